@@ -1,0 +1,7 @@
+// QOSYSTEM32: the system services of the security libraries.
+#pragma once
+
+#include "security/system/critsect.h"
+#include "security/system/logid.h"
+#include "security/system/qoexception.h"
+#include "security/system/qosysapi.h"
