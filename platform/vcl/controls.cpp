@@ -1,0 +1,677 @@
+#include "platform/vcl/controls.h"
+
+#include <algorithm>
+#include <map>
+
+#include "platform/vcl/forms.h"
+#include "platform/win32/win32.h"
+
+namespace {
+
+std::map<HWND, TWinControl*>& HandleMap() {
+  static std::map<HWND, TWinControl*> map;
+  return map;
+}
+
+}  // namespace
+
+TWinControl* FindControl(HWND handle) {
+  const auto it = HandleMap().find(handle);
+  return it == HandleMap().end() ? nullptr : it->second;
+}
+
+TShiftState KeyDataToShiftState(LPARAM keyData) {
+  TShiftState s;
+  if (GetKeyState(VK_SHIFT) < 0 || (keyData & KF_HEADLESS_SHIFT) != 0) s.Include(ssShift);
+  if (GetKeyState(VK_CONTROL) < 0 || (keyData & KF_HEADLESS_CONTROL) != 0) s.Include(ssCtrl);
+  if ((keyData & KF_ALTDOWN_BIT) != 0) s.Include(ssAlt);
+  return s;
+}
+
+// ----------------------------------------------------------------- TControl
+
+TControl::TControl(TComponent* owner) : TComponent(owner), font_(std::make_unique<TFont>()) {
+  font_->PixelsPerInch = Screen != nullptr ? Screen->PixelsPerInch : 96;
+  font_->OnChange = TNotifyEvent([this](TObject*) { FontChanged(); });
+}
+
+TControl::~TControl() {
+  if (parent_ != nullptr) {
+    if (TCustomForm* form = GetParentForm()) {
+      if (auto* self = dynamic_cast<TWinControl*>(this)) form->DefocusControl(self, true);
+    }
+    parent_->RemoveControl(this);
+    parent_ = nullptr;
+  }
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  if ((width != width_ || height != height_) && !CanResize(width, height)) {
+    width = width_;
+    height = height_;
+  }
+  const bool moved = left != left_ || top != top_;
+  const bool sized = width != width_ || height != height_;
+  if (!moved && !sized) return;
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+  if (auto* win = dynamic_cast<TWinControl*>(this)) {
+    if (sized) win->Perform(WM_SIZE, 0, static_cast<LPARAM>((ClientHeight() << 16) | (ClientWidth() & 0xFFFF)));
+    if (moved) win->Perform(WM_MOVE, 0, static_cast<LPARAM>((top << 16) | (left & 0xFFFF)));
+  } else if (sized) {
+    Resize();
+  }
+  if (align_ != alNone) RequestAlign();
+}
+
+bool TControl::CanResize(int& width, int& height) {
+  bool resize = true;
+  if (OnCanResize) OnCanResize(this, width, height, resize);
+  return resize;
+}
+
+void TControl::Resize() {
+  if (OnResize) OnResize(this);
+}
+
+void TControl::RequestAlign() {
+  if (parent_ != nullptr) parent_->Realign();
+}
+
+void TControl::SetAlign(TAlign align) {
+  if (align == align_) return;
+  align_ = align;
+  RequestAlign();
+}
+
+void TControl::SetVisible(bool visible) {
+  if (visible == visible_) return;
+  visible_ = visible;
+  if (!visible) {
+    if (TCustomForm* form = GetParentForm(); form != nullptr && form != this) {
+      if (auto* self = dynamic_cast<TWinControl*>(this)) form->DefocusControl(self, false);
+    }
+  }
+  UpdateShowing();
+  if (align_ != alNone) RequestAlign();
+}
+
+void TControl::Show() { SetVisible(true); }
+void TControl::Hide() { SetVisible(false); }
+
+void TControl::UpdateShowing() {
+  bool showing = visible_;
+  if (parent_ != nullptr) {
+    showing = showing && parent_->showing_;
+  } else if (dynamic_cast<TCustomForm*>(this) == nullptr) {
+    showing = false;  // a control without a parent is on no screen
+  }
+  if (showing != showing_) {
+    showing_ = showing;
+    ShowingChanged();
+  }
+  if (auto* win = dynamic_cast<TWinControl*>(this)) {
+    const std::vector<TControl*> children = win->controls_;
+    for (TControl* c : children) c->UpdateShowing();
+  }
+}
+
+void TControl::SetEnabled(bool enabled) {
+  if (enabled == enabled_) return;
+  enabled_ = enabled;
+  if (!enabled) {
+    if (TCustomForm* form = GetParentForm(); form != nullptr && form != this) {
+      if (auto* self = dynamic_cast<TWinControl*>(this)) form->DefocusControl(self, false);
+    }
+  }
+}
+
+void TControl::SetParent(TWinControl* parent) {
+  if (parent == parent_) return;
+  if (parent == this) throw EInvalidOperation("A control cannot have itself as its parent");
+  if (parent_ != nullptr) {
+    if (TCustomForm* form = GetParentForm()) {
+      if (auto* self = dynamic_cast<TWinControl*>(this)) form->DefocusControl(self, true);
+    }
+    parent_->RemoveControl(this);
+  }
+  parent_ = parent;
+  if (parent_ != nullptr) {
+    parent_->InsertControl(this);
+    if (parent_font_) ParentFontChanged();
+    if (parent_color_) ParentColorChanged();
+    if (parent_show_hint_) ParentShowHintChanged();
+  }
+  UpdateShowing();
+  if (align_ != alNone) RequestAlign();
+}
+
+void TControl::SetColor(TColor color) {
+  parent_color_ = false;
+  color_ = color;
+  if (auto* win = dynamic_cast<TWinControl*>(this)) {
+    for (TControl* c : win->controls_)
+      if (c->parent_color_) c->ParentColorChanged();
+  }
+}
+
+void TControl::SetParentColor(bool v) {
+  parent_color_ = v;
+  if (v) ParentColorChanged();
+}
+
+void TControl::ParentColorChanged() {
+  if (parent_ == nullptr) return;
+  color_ = parent_->color_;
+  if (auto* win = dynamic_cast<TWinControl*>(this)) {
+    for (TControl* c : win->controls_)
+      if (c->parent_color_) c->ParentColorChanged();
+  }
+}
+
+void TControl::SetParentFont(bool v) {
+  parent_font_ = v;
+  if (v) ParentFontChanged();
+}
+
+void TControl::ParentFontChanged() {
+  if (parent_ == nullptr) return;
+  font_from_parent_ = true;
+  font_->Assign(parent_->font_.get());
+  font_from_parent_ = false;
+  parent_font_ = true;
+}
+
+void TControl::FontChanged() {
+  if (!font_from_parent_) parent_font_ = false;
+  if (auto* win = dynamic_cast<TWinControl*>(this)) {
+    for (TControl* c : win->controls_)
+      if (c->parent_font_) c->ParentFontChanged();
+  }
+}
+
+void TControl::SetShowHint(bool v) {
+  show_hint_ = v;
+  parent_show_hint_ = false;
+  if (auto* win = dynamic_cast<TWinControl*>(this)) {
+    for (TControl* c : win->controls_)
+      if (c->parent_show_hint_) c->ParentShowHintChanged();
+  }
+}
+
+void TControl::SetParentShowHint(bool v) {
+  parent_show_hint_ = v;
+  if (v) ParentShowHintChanged();
+}
+
+void TControl::ParentShowHintChanged() {
+  if (parent_ == nullptr) return;
+  show_hint_ = parent_->show_hint_;
+  if (auto* win = dynamic_cast<TWinControl*>(this)) {
+    for (TControl* c : win->controls_)
+      if (c->parent_show_hint_) c->ParentShowHintChanged();
+  }
+}
+
+void TControl::SetText(const std::string& text) {
+  if (text == text_) return;
+  text_ = text;
+  TextChanged();
+}
+
+TCustomForm* TControl::GetParentForm() const {
+  const TControl* c = this;
+  while (c->parent_ != nullptr) c = c->parent_;
+  return dynamic_cast<TCustomForm*>(const_cast<TControl*>(c));
+}
+
+bool TControl::ContainsControl(const TControl* control) const {
+  for (const TControl* c = control; c != nullptr; c = c->parent_)
+    if (c == this) return true;
+  return false;
+}
+
+LRESULT TControl::Perform(UINT msg, WPARAM wParam, LPARAM lParam) {
+  TMessage m{msg, wParam, lParam, 0};
+  WndProc(m);
+  return m.Result;
+}
+
+void TControl::WndProc(TMessage& message) {
+  switch (message.Msg) {
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP: {
+      const int x = static_cast<short>(message.LParam & 0xFFFF);
+      const int y = static_cast<short>((message.LParam >> 16) & 0xFFFF);
+      const TMouseButton b = (message.Msg == WM_LBUTTONDOWN || message.Msg == WM_LBUTTONUP) ? mbLeft : mbRight;
+      TShiftState shift = KeyDataToShiftState(0);
+      if (message.Msg == WM_LBUTTONDOWN || message.Msg == WM_RBUTTONDOWN) {
+        MouseDown(b, shift, x, y);
+      } else {
+        MouseUp(b, shift, x, y);
+      }
+      break;
+    }
+    case WM_LBUTTONDBLCLK:
+      if (OnDblClick) OnDblClick(this);
+      break;
+    default:
+      break;
+  }
+  Dispatch(message);
+}
+
+void TControl::Dispatch(TMessage& message) {
+  const auto it = handlers_.find(message.Msg);
+  if (it != handlers_.end()) {
+    TMessageHandler h = it->second;  // the handler may replace itself
+    h(message);
+    return;
+  }
+  DefaultHandler(message);
+}
+
+void TControl::DefaultHandler(TMessage&) {}
+
+void TControl::SetMessageHandler(UINT msg, TMessageHandler handler) {
+  if (handler) {
+    handlers_[msg] = std::move(handler);
+  } else {
+    handlers_.erase(msg);
+  }
+}
+
+void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  if (!enabled_) return;
+  if (button == mbLeft) {
+    if (auto* win = dynamic_cast<TWinControl*>(this); win != nullptr && win->TabStop && win->CanFocus()) {
+      win->SetFocus();
+      // An exit handler that keeps the focus elsewhere cancels the click.
+      if (!win->Focused()) return;
+    }
+    click_pending_ = true;
+  }
+  if (OnMouseDown) OnMouseDown(this, button, shift, x, y);
+}
+
+void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  if (!enabled_) return;
+  if (OnMouseUp) OnMouseUp(this, button, shift, x, y);
+  if (button == mbLeft && click_pending_) {
+    click_pending_ = false;
+    Click();
+  }
+}
+
+void TControl::Click() {
+  if (OnClick) OnClick(this);
+}
+
+void TControl::ChangeScale(int m, int d) {
+  if (m == d) return;
+  const int x = MulDiv(left_, m, d);
+  const int y = MulDiv(top_, m, d);
+  const int w = MulDiv(left_ + width_, m, d) - x;
+  const int h = MulDiv(top_ + height_, m, d) - y;
+  SetBounds(x, y, w, h);
+  if (!parent_font_) font_->SetHeight(MulDiv(font_->Height(), m, d));
+}
+
+void TControl::ScaleBy(int m, int d) {
+  if (m == d) return;
+  SetBounds(left_, top_, MulDiv(width_, m, d), MulDiv(height_, m, d));
+  if (!parent_font_) font_->SetHeight(MulDiv(font_->Height(), m, d));
+}
+
+void TControl::BringToFront() {
+  if (parent_ == nullptr) return;
+  auto& list = parent_->controls_;
+  list.erase(std::remove(list.begin(), list.end(), this), list.end());
+  list.push_back(this);
+}
+
+void TControl::SendToBack() {
+  if (parent_ == nullptr) return;
+  auto& list = parent_->controls_;
+  list.erase(std::remove(list.begin(), list.end(), this), list.end());
+  list.insert(list.begin(), this);
+}
+
+void TControl::Loaded() { TComponent::Loaded(); }
+
+// -------------------------------------------------------------- TWinControl
+
+TWinControl::TWinControl(TComponent* owner) : TControl(owner) {
+  handle_ = CreateMessageWindow([this](HWND, UINT msg, WPARAM w, LPARAM l) -> LRESULT {
+    TMessage m{msg, w, l, 0};
+    WndProc(m);
+    return m.Result;
+  });
+  HandleMap()[handle_] = this;
+}
+
+TWinControl::~TWinControl() {
+  // Child controls go with their parent, whoever owns them.
+  while (!controls_.empty()) {
+    TControl* c = controls_.back();
+    c->Free();  // its destructor removes it from this list
+    if (!controls_.empty() && controls_.back() == c) controls_.pop_back();
+  }
+  HandleMap().erase(handle_);
+  DestroyWindow(handle_);
+}
+
+TControl* TWinControl::Controls(int index) const {
+  if (index < 0 || index >= ControlCount()) throw EListError("List index out of bounds (" + IntToStr(index) + ")");
+  return controls_[static_cast<std::size_t>(index)];
+}
+
+void TWinControl::InsertControl(TControl* control) {
+  controls_.push_back(control);
+  if (auto* win = dynamic_cast<TWinControl*>(control)) tab_list_.push_back(win);
+}
+
+void TWinControl::RemoveControl(TControl* control) {
+  controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
+  tab_list_.erase(std::remove(tab_list_.begin(), tab_list_.end(), control), tab_list_.end());
+}
+
+int TWinControl::TabOrder() const {
+  if (Parent() == nullptr) return -1;
+  const auto& list = Parent()->tab_list_;
+  const auto it = std::find(list.begin(), list.end(), this);
+  return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+}
+
+void TWinControl::SetTabOrder(int order) {
+  if (Parent() == nullptr) return;
+  auto& list = Parent()->tab_list_;
+  list.erase(std::remove(list.begin(), list.end(), this), list.end());
+  if (order < 0) order = 0;
+  if (order > static_cast<int>(list.size())) order = static_cast<int>(list.size());
+  list.insert(list.begin() + order, this);
+}
+
+bool TWinControl::Focused() const {
+  TCustomForm* form = GetParentForm();
+  return form != nullptr && form->Active() && form->FocusedControl() == this;
+}
+
+bool TWinControl::CanFocus() const {
+  TCustomForm* form = GetParentForm();
+  if (form == nullptr || !form->Visible() || !form->Enabled()) return false;
+  for (const TControl* c = this; c != form; c = c->Parent())
+    if (!c->Visible() || !c->Enabled()) return false;
+  return true;
+}
+
+void TWinControl::SetFocus() {
+  TCustomForm* form = GetParentForm();
+  if (form == nullptr) throw EInvalidOperation("Control '" + Name() + "' has no parent window");
+  form->FocusControl(this);
+}
+
+TWinControl* TWinControl::FindNextControl(TWinControl* current, bool forward, bool checkTabStop) const {
+  std::vector<TWinControl*> order;
+  std::function<void(const TWinControl*)> collect = [&](const TWinControl* w) {
+    for (TWinControl* c : w->tab_list_) {
+      order.push_back(c);
+      collect(c);
+    }
+  };
+  collect(this);
+  if (order.empty()) return nullptr;
+  const int n = static_cast<int>(order.size());
+  int start = -1;
+  for (int i = 0; i < n; ++i)
+    if (order[static_cast<std::size_t>(i)] == current) start = i;
+  if (start < 0) start = forward ? n - 1 : 0;
+  int i = start;
+  for (int step = 0; step < n; ++step) {
+    i = forward ? (i + 1) % n : (i - 1 + n) % n;
+    TWinControl* c = order[static_cast<std::size_t>(i)];
+    if (c == current) break;
+    if ((!checkTabStop || c->TabStop) && c->CanFocus() && !Is<TCustomForm>(c)) return c;
+  }
+  return nullptr;
+}
+
+void TWinControl::SelectNext(TWinControl* current, bool forward, bool checkTabStop) {
+  TWinControl* next = FindNextControl(current, forward, checkTabStop);
+  if (next != nullptr) next->SetFocus();
+}
+
+void TWinControl::EnableAlign() {
+  if (align_disabled_ > 0 && --align_disabled_ == 0 && align_pending_) Realign();
+}
+
+void TWinControl::Realign() {
+  if (align_disabled_ > 0 || ComponentState().Contains(csLoading)) {
+    align_pending_ = true;
+    return;
+  }
+  align_pending_ = false;
+  AlignControls();
+}
+
+void TWinControl::AlignControls() {
+  ++align_disabled_;  // placing the children must not re-enter
+  RECT r = ClientRect();
+  auto place = [&](TAlign a) {
+    std::vector<TControl*> list;
+    for (TControl* c : controls_)
+      if (c->align_ == a && c->visible_) list.push_back(c);
+    std::stable_sort(list.begin(), list.end(), [a](TControl* x, TControl* y) {
+      switch (a) {
+        case alTop: return x->top_ < y->top_;
+        case alBottom: return x->top_ + x->height_ > y->top_ + y->height_;
+        case alLeft: return x->left_ < y->left_;
+        case alRight: return x->left_ + x->width_ > y->left_ + y->width_;
+        default: return false;
+      }
+    });
+    for (TControl* c : list) {
+      switch (a) {
+        case alTop:
+          c->SetBounds(r.left, r.top, r.right - r.left, c->height_);
+          r.top += c->height_;
+          break;
+        case alBottom:
+          c->SetBounds(r.left, r.bottom - c->height_, r.right - r.left, c->height_);
+          r.bottom -= c->height_;
+          break;
+        case alLeft:
+          c->SetBounds(r.left, r.top, c->width_, r.bottom - r.top);
+          r.left += c->width_;
+          break;
+        case alRight:
+          c->SetBounds(r.right - c->width_, r.top, c->width_, r.bottom - r.top);
+          r.right -= c->width_;
+          break;
+        case alClient:
+          c->SetBounds(r.left, r.top, std::max(0, static_cast<int>(r.right - r.left)),
+                       std::max(0, static_cast<int>(r.bottom - r.top)));
+          break;
+        default:
+          break;
+      }
+    }
+  };
+  place(alTop);
+  place(alBottom);
+  place(alLeft);
+  place(alRight);
+  place(alClient);
+  --align_disabled_;
+}
+
+void TWinControl::Resize() { TControl::Resize(); }
+
+void TWinControl::Loaded() {
+  TControl::Loaded();
+  Realign();
+}
+
+void TWinControl::ChangeScale(int m, int d) {
+  if (m == d) return;
+  DisableAlign();
+  const std::vector<TControl*> children = controls_;
+  for (TControl* c : children) c->ChangeScale(m, d);
+  TControl::ChangeScale(m, d);
+  EnableAlign();
+}
+
+void TWinControl::ScaleBy(int m, int d) {
+  if (m == d) return;
+  DisableAlign();
+  const std::vector<TControl*> children = controls_;
+  for (TControl* c : children) c->ChangeScale(m, d);
+  TControl::ScaleBy(m, d);
+  EnableAlign();
+}
+
+void TWinControl::DoEnter() {
+  if (OnEnter) OnEnter(this);
+}
+
+void TWinControl::DoExit() {
+  if (OnExit) OnExit(this);
+}
+
+bool TWinControl::DoKeyDown(WORD& key, TShiftState shift) {
+  TCustomForm* form = GetParentForm();
+  if (form != nullptr && form != this && form->KeyPreview) {
+    static_cast<TWinControl*>(form)->KeyDown(key, shift);
+    if (key == 0) return true;
+  }
+  KeyDown(key, shift);
+  return key == 0;
+}
+
+bool TWinControl::DoKeyPress(char& key) {
+  TCustomForm* form = GetParentForm();
+  if (form != nullptr && form != this && form->KeyPreview) {
+    static_cast<TWinControl*>(form)->KeyPress(key);
+    if (key == 0) return true;
+  }
+  KeyPress(key);
+  return key == 0;
+}
+
+bool TWinControl::DoKeyUp(WORD& key, TShiftState shift) {
+  TCustomForm* form = GetParentForm();
+  if (form != nullptr && form != this && form->KeyPreview) {
+    static_cast<TWinControl*>(form)->KeyUp(key, shift);
+    if (key == 0) return true;
+  }
+  KeyUp(key, shift);
+  return key == 0;
+}
+
+void TWinControl::KeyDown(WORD& key, TShiftState shift) {
+  if (OnKeyDown) OnKeyDown(this, key, shift);
+}
+
+void TWinControl::KeyUp(WORD& key, TShiftState shift) {
+  if (OnKeyUp) OnKeyUp(this, key, shift);
+}
+
+void TWinControl::KeyPress(char& key) {
+  if (OnKeyPress) OnKeyPress(this, key);
+}
+
+void TWinControl::DefaultKeyDown(WORD, TShiftState) {}
+void TWinControl::DefaultChar(char) {}
+
+bool TWinControl::DialogKey(WORD key, TShiftState shift) {
+  const std::vector<TControl*> children = controls_;
+  for (TControl* c : children) {
+    auto* w = dynamic_cast<TWinControl*>(c);
+    if (w != nullptr && w->Visible() && w->DialogKey(key, shift)) return true;
+  }
+  return false;
+}
+
+void TWinControl::DefaultHandler(TMessage& message) {
+  switch (message.Msg) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN: {
+      WORD key = static_cast<WORD>(message.WParam);
+      const TShiftState shift = KeyDataToShiftState(message.LParam);
+      if (DoKeyDown(key, shift)) return;
+      DefaultKeyDown(key, shift);
+      return;
+    }
+    case WM_KEYUP:
+    case WM_SYSKEYUP: {
+      WORD key = static_cast<WORD>(message.WParam);
+      DoKeyUp(key, KeyDataToShiftState(message.LParam));
+      return;
+    }
+    case WM_CHAR: {
+      char key = static_cast<char>(message.WParam);
+      if (DoKeyPress(key)) return;
+      DefaultChar(key);
+      return;
+    }
+    case WM_SIZE:
+      Realign();
+      Resize();
+      return;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+      return;
+    default:
+      TControl::DefaultHandler(message);
+  }
+}
+
+void TWinControl::WndProc(TMessage& message) {
+  const bool mouse = message.Msg == WM_LBUTTONDOWN || message.Msg == WM_LBUTTONUP || message.Msg == WM_RBUTTONDOWN ||
+                     message.Msg == WM_RBUTTONUP || message.Msg == WM_LBUTTONDBLCLK;
+  if (mouse) {
+    const int x = static_cast<short>(message.LParam & 0xFFFF);
+    const int y = static_cast<short>((message.LParam >> 16) & 0xFFFF);
+    if (TControl* child = ControlAtPos(x, y)) {
+      // A control without a window gets the mouse through its parent.
+      TMessage m = message;
+      m.LParam = static_cast<LPARAM>((((y - child->Top()) & 0xFFFF) << 16) | ((x - child->Left()) & 0xFFFF));
+      child->WndProc(m);
+      message.Result = m.Result;
+      return;
+    }
+  }
+  TControl::WndProc(message);
+}
+
+TControl* TWinControl::ControlAtPos(int x, int y) const {
+  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+    TControl* c = *it;
+    if (dynamic_cast<TWinControl*>(c) != nullptr || !c->Visible()) continue;
+    if (x >= c->Left() && x < c->Left() + c->Width() && y >= c->Top() && y < c->Top() + c->Height()) return c;
+  }
+  return nullptr;
+}
+
+bool TWinControl::HandleDialogKey(WORD key, TShiftState shift) {
+  UINT mask = 0;
+  switch (key) {
+    case VK_TAB: mask = DLGC_WANTTAB; break;
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN: mask = DLGC_WANTARROWS; break;
+    case VK_RETURN:
+    case VK_ESCAPE: mask = DLGC_WANTALLKEYS; break;
+    default: return false;
+  }
+  if ((DialogCode() & mask) != 0) return false;
+  TCustomForm* form = GetParentForm();
+  return form != nullptr && static_cast<TWinControl*>(form)->DialogKey(key, shift);
+}

@@ -1,0 +1,201 @@
+// Layout, sizing, focus keys and closing of forms built in code.
+#include "vcl_test.h"
+
+namespace {
+
+using Controls = VclTest;
+
+TEST_F(Controls, AlignmentAndScaling) {
+  TForm* f = CreateNew<TForm>(Application);
+  f->SetBorderStyle(bsNone);
+  f->SetBounds(0, 0, 628, 417);
+  auto* top = new TEdit(f);
+  top->SetParent(f);
+  top->SetHeight(24);
+  top->SetAlign(alTop);
+  auto* bottom = new TEdit(f);
+  bottom->SetParent(f);
+  bottom->SetHeight(36);
+  bottom->SetAlign(alBottom);
+  auto* left = new TEdit(f);
+  left->SetParent(f);
+  left->SetWidth(162);
+  left->SetAlign(alLeft);
+  auto* client = new TEdit(f);
+  client->SetParent(f);
+  client->SetAlign(alClient);
+  auto r = [](TControl* c) {
+    return std::to_string(c->Left()) + "," + std::to_string(c->Top()) + "," + std::to_string(c->Width()) + "," +
+           std::to_string(c->Height());
+  };
+  EXPECT_EQ(r(top), "0,0,628,24");
+  EXPECT_EQ(r(bottom), "0,381,628,36");
+  EXPECT_EQ(r(left), "0,24,162,357");
+  EXPECT_EQ(r(client), "162,24,466,357");
+  f->SetBounds(0, 0, 700, 500);
+  EXPECT_EQ(r(client), "162,24,538,440");
+  bottom->Hide();
+  EXPECT_EQ(r(client), "162,24,538,476");
+
+  auto* plain = new TButton(f);
+  plain->SetParent(f);
+  plain->SetBounds(10, 20, 75, 25);
+  plain->SetParentFont(false);
+  plain->Font()->SetHeight(-11);
+  plain->ChangeScale(4, 3);
+  EXPECT_EQ(r(plain), "13,27,100,33");
+  EXPECT_EQ(plain->Font()->Height(), -15);
+  plain->ScaleBy(3, 4);  // ScaleBy keeps the position
+  EXPECT_EQ(r(plain), "13,27,75,25");
+}
+
+class TSizedForm : public TForm {
+ public:
+  using TForm::TForm;
+  std::vector<std::string> log;
+  void CanResize4To3(TObject*, int& w, int& h, bool&) {
+    if (h != Height()) w = h / 3 * 4;
+    else if (w != Width()) h = w / 4 * 3;
+  }
+  void MinSize(TMessage& m) {
+    auto* info = reinterpret_cast<MINMAXINFO*>(m.LParam);
+    info->ptMinTrackSize = POINT{500, 400};
+  }
+  void Moved(TMessage&) { log.push_back("moved " + std::to_string(Left()) + "," + std::to_string(Top())); }
+  void Resized(TObject*) { log.push_back("resized " + std::to_string(Width()) + "x" + std::to_string(Height())); }
+  static void Publish(TBinder<TSizedForm>& b) {
+    b.Message(WM_GETMINMAXINFO, &TSizedForm::MinSize).Message(WM_MOVE, &TSizedForm::Moved);
+  }
+};
+
+TEST_F(Controls, ResizeRulesMinimumSizeAndMoves) {
+  auto* f = CreateNew<TSizedForm>(Application);
+  f->SetBounds(0, 0, 640, 480);
+  f->OnCanResize = TCanResizeEvent(f, &TSizedForm::CanResize4To3);
+  f->OnResize = TNotifyEvent(f, &TSizedForm::Resized);
+  f->UserResize(800, 480);
+  EXPECT_EQ(f->Width(), 800);
+  EXPECT_EQ(f->Height(), 600);
+  f->UserResize(300, 200);  // not below the minimum tracking size
+  EXPECT_EQ(f->Width(), 532);
+  EXPECT_EQ(f->Height(), 400);
+  f->UserMove(30, 40);
+  EXPECT_EQ(f->log, (std::vector<std::string>{"resized 800x600", "resized 532x400", "moved 30,40"}));
+  EXPECT_EQ(f->ClientWidth(), 524);
+  EXPECT_EQ(f->ClientHeight(), 373);
+}
+
+TEST_F(Controls, TabEnterEscapeAndArrowsMoveAsDialogsDo) {
+  TForm* f = CreateNew<TForm>(Application);
+  auto* a = new TEdit(f);
+  a->SetParent(f);
+  auto* b = new TEdit(f);
+  b->SetParent(f);
+  auto* hidden = new TEdit(f);
+  hidden->SetParent(f);
+  hidden->Hide();
+  auto* ok = new TButton(f);
+  ok->SetParent(f);
+  ok->Default = true;
+  ok->ModalResult = mrOk;
+  auto* cancel = new TButton(f);
+  cancel->SetParent(f);
+  cancel->Cancel = true;
+  int clicks = 0;
+  ok->OnClick = TNotifyEvent([&](TObject*) { ++clicks; });
+  b->SetTabOrder(0);
+  f->Show();
+  EXPECT_EQ(FocusedWindow(), b);
+  SimulateKey(VK_TAB);
+  EXPECT_EQ(FocusedWindow(), a);
+  SimulateKey(VK_TAB);
+  EXPECT_EQ(FocusedWindow(), ok);  // the hidden edit is passed over
+  SimulateKey(VK_TAB, {ssShift});
+  EXPECT_EQ(FocusedWindow(), a);
+  SimulateKey(VK_RETURN);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(f->ModalResult, mrOk);
+  cancel->SetFocus();
+  SimulateKey(VK_RETURN);  // the focused button, not the default one
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(f->ModalResult, mrNone);
+  // Disabling the focused control moves the focus away (with its exit event).
+  int exits = 0;
+  a->OnExit = TNotifyEvent([&](TObject*) { ++exits; });
+  a->SetFocus();
+  a->SetEnabled(false);
+  EXPECT_EQ(exits, 1);
+  EXPECT_FALSE(a->Focused());
+  EXPECT_THROW(a->SetFocus(), EInvalidOperation);
+}
+
+TEST_F(Controls, CloseAsksAndActs) {
+  TForm* main = CreateNew<TForm>(Application);
+  Application->SetMainForm(main);
+  TForm* other = CreateNew<TForm>(Application);
+  bool allow = false;
+  std::vector<std::string> log;
+  other->OnCloseQuery = TCloseQueryEvent([&](TObject*, bool& can) {
+    log.push_back("query");
+    can = allow;
+  });
+  other->OnClose = TCloseEvent([&](TObject*, TCloseAction& a) {
+    log.push_back("close");
+    a = caFree;
+  });
+  other->OnHide = TNotifyEvent([&](TObject*) { log.push_back("hide"); });
+  other->OnDestroy = TNotifyEvent([&](TObject*) { log.push_back("destroy"); });
+  main->Show();
+  other->Show();
+  other->Close();
+  EXPECT_TRUE(other->Visible());
+  allow = true;
+  other->Close();
+  Application->ProcessMessages();  // released: freed once the messages are done
+  EXPECT_EQ(log, (std::vector<std::string>{"query", "query", "close", "destroy"}));
+  EXPECT_EQ(Screen->ActiveForm(), main);
+  main->Close();  // the main form ends the application
+  Application->ProcessMessages();
+  EXPECT_TRUE(Application->Terminated());
+}
+
+TEST_F(Controls, FormShowRunsAgainWhenAFormMovesIntoAPanel) {
+  TForm* frame = CreateNew<TForm>(Application);
+  auto* panel = new TScrollBox(frame);
+  panel->SetParent(frame);
+  frame->Show();
+  TForm* page = CreateNew<TForm>(Application);
+  int shows = 0;
+  page->OnShow = TNotifyEvent([&](TObject*) { ++shows; });
+  page->Show();
+  EXPECT_EQ(shows, 1);
+  page->SetParent(panel);
+  EXPECT_EQ(shows, 2);
+  page->Show();
+  EXPECT_EQ(shows, 2);
+  EXPECT_EQ(page->GetParentForm(), frame);
+  EXPECT_EQ(Screen->ActiveForm(), frame);
+  frame->Hide();
+  EXPECT_FALSE(page->Showing());
+  frame->Show();
+  EXPECT_EQ(shows, 3);
+}
+
+TEST_F(Controls, ScrollBarsKeepTheirPositionInRange) {
+  TForm* f = CreateNew<TForm>(Application);
+  f->SetBorderStyle(bsNone);
+  f->SetBounds(0, 0, 400, 300);
+  TControlScrollBar* v = f->VertScrollBar();
+  EXPECT_EQ(v->Increment(), 8);
+  v->SetRange(1000);
+  v->SetPosition(900);
+  EXPECT_EQ(v->Position(), 700);
+  v->SetPosition(-10);
+  EXPECT_EQ(v->Position(), 0);
+  v->SetIncrement(99);
+  v->SetMargin(2);
+  EXPECT_EQ(v->Increment(), 99);
+  EXPECT_EQ(v->Margin(), 2);
+}
+
+}  // namespace
