@@ -1,0 +1,7 @@
+// QOPARSE32: the ASN.1 object model with its DER writer and reader, the
+// universal types and the X.501 / X.509 name types.
+#pragma once
+
+#include "security/asn1/asn1core.h"
+#include "security/asn1/asn1names.h"
+#include "security/asn1/asn1types.h"

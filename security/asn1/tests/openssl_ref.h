@@ -1,0 +1,21 @@
+// An independent reference reader (OpenSSL) for the name tests. Kept apart
+// from the library's header: OpenSSL declares a type named ASN1_BOOLEAN too.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct RefCert {
+  std::string where;
+  std::string der;         // the certificate's original octets
+  std::string issuerDer;   // the issuer and subject as OpenSSL encodes them
+  std::string subjectDer;
+};
+
+// Every certificate that OpenSSL accepts in the PEM and DER files under root
+// (each file once, symbolic links followed).
+std::vector<RefCert> referenceCertificates(const std::string& root);
+
+// The attribute types of a DER Name as OpenSSL reads them, by short name;
+// empty when OpenSSL refuses the octets.
+std::vector<std::string> referenceNameAttributes(const std::string& der);

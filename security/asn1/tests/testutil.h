@@ -1,0 +1,65 @@
+// Helpers shared by the tests of the library.
+#pragma once
+
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "security/asn1/qoparse32.h"
+
+using Bytes = std::vector<unsigned char>;
+
+inline std::string str(const Bytes& b) { return std::string(b.begin(), b.end()); }
+inline Bytes bytes(const std::string& s) { return Bytes(s.begin(), s.end()); }
+
+inline Bytes hex(const char* text) {
+  Bytes out;
+  int hi = -1;
+  for (const char* p = text; *p; ++p) {
+    int v;
+    if (*p >= '0' && *p <= '9') v = *p - '0';
+    else if (*p >= 'a' && *p <= 'f') v = *p - 'a' + 10;
+    else if (*p >= 'A' && *p <= 'F') v = *p - 'A' + 10;
+    else continue;
+    if (hi < 0) hi = v;
+    else {
+      out.push_back(static_cast<unsigned char>(hi << 4 | v));
+      hi = -1;
+    }
+  }
+  return out;
+}
+
+inline std::string toHex(const Bytes& b) {
+  static const char* d = "0123456789ABCDEF";
+  std::string s;
+  for (unsigned char c : b) {
+    if (!s.empty()) s += ' ';
+    s += d[c >> 4];
+    s += d[c & 15];
+  }
+  return s;
+}
+
+// Writes an object under a rule and returns the octets (status into st).
+inline Bytes writeOf(ASN1Object& o, TAG* outer, TAG::EncRule rule, ParseStatus* st = nullptr) {
+  std::ostringstream out;
+  ParseStatus s = o.Write(out, outer, rule);
+  if (st) *st = s;
+  return bytes(out.str());
+}
+
+inline Bytes encode(ASN1Object& o) { return writeOf(o, nullptr, TAG::EXPLICIT); }
+
+// A stream buffer over octets that cannot seek, as a pipe or socket would be.
+class NoSeekBuf : public std::streambuf {
+ public:
+  explicit NoSeekBuf(const Bytes& b) : m_b(b) {
+    char* p = reinterpret_cast<char*>(m_b.data());
+    setg(p, p, p + m_b.size());
+  }
+
+ private:
+  Bytes m_b;
+};
