@@ -1,0 +1,164 @@
+// The field store: every answer and every derived value of the return that is
+// open, in 1299 numbered cells of 12 bytes, one per field id 1 to 1299.
+//
+// Pages, validation, printing and the return file read and write the return
+// only through the accessors below. The store knows nothing of windows: the
+// form view and the Yes/No question reach the user interface through the two
+// hooks at the end of this header, which the shell installs.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TStringList;
+
+enum TFieldKind : std::uint8_t {
+    fkNone = 0,
+    fkInteger = 1,
+    fkDollars = 2,
+    fkCents = 3,
+    fkLongText = 4,
+    fkShortText = 5,
+    fkCheck = 6,
+    fkList = 7,
+    fkWorksheets = 8,
+};
+
+constexpr int FieldCount = 1299;
+
+// One cell: kind, an unused byte (always 0), ten value bytes whose meaning
+// follows the kind. Kinds 4, 7 and 8 keep a pointer in the first value bytes.
+struct TFieldCell {
+    std::uint8_t Kind;
+    std::uint8_t Unused;
+    std::uint8_t Value[10];
+};
+static_assert(sizeof(TFieldCell) == 12, "a field cell is 12 bytes");
+
+// A worksheet record: one field of one instance of a multi-instance item,
+// 18 packed bytes, the same bytes as in the return file. Its cell's text block
+// or list belongs to the record.
+#pragma pack(push, 1)
+struct TWorksheetRecord {
+    std::uint16_t Instance;
+    std::int32_t FieldId;
+    TFieldCell Cell;
+};
+#pragma pack(pop)
+static_assert(sizeof(TWorksheetRecord) == 18, "a worksheet record is 18 bytes");
+
+// A worksheet set: the records of every instance of one kind, in set order.
+// The set owns its records.
+using TWorksheetSet = std::vector<std::unique_ptr<TWorksheetRecord>>;
+
+// The entered-zero markers: a typed zero, and the zero of some derived totals.
+inline constexpr long double EnteredZero = 0.0011L;
+inline constexpr long double DerivedZero = 0.0049L;
+
+// --- The store -----------------------------------------------------------------
+
+extern TFieldCell* FieldStore;   // nil until NewFieldStore
+extern bool ReturnModified;      // set when a setter changes a stored value
+
+// Choices of two item pages that are kept between visits and reset with the store.
+extern bool CarExpenseMethods[4];
+extern bool SelfEducationCategories[5];
+
+void NewFieldStore();
+void SetNewReturnDefaults();
+void ClearCell(TFieldCell& cell);
+void ClearField(int id);
+void ClearFieldStore();
+void FreeFieldStore();
+
+// The current-record area of worksheets: fields 710 to 749 and 1100 to 1199.
+constexpr int CurrentRecordFirst = 710;
+constexpr int CurrentRecordLast = 749;
+constexpr int CurrentRecordExtraFirst = 1100;
+constexpr int CurrentRecordExtraLast = 1199;
+void ZeroCurrentRecordArea();
+
+// Text blocks of long texts: a length byte and up to 255 characters in a
+// 256-byte block; the empty text is one shared block that is never freed.
+unsigned char* NewShortStr(const std::string& text);
+void DisposeShortStr(unsigned char* block);
+std::string ShortStrText(const unsigned char* block);
+
+// Cell-level access for the code that copies whole cells (worksheet records,
+// the return file). A pointer kind keeps its pointer in the first value bytes.
+unsigned char* CellTextBlock(const TFieldCell& cell);
+TStringList* CellList(const TFieldCell& cell);
+TWorksheetSet* CellWorksheets(const TFieldCell& cell);
+void SetCellTextBlock(TFieldCell& cell, unsigned char* block);
+void SetCellList(TFieldCell& cell, TStringList* list);
+void SetCellWorksheets(TFieldCell& cell, TWorksheetSet* set);
+long double CellNumber(const TFieldCell& cell);
+std::string CellText(const TFieldCell& cell);   // kind 5 in place, kinds 0 and 4 from the block
+
+// --- Kinds ---------------------------------------------------------------------
+
+bool IsValidFieldId(int id);
+TFieldKind FieldKind(int id);
+void SetFieldKind(int id, TFieldKind kind);
+void ReportFieldKindError(int id, const char* accessor);
+
+// --- Setters -------------------------------------------------------------------
+
+void SetFieldVal(int id, long double value, bool view);
+void SetFieldInt(int id, int value, bool view);
+bool StoreCellText(TFieldCell& cell, const std::string& text);
+void SetFieldStr(int id, const std::string& text, bool view);
+void SetFieldLst(int id, TStringList* list);
+void SetFieldChecked(int id);
+void SetFieldUnchecked(int id);
+
+// --- Getters -------------------------------------------------------------------
+
+long double GetFieldVal(int id, bool zeroMarkers);
+int GetFieldRounded(int id);
+std::string GetFieldStr(int id);
+std::string GetFieldText(int id);
+TStringList* GetFieldLst(int id);
+TWorksheetSet* GetFieldWorksheets(int id);
+bool FieldChecked(int id);
+bool FieldNotChecked(int id);
+
+// --- Tests ---------------------------------------------------------------------
+
+bool FieldEmpty(int id);
+bool FieldPresent(int id);
+bool DateTextEmpty(const std::string& dateText);
+bool FieldPositive(int id);
+bool FieldNegative(int id);
+bool FieldEnteredZero(int id);
+bool FieldNegativeOrEnteredZero(int id);
+
+// --- Deleting an item ------------------------------------------------------------
+
+bool DeleteItemData(const int* ids, int count, bool ask);
+template <std::size_t N>
+bool DeleteItemData(const int (&ids)[N], bool ask) {
+    return DeleteItemData(ids, static_cast<int>(N), ask);
+}
+bool AskYesNo(const std::string& text, const std::string& caption);
+
+// --- Hooks into the user interface ------------------------------------------------
+
+// The form view's read-only controls: the shell routes each call to the first
+// form-view control whose Tag is the field id (nothing when there is none).
+class FormViewSink {
+public:
+    virtual ~FormViewSink() = default;
+    virtual void SetNumValue(int id, long double value) = 0;
+    virtual void SetText(int id, const std::string& text) = 0;
+    virtual void Clear(int id) = 0;
+};
+void SetFormViewSink(FormViewSink* sink);   // nullptr: no form view
+
+// The Yes/No question: warning icon, No as the default button; true on Yes.
+// With no hook installed the answer is No.
+using AskYesNoHook = std::function<bool(const std::string& text, const std::string& caption)>;
+void SetAskYesNoHook(AskYesNoHook hook);
