@@ -1,8 +1,11 @@
-// The return engine: the field store of the return and the helpers that the
-// whole program shares. Runs with no window.
+// The return engine: the field store of the return, the return file and the
+// helpers that the whole program shares. Runs with no window.
 #pragma once
 
 #include "extended.h"
 #include "fieldstore.h"
 #include "listops.h"
+#include "navstate.h"
+#include "returncipher.h"
+#include "returnfile.h"
 #include "textutil.h"

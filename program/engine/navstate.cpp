@@ -1,0 +1,7 @@
+#include "navstate.h"
+
+std::int32_t CurSection = 0;
+std::int32_t CurStep = 0;
+std::vector<std::int32_t> PageHistory;
+
+void ClearPageHistory() { PageHistory.clear(); }
