@@ -18,7 +18,7 @@ CLogID &CLogID::operator=(const CLogID &other) = default;
 
 CLogID::~CLogID() = default;
 
-qoutil_local::JString CLogID::asString() const {
+JString CLogID::asString() const {
     return m_name;
 }
 

@@ -1,7 +1,7 @@
 // Log identifiers and the process error log's static entry points.
 #pragma once
 
-#include "security/system/outside.h"
+#include "platform/qoutil/qoutil.h"
 #include "security/system/qosysapi.h"
 
 #include <ostream>
@@ -9,7 +9,7 @@
 
 // Names a process, a module or a level of a log record. Identifiers are equal
 // when their hashes are; the name only serves output.
-class QOSYSTEM32_API CLogID : public qoutil_local::CHashID {
+class QOSYSTEM32_API CLogID : public CHashID {
 public:
     // Hash 0, name "noname".
     CLogID();
@@ -21,12 +21,12 @@ public:
     CLogID &operator=(const CLogID &other);
     ~CLogID() override;
 
-    qoutil_local::JString asString() const;
+    JString asString() const;
     // The hash as 4 bytes, least significant first.
     void write(std::ostream &out) const;
 
 private:
-    qoutil_local::JString m_name;
+    JString m_name;
 };
 
 // The process error log. Any code of the library logs through the static entry

@@ -5,7 +5,7 @@
 
 #include "platform/mfc/mfc.h"
 #include "security/system/logid.h"
-#include "security/system/outside.h"
+#include "platform/qoutil/qoutil.h"
 #include "security/system/qosysapi.h"
 
 #include <cstdarg>
@@ -122,12 +122,12 @@ public:
                             unsigned int code, const char *path, const char *name);
     CInvalidConfigException(const CInvalidConfigException &other);
 
-    const qoutil_local::JString &path() const { return m_path; }
-    const qoutil_local::JString &name() const { return m_name; }
+    const JString &path() const { return m_path; }
+    const JString &name() const { return m_name; }
 
 private:
-    qoutil_local::JString m_path;
-    qoutil_local::JString m_name;
+    JString m_path;
+    JString m_name;
 };
 
 // A configuration failure of the operating system: no own text, and the
