@@ -4,8 +4,11 @@
 
 #include "extended.h"
 #include "fieldstore.h"
+#include "itemcalc.h"
 #include "listops.h"
 #include "navstate.h"
 #include "returncipher.h"
 #include "returnfile.h"
 #include "textutil.h"
+#include "titles.h"
+#include "worksheets.h"

@@ -1,0 +1,70 @@
+// Worksheets: the items that occur several times in a return (rental
+// properties, termination payments, depreciation worksheets, spouses,
+// dependants, capital gains assets ...). All instances of worksheet kind k live
+// as one worksheet set in field 751 + k; one instance at a time is copied into
+// the current-record area (fields 710 to 749 and 1100 to 1199), edited there
+// with the ordinary accessors, and copied back.
+//
+// The routines here need no window. The frame's worksheet panel builds its
+// operations on the set routines at the end of this header.
+#pragma once
+
+#include "fieldstore.h"
+
+// The worksheet kind open in the frame, 0 when none.
+extern int OpenWorksheetKind;
+
+// Set by the roll-up of kinds 10, 11 and 12 when an instance holds a
+// depreciation entry; the item pages then make their depreciation edits read-only.
+extern bool WorkDepreciationEntered;
+extern bool PrimaryDepreciationEntered;
+extern bool NonPrimaryDepreciationEntered;
+
+// The field that holds the set of a worksheet kind.
+constexpr int WorksheetField(int kind) {
+    return 751 + kind;
+}
+
+// True for a field of the current-record area.
+bool IsCurrentRecordField(int id);
+
+// --- Plain routines ------------------------------------------------------------------
+
+// Empties the area and copies the cells of instance n into it. The area then
+// shares its text and list pointers with the records. Nothing for a nil set.
+void LoadWorksheetCells(const TWorksheetSet *set, int n);
+// Empties the area and stores the values of instance n through the setters:
+// texts are copied, lists are shared with the records. Nothing for a nil set.
+void LoadWorksheetValues(const TWorksheetSet *set, int n);
+// Empties the area after LoadWorksheetValues: frees the text copies the area
+// holds, then zero-fills it (the lists stay with their records).
+void DiscardWorksheetValues();
+
+bool WorksheetHasInstances(int kind);
+bool WorksheetEmpty(int kind);
+
+// Adds all instances of the kind into the return's fields.
+void RollUpWorksheets(int kind);
+
+// --- The set of a kind and its records ------------------------------------------------
+
+TWorksheetSet *WorksheetSet(int kind);       // nil when the field holds none
+TWorksheetSet *CreateWorksheetSet(int kind); // the set, created empty when missing
+// The number of instances: the instance number of the last record, 0 for an
+// empty or missing set.
+int WorksheetInstanceCount(const TWorksheetSet *set);
+
+// Takes every record of instance n out of the set and frees it. With
+// `freeCells` the text or list of each record's cell is freed too; without it
+// they are left alone (the area holds the same pointers). Returns the position
+// of the last record taken out, the end of the set when there was none.
+std::size_t RemoveInstanceRecords(TWorksheetSet &set, int n, bool freeCells);
+// Inserts instance n at `position` from the area: field 710 first gets the
+// default name when it shows nothing, then every area field whose text is not
+// empty becomes a record {n, id, cell}, so that the block stands in descending
+// field id. The records take over the area's pointers.
+void InsertAreaRecords(TWorksheetSet &set, std::size_t position, int n);
+// Lowers by 1 the instance number of every record above instance n.
+void RenumberInstancesAbove(TWorksheetSet &set, int n);
+// "Worksheet No." followed by the instance number.
+std::string DefaultWorksheetName(int n);
