@@ -27,6 +27,9 @@ constexpr std::size_t MaxInlineTextLength = 9;
 
 TFieldCell& Cell(int id) { return FieldStore[id - 1]; }
 
+// The cell of a valid field id, or nil when there is no store or the id is invalid.
+TFieldCell* FindCell(int id) { return FieldStore != nullptr && IsValidFieldId(id) ? &Cell(id) : nullptr; }
+
 bool HoldsNumber(std::uint8_t kind) {
     return kind == fkNone || kind == fkInteger || kind == fkDollars || kind == fkCents;
 }
@@ -277,10 +280,11 @@ TFieldKind FieldKind(int id) {
 }
 
 void SetFieldKind(int id, TFieldKind kind) {
-    if (FieldStore == nullptr || !IsValidFieldId(id)) {
+    TFieldCell* found = FindCell(id);
+    if (found == nullptr) {
         return;
     }
-    TFieldCell& cell = Cell(id);
+    TFieldCell& cell = *found;
     const std::uint8_t old = cell.Kind;
     if (old == fkLongText) {
         DisposeShortStr(CellPointer<unsigned char>(cell));
@@ -305,10 +309,11 @@ void ReportFieldKindError(int /*id*/, const char* /*accessor*/) {}
 // --- Setters ---------------------------------------------------------------------------
 
 void SetFieldVal(int id, long double value, bool view) {
-    if (FieldStore == nullptr || !IsValidFieldId(id)) {
+    TFieldCell* found = FindCell(id);
+    if (found == nullptr) {
         return;
     }
-    TFieldCell& cell = Cell(id);
+    TFieldCell& cell = *found;
     if (cell.Kind == fkNone) {
         cell.Kind = fkDollars;
     } else if (!HoldsNumber(cell.Kind)) {
@@ -368,10 +373,11 @@ void SetFieldStr(int id, const std::string& text, bool view) {
 }
 
 void SetFieldLst(int id, TStringList* list) {
-    if (FieldStore == nullptr || !IsValidFieldId(id)) {
+    TFieldCell* found = FindCell(id);
+    if (found == nullptr) {
         return;
     }
-    TFieldCell& cell = Cell(id);
+    TFieldCell& cell = *found;
     if (cell.Kind == fkNone) {
         cell.Kind = fkList;
     } else if (cell.Kind != fkList) {
@@ -382,10 +388,11 @@ void SetFieldLst(int id, TStringList* list) {
 }
 
 void SetFieldChecked(int id) {
-    if (FieldStore == nullptr || !IsValidFieldId(id)) {
+    TFieldCell* found = FindCell(id);
+    if (found == nullptr) {
         return;
     }
-    TFieldCell& cell = Cell(id);
+    TFieldCell& cell = *found;
     if (cell.Kind == fkNone) {
         cell.Kind = fkCheck;
     } else if (cell.Kind != fkCheck) {
@@ -420,10 +427,11 @@ void SetFieldChecked(int id) {
 }
 
 void SetFieldUnchecked(int id) {
-    if (FieldStore == nullptr || !IsValidFieldId(id)) {
+    TFieldCell* found = FindCell(id);
+    if (found == nullptr) {
         return;
     }
-    TFieldCell& cell = Cell(id);
+    TFieldCell& cell = *found;
     if (cell.Kind == fkNone) {
         cell.Kind = fkCheck;
     } else if (cell.Kind != fkCheck) {
@@ -440,10 +448,11 @@ void SetFieldUnchecked(int id) {
 // --- Getters ---------------------------------------------------------------------------
 
 long double GetFieldVal(int id, bool zeroMarkers) {
-    if (FieldStore == nullptr || !IsValidFieldId(id)) {
+    const TFieldCell* found = FindCell(id);
+    if (found == nullptr) {
         return 0;
     }
-    const TFieldCell& cell = Cell(id);
+    const TFieldCell& cell = *found;
     if (!HoldsNumber(cell.Kind)) {
         ReportFieldKindError(id, "GetFieldVal");
         return 0;
@@ -458,10 +467,11 @@ long double GetFieldVal(int id, bool zeroMarkers) {
 int GetFieldRounded(int id) { return RoundToInt(GetFieldVal(id, false)); }
 
 std::string GetFieldStr(int id) {
-    if (FieldStore == nullptr || !IsValidFieldId(id)) {
+    const TFieldCell* found = FindCell(id);
+    if (found == nullptr) {
         return {};
     }
-    const TFieldCell& cell = Cell(id);
+    const TFieldCell& cell = *found;
     switch (cell.Kind) {
     case fkShortText:
         return InlineText(cell);
@@ -475,10 +485,11 @@ std::string GetFieldStr(int id) {
 }
 
 std::string GetFieldText(int id) {
-    if (FieldStore == nullptr || !IsValidFieldId(id)) {
+    const TFieldCell* found = FindCell(id);
+    if (found == nullptr) {
         return {};
     }
-    const TFieldCell& cell = Cell(id);
+    const TFieldCell& cell = *found;
     switch (cell.Kind) {
     case fkInteger:
     case fkDollars:
@@ -508,10 +519,11 @@ std::string GetFieldText(int id) {
 }
 
 TStringList* GetFieldLst(int id) {
-    if (FieldStore == nullptr || !IsValidFieldId(id)) {
+    const TFieldCell* found = FindCell(id);
+    if (found == nullptr) {
         return nullptr;
     }
-    const TFieldCell& cell = Cell(id);
+    const TFieldCell& cell = *found;
     if (cell.Kind != fkNone && cell.Kind != fkList) {
         ReportFieldKindError(id, "GetFieldLst");
         return nullptr;
@@ -520,18 +532,20 @@ TStringList* GetFieldLst(int id) {
 }
 
 TWorksheetSet* GetFieldWorksheets(int id) {
-    if (FieldStore == nullptr || !IsValidFieldId(id)) {
+    const TFieldCell* found = FindCell(id);
+    if (found == nullptr) {
         return nullptr;
     }
-    const TFieldCell& cell = Cell(id);
+    const TFieldCell& cell = *found;
     return cell.Kind == fkWorksheets ? CellPointer<TWorksheetSet>(cell) : nullptr;
 }
 
 bool FieldChecked(int id) {
-    if (FieldStore == nullptr || !IsValidFieldId(id)) {
+    const TFieldCell* found = FindCell(id);
+    if (found == nullptr) {
         return false;
     }
-    const TFieldCell& cell = Cell(id);
+    const TFieldCell& cell = *found;
     if (cell.Kind != fkNone && cell.Kind != fkCheck) {
         ReportFieldKindError(id, "FieldChecked");
         return false;
@@ -540,10 +554,11 @@ bool FieldChecked(int id) {
 }
 
 bool FieldNotChecked(int id) {
-    if (FieldStore == nullptr || !IsValidFieldId(id)) {
+    const TFieldCell* found = FindCell(id);
+    if (found == nullptr) {
         return false;
     }
-    const TFieldCell& cell = Cell(id);
+    const TFieldCell& cell = *found;
     if (cell.Kind != fkNone && cell.Kind != fkCheck) {
         ReportFieldKindError(id, "FieldNotChecked");
         return false;
@@ -554,10 +569,11 @@ bool FieldNotChecked(int id) {
 // --- Tests -----------------------------------------------------------------------------
 
 bool FieldEmpty(int id) {
-    if (FieldStore == nullptr || !IsValidFieldId(id)) {
+    const TFieldCell* found = FindCell(id);
+    if (found == nullptr) {
         return true;
     }
-    const TFieldCell& cell = Cell(id);
+    const TFieldCell& cell = *found;
     switch (cell.Kind) {
     case fkNone:
         return true;
