@@ -83,7 +83,9 @@ class ScriptHost : public TDialogHost {
     }
     Queued q = s.queue.front();
     const bool input = record.Kind == "InputQuery";
-    if (input && q.kind == Queued::Kind::Text) {
+    // A choice dialog (the printer set-up, a popup menu) takes a text answer as well: the item chosen.
+    const bool choice = record.Kind == "PrinterSetup" || record.Kind == "Popup";
+    if ((input || choice) && q.kind == Queued::Kind::Text) {
       s.queue.pop_front();
       shown.Answer = q.text;
       record.Answer = q.text;

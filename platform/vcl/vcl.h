@@ -10,6 +10,7 @@
 #include "platform/vcl/forms.h"
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/inifiles.h"
+#include "platform/vcl/printers.h"
 #include "platform/vcl/input.h"
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/streaming.h"

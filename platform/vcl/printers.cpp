@@ -1,0 +1,253 @@
+#include "platform/vcl/printers.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+#include <cmath>
+
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/forms.h"
+#include "platform/win32/win32.h"
+
+namespace {
+
+constexpr double kA4WidthMM = 210.0;
+constexpr double kA4HeightMM = 297.0;
+
+std::vector<TPrinterDevice>& SystemList() {
+  static std::vector<TPrinterDevice> list = DefaultSystemPrinters();
+  return list;
+}
+
+TPrinter*& ThePrinter() {
+  static TPrinter* printer = nullptr;
+  return printer;
+}
+
+int MmToPixels(double mm, int dpi) { return static_cast<int>(std::lround(mm / 25.4 * dpi)); }
+
+cairo_status_t AppendToString(void* closure, const unsigned char* data, unsigned int length) {
+  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+// A file name made from a document title: letters, digits, blanks and - _ . ( )
+// kept, anything else (folder separators included) turned into "_".
+std::string FileNameFromTitle(const std::string& title) {
+  std::string name;
+  for (char c : title) {
+    const bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ' ' ||
+                      c == '-' || c == '_' || c == '.' || c == '(' || c == ')';
+    name += keep ? c : '_';
+  }
+  name = Trim(name);
+  while (!name.empty() && name.front() == '.') name.erase(0, 1);
+  return name.empty() ? "Document" : name;
+}
+
+}  // namespace
+
+struct TPrinter::Job {
+  cairo_surface_t* surface = nullptr;
+  std::string data;
+};
+
+std::vector<TPrinterDevice> DefaultSystemPrinters() {
+  TPrinterDevice pdf;
+  pdf.Name = "PDF Printer";
+  return {pdf};
+}
+
+std::vector<TPrinterDevice> SystemPrinters() { return SystemList(); }
+
+void SetSystemPrinters(const std::vector<TPrinterDevice>& printers) {
+  SystemList() = printers;
+  if (ThePrinter() != nullptr && !ThePrinter()->Printing()) ThePrinter()->Refresh();
+}
+
+TPrinter* Printer() {
+  if (ThePrinter() == nullptr) ThePrinter() = new TPrinter();
+  return ThePrinter();
+}
+
+TPrinter* SetPrinter(TPrinter* printer) {
+  TPrinter* old = ThePrinter();
+  ThePrinter() = printer;
+  return old;
+}
+
+TPrinter::TPrinter() : printers_(std::make_unique<TStringList>()) { Refresh(); }
+
+TPrinter::~TPrinter() {
+  if (printing_) DropJob();
+  if (ThePrinter() == this) ThePrinter() = nullptr;
+}
+
+void TPrinter::Refresh() {
+  if (printing_) throw EPrinter("Printing in progress");
+  devices_ = SystemList();
+  printers_->Clear();
+  for (const auto& d : devices_) printers_->Add(d.Name);
+  index_ = -1;
+  AttachCanvas();
+}
+
+const TPrinterDevice* TPrinter::Device() const {
+  if (devices_.empty()) return nullptr;
+  return &devices_[static_cast<std::size_t>(index_ < 0 ? 0 : index_)];
+}
+
+const TPrinterDevice& TPrinter::CheckDevice() const {
+  const TPrinterDevice* d = Device();
+  if (d == nullptr) throw EPrinter("There is no default printer currently selected");
+  return *d;
+}
+
+int TPrinter::PrinterIndex() const { return devices_.empty() ? -1 : (index_ < 0 ? 0 : index_); }
+
+void TPrinter::SetPrinterIndex(int index) {
+  if (printing_) throw EPrinter("Printing in progress");
+  if (index < -1 || index >= static_cast<int>(devices_.size())) throw EPrinter("Printer selected is not valid");
+  index_ = index;
+  AttachCanvas();
+}
+
+void TPrinter::SetOrientation(TPrinterOrientation orientation) {
+  if (printing_) throw EPrinter("Printing in progress");
+  orientation_ = orientation;
+  AttachCanvas();
+}
+
+TDeviceCaps TPrinter::Caps() const {
+  const TPrinterDevice& d = CheckDevice();
+  const bool landscape = orientation_ == poLandscape;
+  TDeviceCaps c;
+  c.LogPixelsX = landscape ? d.DpiY : d.DpiX;
+  c.LogPixelsY = landscape ? d.DpiX : d.DpiY;
+  c.PhysicalWidth = MmToPixels(landscape ? kA4HeightMM : kA4WidthMM, c.LogPixelsX);
+  c.PhysicalHeight = MmToPixels(landscape ? kA4WidthMM : kA4HeightMM, c.LogPixelsY);
+  // Turned a quarter to the left: the top margin comes to the left.
+  const int left = landscape ? d.OffsetTop : d.OffsetLeft, right = landscape ? d.OffsetBottom : d.OffsetRight;
+  const int top = landscape ? d.OffsetRight : d.OffsetTop, bottom = landscape ? d.OffsetLeft : d.OffsetBottom;
+  c.PhysicalOffsetX = left;
+  c.PhysicalOffsetY = top;
+  c.HorzRes = c.PhysicalWidth - left - right;
+  c.VertRes = c.PhysicalHeight - top - bottom;
+  c.BitsPixel = 24;
+  return c;
+}
+
+void TPrinter::AttachCanvas() {
+  if (!canvas_ || Device() == nullptr) return;
+  const TDeviceCaps caps = Caps();
+  if (job_ && job_->surface != nullptr) {
+    canvas_->Attach(job_->surface, caps, 72.0 / caps.LogPixelsX, 72.0 / caps.LogPixelsY);
+  } else {
+    canvas_->Attach(nullptr, caps);
+  }
+  canvas_->Font()->PixelsPerInch = caps.LogPixelsY;
+}
+
+TCanvas* TPrinter::Canvas() {
+  CheckDevice();
+  if (!canvas_) {
+    canvas_ = std::make_unique<TCanvas>();
+    AttachCanvas();
+  }
+  return canvas_.get();
+}
+
+int TPrinter::PageWidth() const { return Caps().HorzRes; }
+int TPrinter::PageHeight() const { return Caps().VertRes; }
+
+std::string TPrinter::TargetFile() const {
+  if (!OutputFileName.empty()) return NativePath(OutputFileName);
+  std::string folder = GetCurrentDirectory();
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  const std::string base = FileNameFromTitle(Title);
+  std::string path = folder + base + ".pdf";
+  for (int n = 2; FileExists(path); ++n) path = folder + base + " (" + std::to_string(n) + ").pdf";
+  return path;
+}
+
+void TPrinter::BeginDoc() {
+  if (printing_) throw EPrinter("Printing in progress");
+  CheckDevice();
+  auto job = std::make_unique<Job>();
+  const bool landscape = orientation_ == poLandscape;
+  const double widthPt = (landscape ? kA4HeightMM : kA4WidthMM) / 25.4 * 72.0;
+  const double heightPt = (landscape ? kA4WidthMM : kA4HeightMM) / 25.4 * 72.0;
+  job->surface = cairo_pdf_surface_create_for_stream(&AppendToString, &job->data, widthPt, heightPt);
+  if (cairo_surface_status(job->surface) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(job->surface);
+    throw EPrinter("Cannot start the print job");
+  }
+  if (!Title.empty()) cairo_pdf_surface_set_metadata(job->surface, CAIRO_PDF_METADATA_TITLE, AnsiToUtf8(Title).c_str());
+  cairo_pdf_surface_set_metadata(job->surface, CAIRO_PDF_METADATA_CREATOR, "morvane2001");
+  job_ = std::move(job);
+  printing_ = true;
+  aborted_ = false;
+  page_number_ = 1;
+  Canvas();
+  AttachCanvas();
+}
+
+void TPrinter::NewPage() {
+  if (!printing_) throw EPrinter("Printer is not currently printing");
+  cairo_show_page(canvas_->CairoContext());
+  ++page_number_;
+}
+
+void TPrinter::DropJob() {
+  if (canvas_) canvas_->Attach(nullptr, canvas_->DeviceCaps());
+  if (job_ && job_->surface != nullptr) {
+    cairo_surface_finish(job_->surface);
+    cairo_surface_destroy(job_->surface);
+  }
+  job_.reset();
+  printing_ = false;
+  page_number_ = 0;
+}
+
+void TPrinter::EndDoc() {
+  if (!printing_) throw EPrinter("Printer is not currently printing");
+  cairo_show_page(canvas_->CairoContext());
+  canvas_->Attach(nullptr, canvas_->DeviceCaps());
+  cairo_surface_finish(job_->surface);
+  const cairo_status_t status = cairo_surface_status(job_->surface);
+  std::string data = std::move(job_->data);
+  DropJob();
+  AttachCanvas();
+  if (status != CAIRO_STATUS_SUCCESS) throw EPrinter("The print job failed");
+  const std::string target = TargetFile();
+  if (!WriteFileAtomically(target, data, 0644)) throw EPrinter("Cannot create file \"" + target + "\"");
+  last_output_ = target;
+}
+
+void TPrinter::Abort() {
+  if (!printing_) throw EPrinter("Printer is not currently printing");
+  DropJob();
+  AttachCanvas();
+  aborted_ = true;
+}
+
+// ------------------------------------------------------ printer set-up dialog
+
+bool TPrinterSetupDialog::Execute() {
+  TPrinter* p = Printer();
+  TDialogRecord r;
+  r.Kind = "PrinterSetup";
+  r.Caption = "Print Setup";
+  for (int i = 0; i < p->Printers()->Count(); ++i) r.Text += (i > 0 ? "\n" : "") + p->Printers()->Strings(i);
+  r.Value = p->PrinterIndex() >= 0 ? p->Printers()->Strings(p->PrinterIndex()) : "";
+  r.Buttons = {"OK", "Cancel"};
+  r.DefaultButton = "OK";
+  r.HelpContext = HelpContext;
+  if (GetDialogHost()->Ask(r) != IDOK) return false;
+  if (!r.Answer.empty() && r.Answer != "OK") {
+    const int index = p->Printers()->IndexOf(r.Answer);
+    if (index < 0) throw EDialogScriptError("No printer named \"" + r.Answer + "\"");
+    p->SetPrinterIndex(index);
+  }
+  return true;
+}

@@ -1,0 +1,120 @@
+// interface settled
+// The printer. Every printer of this stand-in writes PDF: a document becomes
+// one PDF file (A4, pages drawn through the printer's canvas in device
+// pixels of the printer's resolution). The system's printer list has one
+// printer by default, "PDF Printer"; it can be replaced (an empty list is a
+// system without printers).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/vcl/classes.h"
+#include "platform/vcl/graphics.h"
+
+class EPrinter : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// One printer as the system lists it: resolution and the unprintable margins
+// of its A4 paper, in device pixels.
+struct TPrinterDevice {
+  std::string Name;
+  int DpiX = 600;
+  int DpiY = 600;
+  int OffsetLeft = 100;    // unprintable margins (100 pixels at 600 dpi: 4.2 mm)
+  int OffsetTop = 100;
+  int OffsetRight = 100;
+  int OffsetBottom = 100;
+};
+
+// The system's printers (the first is the default). Setting the list makes
+// Printer() read it again.
+std::vector<TPrinterDevice> SystemPrinters();
+void SetSystemPrinters(const std::vector<TPrinterDevice>& printers);
+// The default list: "PDF Printer", 600 dpi, 4.2 mm unprintable margins.
+std::vector<TPrinterDevice> DefaultSystemPrinters();
+
+enum TPrinterOrientation { poPortrait, poLandscape };
+
+class TPrinter : public TObject {
+ public:
+  TPrinter();
+  ~TPrinter() override;
+
+  // Names of the system's printers; PrinterIndex selects one (-1: the default).
+  TStrings* Printers() const { return printers_.get(); }
+  int PrinterIndex() const;
+  void SetPrinterIndex(int index);
+  // Reads the system's printer list again (the selection goes back to the default).
+  void Refresh();
+
+  TPrinterOrientation Orientation() const { return orientation_; }
+  void SetOrientation(TPrinterOrientation orientation);  // EPrinter while printing
+  std::string Title;
+
+  // Where the PDF goes. Empty (the default): a file named after Title in
+  // the current folder, numbered so that no earlier file is overwritten.
+  // Otherwise exactly this file, replaced when it exists.
+  std::string OutputFileName;
+  // The file written by the last finished document (empty when none).
+  const std::string& LastOutputFile() const { return last_output_; }
+
+  // EPrinter: no printer, or a document already in progress.
+  void BeginDoc();
+  // EPrinter when not printing.
+  void NewPage();
+  // Finishes the document and writes the file; EPrinter when not printing.
+  void EndDoc();
+  // Drops the document: nothing is written. EPrinter when not printing.
+  void Abort();
+  bool Printing() const { return printing_; }
+  bool Aborted() const { return aborted_; }
+  int PageNumber() const { return page_number_; }
+
+  // The canvas of the printer's device (also before BeginDoc: it answers
+  // device capabilities and measures text; it draws only while printing).
+  // Device pixel (0, 0) is the top-left corner of the printable area.
+  // EPrinter when the system has no printer (as are the three below).
+  TCanvas* Canvas();
+  // The printable area in device pixels.
+  int PageWidth() const;
+  int PageHeight() const;
+  TDeviceCaps Caps() const;
+
+ private:
+  struct Job;
+  const TPrinterDevice* Device() const;
+  const TPrinterDevice& CheckDevice() const;  // EPrinter without a printer
+  void AttachCanvas();
+  void DropJob();
+  std::string TargetFile() const;
+  std::unique_ptr<TStringList> printers_;
+  std::vector<TPrinterDevice> devices_;
+  int index_ = -1;
+  TPrinterOrientation orientation_ = poPortrait;
+  std::unique_ptr<TCanvas> canvas_;
+  std::unique_ptr<Job> job_;
+  std::string last_output_;
+  bool printing_ = false;
+  bool aborted_ = false;
+  int page_number_ = 0;
+};
+
+// The process's printer (made on first use).
+TPrinter* Printer();
+// Replaces the process's printer (null: a new one is made on next use); returns the old one.
+TPrinter* SetPrinter(TPrinter* printer);
+
+// The printer set-up dialog. Shown through the dialog service (kind
+// "PrinterSetup": Text lists the printers, one a line, Value is the current
+// one); OK keeps the printer, an answered text selects the printer of that
+// name, Cancel changes nothing.
+class TPrinterSetupDialog : public TComponent {
+ public:
+  explicit TPrinterSetupDialog(TComponent* owner) : TComponent(owner) {}
+  bool Execute();
+  int HelpContext = 0;
+};
