@@ -9,6 +9,8 @@
 #include "navstate.h"
 #include "returncipher.h"
 #include "returnfile.h"
+#include "taxestimate.h"
+#include "taxrates.h"
 #include "textutil.h"
 #include "titles.h"
 #include "worksheets.h"
