@@ -201,6 +201,9 @@ class TComponent : public TPersistent {
   // Loaded runs for every component read, once the whole tree stands.
   void SetLoading(bool loading);
   virtual void Loaded();
+  // A component read inside another one that is not its parent window (a
+  // menu item inside a menu) is handed to it here.
+  virtual void SetParentComponent(TComponent* parent) { (void)parent; }
 
  protected:
   virtual void Notification(TComponent* component, TOperation operation);

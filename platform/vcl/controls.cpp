@@ -259,6 +259,10 @@ void TControl::WndProc(TMessage& message) {
     case WM_LBUTTONDBLCLK:
       if (OnDblClick) OnDblClick(this);
       break;
+    case WM_MOUSEMOVE:
+      MouseMove(KeyDataToShiftState(0), static_cast<short>(message.LParam & 0xFFFF),
+                static_cast<short>((message.LParam >> 16) & 0xFFFF));
+      break;
     default:
       break;
   }
@@ -305,6 +309,10 @@ void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
     click_pending_ = false;
     Click();
   }
+}
+
+void TControl::MouseMove(TShiftState shift, int x, int y) {
+  if (OnMouseMove) OnMouseMove(this, shift, x, y);
 }
 
 void TControl::Click() {
@@ -626,6 +634,7 @@ void TWinControl::DefaultHandler(TMessage& message) {
     case WM_LBUTTONUP:
     case WM_RBUTTONDOWN:
     case WM_RBUTTONUP:
+    case WM_MOUSEMOVE:
       return;
     default:
       TControl::DefaultHandler(message);
@@ -634,7 +643,7 @@ void TWinControl::DefaultHandler(TMessage& message) {
 
 void TWinControl::WndProc(TMessage& message) {
   const bool mouse = message.Msg == WM_LBUTTONDOWN || message.Msg == WM_LBUTTONUP || message.Msg == WM_RBUTTONDOWN ||
-                     message.Msg == WM_RBUTTONUP || message.Msg == WM_LBUTTONDBLCLK;
+                     message.Msg == WM_RBUTTONUP || message.Msg == WM_LBUTTONDBLCLK || message.Msg == WM_MOUSEMOVE;
   if (mouse) {
     const int x = static_cast<short>(message.LParam & 0xFFFF);
     const int y = static_cast<short>((message.LParam >> 16) & 0xFFFF);
@@ -674,4 +683,20 @@ bool TWinControl::HandleDialogKey(WORD key, TShiftState shift) {
   if ((DialogCode() & mask) != 0) return false;
   TCustomForm* form = GetParentForm();
   return form != nullptr && static_cast<TWinControl*>(form)->DialogKey(key, shift);
+}
+
+// ------------------------------------------------------------------ painting
+
+void TGraphicControl::PaintWindow(TCanvas* canvas) {
+  TCanvas* previous = canvas_;
+  canvas_ = canvas;
+  Paint();
+  canvas_ = previous;
+}
+
+void TCustomControl::PaintWindow(TCanvas* canvas) {
+  TCanvas* previous = canvas_;
+  canvas_ = canvas;
+  Paint();
+  canvas_ = previous;
 }

@@ -42,11 +42,13 @@ constexpr UINT DLGC_WANTCHARS = 0x0080;
 using TKeyEvent = TEvent<void(TObject* Sender, WORD& Key, TShiftState Shift)>;
 using TKeyPressEvent = TEvent<void(TObject* Sender, char& Key)>;
 using TMouseEvent = TEvent<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+using TMouseMoveEvent = TEvent<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 using TCanResizeEvent = TEvent<void(TObject* Sender, int& NewWidth, int& NewHeight, bool& Resize)>;
 using TMessageHandler = std::function<void(TMessage& message)>;
 
 class TWinControl;
 class TCustomForm;
+class TCanvas;
 
 class TControl : public TComponent {
  public:
@@ -137,6 +139,9 @@ class TControl : public TComponent {
   void Refresh() { ++paint_requests_; }
   void Update() {}
   int PaintRequests() const { return paint_requests_; }
+  // Draws the control itself (not its children) on a canvas whose origin is
+  // the control's top left corner.
+  virtual void PaintWindow(TCanvas* canvas) { (void)canvas; }
 
   TNotifyEvent OnClick;
   TNotifyEvent OnDblClick;
@@ -144,12 +149,14 @@ class TControl : public TComponent {
   TCanResizeEvent OnCanResize;
   TMouseEvent OnMouseDown;
   TMouseEvent OnMouseUp;
+  TMouseMoveEvent OnMouseMove;
 
   void Loaded() override;
 
   // Mouse input as the message loop delivers it (also used by simulated input).
   virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
   virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+  virtual void MouseMove(TShiftState shift, int x, int y);
 
  protected:
   virtual bool CanResize(int& width, int& height);
@@ -193,6 +200,15 @@ class TControl : public TComponent {
 class TGraphicControl : public TControl {
  public:
   using TControl::TControl;
+  // The canvas being painted on; null outside painting.
+  TCanvas* Canvas() const { return canvas_; }
+  void PaintWindow(TCanvas* canvas) override;
+
+ protected:
+  virtual void Paint() {}
+
+ private:
+  TCanvas* canvas_ = nullptr;
 };
 
 class TWinControl : public TControl {
@@ -275,6 +291,15 @@ class TWinControl : public TControl {
 class TCustomControl : public TWinControl {
  public:
   using TWinControl::TWinControl;
+  // The canvas being painted on; null outside painting.
+  TCanvas* Canvas() const { return canvas_; }
+  void PaintWindow(TCanvas* canvas) override;
+
+ protected:
+  virtual void Paint() {}
+
+ private:
+  TCanvas* canvas_ = nullptr;
 };
 
 TShiftState KeyDataToShiftState(LPARAM keyData);

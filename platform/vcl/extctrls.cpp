@@ -1,5 +1,7 @@
 #include "platform/vcl/extctrls.h"
 
+#include <algorithm>
+
 #include "platform/win32/win32.h"
 
 TTimer::TTimer(TComponent* owner) : TComponent(owner) {
@@ -46,4 +48,369 @@ void TTimer::Loaded() {
 
 void TTimer::Timer() {
   if (on_timer_) on_timer_(this);
+}
+
+// ------------------------------------------------------------------- panels
+
+void Frame3D(TCanvas* canvas, RECT& rect, TColor topColor, TColor bottomColor, int width) {
+  canvas->Pen()->SetWidth(1);
+  canvas->Pen()->SetStyle(psSolid);
+  --rect.bottom;
+  --rect.right;
+  while (width > 0) {
+    --width;
+    canvas->Pen()->SetColor(topColor);
+    canvas->Polyline({POINT{rect.left, rect.bottom}, POINT{rect.left, rect.top}, POINT{rect.right, rect.top}});
+    canvas->Pen()->SetColor(bottomColor);
+    canvas->Polyline(
+        {POINT{rect.right, rect.top}, POINT{rect.right, rect.bottom}, POINT{rect.left - 1, rect.bottom}});
+    ++rect.left;
+    ++rect.top;
+    --rect.right;
+    --rect.bottom;
+  }
+  ++rect.bottom;
+  ++rect.right;
+}
+
+namespace {
+
+void BevelColors(TBevelCut cut, TColor& top, TColor& bottom) {
+  top = cut == bvLowered ? clBtnShadow : clBtnHighlight;
+  bottom = cut == bvLowered ? clBtnHighlight : clBtnShadow;
+}
+
+UINT AlignmentFormat(TAlignment a) {
+  switch (a) {
+    case taLeftJustify: return DT_LEFT;
+    case taRightJustify: return DT_RIGHT;
+    default: return DT_CENTER;
+  }
+}
+
+}  // namespace
+
+TCustomPanel::TCustomPanel(TComponent* owner) : TCustomControl(owner) {
+  SetBounds(0, 0, 185, 41);
+  SetParentColor(false);
+  SetColor(clBtnFace);
+}
+
+void TCustomPanel::Paint() {
+  TCanvas* c = Canvas();
+  RECT r = ClientRect();
+  if (BorderStyle == bsSingle) {
+    Frame3D(c, r, clBtnShadow, clBtnHighlight, 1);
+    Frame3D(c, r, cl3DDkShadow, cl3DLight, 1);
+  }
+  TColor top = 0;
+  TColor bottom = 0;
+  if (BevelOuter != bvNone) {
+    BevelColors(BevelOuter, top, bottom);
+    Frame3D(c, r, top, bottom, BevelWidth);
+  }
+  Frame3D(c, r, Color(), Color(), BorderWidth);
+  if (BevelInner != bvNone) {
+    BevelColors(BevelInner, top, bottom);
+    Frame3D(c, r, top, bottom, BevelWidth);
+  }
+  c->Brush()->SetColor(Color());
+  c->Brush()->SetStyle(bsSolid);
+  c->FillRect(r);
+  if (Caption().empty()) return;
+  c->Brush()->SetStyle(bsClear);
+  c->SetFont(Font());
+  const int h = c->TextHeight("W");
+  r.top = (r.bottom + r.top - h) / 2;
+  r.bottom = r.top + h;
+  c->DrawText(Caption(), r, DT_EXPANDTABS | DT_VCENTER | DT_SINGLELINE | AlignmentFormat(Alignment));
+}
+
+// ------------------------------------------------------------------- bevels
+
+TBevel::TBevel(TComponent* owner) : TGraphicControl(owner) { SetBounds(0, 0, 50, 50); }
+
+void TBevel::Paint() {
+  TCanvas* c = Canvas();
+  TColor c1 = Style == bsLowered ? clBtnShadow : clBtnHighlight;
+  TColor c2 = Style == bsLowered ? clBtnHighlight : clBtnShadow;
+  c->Pen()->SetWidth(1);
+  c->Pen()->SetStyle(psSolid);
+  auto rect = [&](int l, int t, int r, int b) {
+    c->Pen()->SetColor(c1);
+    c->Polyline({POINT{l, b}, POINT{l, t}, POINT{r, t}});
+    c->Pen()->SetColor(c2);
+    c->Polyline({POINT{r, t}, POINT{r, b}, POINT{l, b}});
+  };
+  auto line = [&](TColor color, int x1, int y1, int x2, int y2) {
+    c->Pen()->SetColor(color);
+    c->MoveTo(x1, y1);
+    c->LineTo(x2, y2);
+  };
+  const int w = Width();
+  const int h = Height();
+  switch (Shape) {
+    case bsBox: rect(0, 0, w - 1, h - 1); break;
+    case bsFrame: {
+      const TColor t = c1;
+      c1 = c2;
+      rect(1, 1, w - 1, h - 1);
+      c2 = t;
+      c1 = t;
+      rect(0, 0, w - 2, h - 2);
+      break;
+    }
+    case bsTopLine:
+      line(c1, 0, 0, w, 0);
+      line(c2, 0, 1, w, 1);
+      break;
+    case bsBottomLine:
+      line(c1, 0, h - 2, w, h - 2);
+      line(c2, 0, h - 1, w, h - 1);
+      break;
+    case bsLeftLine:
+      line(c1, 0, 0, 0, h);
+      line(c2, 1, 0, 1, h);
+      break;
+    case bsRightLine:
+      line(c1, w - 2, 0, w - 2, h);
+      line(c2, w - 1, 0, w - 1, h);
+      break;
+    case bsSpacer: break;
+  }
+}
+
+// ------------------------------------------------------------------- shapes
+
+TShape::TShape(TComponent* owner)
+    : TGraphicControl(owner), pen_(std::make_unique<TPen>()), brush_(std::make_unique<TBrush>()) {
+  SetBounds(0, 0, 65, 65);
+  pen_->OnChange = TNotifyEvent([this](TObject*) { Invalidate(); });
+  brush_->OnChange = TNotifyEvent([this](TObject*) { Invalidate(); });
+}
+
+void TShape::SetShape(TShapeType shape) {
+  shape_ = shape;
+  Invalidate();
+}
+
+void TShape::Paint() {
+  TCanvas* c = Canvas();
+  c->SetPen(pen_.get());
+  c->SetBrush(brush_.get());
+  int x = pen_->Width() / 2;
+  int y = x;
+  int w = Width() - pen_->Width() + 1;
+  int h = Height() - pen_->Width() + 1;
+  if (pen_->Width() == 0) {
+    --w;
+    --h;
+  }
+  const int s = std::min(w, h);
+  if (shape_ == stSquare || shape_ == stRoundSquare || shape_ == stCircle) {
+    x += (w - s) / 2;
+    y += (h - s) / 2;
+    w = s;
+    h = s;
+  }
+  switch (shape_) {
+    case stRectangle:
+    case stSquare: c->Rectangle(x, y, x + w, y + h); break;
+    case stRoundRect:
+    case stRoundSquare: c->RoundRect(x, y, x + w, y + h, s / 4, s / 4); break;
+    case stEllipse:
+    case stCircle: c->Ellipse(x, y, x + w, y + h); break;
+  }
+}
+
+// ------------------------------------------------------------------- images
+
+TImage::TImage(TComponent* owner) : TGraphicControl(owner), picture_(std::make_unique<TPicture>()) {
+  SetBounds(0, 0, 105, 105);
+  picture_->OnChange = TNotifyEvent([this](TObject*) { PictureChanged(); });
+}
+
+TImage::~TImage() = default;
+
+void TImage::SetAutoSize(bool autoSize) {
+  auto_size_ = autoSize;
+  PictureChanged();
+}
+
+void TImage::PictureChanged() {
+  if (auto_size_ && picture_->Width() > 0 && picture_->Height() > 0)
+    SetBounds(Left(), Top(), picture_->Width(), picture_->Height());
+  Invalidate();
+}
+
+TCanvas* TImage::ImageCanvas() {
+  if (picture_->Graphic() == nullptr || picture_->Graphic()->Empty()) {
+    TBitmap* bmp = picture_->Bitmap();
+    bmp->SetSize(Width(), Height());
+  }
+  return picture_->Bitmap()->Canvas();
+}
+
+void TImage::Paint() {
+  TGraphic* g = picture_->Graphic();
+  if (g == nullptr || g->Empty()) return;
+  TCanvas* c = Canvas();
+  const bool old_transparent = g->Transparent;
+  g->Transparent = Transparent;
+  if (Stretch) {
+    c->StretchDraw(ClientRect(), g);
+  } else if (Center) {
+    c->Draw((ClientWidth() - g->Width()) / 2, (ClientHeight() - g->Height()) / 2, g);
+  } else {
+    c->Draw(0, 0, g);
+  }
+  g->Transparent = old_transparent;
+}
+
+// ---------------------------------------------------------------- notebooks
+
+TPage::TPage(TComponent* owner) : TCustomControl(owner) {
+  SetVisible(false);
+  SetAlign(alClient);
+}
+
+TPage::~TPage() {
+  if (auto* book = dynamic_cast<TNotebook*>(Parent())) book->RemovePage(this);
+}
+
+void TPage::SetParent(TWinControl* parent) {
+  auto* old_book = dynamic_cast<TNotebook*>(Parent());
+  if (old_book != nullptr && old_book != parent) old_book->RemovePage(this);
+  TCustomControl::SetParent(parent);
+  if (auto* book = dynamic_cast<TNotebook*>(parent)) book->AddPage(this);
+}
+
+void TPage::Paint() {
+  Canvas()->Brush()->SetColor(Color());
+  Canvas()->Brush()->SetStyle(bsSolid);
+  Canvas()->FillRect(ClientRect());
+}
+
+TNotebook::TNotebook(TComponent* owner) : TCustomControl(owner), names_(std::make_unique<TStringList>()) {
+  SetBounds(0, 0, 150, 150);
+  names_->OnChange = TNotifyEvent([this](TObject*) { NamesChanged(); });
+  default_page_ = new TPage(this);
+  default_page_->SetCaption("Default");
+  default_page_->SetParent(this);
+  SetPageIndex(0);
+}
+
+TNotebook::~TNotebook() {
+  // The pages go with the notebook (as children); forget them first.
+  syncing_ = true;
+  pages_.clear();
+}
+
+TPage* TNotebook::Page(int index) const {
+  if (index < 0 || index >= PageCount()) throw EListError("List index out of bounds (" + IntToStr(index) + ")");
+  return pages_[static_cast<std::size_t>(index)];
+}
+
+void TNotebook::AddPage(TPage* page) {
+  if (std::find(pages_.begin(), pages_.end(), page) != pages_.end()) return;
+  // Pages read from a form resource replace the default page.
+  if (ComponentState().Contains(csLoading) && default_page_ != nullptr && default_page_ != page) {
+    TPage* d = default_page_;
+    default_page_ = nullptr;
+    RemovePage(d);
+    d->Free();
+  }
+  pages_.push_back(page);
+  page->SetVisible(false);
+  if (syncing_) return;
+  SyncNames();
+  if (page_index_ < 0) SetPageIndex(0);
+}
+
+void TNotebook::RemovePage(TPage* page) {
+  const auto it = std::find(pages_.begin(), pages_.end(), page);
+  if (it == pages_.end()) return;
+  const int index = static_cast<int>(it - pages_.begin());
+  pages_.erase(it);
+  if (page == default_page_) default_page_ = nullptr;
+  if (syncing_) return;
+  SyncNames();
+  if (page_index_ >= PageCount()) page_index_ = PageCount() - 1;
+  else if (index < page_index_) --page_index_;
+  ShowCurrent();
+}
+
+void TNotebook::SyncNames() {
+  syncing_ = true;
+  names_->BeginUpdate();
+  names_->Clear();
+  for (TPage* p : pages_) names_->AddObject(p->Caption(), p);
+  names_->EndUpdate();
+  syncing_ = false;
+}
+
+void TNotebook::NamesChanged() {
+  if (syncing_) return;
+  // Names added at the end make pages; names gone free their pages; the
+  // other names rename the pages in order.
+  syncing_ = true;
+  const int n = names_->Count();
+  while (PageCount() > n) {
+    TPage* p = pages_.back();
+    pages_.pop_back();
+    if (p == default_page_) default_page_ = nullptr;
+    p->Free();
+  }
+  for (int i = 0; i < n; ++i) {
+    if (i < PageCount()) {
+      pages_[static_cast<std::size_t>(i)]->SetCaption(names_->Strings(i));
+    } else {
+      auto* p = new TPage(this);
+      p->SetCaption(names_->Strings(i));
+      p->SetParent(this);
+    }
+  }
+  syncing_ = false;
+  SyncNames();
+  if (page_index_ >= PageCount()) page_index_ = PageCount() - 1;
+  if (page_index_ < 0 && PageCount() > 0) page_index_ = 0;
+  ShowCurrent();
+}
+
+void TNotebook::SetPageIndex(int index) {
+  if (index < 0 || index >= PageCount()) return;
+  const bool changed = index != page_index_;
+  page_index_ = index;
+  ShowCurrent();
+  if (changed && !ComponentState().Contains(csLoading) && OnPageChanged) OnPageChanged(this);
+}
+
+void TNotebook::ShowCurrent() {
+  for (int i = 0; i < PageCount(); ++i) {
+    TPage* p = pages_[static_cast<std::size_t>(i)];
+    if (i != page_index_) p->SetVisible(false);
+  }
+  if (page_index_ >= 0 && page_index_ < PageCount()) {
+    TPage* p = pages_[static_cast<std::size_t>(page_index_)];
+    p->SetVisible(true);
+    p->BringToFront();
+  }
+}
+
+std::string TNotebook::ActivePage() const {
+  if (page_index_ < 0 || page_index_ >= PageCount()) return "";
+  return pages_[static_cast<std::size_t>(page_index_)]->Caption();
+}
+
+void TNotebook::SetActivePage(const std::string& name) {
+  for (int i = 0; i < PageCount(); ++i)
+    if (SameText(pages_[static_cast<std::size_t>(i)]->Caption(), name)) {
+      SetPageIndex(i);
+      return;
+    }
+}
+
+void TNotebook::Loaded() {
+  TCustomControl::Loaded();
+  ShowCurrent();
 }

@@ -1,7 +1,12 @@
-// Timers.
+// Timers, panels, bevels, shapes, images and notebooks.
 #pragma once
 
-#include "platform/vcl/classes.h"
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/vcl/controls.h"
+#include "platform/vcl/graphics.h"
 #include "platform/win32/wintypes.h"
 
 // Ticks every Interval milliseconds of the process clock while Enabled, the
@@ -27,4 +32,139 @@ class TTimer : public TComponent {
   unsigned interval_ = 1000;
   TNotifyEvent on_timer_;
   HWND window_ = nullptr;
+};
+
+// ------------------------------------------------------------------- panels
+
+enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
+
+// Draws a 3-D frame: the top and left edges in `topColor`, the others in
+// `bottomColor`, `width` pixels thick; the rectangle shrinks by the frame.
+void Frame3D(TCanvas* canvas, RECT& rect, TColor topColor, TColor bottomColor, int width);
+
+class TCustomPanel : public TCustomControl {
+ public:
+  explicit TCustomPanel(TComponent* owner);
+  TAlignment Alignment = taCenter;
+  TBevelCut BevelInner = bvNone;
+  TBevelCut BevelOuter = bvRaised;
+  int BevelWidth = 1;
+  int BorderWidth = 0;
+  TBorderStyle BorderStyle = bsNone;
+
+ protected:
+  void Paint() override;
+};
+
+class TPanel : public TCustomPanel {
+ public:
+  explicit TPanel(TComponent* owner) : TCustomPanel(owner) {}
+};
+
+enum TBevelStyle { bsLowered, bsRaised };
+enum TBevelShape { bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine, bsSpacer };
+
+class TBevel : public TGraphicControl {
+ public:
+  explicit TBevel(TComponent* owner);
+  TBevelShape Shape = bsBox;
+  TBevelStyle Style = bsLowered;
+
+ protected:
+  void Paint() override;
+};
+
+enum TShapeType { stRectangle, stSquare, stRoundRect, stRoundSquare, stEllipse, stCircle };
+
+class TShape : public TGraphicControl {
+ public:
+  explicit TShape(TComponent* owner);
+  TPen* Pen() const { return pen_.get(); }
+  void SetPen(TPen* pen) { pen_->Assign(pen); }
+  TBrush* Brush() const { return brush_.get(); }
+  void SetBrush(TBrush* brush) { brush_->Assign(brush); }
+  TShapeType Shape() const { return shape_; }
+  void SetShape(TShapeType shape);
+
+ protected:
+  void Paint() override;
+
+ private:
+  std::unique_ptr<TPen> pen_;
+  std::unique_ptr<TBrush> brush_;
+  TShapeType shape_ = stRectangle;
+};
+
+// A picture; with AutoSize the control takes the picture's size.
+class TImage : public TGraphicControl {
+ public:
+  explicit TImage(TComponent* owner);
+  ~TImage() override;
+  TPicture* Picture() const { return picture_.get(); }
+  void SetPicture(TPicture* picture) { picture_->Assign(picture); }
+  bool AutoSize() const { return auto_size_; }
+  void SetAutoSize(bool autoSize);
+  bool Center = false;
+  bool Stretch = false;
+  bool Transparent = false;
+  bool IncrementalDisplay = false;
+  // The picture's bitmap canvas (a bitmap of the control's size is made when
+  // the picture is empty).
+  TCanvas* ImageCanvas();
+
+ protected:
+  void Paint() override;
+
+ private:
+  void PictureChanged();
+  std::unique_ptr<TPicture> picture_;
+  bool auto_size_ = false;
+};
+
+// ---------------------------------------------------------------- notebooks
+
+class TNotebook;
+
+// One page of a notebook (its controls are placed on it).
+class TPage : public TCustomControl {
+ public:
+  explicit TPage(TComponent* owner);
+  ~TPage() override;
+  void SetParent(TWinControl* parent) override;
+
+ protected:
+  void Paint() override;
+};
+
+using TPageChangedEvent = TNotifyEvent;
+
+// A stack of pages of which one shows. Pages are the TPage children, named by
+// their captions; a new notebook has one page, "Default".
+class TNotebook : public TCustomControl {
+ public:
+  explicit TNotebook(TComponent* owner);
+  ~TNotebook() override;
+  int PageCount() const { return static_cast<int>(pages_.size()); }
+  TPage* Page(int index) const;
+  // The page names; adding or deleting names adds or frees pages.
+  TStrings* Pages() const { return names_.get(); }
+  int PageIndex() const { return page_index_; }
+  void SetPageIndex(int index);
+  std::string ActivePage() const;
+  void SetActivePage(const std::string& name);
+  TNotifyEvent OnPageChanged;
+  void Loaded() override;
+
+ private:
+  friend class TPage;
+  void AddPage(TPage* page);
+  void RemovePage(TPage* page);
+  void SyncNames();
+  void NamesChanged();
+  void ShowCurrent();
+  std::vector<TPage*> pages_;
+  std::unique_ptr<TStringList> names_;
+  TPage* default_page_ = nullptr;
+  int page_index_ = -1;
+  bool syncing_ = false;
 };

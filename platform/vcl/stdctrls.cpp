@@ -2,7 +2,169 @@
 
 #include <algorithm>
 
+#include "platform/vcl/buttons.h"
+#include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
+#include "platform/win32/win32.h"
+
+TClipboard* Clipboard() {
+  static TClipboard clipboard;
+  return &clipboard;
+}
+
+std::string StripAccelChars(const std::string& caption) {
+  std::string out;
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&') {
+      if (i + 1 < caption.size() && caption[i + 1] == '&') {
+        out += '&';
+        ++i;
+      }
+      continue;
+    }
+    out += caption[i];
+  }
+  return out;
+}
+
+namespace vcl_internal {
+
+// The editing keys shared by edits and the edit part of combo boxes.
+struct EditRules {
+  template <class T>
+  static std::string Cased(const T& c, std::string s) {
+    if (c.char_case_ == ecUpperCase) return AnsiUpperCase(s);
+    if (c.char_case_ == ecLowerCase) return AnsiLowerCase(s);
+    return s;
+  }
+
+  template <class T>
+  static void SetSel(T& c, int anchor, int caret) {
+    const int size = static_cast<int>(c.Text().size());
+    anchor = std::clamp(anchor, 0, size);
+    caret = std::clamp(caret, 0, size);
+    c.sel_start_ = std::min(anchor, caret);
+    c.sel_length_ = std::abs(caret - anchor);
+    c.caret_at_start_ = caret < anchor;
+  }
+
+  template <class T>
+  static int Caret(const T& c) {
+    return c.caret_at_start_ ? c.sel_start_ : c.sel_start_ + c.sel_length_;
+  }
+  template <class T>
+  static int Anchor(const T& c) {
+    return c.caret_at_start_ ? c.sel_start_ + c.sel_length_ : c.sel_start_;
+  }
+
+  // Moves the caret; with Shift the selection grows from its anchor.
+  template <class T>
+  static void MoveCaret(T& c, int to, bool extend) {
+    if (extend) {
+      SetSel(c, Anchor(c), to);
+    } else {
+      SetSel(c, to, to);
+    }
+  }
+
+  // Inserts text typed or pasted by the user, within MaxLength.
+  template <class T>
+  static bool Insert(T& c, std::string s, int maxLength, bool readOnly) {
+    if (readOnly) return false;
+    s = Cased(c, std::move(s));
+    if (maxLength > 0) {
+      const int room = maxLength - (static_cast<int>(c.Text().size()) - c.sel_length_);
+      if (room <= 0) return false;
+      if (static_cast<int>(s.size()) > room) s.resize(static_cast<std::size_t>(room));
+    }
+    c.ReplaceSel(s, true);
+    return true;
+  }
+
+  template <class T>
+  static void Copy(const T& c) {
+    if (c.sel_length_ > 0)
+      Clipboard()->SetAsText(c.Text().substr(static_cast<std::size_t>(c.sel_start_), static_cast<std::size_t>(c.sel_length_)));
+  }
+
+  // Keys that move the caret or change the text; true when used.
+  template <class T>
+  static bool KeyDown(T& c, WORD key, TShiftState shift, int maxLength, bool readOnly) {
+    const int size = static_cast<int>(c.Text().size());
+    const bool ext = shift.Contains(ssShift);
+    const int caret = Caret(c);
+    switch (key) {
+      case VK_LEFT:
+        if (!ext && c.sel_length_ > 0) {
+          MoveCaret(c, c.sel_start_, false);
+        } else {
+          MoveCaret(c, caret - 1, ext);
+        }
+        return true;
+      case VK_RIGHT:
+        if (!ext && c.sel_length_ > 0) {
+          MoveCaret(c, c.sel_start_ + c.sel_length_, false);
+        } else {
+          MoveCaret(c, caret + 1, ext);
+        }
+        return true;
+      case VK_HOME: MoveCaret(c, 0, ext); return true;
+      case VK_END: MoveCaret(c, size, ext); return true;
+      case VK_DELETE:
+        if (shift.Contains(ssShift)) {  // Shift+Delete cuts
+          Copy(c);
+          if (!readOnly && c.sel_length_ > 0) c.ReplaceSel("", true);
+          return true;
+        }
+        if (readOnly) return true;
+        if (c.sel_length_ == 0 && c.sel_start_ < size) SetSel(c, c.sel_start_, c.sel_start_ + 1);
+        if (c.sel_length_ > 0) c.ReplaceSel("", true);
+        return true;
+      case VK_INSERT:
+        if (shift.Contains(ssCtrl)) {
+          Copy(c);
+          return true;
+        }
+        if (shift.Contains(ssShift)) {
+          if (Clipboard()->HasText()) Insert(c, Clipboard()->AsText(), maxLength, readOnly);
+          return true;
+        }
+        return false;
+      default: return false;
+    }
+  }
+
+  // Characters: Backspace, the clipboard keys and printable characters.
+  template <class T>
+  static void Char(T& c, char key, int maxLength, bool readOnly) {
+    const unsigned char u = static_cast<unsigned char>(key);
+    switch (u) {
+      case 8:
+        if (readOnly) return;
+        if (c.sel_length_ == 0) {
+          if (c.sel_start_ == 0) return;
+          SetSel(c, c.sel_start_ - 1, c.sel_start_);
+        }
+        c.ReplaceSel("", true);
+        return;
+      case 3: Copy(c); return;                                    // Ctrl+C
+      case 24:                                                    // Ctrl+X
+        Copy(c);
+        if (!readOnly && c.sel_length_ > 0) c.ReplaceSel("", true);
+        return;
+      case 22:                                                    // Ctrl+V
+        if (Clipboard()->HasText() && !Insert(c, Clipboard()->AsText(), maxLength, readOnly) && !readOnly) Beep();
+        return;
+      default: break;
+    }
+    if (u < 32 || readOnly) return;
+    if (!Insert(c, std::string(1, key), maxLength, readOnly)) Beep();
+  }
+};
+
+}  // namespace vcl_internal
+
+using vcl_internal::EditRules;
 
 // ---------------------------------------------------------------- TCustomEdit
 
@@ -13,31 +175,54 @@ TCustomEdit::TCustomEdit(TComponent* owner) : TWinControl(owner) {
   SetColor(clWindow);
 }
 
-void TCustomEdit::SetSelStart(int start) {
-  sel_start_ = std::clamp(start, 0, static_cast<int>(Text().size()));
-  sel_length_ = 0;
+void TCustomEdit::SetCharCase(TEditCharCase charCase) {
+  char_case_ = charCase;
+  if (charCase != ecNormal) SetText(EditRules::Cased(*this, Text()));
 }
+
+void TCustomEdit::SetSelStart(int start) { EditRules::SetSel(*this, start, start); }
 
 void TCustomEdit::SetSelLength(int length) {
   sel_length_ = std::clamp(length, 0, static_cast<int>(Text().size()) - sel_start_);
+  caret_at_start_ = false;
 }
 
 std::string TCustomEdit::SelText() const {
   return Text().substr(static_cast<std::size_t>(sel_start_), static_cast<std::size_t>(sel_length_));
 }
 
-void TCustomEdit::SetSelText(const std::string& text) {
+void TCustomEdit::SetSelText(const std::string& text) { ReplaceSel(text, true); }
+
+void TCustomEdit::ReplaceSel(const std::string& text, bool user) {
   std::string t = Text();
   t.replace(static_cast<std::size_t>(sel_start_), static_cast<std::size_t>(sel_length_), text);
   const int caret = sel_start_ + static_cast<int>(text.size());
-  SetText(t);
-  sel_start_ = std::min(caret, static_cast<int>(Text().size()));
-  sel_length_ = 0;
+  user_edit_ = user;
+  try {
+    TControl::SetText(t);
+  } catch (...) {
+    user_edit_ = false;
+    throw;
+  }
+  user_edit_ = false;
+  EditRules::SetSel(*this, caret, caret);
 }
 
-void TCustomEdit::SelectAll() {
-  sel_start_ = 0;
-  sel_length_ = static_cast<int>(Text().size());
+void TCustomEdit::SelectAll() { EditRules::SetSel(*this, 0, static_cast<int>(Text().size())); }
+
+void TCustomEdit::ClearSelection() {
+  if (sel_length_ > 0 && !ReadOnly) ReplaceSel("", true);
+}
+
+void TCustomEdit::CutToClipboard() {
+  CopyToClipboard();
+  ClearSelection();
+}
+
+void TCustomEdit::CopyToClipboard() { EditRules::Copy(*this); }
+
+void TCustomEdit::PasteFromClipboard() {
+  if (Clipboard()->HasText()) EditRules::Insert(*this, Clipboard()->AsText(), MaxLength, ReadOnly);
 }
 
 void TCustomEdit::DoEnter() {
@@ -49,71 +234,338 @@ void TCustomEdit::TextChanged() {
   const int size = static_cast<int>(Text().size());
   sel_start_ = std::min(sel_start_, size);
   sel_length_ = std::min(sel_length_, size - sel_start_);
+  Modified = user_edit_;
   Change();
 }
 
 void TCustomEdit::Change() {
-  Modified = false;  // set again when the user typed the change
   if (OnChange) OnChange(this);
 }
 
-void TCustomEdit::DefaultKeyDown(WORD key, TShiftState) {
-  const int size = static_cast<int>(Text().size());
-  switch (key) {
-    case VK_LEFT: SetSelStart(sel_length_ > 0 ? sel_start_ : sel_start_ - 1); break;
-    case VK_RIGHT: SetSelStart(sel_length_ > 0 ? sel_start_ + sel_length_ : sel_start_ + 1); break;
-    case VK_HOME: SetSelStart(0); break;
-    case VK_END: SetSelStart(size); break;
-    case VK_DELETE:
-      if (ReadOnly) break;
-      if (sel_length_ == 0 && sel_start_ < size) sel_length_ = 1;
-      if (sel_length_ > 0) {
-        SetSelText("");
-        Modified = true;
-      }
-      break;
-    default: break;
-  }
+void TCustomEdit::DefaultKeyDown(WORD key, TShiftState shift) {
+  EditRules::KeyDown(*this, key, shift, MaxLength, ReadOnly);
 }
 
 void TCustomEdit::DefaultChar(char key) {
   const unsigned char c = static_cast<unsigned char>(key);
-  if (c == 8) {
-    if (ReadOnly) return;
-    if (sel_length_ == 0) {
-      if (sel_start_ == 0) return;
-      --sel_start_;
-      sel_length_ = 1;
-    }
-    SetSelText("");
-    Modified = true;
-    return;
-  }
   if (c == 13 || c == 27) {
     Beep();  // a one-line edit has no use for Enter or Escape
     return;
   }
-  if (c < 32) return;
-  if (ReadOnly) return;
-  const int size = static_cast<int>(Text().size());
-  if (MaxLength > 0 && size - sel_length_ + 1 > MaxLength) {
-    Beep();
+  if (c == 9) return;
+  EditRules::Char(*this, key, MaxLength, ReadOnly);
+}
+
+std::string TCustomEdit::DisplayText() const {
+  if (PasswordChar == '\0') return Text();
+  return std::string(Text().size(), PasswordChar);
+}
+
+// ------------------------------------------------------------------ TCustomMemo
+
+void TMemoStrings::Changed() {
+  TStrings::Changed();
+  if (!syncing_) memo_->LinesChanged();
+}
+
+TCustomMemo::TCustomMemo(TComponent* owner) : TCustomEdit(owner), lines_(std::make_unique<TMemoStrings>(this)) {
+  SetBounds(0, 0, 185, 89);
+  AutoSize = false;
+  AutoSelect = false;
+}
+
+UINT TCustomMemo::DialogCode() const {
+  UINT code = DLGC_WANTARROWS | DLGC_WANTCHARS;
+  if (WantReturns) code |= DLGC_WANTALLKEYS;
+  if (WantTabs) code |= DLGC_WANTTAB;
+  return code;
+}
+
+void TCustomMemo::LinesChanged() {
+  std::string t;
+  for (int i = 0; i < lines_->Count(); ++i) {
+    if (i > 0) t += "\r\n";
+    t += lines_->Strings(i);
+  }
+  lines_->syncing_ = true;
+  try {
+    SetText(t);
+  } catch (...) {
+    lines_->syncing_ = false;
+    throw;
+  }
+  lines_->syncing_ = false;
+}
+
+void TCustomMemo::TextChanged() {
+  if (!lines_->syncing_) {
+    lines_->syncing_ = true;
+    lines_->BeginUpdate();
+    lines_->Clear();
+    const std::string& t = Text();
+    std::size_t start = 0;
+    if (!t.empty()) {
+      while (true) {
+        std::size_t end = t.find_first_of("\r\n", start);
+        if (end == std::string::npos) {
+          lines_->Add(t.substr(start));
+          break;
+        }
+        lines_->Add(t.substr(start, end - start));
+        if (t[end] == '\r' && end + 1 < t.size() && t[end + 1] == '\n') ++end;
+        start = end + 1;
+      }
+    }
+    lines_->EndUpdate();
+    lines_->syncing_ = false;
+  }
+  TCustomEdit::TextChanged();
+}
+
+POINT TCustomMemo::CaretPos() const {
+  const int caret = caret_at_start_ ? sel_start_ : sel_start_ + sel_length_;
+  const std::string& t = Text();
+  int line = 0;
+  int line_start = 0;
+  for (int i = 0; i < caret; ++i) {
+    if (t[static_cast<std::size_t>(i)] == '\n') {
+      ++line;
+      line_start = i + 1;
+    }
+  }
+  return POINT{caret - line_start, line};
+}
+
+void TCustomMemo::DefaultKeyDown(WORD key, TShiftState shift) {
+  if (key == VK_UP || key == VK_DOWN) {
+    const POINT pos = CaretPos();
+    const int target = static_cast<int>(pos.y) + (key == VK_UP ? -1 : 1);
+    if (target < 0 || target >= lines_->Count()) return;
+    int offset = 0;
+    for (int i = 0; i < target; ++i) offset += static_cast<int>(lines_->Strings(i).size()) + 2;
+    offset += std::min(static_cast<int>(pos.x), static_cast<int>(lines_->Strings(target).size()));
+    EditRules::MoveCaret(*this, offset, shift.Contains(ssShift));
     return;
   }
-  SetSelText(std::string(1, key));
-  Modified = true;
+  if (key == VK_HOME || key == VK_END) {
+    // Home and End go to the ends of the line (with Ctrl, of the text).
+    if (!shift.Contains(ssCtrl)) {
+      const POINT pos = CaretPos();
+      int offset = 0;
+      for (int i = 0; i < pos.y; ++i) offset += static_cast<int>(lines_->Strings(i).size()) + 2;
+      if (key == VK_END && pos.y < lines_->Count()) offset += static_cast<int>(lines_->Strings(pos.y).size());
+      EditRules::MoveCaret(*this, offset, shift.Contains(ssShift));
+      return;
+    }
+  }
+  TCustomEdit::DefaultKeyDown(key, shift);
+}
+
+void TCustomMemo::DefaultChar(char key) {
+  if (key == '\r') {
+    if (WantReturns && !ReadOnly) EditRules::Insert(*this, "\r\n", MaxLength, ReadOnly);
+    return;
+  }
+  if (key == '\t') {
+    if (WantTabs && !ReadOnly) EditRules::Insert(*this, "\t", MaxLength, ReadOnly);
+    return;
+  }
+  if (key == 27) return;
+  EditRules::Char(*this, key, MaxLength, ReadOnly);
+}
+
+// ------------------------------------------------------------- TCustomComboBox
+
+TCustomComboBox::TCustomComboBox(TComponent* owner)
+    : TWinControl(owner), items_(std::make_unique<TStringList>()) {
+  SetBounds(0, 0, 145, 21);
+  TabStop = true;
+  SetParentColor(false);
+  SetColor(clWindow);
+  items_->OnChange = TNotifyEvent([this](TObject*) {
+    if (item_index_ >= items_->Count()) item_index_ = -1;
+  });
+}
+
+TCustomComboBox::~TCustomComboBox() = default;
+
+void TCustomComboBox::SetItems(TStrings* items) { items_->Assign(items); }
+
+bool TCustomComboBox::Sorted() const { return items_->Sorted(); }
+void TCustomComboBox::SetSorted(bool sorted) { items_->SetSorted(sorted); }
+
+void TCustomComboBox::SetStyle(TComboBoxStyle style) {
+  style_ = style;
+  ReadOnly = style == csDropDownList || style == csOwnerDrawFixed || style == csOwnerDrawVariable;
+}
+
+void TCustomComboBox::SetItemIndex(int index) {
+  if (index < -1 || index >= items_->Count()) index = -1;
+  item_index_ = index;
+  setting_text_ = true;
+  TControl::SetText(index >= 0 ? items_->Strings(index) : std::string());
+  setting_text_ = false;
+  SelectAll();
+}
+
+void TCustomComboBox::SetText(const std::string& text) {
+  const int found = items_->IndexOf(text);
+  if (ReadOnly) {
+    SetItemIndex(found);
+    return;
+  }
+  setting_text_ = true;
+  TControl::SetText(text);
+  setting_text_ = false;
+  item_index_ = found;
+}
+
+void TCustomComboBox::TextChanged() {
+  const int size = static_cast<int>(Text().size());
+  sel_start_ = std::min(sel_start_, size);
+  sel_length_ = std::min(sel_length_, size - sel_start_);
+}
+
+void TCustomComboBox::SetSelStart(int start) { EditRules::SetSel(*this, start, start); }
+void TCustomComboBox::SetSelLength(int length) {
+  sel_length_ = std::clamp(length, 0, static_cast<int>(Text().size()) - sel_start_);
+  caret_at_start_ = false;
+}
+std::string TCustomComboBox::SelText() const {
+  return Text().substr(static_cast<std::size_t>(sel_start_), static_cast<std::size_t>(sel_length_));
+}
+void TCustomComboBox::SetSelText(const std::string& text) {
+  if (!ReadOnly) ReplaceSel(text, true);
+}
+void TCustomComboBox::SelectAll() { EditRules::SetSel(*this, 0, static_cast<int>(Text().size())); }
+
+void TCustomComboBox::Clear() {
+  items_->Clear();
+  SetItemIndex(-1);
+}
+
+void TCustomComboBox::ReplaceSel(const std::string& text, bool user) {
+  std::string t = Text();
+  t.replace(static_cast<std::size_t>(sel_start_), static_cast<std::size_t>(sel_length_), text);
+  const int caret = sel_start_ + static_cast<int>(text.size());
+  TControl::SetText(t);
+  item_index_ = items_->IndexOf(t);
+  EditRules::SetSel(*this, caret, caret);
+  if (user) Change();
+}
+
+void TCustomComboBox::Change() {
+  if (OnChange) OnChange(this);
+}
+
+void TCustomComboBox::DropDown() {
+  if (OnDropDown) OnDropDown(this);
+}
+
+void TCustomComboBox::SetDroppedDown(bool down) {
+  if (down == dropped_down_) return;
+  if (down) {
+    DropDown();
+    index_at_drop_ = item_index_;
+  }
+  dropped_down_ = down;
+}
+
+void TCustomComboBox::UserSelect(int index) {
+  if (index < 0 || index >= items_->Count() || index == item_index_) return;
+  SetItemIndex(index);
+  Click();
+  Change();
+}
+
+void TCustomComboBox::ChooseItem(int index) {
+  if (!dropped_down_) SetDroppedDown(true);
+  dropped_down_ = false;
+  UserSelect(index);
+}
+
+UINT TCustomComboBox::DialogCode() const {
+  UINT code = DLGC_WANTARROWS | DLGC_WANTCHARS;
+  if (dropped_down_) code |= DLGC_WANTALLKEYS;
+  return code;
+}
+
+void TCustomComboBox::DoEnter() {
+  SelectAll();
+  TWinControl::DoEnter();
+}
+
+void TCustomComboBox::DoExit() {
+  dropped_down_ = false;
+  TWinControl::DoExit();
+}
+
+void TCustomComboBox::DefaultKeyDown(WORD key, TShiftState shift) {
+  if (key == VK_F4 || ((key == VK_DOWN || key == VK_UP) && shift.Contains(ssAlt))) {
+    SetDroppedDown(!dropped_down_);
+    return;
+  }
+  switch (key) {
+    case VK_UP: UserSelect(item_index_ < 0 ? 0 : item_index_ - 1); return;
+    case VK_DOWN: UserSelect(item_index_ + 1); return;
+    case VK_PRIOR: UserSelect(std::max(0, item_index_ - (DropDownCount - 1))); return;
+    case VK_NEXT: UserSelect(std::min(items_->Count() - 1, item_index_ + DropDownCount - 1)); return;
+    case VK_RETURN:
+      dropped_down_ = false;
+      return;
+    case VK_ESCAPE:
+      if (dropped_down_) {
+        dropped_down_ = false;
+        if (index_at_drop_ != item_index_ && index_at_drop_ >= 0) UserSelect(index_at_drop_);
+      }
+      return;
+    default: break;
+  }
+  if (ReadOnly) {
+    if (key == VK_HOME) UserSelect(0);
+    if (key == VK_END) UserSelect(items_->Count() - 1);
+    return;
+  }
+  EditRules::KeyDown(*this, key, shift, MaxLength, false);
+}
+
+void TCustomComboBox::DefaultChar(char key) {
+  const unsigned char u = static_cast<unsigned char>(key);
+  if (u == 13 || u == 27 || u == 9) return;
+  if (ReadOnly) {
+    // A list-only box selects the next item that starts with the letter.
+    if (u < 32) return;
+    const int n = items_->Count();
+    const std::string letter = AnsiUpperCase(std::string(1, key));
+    for (int step = 1; step <= n; ++step) {
+      const int i = (item_index_ + step + n) % n;
+      const std::string& s = items_->Strings(i);
+      if (!s.empty() && AnsiUpperCase(s.substr(0, 1)) == letter) {
+        UserSelect(i);
+        return;
+      }
+    }
+    return;
+  }
+  EditRules::Char(*this, key, MaxLength, false);
+}
+
+void TCustomComboBox::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  TWinControl::MouseDown(button, shift, x, y);
+  // The arrow button, or anywhere in a list-only box, drops the list down.
+  if (button == mbLeft && Enabled() && (ReadOnly || x >= Width() - 18)) SetDroppedDown(!dropped_down_);
 }
 
 // -------------------------------------------------------------------- TButton
 
-TButton::TButton(TComponent* owner) : TWinControl(owner) {
+TButton::TButton(TComponent* owner) : TButtonControl(owner) {
   SetBounds(0, 0, 75, 25);
   TabStop = true;
 }
 
 void TButton::Click() {
   if (TCustomForm* form = GetParentForm()) form->ModalResult = ModalResult;
-  TWinControl::Click();
+  TButtonControl::Click();
 }
 
 bool TButton::DialogKey(WORD key, TShiftState shift) {
@@ -136,6 +588,283 @@ void TButton::DefaultChar(char key) {
   if (key == ' ') Click();
 }
 
+// ------------------------------------------------------------ TCustomCheckBox
+
+TCustomCheckBox::TCustomCheckBox(TComponent* owner) : TButtonControl(owner) {
+  SetBounds(0, 0, 97, 17);
+  TabStop = true;
+}
+
+void TCustomCheckBox::SetState(TCheckBoxState state) {
+  if (state == state_) return;
+  state_ = state;
+  Invalidate();
+  if (!ClicksDisabled) Click();
+}
+
+void TCustomCheckBox::Toggle() {
+  switch (state_) {
+    case cbUnchecked: SetState(AllowGrayed ? cbGrayed : cbChecked); break;
+    case cbChecked: SetState(cbUnchecked); break;
+    case cbGrayed: SetState(cbChecked); break;
+  }
+}
+
+void TCustomCheckBox::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  const bool clicked = button == mbLeft && click_pending_ && Enabled();
+  click_pending_ = false;
+  TButtonControl::MouseUp(button, shift, x, y);
+  if (clicked) Toggle();
+}
+
+void TCustomCheckBox::DefaultChar(char key) {
+  if (key == ' ') Toggle();
+}
+
+// --------------------------------------------------------------- TRadioButton
+
+TRadioButton::TRadioButton(TComponent* owner) : TButtonControl(owner) {
+  SetBounds(0, 0, 113, 17);
+  TabStop = false;
+}
+
+void TRadioButton::SetChecked(bool checked) {
+  if (checked == checked_) return;
+  checked_ = checked;
+  TabStop = checked;
+  Invalidate();
+  if (!checked) return;
+  if (Parent() != nullptr) {
+    for (int i = 0; i < Parent()->ControlCount(); ++i) {
+      auto* other = dynamic_cast<TRadioButton*>(Parent()->Controls(i));
+      if (other != nullptr && other != this) other->SetChecked(false);
+    }
+  }
+  if (!ClicksDisabled) Click();
+}
+
+void TRadioButton::DoEnter() {
+  // Focus that arrives by the keyboard (arrows, code) checks the button.
+  if (!checked_ && !mouse_down_) SetChecked(true);
+  TButtonControl::DoEnter();
+}
+
+void TRadioButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  mouse_down_ = button == mbLeft;
+  try {
+    // A click focuses the button, Tab stop or not.
+    if (button == mbLeft && Enabled() && !TabStop && CanFocus()) {
+      SetFocus();
+      if (!Focused()) {
+        mouse_down_ = false;
+        return;
+      }
+    }
+    TButtonControl::MouseDown(button, shift, x, y);
+  } catch (...) {
+    mouse_down_ = false;
+    throw;
+  }
+  mouse_down_ = false;
+}
+
+void TRadioButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  const bool clicked = button == mbLeft && click_pending_ && Enabled();
+  click_pending_ = false;
+  TButtonControl::MouseUp(button, shift, x, y);
+  if (clicked) SetChecked(true);
+}
+
+void TRadioButton::DefaultChar(char key) {
+  if (key == ' ') SetChecked(true);
+}
+
+// ---------------------------------------------------------- TCoolCheckRadioBox
+
+TCoolCheckRadioBox::TCoolCheckRadioBox(TComponent* owner) : TButtonControl(owner) {
+  SetBounds(0, 0, 97, 17);
+  TabStop = true;
+}
+
+void TCoolCheckRadioBox::SetGroupIndex(int group) {
+  group_index_ = group;
+  if (group > 0 && state_ == cbChecked) {
+    state_ = cbUnchecked;  // re-check so that the rest of the new group is cleared
+    SetState(cbChecked);
+  }
+}
+
+void TCoolCheckRadioBox::SetState(TCheckBoxState state) {
+  if (state == state_) return;
+  state_ = state;
+  Invalidate();
+  if (state == cbChecked && group_index_ > 0 && Parent() != nullptr) {
+    for (int i = 0; i < Parent()->ControlCount(); ++i) {
+      auto* other = dynamic_cast<TCoolCheckRadioBox*>(Parent()->Controls(i));
+      if (other != nullptr && other != this && other->group_index_ == group_index_) other->SetState(cbUnchecked);
+    }
+  }
+  if (!ClicksDisabled) Click();
+}
+
+void TCoolCheckRadioBox::Toggle() {
+  if (group_index_ > 0) {
+    SetState(cbChecked);  // a radio box is unchecked only by another one
+    return;
+  }
+  switch (state_) {
+    case cbUnchecked: SetState(AllowGrayed ? cbGrayed : cbChecked); break;
+    case cbChecked: SetState(cbUnchecked); break;
+    case cbGrayed: SetState(cbChecked); break;
+  }
+}
+
+void TCoolCheckRadioBox::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  const bool clicked = button == mbLeft && click_pending_ && Enabled();
+  click_pending_ = false;
+  TButtonControl::MouseUp(button, shift, x, y);
+  if (clicked) Toggle();
+}
+
+void TCoolCheckRadioBox::DefaultChar(char key) {
+  if (key == ' ') Toggle();
+}
+
+// ------------------------------------------------------------- TCustomListBox
+
+TCustomListBox::TCustomListBox(TComponent* owner) : TWinControl(owner), items_(std::make_unique<TStringList>()) {
+  SetBounds(0, 0, 121, 97);
+  TabStop = true;
+  SetParentColor(false);
+  SetColor(clWindow);
+  items_->OnChange = TNotifyEvent([this](TObject*) { ItemsChanged(); });
+}
+
+TCustomListBox::~TCustomListBox() = default;
+
+void TCustomListBox::ItemsChanged() {
+  selected_.assign(static_cast<std::size_t>(items_->Count()), false);
+  if (item_index_ >= items_->Count()) item_index_ = -1;
+  if (item_index_ >= 0) selected_[static_cast<std::size_t>(item_index_)] = true;
+  top_index_ = std::clamp(top_index_, 0, std::max(0, items_->Count() - 1));
+  Invalidate();
+}
+
+void TCustomListBox::SetItems(TStrings* items) { items_->Assign(items); }
+bool TCustomListBox::Sorted() const { return items_->Sorted(); }
+void TCustomListBox::SetSorted(bool sorted) { items_->SetSorted(sorted); }
+
+void TCustomListBox::Clear() {
+  items_->Clear();
+  item_index_ = -1;
+  top_index_ = 0;
+}
+
+int TCustomListBox::VisibleItems() const { return std::max(1, (ClientHeight() - 4) / std::max(1, item_height_)); }
+
+void TCustomListBox::SetItemIndex(int index) {
+  if (index < -1 || index >= items_->Count()) index = -1;
+  if (!MultiSelect) std::fill(selected_.begin(), selected_.end(), false);
+  item_index_ = index;
+  if (index >= 0) {
+    selected_[static_cast<std::size_t>(index)] = true;
+    // Scroll so that the item shows.
+    if (index < top_index_) top_index_ = index;
+    if (index >= top_index_ + VisibleItems()) top_index_ = index - VisibleItems() + 1;
+  }
+  Invalidate();
+}
+
+void TCustomListBox::SetItemHeight(int height) {
+  if (height > 0) item_height_ = height;
+}
+
+void TCustomListBox::SetTopIndex(int index) { top_index_ = std::clamp(index, 0, std::max(0, items_->Count() - 1)); }
+
+bool TCustomListBox::Selected(int index) const {
+  if (index < 0 || index >= items_->Count()) throw EListError("List index out of bounds (" + IntToStr(index) + ")");
+  return selected_[static_cast<std::size_t>(index)];
+}
+
+void TCustomListBox::SetSelected(int index, bool selected) {
+  if (index < 0 || index >= items_->Count()) throw EListError("List index out of bounds (" + IntToStr(index) + ")");
+  if (!MultiSelect) {
+    SetItemIndex(selected ? index : (item_index_ == index ? -1 : item_index_));
+    return;
+  }
+  selected_[static_cast<std::size_t>(index)] = selected;
+}
+
+int TCustomListBox::SelCount() const {
+  if (!MultiSelect) return -1;
+  return static_cast<int>(std::count(selected_.begin(), selected_.end(), true));
+}
+
+int TCustomListBox::ItemAtPos(POINT pos, bool existing) const {
+  const int i = top_index_ + (static_cast<int>(pos.y) - 2) / std::max(1, item_height_);
+  if (pos.y < 2 || pos.x < 0 || pos.x >= Width() || i >= items_->Count()) return existing ? -1 : items_->Count();
+  return i;
+}
+
+RECT TCustomListBox::ItemRect(int index) const {
+  const int top = 2 + (index - top_index_) * item_height_;
+  return RECT{2, top, ClientWidth() - 2, top + item_height_};
+}
+
+void TCustomListBox::UserSelect(int index) {
+  if (items_->Count() == 0) return;
+  index = std::clamp(index, 0, items_->Count() - 1);
+  SetItemIndex(index);
+  Click();
+}
+
+void TCustomListBox::DefaultKeyDown(WORD key, TShiftState) {
+  switch (key) {
+    case VK_UP: UserSelect(item_index_ - 1); break;
+    case VK_DOWN: UserSelect(item_index_ + 1); break;
+    case VK_HOME: UserSelect(0); break;
+    case VK_END: UserSelect(items_->Count() - 1); break;
+    case VK_PRIOR: UserSelect(item_index_ - (VisibleItems() - 1)); break;
+    case VK_NEXT: UserSelect(item_index_ + VisibleItems() - 1); break;
+    default: break;
+  }
+}
+
+void TCustomListBox::DefaultChar(char key) {
+  const unsigned char u = static_cast<unsigned char>(key);
+  if (u < 32) return;
+  const int n = items_->Count();
+  const std::string letter = AnsiUpperCase(std::string(1, key));
+  for (int step = 1; step <= n; ++step) {
+    const int i = (item_index_ + step + n) % n;
+    const std::string& s = items_->Strings(i);
+    if (!s.empty() && AnsiUpperCase(s.substr(0, 1)) == letter) {
+      UserSelect(i);
+      return;
+    }
+  }
+}
+
+void TCustomListBox::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  if (!Enabled()) return;
+  const int index = ItemAtPos(POINT{x, y}, true);
+  TWinControl::MouseDown(button, shift, x, y);
+  if (button != mbLeft) return;
+  // A click on an item selects it (the click event follows when the button is released).
+  if (index >= 0) {
+    if (MultiSelect && shift.Contains(ssCtrl)) {
+      selected_[static_cast<std::size_t>(index)] = !selected_[static_cast<std::size_t>(index)];
+      item_index_ = index;
+    } else {
+      SetItemIndex(index);
+    }
+  }
+}
+
+// ------------------------------------------------------------------ TGroupBox
+
+TGroupBox::TGroupBox(TComponent* owner) : TCustomControl(owner) { SetBounds(0, 0, 185, 105); }
+
 // --------------------------------------------------------------------- TLabel
 
 TLabel::TLabel(TComponent* owner) : TGraphicControl(owner) { SetBounds(0, 0, 65, 17); }
@@ -143,4 +872,294 @@ TLabel::TLabel(TComponent* owner) : TGraphicControl(owner) { SetBounds(0, 0, 65,
 void TLabel::Notification(TComponent* component, TOperation operation) {
   TGraphicControl::Notification(component, operation);
   if (operation == opRemove && component == FocusControl) FocusControl = nullptr;
+}
+
+// ------------------------------------------------------------------ painting
+
+namespace {
+
+void SunkenBorder(TCanvas* c, RECT& r) {
+  Frame3D(c, r, clBtnShadow, clBtnHighlight, 1);
+  Frame3D(c, r, cl3DDkShadow, cl3DLight, 1);
+}
+
+void Fill(TCanvas* c, const RECT& r, TColor color) {
+  c->Brush()->SetStyle(bsSolid);
+  c->Brush()->SetColor(color);
+  c->FillRect(r);
+}
+
+bool ShowsSelection(const TWinControl* w, bool hideSelection) { return w->Focused() || !hideSelection; }
+
+// One line of text with a selected range drawn in the highlight colours.
+void DrawSelectedLine(TCanvas* c, int x, int y, const std::string& text, int selFrom, int selTo, TColor textColor) {
+  c->Brush()->SetStyle(bsClear);
+  int cx = x;
+  auto part = [&](int from, int to, bool selected) {
+    if (to <= from) return;
+    const std::string s = text.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
+    const int w = c->TextWidth(s);
+    if (selected) {
+      Fill(c, RECT{cx, y, cx + w, y + c->TextHeight("W")}, clHighlight);
+      c->Brush()->SetStyle(bsClear);
+      c->Font()->SetColor(clHighlightText);
+    } else {
+      c->Font()->SetColor(textColor);
+    }
+    c->TextOut(cx, y, s);
+    cx += w;
+  };
+  const int n = static_cast<int>(text.size());
+  selFrom = std::clamp(selFrom, 0, n);
+  selTo = std::clamp(selTo, selFrom, n);
+  part(0, selFrom, false);
+  part(selFrom, selTo, true);
+  part(selTo, n, false);
+  c->Font()->SetColor(textColor);
+}
+
+void DrawCaption(TCanvas* c, const TControl* control, RECT r, UINT format) {
+  c->SetFont(control->Font());
+  if (!control->Enabled()) {
+    c->Font()->SetColor(clBtnHighlight);
+    RECT shifted{r.left + 1, r.top + 1, r.right + 1, r.bottom + 1};
+    c->Brush()->SetStyle(bsClear);
+    c->DrawText(control->Caption(), shifted, format);
+    c->Font()->SetColor(clBtnShadow);
+  }
+  c->Brush()->SetStyle(bsClear);
+  c->DrawText(control->Caption(), r, format);
+}
+
+}  // namespace
+
+void TCustomEdit::PaintWindow(TCanvas* c) {
+  RECT r = ClientRect();
+  if (BorderStyle == bsSingle) SunkenBorder(c, r);
+  Fill(c, r, Enabled() ? Color() : clBtnFace);
+  c->SetFont(Font());
+  const TColor text_color = Enabled() ? Font()->Color() : clGrayText;
+  c->IntersectClipRect(r);
+  const int y = r.top + std::max(0, static_cast<int>(r.bottom - r.top) - c->TextHeight("W")) / 2;
+  const bool sel = ShowsSelection(this, HideSelection);
+  DrawSelectedLine(c, r.left + 1, y, DisplayText(), sel ? sel_start_ : 0, sel ? sel_start_ + sel_length_ : 0, text_color);
+  c->ResetClipRect();
+}
+
+void TCustomMemo::PaintWindow(TCanvas* c) {
+  RECT r = ClientRect();
+  if (BorderStyle == bsSingle) SunkenBorder(c, r);
+  Fill(c, r, Enabled() ? Color() : clBtnFace);
+  c->SetFont(Font());
+  c->IntersectClipRect(r);
+  const int h = c->TextHeight("W");
+  const TColor text_color = Enabled() ? Font()->Color() : clGrayText;
+  const bool sel = ShowsSelection(this, HideSelection);
+  int offset = 0;
+  int y = r.top + 1;
+  for (int i = 0; i < lines_->Count(); ++i) {
+    const std::string& line = lines_->Strings(i);
+    int x = r.left + 2;
+    const int w = c->TextWidth(line);
+    if (Alignment == taRightJustify) x = r.right - 2 - w;
+    if (Alignment == taCenter) x = (r.left + r.right - w) / 2;
+    DrawSelectedLine(c, x, y, line, sel ? sel_start_ - offset : 0, sel ? sel_start_ + sel_length_ - offset : 0,
+                     text_color);
+    offset += static_cast<int>(line.size()) + 2;
+    y += h;
+    if (y > r.bottom) break;
+  }
+  c->ResetClipRect();
+}
+
+void TCustomComboBox::PaintWindow(TCanvas* c) {
+  RECT r = ClientRect();
+  SunkenBorder(c, r);
+  Fill(c, r, Enabled() ? Color() : clBtnFace);
+  // The drop-down button.
+  RECT button{r.right - 17, r.top, r.right, r.bottom};
+  DrawButtonFace(c, button, dropped_down_, false, false);
+  const int ax = (button.left + button.right) / 2;
+  const int ay = (button.top + button.bottom) / 2 - 1;
+  c->Pen()->SetColor(Enabled() ? clBtnText : clGrayText);
+  c->Brush()->SetColor(Enabled() ? clBtnText : clGrayText);
+  c->Brush()->SetStyle(bsSolid);
+  c->Polygon({POINT{ax - 3, ay - 1}, POINT{ax + 3, ay - 1}, POINT{ax, ay + 2}});
+  RECT text{r.left, r.top, button.left, r.bottom};
+  c->SetFont(Font());
+  c->IntersectClipRect(text);
+  const int y = text.top + std::max(0, static_cast<int>(text.bottom - text.top) - c->TextHeight("W")) / 2;
+  const TColor text_color = Enabled() ? Font()->Color() : clGrayText;
+  if (ReadOnly) {
+    if (Focused()) {
+      Fill(c, RECT{text.left + 1, text.top + 1, text.right - 1, text.bottom - 1}, clHighlight);
+      c->Font()->SetColor(clHighlightText);
+    } else {
+      c->Font()->SetColor(text_color);
+    }
+    c->Brush()->SetStyle(bsClear);
+    c->TextOut(text.left + 2, y, Text());
+  } else {
+    const bool sel = Focused();
+    DrawSelectedLine(c, text.left + 1, y, Text(), sel ? sel_start_ : 0, sel ? sel_start_ + sel_length_ : 0, text_color);
+  }
+  c->ResetClipRect();
+}
+
+void TButton::PaintWindow(TCanvas* c) {
+  const RECT inner = DrawButtonFace(c, ClientRect(), false, Default || Focused(), false);
+  RECT r = inner;
+  DrawCaption(c, this, r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  if (Focused()) c->DrawFocusRect(RECT{inner.left + 2, inner.top + 2, inner.right - 2, inner.bottom - 2});
+}
+
+namespace {
+
+void DrawCheck(TCanvas* c, const RECT& box, TCheckBoxState state, bool enabled, bool flat) {
+  RECT r = box;
+  if (flat) {
+    c->Brush()->SetColor(clBtnShadow);
+    c->FrameRect(r);
+    r = RECT{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
+  } else {
+    SunkenBorder(c, r);
+  }
+  Fill(c, r, state == cbGrayed || !enabled ? clBtnFace : clWindow);
+  if (state == cbUnchecked) return;
+  c->Pen()->SetColor(state == cbGrayed || !enabled ? clBtnShadow : clWindowText);
+  c->Pen()->SetWidth(1);
+  const int x = r.left + 1;
+  const int y = r.top + 3;
+  for (int i = 0; i < 3; ++i) {
+    c->MoveTo(x, y + 2 + i);
+    c->LineTo(x + 2, y + 4 + i);
+    c->LineTo(x + 7, y - 1 + i);
+  }
+}
+
+void DrawRadio(TCanvas* c, const RECT& box, bool checked, bool enabled) {
+  c->Pen()->SetWidth(1);
+  c->Pen()->SetColor(clBtnShadow);
+  c->Brush()->SetStyle(bsSolid);
+  c->Brush()->SetColor(enabled ? clWindow : clBtnFace);
+  c->Ellipse(box);
+  if (!checked) return;
+  c->Pen()->SetColor(enabled ? clWindowText : clBtnShadow);
+  c->Brush()->SetColor(enabled ? clWindowText : clBtnShadow);
+  c->Ellipse(RECT{box.left + 4, box.top + 4, box.right - 4, box.bottom - 4});
+}
+
+// The box at one side, the caption beside it; returns the caption's rectangle.
+RECT BoxLayout(const TControl* control, TAlignment alignment, RECT& box) {
+  const int size = 13;
+  const int top = (control->Height() - size) / 2;
+  if (alignment == taLeftJustify) {
+    box = RECT{control->Width() - size, top, control->Width(), top + size};
+    return RECT{0, 0, control->Width() - size - 4, control->Height()};
+  }
+  box = RECT{0, top, size, top + size};
+  return RECT{size + 4, 0, control->Width(), control->Height()};
+}
+
+void PaintBoxed(TCanvas* c, TWinControl* control, TAlignment alignment, bool radio, TCheckBoxState state, bool flat) {
+  Fill(c, control->ClientRect(), control->Color());
+  RECT box;
+  RECT text = BoxLayout(control, alignment, box);
+  if (radio) {
+    DrawRadio(c, box, state == cbChecked, control->Enabled());
+  } else {
+    DrawCheck(c, box, state, control->Enabled(), flat);
+  }
+  DrawCaption(c, control, text, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+  if (control->Focused() && !control->Caption().empty()) {
+    TCanvas measure;
+    measure.SetFont(control->Font());
+    const int w = measure.TextWidth(StripAccelChars(control->Caption()));
+    const int h = measure.TextHeight("W");
+    const int top = (control->Height() - h) / 2;
+    c->DrawFocusRect(RECT{text.left - 1, top - 1, text.left + w + 1, top + h + 1});
+  }
+}
+
+}  // namespace
+
+void TCustomCheckBox::PaintWindow(TCanvas* c) { PaintBoxed(c, this, Alignment, false, state_, false); }
+
+void TRadioButton::PaintWindow(TCanvas* c) {
+  PaintBoxed(c, this, Alignment, true, checked_ ? cbChecked : cbUnchecked, false);
+}
+
+void TCoolCheckRadioBox::PaintWindow(TCanvas* c) { PaintBoxed(c, this, Alignment, group_index_ > 0, state_, Flat); }
+
+void TCustomListBox::PaintWindow(TCanvas* c) {
+  RECT r = ClientRect();
+  if (BorderStyle == bsSingle) SunkenBorder(c, r);
+  Fill(c, r, Color());
+  c->IntersectClipRect(r);
+  for (int i = top_index_; i < items_->Count(); ++i) {
+    const RECT ir = ItemRect(i);
+    if (ir.top >= r.bottom) break;
+    TOwnerDrawState state;
+    if (selected_[static_cast<std::size_t>(i)]) state.Include(odSelected);
+    if (i == item_index_ && Focused()) state.Include(odFocused);
+    if (!Enabled()) state.Include(odDisabled);
+    DrawItem(c, i, ir, state);
+  }
+  c->ResetClipRect();
+}
+
+void TCustomListBox::DrawItem(TCanvas* c, int index, RECT rect, TOwnerDrawState state) {
+  c->SetFont(Font());
+  const bool selected = state.Contains(odSelected);
+  Fill(c, rect, selected ? clHighlight : Color());
+  if (selected) c->Font()->SetColor(clHighlightText);
+  if (Style != lbStandard && OnDrawItem) {
+    OnDrawItem(this, index, rect, state);
+  } else {
+    c->Brush()->SetStyle(bsClear);
+    c->TextOut(rect.left + 2, rect.top + std::max(0, static_cast<int>(rect.bottom - rect.top) - c->TextHeight("W")) / 2,
+               items_->Strings(index));
+  }
+  if (state.Contains(odFocused)) c->DrawFocusRect(rect);
+}
+
+void TGroupBox::Paint() {
+  TCanvas* c = Canvas();
+  c->SetFont(Font());
+  const int h = c->TextHeight("W");
+  Fill(c, ClientRect(), Color());
+  RECT frame{0, h / 2, Width(), Height()};
+  c->Brush()->SetStyle(bsClear);
+  c->Pen()->SetColor(clBtnHighlight);
+  c->Rectangle(RECT{frame.left + 1, frame.top + 1, frame.right, frame.bottom});
+  c->Pen()->SetColor(clBtnShadow);
+  c->Rectangle(RECT{frame.left, frame.top, frame.right - 1, frame.bottom - 1});
+  if (Caption().empty()) return;
+  const std::string text = StripAccelChars(Caption());
+  RECT tr{8, 0, 8 + c->TextWidth(text) + 2, h};
+  Fill(c, tr, Color());
+  tr.left += 1;
+  DrawCaption(c, this, tr, DT_LEFT | DT_SINGLELINE);
+}
+
+void TLabel::Paint() {
+  TCanvas* c = Canvas();
+  if (!Transparent) Fill(c, ClientRect(), Color());
+  UINT format = DT_EXPANDTABS;
+  if (WordWrap) format |= DT_WORDBREAK;
+  if (!ShowAccelChar) format |= DT_NOPREFIX;
+  if (Alignment == taRightJustify) format |= DT_RIGHT;
+  if (Alignment == taCenter) format |= DT_CENTER;
+  RECT r = ClientRect();
+  if (Layout != tlTop) {
+    // Vertical placement: measure first.
+    TCanvas measure;
+    measure.SetFont(Font());
+    RECT m = r;
+    measure.DrawText(Caption(), m, format | DT_CALCRECT);
+    const int h = m.bottom - m.top;
+    if (Layout == tlCenter) r.top = (Height() - h) / 2;
+    else r.top = Height() - h;
+  }
+  DrawCaption(c, this, r, format);
 }

@@ -1,10 +1,43 @@
-// The standard controls needed so far: edit, button, label. Small and plain,
-// so that the full control set can grow from them.
+// The standard controls: edits, memos, combo boxes, buttons, check boxes,
+// radio buttons, list boxes, group boxes and labels, with the clipboard that
+// their keys use.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/vcl/controls.h"
+
+// ------------------------------------------------------------------ clipboard
+
+// The process clipboard (text only).
+class TClipboard {
+ public:
+  std::string AsText() const { return text_; }
+  void SetAsText(const std::string& text) { text_ = text; has_text_ = true; }
+  bool HasText() const { return has_text_; }
+  void Clear() {
+    text_.clear();
+    has_text_ = false;
+  }
+
+ private:
+  std::string text_;
+  bool has_text_ = false;
+};
+TClipboard* Clipboard();
+
+enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
+enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+
+class TCustomEdit;
+class TCustomComboBox;
+namespace vcl_internal {
+struct EditRules;
+}
+
+// ------------------------------------------------------------------- edits
 
 class TCustomEdit : public TWinControl {
  public:
@@ -13,16 +46,27 @@ class TCustomEdit : public TWinControl {
   bool ReadOnly = false;
   bool AutoSelect = true;
   bool AutoSize = true;
+  bool HideSelection = true;
   char PasswordChar = '\0';
   TBorderStyle BorderStyle = bsSingle;
+  TEditCharCase CharCase() const { return char_case_; }
+  // Changing the letter case converts the text at once.
+  void SetCharCase(TEditCharCase charCase);
+
   int SelStart() const { return sel_start_; }
   void SetSelStart(int start);
   int SelLength() const { return sel_length_; }
   void SetSelLength(int length);
   std::string SelText() const;
+  // Replaces the selection, as the user would (the text counts as modified).
   void SetSelText(const std::string& text);
   void SelectAll();
+  void ClearSelection();
+  void CutToClipboard();
+  void CopyToClipboard();
+  void PasteFromClipboard();
   void Clear() { SetText(""); }
+  // Set when the user changes the text; setting the text from code clears it.
   bool Modified = false;
   TNotifyEvent OnChange;
 
@@ -30,14 +74,21 @@ class TCustomEdit : public TWinControl {
   void DoEnter() override;
 
  protected:
+  friend struct vcl_internal::EditRules;
   void TextChanged() override;
   void DefaultKeyDown(WORD key, TShiftState shift) override;
   void DefaultChar(char key) override;
   virtual void Change();
-
- private:
+  // Replaces the selection; `user` marks the change as the user's.
+  void ReplaceSel(const std::string& text, bool user);
+  void PaintWindow(TCanvas* canvas) override;
+  // The text as shown (the password character instead of each letter).
+  std::string DisplayText() const;
   int sel_start_ = 0;
   int sel_length_ = 0;
+  bool caret_at_start_ = false;  // the caret is at the start of the selection
+  bool user_edit_ = false;
+  TEditCharCase char_case_ = ecNormal;
 };
 
 class TEdit : public TCustomEdit {
@@ -45,7 +96,147 @@ class TEdit : public TCustomEdit {
   explicit TEdit(TComponent* owner) : TCustomEdit(owner) {}
 };
 
-class TButton : public TWinControl {
+class TCustomMemo;
+
+// The lines of a memo: a string list that writes through to the memo's text.
+class TMemoStrings : public TStrings {
+ public:
+  explicit TMemoStrings(TCustomMemo* memo) : memo_(memo) {}
+
+ protected:
+  void Changed() override;
+
+ private:
+  friend class TCustomMemo;
+  TCustomMemo* memo_;
+  bool syncing_ = false;
+};
+
+// A multi-line edit. Lines are joined by CR LF in Text.
+class TCustomMemo : public TCustomEdit {
+ public:
+  explicit TCustomMemo(TComponent* owner);
+  TStrings* Lines() const { return lines_.get(); }
+  void SetLines(TStrings* lines) { lines_->Assign(lines); }
+  TAlignment Alignment = taLeftJustify;
+  TScrollStyle ScrollBars = ssNone;
+  bool WantReturns = true;
+  bool WantTabs = false;
+  bool WordWrap = true;
+  // The line and column of the caret.
+  POINT CaretPos() const;
+
+  UINT DialogCode() const override;
+
+ protected:
+  friend class TMemoStrings;
+  void TextChanged() override;
+  void DefaultKeyDown(WORD key, TShiftState shift) override;
+  void DefaultChar(char key) override;
+  void PaintWindow(TCanvas* canvas) override;
+
+ private:
+  void LinesChanged();
+  std::unique_ptr<TMemoStrings> lines_;
+};
+
+class TMemo : public TCustomMemo {
+ public:
+  explicit TMemo(TComponent* owner) : TCustomMemo(owner) {}
+};
+
+// ------------------------------------------------------------- combo boxes
+
+enum TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable };
+
+// A combo box: an edit part (or, in csDropDownList, a fixed text) and a list
+// of items. Choosing an item (arrow keys, the dropped-down list, typing its
+// first letter in a list-only box) sets the text and fires OnClick and
+// OnChange; typing into the edit part fires OnChange. Setting ItemIndex or
+// Text from code fires nothing.
+class TCustomComboBox : public TWinControl {
+ public:
+  explicit TCustomComboBox(TComponent* owner);
+  ~TCustomComboBox() override;
+  TStrings* Items() const { return items_.get(); }
+  void SetItems(TStrings* items);
+  int ItemIndex() const { return item_index_; }
+  void SetItemIndex(int index);
+  TComboBoxStyle Style() const { return style_; }
+  void SetStyle(TComboBoxStyle style);
+  bool Sorted() const;
+  void SetSorted(bool sorted);
+  int DropDownCount = 8;
+  int ItemHeight = 16;
+  int MaxLength = 0;
+  TEditCharCase CharCase = ecNormal;
+  bool DroppedDown() const { return dropped_down_; }
+  void SetDroppedDown(bool down);
+  // Text of the edit part: setting it selects the item of that text (letter
+  // case ignored); a list-only box without such an item shows nothing.
+  void SetText(const std::string& text) override;
+  int SelStart() const { return sel_start_; }
+  void SetSelStart(int start);
+  int SelLength() const { return sel_length_; }
+  void SetSelLength(int length);
+  std::string SelText() const;
+  void SetSelText(const std::string& text);
+  void SelectAll();
+  void Clear();
+  // The user picks an item of the list (the list closes).
+  void ChooseItem(int index);
+
+  TNotifyEvent OnChange;
+  TNotifyEvent OnDropDown;
+
+  UINT DialogCode() const override;
+  void DoEnter() override;
+  void DoExit() override;
+
+ protected:
+  friend struct vcl_internal::EditRules;
+  virtual void Change();
+  virtual void DropDown();
+  void DefaultKeyDown(WORD key, TShiftState shift) override;
+  void DefaultChar(char key) override;
+  void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+  void ReplaceSel(const std::string& text, bool user);
+  void PaintWindow(TCanvas* canvas) override;
+  void TextChanged() override;
+  bool ReadOnly = false;  // the edit rules' view of a list-only box
+  int sel_start_ = 0;
+  int sel_length_ = 0;
+  bool caret_at_start_ = false;
+  bool user_edit_ = false;
+  TEditCharCase char_case_ = ecNormal;
+
+ private:
+  void UserSelect(int index);
+  std::unique_ptr<TStringList> items_;
+  int item_index_ = -1;
+  TComboBoxStyle style_ = csDropDown;
+  bool dropped_down_ = false;
+  int index_at_drop_ = -1;
+  bool setting_text_ = false;
+};
+
+class TComboBox : public TCustomComboBox {
+ public:
+  explicit TComboBox(TComponent* owner) : TCustomComboBox(owner) {}
+};
+
+// ----------------------------------------------------------------- buttons
+
+class TButtonControl : public TWinControl {
+ public:
+  using TWinControl::TWinControl;
+
+ protected:
+  // While set, state changes from code do not fire OnClick.
+  bool ClicksDisabled = false;
+};
+
+class TButton : public TButtonControl {
  public:
   explicit TButton(TComponent* owner);
   bool Default = false;
@@ -57,6 +248,160 @@ class TButton : public TWinControl {
  protected:
   bool DialogKey(WORD key, TShiftState shift) override;
   void DefaultChar(char key) override;
+  void PaintWindow(TCanvas* canvas) override;
+};
+
+enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
+using TLeftRight = TAlignment;  // taLeftJustify or taRightJustify
+
+// A check box: a click or the space bar toggles it; every change of state
+// (also from code) fires OnClick.
+class TCustomCheckBox : public TButtonControl {
+ public:
+  explicit TCustomCheckBox(TComponent* owner);
+  TLeftRight Alignment = taRightJustify;  // taRightJustify: the text right of the box
+  bool AllowGrayed = false;
+  TCheckBoxState State() const { return state_; }
+  void SetState(TCheckBoxState state);
+  bool Checked() const { return state_ == cbChecked; }
+  void SetChecked(bool checked) { SetState(checked ? cbChecked : cbUnchecked); }
+
+ protected:
+  virtual void Toggle();
+  void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+  void DefaultChar(char key) override;
+  void PaintWindow(TCanvas* canvas) override;
+
+ private:
+  TCheckBoxState state_ = cbUnchecked;
+};
+
+class TCheckBox : public TCustomCheckBox {
+ public:
+  explicit TCheckBox(TComponent* owner) : TCustomCheckBox(owner) {}
+};
+
+// A radio button: checking it unchecks the radio buttons of the same parent.
+// Only a checked radio button is a Tab stop; one that gets the focus by the
+// keyboard checks itself.
+class TRadioButton : public TButtonControl {
+ public:
+  explicit TRadioButton(TComponent* owner);
+  TLeftRight Alignment = taRightJustify;
+  bool Checked() const { return checked_; }
+  void SetChecked(bool checked);
+  void DoEnter() override;
+
+ protected:
+  void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+  void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+  void DefaultChar(char key) override;
+  void PaintWindow(TCanvas* canvas) override;
+
+ private:
+  bool checked_ = false;
+  bool mouse_down_ = false;
+};
+
+// The check/radio box of the Cool Controls family: a check box, or with a
+// GroupIndex above 0 a radio box exclusive among the boxes of the same parent
+// and group.
+class TCoolCheckRadioBox : public TButtonControl {
+ public:
+  explicit TCoolCheckRadioBox(TComponent* owner);
+  TLeftRight Alignment = taRightJustify;
+  bool AllowGrayed = false;
+  bool Flat = true;
+  int GroupIndex() const { return group_index_; }
+  void SetGroupIndex(int group);
+  TCheckBoxState State() const { return state_; }
+  void SetState(TCheckBoxState state);
+  bool Checked() const { return state_ == cbChecked; }
+  void SetChecked(bool checked) { SetState(checked ? cbChecked : cbUnchecked); }
+
+ protected:
+  void Toggle();
+  void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+  void DefaultChar(char key) override;
+  void PaintWindow(TCanvas* canvas) override;
+
+ private:
+  TCheckBoxState state_ = cbUnchecked;
+  int group_index_ = 0;
+};
+
+// -------------------------------------------------------------- list boxes
+
+enum TListBoxStyle { lbStandard, lbOwnerDrawFixed, lbOwnerDrawVariable };
+enum TOwnerDrawStateItem { odSelected, odGrayed, odDisabled, odChecked, odFocused };
+using TOwnerDrawState = TSet<TOwnerDrawStateItem>;
+using TDrawItemEvent = TEvent<void(TWinControl* Control, int Index, RECT Rect, TOwnerDrawState State)>;
+
+class TCustomListBox : public TWinControl {
+ public:
+  explicit TCustomListBox(TComponent* owner);
+  ~TCustomListBox() override;
+  TStrings* Items() const { return items_.get(); }
+  void SetItems(TStrings* items);
+  // -1: no item selected.
+  int ItemIndex() const { return item_index_; }
+  void SetItemIndex(int index);
+  int ItemHeight() const { return item_height_; }
+  void SetItemHeight(int height);
+  int TopIndex() const { return top_index_; }
+  void SetTopIndex(int index);
+  bool Sorted() const;
+  void SetSorted(bool sorted);
+  TListBoxStyle Style = lbStandard;
+  bool MultiSelect = false;
+  bool IntegralHeight = false;
+  int Columns = 0;
+  TBorderStyle BorderStyle = bsSingle;
+  bool Selected(int index) const;
+  void SetSelected(int index, bool selected);
+  int SelCount() const;
+  // The item at a client point; -1 when none (or, without `existing`, the
+  // index after the last item).
+  int ItemAtPos(POINT pos, bool existing) const;
+  RECT ItemRect(int index) const;
+  void Clear();
+  TDrawItemEvent OnDrawItem;
+
+  UINT DialogCode() const override { return DLGC_WANTARROWS | DLGC_WANTCHARS; }
+
+ protected:
+  void DefaultKeyDown(WORD key, TShiftState shift) override;
+  void DefaultChar(char key) override;
+  void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+  void PaintWindow(TCanvas* canvas) override;
+  // Draws one item; the owner-drawn styles call OnDrawItem.
+  virtual void DrawItem(TCanvas* canvas, int index, RECT rect, TOwnerDrawState state);
+  int VisibleItems() const;
+
+ private:
+  friend class TFileListBox;
+  void UserSelect(int index);
+  void ItemsChanged();
+  std::unique_ptr<TStringList> items_;
+  std::vector<bool> selected_;
+  int item_index_ = -1;
+  int item_height_ = 16;
+  int top_index_ = 0;
+};
+
+class TListBox : public TCustomListBox {
+ public:
+  explicit TListBox(TComponent* owner) : TCustomListBox(owner) {}
+};
+
+// ----------------------------------------------------- group boxes, labels
+
+class TGroupBox : public TCustomControl {
+ public:
+  explicit TGroupBox(TComponent* owner);
+
+ protected:
+  void Paint() override;
 };
 
 enum TTextLayout { tlTop, tlCenter, tlBottom };
@@ -74,4 +419,8 @@ class TLabel : public TGraphicControl {
 
  protected:
   void Notification(TComponent* component, TOperation operation) override;
+  void Paint() override;
 };
+
+// Caption text without the accelerator marks ("&Save" -> "Save", "&&" -> "&").
+std::string StripAccelChars(const std::string& caption);

@@ -394,7 +394,8 @@ void TReader::ReadRoot(std::string_view text) {
   std::vector<TComponent*> loaded;
 
   // Reads "object Name: TClass ... end" into `self` (the root when self is given).
-  std::function<void(TComponent*, TWinControl*)> read_object = [&](TComponent* self, TWinControl* parent) {
+  std::function<void(TComponent*, TWinControl*, TComponent*)> read_object = [&](TComponent* self, TWinControl* parent,
+                                                                                TComponent* enclosing) {
     if (!(p.PeekWord("object") || p.PeekWord("inherited") || p.PeekWord("inline"))) p.Fail("'object' expected");
     p.Ident(false);
     std::string name = p.Ident(false);
@@ -419,8 +420,11 @@ void TReader::ReadRoot(std::string_view text) {
       } catch (const EComponentError& e) {
         p.Fail(e.Message());
       }
-      if (auto* control = dynamic_cast<TControl*>(component); control != nullptr && parent != nullptr)
+      if (auto* control = dynamic_cast<TControl*>(component); control != nullptr && parent != nullptr) {
         control->SetParent(parent);
+      } else if (control == nullptr && enclosing != nullptr && enclosing != root_) {
+        component->SetParentComponent(enclosing);
+      }
       if (bindings_ != nullptr) {
         const auto f = bindings_->Fields.find(name);
         if (f != bindings_->Fields.end()) f->second(root_, component);
@@ -435,8 +439,9 @@ void TReader::ReadRoot(std::string_view text) {
         break;
       }
       if (p.PeekWord("object") || p.PeekWord("inherited") || p.PeekWord("inline")) {
-        read_object(nullptr, dynamic_cast<TWinControl*>(component) != nullptr ? dynamic_cast<TWinControl*>(component)
-                                                                                : parent);
+        read_object(nullptr,
+                    dynamic_cast<TWinControl*>(component) != nullptr ? dynamic_cast<TWinControl*>(component) : parent,
+                    component);
         continue;
       }
       const std::string prop = p.Ident(true);
@@ -448,7 +453,7 @@ void TReader::ReadRoot(std::string_view text) {
 
   root_->SetLoading(true);
   loaded.push_back(root_);
-  read_object(root_, nullptr);
+  read_object(root_, nullptr, nullptr);
   if (!p.AtEnd()) p.Fail("text after the root object's 'end'");
   for (auto& fix : fixups_) fix();
   fixups_.clear();
@@ -534,6 +539,15 @@ void ScrollBarProps(TClassBuilder<TScrollingWinControl>& b, const std::string& p
   b.Bool(prefix + ".Tracking", [bar](TScrollingWinControl* o, bool v) { (o->*bar)()->Tracking = v; });
 }
 
+}  // namespace
+
+namespace vcl_internal {
+// The standard controls (their own source registers them).
+void RegisterControlClasses();
+}  // namespace vcl_internal
+
+namespace {
+
 void RegisterStandardClasses() {
   RegisterComponentClass<TComponent>("TComponent", "", [](TClassBuilder<TComponent>& b) {
     b.Int("Tag", [](TComponent* o, int v) { o->Tag = v; });
@@ -581,6 +595,7 @@ void RegisterStandardClasses() {
     b.Event("OnCanResize", &TControl::OnCanResize);
     b.Event("OnMouseDown", &TControl::OnMouseDown);
     b.Event("OnMouseUp", &TControl::OnMouseUp);
+    b.Event("OnMouseMove", &TControl::OnMouseMove);
     b.Ignore("ParentCtl3D");
     b.Ignore("Ctl3D");
     b.Ignore("ParentBiDiMode");
@@ -664,6 +679,7 @@ void RegisterStandardClasses() {
       o->SetOnTimer(r.Handler<void(TObject*)>(r.AsIdent(v)));
     });
   });
+  vcl_internal::RegisterControlClasses();
 }
 
 }  // namespace

@@ -3,15 +3,20 @@
 // queue, the virtual clock and scripted dialog answers.
 #pragma once
 
+#include "platform/vcl/buttons.h"
 #include "platform/vcl/classes.h"
+#include "platform/vcl/comctrls.h"
 #include "platform/vcl/controls.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/extctrls.h"
+#include "platform/vcl/filectrl.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/graphics.h"
+#include "platform/vcl/grids.h"
 #include "platform/vcl/inifiles.h"
-#include "platform/vcl/printers.h"
 #include "platform/vcl/input.h"
+#include "platform/vcl/menus.h"
+#include "platform/vcl/printers.h"
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/streaming.h"
 #include "platform/vcl/sysutils.h"

@@ -1,0 +1,164 @@
+#include "platform/vcl/testing/vcl_testing.h"
+
+#include <cstdlib>
+#include <functional>
+
+#include "platform/win32/win32.h"
+
+namespace vcltest {
+
+namespace {
+
+TComponent* FindIn(TComponent* root, const std::function<bool(TComponent*)>& match) {
+  for (int i = 0; i < root->ComponentCount(); ++i) {
+    TComponent* c = root->Components(i);
+    if (match(c)) return c;
+    if (TComponent* found = FindIn(c, match)) return found;
+  }
+  return nullptr;
+}
+
+std::vector<TComponent*> Roots(TComponent* root) {
+  if (root != nullptr) return {root};
+  std::vector<TComponent*> roots;
+  for (int i = 0; i < Screen->FormCount(); ++i) roots.push_back(Screen->Forms(i));
+  roots.push_back(Application);
+  return roots;
+}
+
+LPARAM Point(int x, int y) { return static_cast<LPARAM>(((y & 0xFFFF) << 16) | (x & 0xFFFF)); }
+
+// The windowed control that takes a mouse message for a point of `control`.
+TWinControl* Target(TControl* control, int& x, int& y) {
+  TControl* t = control;
+  while (dynamic_cast<TWinControl*>(t) == nullptr) {
+    if (t->Parent() == nullptr) throw EInvalidOperation("Control '" + control->Name() + "' has no parent window");
+    x += t->Left();
+    y += t->Top();
+    t = t->Parent();
+  }
+  return static_cast<TWinControl*>(t);
+}
+
+void Post(TControl* control, int x, int y, std::initializer_list<std::pair<UINT, WPARAM>> messages) {
+  TWinControl* target = Target(control, x, y);
+  for (const auto& [msg, w] : messages) PostMessage(target->Handle(), msg, w, Point(x, y));
+  Application->ProcessMessages();
+}
+
+}  // namespace
+
+TComponent* FindByName(const std::string& name, TComponent* root) {
+  const std::size_t dot = name.find('.');
+  if (dot != std::string::npos) {
+    TComponent* first = FindByName(name.substr(0, dot), root);
+    return first == nullptr ? nullptr : FindByName(name.substr(dot + 1), first);
+  }
+  for (TComponent* r : Roots(root)) {
+    if (root == nullptr && SameText(r->Name(), name)) return r;
+    if (TComponent* found = FindIn(r, [&](TComponent* c) { return SameText(c->Name(), name); })) return found;
+  }
+  return nullptr;
+}
+
+TComponent* FindByTag(int tag, TComponent* root) {
+  for (TComponent* r : Roots(root))
+    if (TComponent* found = FindIn(r, [&](TComponent* c) { return c->Tag == tag; })) return found;
+  return nullptr;
+}
+
+void Click(TControl* control) { SimulateClick(control); }
+
+void ClickAt(TControl* control, int x, int y) {
+  Post(control, x, y, {{WM_LBUTTONDOWN, 1}, {WM_LBUTTONUP, 0}});
+}
+
+void RightClickAt(TControl* control, int x, int y) {
+  Post(control, x, y, {{WM_RBUTTONDOWN, 2}, {WM_RBUTTONUP, 0}});
+}
+
+void DoubleClick(TControl* control) {
+  const int x = control->Width() / 2;
+  const int y = control->Height() / 2;
+  Post(control, x, y, {{WM_LBUTTONDOWN, 1}, {WM_LBUTTONUP, 0}, {WM_LBUTTONDBLCLK, 1}, {WM_LBUTTONUP, 0}});
+}
+
+void MoveMouse(TControl* control, int x, int y) { Post(control, x, y, {{WM_MOUSEMOVE, 0}}); }
+
+void ClickCell(TCustomGrid* grid, int col, int row) {
+  const RECT r = grid->CellRect(col, row);
+  if (r.right <= r.left) throw EInvalidOperation("The cell is not in view");
+  Post(grid, (r.left + r.right) / 2, (r.top + r.bottom) / 2, {{WM_LBUTTONDOWN, 1}, {WM_LBUTTONUP, 0}});
+}
+
+void Type(const std::string& text) { SimulateTyping(text); }
+void Press(WORD key, TShiftState shift) { SimulateKey(key, shift); }
+TWinControl* Focused() { return FocusedWindow(); }
+
+void ChoosePopupItem(const std::string& captionOrName) { TDialogScript::AnswerText(captionOrName); }
+void ChooseNoPopupItem() { TDialogScript::AnswerCancel(); }
+void AnswerNextDialog(int result) { TDialogScript::Answer(result); }
+void AnswerNextInput(const std::string& text) { TDialogScript::AnswerText(text); }
+
+std::vector<std::string> Transcript() {
+  std::vector<std::string> lines;
+  for (const auto& r : TDialogScript::Transcript())
+    lines.push_back(r.Kind + "|" + r.Caption + "|" + r.Text + "|" + r.Answer);
+  return lines;
+}
+
+namespace {
+
+void PaintTree(TControl* control, TCanvas* canvas) {
+  auto* win = dynamic_cast<TWinControl*>(control);
+  if (win != nullptr) {
+    // A window paints its background first.
+    canvas->Brush()->SetStyle(bsSolid);
+    canvas->Brush()->SetColor(control->Color());
+    canvas->FillRect(RECT{0, 0, control->ClientWidth(), control->ClientHeight()});
+  }
+  control->PaintWindow(canvas);
+  if (win == nullptr) return;
+  // Controls without a window lie under the windowed ones.
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int i = 0; i < win->ControlCount(); ++i) {
+      TControl* child = win->Controls(i);
+      const bool windowed = dynamic_cast<TWinControl*>(child) != nullptr;
+      if (windowed != (pass == 1) || !child->Visible() || child->Width() <= 0 || child->Height() <= 0) continue;
+      TBitmap layer(child->Width(), child->Height());
+      // What lies below shows through where the child does not paint.
+      layer.Canvas()->CopyRect(RECT{0, 0, child->Width(), child->Height()}, canvas,
+                               RECT{child->Left(), child->Top(), child->Left() + child->Width(),
+                                    child->Top() + child->Height()});
+      PaintTree(child, layer.Canvas());
+      canvas->Draw(child->Left(), child->Top(), &layer);
+    }
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<TBitmap> Render(TControl* control) {
+  auto bmp = std::make_unique<TBitmap>(std::max(1, control->ClientWidth()), std::max(1, control->ClientHeight()));
+  PaintTree(control, bmp->Canvas());
+  return bmp;
+}
+
+void RenderToFile(TControl* control, const std::string& fileName) { Render(control)->SaveToFile(fileName); }
+
+double PixelDifference(TBitmap* a, TBitmap* b, int tolerance) {
+  if (a->Width() != b->Width() || a->Height() != b->Height()) return 1.0;
+  long long differing = 0;
+  for (int y = 0; y < a->Height(); ++y) {
+    for (int x = 0; x < a->Width(); ++x) {
+      const TColor p = a->Canvas()->Pixel(x, y);
+      const TColor q = b->Canvas()->Pixel(x, y);
+      if (std::abs(GetRValue(p) - GetRValue(q)) > tolerance || std::abs(GetGValue(p) - GetGValue(q)) > tolerance ||
+          std::abs(GetBValue(p) - GetBValue(q)) > tolerance)
+        ++differing;
+    }
+  }
+  return static_cast<double>(differing) / (static_cast<double>(a->Width()) * a->Height());
+}
+
+}  // namespace vcltest

@@ -1,0 +1,282 @@
+// The standard controls built in code: edits and the clipboard, memos, combo
+// and list boxes, buttons, notebooks, rich text and the file list.
+#include <filesystem>
+#include <fstream>
+
+#include "platform/vcl/testing/vcl_testing.h"
+#include "vcl_test.h"
+
+namespace {
+
+using StdCtrls = VclTest;
+
+template <class T>
+T* Place(TForm* f, int left, int top) {
+  auto* c = new T(f);
+  c->SetParent(f);
+  c->SetLeft(left);
+  c->SetTop(top);
+  return c;
+}
+
+TEST_F(StdCtrls, EditSelectionClipboardAndModified) {
+  TForm* f = CreateNew<TForm>(Application);
+  auto* e = Place<TEdit>(f, 0, 0);
+  auto* other = Place<TEdit>(f, 0, 30);
+  int changes = 0;
+  bool modified_seen = false;
+  e->OnChange = TNotifyEvent([&](TObject*) {
+    ++changes;
+    modified_seen = e->Modified;
+  });
+  e->SetText("hello world");
+  EXPECT_FALSE(e->Modified);  // set from code
+  f->Show();
+  ASSERT_EQ(vcltest::Focused(), e);
+  EXPECT_EQ(e->SelText(), "hello world");  // selected on entry
+  vcltest::Press(VK_HOME);
+  vcltest::Press(VK_RIGHT, {ssShift});
+  vcltest::Press(VK_RIGHT, {ssShift});
+  EXPECT_EQ(e->SelText(), "he");
+  vcltest::Press('C', {ssCtrl});
+  EXPECT_EQ(Clipboard()->AsText(), "he");
+  vcltest::Press(VK_END);
+  vcltest::Press('V', {ssCtrl});
+  EXPECT_EQ(e->Text(), "hello worldhe");
+  EXPECT_TRUE(e->Modified);
+  EXPECT_TRUE(modified_seen);  // OnChange sees the user's change as modified
+  vcltest::Press(VK_LEFT, {ssShift});
+  vcltest::Press('X', {ssCtrl});
+  EXPECT_EQ(e->Text(), "hello worldh");
+  EXPECT_EQ(Clipboard()->AsText(), "e");
+  vcltest::Press(VK_BACK);
+  vcltest::Press(VK_HOME);
+  vcltest::Press(VK_DELETE);
+  EXPECT_EQ(e->Text(), "ello world");
+
+  // Read-only: keys move but change nothing; copying still works.
+  e->ReadOnly = true;
+  e->SelectAll();
+  vcltest::Type("zz");
+  vcltest::Press(VK_DELETE);
+  EXPECT_EQ(e->Text(), "ello world");
+  vcltest::Press(VK_INSERT, {ssCtrl});
+  EXPECT_EQ(Clipboard()->AsText(), "ello world");
+
+  // A paste is cut to the room MaxLength leaves; letter case follows CharCase.
+  other->MaxLength = 5;
+  other->SetCharCase(ecLowerCase);
+  other->SetFocus();
+  Clipboard()->SetAsText("ABCDEFGH");
+  vcltest::Press(VK_INSERT, {ssShift});
+  EXPECT_EQ(other->Text(), "abcde");
+  EXPECT_GT(changes, 0);
+}
+
+TEST_F(StdCtrls, MemoLinesFollowTheText) {
+  TForm* f = CreateNew<TForm>(Application);
+  auto* m = Place<TMemo>(f, 0, 0);
+  m->Lines()->Add("first");
+  m->Lines()->Add("second");
+  EXPECT_EQ(m->Text(), "first\r\nsecond");
+  f->Show();
+  m->SetSelStart(static_cast<int>(m->Text().size()));
+  vcltest::Press(VK_RETURN);  // a memo keeps Enter for a new line
+  vcltest::Type("third");
+  ASSERT_EQ(m->Lines()->Count(), 3);
+  EXPECT_EQ(m->Lines()->Strings(2), "third");
+  vcltest::Press(VK_UP);
+  vcltest::Press(VK_HOME);
+  vcltest::Type(">");
+  EXPECT_EQ(m->Lines()->Strings(1), ">second");
+  m->SetText("a\nb");
+  EXPECT_EQ(m->Lines()->Count(), 2);
+}
+
+TEST_F(StdCtrls, ComboBoxTypingChoosingAndText) {
+  TForm* f = CreateNew<TForm>(Application);
+  auto* c = Place<TComboBox>(f, 0, 0);
+  for (const char* s : {"Apple", "Banana", "Blueberry"}) c->Items()->Add(s);
+  std::vector<std::string> log;
+  c->OnChange = TNotifyEvent([&](TObject*) { log.push_back("change " + c->Text()); });
+  c->OnClick = TNotifyEvent([&](TObject*) { log.push_back("click"); });
+  c->OnDropDown = TNotifyEvent([&](TObject*) { log.push_back("drop"); });
+  c->SetText("banana");  // from code: selects the item, fires nothing
+  EXPECT_EQ(c->ItemIndex(), 1);
+  EXPECT_TRUE(log.empty());
+  f->Show();
+  vcltest::Press(VK_DOWN);
+  EXPECT_EQ(c->Text(), "Blueberry");
+  vcltest::Press(VK_END);
+  vcltest::Type("!");  // a drop-down box takes typing
+  EXPECT_EQ(c->Text(), "Blueberry!");
+  EXPECT_EQ(c->ItemIndex(), -1);
+  vcltest::Press(VK_F4);
+  EXPECT_TRUE(c->DroppedDown());
+  c->ChooseItem(0);
+  EXPECT_FALSE(c->DroppedDown());
+  EXPECT_EQ(log, (std::vector<std::string>{"click", "change Blueberry", "change Blueberry!", "drop", "click",
+                                           "change Apple"}));
+  c->SetStyle(csDropDownList);
+  c->SetText("no such");
+  EXPECT_EQ(c->Text(), "");
+  EXPECT_EQ(c->ItemIndex(), -1);
+  vcltest::Type("b");
+  vcltest::Type("b");  // the same letter again: the next item with it
+  EXPECT_EQ(c->Text(), "Blueberry");
+}
+
+TEST_F(StdCtrls, ListBoxSelectsByMouseAndKeys) {
+  TForm* f = CreateNew<TForm>(Application);
+  auto* l = Place<TListBox>(f, 0, 0);
+  l->SetItemHeight(14);
+  for (const char* s : {"Shares", "Trust", "Unit trust", "Other"}) l->Items()->Add(s);
+  int clicks = 0;
+  l->OnClick = TNotifyEvent([&](TObject*) { ++clicks; });
+  f->Show();
+  EXPECT_EQ(l->ItemIndex(), -1);
+  vcltest::ClickAt(l, 10, 2 + 14 * 2 + 3);
+  EXPECT_EQ(l->ItemIndex(), 2);
+  EXPECT_EQ(clicks, 1);
+  vcltest::ClickAt(l, 10, 90);  // below the items: nothing selected changes
+  EXPECT_EQ(l->ItemIndex(), 2);
+  vcltest::Press(VK_DOWN);
+  EXPECT_EQ(l->ItemIndex(), 3);
+  vcltest::Type("s");
+  EXPECT_EQ(l->ItemIndex(), 0);
+  l->SetItemIndex(-1);
+  EXPECT_EQ(l->ItemIndex(), -1);
+}
+
+TEST_F(StdCtrls, ButtonsKindsGroupsAndCheckStates) {
+  TForm* f = CreateNew<TForm>(Application);
+  auto* ok = Place<TBitBtn>(f, 0, 0);
+  ok->SetKind(bkOK);
+  auto* close = Place<TBitBtn>(f, 80, 0);
+  close->SetKind(bkClose);
+  EXPECT_EQ(close->Caption(), "&Close");
+  EXPECT_EQ(close->ModalResult, mrNone);
+  auto* no = Place<TBitBtn>(f, 160, 0);
+  no->SetKind(bkNo);
+  EXPECT_TRUE(no->Cancel);
+  EXPECT_EQ(no->ModalResult, mrNo);
+
+  auto* a = Place<TSpeedButton>(f, 0, 40);
+  auto* b = Place<TSpeedButton>(f, 30, 40);
+  auto* alone = Place<TSpeedButton>(f, 60, 40);
+  a->SetGroupIndex(1);
+  b->SetGroupIndex(1);
+  alone->SetGroupIndex(2);
+  alone->AllowAllUp = true;
+  int clicks = 0;
+  b->OnClick = TNotifyEvent([&](TObject*) { ++clicks; });
+  f->Show();
+  vcltest::Click(a);
+  EXPECT_TRUE(a->Down());
+  vcltest::Click(b);
+  EXPECT_TRUE(b->Down());
+  EXPECT_FALSE(a->Down());
+  vcltest::Click(b);  // the group needs one down
+  EXPECT_TRUE(b->Down());
+  EXPECT_EQ(clicks, 2);
+  vcltest::Click(alone);
+  vcltest::Click(alone);  // all up allowed: toggles
+  EXPECT_FALSE(alone->Down());
+
+  auto* check = Place<TCheckBox>(f, 0, 80);
+  check->AllowGrayed = true;
+  int check_clicks = 0;
+  check->OnClick = TNotifyEvent([&](TObject*) { ++check_clicks; });
+  vcltest::Click(check);
+  EXPECT_EQ(check->State(), cbGrayed);
+  vcltest::Click(check);
+  EXPECT_EQ(check->State(), cbChecked);
+  check->SetChecked(false);  // a change from code fires OnClick too
+  EXPECT_EQ(check_clicks, 3);
+
+  auto* c1 = Place<TCoolCheckRadioBox>(f, 0, 100);
+  auto* c2 = Place<TCoolCheckRadioBox>(f, 0, 120);
+  c1->SetGroupIndex(3);
+  c2->SetGroupIndex(3);
+  vcltest::Click(c1);
+  vcltest::Click(c2);
+  EXPECT_FALSE(c1->Checked());
+  EXPECT_TRUE(c2->Checked());
+  vcltest::Click(c2);  // a radio box is not unchecked by its own click
+  EXPECT_TRUE(c2->Checked());
+
+  vcltest::Click(close);
+  Application->ProcessMessages();
+  EXPECT_FALSE(f->Visible());
+}
+
+TEST_F(StdCtrls, NotebookPagesAndTabSet) {
+  TForm* f = CreateNew<TForm>(Application);
+  auto* book = Place<TNotebook>(f, 0, 0);
+  EXPECT_EQ(book->Pages()->CommaText(), "Default");
+  book->Pages()->SetCommaText("Active,Lodged,Other");
+  ASSERT_EQ(book->PageCount(), 3);
+  book->SetActivePage("lodged");
+  EXPECT_EQ(book->PageIndex(), 1);
+  EXPECT_TRUE(book->Page(1)->Visible());
+  EXPECT_FALSE(book->Page(0)->Visible());
+  book->Pages()->Delete(2);
+  EXPECT_EQ(book->PageCount(), 2);
+
+  auto* tabs = Place<TTabSet>(f, 0, 160);
+  tabs->Tabs()->SetCommaText("Page1,Page2,Page3");
+  tabs->SetTabIndex(0);
+  tabs->OnChange = TTabChangeEvent([&](TObject*, int tab, bool& allow) { allow = tab != 2; });
+  f->Show();
+  const RECT second = tabs->ItemRect(1);
+  vcltest::ClickAt(tabs, (second.left + second.right) / 2, 5);
+  EXPECT_EQ(tabs->TabIndex(), 1);
+  const RECT third = tabs->ItemRect(2);
+  vcltest::ClickAt(tabs, (third.left + third.right) / 2, 5);
+  EXPECT_EQ(tabs->TabIndex(), 1);  // refused by OnChange
+}
+
+TEST_F(StdCtrls, RichEditColoursSelections) {
+  TForm* f = CreateNew<TForm>(Application);
+  auto* r = Place<TRichEdit>(f, 0, 0);
+  r->ReadOnly = true;
+  r->SetText("Payer: John Citizen pays");
+  const int at = r->FindText("john citizen", 0, static_cast<int>(r->Text().size()));
+  ASSERT_EQ(at, 7);
+  r->SetSelStart(at);
+  r->SetSelLength(12);
+  r->SelAttributes()->SetColor(clRed);
+  r->SelAttributes()->SetStyle({fsBold});
+  EXPECT_EQ(r->CharFormat(7).Color, clRed);
+  EXPECT_TRUE(r->CharFormat(18).Style.Contains(fsBold));
+  EXPECT_EQ(r->CharFormat(19).Color, clWindowText);
+  r->SetSelStart(0);
+  r->SetSelLength(0);
+  f->Show();
+  auto picture = vcltest::Render(r);
+  bool red = false;
+  for (int x = 0; x < picture->Width() && !red; ++x)
+    for (int y = 0; y < picture->Height() && !red; ++y) {
+      const TColor p = picture->Canvas()->Pixel(x, y);
+      red = GetRValue(p) > 200 && GetGValue(p) < 80 && GetBValue(p) < 80;
+    }
+  EXPECT_TRUE(red);
+}
+
+TEST_F(StdCtrls, FileListBoxListsTheMatchingFiles) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "vcl_filelist_test";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "sub.txt");
+  for (const char* n : {"b.TXT", "a.txt", "c.doc", "noext"}) std::ofstream(dir / n) << "x";
+  TForm* f = CreateNew<TForm>(Application);
+  auto* l = Place<TFileListBox>(f, 0, 0);
+  l->SetDirectory(dir.string());
+  EXPECT_EQ(l->Items()->CommaText(), "a.txt,b.TXT,c.doc,noext");
+  l->SetMask("*.txt");
+  EXPECT_EQ(l->Items()->CommaText(), "a.txt,b.TXT");
+  l->SetFileName((dir / "B.txt").string());
+  EXPECT_EQ(l->FileName(), (dir / "b.TXT").string());
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace

@@ -1,0 +1,202 @@
+// A form resource with the standard controls, driven by clicks and keys, and drawn.
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/vcl/testing/vcl_testing.h"
+#include "vcl_test.h"
+
+void RegisterVclControlTestForms();
+
+namespace {
+
+class TWidgetForm : public TForm {
+ public:
+  using TForm::TForm;
+  TEdit* NameEdit = nullptr;
+  TComboBox* KindCombo = nullptr;
+  TRadioButton* RadioYes = nullptr;
+  TRadioButton* RadioNo = nullptr;
+  TRadioButton* RadioMaybe = nullptr;
+  TRadioButton* OtherRadio = nullptr;
+  TCheckBox* ResidentCheck = nullptr;
+  TCoolCheckRadioBox* CoolBox = nullptr;
+  TStringGrid* Grid1 = nullptr;
+  TBitBtn* OkBtn = nullptr;
+  TPopupMenu* PopupMenu1 = nullptr;
+  int chosen = 0;
+  std::vector<std::string> asked;
+
+  void Grid1SelectCell(TObject*, int col, int row, bool& can) {
+    asked.push_back(std::to_string(col) + "," + std::to_string(row));
+    if (col == 1 && row == 3) can = false;  // a cell that may not be entered
+  }
+  void PopupClick(TObject* sender) { chosen = static_cast<TMenuItem*>(sender)->Tag; }
+
+  static void Publish(TBinder<TWidgetForm>& b) {
+    b.Field("NameEdit", &TWidgetForm::NameEdit)
+        .Field("KindCombo", &TWidgetForm::KindCombo)
+        .Field("RadioYes", &TWidgetForm::RadioYes)
+        .Field("RadioNo", &TWidgetForm::RadioNo)
+        .Field("RadioMaybe", &TWidgetForm::RadioMaybe)
+        .Field("OtherRadio", &TWidgetForm::OtherRadio)
+        .Field("ResidentCheck", &TWidgetForm::ResidentCheck)
+        .Field("CoolBox", &TWidgetForm::CoolBox)
+        .Field("Grid1", &TWidgetForm::Grid1)
+        .Field("OkBtn", &TWidgetForm::OkBtn)
+        .Field("PopupMenu1", &TWidgetForm::PopupMenu1)
+        .Handler("Grid1SelectCell", &TWidgetForm::Grid1SelectCell)
+        .Handler("PopupClick", &TWidgetForm::PopupClick);
+  }
+};
+
+class WidgetForm : public VclTest {
+ protected:
+  void SetUp() override {
+    VclTest::SetUp();
+    RegisterVclControlTestForms();
+    Application->CreateForm(form);
+    ASSERT_NE(form, nullptr);
+  }
+  TWidgetForm* form = nullptr;
+};
+
+TEST_F(WidgetForm, LoadsWithTheResourceValuesAndTheLibraryDefaults) {
+  EXPECT_EQ(form->KindCombo->Items()->Count(), 3);
+  EXPECT_EQ(form->KindCombo->Style(), csDropDownList);
+  EXPECT_TRUE(form->RadioYes->Checked());
+  EXPECT_TRUE(form->OtherRadio->Checked());  // another parent, another group
+  EXPECT_FALSE(form->RadioNo->TabStop);      // only the checked radio button is a Tab stop
+  EXPECT_EQ(form->Grid1->ColWidths(0), 180);
+  EXPECT_EQ(form->Grid1->FixedRows(), 1);
+  EXPECT_EQ(form->OkBtn->Caption(), "OK");
+  EXPECT_TRUE(form->OkBtn->Default);
+  EXPECT_EQ(form->OkBtn->ModalResult, mrOk);
+  EXPECT_EQ(GetPopupMenu(form->NameEdit), form->PopupMenu1);
+  ASSERT_EQ(form->PopupMenu1->Items()->Count(), 3);
+  EXPECT_EQ(form->PopupMenu1->Items()->Items(2)->Items(0)->Caption(), "Rent");
+  EXPECT_EQ(vcltest::FindByTag(106, form), form->Grid1);
+  EXPECT_EQ(vcltest::Find<TEdit>("WidgetForm.NameEdit"), form->NameEdit);
+  EXPECT_EQ(form->CoolBox->Width(), 120);
+}
+
+TEST_F(WidgetForm, ScriptedClicksAndKeysMoveAsTheLibraryDoes) {
+  form->Show();
+  ASSERT_EQ(vcltest::Focused(), form->NameEdit);  // first in the tab order, inside Panel1
+  vcltest::Type("smith jones 2nd");                // upper case, at most 12 characters
+  EXPECT_EQ(form->NameEdit->Text(), "SMITH JONES ");
+  EXPECT_TRUE(form->NameEdit->Modified);
+
+  vcltest::Press(VK_TAB);
+  EXPECT_EQ(vcltest::Focused(), form->KindCombo);
+  vcltest::Type("d");  // a list-only box selects by the first letter
+  EXPECT_EQ(form->KindCombo->Text(), "Dividends");
+  vcltest::Press(VK_UP);
+  EXPECT_EQ(form->KindCombo->ItemIndex(), 1);
+
+  vcltest::Press(VK_TAB);  // into the radio group: the checked button
+  EXPECT_EQ(vcltest::Focused(), form->RadioYes);
+  vcltest::Press(VK_DOWN);  // an arrow moves to the next one and checks it
+  EXPECT_EQ(vcltest::Focused(), form->RadioNo);
+  EXPECT_TRUE(form->RadioNo->Checked());
+  EXPECT_FALSE(form->RadioYes->Checked());
+  EXPECT_TRUE(form->OtherRadio->Checked());
+  vcltest::Click(form->RadioMaybe);
+  EXPECT_TRUE(form->RadioMaybe->Checked());
+  EXPECT_FALSE(form->RadioNo->Checked());
+
+  vcltest::Press(VK_TAB);
+  EXPECT_EQ(vcltest::Focused(), form->ResidentCheck);
+  vcltest::Press(VK_SPACE);
+  EXPECT_TRUE(form->ResidentCheck->Checked());
+  vcltest::Click(form->ResidentCheck);
+  EXPECT_FALSE(form->ResidentCheck->Checked());
+  vcltest::Click(form->CoolBox);
+  EXPECT_TRUE(form->CoolBox->Checked());
+
+  // Into the grid: the editor opens on the first data cell.
+  form->Grid1->SetFocus();
+  TInplaceEdit* editor = form->Grid1->InplaceEditor();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(vcltest::Focused(), editor);
+  vcltest::Type("Acme");
+  vcltest::Press(VK_TAB);
+  vcltest::Type("100");
+  vcltest::Press(VK_TAB);
+  vcltest::Press(VK_TAB);  // the last column wraps to the next row
+  EXPECT_EQ(form->Grid1->Cells(0, 1), "Acme");
+  EXPECT_EQ(form->Grid1->Cells(1, 1), "100");
+  EXPECT_EQ(form->Grid1->Col(), 0);
+  EXPECT_EQ(form->Grid1->Row(), 2);
+  vcltest::Press(VK_DOWN);
+  vcltest::Press(VK_RIGHT);  // the hook refuses column 1 of row 3
+  EXPECT_EQ(form->Grid1->Col(), 0);
+  EXPECT_EQ(form->Grid1->Row(), 3);
+  EXPECT_EQ(form->asked.back(), "1,3");
+  vcltest::ClickCell(form->Grid1, 2, 2);
+  EXPECT_EQ(form->Grid1->Col(), 2);
+  EXPECT_EQ(form->Grid1->Row(), 2);
+  vcltest::Type("x");
+  EXPECT_EQ(form->Grid1->Cells(2, 2), "x");
+
+  // The edit's popup menu: a right click shows it and the script chooses.
+  vcltest::ChoosePopupItem("Other|Rent");
+  vcltest::RightClickAt(form->NameEdit, 5, 5);
+  EXPECT_EQ(form->chosen, 2101);
+  EXPECT_EQ(form->PopupMenu1->PopupComponent, form->NameEdit);
+  vcltest::ChoosePopupItem("mnuSalary");
+  form->PopupMenu1->Popup(0, 0);
+  EXPECT_EQ(form->chosen, 501);
+  vcltest::ChooseNoPopupItem();
+  form->chosen = 0;
+  form->PopupMenu1->Popup(0, 0);
+  EXPECT_EQ(form->chosen, 0);
+  const auto popups = TDialogScript::Shown("Popup");
+  ASSERT_EQ(popups.size(), 3u);
+  EXPECT_EQ(popups[0].Buttons, (std::vector<std::string>{"Salary and wages", "Other"}));
+  EXPECT_EQ(popups[2].Answer, "Cancel");
+  EXPECT_EQ(vcltest::Transcript().back(), "Popup|PopupMenu1||Cancel");
+
+  // Enter presses the default button, Escape the cancel button.
+  vcltest::Click(form->NameEdit);
+  vcltest::Press(VK_RETURN);
+  EXPECT_EQ(form->ModalResult, mrOk);
+  vcltest::Press(VK_ESCAPE);
+  EXPECT_EQ(form->ModalResult, mrCancel);
+}
+
+TEST_F(WidgetForm, APopupWithoutAnAnswerFailsTheTest) {
+  form->Show();
+  EXPECT_THROW(vcltest::RightClickAt(form->NameEdit, 5, 5), EDialogScriptError);
+  vcltest::ChoosePopupItem("No such item");
+  EXPECT_THROW(form->PopupMenu1->Popup(0, 0), EDialogScriptError);
+  TDialogScript::Clear();
+}
+
+TEST_F(WidgetForm, RendersARecognisablePicture) {
+  form->Show();
+  form->NameEdit->SetText("SMITH");
+  form->KindCombo->SetItemIndex(1);
+  form->ResidentCheck->SetChecked(true);
+  form->CoolBox->SetChecked(true);
+  form->Grid1->SetCells(0, 0, "Payer");
+  form->Grid1->SetCells(1, 0, "Amount");
+  form->Grid1->SetCells(2, 0, "Tax");
+  form->Grid1->SetCells(0, 1, "Acme Pty Ltd");
+  form->Grid1->SetCells(1, 1, "1200.00");
+  form->OkBtn->SetFocus();
+  auto picture = vcltest::Render(form);
+  ASSERT_EQ(picture->Width(), 400);
+  ASSERT_EQ(picture->Height(), 280);
+  const std::string reference = std::string(VCL_TEST_DATA_DIR) + "/widget_form.png";
+  if (std::getenv("VCL_WRITE_REFERENCE") != nullptr) picture->SaveToFile(reference);
+  TBitmap expected;
+  expected.LoadFromFile(reference);
+  // Text may move by a pixel between font builds: a small share of pixels may differ.
+  EXPECT_LT(vcltest::PixelDifference(picture.get(), &expected, 48), 0.01);
+  // And the picture shows what the form holds: the button face, the check mark, the grid text.
+  EXPECT_EQ(picture->Canvas()->Pixel(380, 20) & 0xFFFFFF, ColorToRGB(clBtnFace));
+  EXPECT_EQ(picture->Canvas()->Pixel(60, 20) & 0xFFFFFF, ColorToRGB(clWindow));
+}
+
+}  // namespace
