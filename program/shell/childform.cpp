@@ -1,0 +1,90 @@
+#include "childform.h"
+
+#include "platform/vcl/streaming.h"
+
+std::int32_t CurPageIndex = 0;
+TChildFormEvent PageNextHook;
+TPageLeaveCheckEvent PageLeaveCheck;
+bool MayLeavePage = true;
+TChildFormEvent FreeFormSelectHook;
+TChildForm* CurPage = nullptr;
+bool PageShown = false;
+
+const std::array<std::uint8_t, 80> SectionSteps = {
+    7,  9,  14, 4,  1,  4,  2,  3,  2,  2,   // 0-9
+    1,  3,  6,  2,  1,  2,  2,  12, 3,  1,   // 10-19
+    11, 1,  98, 23, 1,  14, 34, 14, 3,  1,   // 20-29
+    7,  19, 1,  9,  1,  1,  12, 2,  4,  8,   // 30-39
+    13, 1,  3,  2,  4,  2,  2,  3,  5,  2,   // 40-49
+    2,  1,  1,  31, 5,  1,  8,  8,  4,  1,   // 50-59
+    6,  37, 2,  2,  3,  1,  1,  2,  3,  5,   // 60-69
+    2,  2,  17, 10, 1,  60, 2,  1,  2,  6,   // 70-79
+};
+
+int SectionStepCount(std::int32_t section) {
+  if (section < 0 || section >= static_cast<std::int32_t>(SectionSteps.size())) return 0;
+  return SectionSteps[static_cast<std::size_t>(section)];
+}
+
+void ResetNavigationState() {
+  CurSection = 0;
+  CurStep = 0;
+  CurPageIndex = 0;
+  ClearPageHistory();
+  PageNextHook.Clear();
+  PageLeaveCheck.Clear();
+  MayLeavePage = true;
+  FreeFormSelectHook.Clear();
+  CurPage = nullptr;
+  PageShown = false;
+}
+
+namespace {
+
+// The published properties of TChildForm, for the form resources of pages.
+void RegisterChildFormClass() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  RegisterComponentClass<TChildForm>("TChildForm", "TForm", [](TClassBuilder<TChildForm>& b) {
+    b.Int("ContextStop", [](TChildForm* o, int v) { o->ContextStop = v; });
+    b.Int("ContextCaution", [](TChildForm* o, int v) { o->ContextCaution = v; });
+    b.Int("ContextNeedToKnow", [](TChildForm* o, int v) { o->ContextNeedToKnow = v; });
+    b.Bool("ShowDeleteButton", [](TChildForm* o, bool v) { o->ShowDeleteButton = v; });
+    b.Bool("ShowNextButton", [](TChildForm* o, bool v) { o->ShowNextButton = v; });
+    b.Bool("ShowPrevButton", [](TChildForm* o, bool v) { o->ShowPrevButton = v; });
+    b.Bool("ShowYesButton", [](TChildForm* o, bool v) { o->ShowYesButton = v; });
+    b.Bool("ShowNoButton", [](TChildForm* o, bool v) { o->ShowNoButton = v; });
+    b.Event("OnUserRemove", &TChildForm::OnUserRemove);
+    b.Event("OnYesNoClick", &TChildForm::OnYesNoClick);
+    b.Bool("HideNavigator", [](TChildForm* o, bool v) { o->HideNavigator = v; });
+  });
+}
+
+}  // namespace
+
+TChildForm::TChildForm(TComponent* owner) : TForm(owner) { RegisterChildFormClass(); }
+
+void TChildForm::Loaded() {
+  TForm::Loaded();
+  Position = poDefault;
+  BorderIcons = TBorderIcons{};
+  SetBorderStyle(bsNone);
+  SetBounds(0, 0, Width(), Height());
+  // Visible last: the show handler runs now and sees the page as it will stand.
+  SetVisible(true);
+}
+
+void TChildForm::CreateParams(TCreateParams& params) {
+  TForm::CreateParams(params);
+  params.Style = WS_CHILD | WS_CLIPSIBLINGS;
+  params.X = 0;
+  params.Y = 0;
+}
+
+void TChildForm::AfterConstruction() {
+  // The form's own AfterConstruction would activate a visible top-level form;
+  // a page only runs its create handler.
+  TScrollingWinControl::AfterConstruction();
+  if (OnCreate) OnCreate(this);
+}

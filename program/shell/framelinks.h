@@ -1,0 +1,29 @@
+// The frame's links to services of other libraries that it calls but cannot
+// link to directly (they build on the shell): the validation, the review, the
+// family tax benefit claim, and the full recalculation until the engine has it.
+// The program sets them at start-up; a link left empty is skipped as the
+// comment says.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+struct TFrameLinks {
+  // The full recalculation of the return. Empty: nothing is recalculated.
+  std::function<void()> RecalculateTotals;
+  // Runs the lodgment rules; true when there is nothing to report. Empty: not run.
+  std::function<bool(bool stopEarly)> ValidateReturn;
+  // Runs the review checks; true when there is nothing to review. Empty: not run.
+  std::function<bool()> AuditReturn;
+  // Rebuilds the family tax benefit claim periods. Empty: nothing is rebuilt.
+  std::function<void()> BuildFtbClaimPeriods;
+  // Whether a tax file number is a test number. Empty: never.
+  std::function<bool(const std::string& tfn)> IsTestTfn;
+  // The step of section 75 at which Prev is refused, -1 for none. Empty: -1.
+  std::function<std::int32_t()> FtbNoBackStep;
+  // An information box with one OK button. Empty: a plain information dialog.
+  std::function<void(const std::string& text)> ShowInfo;
+};
+
+extern TFrameLinks FrameLinks;

@@ -1,0 +1,587 @@
+#include "framewnd.h"
+
+#include <algorithm>
+
+#include "fieldstore.h"
+#include "framelinks.h"
+#include "pagetable.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/win32/win32.h"
+#include "returnfile.h"
+#include "worksheets.h"
+
+// The frame's form resource, compiled into the library.
+void RegisterShellForms();
+
+TFrameWnd* FrameWnd = nullptr;
+TFrameLinks FrameLinks;
+
+namespace {
+
+constexpr const char* kToolbarButtons[] = {"NewBtn",    "OpenBtn",   "SaveBtn",  "PrintBtn",
+                                           "InterviewBtn", "CalculBtn", "NotesBtn", "Infobtn"};
+
+void ShowInfoText(const std::string& text) {
+  if (FrameLinks.ShowInfo) {
+    FrameLinks.ShowInfo(text);
+    return;
+  }
+  MessageDlg(text, mtInformation, TMsgDlgButtons{mbOK}, 0);
+}
+
+// Puts the screen cursor back however the work ends.
+class THourGlass {
+ public:
+  THourGlass() : saved_(Screen->Cursor) { Screen->Cursor = crHourGlass; }
+  ~THourGlass() { Screen->Cursor = saved_; }
+  THourGlass(const THourGlass&) = delete;
+  THourGlass& operator=(const THourGlass&) = delete;
+
+ private:
+  TCursor saved_;
+};
+
+}  // namespace
+
+TFrameWnd::TFrameWnd(TComponent* owner) : TForm(owner) { RegisterShellForms(); }
+
+TFrameWnd::~TFrameWnd() {
+  if (FrameWnd == this) FrameWnd = nullptr;
+}
+
+void TFrameWnd::BeforeDestruction() {
+  // The page shown is a child of the client panel and goes with it: the
+  // navigation state must not keep pointing at it.
+  if (CurPage != nullptr && ContainsControl(CurPage)) {
+    TChildForm* page = CurPage;
+    CurPage = nullptr;
+    PageShown = false;
+    PageNextHook.Clear();
+    PageLeaveCheck.Clear();
+    FreeFormSelectHook.Clear();
+    FreePage(page);
+  }
+  TForm::BeforeDestruction();
+}
+
+void TFrameWnd::FreePage(TChildForm* page) {
+  if (page == nullptr) return;
+  // The focus leaves the page before it goes, so that the frame never keeps
+  // a focused control that no longer exists.
+  if (TCustomForm* form = page->GetParentForm(); form != nullptr && form != page) form->DefocusControl(page, true);
+  page->Free();
+}
+
+void TFrameWnd::Publish(TBinder<TFrameWnd>& b) {
+  b.Field("BasePanel", &TFrameWnd::BasePanel)
+      .Field("TitlePanel", &TFrameWnd::TitlePanel)
+      .Field("TitleLabel", &TFrameWnd::TitleLabel)
+      .Field("BtnPanel", &TFrameWnd::BtnPanel)
+      .Field("Shape1", &TFrameWnd::Shape1)
+      .Field("BtnIntHelp", &TFrameWnd::BtnIntHelp)
+      .Field("OldActionBtn", &TFrameWnd::OldActionBtn)
+      .Field("BtnYes", &TFrameWnd::BtnYes)
+      .Field("BtnNo", &TFrameWnd::BtnNo)
+      .Field("BtnPrev", &TFrameWnd::BtnPrev)
+      .Field("BtnNext", &TFrameWnd::BtnNext)
+      .Field("BtnCancel", &TFrameWnd::BtnCancel)
+      .Field("ImagePanel", &TFrameWnd::ImagePanel)
+      .Field("Image1", &TFrameWnd::Image1)
+      .Field("QImage", &TFrameWnd::QImage)
+      .Field("FImage", &TFrameWnd::FImage)
+      .Field("IImage", &TFrameWnd::IImage)
+      .Field("Label1", &TFrameWnd::Label1)
+      .Field("CGTNavigatorPanel", &TFrameWnd::CGTNavigatorPanel)
+      .Field("CGTItemsListBox", &TFrameWnd::CGTItemsListBox)
+      .Field("CGTPrintPanel", &TFrameWnd::CGTPrintPanel)
+      .Field("BitBtn3", &TFrameWnd::BitBtn3)
+      .Field("BitBtn1", &TFrameWnd::BitBtn1)
+      .Field("BitBtn4", &TFrameWnd::BitBtn4)
+      .Field("PanelFreeFormSelect", &TFrameWnd::PanelFreeFormSelect)
+      .Field("ListBoxFFS", &TFrameWnd::ListBoxFFS)
+      .Field("BitBtn2", &TFrameWnd::BitBtn2)
+      .Field("ActionPanel", &TFrameWnd::ActionPanel)
+      .Field("ClientPanel", &TFrameWnd::ClientPanel)
+      .Handler("BtnNextClick", &TFrameWnd::BtnNextClick)
+      .Handler("BtnPrevClick", &TFrameWnd::BtnPrevClick)
+      .Handler("BtnYesClick", &TFrameWnd::BtnYesClick)
+      .Handler("BtnCancelClick", &TFrameWnd::BtnCancelClick)
+      .Handler("BtnIntHelpClick", &TFrameWnd::BtnIntHelpClick)
+      .Handler("FormCreate", &TFrameWnd::FormCreate)
+      .Handler("FormShow", &TFrameWnd::FormShow)
+      .Handler("FormClose", &TFrameWnd::FormClose)
+      .Handler("ClientPanelResize", &TFrameWnd::ClientPanelResize)
+      .Handler("BtnPanelResize", &TFrameWnd::BtnPanelResize)
+      .Message(WM_SHOWPAGE, &TFrameWnd::WMShowPage)
+      .Message(WM_CLEARCOMBO, &TFrameWnd::WMClearCombo);
+}
+
+// ------------------------------------------------------------ main window
+
+TControl* TFrameWnd::MainControl(const char* name) const {
+  if (Owner() == nullptr) return nullptr;
+  return dynamic_cast<TControl*>(Owner()->FindComponent(name));
+}
+
+void TFrameWnd::ShowMainControl(const char* name, bool visible) const {
+  if (TControl* c = MainControl(name)) c->SetVisible(visible);
+}
+
+void TFrameWnd::EnableMainControl(const char* name, bool enabled) const {
+  if (TControl* c = MainControl(name)) c->SetEnabled(enabled);
+}
+
+// ------------------------------------------------------------ the leave check
+
+bool TFrameWnd::CanLeavePage() {
+  if (!PageLeaveCheck) return true;
+  bool scratch = true;  // what the check writes here is not read
+  const TPageLeaveCheckEvent check = PageLeaveCheck;
+  check(nullptr, scratch);
+  if (!MayLeavePage) {
+    MayLeavePage = true;
+    return false;  // the check stays set and runs again at the next attempt
+  }
+  PageLeaveCheck.Clear();
+  MayLeavePage = true;
+  return true;
+}
+
+// ------------------------------------------------------------ showing a page
+
+void TFrameWnd::ApplyStepOverflow(std::int32_t lessFrom) {
+  const int count = SectionStepCount(CurSection);
+  if (CurStep <= count) return;
+  if (CurSection >= 79) {
+    CurStep = count;
+  } else if (CurSection == lessFrom || CurSection == lessFrom + 1) {
+    CurStep = std::max<std::int32_t>(1, CurStep - 99);
+    ++CurSection;
+  } else {
+    CurStep = 1;
+    ++CurSection;
+  }
+}
+
+void TFrameWnd::ShowPage() {
+  // A request made while a page is being left or built (a dialog of a leave
+  // check or show handler handling a posted WM_SHOWPAGE, a show handler
+  // calling ShowPage) runs once the page in hand stands.
+  if (in_show_page_) {
+    show_page_pending_ = true;
+    pending_section_ = CurSection;
+    pending_step_ = CurStep;
+    return;
+  }
+  struct TGuard {
+    bool& flag;
+    ~TGuard() { flag = false; }
+  } guard{in_show_page_};
+  in_show_page_ = true;
+  ShowPageOnce();
+  while (show_page_pending_ && !leave_refused_) {
+    show_page_pending_ = false;
+    CurSection = pending_section_;
+    CurStep = pending_step_;
+    ShowPageOnce();
+  }
+  show_page_pending_ = false;
+}
+
+void TFrameWnd::LeaveShownPage() {
+  SavePageToStore();
+  if (OpenWorksheetKind != 0) CloseWorksheet();
+  TChildForm* page = CurPage;
+  CurPage = nullptr;
+  FreePage(page);
+  PageLeaveCheck.Clear();
+  PageShown = false;
+  FreeFormSelectHook.Clear();
+  if (ActionPanel != nullptr) ActionPanel->Hide();
+  RecordHistory = true;
+  if (CGTNavigatorPanel != nullptr) CGTNavigatorPanel->Hide();
+  if (CGTPrintPanel != nullptr) CGTPrintPanel->Hide();
+  if (CGTItemsListBox != nullptr) CGTItemsListBox->SetItemIndex(-1);
+}
+
+void TFrameWnd::ShowPageOnce() {
+  leave_refused_ = false;
+  // 1. The leave check (not for a rescale).
+  if (Reshowing) {
+    Reshowing = false;
+  } else if (PageShown && !CanLeavePage()) {
+    CurSection = ShownSection;
+    CurStep = ShownStep;
+    GoingBack = false;  // the page stays; the next move records as usual
+    leave_refused_ = true;
+    return;
+  }
+  // 2, 3. Leave the page shown.
+  PageNextHook.Clear();
+  if (PageShown) LeaveShownPage();
+  // 4. A step past the section's last.
+  ApplyStepOverflow(23);
+  // 5. By section.
+  if (CurSection == 75) {
+    ShowMainControl("Infobtn", true);
+  } else if (CurSection == 79) {
+    ShowMainControl("Infobtn", false);
+    if (FrameLinks.RecalculateTotals) FrameLinks.RecalculateTotals();
+    if (FrameLinks.IsTestTfn && FrameLinks.IsTestTfn(GetFieldStr(1)))
+      SetFieldChecked(870);
+    else
+      SetFieldUnchecked(870);
+    THourGlass hourglass;
+    if (FrameLinks.BuildFtbClaimPeriods) FrameLinks.BuildFtbClaimPeriods();
+    if (CurStep == 1 && FrameLinks.ValidateReturn && FrameLinks.ValidateReturn(false)) CurStep = 2;
+    if (CurStep == 2 && FrameLinks.AuditReturn && FrameLinks.AuditReturn()) CurStep = 3;
+  } else if (CurPageIndex > 3) {
+    ShowMainControl("Infobtn", true);
+  }
+  // 6. Leaving a section marks the return modified.
+  if (ShownSection > 0 && ShownSection != CurSection) ReturnModified = true;
+  // 7.
+  BtnYes->Hide();
+  BtnNo->Hide();
+  BtnCancel->Show();
+  BtnPrev->Show();
+  // 8. The page index; page 0 only when return files exist.
+  CurPageIndex = PageIndexOf(CurSection, CurStep);
+  if (CurPageIndex == 0 && !SavedReturnsExist()) {
+    CurPageIndex = 1;
+    CurStep = 1;
+  }
+  // 9. The toolbar appears once the interview is under way.
+  if (CurPageIndex > 3) {
+    if (TControl* newBtn = MainControl("NewBtn"); newBtn != nullptr && !newBtn->Visible())
+      for (const char* name : kToolbarButtons) ShowMainControl(name, true);
+  }
+  // 10, 11. Create the page; its show handler runs now.
+  PageScaled = false;
+  const std::int32_t section = CurSection;
+  const std::int32_t step = CurStep;
+  TChildForm* page = CreatePageOfIndex(CurPageIndex, Owner());
+  // A move asked for by the show handler comes after this page is in place;
+  // this page keeps the position it was built for.
+  if (show_page_pending_) {
+    CurSection = section;
+    CurStep = step;
+  }
+  if (page == nullptr) {
+    MessageDlg("Page Index " + IntToStr(CurPageIndex) + " out of range !", mtInformation, TMsgDlgButtons{mbYes}, 0);
+    // No page: Next must stay usable (Yes and No are hidden by now).
+    BtnNext->SetVisible(!BtnNo->Visible());
+    page_missing_ = true;
+    return;
+  }
+  page_missing_ = false;
+  CurPage = page;
+  PageShown = true;
+  // 13, 14. History.
+  if (!GoingBack && RecordHistory && (CurSection != ShownSection || CurStep != ShownStep))
+    PageHistory.push_back(CurPageIndex);
+  GoingBack = false;
+  ShownSection = CurSection;
+  ShownStep = CurStep;
+  // 15, 16.
+  Label1->SetCaption(IntToStr(CurPageIndex));
+  BtnIntHelp->Show();
+  BtnNext->SetVisible(!BtnNo->Visible());
+  // 17. Bind the page to the store.
+  LoadPageFromStore();
+  // 18. Host, scale and show it (its show handler runs again here).
+  page->SetParent(ClientPanel);
+  ScalePage();
+  page->Show();
+  page->BringToFront();
+  page->Repaint();
+  // 19, 20.
+  if (!page->Caption().empty()) TitleLabel->SetCaption(page->Caption());
+  ApplySectionColours();
+  // 21. Toolbar states.
+  if (TControl* interview = MainControl("InterviewBtn")) EnableMainControl("PrintBtn", interview->Enabled());
+  const bool canFile = BtnCancel->Visible() && page->VertScrollBar()->Increment() != 99;
+  EnableMainControl("SaveBtn", canFile);
+  EnableMainControl("OpenBtn", canFile);
+  EnableMainControl("NewBtn", canFile);
+  // 22. Help file by section.
+  if (CurSection == 22 || CurSection == 23)
+    Application->HelpFile = "CGT2001.HLP";
+  else if (CurSection == 75)
+    Application->HelpFile = "FTB2001.HLP";
+  else
+    Application->HelpFile = "MORVANE2001.HLP";
+  // 23-25.
+  SetPageKindIcon(page->VertScrollBar()->Margin());
+  FocusFirstControl();
+  FocusTabOrder = 0;
+}
+
+void TFrameWnd::FocusFirstControl() {
+  TChildForm* page = CurPage;
+  if (page == nullptr) return;
+  auto focus = [](TWinControl* c) {
+    if (c->CanFocus()) c->SetFocus();
+  };
+  auto fallback = [&]() {
+    if (BtnYes->Visible())
+      focus(BtnYes);
+    else if (BtnNext->Visible())
+      focus(BtnNext);
+  };
+  auto matches = [this](const TControl* c) -> TWinControl* {
+    auto* w = dynamic_cast<TWinControl*>(const_cast<TControl*>(c));
+    if (w == nullptr || !w->Visible() || !w->Enabled() || w->TabOrder() != FocusTabOrder) return nullptr;
+    return w;
+  };
+  const int count = page->ControlCount();
+  for (int i = 0; i < count && i < page->ControlCount(); ++i) {
+    TWinControl* w = matches(page->Controls(i));
+    if (w == nullptr) {
+      fallback();
+      continue;
+    }
+    if (Is<TScrollBox>(w) || Is<TGroupBox>(w)) {
+      for (int j = 0; j < w->ControlCount(); ++j) {
+        if (TWinControl* inner = matches(w->Controls(j))) {
+          focus(inner);
+          return;
+        }
+      }
+      continue;  // nothing inside: the walk goes on, the focus stays
+    }
+    focus(w);
+    return;
+  }
+}
+
+void TFrameWnd::ApplySectionColours() {
+  const std::int32_t s = CurSection;
+  const std::int32_t step = CurStep;
+  TControl* interview = MainControl("InterviewBtn");
+  auto setInterview = [interview](bool enabled) {
+    if (interview != nullptr) interview->SetEnabled(enabled);
+  };
+  auto byStep1 = [&](int type, TColor colour) {
+    SetNavigatorImage(step == 1 ? type : 0);
+    TitlePanel->SetColor(colour);
+    setInterview(step == 1);
+  };
+  auto fixed = [&](int type, TColor colour, bool enabled) {
+    SetNavigatorImage(type);
+    TitlePanel->SetColor(colour);
+    setInterview(enabled);
+  };
+  const TColor orange = RGB(255, 128, 0);
+  const TColor teal = RGB(0, 128, 128);
+  if (s == 0) {
+    int type = 3;
+    if (step == 0 || step == 5 || step == 6)
+      type = 0;
+    else if (step == 1 || step == 2)
+      type = 2;
+    else if (step == 3 || step == 4)
+      type = 1;
+    fixed(type, clRed, interview != nullptr && interview->Visible());
+  } else if (s == 1 || s == 3) {
+    fixed(4, clNavy, true);
+  } else if (s == 2) {
+    fixed(5, clNavy, true);
+  } else if ((s >= 4 && s <= 22) || (s >= 24 && s <= 34)) {
+    byStep1(6, orange);
+  } else if (s == 23) {
+    fixed(0, orange, false);
+  } else if ((s >= 35 && s <= 49) || s == 51) {
+    byStep1(7, RGB(0, 128, 0));
+  } else if (s == 50) {
+    byStep1(7, RGB(0, 128, 255));
+  } else if (s >= 52 && s <= 65) {
+    byStep1(8, RGB(0, 0, 255));
+  } else if (s >= 66 && s <= 77) {
+    byStep1(9, RGB(128, 0, 128));
+  } else if (s == 78) {
+    fixed(10, teal, true);
+  } else if (s == 79) {
+    fixed(11, teal, true);
+  }
+}
+
+// ------------------------------------------------------------ scaling
+
+void TFrameWnd::ScalePage() {
+  if (CurPage == nullptr || ScaleNum == ScaleDen || ScaleNum <= 0 || ScaleDen <= 0) return;
+  CurPage->ScaleBy(ScaleNum, ScaleDen);
+  PageScaled = true;
+}
+
+void TFrameWnd::ClientPanelResize(TObject*) {
+  const std::int32_t oldNum = ScaleNum;
+  const std::int32_t oldDen = ScaleDen;
+  ScaleNum = ClientPanel->Width();
+  ScaleDen = DesignWidth;
+  if (DesignWidth == 0) return;
+  const int height = ClientPanel->Height();
+  if (DesignHeight > 0 &&
+      static_cast<double>(ScaleNum) / DesignWidth > static_cast<double>(height) / DesignHeight) {
+    ScaleNum = height;
+    ScaleDen = DesignHeight;
+  }
+  if ((ScaleNum == oldNum && ScaleDen == oldDen) || !PageShown) return;
+  if (PageScaled) {
+    GoingBack = true;
+    Reshowing = true;
+    if (TWinControl* active = ActiveControl()) FocusTabOrder = active->TabOrder();
+    ShowPage();
+  } else {
+    ScalePage();
+  }
+}
+
+void TFrameWnd::BtnPanelResize(TObject*) {
+  if (Shape1 != nullptr) Shape1->SetWidth(BtnPanel->Width() - 20);
+}
+
+// ------------------------------------------------------------ buttons
+
+void TFrameWnd::BtnNextClick(TObject*) {
+  if (PageNextHook) {
+    const TChildFormEvent hook = PageNextHook;
+    hook(BtnNext);
+  } else {
+    ++CurStep;
+  }
+  ApplyStepOverflow(22);
+  ShowPage();
+  BtnPrev->SetEnabled(true);
+}
+
+void TFrameWnd::BtnYesClick(TObject* Sender) {
+  if (PageNextHook) {
+    const TChildFormEvent hook = PageNextHook;
+    hook(Sender);
+  }
+  BtnNext->SetEnabled(true);
+}
+
+void TFrameWnd::BtnPrevClick(TObject*) {
+  bool refused = false;
+  if (CurSection == 75) {
+    const std::int32_t noBack = FrameLinks.FtbNoBackStep ? FrameLinks.FtbNoBackStep() : -1;
+    if (noBack == CurStep) {
+      ShowInfoText(
+          "For data integrity reasons the previous button has been disabled.\r\n\r\n"
+          "Please work forward through the screens until you reach navigation screen.");
+      refused = true;
+    }
+  }
+  if (!refused && !PageShown && page_missing_ && ShownSection >= 0) {
+    // The last move found no page: back to the page last shown, whose entry
+    // (when it has one) stays last in the history.
+    CurSection = ShownSection;
+    CurStep = ShownStep;
+    GoingBack = true;
+    ShowPage();
+    return;
+  }
+  if (!refused && PageHistory.size() >= 2) {
+    const std::int32_t dropped = PageHistory.back();
+    const std::int32_t shownIndex = CurPageIndex;
+    PageHistory.pop_back();
+    CurPageIndex = PageHistory.back();
+    CurSection = SectionOfPageIndex(CurPageIndex);
+    CurStep = StepOfPageIndex(CurPageIndex);
+    GoingBack = true;
+    ShowPage();
+    if (leave_refused_) {
+      // The page stayed: so does its history entry.
+      PageHistory.push_back(dropped);
+      CurPageIndex = shownIndex;
+    }
+    return;
+  }
+  if (CurSection == 0 && CurStep == 2) {
+    CurSection = 0;
+    CurStep = 0;
+    GoingBack = true;
+    ShowPage();
+  }
+}
+
+void TFrameWnd::BtnCancelClick(TObject* Sender) {
+  if (Sender != BtnCancel) return;
+  if (auto* main = dynamic_cast<TWinControl*>(Owner())) PostMessage(main->Handle(), WM_EXITPROGRAM, 0, 0);
+}
+
+void TFrameWnd::BtnIntHelpClick(TObject* Sender) {
+  if (Sender == BtnIntHelp) {
+    if (PageShown && CurPage != nullptr) Application->HelpContext(CurPage->HelpContext);
+    return;
+  }
+  if (auto* c = dynamic_cast<TControl*>(Sender)) Application->HelpContext(c->HelpContext);
+}
+
+// ------------------------------------------------------------ messages
+
+void TFrameWnd::WMShowPage(TMessage&) {
+  if (FrameWnd != nullptr)
+    FrameWnd->ShowPage();
+  else
+    ShowPage();
+}
+
+void TFrameWnd::WMClearCombo(TMessage&) {
+  if (auto* combo = dynamic_cast<TCustomComboBox*>(ActiveControl())) combo->SetItemIndex(-1);
+}
+
+// ------------------------------------------------------------ form events
+
+void TFrameWnd::FormCreate(TObject*) {
+  // The button row's tab order, set in rising order: the resource reader
+  // places each control as it is read, before its later siblings exist.
+  int order = 0;
+  for (TBitBtn* b : {BtnNext, BtnYes, BtnNo, BtnPrev, BtnIntHelp, BtnCancel, OldActionBtn}) b->SetTabOrder(order++);
+  PageShown = false;
+  GoingBack = false;
+  TBitmap empty;
+  empty.SetSize(Image1->Width(), Image1->Height());
+  Image1->Picture()->SetGraphic(&empty);
+  NavImageType = -1;
+  FreeFormSelectHook.Clear();
+  ShownSection = -1;
+  ShownStep = -1;
+  FirstShow = true;
+  ScaleNum = 1;
+  ScaleDen = 1;
+  Reshowing = false;
+  FocusTabOrder = 0;
+}
+
+void TFrameWnd::FormShow(TObject*) {
+  if (!FirstShow) return;
+  DesignWidth = ClientPanel->Width();
+  DesignHeight = ClientPanel->Height();
+  ScaleNum = 1;
+  ScaleDen = 1;
+  Reshowing = false;
+  FocusTabOrder = 0;
+  FirstShow = false;
+}
+
+void TFrameWnd::FormClose(TObject*, TCloseAction&) {
+  if (OpenWorksheetKind != 0) CloseWorksheet();
+  PageShown = false;
+}
+
+// ------------------------------------------------------------ icons and panels
+
+void TFrameWnd::SetPageKindIcon(int kind) {
+  IImage->Hide();
+  QImage->Hide();
+  FImage->Hide();
+  if (kind == 1)
+    QImage->Show();
+  else if (kind == 2)
+    FImage->Show();
+  else if (kind != 99)
+    IImage->Show();
+}

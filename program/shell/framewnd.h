@@ -1,0 +1,139 @@
+// The interview frame: one page at a time in its client panel, the title bar
+// above it, the navigator column on its left and the row of buttons below.
+// Every way of moving (Next, Prev, Yes, No, WM_SHOWPAGE, the navigator, the
+// main window's Open, Save and New) ends in TFrameWnd::ShowPage.
+//
+// The main window is the frame's owner; the frame reaches the main window's
+// toolbar buttons by their names (NewBtn, OpenBtn, SaveBtn, PrintBtn,
+// InterviewBtn, CalculBtn, NotesBtn, Infobtn) and creates every page with the
+// main window as owner.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "childform.h"
+#include "platform/vcl/buttons.h"
+#include "platform/vcl/extctrls.h"
+#include "platform/vcl/stdctrls.h"
+
+class TFrameWnd : public TForm {
+ public:
+  explicit TFrameWnd(TComponent* owner);
+  ~TFrameWnd() override;
+
+  // Components of the form resource.
+  TPanel* BasePanel = nullptr;
+  TPanel* TitlePanel = nullptr;
+  TLabel* TitleLabel = nullptr;
+  TPanel* BtnPanel = nullptr;
+  TShape* Shape1 = nullptr;
+  TBitBtn* BtnIntHelp = nullptr;
+  TBitBtn* OldActionBtn = nullptr;
+  TBitBtn* BtnYes = nullptr;
+  TBitBtn* BtnNo = nullptr;
+  TBitBtn* BtnPrev = nullptr;
+  TBitBtn* BtnNext = nullptr;
+  TBitBtn* BtnCancel = nullptr;
+  TPanel* ImagePanel = nullptr;
+  TImage* Image1 = nullptr;
+  TImage* QImage = nullptr;
+  TImage* FImage = nullptr;
+  TImage* IImage = nullptr;
+  TLabel* Label1 = nullptr;
+  TPanel* CGTNavigatorPanel = nullptr;
+  TListBox* CGTItemsListBox = nullptr;
+  TPanel* CGTPrintPanel = nullptr;
+  TBitBtn* BitBtn3 = nullptr;
+  TBitBtn* BitBtn1 = nullptr;
+  TBitBtn* BitBtn4 = nullptr;
+  TPanel* PanelFreeFormSelect = nullptr;
+  TListBox* ListBoxFFS = nullptr;
+  TBitBtn* BitBtn2 = nullptr;
+  TPanel* ActionPanel = nullptr;
+  TPanel* ClientPanel = nullptr;
+
+  // Position of the page shown; -1 before the first page.
+  std::int32_t ShownSection = -1;
+  std::int32_t ShownStep = -1;
+  // Set by Prev and by a rescale before they show a page: no history is
+  // recorded, and pages skip their checks.
+  bool GoingBack = false;
+  // Whether the page now being created is pushed on PageHistory; set whenever
+  // a page is left, a page may clear it in its show handler.
+  bool RecordHistory = false;
+  // The next ShowPage skips the leave check (rescale).
+  bool Reshowing = false;
+  // Tab order of the control to focus on the next page.
+  std::int32_t FocusTabOrder = 0;
+  bool PageScaled = false;
+  bool FirstShow = true;
+  std::int32_t DesignWidth = 0;
+  std::int32_t DesignHeight = 0;
+  std::int32_t ScaleNum = 1;
+  std::int32_t ScaleDen = 1;
+  // Navigator and side panel state.
+  std::int32_t NavImageType = -1;
+  std::string SidePanelName;
+  std::string FreeFormText;
+  std::string DeleteRefusalText;
+
+  // Shows the page of the position in CurSection/CurStep.
+  void ShowPage();
+  // The shown page's leave check; true when the page may be left.
+  bool CanLeavePage();
+  // Page binding: the page's bound controls to and from the field store.
+  void SavePageToStore();
+  void LoadPageFromStore();
+  // Closes the worksheet kind open in the frame.
+  void CloseWorksheet();
+  // Scales the page shown by ScaleNum / ScaleDen.
+  void ScalePage();
+  // Shows QImage for kind 1, FImage for 2, nothing for 99, IImage otherwise.
+  void SetPageKindIcon(int kind);
+  void ShowSidePanel(const std::string& name);
+  void SetNavigatorImage(int type);
+
+  // Handlers of the form resource.
+  void BtnNextClick(TObject* Sender);
+  void BtnPrevClick(TObject* Sender);
+  void BtnYesClick(TObject* Sender);
+  void BtnCancelClick(TObject* Sender);
+  void BtnIntHelpClick(TObject* Sender);
+  void FormCreate(TObject* Sender);
+  void FormShow(TObject* Sender);
+  void FormClose(TObject* Sender, TCloseAction& Action);
+  void ClientPanelResize(TObject* Sender);
+  void BtnPanelResize(TObject* Sender);
+  void WMShowPage(TMessage& Message);
+  void WMClearCombo(TMessage& Message);
+
+  void BeforeDestruction() override;
+
+  static void Publish(TBinder<TFrameWnd>& b);
+
+ private:
+  void ShowPageOnce();
+  // The step rule when CurStep runs past its section; `lessFrom` is the first
+  // of the two sections whose step loses 99 (22 for Next, 23 for ShowPage).
+  static void ApplyStepOverflow(std::int32_t lessFrom);
+  void LeaveShownPage();
+  void FreePage(TChildForm* page);
+  void ApplySectionColours();
+  void FocusFirstControl();
+  // A control of the main window by name; null when there is none.
+  TControl* MainControl(const char* name) const;
+  void ShowMainControl(const char* name, bool visible) const;
+  void EnableMainControl(const char* name, bool enabled) const;
+
+  bool in_show_page_ = false;
+  bool show_page_pending_ = false;
+  std::int32_t pending_section_ = 0;
+  std::int32_t pending_step_ = 0;
+  bool leave_refused_ = false;
+  // The last ShowPage found no page class for its index.
+  bool page_missing_ = false;
+};
+
+// The one interview frame of the program.
+extern TFrameWnd* FrameWnd;
