@@ -36,10 +36,9 @@ TControl::TControl(TComponent* owner) : TComponent(owner), font_(std::make_uniqu
 }
 
 TControl::~TControl() {
+  // A windowed control gives up the focus in its own destructor: here it is
+  // no longer one.
   if (parent_ != nullptr) {
-    if (TCustomForm* form = GetParentForm()) {
-      if (auto* self = dynamic_cast<TWinControl*>(this)) form->DefocusControl(self, true);
-    }
     parent_->RemoveControl(this);
     parent_ = nullptr;
   }
@@ -363,6 +362,10 @@ TWinControl::TWinControl(TComponent* owner) : TControl(owner) {
 }
 
 TWinControl::~TWinControl() {
+  // The form must not keep pointing at this control (or one inside it).
+  if (Parent() != nullptr) {
+    if (TCustomForm* form = GetParentForm()) form->DefocusControl(this, true);
+  }
   // Child controls go with their parent, whoever owns them.
   while (!controls_.empty()) {
     TControl* c = controls_.back();

@@ -129,6 +129,26 @@ TEST_F(Controls, TabEnterEscapeAndArrowsMoveAsDialogsDo) {
   EXPECT_THROW(a->SetFocus(), EInvalidOperation);
 }
 
+TEST_F(Controls, FreeingTheFocusedControlLeavesNoFocusBehind) {
+  TForm* f = CreateNew<TForm>(Application);
+  f->SetBounds(0, 0, 300, 200);
+  auto* panel = new TPanel(f);
+  panel->SetParent(f);
+  auto* inner = new TEdit(f);
+  inner->SetParent(panel);
+  auto* other = new TEdit(f);
+  other->SetParent(f);
+  f->Show();
+  inner->SetFocus();
+  ASSERT_EQ(f->ActiveControl(), inner);
+  panel->Free();  // frees the focused edit inside it
+  EXPECT_EQ(f->ActiveControl(), nullptr);
+  other->SetFocus();  // no walk through freed controls
+  EXPECT_EQ(f->ActiveControl(), other);
+  other->Free();
+  EXPECT_EQ(f->ActiveControl(), nullptr);
+}
+
 TEST_F(Controls, CloseAsksAndActs) {
   TForm* main = CreateNew<TForm>(Application);
   Application->SetMainForm(main);
