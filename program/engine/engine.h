@@ -2,11 +2,14 @@
 // helpers that the whole program shares. Runs with no window.
 #pragma once
 
+#include "estimate.h"
 #include "extended.h"
 #include "fieldstore.h"
 #include "itemcalc.h"
 #include "listops.h"
 #include "navstate.h"
+#include "offsetcalc.h"
+#include "recalc.h"
 #include "returncipher.h"
 #include "returnfile.h"
 #include "taxestimate.h"

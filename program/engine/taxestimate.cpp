@@ -154,6 +154,9 @@ long double LevyAfterFamilyReduction(const TMedicareThresholds& row, long double
             }
         }
     }
+    // A reduction never raises the levy: the share of a taxpayer whose own
+    // income is a loss would otherwise come out negative.
+    w.familyReduction = AtLeastZero(w.familyReduction);
     return w.basicLevy - w.familyReduction;
 }
 
