@@ -5,6 +5,7 @@
 #include "listops.h"
 #include "returncipher.h"
 #include "textutil.h"
+#include "worksheets.h"
 
 #include "platform/vcl/sysutils.h"
 #include "platform/win32/winfiles.h"
@@ -18,6 +19,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <vector>
 
 // The plain form of a return file (integers little-endian, nothing between items):
 //
@@ -78,7 +81,7 @@ void ShowCaption(const std::string& text) {
     if (error == ENOSPC) {
         throw EInOutError("Disk full", DiskFull);
     }
-    throw EInOutError("I/O error " + std::to_string(error), error);
+    throw EInOutError(std::strerror(error), error);
 }
 
 bool HoldsPointer(std::uint8_t kind) { return kind == fkLongText || kind == fkList || kind == fkWorksheets; }
@@ -303,78 +306,141 @@ private:
     std::size_t pos_ = 0;
 };
 
+// The fields of a file being read. They stay here until the whole file has
+// been read, so that a damaged file leaves the return in memory as it was;
+// whatever is still here when reading ends is freed.
+class ScratchFields {
+public:
+    ScratchFields() : cells_(FieldCount) {}
+    ~ScratchFields() {
+        for (TFieldCell& cell : cells_) {
+            ClearCell(cell);
+        }
+    }
+    ScratchFields(const ScratchFields&) = delete;
+    ScratchFields& operator=(const ScratchFields&) = delete;
+
+    // The cell of a valid field id, emptied for a new record (a field that
+    // stands twice in the file keeps the later record).
+    TFieldCell& Fresh(int id) {
+        TFieldCell& cell = cells_[static_cast<std::size_t>(id - 1)];
+        ClearCell(cell);
+        std::memset(&cell, 0, sizeof cell);
+        return cell;
+    }
+    bool Empty() const {
+        return std::none_of(cells_.begin(), cells_.end(), [](const TFieldCell& c) { return c.Kind != fkNone; });
+    }
+    // Hands every field read over to the store; the store's cell of such a
+    // field is freed first.
+    void MoveInto(TFieldCell* store) {
+        for (std::size_t i = 0; i < cells_.size(); ++i) {
+            if (cells_[i].Kind != fkNone) {
+                ClearCell(store[i]);
+                store[i] = cells_[i];
+                std::memset(&cells_[i], 0, sizeof cells_[i]);
+            }
+        }
+    }
+
+private:
+    std::vector<TFieldCell> cells_;
+};
+
 // Gives a record read from the file its own text block or list; pointer bytes
-// of the file are never used as a pointer.
+// of the file are never used as a pointer. Null for a record that no writer
+// makes: a field outside the current-record area, a kind above 7 (a set
+// inside a set), a negative list length.
 std::unique_ptr<TWorksheetRecord> ReadWorksheetRecord(Reader& r) {
     auto record = std::make_unique<TWorksheetRecord>();
     r.Bytes(record.get(), sizeof(TWorksheetRecord));
     TFieldCell& cell = record->Cell;
+    if (!IsCurrentRecordField(record->FieldId) || cell.Kind > fkList) {
+        return nullptr;
+    }
     if (HoldsPointer(cell.Kind)) {
         std::memset(cell.Value, 0, PointerBytes);
     }
     if (cell.Kind == fkLongText) {
         SetCellTextBlock(cell, NewShortStr(r.ShortText()));
     } else if (cell.Kind == fkList) {
-        SetCellList(cell, r.List(r.Int32()));
+        const std::int32_t n = r.Int32();
+        if (n < 0) {
+            return nullptr;
+        }
+        SetCellList(cell, r.List(n));
     }
     return record;
 }
 
-void ReadFieldValue(Reader& r, TFieldCell& cell) {
+// Reads the value of a record whose kind byte is in the cell. False for a
+// record that no writer makes (an unknown kind, a negative count).
+bool ReadFieldValue(Reader& r, TFieldCell& cell) {
     switch (cell.Kind) {
     case fkInteger:
     case fkDollars:
     case fkCents:
     case fkCheck:
         r.Bytes(cell.Value, sizeof cell.Value);
-        break;
+        return true;
     case fkShortText: {
         // The writer never gives more than 9 characters; more are read and cut.
         const std::string text = r.ShortText();
         const std::size_t length = std::min(text.size(), MaxInlineText);
         cell.Value[0] = static_cast<std::uint8_t>(length);
         std::memcpy(cell.Value + 1, text.data(), length);
-        break;
+        return true;
     }
     case fkLongText:
         SetCellTextBlock(cell, NewShortStr(r.ShortText()));
-        break;
-    case fkList:
-        SetCellList(cell, r.List(r.Int32()));
-        break;
+        return true;
+    case fkList: {
+        const std::int32_t n = r.Int32();
+        if (n < 0) {
+            return false;
+        }
+        SetCellList(cell, r.List(n));
+        return true;
+    }
     case fkWorksheets: {
         const std::int32_t count = r.Int32();
+        if (count < 0) {
+            return false;
+        }
         auto* set = new TWorksheetSet;
         SetCellWorksheets(cell, set);   // the cell owns the set from here, also when a read fails
         for (std::int32_t i = 0; i < count; ++i) {
-            set->push_back(ReadWorksheetRecord(r));
+            auto record = ReadWorksheetRecord(r);
+            if (!record) {
+                return false;
+            }
+            set->push_back(std::move(record));
         }
-        break;
+        return true;
     }
     default:
-        break;   // no value follows
+        return false;   // kind 0 is never written, and there are no others
     }
 }
 
-void ReadFields(Reader& r) {
+// Reads the field records up to the end of the file. On a bad field id or a
+// damaged record: the error text, naming the id and the last good id.
+std::optional<std::string> ReadFields(Reader& r, ScratchFields& fields) {
     int lastTag = 0;
     while (!r.AtEnd()) {
         const std::int32_t id = r.Int32();
-        if (!IsValidFieldId(id)) {
-            ShowError("Error reading file, field tag = " + std::to_string(id) + " last tag = " +
-                      std::to_string(lastTag));
-            return;
+        bool good = IsValidFieldId(id);
+        if (good) {
+            TFieldCell& cell = fields.Fresh(id);
+            cell.Kind = r.Byte();
+            good = ReadFieldValue(r, cell);
         }
-        TFieldCell& cell = FieldStore[id - 1];
-        // A field that stands twice in the file keeps the later record.
-        ClearCell(cell);
-        std::memset(&cell, 0, sizeof cell);
-        cell.Kind = r.Byte();
-        ReadFieldValue(r, cell);
+        if (!good) {
+            return "Error reading file, field tag = " + std::to_string(id) + " last tag = " + std::to_string(lastTag);
+        }
         lastTag = id;
-        ShowCaption("Morvane'2001 - " + ReturnFileName);
-        ReturnFileLoaded = true;
     }
+    return std::nullopt;
 }
 
 bool ReadWholeFile(const std::string& path, std::string& data) {
@@ -406,20 +472,28 @@ bool ReadWholeFile(const std::string& path, std::string& data) {
 
 // --- Saving -------------------------------------------------------------------------------
 
-void SaveReturnFile(const std::string& fileName) {
-    if (fileName.empty()) {
-        return;
-    }
-    ReturnKeyText = FilterChars(GetFieldStr(1), DigitChars());
-    const std::string path = NativePath(fileName);
+namespace {
 
+// Why a save stopped, for the message that names the file.
+class SaveFailure {
+public:
+    explicit SaveFailure(std::string reason) : reason_(std::move(reason)) {}
+    const std::string& Reason() const { return reason_; }
+
+private:
+    std::string reason_;
+};
+
+[[noreturn]] void FailSave(int error) { throw SaveFailure(std::strerror(error)); }
+
+void WriteReturn(const std::string& path) {
     // The plain form goes to the ".SEC" file, readable by the user alone and
     // removed on every path.
     const std::string secName = ChangeFileExt(path, ".SEC");
     DeleteFile(secName);
     const int secFd = ::open(secName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (secFd < 0) {
-        return;   // the file cannot be created: nothing is written, nothing reported
+        FailSave(errno);
     }
     RemoveOnExit secGuard(secName);
     try {
@@ -429,7 +503,7 @@ void SaveReturnFile(const std::string& fileName) {
         throw;
     }
     if (::close(secFd) != 0) {
-        RaiseWriteError(errno);
+        FailSave(errno);
     }
 
     // The enciphered file is made in full under a temporary name beside the
@@ -437,35 +511,60 @@ void SaveReturnFile(const std::string& fileName) {
     std::string tempName = path + ".XXXXXX";
     const int tempFd = ::mkstemp(tempName.data());
     if (tempFd < 0) {
-        return;
+        FailSave(errno);
     }
     ::close(tempFd);
     RemoveOnExit tempGuard(tempName);
     TransformFile(secName, tempName, KeyFromText(ReturnKeyText), true);
     ::unlink(secName.c_str());
     secGuard.Release();
-    if (const int fd = ::open(tempName.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
-        const bool synced = ::fsync(fd) == 0;
+    const int fd = ::open(tempName.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0) {
         const int error = errno;
-        ::close(fd);
-        if (!synced) {
-            RaiseWriteError(error);
+        if (fd >= 0) {
+            ::close(fd);
         }
+        FailSave(error);
     }
+    ::close(fd);
 
-    // ... and only then takes the place of the previous version, which becomes ".BAK".
+    // ... and only then takes the place of the previous version, which becomes
+    // ".BAK". A previous version that cannot be kept is not replaced.
     const std::string bakName = ChangeFileExt(path, ".BAK");
     const std::string previous = ResolvePath(path);
+    const bool hasPrevious = FileExists(previous);
     DeleteFile(bakName);
-    const bool kept = FileExists(previous) && RenameFile(previous, bakName);
+    if (hasPrevious && ::rename(previous.c_str(), bakName.c_str()) != 0) {
+        FailSave(errno);
+    }
     if (::rename(tempName.c_str(), path.c_str()) != 0) {
         const int error = errno;
-        if (kept) {
+        if (hasPrevious) {
             ::rename(bakName.c_str(), previous.c_str());
         }
-        RaiseWriteError(error);
+        FailSave(error);
     }
     tempGuard.Release();
+}
+
+} // namespace
+
+bool SaveReturnFile(const std::string& fileName) {
+    if (fileName.empty()) {
+        return false;
+    }
+    ReturnKeyText = FilterChars(GetFieldStr(1), DigitChars());
+    std::string reason;
+    try {
+        WriteReturn(NativePath(fileName));
+        return true;
+    } catch (const SaveFailure& failure) {
+        reason = failure.Reason();
+    } catch (const Exception& e) {
+        reason = e.Message();
+    }
+    ShowError("Unable to save file - " + fileName + " (" + reason + ")");
+    return false;
 }
 
 // --- Loading ------------------------------------------------------------------------------
@@ -498,9 +597,36 @@ void LoadReturnFile(const std::string& fileName) {
     if (plain.size() < static_cast<std::size_t>(ReturnSignatureLength) || (!signed2001 && !signed2000)) {
         ShowError("Unable to open file - " + fileName);
         ReturnKeyText.clear();
-        ReturnFileLoaded = false;
         CurSection = 0;
         CurStep = 0;
+        return;
+    }
+
+    // The whole file is read before anything of the return in memory changes:
+    // a damaged file is refused and leaves the store, the position, the
+    // history and the return file name as they were.
+    Reader r(plain);
+    ScratchFields fields;
+    std::int32_t section = 0;
+    std::int32_t step = 0;
+    std::vector<std::int32_t> history;
+    std::optional<std::string> damage;
+    try {
+        r.Take(ReturnSignatureLength);
+        section = r.Int32();
+        step = r.Int32();
+        const std::int32_t count = r.Int32();
+        for (std::int32_t i = 0; i < count && !r.AtEnd(); ++i) {
+            history.push_back(r.Int32());
+        }
+        damage = ReadFields(r, fields);
+    } catch (const EInOutError&) {
+        ReturnKeyText.clear();
+        throw;   // a file cut short: "Read beyond end of file"
+    }
+    if (damage) {
+        ShowError(*damage);
+        ReturnKeyText.clear();
         return;
     }
 
@@ -510,23 +636,13 @@ void LoadReturnFile(const std::string& fileName) {
     }
     ClearFieldStore();
     ClearPageHistory();
-
-    Reader r(plain);
-    try {
-        r.Take(ReturnSignatureLength);
-        CurSection = r.Int32();
-        CurStep = r.Int32();
-        const std::int32_t count = r.Int32();
-        for (std::int32_t i = 0; i < count && !r.AtEnd(); ++i) {
-            PageHistory.push_back(r.Int32());
-        }
-        ReadFields(r);
-    } catch (const EInOutError&) {
-        // A file cut short: what was read stays, but the file's name is not
-        // kept, so that no save puts this part of a return in its place.
-        ReturnFileName.clear();
-        ReturnFileLoaded = false;
-        throw;
+    CurSection = section;
+    CurStep = step;
+    PageHistory = std::move(history);
+    if (!fields.Empty()) {
+        fields.MoveInto(FieldStore);
+        ShowCaption("Morvane'2001 - " + ReturnFileName);
+        ReturnFileLoaded = true;
     }
 }
 

@@ -4,12 +4,12 @@
 //
 // Beside the return file, with the same base name: ".BAK", the version before
 // the last save, and ".SEC", the plain form, which exists only while a save or
-// an open runs.
+// an open runs (mode 0600, removed on every path).
 //
-// A read or write error raises EInOutError ("Read beyond end of file" for a
-// file cut short inside a record); the cipher raises ECipherException for a
-// file too short to decipher. The user interface is reached only through the
-// two hooks at the end.
+// A file cut short inside a record raises EInOutError ("Read beyond end of
+// file"); the cipher raises ECipherException for a file too short to decipher.
+// Either way the return in memory stays as it was. The user interface is
+// reached only through the two hooks at the end.
 #pragma once
 
 #include <functional>
@@ -34,15 +34,21 @@ extern std::string TypedTaxFileNumber;
 // prepared and when it fails.
 extern bool ReturnFileLoaded;
 
-// Writes the return to `fileName` (nothing for an empty name). The file is
+// Writes the return to `fileName`; true when it was written. The file is
 // written in full under a temporary name first and then renamed, so a save
-// that fails leaves the previous file as it was; a file that cannot be created
-// is not reported. Does not clear ReturnModified.
-void SaveReturnFile(const std::string& fileName);
+// that fails leaves the previous file (and its ".BAK") as it was. A failure is
+// shown through the error hook as "Unable to save file - " + name + " (" +
+// reason + ")" and gives false; an empty name does nothing and gives false.
+// Does not clear ReturnModified.
+bool SaveReturnFile(const std::string& fileName);
 
 // Reads a return file into the cleared field store, the position and the page
-// history. A file that does not decipher to a return (a wrong tax file number)
-// shows "Unable to open file - " + name and leaves the return in memory as it was.
+// history. The whole file is read first; the return in memory changes only
+// when all of it has been read. A file that does not decipher to a return (a
+// wrong tax file number) shows "Unable to open file - " + name (and sets the
+// position to 0); a bad field id or a damaged record shows "Error reading
+// file, field tag = " + id + " last tag = " + the last good id. Neither
+// changes the field store, the history or ReturnFileName.
 void LoadReturnFile(const std::string& fileName);
 
 // True when the current folder holds a file matching "*.TAX" (any letter case).

@@ -3,6 +3,7 @@
 #include "extended.h"
 #include "fieldstore.h"
 #include "returncipher.h"
+#include "worksheets.h"
 
 #include "platform/vcl/classes.h"
 #include "platform/vcl/sysutils.h"
@@ -13,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -182,6 +184,17 @@ protected:
         fs::remove(in);
     }
 
+    // The plain form of the return in memory, as a save writes it.
+    std::string PlainOfMemory() {
+        const std::string saved = ReturnKeyText;
+        const std::string name = Path("memory.check");
+        EXPECT_TRUE(SaveReturnFile(name));
+        std::string plain = Decipher(name, ReturnKeyText);
+        fs::remove(name);
+        ReturnKeyText = saved;
+        return plain;
+    }
+
     void Load(const std::string& path, const std::string& typed = Tfn) {
         TypedTaxFileNumber = typed;
         LoadReturnFile(path);
@@ -267,7 +280,7 @@ TEST_F(ReturnFileTest, PlainLayoutOfEachKind) {
 
 TEST_F(ReturnFileTest, EveryKindRoundTripsAndRewritesByteIdentical) {
     FillEveryKind();
-    SaveReturnFile(Path("Every.TAX"));
+    EXPECT_TRUE(SaveReturnFile(Path("Every.TAX")));
     EXPECT_EQ(ReturnKeyText, Tfn);
     const std::string first = ReadFile(Path("Every.TAX"));
 
@@ -421,8 +434,12 @@ TEST_F(ReturnFileTest, FileEndingAfterTheHistoryHoldsNoFields) {
     EXPECT_EQ(PageHistory, (std::vector<std::int32_t>{101, 102}));
 }
 
-TEST_F(ReturnFileTest, BadFieldIdStopsReadingAndKeepsWhatWasRead) {
-    Plain p = Plain::Header(ReturnSignature, 0, 0, {});
+TEST_F(ReturnFileTest, BadFieldIdIsRefusedAndLeavesTheReturnAsItWas) {
+    FillEveryKind();
+    ReturnFileName = Path("Mine.TAX");
+    const std::string before = PlainOfMemory();
+
+    Plain p = Plain::Header(ReturnSignature, 5, 1, {1, 501});
     p.Int32(5).Byte(1).Extended(17);
     p.Int32(1300).Byte(1).Extended(18);
     p.Int32(6).Byte(1).Extended(19);
@@ -430,13 +447,16 @@ TEST_F(ReturnFileTest, BadFieldIdStopsReadingAndKeepsWhatWasRead) {
     Load(Path("Bad.TAX"));
     ASSERT_EQ(errors_.size(), 1u);
     EXPECT_EQ(errors_[0], "Error reading file, field tag = 1300 last tag = 5");
-    EXPECT_EQ(GetFieldVal(5, false), 17);
-    EXPECT_TRUE(FieldEmpty(6));
-    EXPECT_EQ(ReturnFileName, Path("Bad.TAX"));
+    EXPECT_EQ(PlainOfMemory(), before);   // fields, position and history
+    EXPECT_EQ(ReturnFileName, Path("Mine.TAX"));
+    EXPECT_FALSE(ReturnFileLoaded);
+    EXPECT_TRUE(captions_.empty());
 
     Encipher(Plain::Header(ReturnSignature, 0, 0, {}).Int32(0).Byte(1), Path("Zero.TAX"));
     Load(Path("Zero.TAX"));
     EXPECT_EQ(errors_.back(), "Error reading file, field tag = 0 last tag = 0");
+    EXPECT_EQ(PlainOfMemory(), before);
+    EXPECT_EQ(Files(), (std::vector<std::string>{"Bad.TAX", "Zero.TAX"}));   // no ".SEC" left
 }
 
 TEST_F(ReturnFileTest, KeyComesFromTypedNumberOrFromTheReturnRead) {
@@ -500,9 +520,12 @@ TEST_F(ReturnFileTest, SaveKeepsThePreviousVersionAsBak) {
     ASSERT_EQ(::stat(Path("R.TAX").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 
-    SaveReturnFile("");   // nothing
+    EXPECT_FALSE(SaveReturnFile(""));   // nothing
+    EXPECT_TRUE(errors_.empty());
     EXPECT_EQ(Files(), (std::vector<std::string>{"R.BAK", "R.TAX"}));
-    SaveReturnFile(Path("no-folder/R.TAX"));   // cannot be created: nothing reported
+    EXPECT_FALSE(SaveReturnFile(Path("no-folder/R.TAX")));   // cannot be created: reported
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_EQ(errors_[0].rfind("Unable to save file - " + Path("no-folder/R.TAX") + " (", 0), 0u) << errors_[0];
     EXPECT_EQ(Files(), (std::vector<std::string>{"R.BAK", "R.TAX"}));
 }
 
@@ -521,13 +544,24 @@ TEST_F(ReturnFileTest, FailedSaveLeavesThePreviousFileWhole) {
     struct rlimit small = old;
     small.rlim_cur = 4096;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    EXPECT_THROW(SaveReturnFile(Path("R.TAX")), EInOutError);
+    const bool saved = SaveReturnFile(Path("R.TAX"));
     ::setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
 
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_EQ(errors_[0], "Unable to save file - " + Path("R.TAX") + " (" + std::strerror(EFBIG) + ")");
     EXPECT_EQ(ReadFile(Path("R.TAX")), previous);
     EXPECT_EQ(ReadFile(Path("R.BAK")), bak);
     EXPECT_EQ(Files(), (std::vector<std::string>{"R.BAK", "R.TAX"}));   // no ".SEC", no temporary
+
+    // A previous version that cannot become the ".BAK" is not replaced.
+    fs::remove(Path("R.BAK"));
+    fs::create_directories(Path("R.BAK/inside"));
+    EXPECT_FALSE(SaveReturnFile(Path("R.TAX")));
+    EXPECT_EQ(errors_.size(), 2u);
+    EXPECT_EQ(ReadFile(Path("R.TAX")), previous);
+    EXPECT_EQ(Files(), (std::vector<std::string>{"R.BAK", "R.TAX"}));
 }
 
 TEST_F(ReturnFileTest, PlantedSecFileIsNotWrittenThrough) {
@@ -549,7 +583,11 @@ TEST_F(ReturnFileTest, FileCutShortRaisesTheInputOutputError) {
     p.Int32(5).Byte(1).Extended(17);
     p.Int32(6).Byte(1).Raw("abc");   // cut inside the value
     Encipher(p, Path("Cut.TAX"));
+    SetFieldVal(5, 4, false);
+    CurSection = 9;
+    PageHistory = {901};
     ReturnFileName = Path("Current.TAX");
+    const std::string before = PlainOfMemory();
     try {
         Load(Path("Cut.TAX"));
         FAIL() << "no error";
@@ -557,47 +595,77 @@ TEST_F(ReturnFileTest, FileCutShortRaisesTheInputOutputError) {
         EXPECT_EQ(e.ErrorCode, 100);
         EXPECT_EQ(e.Message(), "Read beyond end of file");
     }
-    EXPECT_EQ(GetFieldVal(5, false), 17);
-    EXPECT_TRUE(ReturnFileName.empty());   // neither this file nor the last one is saved over
+    EXPECT_EQ(PlainOfMemory(), before);   // nothing of the file was taken
+    EXPECT_EQ(ReturnFileName, Path("Current.TAX"));
     EXPECT_FALSE(ReturnFileLoaded);
     EXPECT_EQ(Files(), (std::vector<std::string>{"Cut.TAX"}));
 }
 
-TEST_F(ReturnFileTest, DamagedRecordsStayInBounds) {
+TEST_F(ReturnFileTest, DamagedRecordsAreRefusedInBounds) {
+    enum Outcome { Read, Refused, CutShort };
     struct Case {
         const char* what;
         Plain body;
-        bool raises;
+        Outcome outcome;
+    };
+    // A worksheet set of one record: 18 bytes, then what follows the record.
+    auto oneRecord = [](int id, int kind, const std::string& after) {
+        Plain p;
+        p.Int32(755).Byte(8).Int32(1);
+        p.Byte(1).Byte(0).Int32(id).Byte(kind).Byte(0).Raw(std::string(10, '\xEE')).Raw(after);
+        return p;
     };
     std::vector<Case> cases;
-    cases.push_back({"short text longer than its cell", Plain().Int32(7).Byte(5).Byte(20).Raw(std::string(20, 'A')), false});
-    cases.push_back({"list count beyond the file", Plain().Int32(8).Byte(7).Int32(0x7FFFFFFF).Raw("ab"), true});
-    cases.push_back({"negative list count", Plain().Int32(8).Byte(7).Int32(-5), false});
-    cases.push_back({"list without a NUL", Plain().Int32(8).Byte(7).Int32(4).Raw("a\r\nb"), false});
-    cases.push_back({"worksheet count beyond the file", Plain().Int32(755).Byte(8).Int32(0x7FFFFFFF), true});
-    cases.push_back({"negative worksheet count", Plain().Int32(755).Byte(8).Int32(-1), false});
-    {
-        // A record of kind 8 and one of kind 7 with pointer bytes full of junk.
-        Plain p;
-        p.Int32(755).Byte(8).Int32(2);
-        p.Byte(1).Byte(0).Int32(710).Byte(8).Byte(0).Raw(std::string(10, '\xEE'));
-        p.Byte(1).Byte(0).Int32(711).Byte(7).Byte(0).Raw(std::string(10, '\xEE')).Int32(0);
-        cases.push_back({"junk pointer bytes", p, false});
-    }
-    cases.push_back({"unknown kind", Plain().Int32(9).Byte(200), false});
-    cases.push_back({"field twice", Plain().Int32(576).Byte(4).Byte(12).Raw("Long text 12").Int32(576).Byte(1).Extended(3), false});
+    cases.push_back({"short text longer than its cell", Plain().Int32(7).Byte(5).Byte(20).Raw(std::string(20, 'A')), Read});
+    cases.push_back({"list count beyond the file", Plain().Int32(8).Byte(7).Int32(0x7FFFFFFF).Raw("ab"), CutShort});
+    cases.push_back({"negative list count", Plain().Int32(8).Byte(7).Int32(-5), Refused});
+    cases.push_back({"list without a NUL", Plain().Int32(8).Byte(7).Int32(4).Raw("a\r\nb"), Read});
+    cases.push_back({"worksheet count beyond the file", Plain().Int32(755).Byte(8).Int32(0x7FFFFFFF), CutShort});
+    cases.push_back({"negative worksheet count", Plain().Int32(755).Byte(8).Int32(-1), Refused});
+    cases.push_back({"list record with junk pointer bytes", oneRecord(711, 7, Plain().Int32(0).bytes), Read});
+    cases.push_back({"text record with junk pointer bytes", oneRecord(1100, 4, "\x02xy"), Read});
+    cases.push_back({"set inside a set", oneRecord(710, 8, ""), Refused});
+    cases.push_back({"record of an unknown kind", oneRecord(710, 9, ""), Refused});
+    cases.push_back({"record outside the current-record area", oneRecord(61, 2, ""), Refused});
+    cases.push_back({"record with a negative list count", oneRecord(745, 7, Plain().Int32(-1).bytes), Refused});
+    cases.push_back({"kind 0", Plain().Int32(9).Byte(0), Refused});
+    cases.push_back({"unknown kind", Plain().Int32(9).Byte(200), Refused});
+    cases.push_back({"field twice", Plain().Int32(576).Byte(4).Byte(12).Raw("Long text 12").Int32(576).Byte(1).Extended(3), Read});
 
     for (Case& c : cases) {
         SCOPED_TRACE(c.what);
+        // A return in memory, and a file with a good record before the damaged one.
+        ClearFieldStore();
+        FillEveryKind();
+        ReturnFileName = Path("Mine.TAX");
+        const std::string before = PlainOfMemory();
+        errors_.clear();
         Plain file = Plain::Header(ReturnSignature, 0, 0, {});
+        file.Int32(2).Byte(1).Extended(5);
         file.Raw(c.body.bytes);
         Encipher(file, Path("D.TAX"));
-        if (c.raises) {
-            EXPECT_THROW(Load(Path("D.TAX")), EInOutError);
-        } else {
+
+        switch (c.outcome) {
+        case Read:
             EXPECT_NO_THROW(Load(Path("D.TAX")));
+            EXPECT_TRUE(errors_.empty());
+            EXPECT_EQ(ReturnFileName, Path("D.TAX"));
+            EXPECT_TRUE(SaveReturnFile(Path("D2.TAX")));   // what was read can be written again
+            break;
+        case Refused:
+            EXPECT_NO_THROW(Load(Path("D.TAX")));
+            ASSERT_EQ(errors_.size(), 1u);
+            EXPECT_EQ(errors_[0].rfind("Error reading file, field tag = ", 0), 0u) << errors_[0];
+            EXPECT_NE(errors_[0].find(" last tag = 2"), std::string::npos) << errors_[0];
+            break;
+        case CutShort:
+            EXPECT_THROW(Load(Path("D.TAX")), EInOutError);
+            break;
         }
-        SaveReturnFile(Path("D2.TAX"));   // whatever was read can be written again
+        if (c.outcome != Read) {
+            EXPECT_EQ(PlainOfMemory(), before);
+            EXPECT_EQ(ReturnFileName, Path("Mine.TAX"));
+        }
     }
     // The last case: the later record of the field holds.
     EXPECT_EQ(FieldKind(576), fkInteger);
@@ -614,20 +682,61 @@ TEST_F(ReturnFileTest, ShortTextLongerThanItsCellIsCut) {
     EXPECT_EQ(GetFieldVal(61, false), 4);   // the next record is read in step
 }
 
-TEST_F(ReturnFileTest, EveryTruncationIsRefusedCleanly) {
+// Every cut and every changed byte of a full return: the file is either read
+// whole, or refused (a message or the input/output error) with the return in
+// memory left as it was.
+TEST_F(ReturnFileTest, EveryTruncationAndCorruptionIsReadWholeOrRefused) {
     FillEveryKind();
     SaveReturnFile(Path("Full.TAX"));
     const std::string plain = Decipher(Path("Full.TAX"));
-    for (std::size_t size = 0; size < plain.size(); ++size) {
-        Plain cut;
-        cut.bytes = plain.substr(0, size);
-        Encipher(cut, Path("Cut.TAX"));
+    std::vector<std::string> damaged;
+    for (std::size_t size = 0; size < plain.size(); ++size) damaged.push_back(plain.substr(0, size));
+    for (std::size_t at = ReturnSignatureLength; at < plain.size(); ++at) {
+        std::string bytes = plain;
+        bytes[at] = static_cast<char>(bytes[at] ^ 0xA5);
+        damaged.push_back(bytes);
+    }
+
+    int refused = 0;
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        SCOPED_TRACE(i);
+        Load(Path("Full.TAX"));
+        const std::string before = PlainOfMemory();
+        errors_.clear();
+        Plain file;
+        file.bytes = damaged[i];
+        Encipher(file, Path("Cut.TAX"));
+        bool raised = false;
         try {
             Load(Path("Cut.TAX"));
         } catch (const EInOutError& e) {
-            EXPECT_EQ(e.ErrorCode, 100) << size;
+            EXPECT_EQ(e.ErrorCode, 100);
+            raised = true;
+        }
+        if (!raised && errors_.empty()) {
+            // A changed id can put a text or a list into the current-record
+            // area, whose pointers the store never frees (they are on loan to
+            // the worksheet code, which takes them over or discards them).
+            for (int id = 1; id <= FieldCount; ++id) {
+                if (IsCurrentRecordField(id)) ClearField(id);
+            }
+        }
+        if (raised || !errors_.empty()) {
+            ++refused;
+            if (!errors_.empty() && errors_[0].rfind("Unable to open file - ", 0) == 0) {
+                // Not a return file at all: the position goes back to the start.
+                EXPECT_EQ(CurSection, 0);
+                EXPECT_EQ(CurStep, 0);
+                CurSection = 22;
+                CurStep = 7;
+            }
+            EXPECT_EQ(PlainOfMemory(), before);
+            EXPECT_EQ(ReturnFileName, Path("Full.TAX"));
+        } else {
+            EXPECT_EQ(ReturnFileName, Path("Cut.TAX"));
         }
     }
+    EXPECT_GT(refused, 0);
     EXPECT_EQ(Files(), (std::vector<std::string>{"Cut.TAX", "Full.TAX"}));
 }
 
