@@ -1,0 +1,128 @@
+// The colour button's faces while up, down and pressed.
+#include <gtest/gtest.h>
+
+#include "colorbutton.h"
+#include "platform/vcl/vcl.h"
+
+namespace {
+
+class TColorButtonForm : public TForm {
+ public:
+  using TForm::TForm;
+};
+
+class ColorButtonTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Application->Reset();
+    form = CreateNew<TForm>(Application);
+    form->SetBounds(0, 0, 200, 100);
+    button = new TColorButton(form);
+    button->SetParent(form);
+    button->SetBounds(10, 10, 25, 25);
+    button->SetCaption("Y");
+    button->Font()->SetName("Arial");
+    button->Font()->SetHeight(-16);
+    button->Font()->SetStyle({fsBold});
+    button->Font()->SetColor(clBlack);
+  }
+  void TearDown() override {
+    form->Free();
+    Application->Reset();
+  }
+  // The face colour (just inside the margin) and whether the caption shows
+  // in `textColor` near the middle.
+  TColor Face() {
+    bmp = std::make_unique<TBitmap>(button->Width(), button->Height());
+    button->PaintWindow(bmp->Canvas());
+    return bmp->Canvas()->Pixel(3, 3);
+  }
+  int PixelsOf(TColor color) {
+    int n = 0;
+    for (int y = 2; y < button->Height() - 2; ++y)
+      for (int x = 2; x < button->Width() - 2; ++x) n += bmp->Canvas()->Pixel(x, y) == ColorToRGB(color) ? 1 : 0;
+    return n;
+  }
+  TForm* form = nullptr;
+  TColorButton* button = nullptr;
+  std::unique_ptr<TBitmap> bmp;
+};
+
+TEST_F(ColorButtonTest, DefaultsAtCreation) {
+  EXPECT_EQ(button->Color(), clWindow);
+  EXPECT_EQ(button->ColorDown(), clBtnFace);
+  EXPECT_FALSE(button->Pressed());
+}
+
+TEST_F(ColorButtonTest, DownColourWhileDownOrPressed) {
+  button->SetColor(clRed);
+  button->SetColorDown(clLime);
+  EXPECT_EQ(Face(), ColorToRGB(clRed));
+  EXPECT_GT(PixelsOf(clBlack), 10);  // the letter in the font colour
+  button->MouseDown(mbLeft, TShiftState({ssLeft}), 5, 5);
+  EXPECT_TRUE(button->Pressed());
+  EXPECT_EQ(Face(), ColorToRGB(clLime));
+  EXPECT_GT(PixelsOf(clBlack), 10);
+  button->MouseUp(mbLeft, TShiftState(), 5, 5);
+  EXPECT_FALSE(button->Pressed());
+  EXPECT_EQ(Face(), ColorToRGB(clRed));
+  button->SetGroupIndex(1);
+  button->SetDown(true);
+  EXPECT_EQ(Face(), ColorToRGB(clLime));
+}
+
+TEST_F(ColorButtonTest, EqualColoursSwapFaceAndCaption) {
+  button->SetColor(clBtnFace);
+  button->SetColorDown(clBtnFace);
+  EXPECT_EQ(Face(), ColorToRGB(clBtnFace));
+  button->MouseDown(mbLeft, TShiftState({ssLeft}), 5, 5);
+  EXPECT_EQ(Face(), ColorToRGB(clBlack));
+  EXPECT_GT(PixelsOf(clBtnFace), 10);  // the letter in the button-face colour
+  button->MouseUp(mbLeft, TShiftState(), 5, 5);
+  EXPECT_EQ(Face(), ColorToRGB(clBtnFace));
+  // Down in its group: the swapped colours stay.
+  button->SetGroupIndex(3);
+  button->SetDown(true);
+  EXPECT_EQ(Face(), ColorToRGB(clBlack));
+}
+
+TEST_F(ColorButtonTest, CaptionIsCentred) {
+  button->SetColor(clWhite);
+  button->SetColorDown(clWhite);
+  Face();
+  int left = 100, right = -1, top = 100, bottom = -1;
+  for (int y = 2; y < 23; ++y)
+    for (int x = 2; x < 23; ++x)
+      if (bmp->Canvas()->Pixel(x, y) != ColorToRGB(clWhite)) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  ASSERT_GE(right, left);
+  EXPECT_LE(std::abs((left + right) - 24), 3);  // the middle of 25 pixels
+  EXPECT_LE(std::abs((top + bottom) - 24), 5);
+}
+
+TEST_F(ColorButtonTest, FormResourcesPlaceIt) {
+  RegisterResource("FORM", "TColorButtonForm",
+                   "object ColorButtonForm: TForm\n"
+                   "  object YesBtn: TColorButton\n"
+                   "    Width = 25\n"
+                   "    Caption = 'Y'\n"
+                   "    Color = clBtnFace\n"
+                   "    ColorDown = clRed\n"
+                   "    GroupIndex = 2\n"
+                   "    AllowAllUp = True\n"
+                   "  end\n"
+                   "end\n");
+  auto* f = Create<TColorButtonForm>(Application);
+  auto* b = dynamic_cast<TColorButton*>(f->FindComponent("YesBtn"));
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->Color(), clBtnFace);
+  EXPECT_EQ(b->ColorDown(), clRed);
+  EXPECT_EQ(b->GroupIndex(), 2);
+  f->Free();
+}
+
+}  // namespace

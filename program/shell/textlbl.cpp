@@ -1,0 +1,573 @@
+#include "textlbl.h"
+
+#include <cmath>
+
+#include "platform/vcl/sysutils.h"
+
+namespace {
+
+// The colours of the "C" directive, numbers 1 to 16.
+constexpr TColor kTagColors[16] = {
+    RGB(0, 0, 0),     RGB(128, 0, 0),   RGB(0, 128, 0),   RGB(128, 128, 0), RGB(0, 0, 128),   RGB(128, 0, 128),
+    RGB(0, 128, 128), RGB(128, 128, 128), RGB(192, 192, 192), RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255),
+    RGB(255, 0, 255), RGB(0, 255, 255), RGB(255, 255, 255), RGB(255, 255, 0)};
+
+// Text inserted by "V" tags may itself hold "V" tags; a line stops inserting
+// after this many, so that a text that names its own tag cannot loop forever.
+constexpr int kMaxInsertions = 64;
+
+// The argument of a directive: at most `width` characters after its letter.
+std::string Arg(const std::string& d, std::size_t width) { return d.substr(1, width); }
+
+bool RequiredNumber(const std::string& d, std::size_t width, int& n) { return TryStrToInt(Arg(d, width), n); }
+
+int OptionalNumber(const std::string& d, std::size_t width, int defaultValue) {
+  int n = 0;
+  return TryStrToInt(Arg(d, width), n) ? n : defaultValue;
+}
+
+int RoundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+}  // namespace
+
+struct TTextLbl::Pass {
+  TCanvas* canvas = nullptr;
+  bool draw = false;
+  RECT client{};
+  int x = 0;
+  int y = 0;
+  int indent = 0;
+  int spacing = 10;
+  bool pass = true;
+};
+
+TTextLbl::TTextLbl(TComponent* owner) : TGraphicControl(owner), text_(std::make_unique<TStringList>()) {
+  RegisterShellComponentClasses();
+  SetBounds(Left(), Top(), 80, 40);
+  Font()->SetName("Arial");
+  Font()->SetSize(10);
+  base_font_size_ = Font()->Size();
+  base_font_color_ = Font()->Color();
+  saved_cursor_ = Cursor;
+  text_->OnChange = TNotifyEvent([this](TObject* sender) { TextChangedEvent(sender); });
+}
+
+TTextLbl::~TTextLbl() = default;
+
+void TTextLbl::TextChangedEvent(TObject*) { Repaint(); }
+
+void TTextLbl::SetText(TStrings* value) {
+  if (value == text_.get()) return;
+  text_->Assign(value);
+  Repaint();
+}
+
+void TTextLbl::SetText(const std::string& text) {
+  text_->SetText(text);
+  Repaint();
+}
+
+void TTextLbl::SetLineSpacing(int value) {
+  if (value == line_spacing_) return;
+  line_spacing_ = value;
+  Repaint();
+}
+
+void TTextLbl::SetTransparent(bool value) {
+  if (value == transparent_) return;
+  transparent_ = value;
+  Invalidate();
+}
+
+void TTextLbl::SetBevelInner(TBevelCut value) {
+  bevel_inner_ = value;
+  Invalidate();
+}
+
+void TTextLbl::SetBevelOuter(TBevelCut value) {
+  bevel_outer_ = value;
+  Invalidate();
+}
+
+void TTextLbl::SetBevelWidth(int value) {
+  bevel_width_ = value < 1 ? 1 : value;
+  Invalidate();
+}
+
+void TTextLbl::SetCurrentSection(int value) {
+  if (value == current_section_) return;
+  current_section_ = value;
+  Invalidate();
+}
+
+void TTextLbl::SetCalculateHeight(bool value) {
+  if (value == calculate_height_) return;
+  calculate_height_ = value;
+  Invalidate();
+}
+
+void TTextLbl::SetBottomMargin(int value) {
+  if (value == bottom_margin_) return;
+  bottom_margin_ = value;
+  Invalidate();
+}
+
+void TTextLbl::SetParentBottomMargin(int value) {
+  if (value == parent_bottom_margin_) return;
+  parent_bottom_margin_ = value;
+  Invalidate();
+}
+
+void TTextLbl::Loaded() {
+  TGraphicControl::Loaded();
+  base_font_size_ = Font()->Size();
+  base_font_color_ = Font()->Color();
+  saved_cursor_ = Cursor;
+}
+
+void TTextLbl::ChangeScale(int m, int d) {
+  if (d != 0) {
+    position_scale_ = static_cast<double>(m) / d;
+    font_scale_ = std::trunc(position_scale_ * 100.0) / 100.0;
+  }
+  TGraphicControl::ChangeScale(m, d);
+}
+
+int TTextLbl::Scaled(int n) const { return RoundHalfEven(n * position_scale_); }
+
+int TTextLbl::BevelOffset() const {
+  return (bevel_inner_ != bvNone ? bevel_width_ : 0) + (bevel_outer_ != bvNone ? bevel_width_ : 0);
+}
+
+int TTextLbl::LineAdvance(Pass& pass) const {
+  const int h = pass.canvas->TextHeight("H");
+  return RoundHalfEven(static_cast<double>(h) * pass.spacing / 10.0);
+}
+
+// ------------------------------------------------------------------- reading
+
+void TTextLbl::ResetPass(Pass& pass) {
+  pass.canvas->SetFont(Font());
+  pass.spacing = line_spacing_;
+  pass.indent = 0;
+  pass.x = pass.client.left + BevelOffset();
+  pass.y = pass.client.top + BevelOffset();
+}
+
+void TTextLbl::ReadLines(Pass& pass) {
+  ResetPass(pass);
+  for (int i = 0; i < text_->Count(); ++i) ReadLine(pass, text_->Strings(i));
+}
+
+void TTextLbl::ReadLine(Pass& pass, const std::string& line) {
+  if (!line.empty() && line[0] == ';') return;
+  pass.pass = true;
+  std::string rest = line;
+  int insertions = 0;
+  while (!rest.empty() && pass.pass) {
+    const std::size_t open = rest.find('<');
+    if (open == std::string::npos) {
+      TextRun(pass, rest);
+      break;
+    }
+    const std::size_t close = rest.find('>', open + 1);
+    if (close == std::string::npos) {
+      // An unclosed tag: the rest of the line is text, its "<" included.
+      TextRun(pass, rest);
+      break;
+    }
+    TextRun(pass, rest.substr(0, open));
+    const std::string tag = rest.substr(open + 1, close - open - 1);
+    rest.erase(0, close + 1);
+    // Directives between ";"; a trailing ";" adds nothing.
+    std::vector<std::string> directives;
+    std::size_t start = 0;
+    for (;;) {
+      const std::size_t semi = tag.find(';', start);
+      if (semi == std::string::npos) {
+        if (start < tag.size() || directives.empty()) directives.push_back(tag.substr(start));
+        break;
+      }
+      directives.push_back(tag.substr(start, semi - start));
+      start = semi + 1;
+    }
+    for (const std::string& d : directives) {
+      if (!Directive(pass, d, rest, insertions)) break;
+    }
+  }
+  if (pass.pass && Section == current_section_) {
+    pass.y += LineAdvance(pass);
+    pass.x = pass.client.left + pass.indent + BevelOffset();
+  }
+}
+
+bool TTextLbl::Directive(Pass& pass, const std::string& d, std::string& rest, int& insertions) {
+  if (d.empty()) {
+    Beep();
+    return true;
+  }
+  const char letter = d[0];
+  if (letter == 's') {
+    Section = OptionalNumber(d, 5, 1);
+    return true;
+  }
+  if (Section != current_section_) return true;
+  TCanvas* c = pass.canvas;
+  int n = 0;
+  switch (letter) {
+    case '.': {
+      c->SetFont(Font());
+      c->Font()->SetSize(static_cast<int>(base_font_size_ * font_scale_));
+      c->Font()->SetStyle(Font()->Style());
+      cur_jump_ = 0;
+      cur_screen_ = 0;
+      break;
+    }
+    case 'A': {
+      const char a = d.size() > 1 ? d[1] : '\0';
+      alignment_ = a == 'R' ? tlaRight : a == 'C' ? tlaCenter : tlaLeft;
+      break;
+    }
+    case 'C':
+      if (!RequiredNumber(d, 2, n)) {
+        Beep();
+      } else if (n >= 1 && n <= 16) {
+        c->Font()->SetColor(kTagColors[n - 1]);
+      }
+      // Numbers outside the table keep the colour.
+      break;
+    case 'F': {
+      const std::string name = Arg(d, 30);
+      if (!name.empty()) c->Font()->SetName(name);
+      break;
+    }
+    case 'G':
+      cur_screen_ = OptionalNumber(d, 5, 0);
+      break;
+    case 'J':
+      cur_jump_ = OptionalNumber(d, 5, 0);
+      break;
+    case 'L':
+      pass.spacing = OptionalNumber(d, 2, 10);
+      break;
+    case 'S':
+      if (!RequiredNumber(d, 3, n)) {
+        Beep();
+        break;
+      }
+      c->Font()->SetSize(static_cast<int>(n * font_scale_));
+      break;
+    case 'T': {
+      if (!RequiredNumber(d, 3, n)) {
+        Beep();
+        break;
+      }
+      TFontStyles style;
+      if (n & 1) style.Include(fsBold);
+      if (n & 2) style.Include(fsItalic);
+      if (n & 4) style.Include(fsUnderline);
+      c->Font()->SetStyle(style);
+      break;
+    }
+    case 'V':
+      n = OptionalNumber(d, 5, 0);
+      if (n != 0 && OnScreenTag.Assigned()) {
+        if (insertions >= kMaxInsertions) {
+          Beep();
+          break;
+        }
+        ++insertions;
+        std::string inserted;
+        OnScreenTag(this, n, inserted);
+        rest.insert(0, inserted);
+      }
+      break;
+    case 'X':
+      if (!RequiredNumber(d, 4, n)) {
+        Beep();
+        break;
+      }
+      pass.indent = Scaled(n);
+      pass.x = pass.client.left + pass.indent + BevelOffset();
+      break;
+    case 'Y': {
+      if (!RequiredNumber(d, 4, n)) {
+        Beep();
+        break;
+      }
+      const std::string arg = Arg(d, 4);
+      if (!arg.empty() && arg[0] == '-')
+        pass.y = pass.client.bottom - std::abs(Scaled(n)) - BevelOffset() - LineAdvance(pass);
+      else
+        pass.y = pass.client.top + Scaled(n) + BevelOffset();
+      break;
+    }
+    case 'c':
+      n = OptionalNumber(d, 5, 0);
+      if (n == 0) {
+        Font()->SetColor(base_font_color_);
+        c->Font()->SetColor(base_font_color_);
+      } else if (OnColorTag.Assigned()) {
+        TColor color = c->Font()->Color();
+        OnColorTag(this, n, color);
+        c->Font()->SetColor(color);
+      }
+      break;
+    case 'v':
+      n = OptionalNumber(d, 5, 0);
+      if (n != 0 && OnCheckTag.Assigned()) {
+        bool ok = true;
+        OnCheckTag(this, n, ok);
+        pass.pass = ok;
+      } else {
+        pass.pass = true;
+      }
+      if (!pass.pass) return false;
+      break;
+    case 'x':
+      if (!RequiredNumber(d, 4, n)) {
+        Beep();
+        break;
+      }
+      pass.x += Scaled(n);
+      break;
+    case 'y':
+      if (!RequiredNumber(d, 4, n)) {
+        Beep();
+        break;
+      }
+      pass.y += Scaled(n);
+      break;
+    default:
+      break;  // blanks and letters of no directive
+  }
+  return true;
+}
+
+void TTextLbl::TextRun(Pass& pass, const std::string& run) {
+  if (run.empty() || Section != current_section_) return;
+  TCanvas* c = pass.canvas;
+  const SIZE size = c->TextExtent(run);
+  if (alignment_ == tlaRight)
+    pass.x -= size.cx;
+  else if (alignment_ == tlaCenter)
+    pass.x -= size.cx / 2;
+  if (pass.draw) c->TextOut(pass.x, pass.y, run);
+  if (cur_jump_ > 0) jump_spots_.push_back(THotSpot{cur_jump_, pass.x, pass.y, pass.x + size.cx, pass.y + size.cy});
+  if (cur_screen_ > 0)
+    screen_spots_.push_back(THotSpot{cur_screen_, pass.x, pass.y, pass.x + size.cx, pass.y + size.cy});
+  pass.x += size.cx;
+}
+
+// ------------------------------------------------------------------ painting
+
+void TTextLbl::DrawBevel(TCanvas* c, RECT& r, TBevelCut cut) {
+  const TColor top = cut == bvLowered ? clBtnShadow : clBtnHighlight;
+  const TColor bottom = cut == bvLowered ? clBtnHighlight : clBtnShadow;
+  c->Pen()->SetStyle(psSolid);
+  c->Pen()->SetWidth(1);
+  for (int i = 0; i < bevel_width_; ++i) {
+    if (r.right - r.left < 1 || r.bottom - r.top < 1) break;
+    c->Pen()->SetColor(top);
+    c->MoveTo(r.left, r.bottom - 1);
+    c->LineTo(r.left, r.top);
+    c->LineTo(r.right - 1, r.top);
+    c->Pen()->SetColor(bottom);
+    c->LineTo(r.right - 1, r.bottom - 1);
+    c->LineTo(r.left - 1, r.bottom - 1);
+    r = RECT{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
+  }
+}
+
+void TTextLbl::Paint() {
+  TCanvas* c = Canvas();
+  if (c == nullptr) return;
+  const RECT client = ClientRect();
+  jump_spots_.clear();
+  screen_spots_.clear();
+  cur_jump_ = 0;
+  cur_screen_ = 0;
+
+  if (text_->Count() == 0) {
+    if (!transparent_) {
+      c->Brush()->SetStyle(bsSolid);
+      c->Brush()->SetColor(Color());
+      c->FillRect(client);
+    }
+    c->SetFont(Font());
+    c->Brush()->SetStyle(bsClear);
+    RECT r = client;
+    c->DrawText(Name(), r, DT_LEFT | DT_WORDBREAK);
+    return;
+  }
+
+  Pass measure;
+  measure.canvas = c;
+  measure.client = client;
+  ReadLines(measure);
+
+  if (!transparent_) {
+    c->Brush()->SetStyle(bsSolid);
+    c->Brush()->SetColor(Color());
+    c->FillRect(client);
+  }
+
+  // The drawing pass makes hot spots only of runs that its own tags mark.
+  jump_spots_.clear();
+  screen_spots_.clear();
+  cur_jump_ = 0;
+  cur_screen_ = 0;
+  Pass draw;
+  draw.canvas = c;
+  draw.draw = true;
+  draw.client = client;
+  c->Brush()->SetStyle(bsClear);
+  ReadLines(draw);
+
+  RECT frame = client;
+  if (bevel_outer_ != bvNone) DrawBevel(c, frame, bevel_outer_);
+  if (bevel_inner_ != bvNone) DrawBevel(c, frame, bevel_inner_);
+
+  if (calculate_height_) SetHeight(draw.y + bottom_margin_);
+  if (parent_bottom_margin_ != -1 && Parent() != nullptr) {
+    const int h = position_scale_ != 1.0 ? Parent()->ClientHeight() : ReferenceHeight;
+    SetTop(h - Height() - parent_bottom_margin_);
+  }
+}
+
+// --------------------------------------------------------------------- mouse
+
+namespace {
+bool Holds(const THotSpot& s, int x, int y) { return x >= s.left && x <= s.right && y >= s.top && y <= s.bottom; }
+}  // namespace
+
+void TTextLbl::MouseMove(TShiftState shift, int x, int y) {
+  TGraphicControl::MouseMove(shift, x, y);
+  bool hit = false;
+  for (const THotSpot& s : jump_spots_) {
+    if (Holds(s, x, y)) {
+      cur_jump_ = s.id;
+      cur_screen_ = 0;
+      hit = true;
+      break;
+    }
+  }
+  for (const THotSpot& s : screen_spots_) {
+    if (Holds(s, x, y)) {
+      cur_screen_ = s.id;
+      cur_jump_ = 0;
+      hit = true;
+      break;
+    }
+  }
+  Cursor = hit ? crHandPoint : saved_cursor_;
+}
+
+void TTextLbl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  TGraphicControl::MouseDown(button, shift, x, y);
+  if (Cursor != crHandPoint) return;
+  if (cur_jump_ > 0 && OnJumpClick.Assigned()) OnJumpClick(this, cur_jump_);
+  if (cur_screen_ > 0 && OnScreenClick.Assigned()) OnScreenClick(this, cur_screen_);
+}
+
+// ------------------------------------------------------------- registration
+
+#include "colorbutton.h"
+#include "dateedit.h"
+#include "platform/vcl/streaming.h"
+#include "resizer.h"
+
+namespace {
+
+const std::vector<std::string> kBevelCuts{"bvNone", "bvLowered", "bvRaised", "bvSpace"};
+const std::vector<std::string> kFontStyles{"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"};
+const std::vector<std::string> kDayTypes{"dtSunday",   "dtMonday", "dtTuesday", "dtWednesday",
+                                         "dtThursday", "dtFriday", "dtSaturday"};
+
+TColor ColorOf(const TPropValue& v, TReader& r) {
+  if (v.kind == TPropValue::vaInt) return static_cast<TColor>(v.Int);
+  TColor c = 0;
+  if (!IdentToColor(r.AsIdent(v), c)) r.Error("Invalid property value '" + v.Str + "'");
+  return c;
+}
+
+TBevelCut BevelOf(const TPropValue& v, TReader& r) { return static_cast<TBevelCut>(r.AsEnum(v, kBevelCuts)); }
+
+}  // namespace
+
+void RegisterShellComponentClasses() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  RegisterComponentClass<TTextLbl>("TTextLbl", "TGraphicControl", [](TClassBuilder<TTextLbl>& b) {
+    b.Int("LineSpacing", [](TTextLbl* o, int v) { o->SetLineSpacing(v); });
+    b.Custom("Text.Strings", [](TTextLbl* o, const TPropValue& v, TReader& r) {
+      TStringList lines;
+      for (const auto& s : r.AsStrings(v)) lines.Add(s);
+      o->SetText(&lines);
+    });
+    b.String("Text", [](TTextLbl* o, const std::string& v) { o->SetText(v); });
+    b.Bool("Transparent", [](TTextLbl* o, bool v) { o->SetTransparent(v); });
+    b.Event("OnJumpClick", &TTextLbl::OnJumpClick);
+    b.Event("OnScreenClick", &TTextLbl::OnScreenClick);
+    b.Custom("BevelInner", [](TTextLbl* o, const TPropValue& v, TReader& r) { o->SetBevelInner(BevelOf(v, r)); });
+    b.Custom("BevelOuter", [](TTextLbl* o, const TPropValue& v, TReader& r) { o->SetBevelOuter(BevelOf(v, r)); });
+    b.Int("BevelWidth", [](TTextLbl* o, int v) { o->SetBevelWidth(v); });
+    b.Event("OnScreenTag", &TTextLbl::OnScreenTag);
+    b.Int("Section", [](TTextLbl* o, int v) { o->Section = v; });
+    b.Int("CurrentSection", [](TTextLbl* o, int v) { o->SetCurrentSection(v); });
+    b.Bool("CalculateHeight", [](TTextLbl* o, bool v) { o->SetCalculateHeight(v); });
+    b.Int("BottomMargin", [](TTextLbl* o, int v) { o->SetBottomMargin(v); });
+    b.Int("ParentBottomMargin", [](TTextLbl* o, int v) { o->SetParentBottomMargin(v); });
+    b.Event("OnCheckTag", &TTextLbl::OnCheckTag);
+    b.Event("OnColorTag", &TTextLbl::OnColorTag);
+  });
+  RegisterComponentClass<TFormResizer>("TFormResizer", "TComponent", [](TClassBuilder<TFormResizer>& b) {
+    b.Bool("EnforceMinSize", [](TFormResizer* o, bool v) { o->EnforceMinSize = v; });
+    b.Event("OnPostResize", &TFormResizer::OnPostResize);
+  });
+  RegisterComponentClass<TColorButton>("TColorButton", "TSpeedButton", [](TClassBuilder<TColorButton>& b) {
+    b.Custom("ColorDown", [](TColorButton* o, const TPropValue& v, TReader& r) { o->SetColorDown(ColorOf(v, r)); });
+  });
+  RegisterTaxEditClasses();
+  RegisterComponentClass<TEsEdPopup>("TEsEdPopup", "TCustomNumEdit", [](TClassBuilder<TEsEdPopup>& b) {
+    b.Bool("ShowButton", [](TEsEdPopup* o, bool v) { o->SetShowButton(v); });
+  });
+  RegisterComponentClass<TEsCustomDateEdit>("TEsCustomDateEdit", "TEsEdPopup",
+                                            [](TClassBuilder<TEsCustomDateEdit>& b) {
+    b.Bool("AllowIncDec", [](TEsCustomDateEdit* o, bool v) { o->AllowIncDec = v; });
+    b.Int("Epoch", [](TEsCustomDateEdit* o, int v) { o->Epoch = v; });
+    b.Bool("ForceCentury", [](TEsCustomDateEdit* o, bool v) { o->ForceCentury = v; });
+    b.String("PopupCalFont.Name", [](TEsCustomDateEdit* o, const std::string& v) { o->PopupCalFont()->SetName(v); });
+    b.Int("PopupCalFont.Height", [](TEsCustomDateEdit* o, int v) { o->PopupCalFont()->SetHeight(v); });
+    b.Custom("PopupCalFont.Color", [](TEsCustomDateEdit* o, const TPropValue& v, TReader& r) {
+      o->PopupCalFont()->SetColor(ColorOf(v, r));
+    });
+    b.Custom("PopupCalFont.Style", [](TEsCustomDateEdit* o, const TPropValue& v, TReader& r) {
+      if (v.kind != TPropValue::vaSet) r.Error("Invalid property value");
+      TFontStyles style;
+      for (const auto& m : v.Set) {
+        TPropValue id;
+        id.kind = TPropValue::vaIdent;
+        id.Str = m;
+        style.Include(static_cast<TFontStyle>(r.AsEnum(id, kFontStyles)));
+      }
+      o->PopupCalFont()->SetStyle(style);
+    });
+    b.Int("PopupCalHeight", [](TEsCustomDateEdit* o, int v) { o->PopupCalHeight = v; });
+    b.Int("PopupCalWidth", [](TEsCustomDateEdit* o, int v) { o->PopupCalWidth = v; });
+    b.String("TodayString", [](TEsCustomDateEdit* o, const std::string& v) { o->TodayString = v; });
+    b.Custom("WeekStarts", [](TEsCustomDateEdit* o, const TPropValue& v, TReader& r) {
+      o->WeekStarts = static_cast<TEsDayType>(r.AsEnum(v, kDayTypes));
+    });
+    b.Ignore("Version");  // fixed by the class
+    b.Event("OnGetDate", &TEsCustomDateEdit::OnGetDate);
+    b.Event("OnSetDate", &TEsCustomDateEdit::OnSetDate);
+  });
+  RegisterComponentClass<TEsDateEdit>("TEsDateEdit", "TEsCustomDateEdit");
+}
+
+namespace {
+// Page resources can place the components as soon as the library is linked.
+const bool kRegistered = (RegisterShellComponentClasses(), true);
+}  // namespace
