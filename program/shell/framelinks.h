@@ -16,13 +16,13 @@ struct TFrameLinks {
   std::function<bool(bool stopEarly)> ValidateReturn;
   // Runs the review checks; true when there is nothing to review. Empty: not run.
   std::function<bool()> AuditReturn;
-  // Rebuilds the family tax benefit claim periods. Empty: nothing is rebuilt.
+  // Rebuilds the family tax benefit claim periods. Empty: the shell's BuildFtbClaimPeriods.
   std::function<void()> BuildFtbClaimPeriods;
   // Whether a tax file number is a test number. Empty: never.
   std::function<bool(const std::string& tfn)> IsTestTfn;
-  // The step of section 75 at which Prev is refused, -1 for none. Empty: -1.
+  // The step of section 75 at which Prev is refused, -1 for none. Empty: the shell's FtbNoBackStep.
   std::function<std::int32_t()> FtbNoBackStep;
-  // An information box with one OK button. Empty: a plain information dialog.
+  // An information box with one OK button. Empty: the shell's ShowInfo.
   std::function<void(const std::string& text)> ShowInfo;
 };
 

@@ -4,10 +4,12 @@
 
 #include "fieldstore.h"
 #include "framelinks.h"
+#include "neighbours.h"
 #include "pagetable.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/win32/win32.h"
 #include "returnfile.h"
+#include "textlbl.h"
 #include "worksheets.h"
 
 // The frame's form resource, compiled into the library.
@@ -26,7 +28,7 @@ void ShowInfoText(const std::string& text) {
     FrameLinks.ShowInfo(text);
     return;
   }
-  MessageDlg(text, mtInformation, TMsgDlgButtons{mbOK}, 0);
+  ShowInfo(text);
 }
 
 // Puts the screen cursor back however the work ends.
@@ -202,6 +204,7 @@ void TFrameWnd::LeaveShownPage() {
   if (CGTNavigatorPanel != nullptr) CGTNavigatorPanel->Hide();
   if (CGTPrintPanel != nullptr) CGTPrintPanel->Hide();
   if (CGTItemsListBox != nullptr) CGTItemsListBox->SetItemIndex(-1);
+  if (WsheetHdrLbl != nullptr) WsheetHdrLbl->SetCurrentSection(1);
 }
 
 void TFrameWnd::ShowPageOnce() {
@@ -232,7 +235,10 @@ void TFrameWnd::ShowPageOnce() {
     else
       SetFieldUnchecked(870);
     THourGlass hourglass;
-    if (FrameLinks.BuildFtbClaimPeriods) FrameLinks.BuildFtbClaimPeriods();
+    if (FrameLinks.BuildFtbClaimPeriods)
+      FrameLinks.BuildFtbClaimPeriods();
+    else
+      BuildFtbClaimPeriods();
     if (CurStep == 1 && FrameLinks.ValidateReturn && FrameLinks.ValidateReturn(false)) CurStep = 2;
     if (CurStep == 2 && FrameLinks.AuditReturn && FrameLinks.AuditReturn()) CurStep = 3;
   } else if (CurPageIndex > 3) {
@@ -466,7 +472,7 @@ void TFrameWnd::BtnYesClick(TObject* Sender) {
 void TFrameWnd::BtnPrevClick(TObject*) {
   bool refused = false;
   if (CurSection == 75) {
-    const std::int32_t noBack = FrameLinks.FtbNoBackStep ? FrameLinks.FtbNoBackStep() : -1;
+    const std::int32_t noBack = FrameLinks.FtbNoBackStep ? FrameLinks.FtbNoBackStep() : FtbNoBackStep();
     if (noBack == CurStep) {
       ShowInfoText(
           "For data integrity reasons the previous button has been disabled.\r\n\r\n"
@@ -554,6 +560,7 @@ void TFrameWnd::FormCreate(TObject*) {
   ScaleDen = 1;
   Reshowing = false;
   FocusTabOrder = 0;
+  CreateSidePanelParts();
 }
 
 void TFrameWnd::FormShow(TObject*) {

@@ -10,12 +10,16 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "childform.h"
 #include "platform/vcl/buttons.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/stdctrls.h"
+
+class TTextLbl;
+class TPopupMenu;
 
 class TFrameWnd : public TForm {
  public:
@@ -78,6 +82,28 @@ class TFrameWnd : public TForm {
   std::string FreeFormText;
   std::string DeleteRefusalText;
 
+  // The worksheet panel inside ActionPanel, the side panels' headers and the
+  // navigator's popup menus; made by CreateSidePanelParts when the frame is
+  // created.
+  TTextLbl* WsheetHdrLbl = nullptr;
+  TListBox* lstPickList = nullptr;
+  TBitBtn* btnRemove = nullptr;
+  TTextLbl* TextLbl2 = nullptr;
+  TTextLbl* TextLbl3 = nullptr;
+  TPopupMenu* mnuWelcome = nullptr;
+  TPopupMenu* mnuGStarted = nullptr;
+  TPopupMenu* MnuNeedtolodge = nullptr;
+  TPopupMenu* mnuIncome = nullptr;
+  TPopupMenu* mnuDeductions = nullptr;
+  TPopupMenu* mnuRebates = nullptr;
+  TPopupMenu* mnuOther = nullptr;
+  // The worksheet kind open: its current instance (0 when none), the names of
+  // its instances as the pick list shows them (null when the kind is not
+  // open), and the pick-list entry last selected.
+  std::int32_t CurrentWorksheetNo = 0;
+  std::unique_ptr<TStringList> WorksheetNames;
+  std::int32_t PickListSelection = -1;
+
   // Shows the page of the position in CurSection/CurStep.
   void ShowPage();
   // The shown page's leave check; true when the page may be left.
@@ -85,8 +111,23 @@ class TFrameWnd : public TForm {
   // Page binding: the page's bound controls to and from the field store.
   void SavePageToStore();
   void LoadPageFromStore();
-  // Closes the worksheet kind open in the frame.
+  // The help jump of every mark-up label of a page: opens the topic JumpID.
+  void TextLblJumpClick(TObject* Sender, int JumpID);
+  // Closes the worksheet kind open in the frame: stores the page shown as the
+  // current instance and rolls the kind up into the return.
   void CloseWorksheet();
+  // The worksheet operations on the open kind's set (field 751 + kind) and
+  // the current-record area (fields 710 to 749 and 1100 to 1199).
+  void LoadWorksheetInstance(int kind, int n);
+  void SaveWorksheetInstance(int kind, int n);
+  void OpenWorksheetList(int kind);
+  void OpenWorksheetAt(int kind, int n);
+  void StoreCurrentWorksheet();
+  void ShowWorksheetInstance(int n);
+  void NewWorksheetInstance();
+  bool DeleteWorksheetInstance(int n);
+  void FillWorksheetNames();
+  void RefreshPickList();
   // Scales the page shown by ScaleNum / ScaleDen.
   void ScalePage();
   // Shows QImage for kind 1, FImage for 2, nothing for 99, IImage otherwise.
@@ -107,6 +148,22 @@ class TFrameWnd : public TForm {
   void BtnPanelResize(TObject* Sender);
   void WMShowPage(TMessage& Message);
   void WMClearCombo(TMessage& Message);
+  // The worksheet panel.
+  void lstPickListClick(TObject* Sender);
+  void btnRemoveClick(TObject* Sender);
+  // The navigator and the side panels.
+  void Image1MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void PopupMenuClick(TObject* Sender);
+  void WhatsNewthisYear1Click(TObject* Sender);
+  void CGTItemsListBoxClick(TObject* Sender);
+  void BitBtn1Click(TObject* Sender);
+  void BitBtn3Click(TObject* Sender);
+  void BitBtn4Click(TObject* Sender);
+  void ListBoxFFSClick(TObject* Sender);
+  void BitBtn2Click(TObject* Sender);
+  // Makes the worksheet panel's controls, the side panels' headers and the
+  // popup menus, and hooks the panels' handlers; run by FormCreate.
+  void CreateSidePanelParts();
 
   void BeforeDestruction() override;
 

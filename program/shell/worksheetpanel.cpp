@@ -1,0 +1,250 @@
+// The frame's worksheet operations and the worksheet panel (a header, the
+// pick list of the open kind's instances and the Delete button).
+//
+// One worksheet kind at a time is open in the frame. Its instances live in
+// the set of field 751 + kind; the instance being edited is copied into the
+// current-record area, which the page shown binds its controls to. The area
+// is emptied by zero-filling: while an instance is loaded it shares its text
+// and list pointers with the instance's records.
+#include <cmath>
+#include <string>
+
+#include "fieldstore.h"
+#include "framewnd.h"
+#include "neighbours.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/sysutils.h"
+#include "taxedit.h"
+#include "textlbl.h"
+#include "worksheets.h"
+
+namespace {
+
+constexpr const char* kCreateNewEntry = "** Create new worksheet **";
+constexpr const char* kEmptyDateMask = "  /  /    ";
+// The field of a rental property that names its depreciation worksheet kind.
+constexpr int kPropertyDepreciationKindField = 744;
+constexpr int kRentalPropertyKind = 4;
+
+bool IsDepreciationKindOfProperty(long double value) { return value >= 180.0L && value <= 199.0L; }
+
+// The kinds whose instances add up into the return when the kind is closed.
+bool RollsUp(int kind) {
+  return (kind >= 1 && kind <= 22) || (kind >= 180 && kind <= 199) || (kind >= 450 && kind <= 470);
+}
+
+// Whether no data-entry edit of the page holds anything: an empty text, the
+// empty date mask and blanks count as nothing. Other controls do not count.
+bool PageEditsEmpty(const TChildForm* page) {
+  if (page == nullptr) return true;
+  for (int i = 0; i < page->ComponentCount(); ++i) {
+    const auto* edit = dynamic_cast<const TTaxEdit*>(page->Components(i));
+    if (edit == nullptr) continue;
+    const std::string& text = edit->Text();
+    if (!text.empty() && text != kEmptyDateMask && !Trim(text).empty()) return false;
+  }
+  return true;
+}
+
+// Frees what the area's cells hold (texts and lists) and empties them. Only
+// for an area whose records have left the set: nothing else points there.
+void FreeAreaCells() {
+  for (int id = CurrentRecordFirst; id <= CurrentRecordLast; ++id) ClearField(id);
+  for (int id = CurrentRecordExtraFirst; id <= CurrentRecordExtraLast; ++id) ClearField(id);
+  ZeroCurrentRecordArea();
+}
+
+}  // namespace
+
+void TFrameWnd::LoadWorksheetInstance(int kind, int n) {
+  OpenWorksheetKind = kind;
+  ZeroCurrentRecordArea();
+  LoadWorksheetCells(CreateWorksheetSet(kind), n);
+}
+
+void TFrameWnd::SaveWorksheetInstance(int kind, int n) {
+  OpenWorksheetKind = kind;
+  TWorksheetSet* set = CreateWorksheetSet(kind);
+  if (set != nullptr) {
+    const std::size_t position = RemoveInstanceRecords(*set, n, false);
+    InsertAreaRecords(*set, position, n);
+  }
+  WorksheetNames.reset();
+  OpenWorksheetKind = 0;
+  CurrentWorksheetNo = 0;
+  ZeroCurrentRecordArea();
+}
+
+void TFrameWnd::OpenWorksheetList(int kind) {
+  OpenWorksheetKind = kind;
+  ZeroCurrentRecordArea();
+  CreateWorksheetSet(kind);
+  CurrentWorksheetNo = 0;
+  WorksheetNames = std::make_unique<TStringList>();
+  FillWorksheetNames();
+  ShowWorksheetInstance(WorksheetNames->Count());
+  RefreshPickList();
+  if (ActionPanel != nullptr) ActionPanel->Show();
+}
+
+void TFrameWnd::OpenWorksheetAt(int kind, int n) {
+  OpenWorksheetKind = kind;
+  ZeroCurrentRecordArea();
+  CreateWorksheetSet(kind);
+  CurrentWorksheetNo = 0;
+  WorksheetNames = std::make_unique<TStringList>();
+  FillWorksheetNames();
+  ShowWorksheetInstance(n);
+  RefreshPickList();
+  if (ActionPanel != nullptr) ActionPanel->Show();
+}
+
+void TFrameWnd::StoreCurrentWorksheet() {
+  const int n = CurrentWorksheetNo;
+  if (OpenWorksheetKind == 0 || n <= 0) return;
+  TWorksheetSet* set = CreateWorksheetSet(OpenWorksheetKind);
+  if (set == nullptr) return;
+  const std::size_t position = RemoveInstanceRecords(*set, n, false);
+  // Without a page the area is stored as it stands; a page whose edits are
+  // all empty drops the instance.
+  if (PageShown && CurPage != nullptr) {
+    if (PageEditsEmpty(CurPage)) {
+      RenumberInstancesAbove(*set, n);
+      // The instance's records are gone: what the area still holds belongs
+      // to nothing else.
+      FreeAreaCells();
+      return;
+    }
+    SavePageToStore();
+  }
+  InsertAreaRecords(*set, position, n);
+}
+
+void TFrameWnd::ShowWorksheetInstance(int n) {
+  ZeroCurrentRecordArea();
+  LoadWorksheetCells(CreateWorksheetSet(OpenWorksheetKind), n);
+  CurrentWorksheetNo = n;
+  if (PageShown && CurPage != nullptr) {
+    LoadPageFromStore();
+    if (CurPage->OnShow) {
+      const TNotifyEvent show = CurPage->OnShow;
+      show(CurPage);
+    }
+  }
+}
+
+void TFrameWnd::NewWorksheetInstance() {
+  ZeroCurrentRecordArea();
+  if (PageShown && CurPage != nullptr) LoadPageFromStore();
+  CurrentWorksheetNo = WorksheetNames ? WorksheetNames->Count() : 0;
+}
+
+bool TFrameWnd::DeleteWorksheetInstance(int n) {
+  if (!ConfirmFtbPersonDelete(OpenWorksheetKind, n)) return false;
+  TWorksheetSet* set = WorksheetSet(OpenWorksheetKind);
+  if (set != nullptr) {
+    RemoveInstanceRecords(*set, n, true);
+    RenumberInstancesAbove(*set, n);
+  }
+  // The area may hold the pointers just freed.
+  if (n == CurrentWorksheetNo) ZeroCurrentRecordArea();
+  return true;
+}
+
+void TFrameWnd::FillWorksheetNames() {
+  if (!WorksheetNames) WorksheetNames = std::make_unique<TStringList>();
+  WorksheetNames->Clear();
+  if (const TWorksheetSet* set = WorksheetSet(OpenWorksheetKind)) {
+    for (const auto& record : *set) {
+      if (record->FieldId != CurrentRecordFirst) continue;
+      const TFieldKind kind = static_cast<TFieldKind>(record->Cell.Kind);
+      WorksheetNames->Add(kind == fkLongText || kind == fkShortText ? CellText(record->Cell) : std::string());
+    }
+  }
+  WorksheetNames->Add(kCreateNewEntry);
+}
+
+void TFrameWnd::RefreshPickList() {
+  lstPickList->Items()->Clear();
+  if (PageShown && CurPage != nullptr) {
+    SavePageToStore();
+    StoreCurrentWorksheet();
+  }
+  WsheetHdrLbl->SetCurrentSection(1);
+  FillWorksheetNames();
+  lstPickList->Items()->Assign(WorksheetNames.get());
+  lstPickList->SetItemIndex(CurrentWorksheetNo - 1);
+  PickListSelection = lstPickList->ItemIndex();
+}
+
+void TFrameWnd::CloseWorksheet() {
+  const int kind = OpenWorksheetKind;
+  struct TFinally {
+    TFrameWnd* frame;
+    ~TFinally() {
+      if (frame->ActionPanel != nullptr) frame->ActionPanel->Hide();
+      frame->WorksheetNames.reset();
+      OpenWorksheetKind = 0;
+      frame->CurrentWorksheetNo = 0;
+    }
+  } always{this};
+  StoreCurrentWorksheet();
+  ZeroCurrentRecordArea();
+  if (RollsUp(kind)) RollUpWorksheets(kind);
+  if (ImagePanel != nullptr) ImagePanel->Show();
+}
+
+void TFrameWnd::lstPickListClick(TObject*) {
+  if (PageShown && !CanLeavePage()) {
+    lstPickList->SetItemIndex(PickListSelection);
+    return;
+  }
+  if (PageShown && CurPage != nullptr) {
+    SavePageToStore();
+    StoreCurrentWorksheet();
+  }
+  PickListSelection = lstPickList->ItemIndex();
+  ShowWorksheetInstance(PickListSelection + 1);
+  RefreshPickList();
+  if (PageShown && CurPage != nullptr && CurPage->CanFocus()) CurPage->SetFocus();
+}
+
+void TFrameWnd::btnRemoveClick(TObject*) {
+  if (PageShown && CurPage != nullptr) {
+    SavePageToStore();
+    StoreCurrentWorksheet();
+  }
+  if (MessageDlg("Are you sure you want to delete the selected worksheet?", mtConfirmation,
+                 TMsgDlgButtons{mbYes, mbNo}, 0) != mrYes)
+    return;
+  int n = lstPickList->ItemIndex() + 1;
+  PickListSelection = n - 1;
+  if (OpenWorksheetKind == kRentalPropertyKind) {
+    LoadWorksheetInstance(kRentalPropertyKind, n);
+    const long double depreciationKind = GetFieldVal(kPropertyDepreciationKindField, false);
+    CurrentDepreciationKind = static_cast<std::int32_t>(std::nearbyint(depreciationKind));
+    SaveWorksheetInstance(kRentalPropertyKind, n);
+    // Only a field that names a depreciation kind of a property can say which
+    // set goes with it; any other value leaves every set alone.
+    if (depreciationKind > 0.0011L && IsDepreciationKindOfProperty(CurrentDepreciationKind)) {
+      if (MessageDlg(
+              "Depreciation worksheets may exist for this rental property. Are you sure you want to delete the "
+              "selected worksheet?",
+              mtConfirmation, TMsgDlgButtons{mbYes, mbNo}, 0) != mrYes) {
+        OpenWorksheetAt(kRentalPropertyKind, n);
+        return;
+      }
+      ClearField(WorksheetField(CurrentDepreciationKind));
+    }
+    OpenWorksheetAt(kRentalPropertyKind, n);
+  }
+  DeleteWorksheetInstance(n);
+  // The page still shows the deleted instance: the list is refilled without
+  // storing it.
+  FillWorksheetNames();
+  lstPickList->Items()->Assign(WorksheetNames.get());
+  if (WorksheetNames->Count() < n) n = WorksheetNames->Count();
+  ShowWorksheetInstance(n);
+  lstPickList->SetItemIndex(n - 1);
+  PickListSelection = lstPickList->ItemIndex();
+}
