@@ -1,5 +1,7 @@
 #include "estimate.h"
 
+#include "estimate_fixture.h"
+
 #include "fieldstore.h"
 #include "taxestimate.h"
 
@@ -18,28 +20,12 @@
 
 namespace {
 
-constexpr double Cent = 0.000001;
-
 double D(long double v) { return static_cast<double>(v); }
-double Raw(int id) { return D(GetFieldVal(id, false)); }
 
 using Inputs = std::initializer_list<std::pair<int, long double>>;
 
-class EstimateTest : public ::testing::Test {
+class EstimateTest : public EstimateFixture {
 protected:
-    void SetUp() override {
-        savedFormat_ = ShortDateFormat;
-        ShortDateFormat = "dd/mm/yyyy";
-        win32clock::UseVirtualClock(2001, 8, 15);
-        NewFieldStore();
-        ResetEstimateState();
-    }
-    void TearDown() override {
-        FreeFieldStore();
-        win32clock::UseRealClock();
-        ShortDateFormat = savedFormat_;
-    }
-
     static void Resident() { SetFieldChecked(2); }
     static void Set(Inputs values) {
         for (const auto& [id, value] : values) {
@@ -47,8 +33,6 @@ protected:
         }
     }
 
-private:
-    std::string savedFormat_;
 };
 
 // --- Worked returns ---------------------------------------------------------------------------
@@ -352,20 +336,6 @@ void GenerateReturn(std::mt19937& rng, long double taxable) {
 long double RandomTaxable(std::mt19937& rng) {
     std::uniform_real_distribution<double> d(-10000, 150000);
     return std::round(static_cast<long double>(d(rng)));
-}
-
-// The store's cells, with a long text compared by its text rather than its pointer.
-std::vector<std::string> StoreImage() {
-    std::vector<std::string> image;
-    for (int id = 1; id <= FieldCount; ++id) {
-        const TFieldCell& cell = FieldStore[id - 1];
-        if (cell.Kind == fkLongText) {
-            image.push_back("T" + GetFieldStr(id));
-        } else {
-            image.emplace_back(reinterpret_cast<const char*>(&cell), sizeof cell);
-        }
-    }
-    return image;
 }
 
 TEST_F(EstimateTest, GeneratedReturnsNeverFault) {

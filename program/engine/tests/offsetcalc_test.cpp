@@ -1,5 +1,7 @@
 #include "offsetcalc.h"
 
+#include "estimate_fixture.h"
+
 #include "fieldstore.h"
 #include "listops.h"
 #include "taxestimate.h"
@@ -16,28 +18,11 @@
 
 namespace {
 
-constexpr double Cent = 0.000001;
-
-double Raw(int id) { return static_cast<double>(GetFieldVal(id, false)); }
-
 using Values = std::initializer_list<std::pair<int, long double>>;
 using Texts = std::initializer_list<std::pair<int, const char*>>;
 
-class OffsetCalcTest : public ::testing::Test {
+class OffsetCalcTest : public EstimateFixture {
 protected:
-    void SetUp() override {
-        savedFormat_ = ShortDateFormat;
-        ShortDateFormat = "dd/mm/yyyy";
-        win32clock::UseVirtualClock(2001, 8, 15);
-        NewFieldStore();
-        ResetEstimateState();
-    }
-    void TearDown() override {
-        FreeFieldStore();
-        win32clock::UseRealClock();
-        ShortDateFormat = savedFormat_;
-    }
-
     static void Fresh(Values values, Texts texts = {}) {
         ClearFieldStore();
         for (const auto& [id, value] : values) {
@@ -56,8 +41,6 @@ protected:
         SetFieldLst(id, list);
     }
 
-private:
-    std::string savedFormat_;
 };
 
 TEST_F(OffsetCalcTest, ClampToIncomeYear) {

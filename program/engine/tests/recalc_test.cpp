@@ -1,5 +1,7 @@
 #include "recalc.h"
 
+#include "estimate_fixture.h"
+
 #include "fieldstore.h"
 #include "listops.h"
 #include "taxestimate.h"
@@ -19,24 +21,11 @@
 
 namespace {
 
-constexpr double Cent = 0.000001;
-
-double Raw(int id) { return static_cast<double>(GetFieldVal(id, false)); }
-
-class RecalcTest : public ::testing::Test {
+class RecalcTest : public EstimateFixture {
 protected:
-    void SetUp() override {
-        savedFormat_ = ShortDateFormat;
-        ShortDateFormat = "dd/mm/yyyy";
-        win32clock::UseVirtualClock(2001, 8, 15);
-        NewFieldStore();
-        ResetEstimateState();
-    }
     void TearDown() override {
         SetFormViewRedrawHook(nullptr);
-        FreeFieldStore();
-        win32clock::UseRealClock();
-        ShortDateFormat = savedFormat_;
+        EstimateFixture::TearDown();
     }
 
     static void Grid(int id, const std::vector<std::string>& cells) {
@@ -59,8 +48,6 @@ protected:
         ZeroCurrentRecordArea();
     }
 
-private:
-    std::string savedFormat_;
 };
 
 TEST_F(RecalcTest, SalaryFromTheListOfPayers) {
@@ -336,19 +323,6 @@ void GenerateReturn(std::mt19937& rng) {
     if (chance(10)) {
         SetFieldStr(122, " ", false);
     }
-}
-
-std::vector<std::string> StoreImage() {
-    std::vector<std::string> image;
-    for (int id = 1; id <= FieldCount; ++id) {
-        const TFieldCell& cell = FieldStore[id - 1];
-        if (cell.Kind == fkLongText) {
-            image.push_back("T" + GetFieldStr(id));
-        } else {
-            image.emplace_back(reinterpret_cast<const char*>(&cell), sizeof cell);
-        }
-    }
-    return image;
 }
 
 TEST_F(RecalcTest, GeneratedReturnsRecalculateToTheSameStore) {
