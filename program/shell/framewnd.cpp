@@ -74,6 +74,16 @@ void TFrameWnd::FreePage(TChildForm* page) {
   page->Free();
 }
 
+void TFrameWnd::DropPage() {
+  TChildForm* page = PageShown ? CurPage : nullptr;
+  CurPage = nullptr;
+  PageShown = false;
+  PageNextHook.Clear();
+  PageLeaveCheck.Clear();
+  FreeFormSelectHook.Clear();
+  FreePage(page);
+}
+
 void TFrameWnd::Publish(TBinder<TFrameWnd>& b) {
   b.Field("BasePanel", &TFrameWnd::BasePanel)
       .Field("TitlePanel", &TFrameWnd::TitlePanel)

@@ -111,6 +111,9 @@ class TFrameWnd : public TForm {
   // Page binding: the page's bound controls to and from the field store.
   void SavePageToStore();
   void LoadPageFromStore();
+  // Frees the page shown without its leave check and without storing it
+  // (Open and New); PageShown, the leave check and the hooks are cleared.
+  void DropPage();
   // The help jump of every mark-up label of a page: opens the topic JumpID.
   void TextLblJumpClick(TObject* Sender, int JumpID);
   // Closes the worksheet kind open in the frame: stores the page shown as the

@@ -1,0 +1,710 @@
+#include "mainform.h"
+
+#include <spawn.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <sstream>
+
+#include "aboutbox.h"
+#include "dispatch.h"
+#include "framelinks.h"
+#include "framewnd.h"
+#include "notes.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/sysutils.h"
+#include "platform/win32/win32.h"
+#include "recalc.h"
+#include "returnfile.h"
+#include "savebox.h"
+#include "taxedit.h"
+#include "textutil.h"
+#include "worksheets.h"
+
+extern char** environ;
+
+// The main window's form resource, compiled into the library.
+void RegisterMainForms();
+
+TMainForm* MainForm = nullptr;
+UINT ProgramActivateMessage = 0;
+
+namespace {
+
+constexpr const char* kCaption = "Morvane'2001";
+constexpr const char* kSaveQuestion = "Do you wish to save your current Tax Return?";
+
+// Routes the engine's form-view calls to the first edit whose Tag is the field id.
+class TFormViewEditSink : public FormViewSink {
+ public:
+  explicit TFormViewEditSink(TMainForm* form) : form_(form) {}
+  void SetNumValue(int id, long double value) override {
+    if (TTaxEdit* e = Find(id)) e->SetNumValue(value);
+  }
+  void SetText(int id, const std::string& text) override {
+    if (TTaxEdit* e = Find(id)) e->SetText(text);
+  }
+  void Clear(int id) override {
+    if (TTaxEdit* e = Find(id)) e->Clear();
+  }
+
+ private:
+  TTaxEdit* Find(int id) const {
+    for (TTaxEdit* e : form_->FormViewEdits)
+      if (e->Tag == id) return e;
+    return nullptr;
+  }
+  TMainForm* form_;
+};
+
+std::unique_ptr<TFormViewEditSink>& Sink() {
+  static std::unique_ptr<TFormViewEditSink> sink;
+  return sink;
+}
+
+bool IsExecutable(const std::string& path) {
+  struct stat st{};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------ set-up
+
+void InitialiseShellProgram() {
+  RegisterMainForms();
+  RegisterInstanceClasses();
+  RegisterPageDispatchTable();
+  FrameLinks.RecalculateTotals = [] { RecalculateTotals(); };
+  RegisterProgramVersionBlock();
+}
+
+TMainForm::TMainForm(TComponent* owner) : TForm(owner) {
+  RegisterMainForms();
+  RegisterInstanceClasses();
+}
+
+TMainForm::~TMainForm() {
+  if (MainForm == this) MainForm = nullptr;
+}
+
+void TMainForm::BeforeDestruction() {
+  if (AppMessageInstalled_) Application->OnMessage.Clear();
+  SetFormViewSink(nullptr);
+  SetFormViewRedrawHook(nullptr);
+  SetAskYesNoHook(nullptr);
+  SetReturnFileErrorHook(nullptr);
+  SetReturnFileCaptionHook(nullptr);
+  Sink().reset();
+  // The frame goes first, with the page it hosts, while the navigation state
+  // still points at a living page.
+  if (FrameWnd != nullptr && FrameWnd->Owner() == this) FrameWnd->Free();
+  TForm::BeforeDestruction();
+}
+
+void TMainForm::Publish(TBinder<TMainForm>& b) {
+  b.Field("SpeedPanel", &TMainForm::SpeedPanel)
+      .Field("NewBtn", &TMainForm::NewBtn)
+      .Field("OpenBtn", &TMainForm::OpenBtn)
+      .Field("SaveBtn", &TMainForm::SaveBtn)
+      .Field("PrintBtn", &TMainForm::PrintBtn)
+      .Field("InterviewBtn", &TMainForm::InterviewBtn)
+      .Field("CalculBtn", &TMainForm::CalculBtn)
+      .Field("NotesBtn", &TMainForm::NotesBtn)
+      .Field("Infobtn", &TMainForm::Infobtn)
+      .Field("AboutBtn", &TMainForm::AboutBtn)
+      .Field("HelpBtn", &TMainForm::HelpBtn)
+      .Field("MainPanel", &TMainForm::MainPanel)
+      .Field("ScrollBox1", &TMainForm::ScrollBox1)
+      .Field("Notebook1", &TMainForm::Notebook1)
+      .Field("Image1", &TMainForm::Image1)
+      .Field("TabSet1", &TMainForm::TabSet1)
+      .Field("Timer1", &TMainForm::Timer1)
+      .Field("LMDOneInstance1", &TMainForm::LMDOneInstance1)
+      .Handler("FormCreate", &TMainForm::FormCreate)
+      .Handler("FormShow", &TMainForm::FormShow)
+      .Handler("FormCloseQuery", &TMainForm::FormCloseQuery)
+      .Handler("FormClose", &TMainForm::FormClose)
+      .Handler("FormCanResize", &TMainForm::FormCanResize)
+      .Handler("NewBtnClick", &TMainForm::NewBtnClick)
+      .Handler("OpenBtnClick", &TMainForm::OpenBtnClick)
+      .Handler("SaveBtnClick", &TMainForm::SaveBtnClick)
+      .Handler("PrintBtnClick", &TMainForm::PrintBtnClick)
+      .Handler("InterviewBtnClick", &TMainForm::InterviewBtnClick)
+      .Handler("CalculBtnClick", &TMainForm::CalculBtnClick)
+      .Handler("NotesClick", &TMainForm::NotesClick)
+      .Handler("InfobtnClick", &TMainForm::InfobtnClick)
+      .Handler("AboutBtnClick", &TMainForm::AboutBtnClick)
+      .Handler("HelpBtnClick", &TMainForm::HelpBtnClick)
+      .Handler("Timer1Timer", &TMainForm::Timer1Timer)
+      .Message(WM_MOVE, &TMainForm::WMMove)
+      .Message(WM_GETMINMAXINFO, &TMainForm::WMGetMinMaxInfo)
+      .Message(WM_OPENRETURN, &TMainForm::WMOpenReturn)
+      .Message(WM_EXITPROGRAM, &TMainForm::WMExitProgram);
+}
+
+// ------------------------------------------------------------ start-up
+
+void TMainForm::FormCreate(TObject*) {
+  MainForm = this;
+  // 1. Two-digit years fall in the hundred years that begin 89 years back.
+  TwoDigitYearCenturyWindow = 89;
+  // 2.
+  Application->OnMessage = TMessageEvent(this, &TMainForm::AppMessage);
+  AppMessageInstalled_ = true;
+  // 3-5.
+  NewFieldStore();
+  CreateFormViewEdits();
+  Sink() = std::make_unique<TFormViewEditSink>(this);
+  SetFormViewSink(Sink().get());
+  SetFormViewRedrawHook([this] { RenderFormView(); });
+  SetAskYesNoHook([](const std::string& text, const std::string& caption) {
+    (void)caption;
+    return MessageDlg(text, mtWarning, TMsgDlgButtons{mbYes, mbNo}, 0) == mrYes;
+  });
+  SetReturnFileErrorHook([](const std::string& text) { MessageDlg(text, mtError, TMsgDlgButtons{mbOK}, 0); });
+  SetReturnFileCaptionHook([this](const std::string& caption) { SetCaption(caption); });
+  SetNewReturnDefaults();
+  // 6.
+  FrameTopOffset = 59;
+  if (Screen->PixelsPerInch == 120) FrameTopOffset += 4;
+  // 7.
+  FrameWnd = Create<TFrameWnd>(this);
+  // 8. The form view's renderer and its layouts come with the form view.
+  // 9.
+  PageShown = false;
+  PreviewShown = false;
+  // 10.
+  TBitmap empty;
+  Image1->Picture()->SetGraphic(&empty);
+  Image1->SetTop(0);
+  // 11.
+  CurSection = 0;
+  CurStep = 0;
+  ScrollBox1->VertScrollBar()->SetPosition(0);
+  // 12.
+  DateSeparator = '/';
+  DecimalSeparator = '.';
+  // 13.
+  ValidationList = std::make_unique<TStringList>();
+  ClearPageHistory();
+  // 14.
+  CalculatorInstance = 0;
+  CalculatorProcess = 0;
+  AutoSaveCount = 0;
+  ReturnModified = false;
+  ReturnFileName.clear();
+  InterviewGlyph = "FORM";
+}
+
+void TMainForm::FormShow(TObject*) {
+  if (AboutForm != nullptr) AboutForm->Repaint();
+  Timer1->SetOnTimer(TNotifyEvent(this, &TMainForm::StartUpTimer));
+  Timer1->SetInterval(2000);
+  Timer1->SetEnabled(true);
+}
+
+void TMainForm::StartUpTimer(TObject*) {
+  Timer1->SetOnTimer(TNotifyEvent(this, &TMainForm::Timer1Timer));
+  Timer1->SetInterval(60000);
+  OnResize = TNotifyEvent(this, &TMainForm::ArrangeViews);
+  ArrangeViews(this);
+  InterviewBtnClick(nullptr);
+  if (AboutForm != nullptr) {
+    AboutForm->Hide();
+    TAboutForm* splash = AboutForm;
+    AboutForm = nullptr;
+    splash->Free();
+  }
+}
+
+void TMainForm::ArrangeViews(TObject*) {
+  if (FrameWnd != nullptr)
+    FrameWnd->SetBounds(Left() + 4, Top() + FrameTopOffset, ClientWidth(), ClientHeight() - 36);
+  RenderFormView();
+}
+
+void TMainForm::WMMove(TMessage&) {
+  if (FrameWnd == nullptr) return;
+  FrameWnd->SetBounds(Left() + 4, Top() + FrameTopOffset, FrameWnd->Width(), FrameWnd->Height());
+}
+
+void TMainForm::WMGetMinMaxInfo(TMessage& Message) {
+  auto* info = reinterpret_cast<MINMAXINFO*>(Message.LParam);
+  if (info == nullptr) return;
+  info->ptMinTrackSize.x = 500;
+  info->ptMinTrackSize.y = 400;
+}
+
+void TMainForm::FormCanResize(TObject*, int& NewWidth, int& NewHeight, bool&) {
+  if (NewHeight != Height())
+    NewWidth = (NewHeight / 3) * 4;
+  else if (NewWidth != Width())
+    NewHeight = (NewWidth / 4) * 3;
+}
+
+// ------------------------------------------------------------ the message hook
+
+void TMainForm::ScrollFormView(int amount) {
+  TControlScrollBar* bar = ScrollBox1->VertScrollBar();
+  const int height = ScrollBox1->Height();
+  const int tab = TabSet1->TabIndex();
+  if (amount > 0 && bar->Position() >= bar->Range() - height && tab >= 0 && tab + 1 < TabSet1->Tabs()->Count()) {
+    TabSet1->SetTabIndex(tab + 1);
+    bar->SetPosition(0);
+    return;
+  }
+  if (amount < 0 && bar->Position() == 0 && tab > 0) {
+    TabSet1->SetTabIndex(tab - 1);
+    bar->SetPosition(bar->Range());
+    return;
+  }
+  bar->SetPosition(bar->Position() + amount);
+}
+
+void TMainForm::AppMessage(MSG& Msg, bool& Handled) {
+  // The program never sets its own activation number (a later start reaches
+  // this instance through the one-instance component), so 0 never matches.
+  if (ProgramActivateMessage != 0 && Msg.message == ProgramActivateMessage) {
+    Application->Restore();
+    SetFocus();
+    Handled = true;
+    return;
+  }
+  if (Msg.message != WM_KEYDOWN) return;
+  // The preview's keys go to the preview; it comes with printing.
+  if (PreviewShown) return;
+  if (FrameWnd != nullptr && FrameWnd->Visible()) return;
+  const int height = ScrollBox1->Height();
+  switch (static_cast<WORD>(Msg.wParam)) {
+    case VK_PRIOR: ScrollFormView(10 - height); break;
+    case VK_NEXT: ScrollFormView(height - 10); break;
+    case VK_UP: ScrollFormView(-10); break;
+    case VK_DOWN: ScrollFormView(10); break;
+    case VK_F1: HelpBtnClick(nullptr); break;
+    default: break;
+  }
+}
+
+// ------------------------------------------------------------ the views
+
+void TMainForm::InterviewBtnClick(TObject* Sender) {
+  if (FrameWnd == nullptr) return;
+  if (!FrameWnd->Visible()) {
+    InterviewGlyph = "FORM";
+    MayLeavePage = true;
+    MainPanel->Hide();
+    FrameWnd->Show();
+    if (!PageShown) {
+      FrameWnd->GoingBack = false;
+      FrameWnd->ShowPage();
+    }
+    return;
+  }
+  if (PageShown) {
+    const std::int32_t section = CurSection;
+    const std::int32_t step = CurStep;
+    if (FrameWnd->BtnNext->Visible() && PageNextHook) {
+      const TChildFormEvent hook = PageNextHook;
+      PageNextHook.Clear();
+      hook(Sender);
+    }
+    FrameWnd->SavePageToStore();
+    FrameWnd->CloseWorksheet();
+    DropShownPage();
+    CurSection = section;
+    CurStep = step;
+  }
+  InterviewGlyph = "INTERVIEW";
+  RecalculateTotals();
+  RefreshFormView();
+  MainPanel->Show();
+  FrameWnd->Hide();
+}
+
+void TMainForm::DropShownPage() {
+  if (!PageShown) return;
+  FrameWnd->DropPage();
+  PageNextHook.Clear();
+  PageLeaveCheck.Clear();
+  PageShown = false;
+}
+
+void TMainForm::CreateFormViewEdits() {
+  for (int i = 0; i < FormViewEditCount; ++i) {
+    auto* e = new TTaxEdit(this);
+    e->ReadOnly = true;
+    e->SetParent(ScrollBox1);
+    e->Hide();
+    FormViewEdits.push_back(e);
+  }
+}
+
+void TMainForm::ClearFormViewEdits() {
+  for (TTaxEdit* e : FormViewEdits) e->Clear();
+}
+
+void TMainForm::RefreshFormView() {
+  // The form view's pages are drawn from the field store by the form view,
+  // which is not part of this window yet: nothing to refresh.
+}
+
+void TMainForm::RenderFormView() {
+  // Nothing yet: the form view's renderer comes with the form view.
+}
+
+// ------------------------------------------------------------ autosave
+
+void TMainForm::Timer1Timer(TObject*) {
+  ++AutoSaveCount;
+  if (ReturnModified && AutoSaveCount > 4) {
+    Timer1->SetEnabled(false);
+    AutoSave(ReturnFileName);
+    Timer1->SetEnabled(true);
+    AutoSaveCount = 0;
+  }
+}
+
+void TMainForm::AutoSave(const std::string& name) {
+  if (name.empty()) {
+    SaveReturnDialog();
+    return;
+  }
+  if (PageShown && PageLeaveCheck) return;
+  // A save that fails has shown why; the return stays marked as modified.
+  if (SaveReturnFile(name)) ReturnModified = false;
+}
+
+// ------------------------------------------------------------ save
+
+bool TMainForm::SaveReturnDialog() {
+  if (PageShown) {
+    if (CurPage != nullptr && CurPage->VertScrollBar()->Increment() == 99) {
+      MessageDlg("You must complete this section before saving.", mtWarning, TMsgDlgButtons{mbOK}, 0);
+      return false;
+    }
+    if (!FrameWnd->CanLeavePage()) return false;
+  }
+  Application->CancelHint();
+  if (PageShown) {
+    FrameWnd->SavePageToStore();
+    if (OpenWorksheetKind != 0) FrameWnd->StoreCurrentWorksheet();
+  }
+  if (FieldEmpty(1)) {
+    CurSection = 1;
+    CurStep = 2;
+    if (!FrameWnd->Visible()) {
+      InterviewBtnClick(nullptr);  // shows the page of the position
+      if (CurPageIndex == PageIndexOf(1, 2) && PageShown) return false;
+    }
+    FrameWnd->ShowPage();
+    return false;
+  }
+  TfrmSaveBox* box = Create<TfrmSaveBox>(this);
+  box->SetSaveMode();
+  box->FileName = ExtractFileName(ReturnFileName);
+  bool saved = false;
+  try {
+    if (box->ShowModal() == mrOk) {
+      const std::string name = box->FileName;
+      if (SaveReturnFile(name)) {
+        ReturnFileName = name;
+        ReturnModified = false;
+        SetCaption(std::string(kCaption) + " - " + ReturnFileName);
+        saved = true;
+      }
+      // A failed save has been shown by the return file; the name and the
+      // modified mark stay as they were.
+    }
+  } catch (...) {
+    box->Free();
+    throw;
+  }
+  box->Free();
+  return saved;
+}
+
+void TMainForm::SaveBtnClick(TObject*) { SaveReturnDialog(); }
+
+// ------------------------------------------------------------ open
+
+bool TMainForm::AskToSaveModified() {
+  if (!ReturnModified) return true;
+  const int answer = MessageDlg(kSaveQuestion, mtConfirmation, TMsgDlgButtons{mbYes, mbNo, mbCancel}, 0);
+  if (answer == mrCancel) return false;
+  if (answer == mrYes) return SaveReturnDialog();
+  return true;
+}
+
+void TMainForm::OpenBtnClick(TObject*) {
+  if (!AskToSaveModified()) return;
+  OpenReturn();
+}
+
+void TMainForm::WMOpenReturn(TMessage&) { OpenReturn(); }
+
+void TMainForm::CloseNotesWindow() {
+  if (NotesBtn->Tag == 1) {
+    if (TForm* w = NotesWindow()) w->Close();
+    NotesBtn->Tag = 0;
+  }
+}
+
+void TMainForm::StartFreshReturn() {
+  ClearFieldStore();
+  ClearPageHistory();
+  ReturnFileName.clear();
+  ClearFormViewEdits();
+  SetNewReturnDefaults();
+}
+
+void TMainForm::OpenReturn() {
+  TfrmSaveBox* box = Create<TfrmSaveBox>(this);
+  box->SetOpenMode();
+  box->FileName = ExtractFileName(ReturnFileName);
+  bool chosen = false;
+  try {
+    chosen = box->ShowModal() == mrOk;
+  } catch (...) {
+    box->Free();
+    throw;
+  }
+  const std::string name = box->FileName;
+  box->Free();
+
+  if (chosen) {
+    CloseNotesWindow();
+    TypedTaxFileNumber.clear();
+    std::string typed;
+    if (!InputQuery("Tax File Number", "Enter the tax file number for this file:", typed)) {
+      CurSection = 0;
+      CurStep = 0;
+      // The page shown holds values of the return being discarded.
+      DropShownPage();
+      StartFreshReturn();
+    } else {
+      TypedTaxFileNumber = FilterChars(typed, DigitChars());
+      // The page shown is freed before the file is read, so that nothing of
+      // it is written into the return read.
+      DropShownPage();
+      bool read = false;
+      try {
+        LoadReturnFile(name);
+        read = true;
+      } catch (Exception& e) {
+        Application->ShowException(e);
+      }
+      if (read && !TypedTaxFileNumber.empty() && TypedTaxFileNumber == ReturnKeyText && ReturnFileLoaded) {
+        RecalculateTotals();
+        ReturnModified = false;
+        ReturnFileName = name;
+        OpenWorksheetKind = 0;
+        if (FrameWnd->ActionPanel != nullptr) FrameWnd->ActionPanel->Hide();
+        if (CurSection == 0 && CurStep < 3) {
+          CurStep = 7;
+        } else if (CurSection == 22) {
+          static constexpr int kFirst[][2] = {{4, 15}, {17, 33}, {34, 41}, {42, 52}, {53, 62},
+                                              {63, 74}, {75, 86}, {87, 95}, {96, 98}};
+          for (const auto& r : kFirst)
+            if (CurStep >= r[0] && CurStep <= r[1]) CurStep = r[0];
+        } else if (CurSection == 23) {
+          if (CurStep >= 1 && CurStep <= 3)
+            CurStep = 1;
+          else if (CurStep >= 4 && CurStep <= 12)
+            CurStep = 4;
+          else if (CurStep >= 13 && CurStep <= 15)
+            CurStep = 13;
+          else if (CurStep >= 16)
+            CurStep = 17;
+        } else if (CurSection == 79 && (CurStep == 3 || CurStep == 4)) {
+          CurStep = 1;
+        }
+        FrameWnd->ShownSection = CurSection;
+        if (!FrameWnd->Visible())
+          InterviewBtnClick(nullptr);
+        else
+          RefreshFormView();
+        ShowWorkingButtons(true);
+        AutoSaveCount = 0;
+        SetCaption(std::string(kCaption) + " - " + ReturnFileName);
+      } else {
+        // The file was not read: the return in memory, its name and the
+        // caption stay, so a later save never overwrites the file that failed.
+        CurSection = 0;
+        CurStep = 0;
+        RecalculateTotals();
+        RefreshFormView();
+      }
+    }
+  }
+  TypedTaxFileNumber.clear();
+  FrameWnd->ShowPage();
+}
+
+// ------------------------------------------------------------ new
+
+void TMainForm::ShowWorkingButtons(bool visible) {
+  for (TSpeedButton* b : {NewBtn, OpenBtn, SaveBtn, PrintBtn, InterviewBtn, CalculBtn, NotesBtn, Infobtn})
+    b->SetVisible(visible);
+}
+
+void TMainForm::NewBtnClick(TObject*) {
+  if (!AskToSaveModified()) return;
+  CloseNotesWindow();
+  DropShownPage();
+  ClearFieldStore();
+  ClearFormViewEdits();
+  SetNewReturnDefaults();
+  ReturnFileName.clear();
+  SetCaption(std::string(kCaption) + " - ");
+  CurSection = 0;
+  CurStep = 2;
+  AutoSaveCount = 0;
+  ShowWorkingButtons(false);
+  if (FrameWnd->ActionPanel != nullptr) FrameWnd->ActionPanel->Hide();
+  ClearPageHistory();
+  if (FrameWnd->Visible()) {
+    RefreshFormView();
+    PostMessage(FrameWnd->Handle(), WM_SHOWPAGE, 0, 0);
+  } else {
+    InterviewBtnClick(nullptr);
+  }
+  ReturnModified = false;
+}
+
+// ------------------------------------------------------------ the other buttons
+
+void TMainForm::PrintBtnClick(TObject*) {
+  if (PageShown) FrameWnd->SavePageToStore();
+  RecalculateTotals();
+  // The print dialog comes with printing: nothing is shown yet.
+}
+
+TForm* TMainForm::NotesWindow() const { return dynamic_cast<TForm*>(FindComponent("Notes_Window")); }
+TForm* TMainForm::InfoWindow() const { return dynamic_cast<TForm*>(FindComponent("Info_Window")); }
+
+void TMainForm::NotesClick(TObject*) {
+  TForm* w = NotesBtn->Tag == 1 ? NotesWindow() : nullptr;
+  if (w == nullptr) {
+    w = Create<TNotesForm>(this);
+    w->SetName("Notes_Window");
+    NotesBtn->Tag = 1;
+  }
+  w->Show();
+}
+
+void TMainForm::InfobtnClick(TObject*) {
+  TForm* w = Infobtn->Tag == 1 ? InfoWindow() : nullptr;
+  if (w == nullptr) {
+    w = Create<TInfoForm>(this);
+    w->SetName("Info_Window");
+    Infobtn->Tag = 1;
+  }
+  w->Show();
+}
+
+void TMainForm::AboutBtnClick(TObject*) {
+  TAboutForm* about = Create<TAboutForm>(Application);
+  try {
+    about->ShowModal();
+  } catch (...) {
+    about->Free();
+    throw;
+  }
+  about->Free();
+}
+
+void TMainForm::HelpBtnClick(TObject*) { Application->HelpCommand(HELP_FINDER, 0); }
+
+// ------------------------------------------------------------ the calculator
+
+std::string FindCalculator() {
+  std::string windows = GetWindowsDirectory();
+  while (windows.size() > 1 && windows.back() == '/') windows.pop_back();
+  for (const std::string& folder : {windows, windows + "/SYSTEM", windows + "/SYSTEM32"}) {
+    const std::string name = folder + "/CALC.EXE";
+    if (FileExists(name)) return ResolvePath(name);
+  }
+  const char* path = std::getenv("PATH");
+  if (path == nullptr) return "";
+  for (const char* program : {"gnome-calculator", "kcalc", "galculator", "xcalc"}) {
+    std::stringstream folders(path);
+    std::string folder;
+    while (std::getline(folders, folder, ':')) {
+      if (folder.empty()) continue;
+      const std::string name = folder + "/" + program;
+      if (IsExecutable(name)) return name;
+    }
+  }
+  return "";
+}
+
+void TMainForm::CalculBtnClick(TObject*) {
+  CalculBtn->SetEnabled(false);
+  const std::string found = FindCalculator();
+  if (found.size() < 3) {
+    MessageDlg("Can't find " + found + "...", mtInformation, TMsgDlgButtons{mbOK}, 0);
+  } else {
+    // Started with an argument vector in the folder where it was found; no shell.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    const std::string folder = ExtractFilePath(found);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    std::string arg0 = found;
+    char* argv[] = {arg0.data(), nullptr};
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, found.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    // As the shell reports it: above 32 when started, an error number otherwise.
+    CalculatorInstance = rc == 0 ? 33 : 2;
+    CalculatorProcess = rc == 0 ? pid : 0;
+  }
+  Application->ProcessMessages();
+  CalculBtn->SetEnabled(true);
+}
+
+// ------------------------------------------------------------ closing
+
+void TMainForm::WMExitProgram(TMessage&) {
+  if (PageShown) {
+    FrameWnd->SavePageToStore();
+    if (OpenWorksheetKind != 0) FrameWnd->StoreCurrentWorksheet();
+  }
+  Close();
+}
+
+void TMainForm::FormCloseQuery(TObject*, bool& CanClose) {
+  CanClose = true;
+  if (PageShown && CurPage != nullptr && CurPage->VertScrollBar()->Increment() == 99) {
+    MessageDlg("You must complete this section before closing.", mtWarning, TMsgDlgButtons{mbOK}, 0);
+    CanClose = false;
+  }
+  if (ReturnModified && !ReturnFileName.empty() && CanClose) {
+    const int answer = MessageDlg(kSaveQuestion, mtConfirmation, TMsgDlgButtons{mbYes, mbNo, mbCancel}, 0);
+    if (answer == mrCancel) {
+      CanClose = false;
+      if (FrameWnd != nullptr) FrameWnd->Repaint();
+    } else if (answer == mrYes) {
+      CanClose = SaveReturnDialog();
+    }
+  }
+  if (!CanClose) return;
+  // The lodgment file and the secured lodgment never outlive the run.
+  DeleteFile("MORVANE2001.VBN");
+  DeleteFile("lodge.p7m");
+  if (FrameWnd != nullptr) {
+    FrameWnd->Close();
+    FrameWnd->Free();
+  }
+}
+
+void TMainForm::FormClose(TObject*, TCloseAction& Action) {
+  Action = caFree;
+  WinHelp(Handle(), "MORVANE2001.HLP", HELP_QUIT, 0);
+  // A calculator the user started stays open for the user to close.
+  ValidationList.reset();
+  ClearPageHistory();
+  FreeFieldStore();
+  ProgramVersion.clear();
+}

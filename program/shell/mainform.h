@@ -1,0 +1,147 @@
+// The main window: the toolbar, the interview frame and the form view, the
+// autosave timer, and opening, saving, starting and closing a return.
+//
+// The main window owns the field store, the frame, the validation list and
+// PageHistory for the whole run. The form view and printing are built
+// elsewhere; their entry points here (RefreshFormView, RenderFormView,
+// PrintBtnClick's dialog) do nothing yet beyond what is written below.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fieldstore.h"
+#include "instance.h"
+#include "platform/vcl/buttons.h"
+#include "platform/vcl/comctrls.h"
+#include "platform/vcl/extctrls.h"
+#include "platform/vcl/forms.h"
+#include "platform/vcl/stdctrls.h"
+
+class TTaxEdit;
+
+// The number of read-only edits of the form view.
+constexpr int FormViewEditCount = 200;
+
+class TMainForm : public TForm {
+ public:
+  explicit TMainForm(TComponent* owner);
+  ~TMainForm() override;
+
+  // Components of the form resource.
+  TPanel* SpeedPanel = nullptr;
+  TSpeedButton* NewBtn = nullptr;
+  TSpeedButton* OpenBtn = nullptr;
+  TSpeedButton* SaveBtn = nullptr;
+  TSpeedButton* PrintBtn = nullptr;
+  TSpeedButton* InterviewBtn = nullptr;
+  TSpeedButton* CalculBtn = nullptr;
+  TSpeedButton* NotesBtn = nullptr;
+  TSpeedButton* Infobtn = nullptr;
+  TSpeedButton* AboutBtn = nullptr;
+  TSpeedButton* HelpBtn = nullptr;
+  TPanel* MainPanel = nullptr;
+  TScrollBox* ScrollBox1 = nullptr;
+  TNotebook* Notebook1 = nullptr;
+  TImage* Image1 = nullptr;
+  TTabSet* TabSet1 = nullptr;
+  TTimer* Timer1 = nullptr;
+  TLMDOneInstance* LMDOneInstance1 = nullptr;
+
+  // Fields of the main window.
+  std::uint8_t FrameTopOffset = 59;
+  std::uint8_t AutoSaveCount = 0;  // wraps at 256
+  std::int32_t CalculatorInstance = 0;
+  // The process id of the calculator started (0: none).
+  long CalculatorProcess = 0;
+  // The 200 read-only edits of the form view.
+  std::vector<TTaxEdit*> FormViewEdits;
+  // Set by the preview while it is shown.
+  bool PreviewShown = false;
+  // The validation list.
+  std::unique_ptr<TStringList> ValidationList;
+  // The glyph of the Interview/Form button: "FORM" in the interview, "INTERVIEW" in the form view.
+  std::string InterviewGlyph;
+
+  // Start-up.
+  void FormCreate(TObject* Sender);
+  void FormShow(TObject* Sender);
+  void StartUpTimer(TObject* Sender);
+  // The application-wide message hook.
+  void AppMessage(MSG& Msg, bool& Handled);
+  void ArrangeViews(TObject* Sender);
+  void WMMove(TMessage& Message);
+  void WMGetMinMaxInfo(TMessage& Message);
+  void FormCanResize(TObject* Sender, int& NewWidth, int& NewHeight, bool& Resize);
+  void WMOpenReturn(TMessage& Message);
+  void WMExitProgram(TMessage& Message);
+
+  // The toolbar.
+  void NewBtnClick(TObject* Sender);
+  void OpenBtnClick(TObject* Sender);
+  void SaveBtnClick(TObject* Sender);
+  void PrintBtnClick(TObject* Sender);
+  void InterviewBtnClick(TObject* Sender);
+  void CalculBtnClick(TObject* Sender);
+  void NotesClick(TObject* Sender);
+  void InfobtnClick(TObject* Sender);
+  void AboutBtnClick(TObject* Sender);
+  void HelpBtnClick(TObject* Sender);
+
+  // Autosave.
+  void Timer1Timer(TObject* Sender);
+  void AutoSave(const std::string& name);
+
+  // Open and Save.
+  void OpenReturn();
+  bool SaveReturnDialog();
+
+  // Closing.
+  void FormCloseQuery(TObject* Sender, bool& CanClose);
+  void FormClose(TObject* Sender, TCloseAction& Action);
+
+  // The form view (built elsewhere).
+  void CreateFormViewEdits();
+  void ClearFormViewEdits();
+  // Fills the form view's edits from the field store: nothing yet.
+  void RefreshFormView();
+  // Draws the form view's page again at the window's size: nothing yet.
+  void RenderFormView();
+
+  // The notes and additional-information windows, when open.
+  TForm* NotesWindow() const;
+  TForm* InfoWindow() const;
+
+  void BeforeDestruction() override;
+  static void Publish(TBinder<TMainForm>& b);
+
+ private:
+  // Frees the page shown without its leave check and without storing it.
+  void DropShownPage();
+  // Asks whether to save a modified return; false when the caller must stop.
+  bool AskToSaveModified();
+  void CloseNotesWindow();
+  void StartFreshReturn();
+  void ShowWorkingButtons(bool visible);
+  void ScrollFormView(int amount);
+  bool AppMessageInstalled_ = false;
+  bool arranging_ = false;
+};
+
+// The one main window of the program.
+extern TMainForm* MainForm;
+
+// The program-wide message number that AppMessage answers by coming to the
+// front; never set by the program, so it stays 0.
+extern UINT ProgramActivateMessage;
+
+// Everything the program sets up before it creates the main window: the page
+// dispatch table, the frame's links and the program's version block.
+void InitialiseShellProgram();
+
+// Searches CALC.EXE as the calculator button does: the Windows folder, then
+// its SYSTEM and SYSTEM32 folders, then the desktop calculators on PATH.
+// Empty when none is found.
+std::string FindCalculator();

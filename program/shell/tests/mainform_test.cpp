@@ -1,0 +1,477 @@
+// The main window driven headless on the virtual clock: start-up, autosave,
+// Open, Save, New, Close, the calculator, the message hook and the sizing.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "fieldstore.h"
+#include "platform/vcl/vcl.h"
+#include "returnfile.h"
+#include "shell.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Owner of a leave check that lets the page go.
+class TLeaveCheckOwner : public TComponent {
+ public:
+  using TComponent::TComponent;
+  int runs = 0;
+  void Check(TObject*, bool&) { ++runs; }
+};
+
+std::string ReadAll(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class MainFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/mainformtestXXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    root_ = tmpl;
+    dir_ = root_ + "/work";
+    fs::create_directories(dir_);
+    setenv("MORVANE_PROGDIR", (root_ + "/prog").c_str(), 1);
+    setenv("MORVANE_WINDIR", (root_ + "/win").c_str(), 1);
+    old_dir_ = GetCurrentDir();
+    ASSERT_TRUE(SetCurrentDir(dir_));
+    Application->Reset();
+    TDialogScript::Clear();
+    TDialogScript::SetFailureHandler(nullptr);
+    HelpCalls().clear();
+    win32clock::UseVirtualClock(2001, 8, 15, 9, 0, 0);
+    ResetNavigationState();
+    ClearPageClassNames();
+    FrameLinks = TFrameLinks{};
+    ReturnFileName.clear();
+    TypedTaxFileNumber.clear();
+    ReturnFileLoaded = false;
+    InitialiseShellProgram();
+  }
+  void TearDown() override {
+    if (MainForm != nullptr) MainForm->Free();
+    Application->Reset();
+    EXPECT_EQ(TDialogScript::Pending(), 0u) << "answers left unused";
+    TDialogScript::Clear();
+    ResetNavigationState();
+    FreeFieldStore();
+    ReturnFileName.clear();
+    win32clock::UseRealClock();
+    SetCurrentDir(old_dir_);
+    fs::remove_all(root_);
+    unsetenv("MORVANE_PROGDIR");
+    unsetenv("MORVANE_WINDIR");
+  }
+
+  // Creates and shows the main window; `startUp` lets the start-up timer run.
+  void Start(bool startUp = true) {
+    Application->CreateForm(MainForm);
+    ASSERT_NE(MainForm, nullptr);
+    MainForm->Show();
+    if (startUp) Application->AdvanceTime(2000);
+  }
+  static void Minutes(int n) { Application->AdvanceTime(60000u * static_cast<unsigned>(n)); }
+
+  // Writes a return file for `tfn` with surname `name` at a position.
+  std::string SaveReturn(const std::string& file, const std::string& tfn, const std::string& name, int section = 5,
+                         int step = 1) {
+    const bool wasNull = FieldStore == nullptr;
+    if (wasNull) NewFieldStore();
+    ClearFieldStore();
+    SetFieldStr(1, tfn, false);
+    SetFieldStr(7, name, false);
+    const int s = CurSection, t = CurStep;
+    CurSection = section;
+    CurStep = step;
+    const std::string path = dir_ + "/" + file;
+    EXPECT_TRUE(SaveReturnFile(path));
+    CurSection = s;
+    CurStep = t;
+    ClearFieldStore();
+    return path;
+  }
+
+  // The open dialog picks `file`; the tax file number prompt gets `tfn` (or is cancelled).
+  static void ScriptOpen(const std::string& file, const std::string* tfn) {
+    TDialogScript::AnswerModal([file](TCustomForm* form) {
+      auto* box = static_cast<TfrmSaveBox*>(form);
+      box->edtFName->SetText(file);
+      box->btnAction->Click();
+    });
+    if (tfn == nullptr)
+      TDialogScript::AnswerCancel();
+    else
+      TDialogScript::AnswerText(*tfn);
+  }
+
+  std::string root_, dir_, old_dir_;
+};
+
+TEST_F(MainFormTest, StartUpShowsTheFirstPageTwoSecondsAfterTheWindowShows) {
+  for (bool withReturnFile : {false, true}) {
+    SCOPED_TRACE(withReturnFile);
+    if (withReturnFile) std::ofstream(dir_ + "/smith.tax") << "x";
+    ShowSplash();
+    ASSERT_NE(AboutForm, nullptr);
+    Start(false);
+    EXPECT_EQ(MainForm->Caption(), "Morvane'2001");
+    EXPECT_FALSE(PageShown);
+    EXPECT_TRUE(MainForm->AboutBtn->Visible());
+    EXPECT_TRUE(MainForm->HelpBtn->Visible());
+    EXPECT_FALSE(MainForm->NewBtn->Visible());
+    EXPECT_FALSE(MainForm->Infobtn->Visible());
+    Application->AdvanceTime(1999);
+    EXPECT_FALSE(PageShown);
+    Application->AdvanceTime(1);
+    ASSERT_TRUE(PageShown);
+    EXPECT_EQ(CurPageIndex, withReturnFile ? 0 : 1);
+    EXPECT_TRUE(PageHistory.empty());
+    EXPECT_TRUE(FrameWnd->Visible());
+    EXPECT_FALSE(MainForm->MainPanel->Visible());
+    EXPECT_EQ(MainForm->Timer1->Interval(), 60000u);
+    EXPECT_EQ(AboutForm, nullptr);  // the splash is gone
+    EXPECT_EQ(FrameWnd->Left(), MainForm->Left() + 4);
+    EXPECT_EQ(FrameWnd->Top(), MainForm->Top() + 59);
+    EXPECT_EQ(FrameWnd->Height(), MainForm->ClientHeight() - 36);
+    EXPECT_EQ(DateSeparator, '/');
+    EXPECT_EQ(TwoDigitYearCenturyWindow, 89);
+    EXPECT_TRUE(MainForm->LMDOneInstance1->Owned());
+    EXPECT_EQ(MainForm->FormViewEdits.size(), 200u);
+    MainForm->Free();
+    FreeFieldStore();
+    ResetNavigationState();
+  }
+}
+
+TEST_F(MainFormTest, AutosaveWritesAtTheFifthTickAfterARestart) {
+  Start();
+  SetFieldStr(1, "123456782", false);
+  ReturnFileName = dir_ + "/SMITH.TAX";
+  ReturnModified = true;
+  Minutes(4);
+  EXPECT_FALSE(fs::exists(ReturnFileName));
+  Minutes(1);
+  EXPECT_TRUE(fs::exists(ReturnFileName));
+  EXPECT_FALSE(ReturnModified);
+  EXPECT_EQ(MainForm->AutoSaveCount, 0);
+  EXPECT_TRUE(MainForm->Timer1->Enabled());
+
+  // The count keeps rising while nothing is modified: a change seven minutes
+  // later is written at the next tick.
+  fs::remove(ReturnFileName);
+  Minutes(7);
+  ReturnModified = true;
+  Minutes(1);
+  EXPECT_TRUE(fs::exists(ReturnFileName));
+}
+
+TEST_F(MainFormTest, AutosaveWaitsWhileAPageWithALeaveCheckIsShown) {
+  Start();
+  ASSERT_TRUE(PageShown);
+  SetFieldStr(1, "123456782", false);
+  ReturnFileName = dir_ + "/SMITH.TAX";
+  auto* owner = new TLeaveCheckOwner(MainForm);
+  PageLeaveCheck = TPageLeaveCheckEvent(owner, &TLeaveCheckOwner::Check);
+  ReturnModified = true;
+  Minutes(5);
+  EXPECT_FALSE(fs::exists(ReturnFileName));
+  EXPECT_TRUE(ReturnModified);
+  EXPECT_EQ(MainForm->AutoSaveCount, 0);  // the attempt restarts the count
+  EXPECT_EQ(owner->runs, 0);              // the check is not asked
+  PageLeaveCheck.Clear();
+  Minutes(4);
+  EXPECT_FALSE(fs::exists(ReturnFileName));
+  Minutes(1);
+  EXPECT_TRUE(fs::exists(ReturnFileName));
+}
+
+TEST_F(MainFormTest, AFailedSaveIsShownAndTheReturnStaysModified) {
+  Start();
+  SetFieldStr(1, "123456782", false);
+  ReturnFileName = dir_ + "/missing/SMITH.TAX";
+  ReturnModified = true;
+  TDialogScript::Answer(mrOk);
+  Minutes(5);
+  EXPECT_TRUE(ReturnModified);
+  const auto errors = TDialogScript::Shown("MessageDlg");
+  ASSERT_FALSE(errors.empty());
+  EXPECT_EQ(errors.back().Text.rfind("Unable to save file - ", 0), 0u);
+
+  // The interactive save keeps the name and the mark too.
+  ReturnFileName = dir_ + "/SMITH.TAX";
+  fs::create_directories(dir_ + "/JONES.TAX");  // a folder: cannot be written as a file
+  TDialogScript::AnswerModal([](TCustomForm* form) {
+    auto* box = static_cast<TfrmSaveBox*>(form);
+    box->edtFName->SetText("JONES.TAX");
+    box->ModalResult = mrOk;
+    box->CheckName();
+  });
+  TDialogScript::Answer(mrOk);
+  EXPECT_FALSE(MainForm->SaveReturnDialog());
+  EXPECT_TRUE(ReturnModified);
+  EXPECT_EQ(ReturnFileName, dir_ + "/SMITH.TAX");
+}
+
+TEST_F(MainFormTest, SaveWithoutATaxFileNumberGoesToItsPage) {
+  Start();
+  MainForm->SaveBtn->Click();
+  EXPECT_EQ(CurPageIndex, 102);
+  EXPECT_TRUE(PageShown);
+}
+
+TEST_F(MainFormTest, SaveWritesUnderTheChosenNameAndSetsTheCaption) {
+  Start();
+  SetFieldStr(1, "123456782", false);
+  ReturnModified = true;
+  TDialogScript::AnswerModal([](TCustomForm* form) {
+    auto* box = static_cast<TfrmSaveBox*>(form);
+    box->edtFName->SetText("smith");
+    box->btnAction->Click();
+  });
+  EXPECT_TRUE(MainForm->SaveReturnDialog());
+  EXPECT_EQ(ReturnFileName, dir_ + "/SMITH.TAX");
+  EXPECT_TRUE(fs::exists(ReturnFileName));
+  EXPECT_FALSE(ReturnModified);
+  EXPECT_EQ(MainForm->Caption(), "Morvane'2001 - " + ReturnFileName);
+}
+
+TEST_F(MainFormTest, OpenWithACancelledPromptStartsAFreshReturn) {
+  SaveReturn("SMITH.TAX", "123456782", "Smith");
+  Start();
+  SetFieldStr(7, "Jones", false);
+  ReturnFileName = dir_ + "/JONES.TAX";
+  PageHistory = {101, 102};
+  ReturnModified = false;
+  ScriptOpen("SMITH.TAX", nullptr);
+  MainForm->OpenBtn->Click();
+  EXPECT_TRUE(FieldEmpty(7));
+  EXPECT_TRUE(ReturnFileName.empty());
+  EXPECT_TRUE(TypedTaxFileNumber.empty());
+  EXPECT_EQ(CurPageIndex, 0);  // a return file exists here
+  EXPECT_TRUE(PageShown);
+  const auto prompts = TDialogScript::Shown("InputQuery");
+  ASSERT_EQ(prompts.size(), 1u);
+  EXPECT_EQ(prompts[0].Caption, "Tax File Number");
+  EXPECT_EQ(prompts[0].Text, "Enter the tax file number for this file:");
+}
+
+TEST_F(MainFormTest, OpenWithAWrongNumberKeepsTheReturnAndItsName) {
+  const std::string smith = SaveReturn("SMITH.TAX", "123456782", "Smith");
+  const std::string smithBytes = ReadAll(smith);
+  Start();
+  SetFieldStr(1, "876543210", false);
+  SetFieldStr(7, "Jones", false);
+  ReturnFileName = dir_ + "/JONES.TAX";
+  MainForm->SetCaption("Morvane'2001 - " + ReturnFileName);
+  ReturnModified = false;
+  CurSection = 5;
+  CurStep = 1;
+  FrameWnd->ShowPage();
+  const bool newVisible = MainForm->NewBtn->Visible();
+  const std::string wrong = "111 111 111";
+  ScriptOpen("SMITH.TAX", &wrong);
+  TDialogScript::Answer(mrOk);  // "Unable to open file - ..."
+  MainForm->OpenBtn->Click();
+  EXPECT_EQ(GetFieldStr(7), "Jones");
+  EXPECT_EQ(ReturnFileName, dir_ + "/JONES.TAX");
+  EXPECT_EQ(MainForm->Caption(), "Morvane'2001 - " + dir_ + "/JONES.TAX");
+  EXPECT_EQ(CurPageIndex, 0);
+  EXPECT_TRUE(PageShown);
+  EXPECT_EQ(MainForm->NewBtn->Visible(), newVisible);  // the toolbar stays as it was
+  const auto shown = TDialogScript::Shown("MessageDlg");
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.back().Text, "Unable to open file - " + smith);
+
+  // A later autosave writes the return in memory under its own name and
+  // never over the file that failed to open.
+  ReturnModified = true;
+  Minutes(5);
+  EXPECT_TRUE(fs::exists(dir_ + "/JONES.TAX"));
+  EXPECT_EQ(ReadAll(smith), smithBytes);
+}
+
+TEST_F(MainFormTest, OpenReadsTheReturnAndResumesAtTheFirstPageOfItsPart) {
+  struct Case {
+    int section, step, resumeSection, resumeStep;
+  };
+  for (const Case& c : {Case{22, 20, 22, 17}, Case{79, 4, 79, 1}, Case{0, 1, 0, 7}, Case{23, 16, 23, 17},
+                        Case{5, 3, 5, 3}}) {
+    SCOPED_TRACE(c.section * 100 + c.step);
+    const std::string smith = SaveReturn("SMITH.TAX", "123456782", "Smith", c.section, c.step);
+    Start();
+    ReturnModified = false;
+    const std::string tfn = "123 456 782";
+    ScriptOpen("smith.tax", &tfn);
+    MainForm->OpenBtn->Click();
+    EXPECT_EQ(GetFieldStr(7), "Smith");
+    EXPECT_EQ(ReturnFileName, smith);
+    // Section 79 recalculates and marks the return as it is shown.
+    if (c.section != 79) {
+      EXPECT_FALSE(ReturnModified);
+    }
+    EXPECT_TRUE(TypedTaxFileNumber.empty());
+    EXPECT_EQ(CurSection, c.resumeSection);
+    EXPECT_EQ(CurStep, c.resumeStep);
+    EXPECT_TRUE(MainForm->NewBtn->Visible());
+    EXPECT_TRUE(MainForm->CalculBtn->Visible());
+    EXPECT_EQ(MainForm->Caption(), "Morvane'2001 - " + smith);
+    MainForm->Free();
+    FreeFieldStore();
+    ResetNavigationState();
+    ReturnFileName.clear();
+    fs::remove(smith);
+  }
+}
+
+TEST_F(MainFormTest, OpenAsksToSaveAModifiedReturnFirst) {
+  Start();
+  ReturnModified = true;
+  TDialogScript::Answer(mrCancel);
+  MainForm->OpenBtn->Click();
+  const auto shown = TDialogScript::Shown("MessageDlg");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].Text, "Do you wish to save your current Tax Return?");
+  EXPECT_TRUE(TDialogScript::Shown("Form").empty());  // no open dialog
+}
+
+TEST_F(MainFormTest, NewClearsTheStoreAndGoesToPageTwo) {
+  Start();
+  SetFieldStr(7, "Jones", false);
+  ReturnFileName = dir_ + "/JONES.TAX";
+  PageHistory = {101, 102};
+  MainForm->NewBtn->Show();
+  ReturnModified = false;
+  MainForm->NewBtn->Click();
+  Application->ProcessMessages();
+  EXPECT_TRUE(FieldEmpty(7));
+  EXPECT_TRUE(ReturnFileName.empty());
+  EXPECT_EQ(MainForm->Caption(), "Morvane'2001 - ");
+  EXPECT_EQ(CurPageIndex, 2);
+  EXPECT_TRUE(PageShown);
+  EXPECT_TRUE(PageHistory.empty());
+  EXPECT_FALSE(MainForm->NewBtn->Visible());
+  EXPECT_FALSE(ReturnModified);
+
+  // From the form view New switches back to the interview.
+  MainForm->InterviewBtnClick(nullptr);
+  ASSERT_FALSE(FrameWnd->Visible());
+  ASSERT_TRUE(ReturnModified);  // the switch recalculates
+  TDialogScript::Answer(mrNo);
+  MainForm->NewBtnClick(nullptr);
+  EXPECT_TRUE(FrameWnd->Visible());
+  EXPECT_EQ(CurPageIndex, 2);
+}
+
+TEST_F(MainFormTest, CloseDeletesTheLodgmentFilesWhateverTheirLetterCase) {
+  Start();
+  std::ofstream(dir_ + "/morvane2001.vbn") << "x";
+  std::ofstream(dir_ + "/LODGE.P7M") << "x";
+  std::ofstream(dir_ + "/keep.txt") << "x";
+  ReturnModified = true;  // unnamed: closes without a question
+  MainForm->Close();
+  EXPECT_FALSE(fs::exists(dir_ + "/morvane2001.vbn"));
+  EXPECT_FALSE(fs::exists(dir_ + "/LODGE.P7M"));
+  EXPECT_TRUE(fs::exists(dir_ + "/keep.txt"));
+  EXPECT_EQ(FrameWnd, nullptr);
+  EXPECT_TRUE(TDialogScript::Shown("MessageDlg").empty());
+  ASSERT_FALSE(HelpCalls().empty());
+  EXPECT_EQ(HelpCalls().back().Command, HELP_QUIT);
+}
+
+TEST_F(MainFormTest, CloseOfANamedModifiedReturnAsksAndCancelKeepsTheWindow) {
+  Start();
+  ReturnFileName = dir_ + "/SMITH.TAX";
+  ReturnModified = true;
+  std::ofstream(dir_ + "/MORVANE2001.VBN") << "x";
+  TDialogScript::Answer(mrCancel);
+  bool canClose = true;
+  MainForm->FormCloseQuery(nullptr, canClose);
+  EXPECT_FALSE(canClose);
+  EXPECT_TRUE(fs::exists(dir_ + "/MORVANE2001.VBN"));
+  EXPECT_NE(FrameWnd, nullptr);
+}
+
+TEST_F(MainFormTest, TheCalculatorIsSearchedInTheWindowsFolders) {
+  Start();
+  const std::string savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+  setenv("PATH", "", 1);
+  TDialogScript::Answer(mrOk);
+  MainForm->CalculBtn->Click();
+  auto shown = TDialogScript::Shown("MessageDlg");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].Text, "Can't find ...");
+  EXPECT_EQ(MainForm->CalculatorInstance, 0);
+  EXPECT_TRUE(MainForm->CalculBtn->Enabled());
+
+  // Found in SYSTEM32 whatever the letter case, and started there.
+  fs::create_directories(root_ + "/win/system32");
+  const std::string calc = root_ + "/win/system32/calc.exe";
+  std::ofstream(calc) << "#!/bin/sh\n: > started\n";
+  ::chmod(calc.c_str(), 0700);
+  EXPECT_EQ(FindCalculator(), calc);
+  MainForm->CalculBtn->Click();
+  EXPECT_GT(MainForm->CalculatorInstance, 32);
+  for (int i = 0; i < 200 && !fs::exists(root_ + "/win/system32/started"); ++i) usleep(10000);
+  EXPECT_TRUE(fs::exists(root_ + "/win/system32/started"));
+  setenv("PATH", savedPath.c_str(), 1);
+}
+
+TEST_F(MainFormTest, TheWindowKeepsFourToThreeAndItsMinimumAndTheFrameFollows) {
+  Start();
+  MainForm->UserResize(800, 500);  // the height changed: the width follows
+  EXPECT_EQ(MainForm->Height(), 500);
+  EXPECT_EQ(MainForm->Width(), 664);
+  MainForm->UserResize(300, 200);
+  EXPECT_GE(MainForm->Width(), 500);
+  EXPECT_GE(MainForm->Height(), 400);
+  EXPECT_EQ(FrameWnd->Width(), MainForm->ClientWidth());
+  MainForm->UserMove(100, 50);
+  EXPECT_EQ(FrameWnd->Left(), 104);
+  EXPECT_EQ(FrameWnd->Top(), 50 + 59);
+}
+
+TEST_F(MainFormTest, TheMessageHookOpensHelpOnF1OnlyInTheFormView) {
+  Start();
+  MSG msg{};
+  msg.message = WM_KEYDOWN;
+  msg.wParam = VK_F1;
+  bool handled = false;
+  MainForm->AppMessage(msg, handled);
+  EXPECT_TRUE(HelpCalls().empty());
+  MainForm->InterviewBtnClick(nullptr);  // to the form view
+  EXPECT_FALSE(FrameWnd->Visible());
+  EXPECT_TRUE(MainForm->MainPanel->Visible());
+  EXPECT_FALSE(PageShown);
+  EXPECT_EQ(MainForm->InterviewGlyph, "INTERVIEW");
+  MainForm->AppMessage(msg, handled);
+  ASSERT_EQ(HelpCalls().size(), 1u);
+  EXPECT_EQ(HelpCalls()[0].Command, HELP_FINDER);
+  MainForm->InterviewBtnClick(nullptr);  // back: the page of the position
+  EXPECT_TRUE(FrameWnd->Visible());
+  EXPECT_TRUE(PageShown);
+  EXPECT_EQ(CurPageIndex, 1);
+}
+
+TEST_F(MainFormTest, ASecondInstanceAsksTheFirstToComeToTheFront) {
+  Start();
+  ASSERT_TRUE(MainForm->LMDOneInstance1->Owned());
+  TLMDOneInstance second(nullptr);
+  EXPECT_FALSE(second.Claim());
+  EXPECT_FALSE(second.Owned());
+  const int restores = Application->RestoreCount();
+  EXPECT_TRUE(MainForm->LMDOneInstance1->Poll());
+  EXPECT_EQ(MainForm->LMDOneInstance1->Activations(), 1);
+  EXPECT_EQ(Application->RestoreCount(), restores + 1);
+}
+
+}  // namespace
