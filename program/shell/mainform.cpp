@@ -1,5 +1,7 @@
 #include "mainform.h"
 
+#include "pages/pages.h"
+
 #include <spawn.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -76,6 +78,7 @@ void InitialiseShellProgram() {
   RegisterMainForms();
   RegisterInstanceClasses();
   RegisterPageDispatchTable();
+  RegisterWelcomePages();
   FrameLinks.RecalculateTotals = [] { RecalculateTotals(); };
   RegisterProgramVersionBlock();
 }

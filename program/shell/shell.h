@@ -1,6 +1,6 @@
 // The interview shell: the page base form and navigation state, the page
 // table, the interview frame, its components, the return-file dialog, the
-// main window, the About box and the notes windows.
+// main window, the About box, the notes windows and the welcome pages.
 #pragma once
 
 #include "aboutbox.h"
@@ -14,6 +14,7 @@
 #include "mainform.h"
 #include "neighbours.h"
 #include "notes.h"
+#include "pages/pages.h"
 #include "pagetable.h"
 #include "placeholder.h"
 #include "resizer.h"

@@ -57,6 +57,9 @@ class MainFormTest : public ::testing::Test {
     TypedTaxFileNumber.clear();
     ReturnFileLoaded = false;
     InitialiseShellProgram();
+    // These tests are about the main window: every page is a placeholder, so
+    // that no page's own checks take part.
+    ClearPageClassNames();
   }
   void TearDown() override {
     if (MainForm != nullptr) MainForm->Free();

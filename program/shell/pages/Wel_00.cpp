@@ -1,0 +1,32 @@
+#include "Wel_00.h"
+
+#include "fieldstore.h"
+#include "framewnd.h"
+#include "platform/win32/winmsg.h"
+
+void TWelcome00::Publish(TBinder<TWelcome00>& b) {
+  b.Field("TextLbl1", &TWelcome00::TextLbl1)
+      .Handler("FormShow", &TWelcome00::FormShow)
+      .Handler("UserYesNo", &TWelcome00::UserYesNo);
+}
+
+void TWelcome00::FormShow(TObject*) {
+  FrameWnd->BtnYes->Show();
+  FrameWnd->BtnNo->Show();
+  FrameWnd->BtnPrev->Hide();
+  // More is hidden while the page is built; the frame shows it again when
+  // it hosts the page.
+  if (Parent() == nullptr) FrameWnd->BtnIntHelp->Hide();
+  PageNextHook = TChildFormEvent(this, &TWelcome00::UserYesNo);
+}
+
+void TWelcome00::UserYesNo(TObject* Sender) {
+  ReturnModified = false;
+  if (Sender == FrameWnd->BtnYes) {
+    if (auto* main = dynamic_cast<TWinControl*>(FrameWnd->Owner())) PostMessage(main->Handle(), WM_OPENRETURN, 0, 0);
+    return;
+  }
+  CurSection = 0;
+  CurStep = 2;
+  PostMessage(FrameWnd->Handle(), WM_SHOWPAGE, 0, 0);
+}

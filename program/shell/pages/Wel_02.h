@@ -1,0 +1,16 @@
+// How to use the program properly, with the signature block. More is hidden.
+#pragma once
+
+#include "childform.h"
+#include "textlbl.h"
+
+class TWelcome02 : public TChildForm {
+ public:
+  using TChildForm::TChildForm;
+
+  TTextLbl* TextLbl1 = nullptr;
+
+  void FormShow(TObject* Sender);
+
+  static void Publish(TBinder<TWelcome02>& b);
+};

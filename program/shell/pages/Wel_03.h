@@ -1,0 +1,15 @@
+// The welcome page of the introduction.
+// An information page: its text is all it has.
+#pragma once
+
+#include "childform.h"
+#include "textlbl.h"
+
+class TWelcome03 : public TChildForm {
+ public:
+  using TChildForm::TChildForm;
+
+  TTextLbl* TextLbl1 = nullptr;
+
+  static void Publish(TBinder<TWelcome03>& b);
+};

@@ -1,0 +1,27 @@
+#include "Wel_06h.h"
+
+#include "fieldstore.h"
+#include "framewnd.h"
+#include "platform/win32/winmsg.h"
+
+void TWelcome06h::Publish(TBinder<TWelcome06h>& b) {
+  b.Field("TextLbl1", &TWelcome06h::TextLbl1).Handler("FormShow", &TWelcome06h::FormShow).Handler("UserYesNo", &TWelcome06h::UserYesNo);
+}
+
+void TWelcome06h::FormShow(TObject*) {
+  FrameWnd->BtnYes->Show();
+  FrameWnd->BtnNo->Show();
+  PageNextHook = TChildFormEvent(this, &TWelcome06h::UserYesNo);
+}
+
+void TWelcome06h::UserYesNo(TObject* Sender) {
+  if (Sender == FrameWnd->BtnYes) {
+    SetFieldChecked(2);
+    SetFieldUnchecked(3);
+  } else {
+    SetFieldChecked(3);
+    SetFieldUnchecked(2);
+  }
+  ++CurStep;
+  PostMessage(FrameWnd->Handle(), WM_SHOWPAGE, 0, 0);
+}

@@ -1,0 +1,28 @@
+#include "Wel_06k.h"
+
+#include "fieldstore.h"
+#include "framewnd.h"
+#include "platform/win32/winmsg.h"
+
+void TWelcome06K::Publish(TBinder<TWelcome06K>& b) {
+  b.Field("TextLbl1", &TWelcome06K::TextLbl1).Handler("FormShow", &TWelcome06K::FormShow).Handler("UserYesNo", &TWelcome06K::UserYesNo);
+}
+
+void TWelcome06K::FormShow(TObject*) {
+  FrameWnd->BtnYes->Show();
+  FrameWnd->BtnNo->Show();
+  PageNextHook = TChildFormEvent(this, &TWelcome06K::UserYesNo);
+}
+
+void TWelcome06K::UserYesNo(TObject* Sender) {
+  if (Sender == FrameWnd->BtnYes) {
+    SetFieldChecked(30);
+    SetFieldUnchecked(32);
+  } else {
+    SetFieldChecked(32);
+    SetFieldUnchecked(30);
+  }
+  ++CurSection;
+  CurStep = 1;
+  PostMessage(FrameWnd->Handle(), WM_SHOWPAGE, 0, 0);
+}

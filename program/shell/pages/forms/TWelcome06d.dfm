@@ -1,0 +1,150 @@
+object Welcome06d: TWelcome06d
+  Left = 0
+  Top = 0
+  Width = 466
+  Height = 357
+  Caption = 'Getting Started'
+  Font.Name = 'Arial'
+  Font.Height = -12
+  HelpContext = 13
+  VertScrollBar.Margin = 2
+  PixelsPerInch = 96
+  TextHeight = 13
+  object TextLbl1: TTextLbl
+    Left = 8
+    Top = 8
+    Width = 450
+    Height = 72
+    LineSpacing = 4
+    Text.Strings = (
+      '<S12;T1>Your postal address<.>'
+      ''
+      'Enter the address to which your notice of assessment should be sent, and'
+      'a phone number on which we can reach you during the day.')
+  end
+  object Label1: TLabel
+    Left = 8
+    Top = 92
+    Caption = 'Address'
+  end
+  object TaxEdit1: TTaxEdit
+    Left = 150
+    Top = 88
+    Width = 280
+    Height = 21
+    TabOrder = 0
+    Tag = 11
+    MaxLength = 38
+    CorvathDataType = cvAddressText
+  end
+  object TaxEdit2: TTaxEdit
+    Left = 150
+    Top = 116
+    Width = 280
+    Height = 21
+    TabOrder = 1
+    Tag = 12
+    MaxLength = 38
+    CorvathDataType = cvAddressText
+  end
+  object Label2: TLabel
+    Left = 8
+    Top = 148
+    Caption = 'Suburb or town'
+  end
+  object TaxEdit3: TTaxEdit
+    Left = 150
+    Top = 144
+    Width = 200
+    Height = 21
+    TabOrder = 2
+    Tag = 13
+    MaxLength = 27
+    CorvathDataType = cvAddressText
+  end
+  object Label3: TLabel
+    Left = 8
+    Top = 176
+    Caption = 'State'
+  end
+  object TaxEdit4: TTaxEdit
+    Left = 150
+    Top = 172
+    Width = 40
+    Height = 21
+    TabOrder = 3
+    Tag = 14
+    MaxLength = 3
+    CharCase = ecUpperCase
+    OnKeyPress = StateKeyPress
+    CorvathDataType = cvAddressText
+  end
+  object Label4: TLabel
+    Left = 210
+    Top = 176
+    Caption = 'Postcode'
+  end
+  object TaxEdit5: TTaxEdit
+    Left = 270
+    Top = 172
+    Width = 50
+    Height = 21
+    TabOrder = 4
+    Tag = 15
+    MaxLength = 4
+    NumericType = ntPCode
+    CorvathDataType = cvNone
+  end
+  object Label5: TLabel
+    Left = 8
+    Top = 204
+    Caption = 'Country (if not Australia)'
+  end
+  object TaxEdit6: TTaxEdit
+    Left = 150
+    Top = 200
+    Width = 160
+    Height = 21
+    TabOrder = 5
+    Tag = 16
+    MaxLength = 20
+    CorvathDataType = cvAddressText
+  end
+  object Label6: TLabel
+    Left = 8
+    Top = 236
+    Caption = 'Daytime phone'
+  end
+  object TaxEdit7: TTaxEdit
+    Left = 150
+    Top = 232
+    Width = 40
+    Height = 21
+    TabOrder = 6
+    Tag = 28
+    MaxLength = 4
+    NumericType = ntPhone
+    CorvathDataType = cvNone
+  end
+  object TaxEdit8: TTaxEdit
+    Left = 200
+    Top = 232
+    Width = 120
+    Height = 21
+    TabOrder = 7
+    Tag = 29
+    MaxLength = 15
+    NumericType = ntPhone
+    CorvathDataType = cvNone
+  end
+  object CheckBox1: TCheckBox
+    Left = 150
+    Top = 266
+    Width = 300
+    Height = 17
+    Caption = 'My postal address has changed since my last return'
+    TabOrder = 8
+    Tag = 18
+    OnClick = CheckBox1Click
+  end
+end

@@ -1,0 +1,27 @@
+#include "wel_06r.h"
+
+#include "fieldstore.h"
+#include "framewnd.h"
+#include "platform/win32/winmsg.h"
+
+void TWelcome06r::Publish(TBinder<TWelcome06r>& b) {
+  b.Field("TextLbl1", &TWelcome06r::TextLbl1).Handler("FormShow", &TWelcome06r::FormShow).Handler("UserYesNo", &TWelcome06r::UserYesNo);
+}
+
+void TWelcome06r::FormShow(TObject*) {
+  FrameWnd->BtnYes->Show();
+  FrameWnd->BtnNo->Show();
+  PageNextHook = TChildFormEvent(this, &TWelcome06r::UserYesNo);
+}
+
+void TWelcome06r::UserYesNo(TObject* Sender) {
+  if (Sender == FrameWnd->BtnYes) {
+    ++CurStep;
+  } else {
+    ++CurSection;
+    CurStep = 1;
+    ClearField(513);
+    ClearField(515);
+  }
+  PostMessage(FrameWnd->Handle(), WM_SHOWPAGE, 0, 0);
+}

@@ -1,0 +1,102 @@
+#include "welcomecheck.h"
+
+
+#include "fieldstore.h"
+#include "framewnd.h"
+#include "platform/vcl/dialogs.h"
+#include "returnfile.h"
+#include "savebox.h"
+#include "textutil.h"
+
+TDateTime IncomeYearStart() { return EncodeDate(2000, 7, 1); }
+TDateTime IncomeYearEnd() { return EncodeDate(2001, 6, 30); }
+
+bool DateTextEntered(const std::string& text) { return !text.empty() && text != BlankDateText; }
+
+bool ReadTypedDate(const std::string& text, TDateTime& date) {
+  const std::string t = Trim(text);
+  int parts[3] = {0, 0, 0};
+  int part = 0;
+  int digits = 0;
+  for (const char c : t) {
+    if (c == '/') {
+      if (digits == 0 || part == 2) return false;
+      ++part;
+      digits = 0;
+    } else if (c >= '0' && c <= '9') {
+      if (++digits > 4) return false;
+      parts[part] = parts[part] * 10 + (c - '0');
+    } else {
+      return false;
+    }
+  }
+  // Day and month of one or two digits, the year of four.
+  if (part != 2 || digits != 4) return false;
+  return TryEncodeDate(parts[2], parts[1], parts[0], date);
+}
+
+bool DateInIncomeYear(const std::string& text) {
+  TDateTime date = 0;
+  return ReadTypedDate(text, date) && date >= IncomeYearStart() && date <= IncomeYearEnd();
+}
+
+void RefuseLeave(const std::string& message, TWinControl* focus) {
+  ShowMessage(message);
+  MayLeavePage = false;
+  if (focus != nullptr && focus->CanFocus()) focus->SetFocus();
+}
+
+void NewReturnCheck(TTaxEdit* fileNameEdit, TTaxEdit* tfnEdit, bool pageOne) {
+  if (FrameWnd != nullptr && FrameWnd->GoingBack) return;
+  if (fileNameEdit->Text().empty()) {
+    RefuseLeave("Filename must be entered before continuing", fileNameEdit);
+    return;
+  }
+  const std::string tfn = Trim(tfnEdit->Text());
+  if (tfn.empty() || tfn == "0") {
+    RefuseLeave("Tax File Number must be entered before continuing", tfnEdit);
+    return;
+  }
+  const std::string digits = FilterChars(tfnEdit->Text(), DigitChars());
+  if (digits == "000000000") {
+    RefuseLeave("Tax File Number entered is incorrect", tfnEdit);
+    return;
+  }
+  if (digits.size() != 9) {
+    RefuseLeave("Tax File Number entered must be 9 numbers in length", tfnEdit);
+    return;
+  }
+
+  const TReturnFileNameCheck name = CheckReturnFileName(fileNameEdit->Text());
+  if (name.Invalid) {
+    MessageDlg(name.ExtensionFault ? "File extension must be .TAX" : "Invalid filename", mtWarning,
+               TMsgDlgButtons{mbOK}, 0);
+    if (!pageOne) MayLeavePage = false;
+    return;
+  }
+  if (FileExists(name.FullName) &&
+      MessageDlg("File exists - Overwrite?", mtConfirmation, TMsgDlgButtons{mbYes, mbNo}, 0) != mrYes) {
+    if (!pageOne) MayLeavePage = false;
+    return;
+  }
+
+  SetFieldStr(1, tfnEdit->Text(), true);
+  SetFieldStr(930, fileNameEdit->Text(), true);
+  // A return that could not be written, or not read back, is not a return
+  // to go on with: the user stays on the page (the engine has said why).
+  if (!SaveReturnFile(name.FullName)) {
+    MayLeavePage = false;
+    return;
+  }
+  ReturnFileName = name.FullName;
+  // The new file is read with the key of field 1, never with a number typed
+  // for an earlier Open.
+  TypedTaxFileNumber.clear();
+  ReturnFileLoaded = true;
+  LoadReturnFile(name.FullName);
+  if (!ReturnFileLoaded) {
+    MayLeavePage = false;
+    return;
+  }
+  if (pageOne) CurStep += 2;
+}
