@@ -1,0 +1,250 @@
+// Real dialogs for the model: message boxes, message dialogs, input boxes,
+// popup menus and the printer choice, each run modally on the display.
+#include <FL/Fl.H>
+#include <FL/Fl_Box.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Choice.H>
+#include <FL/Fl_Double_Window.H>
+#include <FL/Fl_Input.H>
+#include <FL/Fl_Menu_Item.H>
+#include <FL/Fl_Return_Button.H>
+#include <FL/fl_ask.H>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "platform/vcl/fltk/fltk_internal.h"
+#include "platform/vcl/fltk/fltk_mirror.h"
+#include "platform/vcl/fltk/fltk_x11.h"
+#include "platform/vcl/forms.h"
+
+using namespace vclfltk_internal;
+
+namespace {
+
+int ButtonResult(const std::string& name) {
+  static const char* const names[] = {"OK", "Cancel", "Abort", "Retry", "Ignore", "Yes",
+                                      "No", "All",    "No to All", "Yes to All"};
+  for (int i = 0; i < 10; ++i)
+    if (name == names[i]) return i + 1;  // IDOK .. IDNO, then mrAll .. mrYesToAll
+  return 0;
+}
+
+// The button that closing the box (Escape, the close box) stands for.
+std::string CancelButton(const TDialogRecord& r) {
+  for (const char* b : {"Cancel", "No", "OK"})
+    if (std::find(r.Buttons.begin(), r.Buttons.end(), b) != r.Buttons.end()) return b;
+  return r.Buttons.empty() ? "" : r.Buttons.back();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t end = text.find('\n', start);
+    std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty()) out.push_back(line);
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return out;
+}
+
+struct DialogRun {
+  const TDialogRecord* record = nullptr;
+  std::string chosen;
+  bool done = false;
+};
+
+// A button that remembers the model's name of its answer.
+class AnswerButton : public Fl_Button {
+ public:
+  AnswerButton(int x, int y, int w, int h, const std::string& answer) : Fl_Button(x, y, w, h), answer_(answer) {
+    copy_label(LabelText(answer).c_str());
+  }
+  const std::string& Answer() const { return answer_; }
+
+ private:
+  std::string answer_;
+};
+
+class DefaultAnswerButton : public Fl_Return_Button {
+ public:
+  DefaultAnswerButton(int x, int y, int w, int h, const std::string& answer)
+      : Fl_Return_Button(x, y, w, h), answer_(answer) {
+    copy_label(LabelText(answer).c_str());
+  }
+  const std::string& Answer() const { return answer_; }
+
+ private:
+  std::string answer_;
+};
+
+// Runs a box: icon, text, an optional input or choice, a row of buttons.
+// Returns the button chosen; `text` gets the input's or choice's value.
+std::string RunBox(const TDialogRecord& r, bool input, bool choice, std::string& text) {
+  const int margin = 12;
+  const int button_h = 26;
+  const int icon = r.Icon.empty() ? 0 : 44;
+  const std::string message = LabelText(choice ? "Printer:" : r.Text);
+  // The text's own width, within limits; the height once wrapped at that width.
+  int tw = 0;
+  int th = 0;
+  MeasureLabel(message.c_str(), tw, th);
+  tw = std::clamp(tw, 200, 520);
+  int wrapped = tw;
+  th = 0;
+  MeasureLabel(message.c_str(), wrapped, th);
+  std::vector<std::string> buttons;
+  for (const auto& b : r.Buttons) buttons.push_back(b);
+  if (buttons.empty()) buttons.push_back("OK");
+  std::vector<int> widths;
+  int row = 0;
+  for (const auto& b : buttons) {
+    int bw = 0;
+    int bh = 0;
+    MeasureLabel(LabelText(b).c_str(), bw, bh);
+    widths.push_back(std::max(80, bw + 30));
+    row += widths.back() + 8;
+  }
+  const int field_h = (input || choice) ? 28 : 0;
+  const int width = std::max(margin * 2 + icon + tw + (icon ? margin : 0), row + 2 * margin);
+  const int height = margin + std::max(th, icon) + (field_h ? field_h + 8 : 0) + margin + button_h + margin;
+
+  Fl_Group::current(nullptr);
+  auto win = std::make_unique<Fl_Double_Window>(width, height);
+  win->copy_label(AnsiToUtf8(r.Caption).c_str());  // a title: no label markup
+  DialogRun run;
+  run.record = &r;
+  if (icon) {
+    auto* b = new Fl_Box(margin, margin, icon, icon);
+    b->box(FL_THIN_UP_BOX);
+    b->labelfont(FL_TIMES_BOLD);
+    b->labelsize(34);
+    b->color(FL_WHITE);
+    b->labelcolor(r.Icon == "error" ? FL_RED : FL_BLUE);
+    b->label(r.Icon == "error" ? "X" : r.Icon == "warning" ? "!" : r.Icon == "question" ? "?" : "i");
+  }
+  const int text_x = margin + icon + (icon ? margin : 0);
+  auto* msg = new Fl_Box(text_x, margin, width - text_x - margin, std::max(th, icon));
+  msg->copy_label(message.c_str());
+  msg->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_WRAP);
+  const int field_y = margin + std::max(th, icon) + 8;
+  Fl_Input* in = nullptr;
+  Fl_Choice* pick = nullptr;
+  std::vector<std::string> printers;
+  std::vector<std::string> printer_labels;
+  std::vector<Fl_Menu_Item> printer_items;
+  if (input) {
+    in = new Fl_Input(text_x, field_y, width - text_x - margin, field_h);
+    in->value(AnsiToUtf8(r.Value).c_str());
+  }
+  if (choice) {
+    pick = new Fl_Choice(text_x, field_y, width - text_x - margin, field_h);
+    printers = Lines(r.Text);
+    for (const auto& p : printers) printer_labels.push_back(LabelText(p));
+    printer_items.resize(printers.size() + 1);
+    for (std::size_t i = 0; i < printers.size(); ++i) printer_items[i].label(printer_labels[i].c_str());
+    pick->menu(printer_items.data());
+    const auto at = std::find(printers.begin(), printers.end(), r.Value);
+    pick->value(at == printers.end() ? 0 : static_cast<int>(at - printers.begin()));
+  }
+  int x = width - margin - row + 8;
+  const std::string cancel = CancelButton(r);
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    Fl_Button* b = nullptr;
+    if (buttons[i] == r.DefaultButton) b = new DefaultAnswerButton(x, height - margin - button_h, widths[i], button_h, buttons[i]);
+    else b = new AnswerButton(x, height - margin - button_h, widths[i], button_h, buttons[i]);
+    b->user_data(&run);
+    b->callback([](Fl_Widget* w, void* data) {
+      auto* run = static_cast<DialogRun*>(data);
+      if (auto* a = dynamic_cast<AnswerButton*>(w)) run->chosen = a->Answer();
+      if (auto* a = dynamic_cast<DefaultAnswerButton*>(w)) run->chosen = a->Answer();
+      if (run->chosen == "Help") {
+        // Help shows the topic of the box and leaves it open.
+        run->chosen.clear();
+        if (run->record->HelpContext != 0) Application->HelpContext(run->record->HelpContext);
+        return;
+      }
+      run->done = true;
+    });
+    if (buttons[i] == r.DefaultButton && in == nullptr && pick == nullptr) b->take_focus();
+    x += widths[i] + 8;
+  }
+  win->end();
+  win->user_data(&run);
+  win->callback([](Fl_Widget* w, void*) {
+    // Escape or the close box: the cancel answer.
+    auto* run = static_cast<DialogRun*>(w->user_data());
+    run->done = true;
+  });
+  win->set_modal();
+  win->position((Fl::w() - width) / 2, (Fl::h() - height) / 2);
+  win->show();
+  if (in != nullptr) in->take_focus();
+  while (!run.done && win->shown()) Fl::wait(0.1);
+  if (run.chosen.empty()) run.chosen = cancel;
+  if (in != nullptr) text = Utf8ToAnsi(in->value());
+  if (pick != nullptr && pick->value() >= 0 && static_cast<std::size_t>(pick->value()) < printers.size())
+    text = printers[static_cast<std::size_t>(pick->value())];
+  win->hide();
+  return run.chosen;
+}
+
+class RealHost : public TDialogHost {
+ public:
+  int Ask(TDialogRecord& record) override {
+    vclfltk::Sync();
+    int result = 0;
+    if (record.Kind == "Popup") {
+      result = Popup(record);
+    } else {
+      const bool input = record.Kind == "InputQuery";
+      const bool choice = record.Kind == "PrinterSetup";
+      std::string text;
+      const std::string chosen = RunBox(record, input, choice, text);
+      result = ButtonResult(chosen);
+      record.Answer = (input || choice) && result == IDOK ? text : chosen;
+    }
+    MarkDirty();
+    return result;
+  }
+
+  void Beeped() override { fl_beep(); }
+  void ModalShown(TCustomForm*) override {
+    MarkDirty();
+    vclfltk::Sync();
+  }
+  void ModalIdle(TCustomForm*) override {
+    vclfltk::Sync();
+    Fl::wait(WaitTime(0.05));
+  }
+
+ private:
+  static int Popup(TDialogRecord& record) {
+    if (record.Buttons.empty()) return IDCANCEL;
+    std::vector<std::string> labels;
+    for (const auto& b : record.Buttons) labels.push_back(LabelText(b));
+    std::vector<Fl_Menu_Item> items(labels.size() + 1);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      items[i] = Fl_Menu_Item{};
+      items[i].label(labels[i].c_str());
+    }
+    items.back() = Fl_Menu_Item{};
+    const Fl_Menu_Item* chosen = items.front().popup(Fl::event_x(), Fl::event_y());
+    if (chosen == nullptr) return IDCANCEL;
+    record.Answer = record.Buttons[static_cast<std::size_t>(chosen - items.data())];
+    return IDOK;
+  }
+};
+
+}  // namespace
+
+namespace vclfltk_internal {
+TDialogHost* RealDialogHost() {
+  static RealHost host;
+  return &host;
+}
+}  // namespace vclfltk_internal

@@ -1,0 +1,23 @@
+// Shared by the parts of the display mirror.
+#pragma once
+
+#include <string>
+
+#include "platform/vcl/dialogs.h"
+
+namespace vclfltk_internal {
+
+// UTF-8 from the display to Windows-1252 for the model (characters that
+// Windows-1252 lacks become '?').
+std::string Utf8ToAnsi(const std::string& utf8);
+// FLTK label text: '@' and '&' taken literally.
+std::string LabelText(const std::string& ansi);
+// Seconds to wait for display events: at most `maxWait`, less when a timer of
+// the model falls due sooner.
+double WaitTime(double maxWait);
+// The model may have changed: the windows draw it again at the next Sync.
+void MarkDirty();
+// The dialog host that shows real dialogs.
+TDialogHost* RealDialogHost();
+
+}  // namespace vclfltk_internal

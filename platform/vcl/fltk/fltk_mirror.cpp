@@ -1,0 +1,593 @@
+#include "platform/vcl/fltk/fltk_mirror.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Double_Window.H>
+#include <cairo.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/vcl/fltk/fltk_internal.h"
+#include "platform/vcl/fltk/fltk_x11.h"
+#include "platform/vcl/forms.h"
+#include "platform/vcl/testing/vcl_testing.h"
+#include "platform/win32/win32.h"
+
+namespace vclfltk_internal {
+
+std::string Utf8ToAnsi(const std::string& utf8) {
+  std::string out;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto b = static_cast<unsigned char>(utf8[i]);
+    char32_t cp = b;
+    std::size_t n = 1;
+    if (b >= 0xF0) { cp = b & 0x07; n = 4; }
+    else if (b >= 0xE0) { cp = b & 0x0F; n = 3; }
+    else if (b >= 0xC0) { cp = b & 0x1F; n = 2; }
+    else if (b >= 0x80) { cp = 0xFFFD; }
+    for (std::size_t k = 1; k < n; ++k) {
+      if (i + k >= utf8.size() || (static_cast<unsigned char>(utf8[i + k]) & 0xC0) != 0x80) {
+        cp = 0xFFFD;
+        n = k;
+        break;
+      }
+      cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+    }
+    i += n;
+    if (cp < 0x80) {
+      out += static_cast<char>(cp);
+      continue;
+    }
+    char byte = '?';
+    for (int c = 0x80; c < 0x100; ++c) {
+      if (AnsiCharToUnicode(static_cast<unsigned char>(c)) == cp) {
+        byte = static_cast<char>(c);
+        break;
+      }
+    }
+    out += byte;
+  }
+  return out;
+}
+
+std::string LabelText(const std::string& ansi) {
+  std::string out;
+  for (char c : AnsiToUtf8(ansi)) {
+    if (c == '@' || c == '&') out += c;
+    out += c;
+  }
+  return out;
+}
+
+double WaitTime(double maxWait) {
+  unsigned long long due = 0;
+  if (!win32msg::NextTimerDue(&due)) return maxWait;
+  const unsigned long long now = GetTickCount64();
+  if (due <= now) return 0.0;
+  return std::min(maxWait, static_cast<double>(due - now) / 1000.0);
+}
+
+}  // namespace vclfltk_internal
+
+using namespace vclfltk_internal;
+
+namespace {
+
+constexpr double kIdleRedrawSeconds = 0.25;  // picture refresh when nothing was seen to change
+constexpr int kMessagesPerTurn = 1000;
+
+struct MirrorState {
+  bool installed = false;
+  int screen_width = 0;
+  int screen_height = 0;
+  TDialogHost* previous_host = nullptr;
+  bool dirty = true;
+  std::chrono::steady_clock::time_point last_render{};
+  TCustomForm* pending_activate = nullptr;
+};
+
+MirrorState& State() {
+  static MirrorState s;
+  return s;
+}
+
+bool FormAlive(const TCustomForm* form) {
+  for (int i = 0; i < Screen->FormCount(); ++i)
+    if (Screen->Forms(i) == form) return true;
+  return false;
+}
+
+// A modal form that is showing; null when none.
+TCustomForm* ShowingModalForm() {
+  for (int i = Screen->FormCount() - 1; i >= 0; --i) {
+    TCustomForm* f = Screen->Forms(i);
+    if (f->Modal() && f->Showing()) return f;
+  }
+  return nullptr;
+}
+
+LPARAM PointParam(int x, int y) { return static_cast<LPARAM>(((y & 0xFFFF) << 16) | (x & 0xFFFF)); }
+
+LPARAM KeyParam(bool shift, bool ctrl, bool alt, bool up) {
+  LPARAM l = 1;
+  if (shift) l |= KF_HEADLESS_SHIFT;
+  if (ctrl) l |= KF_HEADLESS_CONTROL;
+  if (alt) l |= KF_ALTDOWN_BIT;
+  if (up) l |= static_cast<LPARAM>(0xC0000000u);
+  return l;
+}
+
+// The virtual key of an FLTK key that has no character of its own (or a
+// letter or digit key); 0 for the rest.
+WORD SpecialKey(int key) {
+  switch (key) {
+    case FL_BackSpace: return VK_BACK;
+    case FL_Tab: return VK_TAB;
+    case FL_Enter:
+    case FL_KP_Enter: return VK_RETURN;
+    case FL_Escape: return VK_ESCAPE;
+    case FL_Home: return VK_HOME;
+    case FL_End: return VK_END;
+    case FL_Left: return VK_LEFT;
+    case FL_Right: return VK_RIGHT;
+    case FL_Up: return VK_UP;
+    case FL_Down: return VK_DOWN;
+    case FL_Page_Up: return VK_PRIOR;
+    case FL_Page_Down: return VK_NEXT;
+    case FL_Insert: return VK_INSERT;
+    case FL_Delete: return VK_DELETE;
+    default: break;
+  }
+  if (key > FL_F && key <= FL_F + 12) return static_cast<WORD>(VK_F1 + (key - FL_F - 1));
+  return 0;
+}
+
+// The virtual key of a letter, digit or punctuation key by its unshifted character.
+WORD CharKey(int key) {
+  if (key >= 'a' && key <= 'z') return static_cast<WORD>(key - 'a' + 'A');
+  if (key >= '0' && key <= '9') return static_cast<WORD>(key);
+  if (key == ' ') return VK_SPACE;
+  if (key > ' ' && key < 0x7F) {
+    WORD vk = 0;
+    bool shift = false;
+    if (win32msg::KeyForChar(static_cast<char>(key), &vk, &shift)) return vk;
+  }
+  return 0;
+}
+
+// The windowed control under a client point of `parent`; the point becomes
+// the control's own.
+TWinControl* WindowedAt(TWinControl* parent, int& x, int& y) {
+  for (int i = parent->ControlCount() - 1; i >= 0; --i) {
+    auto* c = dynamic_cast<TWinControl*>(parent->Controls(i));
+    if (c == nullptr || !c->Visible()) continue;
+    if (x >= c->Left() && x < c->Left() + c->Width() && y >= c->Top() && y < c->Top() + c->Height()) {
+      x -= c->Left();
+      y -= c->Top();
+      return WindowedAt(c, x, y);
+    }
+  }
+  return parent;
+}
+
+class FormWindow : public Fl_Double_Window {
+ public:
+  explicit FormWindow(TCustomForm* form)
+      : Fl_Double_Window(form->Left(), form->Top(), std::max(1, form->ClientWidth()),
+                         std::max(1, form->ClientHeight())),
+        form_(form) {
+    end();
+    callback([](Fl_Widget*, void* data) {
+      // The close box: the model decides (OnCloseQuery, OnClose).
+      auto* self = static_cast<FormWindow*>(data);
+      if (FormAlive(self->form_)) PostMessage(self->form_->Handle(), WM_CLOSE, 0, 0);
+      MarkDirty();
+    }, this);
+  }
+
+  // Model -> window. `picture`: draw the model again.
+  void Follow(bool picture) {
+    following_ = true;
+    const std::string label = AnsiToUtf8(form_->Caption());  // a title: no label markup
+    if (label != label_) {
+      label_ = label;
+      copy_label(label_.c_str());
+    }
+    const RECT bounds = form_->BoundsRect();
+    const int cw = std::max(1, form_->ClientWidth());
+    const int ch = std::max(1, form_->ClientHeight());
+    if (bounds.left != applied_.left || bounds.top != applied_.top || cw != applied_w_ || ch != applied_h_) {
+      resize(bounds.left, bounds.top, cw, ch);
+      applied_ = bounds;
+      applied_w_ = cw;
+      applied_h_ = ch;
+      const bool fixed = form_->BorderStyle() != bsSizeable && form_->BorderStyle() != bsSizeToolWin;
+      if (fixed) size_range(cw, ch, cw, ch);
+      else size_range(std::max(1, 112 - (form_->Width() - cw)), std::max(1, 27 - (form_->Height() - ch)));
+    }
+    const bool modal = form_->Modal();
+    if (shown() && modal != modal_) hide();
+    if (!shown()) {
+      modal_ = modal;
+      if (modal) set_modal();
+      else clear_modal_states();
+      border(form_->BorderStyle() != bsNone);
+      show();
+      picture = true;
+    }
+    if (picture) Render();
+    following_ = false;
+  }
+
+  void draw() override {
+    if (frame_w_ <= 0) Render();
+    DrawFrame(rgb_.empty() ? nullptr : rgb_.data(), frame_w_, frame_h_, w(), h());
+  }
+
+  void resize(int x, int y, int w, int h) override {
+    Fl_Double_Window::resize(x, y, w, h);
+    if (following_) return;
+    // Moved or sized by the user (the window manager): the model follows at
+    // the next Sync, outside FLTK's event handling.
+    user_bounds_ = RECT{x, y, w, h};
+    user_changed_ = true;
+    MarkDirty();
+  }
+
+  // The model takes the user's move and size, within its own limits; the
+  // window then takes the model's answer.
+  void ApplyUserChanges() {
+    if (!user_changed_) return;
+    user_changed_ = false;
+    const RECT u = user_bounds_;
+    const int fw = form_->Width() - form_->ClientWidth();
+    const int fh = form_->Height() - form_->ClientHeight();
+    if (u.left != form_->Left() || u.top != form_->Top()) form_->UserMove(u.left, u.top);
+    if (u.right != form_->ClientWidth() || u.bottom != form_->ClientHeight())
+      form_->UserResize(u.right + fw, u.bottom + fh);
+    applied_ = form_->BoundsRect();
+    applied_w_ = form_->ClientWidth() == u.right ? u.right : -1;
+    applied_h_ = form_->ClientHeight() == u.bottom ? u.bottom : -1;
+  }
+
+  int handle(int event) override {
+    if (!FormAlive(form_)) return Fl_Double_Window::handle(event);
+    UpdateKeyState();
+    switch (event) {
+      case FL_FOCUS:
+        State().pending_activate = form_;
+        MarkDirty();
+        return 1;
+      case FL_UNFOCUS:
+        return 1;
+      case FL_ENTER:
+      case FL_LEAVE:
+        return 1;
+      case FL_PUSH:
+      case FL_RELEASE:
+      case FL_DRAG:
+      case FL_MOVE:
+        if (!TakesInput()) return 1;
+        Mouse(event);
+        MarkDirty();
+        return 1;
+      case FL_KEYBOARD:
+      case FL_KEYUP:
+        if (!TakesInput()) return 1;
+        Key(event == FL_KEYUP);
+        MarkDirty();
+        return 1;
+      case FL_SHORTCUT:
+        return 0;
+      default:
+        return Fl_Double_Window::handle(event);
+    }
+  }
+
+ private:
+  // The form takes input: enabled, and no other form is modal.
+  bool TakesInput() const {
+    if (!form_->Enabled()) return false;
+    if (Fl::modal() != nullptr && Fl::modal() != this) return false;
+    TCustomForm* modal = ShowingModalForm();
+    return modal == nullptr || modal == form_;
+  }
+
+  static void UpdateKeyState() {
+    win32msg::SetKeyState(VK_SHIFT, Fl::event_shift() != 0);
+    win32msg::SetKeyState(VK_CONTROL, Fl::event_ctrl() != 0);
+  }
+
+  void Mouse(int event) {
+    if (event == FL_PUSH) {
+      if (!form_->Active()) State().pending_activate = form_;
+      take_focus();
+    }
+    int x = Fl::event_x();
+    int y = Fl::event_y();
+    TWinControl* target = nullptr;
+    if ((event == FL_RELEASE || event == FL_DRAG) && captured_ != nullptr && FindControl(captured_) != nullptr) {
+      // The control that took the button down keeps the mouse until it goes up.
+      target = FindControl(captured_);
+      for (TControl* c = target; c != nullptr && c != form_; c = c->Parent()) {
+        x -= c->Left();
+        y -= c->Top();
+      }
+    } else {
+      target = WindowedAt(form_, x, y);
+    }
+    const bool right = Fl::event_button() == FL_RIGHT_MOUSE;
+    UINT msg = WM_MOUSEMOVE;
+    WPARAM w = 0;
+    switch (event) {
+      case FL_PUSH:
+        captured_ = target->Handle();
+        if (!right && Fl::event_clicks() > 0) msg = WM_LBUTTONDBLCLK;
+        else msg = right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN;
+        w = right ? 2 : 1;
+        break;
+      case FL_RELEASE:
+        captured_ = nullptr;
+        msg = right ? WM_RBUTTONUP : WM_LBUTTONUP;
+        break;
+      default:
+        break;
+    }
+    PostMessage(target->Handle(), msg, w, PointParam(x, y));
+  }
+
+  void Key(bool up) {
+    TWinControl* target = form_->FocusedControl();
+    if (target == nullptr) target = form_;
+    const int key = Fl::event_key();
+    const bool shift = Fl::event_shift() != 0;
+    const bool ctrl = Fl::event_ctrl() != 0;
+    const bool alt = Fl::event_alt() != 0;
+    if (up) {
+      WORD vk = SpecialKey(key);
+      if (vk == 0) vk = CharKey(key);
+      if (vk != 0) PostMessage(target->Handle(), alt ? WM_SYSKEYUP : WM_KEYUP, vk, KeyParam(shift, ctrl, alt, true));
+      return;
+    }
+    WORD vk = SpecialKey(key);
+    if (vk == 0 && !ctrl && !alt && Fl::event_length() > 0) {
+      // A character: the key that types it, so that the model makes the same character.
+      const std::string text = Utf8ToAnsi(std::string(Fl::event_text(), static_cast<std::size_t>(Fl::event_length())));
+      for (char c : text) {
+        WORD cvk = 0;
+        bool cshift = false;
+        if (win32msg::KeyForChar(c, &cvk, &cshift)) {
+          PostMessage(target->Handle(), WM_KEYDOWN, cvk, KeyParam(cshift, false, false, false));
+        } else {
+          PostMessage(target->Handle(), WM_CHAR, static_cast<unsigned char>(c), 1);
+        }
+      }
+      return;
+    }
+    if (vk == 0) vk = CharKey(key);
+    if (vk == 0) return;
+    PostMessage(target->Handle(), alt ? WM_SYSKEYDOWN : WM_KEYDOWN, vk, KeyParam(shift, ctrl, alt, false));
+  }
+
+  void Render() {
+    std::unique_ptr<TBitmap> bmp = vcltest::Render(form_);
+    cairo_surface_t* s = bmp->Surface();
+    cairo_surface_flush(s);
+    const int bw = cairo_image_surface_get_width(s);
+    const int bh = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    std::vector<unsigned char> rgb(static_cast<std::size_t>(bw) * bh * 3);
+    for (int y = 0; y < bh; ++y) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+      unsigned char* out = rgb.data() + static_cast<std::size_t>(y) * bw * 3;
+      for (int x = 0; x < bw; ++x) {
+        out[3 * x] = static_cast<unsigned char>(row[x] >> 16);
+        out[3 * x + 1] = static_cast<unsigned char>(row[x] >> 8);
+        out[3 * x + 2] = static_cast<unsigned char>(row[x]);
+      }
+    }
+    if (bw == frame_w_ && bh == frame_h_ && rgb == rgb_) return;
+    rgb_ = std::move(rgb);
+    frame_w_ = bw;
+    frame_h_ = bh;
+    redraw();
+  }
+
+  TCustomForm* form_;
+  std::string label_;
+  RECT applied_{-1000000, -1000000, 0, 0};
+  int applied_w_ = -1;
+  int applied_h_ = -1;
+  bool modal_ = false;
+  bool following_ = false;
+  bool user_changed_ = false;
+  RECT user_bounds_{0, 0, 0, 0};
+  HWND captured_ = nullptr;
+  std::vector<unsigned char> rgb_;
+  int frame_w_ = 0;
+  int frame_h_ = 0;
+};
+
+std::map<TCustomForm*, std::unique_ptr<FormWindow>>& Windows() {
+  static std::map<TCustomForm*, std::unique_ptr<FormWindow>> windows;
+  return windows;
+}
+
+void CloseWindow(std::unique_ptr<FormWindow>& w) {
+  if (w && w->shown()) w->hide();
+  w.reset();
+}
+
+}  // namespace
+
+namespace vclfltk_internal {
+void MarkDirty() { State().dirty = true; }
+}  // namespace vclfltk_internal
+
+bool VclFltkAvailable() {
+  return DisplayOpens();
+}
+
+namespace vclfltk {
+
+bool Installed() { return State().installed; }
+
+bool Install() {
+  MirrorState& s = State();
+  if (s.installed) return true;
+  if (!VclFltkAvailable()) return false;
+  OpenDisplay();
+  Fl::visual(FL_RGB);
+  win32clock::UseRealClock();
+  // The model's screen is the display's.
+  s.screen_width = Screen->Width;
+  s.screen_height = Screen->Height;
+  Screen->Width = Fl::w();
+  Screen->Height = Fl::h();
+  s.previous_host = SetDialogHost(RealDialogHost());
+  s.installed = true;
+  s.dirty = true;
+  return true;
+}
+
+void Uninstall() {
+  MirrorState& s = State();
+  if (!s.installed) return;
+  for (auto& [form, window] : Windows()) CloseWindow(window);
+  Windows().clear();
+  SetDialogHost(s.previous_host);
+  Screen->Width = s.screen_width;
+  Screen->Height = s.screen_height;
+  s.previous_host = nullptr;
+  s.pending_activate = nullptr;
+  s.installed = false;
+  Fl::flush();
+}
+
+void Sync() {
+  MirrorState& s = State();
+  if (!s.installed) return;
+  // What the user did to the windows, in the model (its handlers may raise:
+  // the application shows the error as for any message).
+  try {
+    for (auto& [form, window] : Windows())
+      if (FormAlive(form)) window->ApplyUserChanges();
+    if (s.pending_activate != nullptr) {
+      TCustomForm* f = s.pending_activate;
+      s.pending_activate = nullptr;
+      TCustomForm* modal = ShowingModalForm();
+      if (FormAlive(f) && f->Showing() && (modal == nullptr || modal == f)) f->Activate();
+      s.dirty = true;
+    }
+  } catch (Exception& e) {
+    Application->HandleException(Application, e);
+  }
+  const auto now = std::chrono::steady_clock::now();
+  const bool picture = s.dirty || now - s.last_render > std::chrono::duration<double>(kIdleRedrawSeconds);
+  auto& windows = Windows();
+  // Windows of forms that were freed or are no longer shown as top-level windows.
+  for (auto it = windows.begin(); it != windows.end();) {
+    TCustomForm* f = it->first;
+    if (!FormAlive(f) || !f->Showing() || f->Parent() != nullptr) {
+      CloseWindow(it->second);
+      it = windows.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (int i = 0; i < Screen->FormCount(); ++i) {
+    TCustomForm* f = Screen->Forms(i);
+    if (f->Parent() != nullptr || !f->Showing()) continue;
+    auto& w = windows[f];
+    if (!w) w = std::make_unique<FormWindow>(f);
+    w->Follow(picture);
+  }
+  if (picture) {
+    s.dirty = false;
+    s.last_render = now;
+  }
+}
+
+namespace {
+
+// Handles the waiting messages, a bounded number at a time so that the
+// windows stay alive when handlers keep posting.
+void HandleMessages() {
+  int handled = 0;
+  while (handled < kMessagesPerTurn && !Application->Terminated() && Application->ProcessMessage()) ++handled;
+  if (handled > 0) MarkDirty();
+}
+
+}  // namespace
+
+void Pump(double maxWaitSeconds) {
+  if (!State().installed) return;
+  HandleMessages();
+  Sync();
+  if (Application->Terminated()) return;
+  Fl::wait(win32msg::QueueLength() > 0 ? 0.0 : WaitTime(maxWaitSeconds));
+  // Input posted by the display is handled at once.
+  HandleMessages();
+  Sync();
+}
+
+Fl_Window* WindowOf(TCustomForm* form) {
+  const auto it = Windows().find(form);
+  if (it == Windows().end() || !it->second->shown()) return nullptr;
+  return it->second.get();
+}
+
+bool ScreenshotForm(TCustomForm* form, const std::string& pngPath) {
+  if (!State().installed || form == nullptr) return false;
+  Sync();
+  Fl_Window* w = WindowOf(form);
+  if (w == nullptr) return false;
+  w->wait_for_expose();
+  Fl::flush();
+  SyncDisplay();
+  const int width = w->w();
+  const int height = w->h();
+  w->make_current();
+  std::unique_ptr<unsigned char[]> rgb(ReadCurrentWindow(width, height));
+  if (!rgb) return false;
+  TBitmap bmp(width, height);
+  cairo_surface_t* s = bmp.Surface();
+  cairo_surface_flush(s);
+  unsigned char* data = cairo_image_surface_get_data(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  for (int y = 0; y < height; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    const unsigned char* in = rgb.get() + static_cast<std::size_t>(y) * width * 3;
+    for (int x = 0; x < width; ++x)
+      row[x] = (std::uint32_t{in[3 * x]} << 16) | (std::uint32_t{in[3 * x + 1]} << 8) | in[3 * x + 2];
+  }
+  cairo_surface_mark_dirty(s);
+  try {
+    bmp.SaveToFile(pngPath);
+  } catch (const std::exception&) {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace vclfltk
+
+int VclFltkRun() {
+  if (!vclfltk::Install()) return 1;
+  TCustomForm* main = Application->MainForm();
+  if (main != nullptr && Application->ShowMainForm) main->Show();
+  while (!Application->Terminated()) vclfltk::Pump(0.05);
+  vclfltk::Uninstall();
+  return 0;
+}
+
+bool VclFltkScreenshot(const std::string& pngPath) {
+  TCustomForm* form = Application->MainForm();
+  if (form == nullptr) form = Screen->ActiveForm();
+  return vclfltk::ScreenshotForm(form, pngPath);
+}

@@ -1,0 +1,24 @@
+// The X11 calls of the mirror (see fltk_x11.cpp).
+#pragma once
+
+namespace vclfltk_internal {
+
+// The X server named by $DISPLAY answers; FLTK keeps the connection.
+bool DisplayOpens();
+void OpenDisplay();
+// Waits until the X server has done every request sent.
+void SyncDisplay();
+
+}  // namespace vclfltk_internal
+
+namespace vclfltk_internal {
+
+// Draws an RGB picture at the top left of the current window, the rest of
+// the area in the background colour.
+void DrawFrame(const unsigned char* rgb, int width, int height, int areaWidth, int areaHeight);
+// The current window's pixels, RGB (delete[] by the caller); null on failure.
+unsigned char* ReadCurrentWindow(int width, int height);
+// The size of a label in the dialogs' font; `width` in: the width to wrap at (0: none).
+void MeasureLabel(const char* text, int& width, int& height);
+
+}  // namespace vclfltk_internal

@@ -1,0 +1,332 @@
+// The display mirror on a real X display (Xvfb in the test run): input given
+// to the windows reaches the model, dialogs are real, timers run on real
+// time, and the screenshot shows what the model paints.
+#include <FL/Fl.H>
+#include <FL/Fl_Window.H>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <iostream>
+#include <string>
+
+#include "platform/vcl/fltk/fltk_mirror.h"
+#include "platform/vcl/testing/vcl_testing.h"
+#include "platform/vcl/vcl.h"
+
+namespace {
+
+// Pumps the mirror until `done` holds or `seconds` pass.
+bool PumpUntil(const std::function<bool()>& done, double seconds = 5.0) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    vclfltk::Pump(0.02);
+  }
+  return true;
+}
+
+// Events as the X server would hand them to FLTK.
+void InjectClick(Fl_Window* w, int x, int y) {
+  Fl::e_x = x;
+  Fl::e_y = y;
+  Fl::e_x_root = w->x() + x;
+  Fl::e_y_root = w->y() + y;
+  Fl::e_keysym = FL_Button + FL_LEFT_MOUSE;
+  Fl::e_clicks = 0;
+  Fl::e_is_click = 1;
+  Fl::e_state = FL_BUTTON1;
+  Fl::handle(FL_PUSH, w);
+  Fl::e_state = 0;
+  Fl::handle(FL_RELEASE, w);
+}
+
+void InjectKey(Fl_Window* w, int key, const char* text, int state = 0) {
+  static char buffer[8];
+  std::strncpy(buffer, text, sizeof buffer - 1);
+  Fl::e_keysym = key;
+  Fl::e_text = buffer;
+  Fl::e_length = static_cast<int>(std::strlen(buffer));
+  Fl::e_state = state;
+  Fl::handle(FL_KEYBOARD, w);
+  Fl::e_length = 0;
+  Fl::handle(FL_KEYUP, w);
+  Fl::e_state = 0;
+}
+
+void InjectText(Fl_Window* w, const std::string& text) {
+  for (char c : text) {
+    const bool upper = c >= 'A' && c <= 'Z';
+    const char s[2] = {c, 0};
+    InjectKey(w, upper ? c - 'A' + 'a' : c, s, upper ? FL_SHIFT : 0);
+  }
+}
+
+Fl_Window* WindowLabelled(const std::string& label) {
+  for (Fl_Window* w = Fl::first_window(); w != nullptr; w = Fl::next_window(w))
+    if (w->label() != nullptr && label == w->label()) return w;
+  return nullptr;
+}
+
+// Waits for the message box captioned with the application title, reads its
+// text and presses Enter in it.
+struct BoxAnswer {
+  std::string text;
+  int tries = 0;
+};
+
+void AnswerBox(void* data) {
+  auto* a = static_cast<BoxAnswer*>(data);
+  ++a->tries;
+  Fl_Window* box = WindowLabelled(Application->Title);
+  if (box == nullptr) {
+    if (a->tries < 20) Fl::repeat_timeout(0.2, AnswerBox, data);
+    return;
+  }
+  for (int i = 0; i < box->children(); ++i)
+    if (box->child(i)->label() != nullptr && box->child(i)->w() > 150) a->text = box->child(i)->label();
+  Fl::handle(FL_FOCUS, box);
+  InjectKey(box, FL_Enter, "\r");
+}
+
+// Types into the input box captioned "Name" (UTF-8 from the display), then
+// presses Enter, or Escape when `data` is set.
+void TypeIntoBox(void* data) {
+  Fl_Window* box = WindowLabelled("Name");
+  if (box == nullptr) {
+    Fl::repeat_timeout(0.1, TypeIntoBox, data);
+    return;
+  }
+  Fl::handle(FL_FOCUS, box);
+  InjectKey(box, 'z', "Z", FL_SHIFT);
+  InjectKey(box, 'o', "o");
+  InjectKey(box, 0xEB, "\xC3\xAB");  // e with diaeresis
+  if (data != nullptr) InjectKey(box, FL_Escape, "\x1B");
+  else InjectKey(box, FL_Enter, "\r");
+}
+
+class FltkMirror : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Application->Reset();
+    ASSERT_TRUE(vclfltk::Install());
+    form = CreateNew<TForm>(Application);
+    form->SetCaption("Mirror test");
+    form->SetBounds(40, 40, 360, 200);
+    label = new TLabel(form);
+    label->SetParent(form);
+    label->SetBounds(10, 12, 120, 16);
+    label->SetCaption("Your name:");
+    edit = new TEdit(form);
+    edit->SetParent(form);
+    edit->SetBounds(10, 32, 200, 24);
+    edit->TabStop = true;
+    button = new TButton(form);
+    button->SetParent(form);
+    button->SetBounds(10, 70, 90, 28);
+    button->SetCaption("Greet");
+    button->TabStop = true;
+  }
+  void TearDown() override {
+    vclfltk::Uninstall();
+    Application->Reset();
+  }
+  Fl_Window* ShowForm() {
+    form->Show();
+    vclfltk::Pump(0);
+    Fl_Window* w = vclfltk::WindowOf(form);
+    if (w != nullptr) w->wait_for_expose();
+    return w;
+  }
+
+  TForm* form = nullptr;
+  TLabel* label = nullptr;
+  TEdit* edit = nullptr;
+  TButton* button = nullptr;
+};
+
+TEST_F(FltkMirror, WindowFollowsTheForm) {
+  Fl_Window* w = ShowForm();
+  ASSERT_NE(w, nullptr);
+  EXPECT_STREQ(w->label(), "Mirror test");
+  EXPECT_EQ(w->w(), form->ClientWidth());
+  EXPECT_EQ(w->h(), form->ClientHeight());
+
+  // The model changes: the window follows.
+  form->SetCaption("Renamed @ & co");
+  form->SetWidth(400);
+  vclfltk::Pump(0);
+  EXPECT_STREQ(w->label(), "Renamed @ & co");
+  EXPECT_EQ(w->w(), form->ClientWidth());
+
+  // The user sizes the window: the model follows.
+  w->resize(w->x(), w->y(), 300, 150);
+  vclfltk::Pump(0);
+  EXPECT_EQ(form->ClientWidth(), 300);
+  EXPECT_EQ(form->ClientHeight(), 150);
+
+  form->Hide();
+  vclfltk::Pump(0);
+  EXPECT_EQ(vclfltk::WindowOf(form), nullptr);
+}
+
+TEST_F(FltkMirror, InputReachesTheModelAndDialogsAreReal) {
+  int greeted = 0;
+  std::string shown;
+  button->OnClick = TNotifyEvent([&](TObject*) {
+    ShowMessage("Hello, " + edit->Text());
+    ++greeted;
+  });
+  Fl_Window* w = ShowForm();
+  ASSERT_NE(w, nullptr);
+
+  // A click in the edit gives it the focus; keys type into it.
+  InjectClick(w, edit->Left() + 20, edit->Top() + 10);
+  ASSERT_TRUE(PumpUntil([&] { return form->FocusedControl() == edit; }));
+  InjectText(w, "Ann Lee");
+  InjectKey(w, FL_BackSpace, "\b");
+  InjectText(w, "e!");
+  InjectKey(w, 0xEB, "\xC3\xAB");  // a letter without a key of its own on a US keyboard
+  ASSERT_TRUE(PumpUntil([&] { return edit->Text() == "Ann Lee!\xEB"; })) << edit->Text();
+
+  // Tab moves the focus to the button; the click shows a real message box,
+  // which Enter closes.
+  InjectKey(w, FL_Tab, "\t");
+  ASSERT_TRUE(PumpUntil([&] { return form->FocusedControl() == button; }));
+  BoxAnswer answer;
+  Fl::add_timeout(0.2, AnswerBox, &answer);
+  InjectClick(w, button->Left() + 45, button->Top() + 14);
+  ASSERT_TRUE(PumpUntil([&] { return greeted == 1; }));
+  EXPECT_EQ(answer.text, "Hello, Ann Lee!\xC3\xAB");  // UTF-8 on the display
+  EXPECT_EQ(WindowLabelled(Application->Title), nullptr);
+}
+
+TEST_F(FltkMirror, InputBoxIsReal) {
+  ASSERT_NE(ShowForm(), nullptr);
+  std::string value;
+  Fl::add_timeout(0.1, TypeIntoBox, nullptr);
+  EXPECT_TRUE(InputQuery("Name", "Your name:", value));
+  EXPECT_EQ(value, "Zo\xEB");  // Windows-1252 in the model
+
+  std::string kept = "Kept";
+  static int escape = 1;
+  Fl::add_timeout(0.1, TypeIntoBox, &escape);
+  EXPECT_FALSE(InputQuery("Name", "Your name:", kept));
+  EXPECT_EQ(kept, "Kept");
+  EXPECT_EQ(WindowLabelled("Name"), nullptr);
+}
+
+// Picks the second item of the popup menu that is showing, with the keys.
+void PickSecondItem(void*) {
+  Fl_Window* menu = Fl::grab();
+  if (menu == nullptr) {
+    Fl::repeat_timeout(0.1, PickSecondItem, nullptr);
+    return;
+  }
+  InjectKey(menu, FL_Down, "");
+  InjectKey(menu, FL_Down, "");
+  InjectKey(menu, FL_Enter, "\r");
+}
+
+TEST_F(FltkMirror, PopupMenuIsReal) {
+  auto* popup = new TPopupMenu(form);
+  std::string chosen;
+  for (const char* caption : {"&Open", "&Delete", "-", "&Print"}) {
+    auto* item = new TMenuItem(form);
+    item->SetCaption(caption);
+    item->OnClick = TNotifyEvent([&chosen, item](TObject*) { chosen = item->Caption(); });
+    popup->Items()->Add(item);
+  }
+  SetPopupMenu(edit, popup);
+  Fl_Window* w = ShowForm();
+  ASSERT_NE(w, nullptr);
+  Fl::add_timeout(0.1, PickSecondItem, nullptr);
+  popup->Popup(20, 20);
+  EXPECT_EQ(chosen, "&Delete");
+}
+
+TEST_F(FltkMirror, ScreenshotShowsWhatTheModelPaints) {
+  edit->SetText("Painted text");
+  ASSERT_NE(ShowForm(), nullptr);
+  vclfltk::Pump(0.05);
+  const std::string png = ::testing::TempDir() + "vcl_fltk_shot.png";
+  ASSERT_TRUE(vclfltk::ScreenshotForm(form, png));
+  TBitmap shot;
+  shot.LoadFromFile(png);
+  ASSERT_EQ(shot.Width(), form->ClientWidth());
+  ASSERT_EQ(shot.Height(), form->ClientHeight());
+  const TColor first = shot.Canvas()->Pixel(0, 0);
+  int other = 0;
+  for (int y = 0; y < shot.Height(); y += 2)
+    for (int x = 0; x < shot.Width(); x += 2) other += shot.Canvas()->Pixel(x, y) != first ? 1 : 0;
+  EXPECT_GT(other, 100);
+  auto model = vcltest::Render(form);
+  EXPECT_LT(vcltest::PixelDifference(&shot, model.get(), 8), 0.001);
+  unlink(png.c_str());
+}
+
+TEST_F(FltkMirror, ModalFormGetsARealModalWindow) {
+  TForm* ask = CreateNew<TForm>(Application);
+  ask->SetCaption("Ask");
+  ask->SetBounds(100, 100, 220, 120);
+  auto* ok = new TButton(ask);
+  ok->SetParent(ask);
+  ok->SetBounds(20, 20, 80, 26);
+  ok->SetCaption("OK");
+  ok->ModalResult = mrOk;
+  TModalResult result = mrNone;
+  button->OnClick = TNotifyEvent([&](TObject*) { result = ask->ShowModal(); });
+  Fl_Window* w = ShowForm();
+  ASSERT_NE(w, nullptr);
+  struct Press {
+    TButton* ok;
+    TForm* ask;
+    bool pressed = false;
+  } press{ok, ask};
+  Fl::add_timeout(0.3, [](void* data) {
+    auto* p = static_cast<Press*>(data);
+    Fl_Window* m = vclfltk::WindowOf(p->ask);
+    if (m == nullptr || Fl::modal() != m) return;
+    InjectClick(m, p->ok->Left() + 10, p->ok->Top() + 10);
+    p->pressed = true;
+  }, &press);
+  InjectClick(w, button->Left() + 10, button->Top() + 10);
+  ASSERT_TRUE(PumpUntil([&] { return result != mrNone; }));
+  EXPECT_TRUE(press.pressed);
+  EXPECT_EQ(result, mrOk);
+  vclfltk::Pump(0);
+  EXPECT_EQ(vclfltk::WindowOf(ask), nullptr);
+}
+
+TEST_F(FltkMirror, RunOnRealTimeUntilTheMainFormCloses) {
+  Application->SetMainForm(form);
+  auto* timer = new TTimer(form);
+  int ticks = 0;
+  timer->SetInterval(20);
+  timer->SetOnTimer(TNotifyEvent([&](TObject*) { ++ticks; }));
+  Fl::add_timeout(0.4, [](void* data) {
+    // The close box of the main window.
+    if (Fl_Window* w = vclfltk::WindowOf(static_cast<TForm*>(data))) w->do_callback();
+  }, form);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(VclFltkRun(), 0);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_TRUE(Application->Terminated());
+  EXPECT_GE(seconds, 0.35);
+  EXPECT_LT(seconds, 5.0);
+  EXPECT_GE(ticks, 5);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  if (!VclFltkAvailable()) {
+    std::cout << "No display: the mirror tests are skipped.\n";
+    return 77;
+  }
+  alarm(45);  // never hang: the whole run ends within this many seconds
+  return RUN_ALL_TESTS();
+}
