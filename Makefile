@@ -19,12 +19,20 @@ build: configure
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# With a display: the program. Without one: under xvfb-run (when there), a
+# screenshot of its first page in $(BUILD)/screenshot.png.
 run: build
-	@if [ -x $(BUILD)/program/app/morvane2001 ]; then \
-	  exec $(BUILD)/program/app/morvane2001; \
-	else \
+	@if [ ! -x $(BUILD)/program/app/morvane2001 ]; then \
 	  echo "morvane2001: the program is not built yet: only its libraries and their tests exist so far."; \
 	  exit 1; \
+	elif [ -n "$$DISPLAY" ]; then \
+	  exec $(BUILD)/program/app/morvane2001; \
+	elif command -v xvfb-run >/dev/null 2>&1 && [ -x $(BUILD)/tools/morvane_screenshot ]; then \
+	  echo "No display: the program runs under xvfb-run and its first page is saved as a screenshot."; \
+	  xvfb-run -a $(BUILD)/tools/morvane_screenshot $(BUILD)/screenshot.png && \
+	  echo "Screenshot of the first page: $(abspath $(BUILD))/screenshot.png"; \
+	else \
+	  exec $(BUILD)/program/app/morvane2001; \
 	fi
 
 # The tests under AddressSanitizer and UndefinedBehaviorSanitizer.

@@ -5,6 +5,7 @@
 #include "aboutbox.h"
 #include "childform.h"
 #include "mainform.h"
+#include "platform/vcl/fltk/fltk_mirror.h"
 #include "platform/vcl/forms.h"
 #include "platform/win32/winclock.h"
 
@@ -21,8 +22,11 @@ int main() {
   }
   Application->UpdateFormatSettings = false;
 
-  // The windows are drawn by the display mirror, which this build does not
-  // have yet: run the start-up as the message loop would (the main window
+  // With a display, the windows are real and the message loop runs until the
+  // user closes the program.
+  if (VclFltkAvailable()) return VclFltkRun();
+
+  // Without one, run the start-up as the message loop would (the main window
   // shows, and two seconds later the interview shows its first page), then
   // close the program as the user would.
   SYSTEMTIME now{};
@@ -32,7 +36,7 @@ int main() {
   Application->AdvanceTime(2000);
   Application->ProcessMessages();
   std::printf("morvane2001: started without windows (interview page %d ready); "
-              "windows come with the display mirror.\n",
+              "no display to show it on.\n",
               PageShown ? CurPageIndex : -1);
   MainForm->Close();
   Application->ProcessMessages();

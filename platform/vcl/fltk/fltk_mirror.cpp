@@ -174,10 +174,22 @@ TWinControl* WindowedAt(TWinControl* parent, int& x, int& y) {
   return parent;
 }
 
+// How far the form's client area lies from its top left corner: the model's
+// frame is as wide on the left, the right and the bottom, and the caption
+// adds to the top. A window shows the client area where the model has it, so
+// that forms laid over one another (a borderless form over a main window's
+// client area) show as the model places them.
+POINT ClientOffset(const TCustomForm* form) {
+  const int side = std::max(0, (form->Width() - form->ClientWidth()) / 2);
+  const int top = std::max(0, form->Height() - form->ClientHeight() - side);
+  return POINT{side, top};
+}
+
 class FormWindow : public Fl_Double_Window {
  public:
   explicit FormWindow(TCustomForm* form)
-      : Fl_Double_Window(form->Left(), form->Top(), std::max(1, form->ClientWidth()),
+      : Fl_Double_Window(form->Left() + ClientOffset(form).x, form->Top() + ClientOffset(form).y,
+                         std::max(1, form->ClientWidth()),
                          std::max(1, form->ClientHeight())),
         form_(form) {
     end();
@@ -201,7 +213,8 @@ class FormWindow : public Fl_Double_Window {
     const int cw = std::max(1, form_->ClientWidth());
     const int ch = std::max(1, form_->ClientHeight());
     if (bounds.left != applied_.left || bounds.top != applied_.top || cw != applied_w_ || ch != applied_h_) {
-      resize(bounds.left, bounds.top, cw, ch);
+      const POINT offset = ClientOffset(form_);
+      resize(bounds.left + offset.x, bounds.top + offset.y, cw, ch);
       applied_ = bounds;
       applied_w_ = cw;
       applied_h_ = ch;
@@ -246,7 +259,9 @@ class FormWindow : public Fl_Double_Window {
     const RECT u = user_bounds_;
     const int fw = form_->Width() - form_->ClientWidth();
     const int fh = form_->Height() - form_->ClientHeight();
-    if (u.left != form_->Left() || u.top != form_->Top()) form_->UserMove(u.left, u.top);
+    const POINT offset = ClientOffset(form_);
+    if (u.left - offset.x != form_->Left() || u.top - offset.y != form_->Top())
+      form_->UserMove(u.left - offset.x, u.top - offset.y);
     if (u.right != form_->ClientWidth() || u.bottom != form_->ClientHeight())
       form_->UserResize(u.right + fw, u.bottom + fh);
     applied_ = form_->BoundsRect();
@@ -555,6 +570,9 @@ bool ScreenshotForm(TCustomForm* form, const std::string& pngPath) {
   w->make_current();
   std::unique_ptr<unsigned char[]> rgb(ReadCurrentWindow(width, height));
   if (!rgb) return false;
+  // The window as it shows: with the windows that lie over it (a form laid
+  // over the main window's client area is a window of its own).
+  ReadScreenOverWindow(w, rgb.get(), width, height);
   TBitmap bmp(width, height);
   cairo_surface_t* s = bmp.Surface();
   cairo_surface_flush(s);

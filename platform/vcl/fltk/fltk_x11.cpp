@@ -1,8 +1,13 @@
 // The X11 calls of the mirror, kept apart: the X headers' macros (Screen,
 // Time, None, KeyPress ...) collide with the names of the component model.
 #include <FL/Fl.H>
+#include <FL/Fl_Window.H>
 #include <FL/x.H>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <cstddef>
 
 #include "platform/vcl/fltk/fltk_x11.h"
 
@@ -39,6 +44,51 @@ void DrawFrame(const unsigned char* rgb, int width, int height, int areaWidth, i
 }
 
 unsigned char* ReadCurrentWindow(int width, int height) { return fl_read_image(nullptr, 0, 0, width, height); }
+
+namespace {
+
+// The 8-bit value of one colour channel of a pixel.
+unsigned char Channel(unsigned long pixel, unsigned long mask) {
+  if (mask == 0) return 0;
+  int shift = 0;
+  while (((mask >> shift) & 1UL) == 0) ++shift;
+  const unsigned long max = mask >> shift;
+  return static_cast<unsigned char>(((pixel & mask) >> shift) * 255UL / max);
+}
+
+}  // namespace
+
+bool ReadScreenOverWindow(Fl_Window* window, unsigned char* rgb, int width, int height) {
+  if (fl_display == nullptr || window == nullptr || !window->shown() || width <= 0 || height <= 0) return false;
+  const int screen = DefaultScreen(fl_display);
+  const ::Window root = RootWindow(fl_display, screen);
+  int wx = 0;
+  int wy = 0;
+  ::Window child = 0;
+  if (!XTranslateCoordinates(fl_display, fl_xid(window), root, 0, 0, &wx, &wy, &child)) return false;
+  // The part of the window's area that lies on the screen.
+  const int left = std::max(0, wx);
+  const int top = std::max(0, wy);
+  const int right = std::min(DisplayWidth(fl_display, screen), wx + width);
+  const int bottom = std::min(DisplayHeight(fl_display, screen), wy + height);
+  if (right <= left || bottom <= top) return true;
+  Visual* visual = DefaultVisual(fl_display, screen);
+  if (visual->c_class != TrueColor && visual->c_class != DirectColor) return false;
+  XImage* image = XGetImage(fl_display, root, left, top, static_cast<unsigned>(right - left),
+                            static_cast<unsigned>(bottom - top), AllPlanes, ZPixmap);
+  if (image == nullptr) return false;
+  for (int y = top; y < bottom; ++y) {
+    unsigned char* out = rgb + (static_cast<std::size_t>(y - wy) * width + (left - wx)) * 3;
+    for (int x = left; x < right; ++x, out += 3) {
+      const unsigned long p = XGetPixel(image, x - left, y - top);
+      out[0] = Channel(p, visual->red_mask);
+      out[1] = Channel(p, visual->green_mask);
+      out[2] = Channel(p, visual->blue_mask);
+    }
+  }
+  XDestroyImage(image);
+  return true;
+}
 
 void MeasureLabel(const char* text, int& width, int& height) {
   fl_font(FL_HELVETICA, FL_NORMAL_SIZE);

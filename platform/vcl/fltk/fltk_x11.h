@@ -1,6 +1,8 @@
 // The X11 calls of the mirror (see fltk_x11.cpp).
 #pragma once
 
+class Fl_Window;
+
 namespace vclfltk_internal {
 
 // The X server named by $DISPLAY answers; FLTK keeps the connection.
@@ -18,6 +20,11 @@ namespace vclfltk_internal {
 void DrawFrame(const unsigned char* rgb, int width, int height, int areaWidth, int areaHeight);
 // The current window's pixels, RGB (delete[] by the caller); null on failure.
 unsigned char* ReadCurrentWindow(int width, int height);
+// Puts into `rgb` (the window's pixels, RGB, `width` x `height`) what the
+// screen shows over the window's area: other windows that lie over it
+// included. The parts off the screen stay as they are. False when the screen
+// cannot be read.
+bool ReadScreenOverWindow(Fl_Window* window, unsigned char* rgb, int width, int height);
 // The size of a label in the dialogs' font; `width` in: the width to wrap at (0: none).
 void MeasureLabel(const char* text, int& width, int& height);
 

@@ -267,6 +267,55 @@ TEST_F(FltkMirror, ScreenshotShowsWhatTheModelPaints) {
   unlink(png.c_str());
 }
 
+TEST_F(FltkMirror, FormLaidOverAClientAreaShowsWhereTheModelPutsIt) {
+  Fl_Window* w = ShowForm();
+  ASSERT_NE(w, nullptr);
+  // The client area lies inside the model's frame: the window shows it there.
+  const int side = (form->Width() - form->ClientWidth()) / 2;
+  const int caption = form->Height() - form->ClientHeight() - side;
+  EXPECT_EQ(w->x(), form->Left() + side);
+  EXPECT_EQ(w->y(), form->Top() + caption);
+
+  // A borderless form over the lower part of the client area, as a program
+  // lays a pane of its own over its main window.
+  TForm* pane = CreateNew<TForm>(Application);
+  pane->SetBorderStyle(bsNone);
+  pane->SetColor(clRed);
+  pane->SetBounds(form->Left() + side, form->Top() + caption + 100, form->ClientWidth(), form->ClientHeight() - 100);
+  pane->Show();
+  vclfltk::Pump(0);
+  Fl_Window* pw = vclfltk::WindowOf(pane);
+  ASSERT_NE(pw, nullptr);
+  pw->wait_for_expose();
+  vclfltk::Pump(0.05);
+  EXPECT_EQ(pw->x(), w->x());
+  EXPECT_EQ(pw->y(), w->y() + 100);
+
+  // The screenshot of the form shows the pane over it, and the form's own
+  // picture above the pane.
+  const std::string png = ::testing::TempDir() + "vcl_fltk_overlay.png";
+  ASSERT_TRUE(vclfltk::ScreenshotForm(form, png));
+  TBitmap shot;
+  shot.LoadFromFile(png);
+  unlink(png.c_str());
+  ASSERT_EQ(shot.Height(), form->ClientHeight());
+  EXPECT_EQ(shot.Canvas()->Pixel(5, 100), clRed);
+  EXPECT_EQ(shot.Canvas()->Pixel(shot.Width() - 1, shot.Height() - 1), clRed);
+  auto model = vcltest::Render(form);
+  EXPECT_EQ(shot.Canvas()->Pixel(5, 99), model->Canvas()->Pixel(5, 99));
+  EXPECT_EQ(shot.Canvas()->Pixel(button->Left() + 2, button->Top() + 2),
+            model->Canvas()->Pixel(button->Left() + 2, button->Top() + 2));
+
+  // The user moves the window: the model's form moves by as much.
+  const int left = form->Left();
+  const int top = form->Top();
+  w->resize(w->x() + 30, w->y() + 20, w->w(), w->h());
+  vclfltk::Pump(0);
+  EXPECT_EQ(form->Left(), left + 30);
+  EXPECT_EQ(form->Top(), top + 20);
+  pane->Free();
+}
+
 TEST_F(FltkMirror, ModalFormGetsARealModalWindow) {
   TForm* ask = CreateNew<TForm>(Application);
   ask->SetCaption("Ask");
