@@ -16,7 +16,6 @@ object Welcome01: TWelcome01
     Top = 8
     Width = 450
     Height = 341
-    LineSpacing = 4
     Text.Strings = (
       '<S12;T1>I want you to know ...<.>'
       ''

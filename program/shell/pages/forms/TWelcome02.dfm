@@ -16,7 +16,6 @@ object Welcome02: TWelcome02
     Top = 8
     Width = 450
     Height = 341
-    LineSpacing = 4
     Text.Strings = (
       '<S12;T1>Using Morvane''2001 properly<.>'
       ''

@@ -14,7 +14,6 @@ object Welcome03: TWelcome03
     Top = 8
     Width = 450
     Height = 341
-    LineSpacing = 4
     Text.Strings = (
       '<S12;T1>Welcome to Morvane''2001<.>'
       ''

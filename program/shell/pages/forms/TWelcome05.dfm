@@ -14,7 +14,6 @@ object Welcome05: TWelcome05
     Top = 8
     Width = 450
     Height = 341
-    LineSpacing = 4
     Text.Strings = (
       '<S12;T1>Getting around in Morvane''2001<.>'
       ''

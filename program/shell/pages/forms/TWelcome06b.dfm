@@ -17,7 +17,6 @@ object Welcome06b: TWelcome06b
     Top = 8
     Width = 450
     Height = 76
-    LineSpacing = 4
     Text.Strings = (
       '<S12;T1>Your personal details<.>'
       ''

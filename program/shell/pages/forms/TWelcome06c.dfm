@@ -16,7 +16,6 @@ object Welcome06c: TWelcome06c
     Top = 8
     Width = 450
     Height = 100
-    LineSpacing = 4
     Text.Strings = (
       '<S12;T1>Change of name<.>'
       ''

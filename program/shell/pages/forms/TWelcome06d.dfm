@@ -15,7 +15,6 @@ object Welcome06d: TWelcome06d
     Top = 8
     Width = 450
     Height = 72
-    LineSpacing = 4
     Text.Strings = (
       '<S12;T1>Your postal address<.>'
       ''

@@ -16,7 +16,6 @@ object Welcome06g: TWelcome06g
     Top = 8
     Width = 450
     Height = 72
-    LineSpacing = 4
     Text.Strings = (
       '<S12;T1>Your spouse<.>'
       ''

@@ -17,7 +17,6 @@ object Welcome06h: TWelcome06h
     Top = 8
     Width = 450
     Height = 341
-    LineSpacing = 4
     Text.Strings = (
       '<S12;T1>Residency<.>'
       ''

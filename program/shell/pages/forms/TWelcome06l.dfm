@@ -16,7 +16,6 @@ object Welcome06l: TWelcome06l
     Top = 8
     Width = 450
     Height = 88
-    LineSpacing = 4
     Text.Strings = (
       '<S12;T1>Electronic funds transfer<.>'
       ''

@@ -16,7 +16,6 @@ object Welcome06s: TWelcome06s
     Top = 8
     Width = 450
     Height = 156
-    LineSpacing = 4
     Text.Strings = (
       '<S12;T1>Dates of change in residency<.>'
       ''

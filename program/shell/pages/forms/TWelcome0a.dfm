@@ -16,7 +16,6 @@ object Welcome0a: TWelcome0a
     Top = 8
     Width = 450
     Height = 216
-    LineSpacing = 4
     Text.Strings = (
       '<S12;T1>Starting a new tax return<.>'
       ''
