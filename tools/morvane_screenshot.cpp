@@ -43,16 +43,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string png = argv[1];
-  InitialiseShellProgram();
-  ShowSplash();
-  Application->Title = "Morvane'2001";
-  Application->HelpFile = "MORVANE2001.HLP";
-  Application->CreateForm(MainForm);
-  if (MainForm->LMDOneInstance1 != nullptr && !MainForm->LMDOneInstance1->Owned()) {
+  if (!StartProgram()) {
     std::fprintf(stderr, "morvane_screenshot: morvane2001 is already running; no screenshot taken.\n");
     return 1;
   }
-  Application->UpdateFormatSettings = false;
   if (!vclfltk::Install()) {
     std::fprintf(stderr, "morvane_screenshot: no display (run it under xvfb-run).\n");
     return 1;

@@ -10,17 +10,10 @@
 #include "platform/win32/winclock.h"
 
 int main() {
-  InitialiseShellProgram();
-  ShowSplash();
-  Application->Title = "Morvane'2001";
-  Application->HelpFile = "MORVANE2001.HLP";
-  Application->CreateForm(MainForm);
-  if (MainForm->LMDOneInstance1 != nullptr && !MainForm->LMDOneInstance1->Owned()) {
-    // A first instance runs: it has been asked to come to the front.
+  if (!StartProgram()) {
     std::puts("morvane2001 is already running; it has been brought to the front.");
     return 0;
   }
-  Application->UpdateFormatSettings = false;
 
   // With a display, the windows are real and the message loop runs until the
   // user closes the program.

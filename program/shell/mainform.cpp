@@ -83,6 +83,17 @@ void InitialiseShellProgram() {
   RegisterProgramVersionBlock();
 }
 
+bool StartProgram() {
+  InitialiseShellProgram();
+  ShowSplash();
+  Application->Title = "Morvane'2001";
+  Application->HelpFile = "MORVANE2001.HLP";
+  Application->CreateForm(MainForm);
+  if (MainForm->LMDOneInstance1 != nullptr && !MainForm->LMDOneInstance1->Owned()) return false;
+  Application->UpdateFormatSettings = false;
+  return true;
+}
+
 TMainForm::TMainForm(TComponent* owner) : TForm(owner) {
   RegisterMainForms();
   RegisterInstanceClasses();

@@ -141,6 +141,11 @@ extern UINT ProgramActivateMessage;
 // dispatch table, the frame's links and the program's version block.
 void InitialiseShellProgram();
 
+// The program's start, before its message loop: InitialiseShellProgram, the
+// splash, the application's title and help file, and the main window. False
+// when another instance runs (it has been asked to come to the front).
+bool StartProgram();
+
 // Searches CALC.EXE as the calculator button does: the Windows folder, then
 // its SYSTEM and SYSTEM32 folders, then the desktop calculators on PATH.
 // Empty when none is found.
