@@ -869,6 +869,34 @@ TGroupBox::TGroupBox(TComponent* owner) : TCustomControl(owner) { SetBounds(0, 0
 
 TLabel::TLabel(TComponent* owner) : TGraphicControl(owner) { SetBounds(0, 0, 65, 17); }
 
+void TLabel::Loaded() {
+  TGraphicControl::Loaded();
+  AdjustBounds();
+}
+
+void TLabel::TextChanged() { AdjustBounds(); }
+
+void TLabel::FontChanged() {
+  TGraphicControl::FontChanged();
+  AdjustBounds();
+}
+
+void TLabel::AdjustBounds() {
+  if (!AutoSize || ComponentState().Contains(csLoading)) return;
+  TCanvas measure;
+  measure.SetFont(Font());
+  RECT r{0, 0, WordWrap ? Width() : 0, 0};
+  UINT format = DT_CALCRECT | DT_EXPANDTABS;
+  if (WordWrap) format |= DT_WORDBREAK;
+  if (!ShowAccelChar) format |= DT_NOPREFIX;
+  const std::string text = Caption().empty() ? std::string(" ") : Caption();
+  measure.DrawText(text, r, format);
+  const int width = WordWrap ? Width() : r.right - r.left;
+  const int height = r.bottom - r.top;
+  const int left = Alignment == taRightJustify && !WordWrap ? Left() + Width() - width : Left();
+  SetBounds(left, Top(), width, height);
+}
+
 void TLabel::Notification(TComponent* component, TOperation operation) {
   TGraphicControl::Notification(component, operation);
   if (operation == opRemove && component == FocusControl) FocusControl = nullptr;

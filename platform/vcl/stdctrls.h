@@ -417,9 +417,18 @@ class TLabel : public TGraphicControl {
   TTextLayout Layout = tlTop;
   TWinControl* FocusControl = nullptr;
 
+  void Loaded() override;
+
  protected:
   void Notification(TComponent* component, TOperation operation) override;
   void Paint() override;
+  void TextChanged() override;
+  void FontChanged() override;
+
+ private:
+  // With AutoSize, fits the label to its caption (the width stays with
+  // WordWrap); a right-justified label keeps its right edge.
+  void AdjustBounds();
 };
 
 // Caption text without the accelerator marks ("&Save" -> "Save", "&&" -> "&").

@@ -73,6 +73,43 @@ TEST_F(StdCtrls, EditSelectionClipboardAndModified) {
   EXPECT_GT(changes, 0);
 }
 
+TEST_F(StdCtrls, LabelsFitTheirCaptionWhenAutoSized) {
+  TForm* f = CreateNew<TForm>(Application);
+  auto* label = new TLabel(f);
+  label->SetParent(f);
+  label->SetBounds(10, 10, 65, 17);
+  label->SetCaption("Tax file number");
+  const int wide = label->Width();
+  EXPECT_GT(wide, 65);  // the design width no longer cuts the caption
+  TCanvas measure;
+  measure.SetFont(label->Font());
+  EXPECT_EQ(wide, measure.TextWidth("Tax file number"));
+  label->SetCaption("TFN");
+  EXPECT_LT(label->Width(), wide);
+
+  auto* right = new TLabel(f);
+  right->SetParent(f);
+  right->Alignment = taRightJustify;
+  right->SetBounds(100, 40, 65, 17);
+  right->SetCaption("A much longer caption");
+  EXPECT_EQ(right->Left() + right->Width(), 165);  // the right edge stays
+
+  auto* fixed = new TLabel(f);
+  fixed->SetParent(f);
+  fixed->AutoSize = false;
+  fixed->SetBounds(10, 70, 65, 17);
+  fixed->SetCaption("Tax file number");
+  EXPECT_EQ(fixed->Width(), 65);
+
+  auto* wrapped = new TLabel(f);
+  wrapped->SetParent(f);
+  wrapped->WordWrap = true;
+  wrapped->SetBounds(10, 100, 80, 17);
+  wrapped->SetCaption("several words that cannot stand on one short line");
+  EXPECT_EQ(wrapped->Width(), 80);
+  EXPECT_GT(wrapped->Height(), 17);
+}
+
 TEST_F(StdCtrls, MemoLinesFollowTheText) {
   TForm* f = CreateNew<TForm>(Application);
   auto* m = Place<TMemo>(f, 0, 0);
