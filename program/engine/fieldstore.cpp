@@ -38,6 +38,33 @@ bool HoldsPointer(std::uint8_t kind) {
     return kind == fkLongText || kind == fkList || kind == fkWorksheets;
 }
 
+// The cell that a setter may write: an unset field takes `unsetKind`, a field
+// whose kind `accepts` refuses is reported and left alone (nil).
+TFieldCell* WritableCell(int id, TFieldKind unsetKind, bool (*accepts)(std::uint8_t), const char* accessor) {
+    TFieldCell* cell = FindCell(id);
+    if (cell == nullptr) {
+        return nullptr;
+    }
+    if (cell->Kind == fkNone) {
+        cell->Kind = unsetKind;
+    } else if (!accepts(cell->Kind)) {
+        ReportFieldKindError(id, accessor);
+        return nullptr;
+    }
+    return cell;
+}
+
+bool IsList(std::uint8_t kind) { return kind == fkList; }
+bool IsCheck(std::uint8_t kind) { return kind == fkCheck; }
+
+// Sets a check byte; a change sets ReturnModified.
+void SetCheckByte(TFieldCell& cell, bool checked) {
+    if ((cell.Value[0] != 0) != checked) {
+        ReturnModified = true;
+    }
+    cell.Value[0] = checked ? 1 : 0;
+}
+
 template <class T>
 T* CellPointer(const TFieldCell& cell) {
     T* p = nullptr;
@@ -309,17 +336,11 @@ void ReportFieldKindError(int /*id*/, const char* /*accessor*/) {}
 // --- Setters ---------------------------------------------------------------------------
 
 void SetFieldVal(int id, long double value, bool view) {
-    TFieldCell* found = FindCell(id);
+    TFieldCell* found = WritableCell(id, fkDollars, HoldsNumber, "SetFieldVal");
     if (found == nullptr) {
         return;
     }
     TFieldCell& cell = *found;
-    if (cell.Kind == fkNone) {
-        cell.Kind = fkDollars;
-    } else if (!HoldsNumber(cell.Kind)) {
-        ReportFieldKindError(id, "SetFieldVal");
-        return;
-    }
     if (CellNumber(cell) != value) {
         ReturnModified = true;
     }
@@ -373,76 +394,39 @@ void SetFieldStr(int id, const std::string& text, bool view) {
 }
 
 void SetFieldLst(int id, TStringList* list) {
-    TFieldCell* found = FindCell(id);
-    if (found == nullptr) {
-        return;
+    if (TFieldCell* cell = WritableCell(id, fkList, IsList, "SetFieldLst")) {
+        SetCellPointer(*cell, list);
     }
-    TFieldCell& cell = *found;
-    if (cell.Kind == fkNone) {
-        cell.Kind = fkList;
-    } else if (cell.Kind != fkList) {
-        ReportFieldKindError(id, "SetFieldLst");
-        return;
-    }
-    SetCellPointer(cell, list);
 }
 
 void SetFieldChecked(int id) {
-    TFieldCell* found = FindCell(id);
-    if (found == nullptr) {
-        return;
-    }
-    TFieldCell& cell = *found;
-    if (cell.Kind == fkNone) {
-        cell.Kind = fkCheck;
-    } else if (cell.Kind != fkCheck) {
-        ReportFieldKindError(id, "SetFieldChecked");
+    TFieldCell* cell = WritableCell(id, fkCheck, IsCheck, "SetFieldChecked");
+    if (cell == nullptr) {
         return;
     }
     int first = 0;
     if (!IsExclusivePairMember(id, first)) {
-        if (cell.Value[0] == 0) {
-            ReturnModified = true;
-        }
-        cell.Value[0] = 1;
+        SetCheckByte(*cell, true);
         ViewText(id, "X");
         return;
     }
+    // The partner's kind is neither checked nor changed.
     for (int member : {first, first + 1}) {
-        TFieldCell& m = Cell(member);
-        if (member == id) {
-            if (m.Value[0] == 0) {
-                ReturnModified = true;
-            }
-            m.Value[0] = 1;
+        const bool checked = member == id;
+        SetCheckByte(Cell(member), checked);
+        if (checked) {
             ViewText(member, "X");
         } else {
-            if (m.Value[0] != 0) {
-                ReturnModified = true;
-            }
-            m.Value[0] = 0;
             ViewClear(member);
         }
     }
 }
 
 void SetFieldUnchecked(int id) {
-    TFieldCell* found = FindCell(id);
-    if (found == nullptr) {
-        return;
+    if (TFieldCell* cell = WritableCell(id, fkCheck, IsCheck, "SetFieldUnchecked")) {
+        SetCheckByte(*cell, false);
+        ViewText(id, "");
     }
-    TFieldCell& cell = *found;
-    if (cell.Kind == fkNone) {
-        cell.Kind = fkCheck;
-    } else if (cell.Kind != fkCheck) {
-        ReportFieldKindError(id, "SetFieldUnchecked");
-        return;
-    }
-    if (cell.Value[0] != 0) {
-        ReturnModified = true;
-    }
-    cell.Value[0] = 0;
-    ViewText(id, "");
 }
 
 // --- Getters ---------------------------------------------------------------------------
