@@ -599,6 +599,7 @@ void TCustomCheckBox::SetState(TCheckBoxState state) {
   if (state == state_) return;
   state_ = state;
   Invalidate();
+  StateChanged();
   if (!ClicksDisabled) Click();
 }
 
@@ -681,11 +682,6 @@ void TRadioButton::DefaultChar(char key) {
 
 // ---------------------------------------------------------- TCoolCheckRadioBox
 
-TCoolCheckRadioBox::TCoolCheckRadioBox(TComponent* owner) : TButtonControl(owner) {
-  SetBounds(0, 0, 97, 17);
-  TabStop = true;
-}
-
 void TCoolCheckRadioBox::SetGroupIndex(int group) {
   group_index_ = group;
   if (group > 0 && state_ == cbChecked) {
@@ -694,17 +690,14 @@ void TCoolCheckRadioBox::SetGroupIndex(int group) {
   }
 }
 
-void TCoolCheckRadioBox::SetState(TCheckBoxState state) {
-  if (state == state_) return;
-  state_ = state;
-  Invalidate();
-  if (state == cbChecked && group_index_ > 0 && Parent() != nullptr) {
-    for (int i = 0; i < Parent()->ControlCount(); ++i) {
-      auto* other = dynamic_cast<TCoolCheckRadioBox*>(Parent()->Controls(i));
-      if (other != nullptr && other != this && other->group_index_ == group_index_) other->SetState(cbUnchecked);
-    }
+// A radio box (group above 0) that is checked unchecks the others of its group
+// within the same parent.
+void TCoolCheckRadioBox::StateChanged() {
+  if (state_ != cbChecked || group_index_ <= 0 || Parent() == nullptr) return;
+  for (int i = 0; i < Parent()->ControlCount(); ++i) {
+    auto* other = dynamic_cast<TCoolCheckRadioBox*>(Parent()->Controls(i));
+    if (other != nullptr && other != this && other->group_index_ == group_index_) other->SetState(cbUnchecked);
   }
-  if (!ClicksDisabled) Click();
 }
 
 void TCoolCheckRadioBox::Toggle() {
@@ -712,22 +705,7 @@ void TCoolCheckRadioBox::Toggle() {
     SetState(cbChecked);  // a radio box is unchecked only by another one
     return;
   }
-  switch (state_) {
-    case cbUnchecked: SetState(AllowGrayed ? cbGrayed : cbChecked); break;
-    case cbChecked: SetState(cbUnchecked); break;
-    case cbGrayed: SetState(cbChecked); break;
-  }
-}
-
-void TCoolCheckRadioBox::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-  const bool clicked = button == mbLeft && click_pending_ && Enabled();
-  click_pending_ = false;
-  TButtonControl::MouseUp(button, shift, x, y);
-  if (clicked) Toggle();
-}
-
-void TCoolCheckRadioBox::DefaultChar(char key) {
-  if (key == ' ') Toggle();
+  TCustomCheckBox::Toggle();
 }
 
 // ------------------------------------------------------------- TCustomListBox

@@ -268,11 +268,12 @@ class TCustomCheckBox : public TButtonControl {
 
  protected:
   virtual void Toggle();
+  // After State changed, before the click event.
+  virtual void StateChanged() {}
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
   void DefaultChar(char key) override;
   void PaintWindow(TCanvas* canvas) override;
 
- private:
   TCheckBoxState state_ = cbUnchecked;
 };
 
@@ -306,27 +307,19 @@ class TRadioButton : public TButtonControl {
 // The check/radio box of the Cool Controls family: a check box, or with a
 // GroupIndex above 0 a radio box exclusive among the boxes of the same parent
 // and group.
-class TCoolCheckRadioBox : public TButtonControl {
+class TCoolCheckRadioBox : public TCustomCheckBox {
  public:
-  explicit TCoolCheckRadioBox(TComponent* owner);
-  TLeftRight Alignment = taRightJustify;
-  bool AllowGrayed = false;
+  explicit TCoolCheckRadioBox(TComponent* owner) : TCustomCheckBox(owner) {}
   bool Flat = true;
   int GroupIndex() const { return group_index_; }
   void SetGroupIndex(int group);
-  TCheckBoxState State() const { return state_; }
-  void SetState(TCheckBoxState state);
-  bool Checked() const { return state_ == cbChecked; }
-  void SetChecked(bool checked) { SetState(checked ? cbChecked : cbUnchecked); }
 
  protected:
-  void Toggle();
-  void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
-  void DefaultChar(char key) override;
+  void Toggle() override;
+  void StateChanged() override;
   void PaintWindow(TCanvas* canvas) override;
 
  private:
-  TCheckBoxState state_ = cbUnchecked;
   int group_index_ = 0;
 };
 
