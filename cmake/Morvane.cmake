@@ -27,3 +27,30 @@ function(morvane_security_library name)
     C_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON)
 endfunction()
+
+# morvane_add_display_tests(<target> LABEL <label> SOURCES <files...> LIBS <libs...>
+#                           [TIMEOUT <seconds>] [ENVIRONMENT <VAR=value...>])
+# A GoogleTest executable that needs a display, as one CTest test: under
+# xvfb-run (a screen of its own) when it is installed, else on $DISPLAY. The
+# executable exits with 77 when no display opens, which counts as skipped.
+function(morvane_add_display_tests target)
+  if(NOT MORVANE_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
+  add_executable(${target} ${ARG_SOURCES})
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest)
+  find_program(MORVANE_XVFB_RUN xvfb-run)
+  if(MORVANE_XVFB_RUN)
+    add_test(NAME ${target} COMMAND ${MORVANE_XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${target}>)
+  else()
+    add_test(NAME ${target} COMMAND $<TARGET_FILE:${target}>)
+  endif()
+  set_tests_properties(${target} PROPERTIES LABELS "${ARG_LABEL}" TIMEOUT ${ARG_TIMEOUT} SKIP_RETURN_CODE 77)
+  if(ARG_ENVIRONMENT)
+    set_tests_properties(${target} PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
+  endif()
+endfunction()

@@ -1,6 +1,7 @@
 #include "platform/vcl/buttons.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
@@ -205,6 +206,176 @@ void DrawButtonGlyphAndText(TCanvas* c, const RECT& area, TBitmap* glyph, int nu
   }
 }
 
+// ------------------------------------------------------ the kinds' glyphs
+
+namespace {
+
+// The glyph a kind shows while the button has none of its own: a strip of
+// two 16-pixel images, the glyph as it shows and as a disabled button shows
+// it (grey over a white copy one pixel lower right). Olive is left out.
+constexpr int kKindGlyphSize = 16;
+constexpr TColor kKindSeeThrough = clOlive;
+
+// The colours a kind glyph is drawn in: `ink` for the picture, `mark` for
+// what is drawn on it (the cross on the Abort disc, the Close door's knob).
+struct TKindInk {
+  TColor ink;
+  TColor mark;
+};
+
+class TKindPainter {
+ public:
+  TKindPainter(TCanvas* c, int x, int y, const TKindInk& colours) : c_(c), x_(x), y_(y), colours_(colours) {}
+
+  void Draw(TBitBtnKind kind) {
+    switch (kind) {
+      case bkOK:
+      case bkYes: Check(0, 0); break;
+      case bkAll:
+        // Two check marks, the front one parted from the back one by a gap.
+        SmallCheck(0, 1, colours_.ink, 2);
+        SmallCheck(5, 5, kKindSeeThrough, 4);
+        SmallCheck(5, 5, colours_.ink, 2);
+        break;
+      case bkCancel:
+        Stroke(3, 3, 12, 12, 3, colours_.ink);
+        Stroke(12, 3, 3, 12, 3, colours_.ink);
+        break;
+      case bkNo:
+        Ring(1, 1, 15, 15, 2);
+        Stroke(4, 4, 11, 11, 2, colours_.ink);
+        break;
+      case bkAbort:
+        Disc(1, 1, 15, 15);
+        Pixels(4, 4, {"XX...XX", "XXX.XXX", ".XXXXX.", "..XXX..", ".XXXXX.", "XXX.XXX", "XX...XX"}, colours_.mark);
+        break;
+      case bkHelp:
+        Pixels(4, 2,
+               {"..XXXX..", ".XXXXXX.", "XX....XX", "XX....XX", ".....XX.", "....XX..", "...XX...", "...XX...",
+                "........", "...XX...", "...XX..."},
+               colours_.ink);
+        break;
+      case bkClose:
+        Box(3, 1, 13, 15, colours_.ink);
+        Box(5, 3, 11, 15, colours_.mark);
+        Box(6, 4, 11, 15, colours_.ink);
+        Box(8, 8, 10, 10, colours_.mark);
+        break;
+      case bkRetry:
+        Ring(2, 2, 14, 14, 2);
+        Box(8, 0, 16, 8, kKindSeeThrough);
+        Shape({{8, 0}, {12, 4}, {8, 8}}, colours_.ink);
+        break;
+      case bkIgnore:
+        Box(6, 10, 10, 15, colours_.ink);
+        Stroke(2, 14, 2, 6, 2, colours_.ink);
+        Stroke(2, 6, 11, 6, 2, colours_.ink);
+        Shape({{10, 2}, {14, 6}, {10, 10}}, colours_.ink);
+        break;
+      case bkCustom: break;
+    }
+  }
+
+ private:
+  POINT At(int x, int y) const { return POINT{x_ + x, y_ + y}; }
+  void Check(int x, int y) {
+    Shape({{x + 1, y + 8}, {x + 3, y + 6}, {x + 6, y + 9}, {x + 12, y + 3}, {x + 14, y + 5}, {x + 6, y + 13}},
+          colours_.ink);
+  }
+  // A check mark drawn with a pen of `width`.
+  void SmallCheck(int x, int y, TColor colour, int width) {
+    Stroke(x + 1, y + 5, x + 4, y + 8, width, colour);
+    Stroke(x + 4, y + 8, x + 10, y + 2, width, colour);
+  }
+  // Filled, and outlined with a pen of `penWidth`, in one colour.
+  void Shape(std::vector<POINT> points, TColor colour, int penWidth = 1) {
+    for (POINT& p : points) p = At(p.x, p.y);
+    c_->Pen()->SetStyle(psSolid);
+    c_->Pen()->SetWidth(penWidth);
+    c_->Pen()->SetColor(colour);
+    c_->Brush()->SetStyle(bsSolid);
+    c_->Brush()->SetColor(colour);
+    c_->Polygon(points);
+  }
+  void Stroke(int x1, int y1, int x2, int y2, int width, TColor colour) {
+    c_->Pen()->SetStyle(psSolid);
+    c_->Pen()->SetWidth(width);
+    c_->Pen()->SetColor(colour);
+    c_->MoveTo(x_ + x1, y_ + y1);
+    c_->LineTo(x_ + x2, y_ + y2);
+  }
+  void Ring(int l, int t, int r, int b, int width) {
+    c_->Pen()->SetStyle(psInsideFrame);
+    c_->Pen()->SetWidth(width);
+    c_->Pen()->SetColor(colours_.ink);
+    c_->Brush()->SetStyle(bsClear);
+    c_->Ellipse(x_ + l, y_ + t, x_ + r, y_ + b);
+  }
+  void Disc(int l, int t, int r, int b) {
+    c_->Pen()->SetStyle(psSolid);
+    c_->Pen()->SetWidth(1);
+    c_->Pen()->SetColor(colours_.ink);
+    c_->Brush()->SetStyle(bsSolid);
+    c_->Brush()->SetColor(colours_.ink);
+    c_->Ellipse(x_ + l, y_ + t, x_ + r, y_ + b);
+  }
+  void Box(int l, int t, int r, int b, TColor colour) {
+    c_->Brush()->SetStyle(bsSolid);
+    c_->Brush()->SetColor(colour);
+    c_->FillRect(RECT{x_ + l, y_ + t, x_ + r, y_ + b});
+  }
+  // Pixels by rows from (x, y): each 'X' is one.
+  void Pixels(int x, int y, const std::vector<const char*>& rows, TColor colour) {
+    for (std::size_t r = 0; r < rows.size(); ++r)
+      for (int i = 0; rows[r][i] != '\0'; ++i)
+        if (rows[r][i] == 'X') c_->SetPixel(x_ + x + i, y_ + y + static_cast<int>(r), colour);
+  }
+
+  TCanvas* c_;
+  int x_;
+  int y_;
+  TKindInk colours_;
+};
+
+TKindInk KindInk(TBitBtnKind kind) {
+  switch (kind) {
+    case bkOK:
+    case bkYes:
+    case bkAll:
+    case bkRetry: return {RGB(0, 128, 0), clWhite};
+    case bkCancel:
+    case bkNo:
+    case bkAbort: return {RGB(192, 0, 0), clWhite};
+    case bkHelp:
+    case bkIgnore: return {RGB(0, 0, 192), clWhite};
+    case bkClose: return {RGB(0, 96, 96), RGB(255, 208, 0)};
+    case bkCustom: break;
+  }
+  return {clBlack, clWhite};
+}
+
+std::unique_ptr<TBitmap> KindGlyph(TBitBtnKind kind) {
+  const int size = kKindGlyphSize;
+  auto strip = std::make_unique<TBitmap>(2 * size, size);
+  TCanvas* c = strip->Canvas();
+  c->Brush()->SetColor(kKindSeeThrough);
+  c->FillRect(RECT{0, 0, 2 * size, size});
+  // Each image stays inside its own square.
+  auto paint = [c, kind](int image, int dx, int dy, const TKindInk& ink) {
+    c->IntersectClipRect(RECT{image * size, 0, image * size + size, size});
+    TKindPainter(c, image * size + dx, dy, ink).Draw(kind);
+    c->ResetClipRect();
+  };
+  paint(0, 0, 0, KindInk(kind));
+  const TColor light = ColorToRGB(clBtnHighlight), dark = ColorToRGB(clBtnShadow);
+  paint(1, 1, 1, TKindInk{light, light});
+  paint(1, 0, 0, TKindInk{dark, light});
+  strip->SetTransparentColor(kKindSeeThrough);
+  return strip;
+}
+
+}  // namespace
+
 void TSpeedButton::Paint() {
   TCanvas* c = Canvas();
   const bool down = down_ || pressed_;
@@ -225,6 +396,12 @@ void TSpeedButton::Paint() {
 void TBitBtn::PaintWindow(TCanvas* c) {
   const RECT r = DrawButtonFace(c, ClientRect(), false, Default || Focused(), false);
   c->SetFont(Font());
-  DrawButtonGlyphAndText(c, r, glyph_.get(), NumGlyphs, Caption(), Layout, Margin, Spacing, Enabled(), false);
+  // A glyph of the button's own, else its kind's.
+  std::unique_ptr<TBitmap> standard;
+  if (glyph_->Empty() && kind_ != bkCustom) standard = KindGlyph(kind_);
+  if (standard)
+    DrawButtonGlyphAndText(c, r, standard.get(), 2, Caption(), Layout, Margin, Spacing, Enabled(), false);
+  else
+    DrawButtonGlyphAndText(c, r, glyph_.get(), NumGlyphs, Caption(), Layout, Margin, Spacing, Enabled(), false);
   if (Focused()) c->DrawFocusRect(RECT{r.left + 2, r.top + 2, r.right - 2, r.bottom - 2});
 }

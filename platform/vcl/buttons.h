@@ -34,6 +34,7 @@ class TSpeedButton : public TGraphicControl {
  protected:
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+  bool ClicksOnDoubleClick() const override { return true; }
   void Paint() override;
 
  private:
@@ -47,7 +48,9 @@ enum TBitBtnKind { bkCustom, bkOK, bkCancel, bkHelp, bkYes, bkNo, bkClose, bkAbo
 
 // A push button with a picture. A kind sets the caption, the modal result and
 // whether the button is the default or the cancel button; bkClose closes
-// the form, bkHelp opens the help on its HelpContext.
+// the form, bkHelp opens the help on its HelpContext. While the button has no
+// glyph of its own, a kind other than bkCustom shows a small one drawn here
+// (a check mark for OK and Yes, a cross for Cancel, a barred circle for No ...).
 class TBitBtn : public TButton {
  public:
   explicit TBitBtn(TComponent* owner);

@@ -255,9 +255,16 @@ void TControl::WndProc(TMessage& message) {
       }
       break;
     }
-    case WM_LBUTTONDBLCLK:
+    case WM_LBUTTONDBLCLK: {
+      // The second press of a double click: the double-click event, then a
+      // press, which clicks on release only for the controls that count a
+      // double click as two clicks (buttons).
       if (OnDblClick) OnDblClick(this);
+      MouseDown(mbLeft, KeyDataToShiftState(0), static_cast<short>(message.LParam & 0xFFFF),
+                static_cast<short>((message.LParam >> 16) & 0xFFFF));
+      if (!ClicksOnDoubleClick()) click_pending_ = false;
       break;
+    }
     case WM_MOUSEMOVE:
       MouseMove(KeyDataToShiftState(0), static_cast<short>(message.LParam & 0xFFFF),
                 static_cast<short>((message.LParam >> 16) & 0xFFFF));

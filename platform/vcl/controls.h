@@ -31,6 +31,8 @@ struct TMessage {
 
 // Messages of the class library itself (above the Windows range of the controls).
 constexpr UINT CM_BASE = 0xB000;
+constexpr UINT CM_MOUSEENTER = CM_BASE + 19;  // the mouse came over the control
+constexpr UINT CM_MOUSELEAVE = CM_BASE + 20;  // the mouse left it
 constexpr UINT CM_RELEASE = CM_BASE + 33;
 
 // Dialog codes: which keys a control keeps for itself.
@@ -160,6 +162,8 @@ class TControl : public TComponent {
 
  protected:
   virtual bool CanResize(int& width, int& height);
+  // The second press of a double click clicks again (buttons).
+  virtual bool ClicksOnDoubleClick() const { return false; }
   virtual void Resize();
   virtual void TextChanged() {}
   virtual void FontChanged();
@@ -262,6 +266,13 @@ class TWinControl : public TControl {
   bool HandleDialogKey(WORD key, TShiftState shift);
   // The child control without a window of its own at a client point; null when none.
   TControl* ControlAtPos(int x, int y) const;
+  // Where the text caret stands while the control has the focus, in client
+  // coordinates; false when it shows none. The caret is the system's, drawn
+  // over the control's picture, not part of its painting.
+  virtual bool CaretRect(RECT& r) const {
+    (void)r;
+    return false;
+  }
 
  protected:
   friend class TCustomForm;

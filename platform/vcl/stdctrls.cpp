@@ -937,7 +937,31 @@ void DrawCaption(TCanvas* c, const TControl* control, RECT r, UINT format) {
   c->DrawText(control->Caption(), r, format);
 }
 
+// The caret before character `pos` of a line of text drawn at (x, y), kept
+// inside `bounds`.
+RECT CaretAt(TCanvas* c, int x, int y, const std::string& text, int pos, const RECT& bounds) {
+  pos = std::clamp(pos, 0, static_cast<int>(text.size()));
+  int cx = x + c->TextWidth(text.substr(0, static_cast<std::size_t>(pos)));
+  cx = std::clamp(cx, static_cast<int>(bounds.left), std::max(static_cast<int>(bounds.left), static_cast<int>(bounds.right) - 1));
+  const int top = std::max(y, static_cast<int>(bounds.top));
+  const int bottom = std::min(y + c->TextHeight("W"), static_cast<int>(bounds.bottom));
+  if (bottom <= top) return RECT{0, 0, 0, 0};
+  return RECT{cx, top, cx + 1, bottom};
+}
+
 }  // namespace
+
+bool TCustomEdit::CaretRect(RECT& r) const {
+  if (!Focused() || caret_.right <= caret_.left) return false;
+  r = caret_;
+  return true;
+}
+
+bool TCustomComboBox::CaretRect(RECT& r) const {
+  if (!Focused() || caret_.right <= caret_.left) return false;
+  r = caret_;
+  return true;
+}
 
 void TCustomEdit::PaintWindow(TCanvas* c) {
   RECT r = ClientRect();
@@ -949,6 +973,8 @@ void TCustomEdit::PaintWindow(TCanvas* c) {
   const int y = r.top + std::max(0, static_cast<int>(r.bottom - r.top) - c->TextHeight("W")) / 2;
   const bool sel = ShowsSelection(this, HideSelection);
   DrawSelectedLine(c, r.left + 1, y, DisplayText(), sel ? sel_start_ : 0, sel ? sel_start_ + sel_length_ : 0, text_color);
+  caret_ = Focused() ? CaretAt(c, r.left + 1, y, DisplayText(), caret_at_start_ ? sel_start_ : sel_start_ + sel_length_, r)
+                     : RECT{0, 0, 0, 0};
   c->ResetClipRect();
 }
 
@@ -961,6 +987,9 @@ void TCustomMemo::PaintWindow(TCanvas* c) {
   const int h = c->TextHeight("W");
   const TColor text_color = Enabled() ? Font()->Color() : clGrayText;
   const bool sel = ShowsSelection(this, HideSelection);
+  const int caret = caret_at_start_ ? sel_start_ : sel_start_ + sel_length_;
+  caret_ = RECT{0, 0, 0, 0};
+  if (Focused() && lines_->Count() == 0) caret_ = CaretAt(c, r.left + 2, r.top + 1, "", 0, r);
   int offset = 0;
   int y = r.top + 1;
   for (int i = 0; i < lines_->Count(); ++i) {
@@ -971,7 +1000,9 @@ void TCustomMemo::PaintWindow(TCanvas* c) {
     if (Alignment == taCenter) x = (r.left + r.right - w) / 2;
     DrawSelectedLine(c, x, y, line, sel ? sel_start_ - offset : 0, sel ? sel_start_ + sel_length_ - offset : 0,
                      text_color);
-    offset += static_cast<int>(line.size()) + 2;
+    const int length = static_cast<int>(line.size());
+    if (Focused() && caret >= offset && caret <= offset + length) caret_ = CaretAt(c, x, y, line, caret - offset, r);
+    offset += length + 2;
     y += h;
     if (y > r.bottom) break;
   }
@@ -1009,6 +1040,9 @@ void TCustomComboBox::PaintWindow(TCanvas* c) {
     const bool sel = Focused();
     DrawSelectedLine(c, text.left + 1, y, Text(), sel ? sel_start_ : 0, sel ? sel_start_ + sel_length_ : 0, text_color);
   }
+  caret_ = Focused() && !ReadOnly
+               ? CaretAt(c, text.left + 1, y, Text(), caret_at_start_ ? sel_start_ : sel_start_ + sel_length_, text)
+               : RECT{0, 0, 0, 0};
   c->ResetClipRect();
 }
 

@@ -72,6 +72,7 @@ class TCustomEdit : public TWinControl {
 
   UINT DialogCode() const override { return DLGC_WANTARROWS | DLGC_WANTCHARS; }
   void DoEnter() override;
+  bool CaretRect(RECT& r) const override;
 
  protected:
   friend struct vcl_internal::EditRules;
@@ -89,6 +90,8 @@ class TCustomEdit : public TWinControl {
   bool caret_at_start_ = false;  // the caret is at the start of the selection
   bool user_edit_ = false;
   TEditCharCase char_case_ = ecNormal;
+  // Where the last painting put the caret; empty while none was drawn.
+  RECT caret_{0, 0, 0, 0};
 };
 
 class TEdit : public TCustomEdit {
@@ -192,6 +195,7 @@ class TCustomComboBox : public TWinControl {
   UINT DialogCode() const override;
   void DoEnter() override;
   void DoExit() override;
+  bool CaretRect(RECT& r) const override;
 
  protected:
   friend struct vcl_internal::EditRules;
@@ -209,6 +213,7 @@ class TCustomComboBox : public TWinControl {
   bool caret_at_start_ = false;
   bool user_edit_ = false;
   TEditCharCase char_case_ = ecNormal;
+  RECT caret_{0, 0, 0, 0};  // where the last painting put the caret
 
  private:
   void UserSelect(int index);
@@ -232,6 +237,7 @@ class TButtonControl : public TWinControl {
   using TWinControl::TWinControl;
 
  protected:
+  bool ClicksOnDoubleClick() const override { return true; }
   // While set, state changes from code do not fire OnClick.
   bool ClicksDisabled = false;
 };

@@ -221,9 +221,18 @@ void TCustomUrlLabel::DblClick() {
 }
 
 void TCustomUrlLabel::WndProc(TMessage& message) {
-  if (message.Msg == WM_LBUTTONDBLCLK) {
-    DblClick();
-    return;
+  switch (message.Msg) {
+    case WM_LBUTTONDBLCLK:
+      DblClick();
+      return;
+    case CM_MOUSEENTER:
+      MouseEnter();
+      break;
+    case CM_MOUSELEAVE:
+      MouseLeave();
+      break;
+    default:
+      break;
   }
   TLabel::WndProc(message);
 }

@@ -14,6 +14,8 @@
 
 // The frame's form resource, compiled into the library.
 void RegisterShellForms();
+// The glyphs of the toolbar and of the Next button, compiled into the library.
+void RegisterToolbarImages();
 
 TFrameWnd* FrameWnd = nullptr;
 TFrameLinks FrameLinks;
@@ -571,6 +573,8 @@ void TFrameWnd::FormCreate(TObject*) {
   Reshowing = false;
   FocusTabOrder = 0;
   CreateSidePanelParts();
+  RegisterToolbarImages();
+  BtnNext->Glyph()->LoadFromResourceName("NEXT");
 }
 
 void TFrameWnd::FormShow(TObject*) {

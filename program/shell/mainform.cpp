@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <sstream>
+#include <utility>
 
 #include "aboutbox.h"
 #include "dispatch.h"
@@ -28,6 +29,8 @@ extern char** environ;
 
 // The main window's form resource, compiled into the library.
 void RegisterMainForms();
+// The toolbar's glyphs, compiled into the library.
+void RegisterToolbarImages();
 
 TMainForm* MainForm = nullptr;
 UINT ProgramActivateMessage = 0;
@@ -209,7 +212,18 @@ void TMainForm::FormCreate(TObject*) {
   AutoSaveCount = 0;
   ReturnModified = false;
   ReturnFileName.clear();
-  InterviewGlyph = "FORM";
+  // The toolbar's glyphs; the Interview button's follows the view.
+  RegisterToolbarImages();
+  const std::pair<TSpeedButton*, const char*> glyphs[] = {
+      {NewBtn, "NEW"},          {OpenBtn, "OPEN"},   {SaveBtn, "SAVE"},   {PrintBtn, "PRINT"},
+      {CalculBtn, "CALCULATOR"}, {NotesBtn, "NOTES"}, {AboutBtn, "ABOUT"}, {HelpBtn, "HELP"}};
+  for (const auto& [button, name] : glyphs) button->Glyph()->LoadFromResourceName(name);
+  SetInterviewGlyph("FORM");
+}
+
+void TMainForm::SetInterviewGlyph(const std::string& name) {
+  InterviewGlyph = name;
+  InterviewBtn->Glyph()->LoadFromResourceName(name);
 }
 
 void TMainForm::FormShow(TObject*) {
@@ -306,7 +320,7 @@ void TMainForm::AppMessage(MSG& Msg, bool& Handled) {
 void TMainForm::InterviewBtnClick(TObject* Sender) {
   if (FrameWnd == nullptr) return;
   if (!FrameWnd->Visible()) {
-    InterviewGlyph = "FORM";
+    SetInterviewGlyph("FORM");
     MayLeavePage = true;
     MainPanel->Hide();
     FrameWnd->Show();
@@ -330,7 +344,7 @@ void TMainForm::InterviewBtnClick(TObject* Sender) {
     CurSection = section;
     CurStep = step;
   }
-  InterviewGlyph = "INTERVIEW";
+  SetInterviewGlyph("INTERVIEW");
   RecalculateTotals();
   RefreshFormView();
   MainPanel->Show();

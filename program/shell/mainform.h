@@ -62,7 +62,8 @@ class TMainForm : public TForm {
   bool PreviewShown = false;
   // The validation list.
   std::unique_ptr<TStringList> ValidationList;
-  // The glyph of the Interview/Form button: "FORM" in the interview, "INTERVIEW" in the form view.
+  // The glyph of the Interview/Form button: "FORM" in the interview, "INTERVIEW" in the form view
+  // (the name of the picture the button shows; set through SetInterviewGlyph).
   std::string InterviewGlyph;
 
   // Start-up.
@@ -125,6 +126,8 @@ class TMainForm : public TForm {
   void CloseNotesWindow();
   void StartFreshReturn();
   void ShowWorkingButtons(bool visible);
+  // Shows the picture `name` on the Interview button.
+  void SetInterviewGlyph(const std::string& name);
   void ScrollFormView(int amount);
   bool AppMessageInstalled_ = false;
   bool arranging_ = false;

@@ -153,6 +153,7 @@ std::string RunBox(const TDialogRecord& r, bool input, bool choice, std::string&
   }
   int x = width - margin - row + 8;
   const std::string cancel = CancelButton(r);
+  Fl_Button* default_button = nullptr;
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     Fl_Button* b = nullptr;
     if (buttons[i] == r.DefaultButton) b = new DefaultAnswerButton(x, height - margin - button_h, widths[i], button_h, buttons[i]);
@@ -170,7 +171,7 @@ std::string RunBox(const TDialogRecord& r, bool input, bool choice, std::string&
       }
       run->done = true;
     });
-    if (buttons[i] == r.DefaultButton && in == nullptr && pick == nullptr) b->take_focus();
+    if (buttons[i] == r.DefaultButton) default_button = b;
     x += widths[i] + 8;
   }
   win->end();
@@ -183,7 +184,11 @@ std::string RunBox(const TDialogRecord& r, bool input, bool choice, std::string&
   win->set_modal();
   win->position((Fl::w() - width) / 2, (Fl::h() - height) / 2);
   win->show();
+  // The focus only once the box shows: a widget of a window not yet shown
+  // that takes the focus makes FLTK show its window before it is modal, and
+  // the box would then take no input while another modal window shows.
   if (in != nullptr) in->take_focus();
+  else if (pick == nullptr && default_button != nullptr) default_button->take_focus();
   while (!run.done && win->shown()) Fl::wait(0.1);
   if (run.chosen.empty()) run.chosen = cancel;
   if (in != nullptr) text = Utf8ToAnsi(in->value());
@@ -209,6 +214,7 @@ class RealHost : public TDialogHost {
       record.Answer = (input || choice) && result == IDOK ? text : chosen;
     }
     MarkDirty();
+    MarkRestack();  // the window that had the focus before the box gets it back, raised
     return result;
   }
 

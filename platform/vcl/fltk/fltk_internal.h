@@ -17,6 +17,9 @@ std::string LabelText(const std::string& ansi);
 double WaitTime(double maxWait);
 // The model may have changed: the windows draw it again at the next Sync.
 void MarkDirty();
+// A window may have been raised over the forms that stay on top: the next
+// Sync puts them above again.
+void MarkRestack();
 // The dialog host that shows real dialogs.
 TDialogHost* RealDialogHost();
 

@@ -1,7 +1,9 @@
 #include "platform/vcl/fltk/fltk_mirror.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_Box.H>
 #include <FL/Fl_Double_Window.H>
+#include <FL/Fl_Tooltip.H>
 #include <cairo.h>
 
 #include <algorithm>
@@ -79,6 +81,8 @@ namespace {
 
 constexpr double kIdleRedrawSeconds = 0.25;  // picture refresh when nothing was seen to change
 constexpr int kMessagesPerTurn = 1000;
+constexpr double kCaretBlinkSeconds = 0.53;  // the caret is shown, then hidden, this long
+constexpr float kHintPauseSeconds = 0.5f;    // the mouse rests this long before a hint shows
 
 struct MirrorState {
   bool installed = false;
@@ -88,6 +92,9 @@ struct MirrorState {
   bool dirty = true;
   std::chrono::steady_clock::time_point last_render{};
   TCustomForm* pending_activate = nullptr;
+  bool restack = false;  // a window may have come above the forms that stay on top
+  bool caret_on = true;  // the blinking caret's phase
+  int hint_cancels = 0;  // the application's hint cancel count last seen
 };
 
 MirrorState& State() {
@@ -185,6 +192,51 @@ POINT ClientOffset(const TCustomForm* form) {
   return POINT{side, top};
 }
 
+// `control` is `root` or lies inside it (a control freed since it was seen lies nowhere).
+bool Contains(const TWinControl* root, const TControl* control) {
+  if (control == root) return true;
+  for (int i = 0; i < root->ControlCount(); ++i) {
+    const TControl* c = root->Controls(i);
+    if (c == control) return true;
+    if (const auto* w = dynamic_cast<const TWinControl*>(c); w != nullptr && Contains(w, control)) return true;
+  }
+  return false;
+}
+
+// The control under a client point of the form, windowed or not.
+TControl* ControlUnder(TCustomForm* form, int x, int y) {
+  TWinControl* windowed = WindowedAt(form, x, y);
+  if (TControl* graphic = windowed->ControlAtPos(x, y)) return graphic;
+  return windowed;
+}
+
+// Where a control lies in its form's client area.
+POINT OriginInForm(const TControl* control, const TCustomForm* form) {
+  POINT p{0, 0};
+  for (const TControl* c = control; c != nullptr && c != form; c = c->Parent()) {
+    p.x += c->Left();
+    p.y += c->Top();
+  }
+  return p;
+}
+
+// The hint a control shows: its own or, when it has none, its parent's; only
+// the part before a '|'. Empty when hints are off for it.
+std::string HintOf(const TControl* control) {
+  if (!Application->ShowHint) return {};
+  for (const TControl* c = control; c != nullptr; c = c->Parent()) {
+    if (c->Hint.empty()) continue;
+    if (!c->ShowHint()) return {};
+    return c->Hint.substr(0, c->Hint.find('|'));
+  }
+  return {};
+}
+
+bool StaysOnTop(const TCustomForm* form) { return form->FormStyle == fsStayOnTop; }
+
+class FormWindow;
+std::map<TCustomForm*, std::unique_ptr<FormWindow>>& Windows();
+
 class FormWindow : public Fl_Double_Window {
  public:
   explicit FormWindow(TCustomForm* form)
@@ -229,6 +281,7 @@ class FormWindow : public Fl_Double_Window {
       if (modal) set_modal();
       else clear_modal_states();
       border(form_->BorderStyle() != bsNone);
+      if (!modal) KeepAboveMainWindow();
       show();
       picture = true;
     }
@@ -239,11 +292,35 @@ class FormWindow : public Fl_Double_Window {
   void draw() override {
     if (frame_w_ <= 0) Render();
     DrawFrame(rgb_.empty() ? nullptr : rgb_.data(), frame_w_, frame_h_, w(), h());
+    if (State().caret_on) DrawCaret();
+  }
+
+  // The caret's place in the window; empty when the form shows none.
+  const RECT& Caret() const { return caret_; }
+
+  // The model learns where the mouse is: the control it left and the one it
+  // came over (CM_MOUSELEAVE, CM_MOUSEENTER), and that control's hint shows.
+  void ApplyHover() {
+    TControl* now = mouse_inside_ ? ControlUnder(form_, mouse_x_, mouse_y_) : nullptr;
+    if (now == hovered_) return;
+    TControl* before = hovered_;
+    hovered_ = now;
+    if (before != nullptr && Contains(form_, before)) before->Perform(CM_MOUSELEAVE, 0, 0);
+    if (now != nullptr && Contains(form_, now)) now->Perform(CM_MOUSEENTER, 0, 0);
+    ShowHintOf(now != nullptr && Contains(form_, now) ? now : nullptr);
+    MarkDirty();
+  }
+
+  void HideHint() {
+    if (Fl_Tooltip::current() == this) Fl_Tooltip::exit(this);
   }
 
   void resize(int x, int y, int w, int h) override {
+    // The window system also reports the geometry the window already has (a
+    // restack, an answer to our own request): that is no change by the user.
+    const bool changed = x != this->x() || y != this->y() || w != this->w() || h != this->h();
     Fl_Double_Window::resize(x, y, w, h);
-    if (following_) return;
+    if (following_ || !changed) return;
     // Moved or sized by the user (the window manager): the model follows at
     // the next Sync, outside FLTK's event handling.
     user_bounds_ = RECT{x, y, w, h};
@@ -275,17 +352,26 @@ class FormWindow : public Fl_Double_Window {
     switch (event) {
       case FL_FOCUS:
         State().pending_activate = form_;
+        State().restack = true;
         MarkDirty();
         return 1;
       case FL_UNFOCUS:
         return 1;
       case FL_ENTER:
       case FL_LEAVE:
+        mouse_inside_ = event == FL_ENTER;
+        mouse_x_ = Fl::event_x();
+        mouse_y_ = Fl::event_y();
+        MarkDirty();
         return 1;
       case FL_PUSH:
       case FL_RELEASE:
       case FL_DRAG:
       case FL_MOVE:
+        mouse_inside_ = Fl::event_inside(0, 0, w(), h()) != 0;
+        mouse_x_ = Fl::event_x();
+        mouse_y_ = Fl::event_y();
+        if (event == FL_PUSH) HideHint();
         if (!TakesInput()) return 1;
         Mouse(event);
         MarkDirty();
@@ -304,6 +390,44 @@ class FormWindow : public Fl_Double_Window {
   }
 
  private:
+  // A form that stays on top stays above the main window (the window system
+  // keeps a window that is transient for another above it).
+  void KeepAboveMainWindow() {
+    TCustomForm* main = Application->MainForm();
+    if (!StaysOnTop(form_) || main == nullptr || main == form_) return;
+    const auto it = Windows().find(main);
+    if (it == Windows().end() || !it->second->shown()) return;
+    Fl::first_window(it->second.get());  // the window it is transient for
+    set_non_modal();
+  }
+
+  void ShowHintOf(TControl* control) {
+    HideHint();
+    if (control == nullptr) return;
+    const std::string hint = HintOf(control);
+    if (hint.empty()) return;
+    // A text of its own for each hint: the tooltip tells hints apart by their text's address.
+    hint_text_[hint_slot_ ^= 1] = AnsiToUtf8(hint);
+    const POINT at = OriginInForm(control, form_);
+    Fl_Tooltip::enter_area(this, at.x, at.y, control->Width(), control->Height(), hint_text_[hint_slot_].c_str());
+  }
+
+  // The caret of the form's focused control, in window coordinates.
+  RECT FindCaret() const {
+    if (!form_->Active()) return RECT{0, 0, 0, 0};
+    TWinControl* focused = form_->FocusedControl();
+    RECT r{0, 0, 0, 0};
+    if (focused == nullptr || focused == form_ || !focused->CaretRect(r)) return RECT{0, 0, 0, 0};
+    const POINT at = OriginInForm(focused, form_);
+    return RECT{r.left + at.x, r.top + at.y, r.right + at.x, r.bottom + at.y};
+  }
+
+  // The caret inverts what lies under it.
+  void DrawCaret() const {
+    if (caret_.right <= caret_.left || rgb_.empty()) return;
+    DrawInverted(rgb_.data(), frame_w_, frame_h_, caret_.left, caret_.top, caret_.right, caret_.bottom);
+  }
+
   // The form takes input: enabled, and no other form is modal.
   bool TakesInput() const {
     if (!form_->Enabled()) return false;
@@ -320,7 +444,8 @@ class FormWindow : public Fl_Double_Window {
   void Mouse(int event) {
     if (event == FL_PUSH) {
       if (!form_->Active()) State().pending_activate = form_;
-      take_focus();
+      take_focus();  // FLTK raises the window
+      State().restack = true;
     }
     int x = Fl::event_x();
     int y = Fl::event_y();
@@ -406,7 +531,16 @@ class FormWindow : public Fl_Double_Window {
         out[3 * x + 2] = static_cast<unsigned char>(row[x]);
       }
     }
-    if (bw == frame_w_ && bh == frame_h_ && rgb == rgb_) return;
+    const RECT caret = FindCaret();
+    const bool caret_moved = std::memcmp(&caret, &caret_, sizeof caret) != 0;
+    if (caret_moved) {
+      caret_ = caret;
+      State().caret_on = true;  // a caret that moves shows at once
+    }
+    if (bw == frame_w_ && bh == frame_h_ && rgb == rgb_) {
+      if (caret_moved) redraw();
+      return;
+    }
     rgb_ = std::move(rgb);
     frame_w_ = bw;
     frame_h_ = bh;
@@ -426,6 +560,13 @@ class FormWindow : public Fl_Double_Window {
   std::vector<unsigned char> rgb_;
   int frame_w_ = 0;
   int frame_h_ = 0;
+  RECT caret_{0, 0, 0, 0};
+  bool mouse_inside_ = false;
+  int mouse_x_ = 0;
+  int mouse_y_ = 0;
+  TControl* hovered_ = nullptr;  // compared, and used only once found in the form again
+  std::string hint_text_[2];
+  int hint_slot_ = 0;
 };
 
 std::map<TCustomForm*, std::unique_ptr<FormWindow>>& Windows() {
@@ -434,15 +575,41 @@ std::map<TCustomForm*, std::unique_ptr<FormWindow>>& Windows() {
 }
 
 void CloseWindow(std::unique_ptr<FormWindow>& w) {
+  State().restack = true;  // the window that gets the focus next is raised
+  if (w) w->HideHint();
   if (w && w->shown()) w->hide();
   w.reset();
+}
+
+// The caret blinks: every window that shows one draws it again.
+void Blink(void*) {
+  State().caret_on = !State().caret_on;
+  for (auto& [form, window] : Windows())
+    if (window->shown() && window->Caret().right > window->Caret().left) window->redraw();
+  Fl::repeat_timeout(kCaretBlinkSeconds, Blink);
 }
 
 }  // namespace
 
 namespace vclfltk_internal {
 void MarkDirty() { State().dirty = true; }
+void MarkRestack() { State().restack = true; }
 }  // namespace vclfltk_internal
+
+namespace {
+
+// Raising a window (a click, the focus) may have put it over the forms that
+// stay on top: they go above again, unless a modal window shows (which has
+// to stay above them all, as a stay-on-top form gives way to a dialog).
+void KeepOnTop() {
+  MirrorState& s = State();
+  if (!s.restack || Fl::modal() != nullptr || ShowingModalForm() != nullptr) return;
+  s.restack = false;
+  for (auto& [form, window] : Windows())
+    if (StaysOnTop(form) && window->shown()) RaiseWindow(window.get());
+}
+
+}  // namespace
 
 bool VclFltkAvailable() {
   return DisplayOpens();
@@ -467,12 +634,23 @@ bool Install() {
   s.previous_host = SetDialogHost(RealDialogHost());
   s.installed = true;
   s.dirty = true;
+  s.caret_on = true;
+  s.hint_cancels = Application->HintCancels();
+  Fl_Tooltip::delay(kHintPauseSeconds);
+  {
+    // FLTK wires up its tooltips when a widget first gets one.
+    Fl_Group::current(nullptr);
+    Fl_Box probe(0, 0, 0, 0);
+    probe.tooltip(nullptr);
+  }
+  Fl::add_timeout(kCaretBlinkSeconds, Blink);
   return true;
 }
 
 void Uninstall() {
   MirrorState& s = State();
   if (!s.installed) return;
+  Fl::remove_timeout(Blink);
   for (auto& [form, window] : Windows()) CloseWindow(window);
   Windows().clear();
   SetDialogHost(s.previous_host);
@@ -492,6 +670,12 @@ void Sync() {
   try {
     for (auto& [form, window] : Windows())
       if (FormAlive(form)) window->ApplyUserChanges();
+    for (auto& [form, window] : Windows())
+      if (FormAlive(form)) window->ApplyHover();
+    if (Application->HintCancels() != s.hint_cancels) {
+      s.hint_cancels = Application->HintCancels();
+      for (auto& [form, window] : Windows()) window->HideHint();
+    }
     if (s.pending_activate != nullptr) {
       TCustomForm* f = s.pending_activate;
       s.pending_activate = nullptr;
@@ -515,17 +699,21 @@ void Sync() {
       ++it;
     }
   }
-  for (int i = 0; i < Screen->FormCount(); ++i) {
-    TCustomForm* f = Screen->Forms(i);
-    if (f->Parent() != nullptr || !f->Showing()) continue;
-    auto& w = windows[f];
-    if (!w) w = std::make_unique<FormWindow>(f);
-    w->Follow(picture);
+  // Forms that stay on top come last, so that the main window they keep above is there.
+  for (const bool on_top : {false, true}) {
+    for (int i = 0; i < Screen->FormCount(); ++i) {
+      TCustomForm* f = Screen->Forms(i);
+      if (f->Parent() != nullptr || !f->Showing() || StaysOnTop(f) != on_top) continue;
+      auto& w = windows[f];
+      if (!w) w = std::make_unique<FormWindow>(f);
+      w->Follow(picture);
+    }
   }
   if (picture) {
     s.dirty = false;
     s.last_render = now;
   }
+  KeepOnTop();
 }
 
 namespace {

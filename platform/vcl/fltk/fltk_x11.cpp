@@ -27,6 +27,10 @@ void OpenDisplay() {
   if (fl_display == nullptr) fl_open_display();
 }
 
+void RaiseWindow(Fl_Window* window) {
+  if (fl_display != nullptr && window != nullptr && window->shown()) XRaiseWindow(fl_display, fl_xid(window));
+}
+
 void SyncDisplay() {
   if (fl_display != nullptr) XSync(fl_display, False);
 }
@@ -41,6 +45,16 @@ void DrawFrame(const unsigned char* rgb, int width, int height, int areaWidth, i
   fl_color(FL_BACKGROUND_COLOR);
   fl_rectf(0, 0, areaWidth, areaHeight);
   if (rgb != nullptr && width > 0 && height > 0) fl_draw_image(rgb, 0, 0, width, height, 3, width * 3);
+}
+
+void DrawInverted(const unsigned char* rgb, int width, int height, int left, int top, int right, int bottom) {
+  for (int y = std::max(0, top); y < std::min(height, bottom); ++y) {
+    for (int x = std::max(0, left); x < std::min(width, right); ++x) {
+      const unsigned char* p = rgb + (static_cast<std::size_t>(y) * width + x) * 3;
+      fl_color(static_cast<uchar>(255 - p[0]), static_cast<uchar>(255 - p[1]), static_cast<uchar>(255 - p[2]));
+      fl_point(x, y);
+    }
+  }
 }
 
 unsigned char* ReadCurrentWindow(int width, int height) { return fl_read_image(nullptr, 0, 0, width, height); }

@@ -8,6 +8,8 @@ namespace vclfltk_internal {
 // The X server named by $DISPLAY answers; FLTK keeps the connection.
 bool DisplayOpens();
 void OpenDisplay();
+// Puts a shown window above its siblings.
+void RaiseWindow(Fl_Window* window);
 // Waits until the X server has done every request sent.
 void SyncDisplay();
 
@@ -18,6 +20,9 @@ namespace vclfltk_internal {
 // Draws an RGB picture at the top left of the current window, the rest of
 // the area in the background colour.
 void DrawFrame(const unsigned char* rgb, int width, int height, int areaWidth, int areaHeight);
+// Draws the part [left, right) x [top, bottom) of the RGB picture drawn by
+// DrawFrame in inverted colours (the text caret).
+void DrawInverted(const unsigned char* rgb, int width, int height, int left, int top, int right, int bottom);
 // The current window's pixels, RGB (delete[] by the caller); null on failure.
 unsigned char* ReadCurrentWindow(int width, int height);
 // Puts into `rgb` (the window's pixels, RGB, `width` x `height`) what the

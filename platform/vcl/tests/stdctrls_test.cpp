@@ -1,7 +1,10 @@
 // The standard controls built in code: edits and the clipboard, memos, combo
 // and list boxes, buttons, notebooks, rich text and the file list.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <vector>
+#include <map>
 
 #include "platform/vcl/testing/vcl_testing.h"
 #include "vcl_test.h"
@@ -245,6 +248,75 @@ TEST_F(StdCtrls, ButtonsKindsGroupsAndCheckStates) {
   vcltest::Click(close);
   Application->ProcessMessages();
   EXPECT_FALSE(f->Visible());
+}
+
+// Where a button's picture has pixels of one colour inside its edges (and
+// its default frame).
+std::vector<POINT> PixelsOf(TControl* button, TColor colour) {
+  const auto picture = vcltest::Render(button);
+  std::vector<POINT> found;
+  for (int y = 3; y < picture->Height() - 3; ++y)
+    for (int x = 3; x < picture->Width() - 3; ++x)
+      if ((picture->Canvas()->Pixel(x, y) & 0xFFFFFF) == ColorToRGB(colour)) found.push_back(POINT{x, y});
+  return found;
+}
+
+// The left end of a button's caption: its first dark grey pixel inside the
+// edges and the focus rectangle.
+int CaptionLeft(TBitmap* picture) {
+  for (int x = 6; x < picture->Width() - 6; ++x)
+    for (int y = 6; y < picture->Height() - 6; ++y) {
+      const TColor p = picture->Canvas()->Pixel(x, y);
+      const int high = std::max({GetRValue(p), GetGValue(p), GetBValue(p)});
+      const int low = std::min({GetRValue(p), GetGValue(p), GetBValue(p)});
+      if (high < 112 && high - low < 24) return x;
+    }
+  return picture->Width();
+}
+
+TEST_F(StdCtrls, ABitButtonOfAKindShowsItsKindsGlyphUnlessItHasOneOfItsOwn) {
+  TForm* f = CreateNew<TForm>(Application);
+  auto* yes = Place<TBitBtn>(f, 0, 0);
+  yes->SetBounds(0, 0, 75, 25);
+  yes->SetKind(bkYes);
+  f->Show();
+  // A green check mark left of the caption.
+  const TColor green = RGB(0, 128, 0);
+  const std::vector<POINT> check = PixelsOf(yes, green);
+  ASSERT_GT(check.size(), 30u);
+  const int captionLeft = CaptionLeft(vcltest::Render(yes).get());
+  for (const POINT& p : check) EXPECT_LT(p.x, captionLeft);
+
+  // Disabled: the same shape in grey.
+  yes->SetEnabled(false);
+  EXPECT_TRUE(PixelsOf(yes, green).empty());
+  const auto disabled = vcltest::Render(yes);
+  std::size_t grey = 0;
+  for (const POINT& p : check) grey += (disabled->Canvas()->Pixel(p.x, p.y) & 0xFFFFFF) == ColorToRGB(clBtnShadow);
+  EXPECT_EQ(grey, check.size());
+  yes->SetEnabled(true);
+
+  // A glyph of its own takes the kind's place.
+  TBitmap own(16, 16);
+  own.Canvas()->Brush()->SetColor(clRed);
+  own.Canvas()->FillRect(RECT{0, 0, 16, 15});
+  yes->SetGlyph(&own);
+  EXPECT_TRUE(PixelsOf(yes, green).empty());
+  EXPECT_EQ(PixelsOf(yes, clRed).size(), 16u * 15u);
+
+  // Every kind draws a glyph left of its caption.
+  auto* other = Place<TBitBtn>(f, 0, 30);
+  other->SetBounds(0, 30, 75, 25);
+  for (TBitBtnKind kind : {bkOK, bkCancel, bkHelp, bkYes, bkNo, bkClose, bkAbort, bkRetry, bkIgnore, bkAll}) {
+    SCOPED_TRACE(kind);
+    other->SetKind(kind);
+    const auto picture = vcltest::Render(other);
+    const int left = CaptionLeft(picture.get());
+    int ink = 0;
+    for (int y = 3; y < picture->Height() - 3; ++y)
+      for (int x = 3; x < left; ++x) ink += (picture->Canvas()->Pixel(x, y) & 0xFFFFFF) != ColorToRGB(clBtnFace);
+    EXPECT_GT(ink, 20);
+  }
 }
 
 TEST_F(StdCtrls, NotebookPagesAndTabSet) {

@@ -127,6 +127,7 @@ object FrameWnd: TFrameWnd
         Hint = 'Proceeds to the next stage of the interview.'
         Caption = '&Next'
         Layout = blGlyphRight
+        NumGlyphs = 2
         ShowHint = True
         TabOrder = 0
         OnClick = BtnNextClick

@@ -31,6 +31,7 @@ object MainForm: TMainForm
       Width = 32
       Height = 32
       Hint = 'Click on this button if you wish to start a new Tax Return. You will be asked if you want to disregard the one you are working on right now.'
+      NumGlyphs = 2
       Visible = False
       OnClick = NewBtnClick
     end
@@ -40,6 +41,7 @@ object MainForm: TMainForm
       Width = 32
       Height = 32
       Hint = 'Open an existing tax return|'
+      NumGlyphs = 2
       Visible = False
       OnClick = OpenBtnClick
     end
@@ -49,6 +51,7 @@ object MainForm: TMainForm
       Width = 32
       Height = 32
       Hint = 'Save your tax return|'
+      NumGlyphs = 2
       Visible = False
       OnClick = SaveBtnClick
     end
@@ -58,6 +61,7 @@ object MainForm: TMainForm
       Width = 32
       Height = 32
       Hint = 'Click on this button to preview and print your Tax Return'
+      NumGlyphs = 2
       Visible = False
       OnClick = PrintBtnClick
     end
@@ -67,6 +71,7 @@ object MainForm: TMainForm
       Width = 32
       Height = 32
       Hint = 'Click on this button to switch between the '#39'interview'#39' and '#39'form'#39' views.'
+      NumGlyphs = 2
       Visible = False
       OnClick = InterviewBtnClick
     end
@@ -76,6 +81,7 @@ object MainForm: TMainForm
       Width = 32
       Height = 32
       Hint = 'Click on this button to use the standard Windows Calculator.'
+      NumGlyphs = 2
       Visible = False
       OnClick = CalculBtnClick
     end
@@ -85,6 +91,7 @@ object MainForm: TMainForm
       Width = 32
       Height = 32
       Hint = 'Clicking on this button will allow you to compose your own notes for your tax return (use this feature as a handy jotter).'
+      NumGlyphs = 2
       Visible = False
       OnClick = NotesClick
     end
@@ -104,6 +111,7 @@ object MainForm: TMainForm
       Width = 32
       Height = 32
       Hint = 'About Morvane'#39'2001'
+      NumGlyphs = 2
       Visible = True
       OnClick = AboutBtnClick
     end
@@ -113,6 +121,7 @@ object MainForm: TMainForm
       Width = 32
       Height = 32
       Hint = 'Click on this button to display Morvane'#39's Table of Contents (Help).'
+      NumGlyphs = 2
       Visible = True
       OnClick = HelpBtnClick
     end

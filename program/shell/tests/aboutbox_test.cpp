@@ -90,10 +90,10 @@ TEST_F(AboutTest, TheLinkLabelRefusesANilActiveFontAndRestoresItsFont) {
   label->Font()->SetColor(clNavy);
   TFont before;
   before.Assign(label->Font());
-  label->MouseEnter();
+  label->Perform(CM_MOUSEENTER, 0, 0);  // as the display sends it
   EXPECT_TRUE(label->Font()->Style().Contains(fsUnderline));
   EXPECT_EQ(label->Font()->Color(), clActiveCaption);
-  label->MouseLeave();
+  label->Perform(CM_MOUSELEAVE, 0, 0);
   EXPECT_TRUE(label->Font()->SameAs(before));
 }
 

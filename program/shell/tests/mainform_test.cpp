@@ -1,15 +1,20 @@
 // The main window driven headless on the virtual clock: start-up, autosave,
-// Open, Save, New, Close, the calculator, the message hook and the sizing.
+// Open, Save, New, Close, the calculator, the message hook, the sizing and
+// the toolbar's glyphs.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
+#include <vector>
 
 #include "fieldstore.h"
+#include "platform/vcl/testing/vcl_testing.h"
 #include "platform/vcl/vcl.h"
 #include "returnfile.h"
 #include "shell.h"
@@ -31,6 +36,17 @@ std::string ReadAll(const std::string& name) {
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+// The pixels of a button's picture inside its raised edges that are not the
+// button face: what its glyph and caption draw.
+int InkedPixels(TControl* button) {
+  const auto picture = vcltest::Render(button);
+  int inked = 0;
+  for (int y = 2; y < picture->Height() - 2; ++y)
+    for (int x = 2; x < picture->Width() - 2; ++x)
+      if ((picture->Canvas()->Pixel(x, y) & 0xFFFFFF) != ColorToRGB(clBtnFace)) ++inked;
+  return inked;
 }
 
 class MainFormTest : public ::testing::Test {
@@ -463,6 +479,85 @@ TEST_F(MainFormTest, TheMessageHookOpensHelpOnF1OnlyInTheFormView) {
   EXPECT_TRUE(FrameWnd->Visible());
   EXPECT_TRUE(PageShown);
   EXPECT_EQ(CurPageIndex, 1);
+}
+
+TEST_F(MainFormTest, EveryPictureButtonOfTheToolbarShowsAGlyphOfItsOwn) {
+  Start();
+  TMainForm* m = MainForm;
+  TSpeedButton* const buttons[] = {m->NewBtn,   m->OpenBtn,  m->SaveBtn,  m->PrintBtn, m->InterviewBtn,
+                                   m->CalculBtn, m->NotesBtn, m->AboutBtn, m->HelpBtn};
+  std::vector<std::unique_ptr<TBitmap>> pictures;
+  for (TSpeedButton* b : buttons) {
+    SCOPED_TRACE(b->Name());
+    // A strip of two: as it shows, and as it shows disabled.
+    ASSERT_FALSE(b->Glyph()->Empty());
+    EXPECT_EQ(b->NumGlyphs, 2);
+    EXPECT_EQ(b->Glyph()->Width(), 2 * b->Glyph()->Height());
+    b->SetVisible(true);
+    b->SetEnabled(true);
+    EXPECT_GT(InkedPixels(b), 100);
+    pictures.push_back(vcltest::Render(b));
+  }
+  for (std::size_t i = 0; i < pictures.size(); ++i)
+    for (std::size_t j = i + 1; j < pictures.size(); ++j)
+      EXPECT_GT(vcltest::PixelDifference(pictures[i].get(), pictures[j].get(), 0), 0.1)
+          << buttons[i]->Name() << " and " << buttons[j]->Name() << " look alike";
+  // Disabled, a button shows the second picture of its strip: grey, not the colours.
+  m->SaveBtn->SetEnabled(false);
+  EXPECT_GT(vcltest::PixelDifference(vcltest::Render(m->SaveBtn).get(), pictures[2].get(), 0), 0.1);
+  // The text button keeps its text only.
+  EXPECT_TRUE(m->Infobtn->Glyph()->Empty());
+}
+
+TEST_F(MainFormTest, TheInterviewButtonShowsThePictureOfTheOtherView) {
+  Start();
+  TBitmap form, interview;
+  form.LoadFromResourceName("FORM");
+  interview.LoadFromResourceName("INTERVIEW");
+  ASSERT_GT(vcltest::PixelDifference(&form, &interview, 0), 0.1);
+  TSpeedButton* button = MainForm->InterviewBtn;
+  auto shows = [button](TBitmap* picture) { return vcltest::PixelDifference(button->Glyph(), picture, 0) == 0; };
+  // Drawn enabled, whatever the page allows, so that the pictures alone differ.
+  auto drawn = [button] {
+    button->SetEnabled(true);
+    return vcltest::Render(button);
+  };
+  ASSERT_TRUE(FrameWnd->Visible());
+  EXPECT_TRUE(shows(&form));
+  EXPECT_EQ(MainForm->InterviewGlyph, "FORM");
+  const auto inInterview = drawn();
+
+  MainForm->InterviewBtnClick(nullptr);  // to the form view
+  ASSERT_FALSE(FrameWnd->Visible());
+  EXPECT_TRUE(shows(&interview));
+  EXPECT_EQ(MainForm->InterviewGlyph, "INTERVIEW");
+  EXPECT_GT(vcltest::PixelDifference(drawn().get(), inInterview.get(), 0), 0.1);
+
+  MainForm->InterviewBtnClick(nullptr);  // back to the interview
+  ASSERT_TRUE(FrameWnd->Visible());
+  EXPECT_TRUE(shows(&form));
+  EXPECT_EQ(MainForm->InterviewGlyph, "FORM");
+}
+
+TEST_F(MainFormTest, TheFramesNextButtonShowsItsArrowRightOfItsCaption) {
+  Start();
+  TBitBtn* next = FrameWnd->BtnNext;
+  ASSERT_FALSE(next->Glyph()->Empty());
+  EXPECT_EQ(next->NumGlyphs, 2);
+  // The arrow's blue pixels, all right of the middle: the caption comes first.
+  const auto picture = vcltest::Render(next);
+  int arrow = 0;
+  int leftmost = picture->Width();
+  for (int y = 0; y < picture->Height(); ++y)
+    for (int x = 0; x < picture->Width(); ++x) {
+      const TColor p = picture->Canvas()->Pixel(x, y);
+      if (GetBValue(p) > GetRValue(p) + 64) {
+        ++arrow;
+        leftmost = std::min(leftmost, x);
+      }
+    }
+  EXPECT_GT(arrow, 40);
+  EXPECT_GT(leftmost, picture->Width() / 2);
 }
 
 TEST_F(MainFormTest, ASecondInstanceAsksTheFirstToComeToTheFront) {

@@ -13,20 +13,14 @@
 #include <string>
 
 #include "platform/vcl/fltk/fltk_mirror.h"
+#include "platform/vcl/fltk/testing/xinput.h"
 #include "platform/vcl/testing/vcl_testing.h"
 #include "platform/vcl/vcl.h"
 
 namespace {
 
-// Pumps the mirror until `done` holds or `seconds` pass.
-bool PumpUntil(const std::function<bool()>& done, double seconds = 5.0) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    vclfltk::Pump(0.02);
-  }
-  return true;
-}
+using vclxinput::PumpFor;
+using vclxinput::PumpUntil;
 
 // Events as the X server would hand them to FLTK.
 void InjectClick(Fl_Window* w, int x, int y) {
@@ -368,12 +362,155 @@ TEST_F(FltkMirror, RunOnRealTimeUntilTheMainFormCloses) {
   EXPECT_GE(ticks, 5);
 }
 
+// The columns where the window's picture differs from the model's: the
+// caret, which the window draws over the model's picture. Empty when they agree.
+std::vector<int> ColumnsOverThePicture(TForm* form, int* rows) {
+  const std::string png = ::testing::TempDir() + "vcl_fltk_caret.png";
+  EXPECT_TRUE(vclfltk::ScreenshotForm(form, png));
+  TBitmap shot;
+  shot.LoadFromFile(png);
+  unlink(png.c_str());
+  auto model = vcltest::Render(form);
+  std::vector<int> columns;
+  *rows = 0;
+  for (int x = 0; x < shot.Width(); ++x) {
+    int differ = 0;
+    for (int y = 0; y < shot.Height(); ++y) differ += shot.Canvas()->Pixel(x, y) != model->Canvas()->Pixel(x, y) ? 1 : 0;
+    if (differ > 0) {
+      columns.push_back(x);
+      *rows = std::max(*rows, differ);
+    }
+  }
+  return columns;
+}
+
+TEST_F(FltkMirror, TheCaretStandsWhereTypingGoesAndBlinks) {
+  edit->SetText("abc");
+  Fl_Window* w = ShowForm();
+  ASSERT_NE(w, nullptr);
+  vclxinput::Click(w, edit->Left() + 150, edit->Top() + 10);
+  ASSERT_TRUE(PumpUntil([&] { return form->FocusedControl() == edit; }));
+  vclxinput::Press("End");
+  ASSERT_TRUE(PumpUntil([&] { return edit->SelStart() == 3 && edit->SelLength() == 0; }));
+
+  // Over about a second the caret shows (one column inside the edit, at the
+  // end of the text) and hides.
+  auto watch = [&](int* column) {
+    bool shown = false;
+    bool hidden = false;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1300);
+    while (std::chrono::steady_clock::now() < end) {
+      vclfltk::Pump(0.05);
+      int rows = 0;
+      const std::vector<int> columns = ColumnsOverThePicture(form, &rows);
+      if (columns.empty()) {
+        hidden = true;
+        continue;
+      }
+      EXPECT_EQ(columns.size(), 1u);
+      EXPECT_GE(rows, 10);
+      EXPECT_LE(rows, edit->Height());
+      *column = columns.front();
+      shown = true;
+    }
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(hidden);
+  };
+  int at_end = -1;
+  watch(&at_end);
+  EXPECT_GT(at_end, edit->Left());
+  EXPECT_LT(at_end, edit->Left() + edit->Width());
+
+  vclxinput::Type("d");
+  ASSERT_TRUE(PumpUntil([&] { return edit->Text() == "abcd"; }));
+  int after = -1;
+  watch(&after);
+  TBitmap measure(1, 1);
+  measure.Canvas()->SetFont(edit->Font());
+  EXPECT_EQ(after - at_end, measure.Canvas()->TextWidth("d"));
+
+  // Without the focus there is no caret.
+  vclxinput::Click(w, button->Left() + 10, button->Top() + 10);
+  ASSERT_TRUE(PumpUntil([&] { return form->FocusedControl() == button; }));
+  vclfltk::Pump(0.05);
+  int rows = 0;
+  EXPECT_TRUE(ColumnsOverThePicture(form, &rows).empty());
+}
+
+TEST_F(FltkMirror, TheMouseOverAControlEntersItAndShowsItsHint) {
+  std::vector<std::string> events;
+  label->SetMessageHandler(CM_MOUSEENTER, [&](TMessage&) { events.push_back("enter label"); });
+  label->SetMessageHandler(CM_MOUSELEAVE, [&](TMessage&) { events.push_back("leave label"); });
+  button->SetMessageHandler(CM_MOUSEENTER, [&](TMessage&) { events.push_back("enter button"); });
+  button->Hint = "Says hello|Shows a message box that greets you by name.";
+  button->SetShowHint(true);
+  Fl_Window* w = ShowForm();
+  ASSERT_NE(w, nullptr);
+  vclxinput::MoveTo(w, -20, -20);  // the pointer starts outside the window
+  vclfltk::Pump(0.1);
+  events.clear();
+
+  vclxinput::MoveTo(w, label->Left() + 5, label->Top() + 5);
+  ASSERT_TRUE(PumpUntil([&] { return events.size() == 1; }));
+  vclxinput::MoveTo(w, button->Left() + 20, button->Top() + 10);
+  ASSERT_TRUE(PumpUntil([&] { return events.size() == 3; }));
+  EXPECT_EQ(events, (std::vector<std::string>{"enter label", "leave label", "enter button"}));
+
+  // The hint shows after a pause, only its short part; the application cancels it.
+  // (The hint is a window of its own, titled with its text.)
+  auto other_windows = [w] {
+    int n = 0;
+    for (Fl_Window* x = Fl::first_window(); x != nullptr; x = Fl::next_window(x)) n += x != w ? 1 : 0;
+    return n;
+  };
+  ASSERT_TRUE(PumpUntil([] { return WindowLabelled("Says hello") != nullptr; }, 3.0));
+  EXPECT_EQ(other_windows(), 1);
+  Application->CancelHint();
+  ASSERT_TRUE(PumpUntil([&] { return other_windows() == 0; }));
+
+  // A control without a hint (nor a parent with one) shows none.
+  vclxinput::MoveTo(w, edit->Left() + 20, edit->Top() + 10);
+  PumpFor(1.2);
+  EXPECT_EQ(other_windows(), 0);
+  EXPECT_EQ(events.size(), 3u);  // the edit has no handler; the button got no second enter
+}
+
+TEST_F(FltkMirror, AFormThatStaysOnTopStaysAboveTheMainWindow) {
+  Application->SetMainForm(form);
+  TForm* pane = CreateNew<TForm>(Application);
+  pane->FormStyle = fsStayOnTop;
+  pane->SetBorderStyle(bsNone);
+  pane->SetBounds(60, 80, 200, 100);
+  TForm* plain = CreateNew<TForm>(Application);
+  plain->SetBounds(300, 300, 100, 100);
+  pane->Show();  // shown before the main window: still kept above it
+  plain->Show();
+  Fl_Window* w = ShowForm();
+  ASSERT_NE(w, nullptr);
+  vclfltk::Pump(0);
+  ASSERT_NE(vclfltk::WindowOf(pane), nullptr);
+  ASSERT_NE(vclfltk::WindowOf(plain), nullptr);
+  EXPECT_TRUE(vclxinput::IsTransientFor(vclfltk::WindowOf(pane), w));
+  EXPECT_FALSE(vclxinput::IsTransientFor(vclfltk::WindowOf(plain), w));
+  EXPECT_TRUE(vclxinput::IsAbove(vclfltk::WindowOf(pane), w));
+
+  // A click on the main window raises it; the pane goes above it again
+  // (also where no window manager keeps it there).
+  vclxinput::Click(w, w->w() - 5, 5);
+  ASSERT_TRUE(PumpUntil([&] { return form->Active(); }));
+  vclfltk::Pump(0.05);
+  vclxinput::Flush();
+  EXPECT_TRUE(vclxinput::IsAbove(vclfltk::WindowOf(pane), w));
+  pane->Free();
+  plain->Free();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  if (!VclFltkAvailable()) {
-    std::cout << "No display: the mirror tests are skipped.\n";
+  if (!VclFltkAvailable() || !vclxinput::Available()) {
+    std::cout << "No display (with the test extension): the mirror tests are skipped.\n";
     return 77;
   }
   alarm(45);  // never hang: the whole run ends within this many seconds

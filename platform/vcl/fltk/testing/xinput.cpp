@@ -1,0 +1,214 @@
+#include "platform/vcl/fltk/testing/xinput.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Window.H>
+#include <FL/x.H>
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <chrono>
+#include <stdexcept>
+
+#include "platform/vcl/fltk/fltk_mirror.h"
+
+namespace vclxinput {
+
+namespace {
+
+Display* Connection() {
+  if (fl_display == nullptr) fl_open_display();
+  return fl_display;
+}
+
+// The window's client area on the screen.
+void RootPoint(Fl_Window* window, int x, int y, int* rootX, int* rootY) {
+  ::Window child = 0;
+  Display* d = Connection();
+  if (!XTranslateCoordinates(d, fl_xid(window), DefaultRootWindow(d), x, y, rootX, rootY, &child))
+    throw std::runtime_error("xinput: the window is not on the screen");
+}
+
+// The key that types `sym`, and whether it needs Shift; false when no key does.
+bool KeyFor(KeySym sym, KeyCode* code, bool* shift) {
+  Display* d = Connection();
+  *code = XKeysymToKeycode(d, sym);
+  if (*code == 0) return false;
+  *shift = XkbKeycodeToKeysym(d, *code, 0, 0) != sym && XkbKeycodeToKeysym(d, *code, 0, 1) == sym;
+  return true;
+}
+
+void Stroke(KeyCode code, bool shift) {
+  Display* d = Connection();
+  const KeyCode shift_code = XKeysymToKeycode(d, XK_Shift_L);
+  if (shift) XTestFakeKeyEvent(d, shift_code, True, CurrentTime);
+  XTestFakeKeyEvent(d, code, True, CurrentTime);
+  XTestFakeKeyEvent(d, code, False, CurrentTime);
+  if (shift) XTestFakeKeyEvent(d, shift_code, False, CurrentTime);
+  XFlush(d);
+}
+
+}  // namespace
+
+bool Available() {
+  Display* d = Connection();
+  if (d == nullptr) return false;
+  int event = 0;
+  int error = 0;
+  int major = 0;
+  int minor = 0;
+  return XTestQueryExtension(d, &event, &error, &major, &minor) != 0;
+}
+
+void MoveTo(Fl_Window* window, int x, int y) {
+  int rx = 0;
+  int ry = 0;
+  RootPoint(window, x, y, &rx, &ry);
+  Display* d = Connection();
+  XTestFakeMotionEvent(d, DefaultScreen(d), rx, ry, CurrentTime);
+  XFlush(d);
+}
+
+void Click(Fl_Window* window, int x, int y) {
+  MoveTo(window, x, y);
+  Display* d = Connection();
+  XTestFakeButtonEvent(d, 1, True, CurrentTime);
+  XTestFakeButtonEvent(d, 1, False, CurrentTime);
+  XFlush(d);
+}
+
+void Type(const std::string& text) {
+  for (const char c : text) {
+    const auto sym = static_cast<KeySym>(static_cast<unsigned char>(c));
+    KeyCode code = 0;
+    bool shift = false;
+    if (!KeyFor(sym, &code, &shift)) throw std::runtime_error(std::string("xinput: no key types '") + c + "'");
+    Stroke(code, shift);
+  }
+}
+
+void Press(const std::string& keyName, bool shift) {
+  const KeySym sym = XStringToKeysym(keyName.c_str());
+  KeyCode code = 0;
+  bool needs_shift = false;
+  if (sym == NoSymbol || !KeyFor(sym, &code, &needs_shift)) throw std::runtime_error("xinput: no key " + keyName);
+  Stroke(code, shift || needs_shift);
+}
+
+void AskToClose(Fl_Window* window) {
+  Display* d = Connection();
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = fl_xid(window);
+  e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+  e.xclient.data.l[1] = CurrentTime;
+  XSendEvent(d, fl_xid(window), False, NoEventMask, &e);
+  XFlush(d);
+}
+
+void Resize(Fl_Window* window, int width, int height) {
+  Display* d = Connection();
+  XResizeWindow(d, fl_xid(window), static_cast<unsigned>(width), static_cast<unsigned>(height));
+  XFlush(d);
+}
+
+bool IsTransientFor(Fl_Window* window, Fl_Window* owner) {
+  ::Window to = 0;
+  if (!XGetTransientForHint(Connection(), fl_xid(window), &to)) return false;
+  return to == fl_xid(owner);
+}
+
+namespace {
+
+// The child of the root that holds the window (a window manager's frame
+// when there is one).
+::Window TopLevel(Display* d, ::Window w) {
+  for (;;) {
+    ::Window root = 0;
+    ::Window parent = 0;
+    ::Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(d, w, &root, &parent, &children, &count)) return 0;
+    if (children != nullptr) XFree(children);
+    if (parent == root || parent == 0) return w;
+    w = parent;
+  }
+}
+
+}  // namespace
+
+bool IsAbove(Fl_Window* window, Fl_Window* other) {
+  Display* d = Connection();
+  const ::Window a = TopLevel(d, fl_xid(window));
+  const ::Window b = TopLevel(d, fl_xid(other));
+  ::Window root = 0;
+  ::Window parent = 0;
+  ::Window* children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) return false;
+  int at_a = -1;
+  int at_b = -1;
+  for (unsigned i = 0; i < count; ++i) {  // bottom to top
+    if (children[i] == a) at_a = static_cast<int>(i);
+    if (children[i] == b) at_b = static_cast<int>(i);
+  }
+  if (children != nullptr) XFree(children);
+  return at_a >= 0 && at_b >= 0 && at_a > at_b;
+}
+
+void Flush() { XSync(Connection(), False); }
+
+bool PumpUntil(const std::function<bool()>& done, double seconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    vclfltk::Pump(0.02);
+  }
+  return true;
+}
+
+void PumpFor(double seconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < end) vclfltk::Pump(0.02);
+}
+
+// ------------------------------------------------------------------ script
+
+Script::~Script() { Stop(); }
+
+Script& Script::Step(std::string what, std::function<bool()> ready, std::function<void()> act) {
+  steps_.push_back(Entry{std::move(what), std::move(ready), std::move(act)});
+  return *this;
+}
+
+void Script::Start(double seconds) {
+  period_ = seconds;
+  if (running_) return;
+  running_ = true;
+  Fl::add_timeout(period_, Tick, this);
+}
+
+void Script::Stop() {
+  if (!running_) return;
+  Fl::remove_timeout(Tick, this);
+  running_ = false;
+}
+
+void Script::Tick(void* data) {
+  auto* self = static_cast<Script*>(data);
+  if (self->Finished()) {
+    self->running_ = false;
+    return;
+  }
+  Entry& step = self->steps_[self->next_];
+  if (!step.ready || step.ready()) {
+    ++self->next_;  // before acting: an action may open a dialog whose loop ticks again
+    if (step.act) step.act();
+  }
+  Fl::repeat_timeout(self->period_, Tick, data);
+}
+
+}  // namespace vclxinput

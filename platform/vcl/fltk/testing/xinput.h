@@ -1,0 +1,76 @@
+// A user at the display, for tests: mouse and keyboard input given through
+// the X server's test extension, so that it reaches the windows by the same
+// road as a real mouse and keyboard, and the requests a window manager makes
+// (close a window, size it). And a script of such a user's steps, run from
+// the display's own loop, so that steps also run while a modal dialog waits.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class Fl_Window;
+
+namespace vclxinput {
+
+// The display has the test extension.
+bool Available();
+
+// The pointer to a point of a window's client area; a click there.
+void MoveTo(Fl_Window* window, int x, int y);
+void Click(Fl_Window* window, int x, int y);
+// Types text on a US keyboard (capitals and symbols with Shift); ASCII only.
+void Type(const std::string& text);
+// One key by its X name ("Tab", "Return", "Escape", "BackSpace", "F1" ...).
+void Press(const std::string& keyName, bool shift = false);
+
+// As a window manager does: asks the window to close (its close box), or
+// sizes it.
+void AskToClose(Fl_Window* window);
+void Resize(Fl_Window* window, int width, int height);
+
+// The window system keeps `window` above `owner` (it is transient for it).
+bool IsTransientFor(Fl_Window* window, Fl_Window* owner);
+
+// `window` lies above `other` on the screen (both shown, top-level).
+bool IsAbove(Fl_Window* window, Fl_Window* other);
+
+// Waits until the server has handled every request sent so far.
+void Flush();
+
+// Runs the display loop (vclfltk::Pump) until `done` holds or `seconds`
+// pass; false when the time ran out.
+bool PumpUntil(const std::function<bool()>& done, double seconds = 10.0);
+void PumpFor(double seconds);
+
+// Steps of a user: each waits until `ready` holds, then `act`s. A step runs
+// at the first check after the previous one acted, never in the same check.
+class Script {
+ public:
+  Script() = default;
+  Script(const Script&) = delete;
+  Script& operator=(const Script&) = delete;
+  ~Script();
+
+  Script& Step(std::string what, std::function<bool()> ready, std::function<void()> act);
+  // Checks every `seconds` from the display loop, until every step has acted.
+  void Start(double seconds = 0.05);
+  void Stop();
+  bool Finished() const { return next_ >= steps_.size(); }
+  // The step being waited for ("" when finished).
+  std::string Waiting() const { return Finished() ? std::string() : steps_[next_].what; }
+
+ private:
+  static void Tick(void* self);
+  struct Entry {
+    std::string what;
+    std::function<bool()> ready;
+    std::function<void()> act;
+  };
+  std::vector<Entry> steps_;
+  std::size_t next_ = 0;
+  double period_ = 0.05;
+  bool running_ = false;
+};
+
+}  // namespace vclxinput

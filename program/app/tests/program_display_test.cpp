@@ -1,0 +1,325 @@
+// The program at a real display (Xvfb in the test run), used as a new user
+// would: the mouse and the keyboard go through the X server, dialogs are the
+// real ones. It starts in an empty folder, creates a new return, walks the
+// welcome pages with Next, Prev, Yes and No, fills in the personal details,
+// saves through the toolbar, is sized by the window manager and is closed
+// through the main window's close box.
+#include <FL/Fl.H>
+#include <FL/Fl_Window.H>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <string>
+
+#include "childform.h"
+#include "fieldstore.h"
+#include "framewnd.h"
+#include "mainform.h"
+#include "navstate.h"
+#include "platform/vcl/fltk/fltk_mirror.h"
+#include "platform/vcl/fltk/testing/xinput.h"
+#include "platform/vcl/testing/vcl_testing.h"
+#include "platform/vcl/vcl.h"
+#include "returnfile.h"
+#include "savebox.h"
+#include "textutil.h"
+
+namespace {
+
+using vclxinput::PumpFor;
+using vclxinput::PumpUntil;
+
+constexpr const char* kTfn = "123456782";  // a valid tax file number
+
+int Shown() { return PageShown ? CurPageIndex : -1; }
+
+template <class T = TWinControl>
+T* OnPage(const std::string& name) {
+  return vcltest::Find<T>(name, CurPage);
+}
+
+// The window that shows a control, and the control's centre in it.
+Fl_Window* WindowOf(TControl* control, int* x, int* y) {
+  *x = control->Width() / 2;
+  *y = control->Height() / 2;
+  TControl* c = control;
+  for (; c->Parent() != nullptr; c = c->Parent()) {
+    *x += c->Left();
+    *y += c->Top();
+  }
+  return vclfltk::WindowOf(dynamic_cast<TCustomForm*>(c));
+}
+
+void ClickOn(TControl* control) {
+  int x = 0;
+  int y = 0;
+  Fl_Window* w = WindowOf(control, &x, &y);
+  ASSERT_NE(w, nullptr) << control->Name() << " is on no window";
+  vclxinput::Click(w, x, y);
+}
+
+// Clicks into a control and types, as the user would.
+void TypeInto(TWinControl* control, const std::string& text) {
+  ClickOn(control);
+  ASSERT_TRUE(PumpUntil([control] { return control->Focused(); })) << control->Name() << " took no focus";
+  vclxinput::Type(text);
+  PumpFor(0.1);
+}
+
+bool IsFormWindow(Fl_Window* w) {
+  for (int i = 0; i < Screen->FormCount(); ++i)
+    if (vclfltk::WindowOf(Screen->Forms(i)) == w) return true;
+  return false;
+}
+
+// The button of that label in a dialog box that shows (a window that is no
+// form of the program's); `text` gets the box's message.
+Fl_Widget* BoxButton(const std::string& label, std::string* text = nullptr) {
+  for (Fl_Window* box = Fl::first_window(); box != nullptr; box = Fl::next_window(box)) {
+    if (IsFormWindow(box)) continue;
+    Fl_Widget* found = nullptr;
+    std::string message;
+    for (int i = 0; i < box->children(); ++i) {
+      Fl_Widget* c = box->child(i);
+      if (c->label() == nullptr) continue;
+      if (label == c->label()) found = c;
+      else if (c->w() > 150) message = c->label();
+    }
+    if (found == nullptr) continue;
+    if (text != nullptr) *text = message;
+    return found;
+  }
+  return nullptr;
+}
+
+bool DialogBoxShown() {
+  for (Fl_Window* w = Fl::first_window(); w != nullptr; w = Fl::next_window(w))
+    if (!IsFormWindow(w)) return true;
+  return false;
+}
+
+void ClickBoxButton(const std::string& label) {
+  Fl_Widget* b = BoxButton(label);
+  ASSERT_NE(b, nullptr);
+  vclxinput::Click(b->window(), b->x() + b->w() / 2, b->y() + b->h() / 2);
+}
+
+TfrmSaveBox* SaveBoxShown() {
+  for (int i = 0; i < Screen->FormCount(); ++i)
+    if (auto* box = dynamic_cast<TfrmSaveBox*>(Screen->Forms(i)); box != nullptr && box->Showing()) return box;
+  return nullptr;
+}
+
+// How much of a picture is not its first pixel's colour (0 to 1).
+double NotBackground(TBitmap* bmp) {
+  const TColor first = bmp->Canvas()->Pixel(0, 0);
+  int other = 0;
+  int all = 0;
+  for (int y = 0; y < bmp->Height(); y += 2)
+    for (int x = 0; x < bmp->Width(); x += 2, ++all) other += bmp->Canvas()->Pixel(x, y) != first ? 1 : 0;
+  return all == 0 ? 0.0 : static_cast<double>(other) / all;
+}
+
+class ProgramAtTheDisplay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/morvanedisplayXXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    root_ = tmpl;
+    dir_ = root_ + "/work";
+    std::filesystem::create_directories(dir_);
+    setenv("MORVANE_PROGDIR", (root_ + "/prog").c_str(), 1);
+    setenv("MORVANE_WINDIR", (root_ + "/win").c_str(), 1);
+    old_dir_ = std::filesystem::current_path().string();
+    std::filesystem::current_path(dir_);
+  }
+  void TearDown() override {
+    vclfltk::Uninstall();
+    if (MainForm != nullptr) MainForm->Free();
+    Application->Reset();
+    std::filesystem::current_path(old_dir_);
+    std::filesystem::remove_all(root_);
+  }
+
+  std::string root_, dir_, old_dir_;
+};
+
+TEST_F(ProgramAtTheDisplay, ANewUserCreatesAReturnSavesItResizesAndCloses) {
+  ASSERT_TRUE(StartProgram());
+  ASSERT_TRUE(vclfltk::Install());
+  MainForm->Show();
+
+  // The splash, then two seconds later the first page: an empty folder
+  // starts a new return.
+  ASSERT_TRUE(PumpUntil([] { return Shown() == 1 && vclfltk::WindowOf(FrameWnd) != nullptr; }));
+  PumpFor(0.3);
+  const std::string png = root_ + "/first.png";
+  ASSERT_TRUE(VclFltkScreenshot(png));
+  {
+    TBitmap shot;
+    shot.LoadFromFile(png);
+    EXPECT_EQ(shot.Width(), MainForm->ClientWidth());
+    EXPECT_EQ(shot.Height(), MainForm->ClientHeight());
+    EXPECT_GT(NotBackground(&shot), 0.2);
+    // The interview frame shows over the main window's client area, as the model draws it.
+    auto frame = vcltest::Render(FrameWnd);
+    const int side = (MainForm->Width() - MainForm->ClientWidth()) / 2;
+    const int caption = MainForm->Height() - MainForm->ClientHeight() - side;
+    const int fx = FrameWnd->Left() - (MainForm->Left() + side);
+    const int fy = FrameWnd->Top() - (MainForm->Top() + caption);
+    EXPECT_GT(fy, 30);  // below the toolbar
+    int same = 0;
+    int all = 0;
+    for (int y = 0; y < frame->Height() && fy + y < shot.Height(); y += 3)
+      for (int x = 0; x < frame->Width() && fx + x < shot.Width(); x += 3, ++all)
+        same += shot.Canvas()->Pixel(fx + x, fy + y) == frame->Canvas()->Pixel(x, y) ? 1 : 0;
+    EXPECT_GT(all, 1000);
+    EXPECT_GT(static_cast<double>(same) / all, 0.98);
+  }
+
+  // A file name and a tax file number, typed; Next creates the return.
+  TypeInto(OnPage("TaxEdit1"), "jones");
+  TypeInto(OnPage("TaxEdit2"), kTfn);
+  ClickOn(FrameWnd->BtnNext);
+  ASSERT_TRUE(PumpUntil([] { return Shown() == 3; })) << Shown();
+  EXPECT_TRUE(std::filesystem::exists(dir_ + "/JONES.TAX"));
+  EXPECT_EQ(FilterChars(GetFieldStr(1), DigitChars()), kTfn);
+
+  // Next and Prev.
+  for (int expected : {4, 5, 6}) {
+    ClickOn(FrameWnd->BtnNext);
+    ASSERT_TRUE(PumpUntil([expected] { return Shown() == expected; })) << Shown();
+  }
+  ClickOn(FrameWnd->BtnPrev);
+  ASSERT_TRUE(PumpUntil([] { return Shown() == 5; })) << Shown();
+  for (int expected : {6, 7, 101, 102}) {
+    ClickOn(FrameWnd->BtnNext);
+    ASSERT_TRUE(PumpUntil([expected] { return Shown() == expected; })) << Shown();
+  }
+
+  // The personal details.
+  TypeInto(OnPage("TitleComboBox1"), "doc");
+  vclxinput::Press("Tab");
+  TypeInto(OnPage("TaxEdit1"), "Jones");
+  TypeInto(OnPage("TaxEdit2"), "Pat");
+  TypeInto(OnPage("TaxEdit3"), "30/06/1970");
+  ClickOn(OnPage<TRadioButton>("RadioButton1"));
+  ASSERT_TRUE(PumpUntil([] { return OnPage<TRadioButton>("RadioButton1")->Checked(); }));
+  ClickOn(FrameWnd->BtnNext);
+  ASSERT_TRUE(PumpUntil([] { return Shown() == 103; })) << Shown();
+  ClickOn(FrameWnd->BtnNext);
+  ASSERT_TRUE(PumpUntil([] { return Shown() == 104; })) << Shown();
+  TypeInto(OnPage("TaxEdit1"), "PO Box 12");
+  TypeInto(OnPage("TaxEdit3"), "Hobart");
+  TypeInto(OnPage("TaxEdit4"), "t");
+  TypeInto(OnPage("TaxEdit5"), "7000");
+  for (int expected : {105, 106, 107}) {
+    ClickOn(FrameWnd->BtnNext);
+    ASSERT_TRUE(PumpUntil([expected] { return Shown() == expected; })) << Shown();
+  }
+  // Yes and No.
+  ASSERT_TRUE(FrameWnd->BtnYes->Visible());
+  ClickOn(FrameWnd->BtnYes);
+  ASSERT_TRUE(PumpUntil([] { return Shown() == 108; })) << Shown();
+  ClickOn(FrameWnd->BtnNo);
+  ASSERT_TRUE(PumpUntil([] { return Shown() == 201; })) << Shown();
+  EXPECT_TRUE(FieldChecked(2));  // a resident
+
+  // Save from the toolbar: the save box, then the question whether to
+  // overwrite the file the new return was created in.
+  ASSERT_TRUE(ReturnModified);
+  ASSERT_TRUE(MainForm->SaveBtn->Visible());
+  std::string question;
+  vclxinput::Script save;
+  save.Step("the save box", [] { return SaveBoxShown() != nullptr && vclfltk::WindowOf(SaveBoxShown()) != nullptr; },
+            [] { ClickOn(SaveBoxShown()->btnAction); })
+      .Step("the overwrite question", [&] { return BoxButton("Yes", &question) != nullptr; },
+            [] { ClickBoxButton("Yes"); });
+  save.Start();
+  ClickOn(MainForm->SaveBtn);
+  ASSERT_TRUE(PumpUntil([&] { return save.Finished() && SaveBoxShown() == nullptr && !DialogBoxShown(); }))
+      << "waiting for " << save.Waiting();
+  EXPECT_EQ(question, "File exists - Overwrite?");
+  // The toolbar's window took the click; the interview stays above it.
+  vclxinput::Flush();
+  EXPECT_TRUE(vclxinput::IsAbove(vclfltk::WindowOf(FrameWnd), vclfltk::WindowOf(MainForm)));
+  EXPECT_FALSE(ReturnModified);
+  EXPECT_EQ(MainForm->Caption(), "Morvane'2001 - " + dir_ + "/JONES.TAX");
+  {
+    // What was saved reads back with the tax file number.
+    const std::string kept = GetFieldStr(7);
+    ClearFieldStore();
+    TypedTaxFileNumber = kTfn;
+    LoadReturnFile(dir_ + "/JONES.TAX");
+    ASSERT_TRUE(ReturnFileLoaded);
+    EXPECT_EQ(GetFieldStr(7), kept);
+    EXPECT_EQ(GetFieldStr(7), "Jones");
+    EXPECT_EQ(GetFieldStr(6), "DR");
+    EXPECT_EQ(GetFieldStr(13), "Hobart");
+    EXPECT_EQ(GetFieldStr(14), "TAS");
+    TypedTaxFileNumber.clear();
+  }
+
+  // The window manager sizes the main window: it stays 4:3, and the
+  // interview frame follows it.
+  Fl_Window* main_window = vclfltk::WindowOf(MainForm);
+  ASSERT_NE(main_window, nullptr);
+  const int chrome_w = MainForm->Width() - MainForm->ClientWidth();
+  const int chrome_h = MainForm->Height() - MainForm->ClientHeight();
+  vclxinput::Resize(main_window, 900 - chrome_w, 560 - chrome_h);
+  ASSERT_TRUE(PumpUntil([] { return MainForm->Width() >= 700; }))
+      << MainForm->Width() << " x " << MainForm->Height();
+  PumpFor(0.2);
+  // 4:3 as the height gives it: its thirds make the width's quarters.
+  EXPECT_EQ(MainForm->Width(), MainForm->Height() / 3 * 4) << MainForm->Width() << " x " << MainForm->Height();
+  EXPECT_EQ(main_window->w(), MainForm->ClientWidth());
+  EXPECT_EQ(main_window->h(), MainForm->ClientHeight());
+  Fl_Window* frame_window = vclfltk::WindowOf(FrameWnd);
+  ASSERT_NE(frame_window, nullptr);
+  EXPECT_EQ(FrameWnd->Width(), MainForm->ClientWidth());
+  EXPECT_EQ(FrameWnd->Height(), MainForm->ClientHeight() - 36);
+  EXPECT_EQ(frame_window->w(), FrameWnd->ClientWidth());
+  EXPECT_EQ(frame_window->h(), FrameWnd->ClientHeight());
+  // Never below 500 x 400.
+  vclxinput::Resize(main_window, 200, 150);
+  ASSERT_TRUE(PumpUntil([] { return MainForm->Width() < 700; }));
+  PumpFor(0.2);
+  EXPECT_GE(MainForm->Width(), 500);
+  EXPECT_GE(MainForm->Height(), 400);
+  EXPECT_EQ(MainForm->Width(), MainForm->Height() / 3 * 4) << MainForm->Width() << " x " << MainForm->Height();
+
+  // A change, then the close box: the save question, answered No; the
+  // program ends.
+  ClickOn(FrameWnd->BtnPrev);
+  ASSERT_TRUE(PumpUntil([] { return Shown() == 108; })) << Shown();
+  ClickOn(FrameWnd->BtnPrev);
+  ASSERT_TRUE(PumpUntil([] { return Shown() == 107; })) << Shown();
+  ClickOn(FrameWnd->BtnNo);  // not a resident after all
+  ASSERT_TRUE(PumpUntil([] { return Shown() == 108; })) << Shown();
+  ASSERT_TRUE(ReturnModified);
+  std::string close_question;
+  vclxinput::Script close;
+  close.Step("the save question", [&] { return BoxButton("No", &close_question) != nullptr; },
+             [] { ClickBoxButton("No"); });
+  close.Start();
+  vclxinput::AskToClose(main_window);
+  ASSERT_TRUE(PumpUntil([] { return Application->Terminated(); })) << "waiting for " << close.Waiting();
+  EXPECT_EQ(close_question, "Do you wish to save your current Tax Return?");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  if (!VclFltkAvailable() || !vclxinput::Available()) {
+    std::cout << "No display (with the test extension): the program's display test is skipped.\n";
+    return 77;
+  }
+  alarm(90);  // never hang
+  return RUN_ALL_TESTS();
+}
