@@ -30,9 +30,10 @@ endfunction()
 
 # morvane_add_display_tests(<target> LABEL <label> SOURCES <files...> LIBS <libs...>
 #                           [TIMEOUT <seconds>] [ENVIRONMENT <VAR=value...>])
-# A GoogleTest executable that needs a display, as one CTest test: under
-# xvfb-run (a screen of its own) when it is installed, else on $DISPLAY. The
-# executable exits with 77 when no display opens, which counts as skipped.
+# A GoogleTest executable that needs a display: under xvfb-run (a screen of
+# its own) when it is installed, else on $DISPLAY; with xvfb-run it runs a
+# second time under a window manager (<target>_wm). The executable exits with
+# 77 when no display opens, which counts as skipped.
 function(morvane_add_display_tests target)
   if(NOT MORVANE_BUILD_TESTS)
     return()
@@ -44,13 +45,18 @@ function(morvane_add_display_tests target)
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest)
   find_program(MORVANE_XVFB_RUN xvfb-run)
+  set(tests ${target})
   if(MORVANE_XVFB_RUN)
-    add_test(NAME ${target} COMMAND ${MORVANE_XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${target}>)
+    set(xvfb ${MORVANE_XVFB_RUN} -a -s "-screen 0 1280x1024x24")
+    add_test(NAME ${target} COMMAND ${xvfb} $<TARGET_FILE:${target}>)
+    add_test(NAME ${target}_wm
+             COMMAND ${xvfb} ${PROJECT_SOURCE_DIR}/scripts/with-window-manager $<TARGET_FILE:${target}>)
+    list(APPEND tests ${target}_wm)
   else()
     add_test(NAME ${target} COMMAND $<TARGET_FILE:${target}>)
   endif()
-  set_tests_properties(${target} PROPERTIES LABELS "${ARG_LABEL}" TIMEOUT ${ARG_TIMEOUT} SKIP_RETURN_CODE 77)
+  set_tests_properties(${tests} PROPERTIES LABELS "${ARG_LABEL}" TIMEOUT ${ARG_TIMEOUT} SKIP_RETURN_CODE 77)
   if(ARG_ENVIRONMENT)
-    set_tests_properties(${target} PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
+    set_tests_properties(${tests} PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
   endif()
 endfunction()

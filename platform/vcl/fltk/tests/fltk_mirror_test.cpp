@@ -388,8 +388,11 @@ TEST_F(FltkMirror, TheCaretStandsWhereTypingGoesAndBlinks) {
   edit->SetText("abc");
   Fl_Window* w = ShowForm();
   ASSERT_NE(w, nullptr);
+  bool pressed = false;
+  edit->OnMouseDown = TMouseEvent([&](TObject*, TMouseButton, TShiftState, int, int) { pressed = true; });
   vclxinput::Click(w, edit->Left() + 150, edit->Top() + 10);
-  ASSERT_TRUE(PumpUntil([&] { return form->FocusedControl() == edit; }));
+  // (A window manager gives the window the keyboard when the click reaches it.)
+  ASSERT_TRUE(PumpUntil([&] { return pressed && form->FocusedControl() == edit; }));
   vclxinput::Press("End");
   ASSERT_TRUE(PumpUntil([&] { return edit->SelStart() == 3 && edit->SelLength() == 0; }));
 
@@ -492,15 +495,20 @@ TEST_F(FltkMirror, AFormThatStaysOnTopStaysAboveTheMainWindow) {
   ASSERT_NE(vclfltk::WindowOf(plain), nullptr);
   EXPECT_TRUE(vclxinput::IsTransientFor(vclfltk::WindowOf(pane), w));
   EXPECT_FALSE(vclxinput::IsTransientFor(vclfltk::WindowOf(plain), w));
-  EXPECT_TRUE(vclxinput::IsAbove(vclfltk::WindowOf(pane), w));
+  // (A window manager stacks the windows it maps a moment later.)
+  auto pane_above = [&] {
+    vclxinput::Flush();
+    return vclxinput::IsAbove(vclfltk::WindowOf(pane), w);
+  };
+  EXPECT_TRUE(PumpUntil(pane_above, 3.0));
 
   // A click on the main window raises it; the pane goes above it again
   // (also where no window manager keeps it there).
+  bool pressed = false;
+  form->OnMouseDown = TMouseEvent([&](TObject*, TMouseButton, TShiftState, int, int) { pressed = true; });
   vclxinput::Click(w, w->w() - 5, 5);
-  ASSERT_TRUE(PumpUntil([&] { return form->Active(); }));
-  vclfltk::Pump(0.05);
-  vclxinput::Flush();
-  EXPECT_TRUE(vclxinput::IsAbove(vclfltk::WindowOf(pane), w));
+  ASSERT_TRUE(PumpUntil([&] { return pressed && form->Active(); }));
+  EXPECT_TRUE(PumpUntil(pane_above, 3.0));
   pane->Free();
   plain->Free();
 }
