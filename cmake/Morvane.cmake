@@ -55,8 +55,8 @@ function(morvane_add_display_tests target)
   else()
     add_test(NAME ${target} COMMAND $<TARGET_FILE:${target}>)
   endif()
-  set_tests_properties(${tests} PROPERTIES LABELS "${ARG_LABEL}" TIMEOUT ${ARG_TIMEOUT} SKIP_RETURN_CODE 77)
-  if(ARG_ENVIRONMENT)
-    set_tests_properties(${tests} PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
-  endif()
+  # (Under LeakSanitizer: fontconfig, which the display's fonts use, keeps its
+  # caches for the life of the process.)
+  set_tests_properties(${tests} PROPERTIES LABELS "${ARG_LABEL}" TIMEOUT ${ARG_TIMEOUT} SKIP_RETURN_CODE 77
+    ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/platform/vcl/fltk/testing/lsan.supp;${ARG_ENVIRONMENT}")
 endfunction()

@@ -2,8 +2,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/vcl/dialogs.h"
+
+class TBitmap;
 
 namespace vclfltk_internal {
 
@@ -20,6 +23,8 @@ void MarkDirty();
 // A window may have been raised over the forms that stay on top: the next
 // Sync puts them above again.
 void MarkRestack();
+// A bitmap's pixels, RGB, row by row.
+std::vector<unsigned char> BitmapRgb(TBitmap* bitmap, int* width, int* height);
 // The dialog host that shows real dialogs.
 TDialogHost* RealDialogHost();
 

@@ -13,9 +13,11 @@
 #include <memory>
 #include <vector>
 
+#include "platform/vcl/fltk/fltk_droplist.h"
 #include "platform/vcl/fltk/fltk_internal.h"
 #include "platform/vcl/fltk/fltk_x11.h"
 #include "platform/vcl/forms.h"
+#include "platform/vcl/stdctrls.h"
 #include "platform/vcl/testing/vcl_testing.h"
 #include "platform/win32/win32.h"
 
@@ -63,6 +65,28 @@ std::string LabelText(const std::string& ansi) {
     out += c;
   }
   return out;
+}
+
+std::vector<unsigned char> BitmapRgb(TBitmap* bitmap, int* width, int* height) {
+  cairo_surface_t* s = bitmap->Surface();
+  cairo_surface_flush(s);
+  const int bw = cairo_image_surface_get_width(s);
+  const int bh = cairo_image_surface_get_height(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  const unsigned char* data = cairo_image_surface_get_data(s);
+  std::vector<unsigned char> rgb(static_cast<std::size_t>(bw) * bh * 3);
+  for (int y = 0; y < bh; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    unsigned char* out = rgb.data() + static_cast<std::size_t>(y) * bw * 3;
+    for (int x = 0; x < bw; ++x) {
+      out[3 * x] = static_cast<unsigned char>(row[x] >> 16);
+      out[3 * x + 1] = static_cast<unsigned char>(row[x] >> 8);
+      out[3 * x + 2] = static_cast<unsigned char>(row[x]);
+    }
+  }
+  *width = bw;
+  *height = bh;
+  return rgb;
 }
 
 double WaitTime(double maxWait) {
@@ -293,6 +317,18 @@ class FormWindow : public Fl_Double_Window {
     if (frame_w_ <= 0) Render();
     DrawFrame(rgb_.empty() ? nullptr : rgb_.data(), frame_w_, frame_h_, w(), h());
     if (State().caret_on) DrawCaret();
+    drop_.Draw();
+  }
+
+  // A choice in the dropped-down list, or its closing, reaches the box.
+  void ApplyDropList() {
+    const std::optional<DropList::Action> action = drop_.TakeAction();
+    if (!action) return;
+    auto* combo = dynamic_cast<TCustomComboBox*>(FindControl(action->combo));
+    if (combo == nullptr || !combo->DroppedDown()) return;
+    if (action->index >= 0) combo->ChooseItem(action->index);
+    else combo->SetDroppedDown(false);
+    MarkDirty();
   }
 
   // The caret's place in the window; empty when the form shows none.
@@ -382,6 +418,10 @@ class FormWindow : public Fl_Double_Window {
         Key(event == FL_KEYUP);
         MarkDirty();
         return 1;
+      case FL_MOUSEWHEEL:
+        if (!drop_.Wheel(Fl::event_dy())) return 0;
+        redraw();
+        return 1;
       case FL_SHORTCUT:
         return 0;
       default:
@@ -442,6 +482,10 @@ class FormWindow : public Fl_Double_Window {
   }
 
   void Mouse(int event) {
+    if (drop_.Mouse(event, Fl::event_x(), Fl::event_y())) {
+      redraw();
+      return;
+    }
     if (event == FL_PUSH) {
       if (!form_->Active()) State().pending_activate = form_;
       take_focus();  // FLTK raises the window
@@ -515,30 +559,18 @@ class FormWindow : public Fl_Double_Window {
 
   void Render() {
     std::unique_ptr<TBitmap> bmp = vcltest::Render(form_);
-    cairo_surface_t* s = bmp->Surface();
-    cairo_surface_flush(s);
-    const int bw = cairo_image_surface_get_width(s);
-    const int bh = cairo_image_surface_get_height(s);
-    const int stride = cairo_image_surface_get_stride(s);
-    const unsigned char* data = cairo_image_surface_get_data(s);
-    std::vector<unsigned char> rgb(static_cast<std::size_t>(bw) * bh * 3);
-    for (int y = 0; y < bh; ++y) {
-      const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-      unsigned char* out = rgb.data() + static_cast<std::size_t>(y) * bw * 3;
-      for (int x = 0; x < bw; ++x) {
-        out[3 * x] = static_cast<unsigned char>(row[x] >> 16);
-        out[3 * x + 1] = static_cast<unsigned char>(row[x] >> 8);
-        out[3 * x + 2] = static_cast<unsigned char>(row[x]);
-      }
-    }
+    int bw = 0;
+    int bh = 0;
+    std::vector<unsigned char> rgb = BitmapRgb(bmp.get(), &bw, &bh);
     const RECT caret = FindCaret();
     const bool caret_moved = std::memcmp(&caret, &caret_, sizeof caret) != 0;
     if (caret_moved) {
       caret_ = caret;
       State().caret_on = true;  // a caret that moves shows at once
     }
+    const bool list_changed = drop_.Follow(form_, bw, bh);
     if (bw == frame_w_ && bh == frame_h_ && rgb == rgb_) {
-      if (caret_moved) redraw();
+      if (caret_moved || list_changed) redraw();
       return;
     }
     rgb_ = std::move(rgb);
@@ -561,6 +593,7 @@ class FormWindow : public Fl_Double_Window {
   int frame_w_ = 0;
   int frame_h_ = 0;
   RECT caret_{0, 0, 0, 0};
+  DropList drop_;
   bool mouse_inside_ = false;
   int mouse_x_ = 0;
   int mouse_y_ = 0;
@@ -672,6 +705,8 @@ void Sync() {
       if (FormAlive(form)) window->ApplyUserChanges();
     for (auto& [form, window] : Windows())
       if (FormAlive(form)) window->ApplyHover();
+    for (auto& [form, window] : Windows())
+      if (FormAlive(form)) window->ApplyDropList();
     if (Application->HintCancels() != s.hint_cancels) {
       s.hint_cancels = Application->HintCancels();
       for (auto& [form, window] : Windows()) window->HideHint();

@@ -47,6 +47,10 @@ void DrawFrame(const unsigned char* rgb, int width, int height, int areaWidth, i
   if (rgb != nullptr && width > 0 && height > 0) fl_draw_image(rgb, 0, 0, width, height, 3, width * 3);
 }
 
+void DrawPicture(const unsigned char* rgb, int x, int y, int width, int height) {
+  if (rgb != nullptr && width > 0 && height > 0) fl_draw_image(rgb, x, y, width, height, 3, width * 3);
+}
+
 void DrawInverted(const unsigned char* rgb, int width, int height, int left, int top, int right, int bottom) {
   for (int y = std::max(0, top); y < std::min(height, bottom); ++y) {
     for (int x = std::max(0, left); x < std::min(width, right); ++x) {

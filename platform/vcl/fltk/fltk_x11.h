@@ -20,6 +20,8 @@ namespace vclfltk_internal {
 // Draws an RGB picture at the top left of the current window, the rest of
 // the area in the background colour.
 void DrawFrame(const unsigned char* rgb, int width, int height, int areaWidth, int areaHeight);
+// Draws an RGB picture at a point of the current window.
+void DrawPicture(const unsigned char* rgb, int x, int y, int width, int height);
 // Draws the part [left, right) x [top, bottom) of the RGB picture drawn by
 // DrawFrame in inverted colours (the text caret).
 void DrawInverted(const unsigned char* rgb, int width, int height, int left, int top, int right, int bottom);

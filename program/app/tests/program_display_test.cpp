@@ -236,14 +236,17 @@ TEST_F(ProgramAtTheDisplay, ANewUserCreatesAReturnSavesItResizesAndCloses) {
   ASSERT_TRUE(MainForm->SaveBtn->Visible());
   std::string question;
   vclxinput::Script save;
-  save.Step("the save box", [] { return SaveBoxShown() != nullptr && vclfltk::WindowOf(SaveBoxShown()) != nullptr; },
+  save.Step("the save box",
+            [] { return SaveBoxShown() != nullptr && vclxinput::Settled(vclfltk::WindowOf(SaveBoxShown())); },
             [] { ClickOn(SaveBoxShown()->btnAction); })
-      .Step("the overwrite question", [&] { return BoxButton("Yes", &question) != nullptr; },
+      .Step("the overwrite question",
+            [&] { return BoxButton("Yes", &question) != nullptr && vclxinput::Settled(BoxButton("Yes")->window()); },
             [] { ClickBoxButton("Yes"); });
   save.Start();
   ClickOn(MainForm->SaveBtn);
   ASSERT_TRUE(PumpUntil([&] { return save.Finished() && SaveBoxShown() == nullptr && !DialogBoxShown(); }))
       << "waiting for " << save.Waiting();
+  ASSERT_EQ(save.Failed(), "");
   EXPECT_EQ(question, "File exists - Overwrite?");
   // The toolbar's window took the click; the interview stays above it.
   vclxinput::Flush();
@@ -304,11 +307,13 @@ TEST_F(ProgramAtTheDisplay, ANewUserCreatesAReturnSavesItResizesAndCloses) {
   ASSERT_TRUE(ReturnModified);
   std::string close_question;
   vclxinput::Script close;
-  close.Step("the save question", [&] { return BoxButton("No", &close_question) != nullptr; },
+  close.Step("the save question",
+             [&] { return BoxButton("No", &close_question) != nullptr && vclxinput::Settled(BoxButton("No")->window()); },
              [] { ClickBoxButton("No"); });
   close.Start();
   vclxinput::AskToClose(main_window);
   ASSERT_TRUE(PumpUntil([] { return Application->Terminated(); })) << "waiting for " << close.Waiting();
+  ASSERT_EQ(close.Failed(), "");
   EXPECT_EQ(close_question, "Do you wish to save your current Tax Return?");
 }
 

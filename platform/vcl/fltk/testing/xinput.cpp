@@ -9,6 +9,8 @@
 #include <X11/extensions/XTest.h>
 
 #include <chrono>
+#include <map>
+#include <utility>
 #include <stdexcept>
 
 #include "platform/vcl/fltk/fltk_mirror.h"
@@ -140,6 +142,22 @@ namespace {
 
 }  // namespace
 
+bool Settled(Fl_Window* window) {
+  static std::map<::Window, std::pair<int, int>> seen;
+  if (window == nullptr || !window->shown()) return false;
+  Display* d = Connection();
+  XWindowAttributes attributes{};
+  if (!XGetWindowAttributes(d, fl_xid(window), &attributes) || attributes.map_state != IsViewable) return false;
+  int x = 0;
+  int y = 0;
+  ::Window child = 0;
+  if (!XTranslateCoordinates(d, fl_xid(window), DefaultRootWindow(d), 0, 0, &x, &y, &child)) return false;
+  auto [at, added] = seen.try_emplace(fl_xid(window), x, y);
+  const bool still = !added && at->second == std::make_pair(x, y);
+  at->second = {x, y};
+  return still;
+}
+
 bool IsAbove(Fl_Window* window, Fl_Window* other) {
   Display* d = Connection();
   const ::Window a = TopLevel(d, fl_xid(window));
@@ -184,8 +202,10 @@ Script& Script::Step(std::string what, std::function<bool()> ready, std::functio
   return *this;
 }
 
-void Script::Start(double seconds) {
+void Script::Start(double seconds, double stepSeconds) {
   period_ = seconds;
+  step_seconds_ = stepSeconds;
+  waited_ = 0.0;
   if (running_) return;
   running_ = true;
   Fl::add_timeout(period_, Tick, this);
@@ -203,10 +223,18 @@ void Script::Tick(void* data) {
     self->running_ = false;
     return;
   }
+  if (!self->failed_.empty()) {
+    Press("Escape");
+    Fl::repeat_timeout(0.5, Tick, data);
+    return;
+  }
   Entry& step = self->steps_[self->next_];
   if (!step.ready || step.ready()) {
     ++self->next_;  // before acting: an action may open a dialog whose loop ticks again
+    self->waited_ = 0.0;
     if (step.act) step.act();
+  } else if ((self->waited_ += self->period_) > self->step_seconds_) {
+    self->failed_ = step.what;
   }
   Fl::repeat_timeout(self->period_, Tick, data);
 }

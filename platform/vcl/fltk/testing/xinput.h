@@ -32,6 +32,11 @@ void Resize(Fl_Window* window, int width, int height);
 // The window system keeps `window` above `owner` (it is transient for it).
 bool IsTransientFor(Fl_Window* window, Fl_Window* owner);
 
+// The window shows and stands still: it is viewable, and its place on the
+// screen is the one the previous call saw (a window manager may still move a
+// window it has just mapped). Call it until it holds.
+bool Settled(Fl_Window* window);
+
 // `window` lies above `other` on the screen (both shown, top-level).
 bool IsAbove(Fl_Window* window, Fl_Window* other);
 
@@ -45,6 +50,9 @@ void PumpFor(double seconds);
 
 // Steps of a user: each waits until `ready` holds, then `act`s. A step runs
 // at the first check after the previous one acted, never in the same check.
+// A step that is not ready within its time fails the script, which then
+// presses Escape now and then to close what may be waiting for it (a modal
+// dialog would otherwise hold the test).
 class Script {
  public:
   Script() = default;
@@ -53,10 +61,13 @@ class Script {
   ~Script();
 
   Script& Step(std::string what, std::function<bool()> ready, std::function<void()> act);
-  // Checks every `seconds` from the display loop, until every step has acted.
-  void Start(double seconds = 0.05);
+  // Checks every `seconds` from the display loop, until every step has acted
+  // or one has waited `stepSeconds` in vain.
+  void Start(double seconds = 0.05, double stepSeconds = 10.0);
   void Stop();
   bool Finished() const { return next_ >= steps_.size(); }
+  // The step that was not ready in time ("" when none).
+  const std::string& Failed() const { return failed_; }
   // The step being waited for ("" when finished).
   std::string Waiting() const { return Finished() ? std::string() : steps_[next_].what; }
 
@@ -70,6 +81,9 @@ class Script {
   std::vector<Entry> steps_;
   std::size_t next_ = 0;
   double period_ = 0.05;
+  double step_seconds_ = 10.0;
+  double waited_ = 0.0;
+  std::string failed_;
   bool running_ = false;
 };
 

@@ -19,6 +19,12 @@
 
 namespace {
 
+// A file of this run's own (the tests run once without and once under a
+// window manager, perhaps at the same time).
+std::string TempPng(const std::string& name) {
+  return ::testing::TempDir() + "vcl_fltk_" + name + "_" + std::to_string(getpid()) + ".png";
+}
+
 using vclxinput::PumpFor;
 using vclxinput::PumpUntil;
 
@@ -245,7 +251,7 @@ TEST_F(FltkMirror, ScreenshotShowsWhatTheModelPaints) {
   edit->SetText("Painted text");
   ASSERT_NE(ShowForm(), nullptr);
   vclfltk::Pump(0.05);
-  const std::string png = ::testing::TempDir() + "vcl_fltk_shot.png";
+  const std::string png = TempPng("shot");
   ASSERT_TRUE(vclfltk::ScreenshotForm(form, png));
   TBitmap shot;
   shot.LoadFromFile(png);
@@ -287,7 +293,7 @@ TEST_F(FltkMirror, FormLaidOverAClientAreaShowsWhereTheModelPutsIt) {
 
   // The screenshot of the form shows the pane over it, and the form's own
   // picture above the pane.
-  const std::string png = ::testing::TempDir() + "vcl_fltk_overlay.png";
+  const std::string png = TempPng("overlay");
   ASSERT_TRUE(vclfltk::ScreenshotForm(form, png));
   TBitmap shot;
   shot.LoadFromFile(png);
@@ -365,7 +371,7 @@ TEST_F(FltkMirror, RunOnRealTimeUntilTheMainFormCloses) {
 // The columns where the window's picture differs from the model's: the
 // caret, which the window draws over the model's picture. Empty when they agree.
 std::vector<int> ColumnsOverThePicture(TForm* form, int* rows) {
-  const std::string png = ::testing::TempDir() + "vcl_fltk_caret.png";
+  const std::string png = TempPng("caret");
   EXPECT_TRUE(vclfltk::ScreenshotForm(form, png));
   TBitmap shot;
   shot.LoadFromFile(png);
@@ -476,6 +482,54 @@ TEST_F(FltkMirror, TheMouseOverAControlEntersItAndShowsItsHint) {
   PumpFor(1.2);
   EXPECT_EQ(other_windows(), 0);
   EXPECT_EQ(events.size(), 3u);  // the edit has no handler; the button got no second enter
+}
+
+TEST_F(FltkMirror, ADroppedDownComboBoxShowsItsListWhichTheMouseChoosesFrom) {
+  auto* combo = new TComboBox(form);
+  combo->SetParent(form);
+  combo->SetBounds(220, 32, 120, 24);
+  combo->TabStop = true;
+  for (const char* title : {"Mr", "Mrs", "Ms", "Dr", "Rev"}) combo->Items()->Add(title);
+  std::vector<std::string> changes;
+  combo->OnChange = TNotifyEvent([&](TObject*) { changes.push_back(combo->Text()); });
+  Fl_Window* w = ShowForm();
+  ASSERT_NE(w, nullptr);
+  const int list_top = combo->Top() + combo->Height();
+  const int list_h = 5 * combo->ItemHeight + 2;
+  // The window's picture below the box: the model's, or the list over it.
+  auto list_shows = [&] {
+    int rows = 0;
+    for (int x : ColumnsOverThePicture(form, &rows))
+      if (x >= combo->Left() && x < combo->Left() + combo->Width() && rows >= list_h - 4) return true;
+    return false;
+  };
+  auto picture_is_the_models = [&] {
+    int rows = 0;
+    return ColumnsOverThePicture(form, &rows).empty();
+  };
+
+  // The arrow drops the list down; a click on an item chooses it.
+  vclxinput::Click(w, combo->Left() + combo->Width() - 8, combo->Top() + 12);
+  ASSERT_TRUE(PumpUntil([&] { return combo->DroppedDown(); }));
+  ASSERT_TRUE(PumpUntil(list_shows, 3.0));
+  vclxinput::Click(w, combo->Left() + 30, list_top + 1 + 3 * combo->ItemHeight + 8);
+  ASSERT_TRUE(PumpUntil([&] { return !combo->DroppedDown(); }));
+  EXPECT_EQ(combo->ItemIndex(), 3);
+  EXPECT_EQ(changes, std::vector<std::string>{"Dr"});
+  EXPECT_TRUE(PumpUntil(picture_is_the_models, 3.0));
+
+  // The keys move the box's item while the list is down, and the list
+  // follows; a press elsewhere closes it without a choice.
+  vclxinput::Click(w, combo->Left() + combo->Width() - 8, combo->Top() + 12);
+  ASSERT_TRUE(PumpUntil([&] { return combo->DroppedDown(); }));
+  vclxinput::Press("Down");
+  ASSERT_TRUE(PumpUntil([&] { return combo->ItemIndex() == 4; }));
+  ASSERT_TRUE(PumpUntil(list_shows, 3.0));
+  vclxinput::Click(w, 5, form->ClientHeight() - 5);
+  ASSERT_TRUE(PumpUntil([&] { return !combo->DroppedDown(); }));
+  EXPECT_EQ(combo->ItemIndex(), 4);
+  EXPECT_EQ(changes, (std::vector<std::string>{"Dr", "Rev"}));
+  EXPECT_TRUE(PumpUntil(picture_is_the_models, 3.0));
 }
 
 TEST_F(FltkMirror, AFormThatStaysOnTopStaysAboveTheMainWindow) {
