@@ -38,6 +38,12 @@ void TSpeedButton::SetDown(bool down) {
   Invalidate();
 }
 
+bool TSpeedButton::DialogChar(char key) {
+  if (!IsAccel(key, Caption()) || Parent() == nullptr || !Parent()->Showing()) return false;
+  Click();
+  return true;
+}
+
 void TSpeedButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   if (button == mbLeft && Enabled()) pressed_ = true;
   TGraphicControl::MouseDown(button, shift, x, y);

@@ -26,6 +26,7 @@ class TSpeedButton : public TGraphicControl {
   void SetGroupIndex(int group) { group_index_ = group; }
   bool AllowAllUp = false;
   bool Flat = false;
+  bool DialogChar(char key) override;
   TButtonLayout Layout = blGlyphLeft;
   int Margin = -1;
   int Spacing = 4;

@@ -1,6 +1,7 @@
 #include "platform/vcl/controls.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 
 #include "platform/vcl/forms.h"
@@ -621,6 +622,13 @@ void TWinControl::DefaultHandler(TMessage& message) {
       WORD key = static_cast<WORD>(message.WParam);
       const TShiftState shift = KeyDataToShiftState(message.LParam);
       if (DoKeyDown(key, shift)) return;
+      // Alt and a letter or digit: a mnemonic of the form.
+      const bool mnemonic = shift.Contains(ssAlt) && !shift.Contains(ssCtrl) &&
+                            ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'));
+      if (mnemonic) {
+        TCustomForm* form = GetParentForm();
+        if (form != nullptr && static_cast<TWinControl*>(form)->DialogChar(static_cast<char>(key))) return;
+      }
       DefaultKeyDown(key, shift);
       return;
     }
@@ -633,6 +641,11 @@ void TWinControl::DefaultHandler(TMessage& message) {
     case WM_CHAR: {
       char key = static_cast<char>(message.WParam);
       if (DoKeyPress(key)) return;
+      // A control that takes no characters passes them to the form as mnemonics.
+      if ((DialogCode() & DLGC_WANTCHARS) == 0 && static_cast<unsigned char>(key) > ' ') {
+        TCustomForm* form = GetParentForm();
+        if (form != nullptr && static_cast<TWinControl*>(form)->DialogChar(key)) return;
+      }
       DefaultChar(key);
       return;
     }
@@ -667,6 +680,25 @@ void TWinControl::WndProc(TMessage& message) {
     }
   }
   TControl::WndProc(message);
+}
+
+bool IsAccel(char key, const std::string& caption) {
+  for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != '&') continue;
+    if (caption[i + 1] == '&') {
+      ++i;
+      continue;
+    }
+    return std::toupper(static_cast<unsigned char>(caption[i + 1])) == std::toupper(static_cast<unsigned char>(key));
+  }
+  return false;
+}
+
+bool TWinControl::DialogChar(char key) {
+  const std::vector<TControl*> children = controls_;
+  for (TControl* c : children)
+    if (c->Visible() && c->Enabled() && c->DialogChar(key)) return true;
+  return false;
 }
 
 TControl* TWinControl::ControlAtPos(int x, int y) const {

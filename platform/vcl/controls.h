@@ -130,6 +130,14 @@ class TControl : public TComponent {
   }
 
   virtual void Click();
+  // A mnemonic key (Alt and a letter, or a letter where the focused control
+  // takes no characters): the control whose caption underlines it acts
+  // (buttons click, check boxes toggle, labels focus their control). True
+  // when one did.
+  virtual bool DialogChar(char key) {
+    (void)key;
+    return false;
+  }
   // Scaling: ScaleBy keeps the position and scales size, font and the
   // children; ChangeScale scales the position too.
   virtual void ScaleBy(int m, int d);
@@ -266,6 +274,8 @@ class TWinControl : public TControl {
   bool HandleDialogKey(WORD key, TShiftState shift);
   // The child control without a window of its own at a client point; null when none.
   TControl* ControlAtPos(int x, int y) const;
+  // Offers the mnemonic to the visible, enabled children.
+  bool DialogChar(char key) override;
   // Where the text caret stands while the control has the focus, in client
   // coordinates; false when it shows none. The caret is the system's, drawn
   // over the control's picture, not part of its painting.
@@ -316,3 +326,5 @@ class TCustomControl : public TWinControl {
 TShiftState KeyDataToShiftState(LPARAM keyData);
 // The control that owns a window handle; null when none.
 TWinControl* FindControl(HWND handle);
+// The caption underlines `key` ("&Next" and 'n' or 'N').
+bool IsAccel(char key, const std::string& caption);

@@ -45,11 +45,13 @@ void SimulateClick(TControl* control) {
 void SimulateKey(WORD key, TShiftState shift) {
   TWinControl* target = FocusedWindow();
   if (target == nullptr) throw EInvalidOperation("No form is active to take the key");
-  PostMessage(target->Handle(), WM_KEYDOWN, key, KeyParam(shift, false));
+  // With Alt held the system sends its own key messages.
+  const bool alt = shift.Contains(ssAlt);
+  PostMessage(target->Handle(), alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, KeyParam(shift, false));
   Application->ProcessMessages();
   // The key goes up where the focus is now.
   target = FocusedWindow();
-  if (target != nullptr) PostMessage(target->Handle(), WM_KEYUP, key, KeyParam(shift, true));
+  if (target != nullptr) PostMessage(target->Handle(), alt ? WM_SYSKEYUP : WM_KEYUP, key, KeyParam(shift, true));
   Application->ProcessMessages();
 }
 

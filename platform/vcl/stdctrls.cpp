@@ -568,6 +568,32 @@ void TButton::Click() {
   TButtonControl::Click();
 }
 
+bool TButton::DialogChar(char key) {
+  if (!IsAccel(key, Caption()) || !CanFocus()) return false;
+  Click();
+  return true;
+}
+
+bool TCustomCheckBox::DialogChar(char key) {
+  if (!IsAccel(key, Caption()) || !CanFocus()) return false;
+  SetFocus();
+  if (Focused()) Toggle();
+  return true;
+}
+
+bool TRadioButton::DialogChar(char key) {
+  if (!IsAccel(key, Caption()) || !CanFocus()) return false;
+  SetFocus();
+  if (Focused()) SetChecked(true);
+  return true;
+}
+
+bool TLabel::DialogChar(char key) {
+  if (FocusControl == nullptr || !ShowAccelChar || !IsAccel(key, Caption()) || !FocusControl->CanFocus()) return false;
+  FocusControl->SetFocus();
+  return true;
+}
+
 bool TButton::DialogKey(WORD key, TShiftState shift) {
   if (!shift.Empty() || !CanFocus()) return false;
   bool active = false;

@@ -250,6 +250,7 @@ class TButton : public TButtonControl {
   int ModalResult = 0;
   // Sets the form's ModalResult to the button's, then runs OnClick.
   void Click() override;
+  bool DialogChar(char key) override;
 
  protected:
   bool DialogKey(WORD key, TShiftState shift) override;
@@ -271,6 +272,7 @@ class TCustomCheckBox : public TButtonControl {
   void SetState(TCheckBoxState state);
   bool Checked() const { return state_ == cbChecked; }
   void SetChecked(bool checked) { SetState(checked ? cbChecked : cbUnchecked); }
+  bool DialogChar(char key) override;
 
  protected:
   virtual void Toggle();
@@ -298,6 +300,7 @@ class TRadioButton : public TButtonControl {
   bool Checked() const { return checked_; }
   void SetChecked(bool checked);
   void DoEnter() override;
+  bool DialogChar(char key) override;
 
  protected:
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
@@ -417,6 +420,8 @@ class TLabel : public TGraphicControl {
   TWinControl* FocusControl = nullptr;
 
   void Loaded() override;
+  // Its mnemonic gives the focus to FocusControl.
+  bool DialogChar(char key) override;
 
  protected:
   void Notification(TComponent* component, TOperation operation) override;

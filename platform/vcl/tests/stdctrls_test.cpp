@@ -319,6 +319,53 @@ TEST_F(StdCtrls, ABitButtonOfAKindShowsItsKindsGlyphUnlessItHasOneOfItsOwn) {
   }
 }
 
+TEST_F(StdCtrls, MnemonicsActOnTheControlWhoseCaptionUnderlinesThem) {
+  TForm* f = CreateNew<TForm>(Application);
+  auto* name = Place<TEdit>(f, 0, 0);
+  name->TabStop = true;
+  auto* label = Place<TLabel>(f, 0, 30);
+  label->SetCaption("N&ame");
+  label->FocusControl = name;
+  auto* next = Place<TButton>(f, 0, 60);
+  next->SetCaption("&Next");
+  auto* hidden = Place<TButton>(f, 80, 60);
+  hidden->SetCaption("&Prev");
+  hidden->SetVisible(false);
+  auto* prev = Place<TButton>(f, 160, 60);
+  prev->SetCaption("Go &back");
+  auto* married = Place<TCheckBox>(f, 0, 90);
+  married->SetCaption("&Married");
+  auto* speed = Place<TSpeedButton>(f, 100, 90);
+  speed->SetCaption("&Help");
+  auto* amp = Place<TButton>(f, 200, 90);
+  amp->SetCaption("Fish && &chips");
+  std::vector<std::string> clicked;
+  for (TControl* c : std::vector<TControl*>{next, hidden, prev, speed, amp})
+    c->OnClick = TNotifyEvent([&clicked, c](TObject*) { clicked.push_back(c->Caption()); });
+  f->Show();
+  name->SetFocus();
+
+  vcltest::Press('N', TShiftState{ssAlt});  // Alt+N: Next, not the edit
+  vcltest::Press('M', TShiftState{ssAlt});  // the check box takes the focus and toggles
+  EXPECT_TRUE(married->Checked());
+  EXPECT_EQ(vcltest::Focused(), married);
+  vcltest::Press('A', TShiftState{ssAlt});  // the label's control gets the focus
+  EXPECT_EQ(vcltest::Focused(), name);
+  vcltest::Press('P', TShiftState{ssAlt});  // only a hidden button underlines P: nothing
+  vcltest::Press('H', TShiftState{ssAlt});
+  vcltest::Press('C', TShiftState{ssAlt});  // "&&" is a plain ampersand
+  EXPECT_EQ(clicked, (std::vector<std::string>{"&Next", "&Help", "Fish && &chips"}));
+
+  // Without Alt: the edit types the letters; a button, which takes no
+  // characters, passes them on as mnemonics.
+  vcltest::Type("nb");
+  EXPECT_EQ(name->Text(), "nb");
+  EXPECT_EQ(clicked.size(), 3u);
+  next->SetFocus();
+  vcltest::Type("b");
+  EXPECT_EQ(clicked.back(), "Go &back");
+}
+
 TEST_F(StdCtrls, NotebookPagesAndTabSet) {
   TForm* f = CreateNew<TForm>(Application);
   auto* book = Place<TNotebook>(f, 0, 0);

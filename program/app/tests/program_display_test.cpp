@@ -190,11 +190,14 @@ TEST_F(ProgramAtTheDisplay, ANewUserCreatesAReturnSavesItResizesAndCloses) {
   EXPECT_TRUE(std::filesystem::exists(dir_ + "/JONES.TAX"));
   EXPECT_EQ(FilterChars(GetFieldStr(1), DigitChars()), kTfn);
 
-  // Next and Prev.
-  for (int expected : {4, 5, 6}) {
+  // Next and Prev, by the mouse and by the keyboard (Alt and the letter
+  // the caption underlines).
+  for (int expected : {4, 5}) {
     ClickOn(FrameWnd->BtnNext);
     ASSERT_TRUE(PumpUntil([expected] { return Shown() == expected; })) << Shown();
   }
+  vclxinput::Press("n", false, true);
+  ASSERT_TRUE(PumpUntil([] { return Shown() == 6; })) << Shown();
   ClickOn(FrameWnd->BtnPrev);
   ASSERT_TRUE(PumpUntil([] { return Shown() == 5; })) << Shown();
   for (int expected : {6, 7, 101, 102}) {

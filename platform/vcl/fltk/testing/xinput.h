@@ -21,8 +21,9 @@ void MoveTo(Fl_Window* window, int x, int y);
 void Click(Fl_Window* window, int x, int y);
 // Types text on a US keyboard (capitals and symbols with Shift); ASCII only.
 void Type(const std::string& text);
-// One key by its X name ("Tab", "Return", "Escape", "BackSpace", "F1" ...).
-void Press(const std::string& keyName, bool shift = false);
+// One key by its X name ("Tab", "Return", "Escape", "BackSpace", "F1", "n" ...),
+// with Shift or Alt held when asked.
+void Press(const std::string& keyName, bool shift = false, bool alt = false);
 
 // As a window manager does: asks the window to close (its close box), or
 // sizes it.
