@@ -975,19 +975,18 @@ RECT CaretAt(TCanvas* c, int x, int y, const std::string& text, int pos, const R
   return RECT{cx, top, cx + 1, bottom};
 }
 
+// The caret the last painting of a focused control put down, if any.
+bool PaintedCaret(const TWinControl* control, const RECT& caret, RECT& r) {
+  if (!control->Focused() || caret.right <= caret.left) return false;
+  r = caret;
+  return true;
+}
+
 }  // namespace
 
-bool TCustomEdit::CaretRect(RECT& r) const {
-  if (!Focused() || caret_.right <= caret_.left) return false;
-  r = caret_;
-  return true;
-}
+bool TCustomEdit::CaretRect(RECT& r) const { return PaintedCaret(this, caret_, r); }
 
-bool TCustomComboBox::CaretRect(RECT& r) const {
-  if (!Focused() || caret_.right <= caret_.left) return false;
-  r = caret_;
-  return true;
-}
+bool TCustomComboBox::CaretRect(RECT& r) const { return PaintedCaret(this, caret_, r); }
 
 void TCustomEdit::PaintWindow(TCanvas* c) {
   RECT r = ClientRect();

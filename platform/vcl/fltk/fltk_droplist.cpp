@@ -18,16 +18,6 @@ constexpr int kScrollBarWidth = 16;
 
 bool Inside(const RECT& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
 
-// Where a control lies in its form's client area.
-POINT Origin(const TControl* control) {
-  POINT p{0, 0};
-  for (const TControl* c = control; c != nullptr && c->Parent() != nullptr; c = c->Parent()) {
-    p.x += c->Left();
-    p.y += c->Top();
-  }
-  return p;
-}
-
 }  // namespace
 
 bool DropList::Follow(TCustomForm* form, int width, int height) {
@@ -44,7 +34,7 @@ bool DropList::Follow(TCustomForm* form, int width, int height) {
   }
   const bool opened = combo_ != combo->Handle();
   combo_ = combo->Handle();
-  const POINT at = Origin(combo);
+  const POINT at = OriginInForm(combo);
   box_ = RECT{at.x, at.y, at.x + combo->Width(), at.y + combo->Height()};
   items_.clear();
   for (int i = 0; i < combo->Items()->Count(); ++i) items_.push_back(combo->Items()->Strings(i));

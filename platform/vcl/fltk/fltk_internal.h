@@ -7,6 +7,7 @@
 #include "platform/vcl/dialogs.h"
 
 class TBitmap;
+class TControl;
 
 namespace vclfltk_internal {
 
@@ -23,6 +24,8 @@ void MarkDirty();
 // A window may have been raised over the forms that stay on top: the next
 // Sync puts them above again.
 void MarkRestack();
+// Where a control lies in the client area of its top-level form.
+POINT OriginInForm(const TControl* control);
 // A bitmap's pixels, RGB, row by row.
 std::vector<unsigned char> BitmapRgb(TBitmap* bitmap, int* width, int* height);
 // The dialog host that shows real dialogs.

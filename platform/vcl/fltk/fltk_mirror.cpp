@@ -67,6 +67,15 @@ std::string LabelText(const std::string& ansi) {
   return out;
 }
 
+POINT OriginInForm(const TControl* control) {
+  POINT p{0, 0};
+  for (const TControl* c = control; c != nullptr && c->Parent() != nullptr; c = c->Parent()) {
+    p.x += c->Left();
+    p.y += c->Top();
+  }
+  return p;
+}
+
 std::vector<unsigned char> BitmapRgb(TBitmap* bitmap, int* width, int* height) {
   cairo_surface_t* s = bitmap->Surface();
   cairo_surface_flush(s);
@@ -234,16 +243,6 @@ TControl* ControlUnder(TCustomForm* form, int x, int y) {
   return windowed;
 }
 
-// Where a control lies in its form's client area.
-POINT OriginInForm(const TControl* control, const TCustomForm* form) {
-  POINT p{0, 0};
-  for (const TControl* c = control; c != nullptr && c != form; c = c->Parent()) {
-    p.x += c->Left();
-    p.y += c->Top();
-  }
-  return p;
-}
-
 // The hint a control shows: its own or, when it has none, its parent's; only
 // the part before a '|'. Empty when hints are off for it.
 std::string HintOf(const TControl* control) {
@@ -341,9 +340,12 @@ class FormWindow : public Fl_Double_Window {
     if (now == hovered_) return;
     TControl* before = hovered_;
     hovered_ = now;
-    if (before != nullptr && Contains(form_, before)) before->Perform(CM_MOUSELEAVE, 0, 0);
-    if (now != nullptr && Contains(form_, now)) now->Perform(CM_MOUSEENTER, 0, 0);
-    ShowHintOf(now != nullptr && Contains(form_, now) ? now : nullptr);
+    if (before != nullptr && Contains(form_, before)) {
+      before->Perform(CM_MOUSELEAVE, 0, 0);
+      if (now != nullptr && !Contains(form_, now)) now = nullptr;  // the leave handler freed it
+    }
+    if (now != nullptr) now->Perform(CM_MOUSEENTER, 0, 0);
+    ShowHintOf(now);
     MarkDirty();
   }
 
@@ -448,7 +450,7 @@ class FormWindow : public Fl_Double_Window {
     if (hint.empty()) return;
     // A text of its own for each hint: the tooltip tells hints apart by their text's address.
     hint_text_[hint_slot_ ^= 1] = AnsiToUtf8(hint);
-    const POINT at = OriginInForm(control, form_);
+    const POINT at = OriginInForm(control);
     Fl_Tooltip::enter_area(this, at.x, at.y, control->Width(), control->Height(), hint_text_[hint_slot_].c_str());
   }
 
@@ -458,7 +460,7 @@ class FormWindow : public Fl_Double_Window {
     TWinControl* focused = form_->FocusedControl();
     RECT r{0, 0, 0, 0};
     if (focused == nullptr || focused == form_ || !focused->CaretRect(r)) return RECT{0, 0, 0, 0};
-    const POINT at = OriginInForm(focused, form_);
+    const POINT at = OriginInForm(focused);
     return RECT{r.left + at.x, r.top + at.y, r.right + at.x, r.bottom + at.y};
   }
 
@@ -497,10 +499,9 @@ class FormWindow : public Fl_Double_Window {
     if ((event == FL_RELEASE || event == FL_DRAG) && captured_ != nullptr && FindControl(captured_) != nullptr) {
       // The control that took the button down keeps the mouse until it goes up.
       target = FindControl(captured_);
-      for (TControl* c = target; c != nullptr && c != form_; c = c->Parent()) {
-        x -= c->Left();
-        y -= c->Top();
-      }
+      const POINT at = OriginInForm(target);
+      x -= at.x;
+      y -= at.y;
     } else {
       target = WindowedAt(form_, x, y);
     }

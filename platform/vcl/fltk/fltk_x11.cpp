@@ -41,14 +41,14 @@ void SyncDisplay() {
 
 namespace vclfltk_internal {
 
+void DrawPicture(const unsigned char* rgb, int x, int y, int width, int height) {
+  if (rgb != nullptr && width > 0 && height > 0) fl_draw_image(rgb, x, y, width, height, 3, width * 3);
+}
+
 void DrawFrame(const unsigned char* rgb, int width, int height, int areaWidth, int areaHeight) {
   fl_color(FL_BACKGROUND_COLOR);
   fl_rectf(0, 0, areaWidth, areaHeight);
-  if (rgb != nullptr && width > 0 && height > 0) fl_draw_image(rgb, 0, 0, width, height, 3, width * 3);
-}
-
-void DrawPicture(const unsigned char* rgb, int x, int y, int width, int height) {
-  if (rgb != nullptr && width > 0 && height > 0) fl_draw_image(rgb, x, y, width, height, 3, width * 3);
+  DrawPicture(rgb, 0, 0, width, height);
 }
 
 void DrawInverted(const unsigned char* rgb, int width, int height, int left, int top, int right, int bottom) {

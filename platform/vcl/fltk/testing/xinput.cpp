@@ -25,11 +25,10 @@ Display* Connection() {
 }
 
 // The window's client area on the screen.
-void RootPoint(Fl_Window* window, int x, int y, int* rootX, int* rootY) {
+bool RootPoint(Fl_Window* window, int x, int y, int* rootX, int* rootY) {
   ::Window child = 0;
   Display* d = Connection();
-  if (!XTranslateCoordinates(d, fl_xid(window), DefaultRootWindow(d), x, y, rootX, rootY, &child))
-    throw std::runtime_error("xinput: the window is not on the screen");
+  return XTranslateCoordinates(d, fl_xid(window), DefaultRootWindow(d), x, y, rootX, rootY, &child) != 0;
 }
 
 // The key that types `sym`, and whether it needs Shift; false when no key does.
@@ -69,7 +68,7 @@ bool Available() {
 void MoveTo(Fl_Window* window, int x, int y) {
   int rx = 0;
   int ry = 0;
-  RootPoint(window, x, y, &rx, &ry);
+  if (!RootPoint(window, x, y, &rx, &ry)) throw std::runtime_error("xinput: the window is not on the screen");
   Display* d = Connection();
   XTestFakeMotionEvent(d, DefaultScreen(d), rx, ry, CurrentTime);
   XFlush(d);
@@ -153,8 +152,7 @@ bool Settled(Fl_Window* window) {
   if (!XGetWindowAttributes(d, fl_xid(window), &attributes) || attributes.map_state != IsViewable) return false;
   int x = 0;
   int y = 0;
-  ::Window child = 0;
-  if (!XTranslateCoordinates(d, fl_xid(window), DefaultRootWindow(d), 0, 0, &x, &y, &child)) return false;
+  if (!RootPoint(window, 0, 0, &x, &y)) return false;
   auto [at, added] = seen.try_emplace(fl_xid(window), x, y);
   const bool still = !added && at->second == std::make_pair(x, y);
   at->second = {x, y};
