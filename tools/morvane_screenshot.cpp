@@ -9,10 +9,10 @@
 #include <cstdio>
 #include <string>
 
-#include "aboutbox.h"
-#include "childform.h"
-#include "framewnd.h"
-#include "mainform.h"
+#include "program/shell/aboutbox.h"
+#include "program/shell/childform.h"
+#include "program/shell/framewnd.h"
+#include "program/shell/mainform.h"
 #include "platform/vcl/fltk/fltk_mirror.h"
 #include "platform/vcl/forms.h"
 

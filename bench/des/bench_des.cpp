@@ -1,6 +1,6 @@
 // Throughput of the qodes32 CBC functions against libcrypto's EVP DES-CBC and
 // two-key triple DES (DES-EDE-CBC) over the same buffers.
-#include "qodes32.h"
+#include "security/des/qodes32.h"
 
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>

@@ -1,12 +1,12 @@
 // Times the recalculation and the tax estimate of a full return: every
 // income item, several payers, rental properties and termination payments,
 // dependants, a spouse for part of the year and the surcharge item.
-#include "estimate.h"
-#include "fieldstore.h"
-#include "listops.h"
-#include "recalc.h"
-#include "taxestimate.h"
-#include "worksheets.h"
+#include "program/engine/estimate.h"
+#include "program/engine/fieldstore.h"
+#include "program/engine/listops.h"
+#include "program/engine/recalc.h"
+#include "program/engine/taxestimate.h"
+#include "program/engine/worksheets.h"
 
 #include <benchmark/benchmark.h>
 

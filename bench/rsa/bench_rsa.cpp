@@ -5,7 +5,7 @@
 //   QoRsaExpPrivate/N : OpenSslBnModExp/N    (the same d^x mod n, no CRT)
 //   QoRsaExpPublic/N  : OpenSslPublic/N
 //   QoRsaGenKey/N     : OpenSslGenKey/N      (different prime constructions)
-#include "qorsa32.h"
+#include "security/rsa/qorsa32.h"
 
 #include <benchmark/benchmark.h>
 #include <openssl/bn.h>

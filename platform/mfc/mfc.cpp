@@ -1,4 +1,4 @@
-#include "mfc.h"
+#include "platform/mfc/mfc.h"
 
 #include <cstdio>
 #include <cstring>

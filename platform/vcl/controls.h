@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/vcl/classes.h"
+#include "platform/rtl/classes.h"
 #include "platform/vcl/graphics.h"
 #include "platform/win32/wintypes.h"
 
@@ -328,3 +328,8 @@ TShiftState KeyDataToShiftState(LPARAM keyData);
 TWinControl* FindControl(HWND handle);
 // The caption underlines `key` ("&Next" and 'n' or 'N').
 bool IsAccel(char key, const std::string& caption);
+
+// The picture of a control with everything on it, as the screen shows it:
+// windowed controls paint their background, then themselves; controls
+// without a window lie under the windowed ones.
+std::unique_ptr<TBitmap> PaintControlImage(TControl* control);

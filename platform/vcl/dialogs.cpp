@@ -191,11 +191,12 @@ std::string IconOf(UINT flags) {
   }
 }
 
-}  // namespace
-
-namespace vcl_internal {
+// The runtime's beeps reach the dialog host (and through it the transcript
+// and the display).
 void RecordBeep() { GetDialogHost()->Beeped(); }
-}  // namespace vcl_internal
+[[maybe_unused]] const bool beep_hook_installed = (SetBeepHook(&RecordBeep), true);
+
+}  // namespace
 
 TDialogHost* GetDialogHost() {
   TDialogHost* h = CurrentHost();

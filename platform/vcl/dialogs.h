@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/vcl/classes.h"
+#include "platform/rtl/classes.h"
 #include "platform/win32/wintypes.h"
 
 class TCustomForm;

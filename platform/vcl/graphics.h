@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/vcl/classes.h"
+#include "platform/rtl/classes.h"
 #include "platform/win32/wintypes.h"
 
 // cairo's own handle types, so that users of this header need no cairo headers.

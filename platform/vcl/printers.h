@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/vcl/classes.h"
+#include "platform/rtl/classes.h"
 #include "platform/vcl/graphics.h"
 
 class EPrinter : public Exception {

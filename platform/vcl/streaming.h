@@ -30,7 +30,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/vcl/classes.h"
+#include "platform/rtl/classes.h"
 #include "platform/win32/wintypes.h"
 
 struct TMessage;
@@ -169,9 +169,11 @@ template <class T>
 class TBinder {
  public:
   explicit TBinder(TFormBindings& b) : b_(b) {}
-  // A pointer member set to the component of that name once it is created.
-  template <class U>
-  TBinder& Field(const std::string& name, U* T::*member) {
+  // A pointer member (of T or of a base of T) set to the component of that
+  // name once it is created.
+  template <class U, class C>
+  TBinder& Field(const std::string& name, U* C::*member) {
+    static_assert(std::is_base_of_v<C, T>);
     b_.Fields[name] = [member, name](TComponent* root, TComponent* component) {
       U* typed = dynamic_cast<U*>(component);
       if (typed == nullptr)

@@ -2,8 +2,8 @@
 // with Windows semantics over POSIX.
 #pragma once
 
-#include "winclock.h"
-#include "winfiles.h"
-#include "winmsg.h"
-#include "winprofile.h"
-#include "wintypes.h"
+#include "platform/win32/winclock.h"
+#include "platform/win32/winfiles.h"
+#include "platform/win32/winmsg.h"
+#include "platform/win32/winprofile.h"
+#include "platform/win32/wintypes.h"

@@ -1,4 +1,4 @@
-#include "winclock.h"
+#include "platform/win32/winclock.h"
 
 #include <chrono>
 #include <ctime>

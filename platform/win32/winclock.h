@@ -3,7 +3,7 @@
 // virtual clock that stands still until they advance it.
 #pragma once
 
-#include "wintypes.h"
+#include "platform/win32/wintypes.h"
 
 void GetLocalTime(SYSTEMTIME* time);
 DWORD GetTickCount();

@@ -1,4 +1,4 @@
-#include "winfiles.h"
+#include "platform/win32/winfiles.h"
 
 #include <dirent.h>
 #include <fcntl.h>

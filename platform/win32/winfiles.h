@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "wintypes.h"
+#include "platform/win32/wintypes.h"
 
 using HANDLE = void*;
 inline HANDLE const INVALID_HANDLE_VALUE = reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(-1));

@@ -1,4 +1,4 @@
-#include "winmsg.h"
+#include "platform/win32/winmsg.h"
 
 #include <cstdlib>
 #include <deque>
@@ -6,7 +6,7 @@
 #include <memory>
 #include <utility>
 
-#include "winclock.h"
+#include "platform/win32/winclock.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <functional>
 
-#include "wintypes.h"
+#include "platform/win32/wintypes.h"
 
 using SHORT = std::int16_t;
 using WindowProcedure = std::function<LRESULT(HWND, UINT, WPARAM, LPARAM)>;

@@ -1,8 +1,8 @@
-#include "winprofile.h"
+#include "platform/win32/winprofile.h"
 
 #include <cstdlib>
 
-#include "winfiles.h"
+#include "platform/win32/winfiles.h"
 
 namespace {
 

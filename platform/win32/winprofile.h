@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "wintypes.h"
+#include "platform/win32/wintypes.h"
 
 // The value of `key` in `section`, or `defaultValue` when either is missing.
 std::string GetPrivateProfileString(const char* section, const char* key, const char* defaultValue,

@@ -2,9 +2,9 @@
 // window and the message loop. The program reads no command-line argument.
 #include <cstdio>
 
-#include "aboutbox.h"
-#include "childform.h"
-#include "mainform.h"
+#include "program/shell/aboutbox.h"
+#include "program/shell/childform.h"
+#include "program/shell/mainform.h"
 #include "platform/vcl/fltk/fltk_mirror.h"
 #include "platform/vcl/forms.h"
 #include "platform/win32/winclock.h"

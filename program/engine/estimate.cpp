@@ -1,12 +1,12 @@
-#include "estimate.h"
+#include "program/engine/estimate.h"
 
-#include "fieldstore.h"
-#include "itemcalc.h"
-#include "taxestimate.h"
-#include "taxrates.h"
-#include "textutil.h"
+#include "program/engine/fieldstore.h"
+#include "program/engine/itemcalc.h"
+#include "program/engine/taxestimate.h"
+#include "program/engine/taxrates.h"
+#include "program/engine/textutil.h"
 
-#include "platform/vcl/sysutils.h"
+#include "platform/rtl/sysutils.h"
 
 #include <algorithm>
 #include <cmath>

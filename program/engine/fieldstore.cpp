@@ -1,8 +1,8 @@
-#include "fieldstore.h"
+#include "program/engine/fieldstore.h"
 
-#include "extended.h"
-#include "listops.h"
-#include "textutil.h"
+#include "program/engine/extended.h"
+#include "program/engine/listops.h"
+#include "program/engine/textutil.h"
 
 #include <cmath>
 #include <algorithm>

@@ -1,10 +1,10 @@
-#include "itemcalc.h"
+#include "program/engine/itemcalc.h"
 
-#include "fieldstore.h"
-#include "textutil.h"
+#include "program/engine/fieldstore.h"
+#include "program/engine/textutil.h"
 
-#include "platform/vcl/classes.h"
-#include "platform/vcl/sysutils.h"
+#include "platform/rtl/classes.h"
+#include "platform/rtl/sysutils.h"
 
 #include <cmath>
 #include <cstdint>

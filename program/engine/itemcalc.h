@@ -7,7 +7,7 @@
 // accessors.
 #pragma once
 
-#include "platform/vcl/sysutils.h"
+#include "platform/rtl/sysutils.h"
 
 #include <cstddef>
 #include <string>

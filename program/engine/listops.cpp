@@ -1,6 +1,6 @@
-#include "listops.h"
+#include "program/engine/listops.h"
 
-#include "platform/vcl/classes.h"
+#include "platform/rtl/classes.h"
 
 int StringListCount(const TStringList* list) { return list ? list->Count() : 0; }
 

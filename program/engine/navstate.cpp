@@ -1,4 +1,4 @@
-#include "navstate.h"
+#include "program/engine/navstate.h"
 
 std::int32_t CurSection = 0;
 std::int32_t CurStep = 0;

@@ -1,12 +1,12 @@
-#include "offsetcalc.h"
+#include "program/engine/offsetcalc.h"
 
-#include "estimate.h"
-#include "fieldstore.h"
-#include "itemcalc.h"
-#include "listops.h"
-#include "taxestimate.h"
-#include "taxrates.h"
-#include "textutil.h"
+#include "program/engine/estimate.h"
+#include "program/engine/fieldstore.h"
+#include "program/engine/itemcalc.h"
+#include "program/engine/listops.h"
+#include "program/engine/taxestimate.h"
+#include "program/engine/taxrates.h"
+#include "program/engine/textutil.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 // amounts are gone. Everything goes through the field store's accessors.
 #pragma once
 
-#include "platform/vcl/sysutils.h"
+#include "platform/rtl/sysutils.h"
 
 // --- Rates and limits -------------------------------------------------------------------
 

@@ -1,14 +1,14 @@
-#include "recalc.h"
+#include "program/engine/recalc.h"
 
-#include "estimate.h"
-#include "fieldstore.h"
-#include "itemcalc.h"
-#include "listops.h"
-#include "offsetcalc.h"
-#include "taxestimate.h"
-#include "worksheets.h"
+#include "program/engine/estimate.h"
+#include "program/engine/fieldstore.h"
+#include "program/engine/itemcalc.h"
+#include "program/engine/listops.h"
+#include "program/engine/offsetcalc.h"
+#include "program/engine/taxestimate.h"
+#include "program/engine/worksheets.h"
 
-#include "platform/vcl/sysutils.h"
+#include "platform/rtl/sysutils.h"
 
 #include <string>
 #include <utility>

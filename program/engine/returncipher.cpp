@@ -1,4 +1,4 @@
-#include "returncipher.h"
+#include "program/engine/returncipher.h"
 
 #define OPENSSL_SUPPRESS_DEPRECATED
 #include <openssl/crypto.h>

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/vcl/sysutils.h"
+#include "platform/rtl/sysutils.h"
 
 // Raised with "Invalid file format" when a file is too short to be transformed.
 class ECipherException : public Exception {

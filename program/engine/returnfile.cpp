@@ -1,13 +1,13 @@
-#include "returnfile.h"
+#include "program/engine/returnfile.h"
 
-#include "extended.h"
-#include "fieldstore.h"
-#include "listops.h"
-#include "returncipher.h"
-#include "textutil.h"
-#include "worksheets.h"
+#include "program/engine/extended.h"
+#include "program/engine/fieldstore.h"
+#include "program/engine/listops.h"
+#include "program/engine/returncipher.h"
+#include "program/engine/textutil.h"
+#include "program/engine/worksheets.h"
 
-#include "platform/vcl/sysutils.h"
+#include "platform/rtl/sysutils.h"
 #include "platform/win32/winfiles.h"
 
 #include <fcntl.h>

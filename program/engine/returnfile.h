@@ -15,7 +15,7 @@
 #include <functional>
 #include <string>
 
-#include "navstate.h"
+#include "program/engine/navstate.h"
 
 // The signature that opens every return file of this year, and the one of the
 // previous year's program, which is read in the same layout. 55 characters.

@@ -1,13 +1,13 @@
-#include "taxestimate.h"
+#include "program/engine/taxestimate.h"
 
-#include "fieldstore.h"
-#include "itemcalc.h"
-#include "taxrates.h"
-#include "textutil.h"
-#include "worksheets.h"
+#include "program/engine/fieldstore.h"
+#include "program/engine/itemcalc.h"
+#include "program/engine/taxrates.h"
+#include "program/engine/textutil.h"
+#include "program/engine/worksheets.h"
 
-#include "platform/vcl/classes.h"
-#include "platform/vcl/sysutils.h"
+#include "platform/rtl/classes.h"
+#include "platform/rtl/sysutils.h"
 
 #include <algorithm>
 #include <cmath>

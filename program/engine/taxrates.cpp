@@ -1,4 +1,4 @@
-#include "taxrates.h"
+#include "program/engine/taxrates.h"
 
 TResidentScale ResidentScale(long double taxFreeThreshold) {
     const long double t = taxFreeThreshold;

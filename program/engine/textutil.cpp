@@ -1,6 +1,6 @@
-#include "textutil.h"
+#include "program/engine/textutil.h"
 
-#include "listops.h"
+#include "program/engine/listops.h"
 
 #include <cmath>
 #include <cstdio>

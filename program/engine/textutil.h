@@ -3,7 +3,7 @@
 // conversions with a default, fixed-point formatting.
 #pragma once
 
-#include "platform/vcl/sysutils.h"
+#include "platform/rtl/sysutils.h"
 
 #include <bitset>
 #include <string>

@@ -1,7 +1,7 @@
-#include "titles.h"
+#include "program/engine/titles.h"
 
-#include "platform/vcl/classes.h"
-#include "platform/vcl/sysutils.h"
+#include "platform/rtl/classes.h"
+#include "platform/rtl/sysutils.h"
 
 const TTitleEntry Titles[TitleCount] = {
     {"Abbot", "ABBOT"},

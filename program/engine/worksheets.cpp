@@ -1,7 +1,7 @@
-#include "worksheets.h"
+#include "program/engine/worksheets.h"
 
-#include "extended.h"
-#include "itemcalc.h"
+#include "program/engine/extended.h"
+#include "program/engine/itemcalc.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,7 +9,7 @@
 // operations on the set routines at the end of this header.
 #pragma once
 
-#include "fieldstore.h"
+#include "program/engine/fieldstore.h"
 
 // The worksheet kind open in the frame, 0 when none.
 extern int OpenWorksheetKind;

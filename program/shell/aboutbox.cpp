@@ -1,4 +1,4 @@
-#include "aboutbox.h"
+#include "program/shell/aboutbox.h"
 
 #include <spawn.h>
 #include <sys/stat.h>
@@ -11,8 +11,8 @@
 #include <sstream>
 
 #include "platform/vcl/streaming.h"
-#include "platform/vcl/sysutils.h"
-#include "textlbl.h"
+#include "platform/rtl/sysutils.h"
+#include "program/shell/textlbl.h"
 
 extern char** environ;
 

@@ -1,4 +1,4 @@
-#include "childform.h"
+#include "program/shell/childform.h"
 
 #include "platform/vcl/streaming.h"
 

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "navstate.h"  // CurSection, CurStep, PageHistory, ClearPageHistory
+#include "program/engine/navstate.h"  // CurSection, CurStep, PageHistory, ClearPageHistory
 #include "platform/vcl/forms.h"
 
 // A page's own event: takes the sender.

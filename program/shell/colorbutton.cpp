@@ -1,6 +1,6 @@
-#include "colorbutton.h"
+#include "program/shell/colorbutton.h"
 
-#include "textlbl.h"
+#include "program/shell/textlbl.h"
 
 TColorButton::TColorButton(TComponent* owner) : TSpeedButton(owner) {
   RegisterShellComponentClasses();

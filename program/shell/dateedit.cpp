@@ -1,8 +1,8 @@
-#include "dateedit.h"
+#include "program/shell/dateedit.h"
 
 #include <cmath>
 
-#include "textlbl.h"
+#include "program/shell/textlbl.h"
 
 namespace {
 constexpr int kButtonWidth = 17;

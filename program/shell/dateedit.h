@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/vcl/buttons.h"
-#include "platform/vcl/sysutils.h"
-#include "taxedit.h"
+#include "platform/rtl/sysutils.h"
+#include "program/shell/taxedit.h"
 
 class TEsEdPopup;
 

@@ -1,14 +1,14 @@
-#include "dispatch.h"
+#include "program/shell/dispatch.h"
 
 #include <algorithm>
 #include <array>
 #include <map>
 #include <utility>
 
-#include "fieldstore.h"
-#include "itemcalc.h"
-#include "placeholder.h"
-#include "platform/vcl/sysutils.h"
+#include "program/engine/fieldstore.h"
+#include "program/engine/itemcalc.h"
+#include "program/shell/placeholder.h"
+#include "platform/rtl/sysutils.h"
 
 namespace {
 

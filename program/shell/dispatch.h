@@ -11,7 +11,7 @@
 #include <span>
 #include <string>
 
-#include "pagetable.h"
+#include "program/shell/pagetable.h"
 
 struct TPageDispatchEntry {
   std::int32_t PageIndex;

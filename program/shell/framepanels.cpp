@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "framelinks.h"
-#include "framewnd.h"
+#include "program/shell/framelinks.h"
+#include "program/shell/framewnd.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/menus.h"
-#include "textlbl.h"
+#include "program/shell/textlbl.h"
 
 // The navigator pictures, compiled into the library.
 void RegisterNavigatorImages();

@@ -1,16 +1,16 @@
-#include "framewnd.h"
+#include "program/shell/framewnd.h"
 
 #include <algorithm>
 
-#include "fieldstore.h"
-#include "framelinks.h"
-#include "neighbours.h"
-#include "pagetable.h"
+#include "program/engine/fieldstore.h"
+#include "program/shell/framelinks.h"
+#include "program/shell/neighbours.h"
+#include "program/shell/pagetable.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/win32/win32.h"
-#include "returnfile.h"
-#include "textlbl.h"
-#include "worksheets.h"
+#include "program/engine/returnfile.h"
+#include "program/shell/textlbl.h"
+#include "program/engine/worksheets.h"
 
 // The frame's form resource, compiled into the library.
 void RegisterShellForms();

@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "childform.h"
+#include "program/shell/childform.h"
 #include "platform/vcl/buttons.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/stdctrls.h"

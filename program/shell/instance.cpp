@@ -1,4 +1,4 @@
-#include "instance.h"
+#include "program/shell/instance.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

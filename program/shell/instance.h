@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/vcl/classes.h"
+#include "platform/rtl/classes.h"
 #include "platform/vcl/extctrls.h"
 
 class TLMDOneInstance : public TComponent {

@@ -1,6 +1,6 @@
-#include "mainform.h"
+#include "program/shell/mainform.h"
 
-#include "pages/pages.h"
+#include "program/shell/pages/pages.h"
 
 #include <spawn.h>
 #include <sys/stat.h>
@@ -10,20 +10,20 @@
 #include <sstream>
 #include <utility>
 
-#include "aboutbox.h"
-#include "dispatch.h"
-#include "framelinks.h"
-#include "framewnd.h"
-#include "notes.h"
+#include "program/shell/aboutbox.h"
+#include "program/shell/dispatch.h"
+#include "program/shell/framelinks.h"
+#include "program/shell/framewnd.h"
+#include "program/shell/notes.h"
 #include "platform/vcl/dialogs.h"
-#include "platform/vcl/sysutils.h"
+#include "platform/rtl/sysutils.h"
 #include "platform/win32/win32.h"
-#include "recalc.h"
-#include "returnfile.h"
-#include "savebox.h"
-#include "taxedit.h"
-#include "textutil.h"
-#include "worksheets.h"
+#include "program/engine/recalc.h"
+#include "program/engine/returnfile.h"
+#include "program/shell/savebox.h"
+#include "program/shell/taxedit.h"
+#include "program/engine/textutil.h"
+#include "program/engine/worksheets.h"
 
 extern char** environ;
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "fieldstore.h"
-#include "instance.h"
+#include "program/engine/fieldstore.h"
+#include "program/shell/instance.h"
 #include "platform/vcl/buttons.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/extctrls.h"

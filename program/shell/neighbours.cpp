@@ -1,16 +1,16 @@
-#include "neighbours.h"
+#include "program/shell/neighbours.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "childform.h"
-#include "dateedit.h"
-#include "fieldstore.h"
+#include "program/shell/childform.h"
+#include "program/shell/dateedit.h"
+#include "program/engine/fieldstore.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/stdctrls.h"
-#include "platform/vcl/sysutils.h"
-#include "taxedit.h"
-#include "worksheets.h"
+#include "platform/rtl/sysutils.h"
+#include "program/shell/taxedit.h"
+#include "program/engine/worksheets.h"
 
 std::int32_t CurrentDepreciationKind = 0;
 

@@ -1,6 +1,6 @@
-#include "notes.h"
+#include "program/shell/notes.h"
 
-#include "fieldstore.h"
+#include "program/engine/fieldstore.h"
 
 void RegisterNotesForms();
 

@@ -1,4 +1,4 @@
-#include "pagetable.h"
+#include "program/shell/pagetable.h"
 
 #include <map>
 #include <utility>

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "childform.h"
+#include "program/shell/childform.h"
 #include "platform/vcl/streaming.h"
 
 using TPageFactory = std::function<TChildForm*(TComponent* owner)>;

@@ -1,7 +1,7 @@
-#include "placeholder.h"
+#include "program/shell/placeholder.h"
 
 #include "platform/vcl/streaming.h"
-#include "platform/vcl/sysutils.h"
+#include "platform/rtl/sysutils.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <string>
 
-#include "childform.h"
+#include "program/shell/childform.h"
 #include "platform/vcl/stdctrls.h"
-#include "taxedit.h"
+#include "program/shell/taxedit.h"
 
 // The field that the placeholder's entry is bound to: one that no page, rule
 // or layout of the return uses.

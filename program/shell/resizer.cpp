@@ -1,9 +1,9 @@
-#include "resizer.h"
+#include "program/shell/resizer.h"
 
 #include <cmath>
 
 #include "platform/vcl/stdctrls.h"
-#include "textlbl.h"
+#include "program/shell/textlbl.h"
 
 namespace {
 int RoundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/vcl/controls.h"
-#include "platform/vcl/sysutils.h"
+#include "platform/rtl/sysutils.h"
 
 class EResizerException : public Exception {
  public:

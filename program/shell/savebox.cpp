@@ -1,9 +1,9 @@
-#include "savebox.h"
+#include "program/shell/savebox.h"
 
 #include <filesystem>
 
 #include "platform/vcl/dialogs.h"
-#include "platform/vcl/sysutils.h"
+#include "platform/rtl/sysutils.h"
 #include "platform/win32/winfiles.h"
 
 // The dialog's form resource, compiled into the library.

@@ -1,13 +1,13 @@
-#include "taxedit.h"
+#include "program/shell/taxedit.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "fieldstore.h"
+#include "program/engine/fieldstore.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/streaming.h"
-#include "textutil.h"
+#include "program/engine/textutil.h"
 
 const char* const GeneralValidChars = "A..Z,a..z,0..9,`,!,@,#,$,%,&,(,),_,-,=,{,},[,],|,\\,;,:,',\",.,?, ,/";
 const char* const NameValidChars = "A..Z,a..z,0..9,`,!,@,#,$,%,&,(,),_,-,=,{,},[,],\\,;,:,',\",.,?, ,/";

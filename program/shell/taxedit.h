@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/vcl/stdctrls.h"
-#include "platform/vcl/sysutils.h"
+#include "platform/rtl/sysutils.h"
 
 enum TNumericType : unsigned char {
   ntNone,

@@ -1,8 +1,8 @@
-#include "textlbl.h"
+#include "program/shell/textlbl.h"
 
 #include <cmath>
 
-#include "platform/vcl/sysutils.h"
+#include "platform/rtl/sysutils.h"
 
 namespace {
 
@@ -472,10 +472,10 @@ void TTextLbl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
 
 // ------------------------------------------------------------- registration
 
-#include "colorbutton.h"
-#include "dateedit.h"
+#include "program/shell/colorbutton.h"
+#include "program/shell/dateedit.h"
 #include "platform/vcl/streaming.h"
-#include "resizer.h"
+#include "program/shell/resizer.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "typeahead.h"
+#include "program/shell/typeahead.h"
 
 #include "platform/vcl/forms.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/vcl/stdctrls.h"
-#include "titles.h"
+#include "program/engine/titles.h"
 
 // Key-press handler of a combo box that picks its item by the letters typed.
 // `prefix` holds the letters typed so far between key presses (the page

@@ -9,14 +9,14 @@
 #include <cmath>
 #include <string>
 
-#include "fieldstore.h"
-#include "framewnd.h"
-#include "neighbours.h"
+#include "program/engine/fieldstore.h"
+#include "program/shell/framewnd.h"
+#include "program/shell/neighbours.h"
 #include "platform/vcl/dialogs.h"
-#include "platform/vcl/sysutils.h"
-#include "taxedit.h"
-#include "textlbl.h"
-#include "worksheets.h"
+#include "platform/rtl/sysutils.h"
+#include "program/shell/taxedit.h"
+#include "program/shell/textlbl.h"
+#include "program/engine/worksheets.h"
 
 namespace {
 

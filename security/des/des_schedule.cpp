@@ -1,4 +1,4 @@
-#include "des_schedule.h"
+#include "security/des/des_schedule.h"
 
 namespace qodes {
 namespace {

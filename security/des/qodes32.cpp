@@ -7,9 +7,9 @@
 // it is exactly what this library is built on.
 #define OPENSSL_SUPPRESS_DEPRECATED
 
-#include "qodes32.h"
+#include "security/des/qodes32.h"
 
-#include "des_schedule.h"
+#include "security/des/des_schedule.h"
 
 #include <openssl/crypto.h>
 #include <openssl/des.h>

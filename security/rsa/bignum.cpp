@@ -1,4 +1,4 @@
-#include "bignum.h"
+#include "security/rsa/bignum.h"
 
 #include <algorithm>
 #include <cstring>

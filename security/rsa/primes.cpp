@@ -1,4 +1,4 @@
-#include "primes.h"
+#include "security/rsa/primes.h"
 
 #include <algorithm>
 #include <cerrno>

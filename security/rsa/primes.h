@@ -4,8 +4,8 @@
 #ifndef QORSA_PRIMES_H
 #define QORSA_PRIMES_H
 
-#include "bignum.h"
-#include "qorsa32.h"
+#include "security/rsa/bignum.h"
+#include "security/rsa/qorsa32.h"
 
 #include <array>
 #include <cstddef>

@@ -1,8 +1,8 @@
 // The exported functions of qorsa32.
-#include "qorsa32.h"
+#include "security/rsa/qorsa32.h"
 
-#include "bignum.h"
-#include "primes.h"
+#include "security/rsa/bignum.h"
+#include "security/rsa/primes.h"
 
 #include <new>
 

@@ -18,7 +18,6 @@
 #include "platform/vcl/fltk/fltk_x11.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/stdctrls.h"
-#include "platform/vcl/testing/vcl_testing.h"
 #include "platform/win32/win32.h"
 
 namespace vclfltk_internal {
@@ -559,7 +558,7 @@ class FormWindow : public Fl_Double_Window {
   }
 
   void Render() {
-    std::unique_ptr<TBitmap> bmp = vcltest::Render(form_);
+    std::unique_ptr<TBitmap> bmp = PaintControlImage(form_);
     int bw = 0;
     int bh = 0;
     std::vector<unsigned char> rgb = BitmapRgb(bmp.get(), &bw, &bh);

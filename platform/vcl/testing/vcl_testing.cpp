@@ -107,42 +107,7 @@ std::vector<std::string> Transcript() {
   return lines;
 }
 
-namespace {
-
-void PaintTree(TControl* control, TCanvas* canvas) {
-  auto* win = dynamic_cast<TWinControl*>(control);
-  if (win != nullptr) {
-    // A window paints its background first.
-    canvas->Brush()->SetStyle(bsSolid);
-    canvas->Brush()->SetColor(control->Color());
-    canvas->FillRect(RECT{0, 0, control->ClientWidth(), control->ClientHeight()});
-  }
-  control->PaintWindow(canvas);
-  if (win == nullptr) return;
-  // Controls without a window lie under the windowed ones.
-  for (int pass = 0; pass < 2; ++pass) {
-    for (int i = 0; i < win->ControlCount(); ++i) {
-      TControl* child = win->Controls(i);
-      const bool windowed = dynamic_cast<TWinControl*>(child) != nullptr;
-      if (windowed != (pass == 1) || !child->Visible() || child->Width() <= 0 || child->Height() <= 0) continue;
-      TBitmap layer(child->Width(), child->Height());
-      // What lies below shows through where the child does not paint.
-      layer.Canvas()->CopyRect(RECT{0, 0, child->Width(), child->Height()}, canvas,
-                               RECT{child->Left(), child->Top(), child->Left() + child->Width(),
-                                    child->Top() + child->Height()});
-      PaintTree(child, layer.Canvas());
-      canvas->Draw(child->Left(), child->Top(), &layer);
-    }
-  }
-}
-
-}  // namespace
-
-std::unique_ptr<TBitmap> Render(TControl* control) {
-  auto bmp = std::make_unique<TBitmap>(std::max(1, control->ClientWidth()), std::max(1, control->ClientHeight()));
-  PaintTree(control, bmp->Canvas());
-  return bmp;
-}
+std::unique_ptr<TBitmap> Render(TControl* control) { return PaintControlImage(control); }
 
 void RenderToFile(TControl* control, const std::string& fileName) { Render(control)->SaveToFile(fileName); }
 

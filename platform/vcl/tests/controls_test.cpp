@@ -1,5 +1,5 @@
 // Layout, sizing, focus keys and closing of forms built in code.
-#include "vcl_test.h"
+#include "platform/vcl/tests/vcl_test.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Message boxes and input boxes through the script.
-#include "vcl_test.h"
+#include "platform/vcl/tests/vcl_test.h"
 
 namespace {
 

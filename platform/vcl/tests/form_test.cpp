@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "vcl_test.h"
+#include "platform/vcl/tests/vcl_test.h"
 
 namespace {
 

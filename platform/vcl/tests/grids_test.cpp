@@ -1,6 +1,6 @@
 // The string grid: the current cell and its hook, the editor, rows.
 #include "platform/vcl/testing/vcl_testing.h"
-#include "vcl_test.h"
+#include "platform/vcl/tests/vcl_test.h"
 
 namespace {
 

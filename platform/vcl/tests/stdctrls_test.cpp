@@ -7,7 +7,7 @@
 #include <map>
 
 #include "platform/vcl/testing/vcl_testing.h"
-#include "vcl_test.h"
+#include "platform/vcl/tests/vcl_test.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Reading form resources: values, errors, references, registration.
-#include "vcl_test.h"
+#include "platform/vcl/tests/vcl_test.h"
 
 namespace {
 

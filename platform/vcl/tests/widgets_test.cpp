@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/vcl/testing/vcl_testing.h"
-#include "vcl_test.h"
+#include "platform/vcl/tests/vcl_test.h"
 
 void RegisterVclControlTestForms();
 

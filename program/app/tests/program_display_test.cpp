@@ -16,18 +16,18 @@
 #include <iostream>
 #include <string>
 
-#include "childform.h"
-#include "fieldstore.h"
-#include "framewnd.h"
-#include "mainform.h"
-#include "navstate.h"
+#include "program/shell/childform.h"
+#include "program/engine/fieldstore.h"
+#include "program/shell/framewnd.h"
+#include "program/shell/mainform.h"
+#include "program/engine/navstate.h"
 #include "platform/vcl/fltk/fltk_mirror.h"
 #include "platform/vcl/fltk/testing/xinput.h"
 #include "platform/vcl/testing/vcl_testing.h"
 #include "platform/vcl/vcl.h"
-#include "returnfile.h"
-#include "savebox.h"
-#include "textutil.h"
+#include "program/engine/returnfile.h"
+#include "program/shell/savebox.h"
+#include "program/engine/textutil.h"
 
 namespace {
 

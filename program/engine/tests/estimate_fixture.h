@@ -2,10 +2,10 @@
 // a fresh store with "today" in August 2001 and dates written dd/mm/yyyy.
 #pragma once
 
-#include "fieldstore.h"
-#include "taxestimate.h"
+#include "program/engine/fieldstore.h"
+#include "program/engine/taxestimate.h"
 
-#include "platform/vcl/sysutils.h"
+#include "platform/rtl/sysutils.h"
 #include "platform/win32/winclock.h"
 
 #include <gtest/gtest.h>

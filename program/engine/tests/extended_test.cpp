@@ -1,4 +1,4 @@
-#include "extended.h"
+#include "program/engine/extended.h"
 
 #include <gtest/gtest.h>
 

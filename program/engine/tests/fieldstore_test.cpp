@@ -1,6 +1,6 @@
-#include "fieldstore.h"
+#include "program/engine/fieldstore.h"
 
-#include "platform/vcl/classes.h"
+#include "platform/rtl/classes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "itemcalc.h"
+#include "program/engine/itemcalc.h"
 
-#include "fieldstore.h"
+#include "program/engine/fieldstore.h"
 
-#include "platform/vcl/classes.h"
-#include "platform/vcl/sysutils.h"
+#include "platform/rtl/classes.h"
+#include "platform/rtl/sysutils.h"
 
 #include <gtest/gtest.h>
 

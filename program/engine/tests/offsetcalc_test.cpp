@@ -1,12 +1,12 @@
-#include "offsetcalc.h"
+#include "program/engine/offsetcalc.h"
 
-#include "estimate_fixture.h"
+#include "program/engine/tests/estimate_fixture.h"
 
-#include "fieldstore.h"
-#include "listops.h"
-#include "taxestimate.h"
+#include "program/engine/fieldstore.h"
+#include "program/engine/listops.h"
+#include "program/engine/taxestimate.h"
 
-#include "platform/vcl/sysutils.h"
+#include "platform/rtl/sysutils.h"
 #include "platform/win32/winclock.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
-#include "recalc.h"
+#include "program/engine/recalc.h"
 
-#include "estimate_fixture.h"
+#include "program/engine/tests/estimate_fixture.h"
 
-#include "fieldstore.h"
-#include "listops.h"
-#include "taxestimate.h"
-#include "worksheets.h"
+#include "program/engine/fieldstore.h"
+#include "program/engine/listops.h"
+#include "program/engine/taxestimate.h"
+#include "program/engine/worksheets.h"
 
-#include "platform/vcl/sysutils.h"
+#include "platform/rtl/sysutils.h"
 #include "platform/win32/winclock.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "returncipher.h"
+#include "program/engine/returncipher.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "returnfile.h"
+#include "program/engine/returnfile.h"
 
-#include "extended.h"
-#include "fieldstore.h"
-#include "returncipher.h"
-#include "worksheets.h"
+#include "program/engine/extended.h"
+#include "program/engine/fieldstore.h"
+#include "program/engine/returncipher.h"
+#include "program/engine/worksheets.h"
 
-#include "platform/vcl/classes.h"
-#include "platform/vcl/sysutils.h"
+#include "platform/rtl/classes.h"
+#include "platform/rtl/sysutils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "taxestimate.h"
+#include "program/engine/taxestimate.h"
 
-#include "fieldstore.h"
-#include "taxrates.h"
-#include "worksheets.h"
+#include "program/engine/fieldstore.h"
+#include "program/engine/taxrates.h"
+#include "program/engine/worksheets.h"
 
-#include "platform/vcl/classes.h"
+#include "platform/rtl/classes.h"
 
 #include <gtest/gtest.h>
 

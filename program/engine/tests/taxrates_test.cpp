@@ -1,4 +1,4 @@
-#include "taxrates.h"
+#include "program/engine/taxrates.h"
 
 #include <gtest/gtest.h>
 

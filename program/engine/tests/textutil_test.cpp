@@ -1,6 +1,6 @@
-#include "textutil.h"
+#include "program/engine/textutil.h"
 
-#include "platform/vcl/classes.h"
+#include "platform/rtl/classes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "titles.h"
+#include "program/engine/titles.h"
 
-#include "platform/vcl/classes.h"
+#include "platform/rtl/classes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "worksheets.h"
+#include "program/engine/worksheets.h"
 
-#include "fieldstore.h"
-#include "itemcalc.h"
+#include "program/engine/fieldstore.h"
+#include "program/engine/itemcalc.h"
 
-#include "platform/vcl/classes.h"
+#include "platform/rtl/classes.h"
 
 #include <gtest/gtest.h>
 

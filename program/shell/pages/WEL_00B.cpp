@@ -1,7 +1,7 @@
-#include "WEL_00B.h"
+#include "program/shell/pages/WEL_00B.h"
 
-#include "framewnd.h"
-#include "welcomecheck.h"
+#include "program/shell/framewnd.h"
+#include "program/shell/pages/welcomecheck.h"
 
 void TWelcome0b::Publish(TBinder<TWelcome0b>& b) {
   b.Field("TextLbl1", &TWelcome0b::TextLbl1)

@@ -2,9 +2,9 @@
 // file name and the tax file number; Prev leads back to the existing returns.
 #pragma once
 
-#include "childform.h"
-#include "taxedit.h"
-#include "textlbl.h"
+#include "program/shell/childform.h"
+#include "program/shell/taxedit.h"
+#include "program/shell/textlbl.h"
 
 class TWelcome0b : public TChildForm {
  public:

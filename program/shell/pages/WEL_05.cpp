@@ -1,3 +1,3 @@
-#include "WEL_05.h"
+#include "program/shell/pages/WEL_05.h"
 
 void TWelcome05::Publish(TBinder<TWelcome05>& b) { b.Field("TextLbl1", &TWelcome05::TextLbl1); }

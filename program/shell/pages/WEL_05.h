@@ -2,8 +2,8 @@
 // An information page: its text is all it has.
 #pragma once
 
-#include "childform.h"
-#include "textlbl.h"
+#include "program/shell/childform.h"
+#include "program/shell/textlbl.h"
 
 class TWelcome05 : public TChildForm {
  public:

@@ -1,7 +1,7 @@
-#include "Wel_00.h"
+#include "program/shell/pages/Wel_00.h"
 
-#include "fieldstore.h"
-#include "framewnd.h"
+#include "program/engine/fieldstore.h"
+#include "program/shell/framewnd.h"
 #include "platform/win32/winmsg.h"
 
 void TWelcome00::Publish(TBinder<TWelcome00>& b) {

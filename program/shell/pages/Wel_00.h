@@ -2,8 +2,8 @@
 // (Yes: the main window's Open flow) or start a new return (No: page 2).
 #pragma once
 
-#include "childform.h"
-#include "textlbl.h"
+#include "program/shell/childform.h"
+#include "program/shell/textlbl.h"
 
 class TWelcome00 : public TChildForm {
  public:

@@ -1,7 +1,7 @@
-#include "Wel_00a.h"
+#include "program/shell/pages/Wel_00a.h"
 
-#include "framewnd.h"
-#include "welcomecheck.h"
+#include "program/shell/framewnd.h"
+#include "program/shell/pages/welcomecheck.h"
 
 void TWelcome0a::Publish(TBinder<TWelcome0a>& b) {
   b.Field("TextLbl1", &TWelcome0a::TextLbl1)

@@ -3,9 +3,9 @@
 // reads it back, then the interview goes on at page 3.
 #pragma once
 
-#include "childform.h"
-#include "taxedit.h"
-#include "textlbl.h"
+#include "program/shell/childform.h"
+#include "program/shell/taxedit.h"
+#include "program/shell/textlbl.h"
 
 class TWelcome0a : public TChildForm {
  public:

@@ -1,6 +1,6 @@
-#include "Wel_01.h"
+#include "program/shell/pages/Wel_01.h"
 
-#include "framewnd.h"
+#include "program/shell/framewnd.h"
 
 void TWelcome01::Publish(TBinder<TWelcome01>& b) {
   b.Field("TextLbl1", &TWelcome01::TextLbl1).Handler("FormShow", &TWelcome01::FormShow);

@@ -1,8 +1,8 @@
 // The guarantee to the users of the program. More and Prev are hidden.
 #pragma once
 
-#include "childform.h"
-#include "textlbl.h"
+#include "program/shell/childform.h"
+#include "program/shell/textlbl.h"
 
 class TWelcome01 : public TChildForm {
  public:

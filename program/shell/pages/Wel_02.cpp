@@ -1,6 +1,6 @@
-#include "Wel_02.h"
+#include "program/shell/pages/Wel_02.h"
 
-#include "framewnd.h"
+#include "program/shell/framewnd.h"
 
 void TWelcome02::Publish(TBinder<TWelcome02>& b) {
   b.Field("TextLbl1", &TWelcome02::TextLbl1).Handler("FormShow", &TWelcome02::FormShow);

@@ -1,8 +1,8 @@
 // How to use the program properly, with the signature block. More is hidden.
 #pragma once
 
-#include "childform.h"
-#include "textlbl.h"
+#include "program/shell/childform.h"
+#include "program/shell/textlbl.h"
 
 class TWelcome02 : public TChildForm {
  public:

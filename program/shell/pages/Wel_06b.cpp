@@ -1,10 +1,10 @@
-#include "Wel_06b.h"
+#include "program/shell/pages/Wel_06b.h"
 
-#include "fieldstore.h"
-#include "framewnd.h"
-#include "titles.h"
-#include "typeahead.h"
-#include "welcomecheck.h"
+#include "program/engine/fieldstore.h"
+#include "program/shell/framewnd.h"
+#include "program/engine/titles.h"
+#include "program/shell/typeahead.h"
+#include "program/shell/pages/welcomecheck.h"
 
 void TWelcome06b::Publish(TBinder<TWelcome06b>& b) {
   b.Field("TextLbl1", &TWelcome06b::TextLbl1)

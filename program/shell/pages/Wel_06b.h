@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "childform.h"
+#include "program/shell/childform.h"
 #include "platform/vcl/stdctrls.h"
-#include "taxedit.h"
-#include "textlbl.h"
+#include "program/shell/taxedit.h"
+#include "program/shell/textlbl.h"
 
 class TWelcome06b : public TChildForm {
  public:

@@ -1,6 +1,6 @@
-#include "Wel_06c.h"
+#include "program/shell/pages/Wel_06c.h"
 
-#include "fieldstore.h"
+#include "program/engine/fieldstore.h"
 
 void TWelcome06c::Publish(TBinder<TWelcome06c>& b) {
   b.Field("TextLbl1", &TWelcome06c::TextLbl1)

@@ -2,9 +2,9 @@
 // it has changed since. Freeing the page records whether it changed.
 #pragma once
 
-#include "childform.h"
-#include "taxedit.h"
-#include "textlbl.h"
+#include "program/shell/childform.h"
+#include "program/shell/taxedit.h"
+#include "program/shell/textlbl.h"
 
 class TWelcome06c : public TChildForm {
  public:

@@ -1,7 +1,7 @@
-#include "Wel_06d.h"
+#include "program/shell/pages/Wel_06d.h"
 
-#include "fieldstore.h"
-#include "typeahead.h"
+#include "program/engine/fieldstore.h"
+#include "program/shell/typeahead.h"
 
 void TWelcome06d::Publish(TBinder<TWelcome06d>& b) {
   b.Field("TextLbl1", &TWelcome06d::TextLbl1)

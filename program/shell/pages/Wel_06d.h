@@ -2,10 +2,10 @@
 // whether the postal address has changed.
 #pragma once
 
-#include "childform.h"
+#include "program/shell/childform.h"
 #include "platform/vcl/stdctrls.h"
-#include "taxedit.h"
-#include "textlbl.h"
+#include "program/shell/taxedit.h"
+#include "program/shell/textlbl.h"
 
 class TWelcome06d : public TChildForm {
  public:

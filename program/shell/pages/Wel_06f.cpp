@@ -1,7 +1,7 @@
-#include "Wel_06f.h"
+#include "program/shell/pages/Wel_06f.h"
 
-#include "fieldstore.h"
-#include "typeahead.h"
+#include "program/engine/fieldstore.h"
+#include "program/shell/typeahead.h"
 
 void TWelcome06f::Publish(TBinder<TWelcome06f>& b) {
   b.Field("TextLbl1", &TWelcome06f::TextLbl1)

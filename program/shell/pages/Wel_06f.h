@@ -2,9 +2,9 @@
 // Freeing the page records whether one was given.
 #pragma once
 
-#include "childform.h"
-#include "taxedit.h"
-#include "textlbl.h"
+#include "program/shell/childform.h"
+#include "program/shell/taxedit.h"
+#include "program/shell/textlbl.h"
 
 class TWelcome06f : public TChildForm {
  public:

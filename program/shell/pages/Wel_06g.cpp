@@ -1,8 +1,8 @@
-#include "Wel_06g.h"
+#include "program/shell/pages/Wel_06g.h"
 
-#include "fieldstore.h"
-#include "framewnd.h"
-#include "welcomecheck.h"
+#include "program/engine/fieldstore.h"
+#include "program/shell/framewnd.h"
+#include "program/shell/pages/welcomecheck.h"
 
 void TWelcome06g::Publish(TBinder<TWelcome06g>& b) {
   b.Field("TextLbl1", &TWelcome06g::TextLbl1)

@@ -2,10 +2,10 @@
 // for the full year or the dates from and to within it.
 #pragma once
 
-#include "childform.h"
+#include "program/shell/childform.h"
 #include "platform/vcl/stdctrls.h"
-#include "taxedit.h"
-#include "textlbl.h"
+#include "program/shell/taxedit.h"
+#include "program/shell/textlbl.h"
 
 class TWelcome06g : public TChildForm {
  public:

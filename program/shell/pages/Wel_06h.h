@@ -1,8 +1,8 @@
 // Getting started: are you a resident of Australia for tax purposes? (Yes/No)
 #pragma once
 
-#include "childform.h"
-#include "textlbl.h"
+#include "program/shell/childform.h"
+#include "program/shell/textlbl.h"
 
 class TWelcome06h : public TChildForm {
  public:

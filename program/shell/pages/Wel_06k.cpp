@@ -1,7 +1,7 @@
-#include "Wel_06k.h"
+#include "program/shell/pages/Wel_06k.h"
 
-#include "fieldstore.h"
-#include "framewnd.h"
+#include "program/engine/fieldstore.h"
+#include "program/shell/framewnd.h"
 #include "platform/win32/winmsg.h"
 
 void TWelcome06K::Publish(TBinder<TWelcome06K>& b) {

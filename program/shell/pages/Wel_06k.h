@@ -1,8 +1,8 @@
 // Will you need to lodge a tax return in the future? (Yes/No)
 #pragma once
 
-#include "childform.h"
-#include "textlbl.h"
+#include "program/shell/childform.h"
+#include "program/shell/textlbl.h"
 
 class TWelcome06K : public TChildForm {
  public:

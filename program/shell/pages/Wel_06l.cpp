@@ -1,6 +1,6 @@
-#include "Wel_06l.h"
+#include "program/shell/pages/Wel_06l.h"
 
-#include "fieldstore.h"
+#include "program/engine/fieldstore.h"
 
 void TWelcome06l::Publish(TBinder<TWelcome06l>& b) {
   b.Field("TextLbl1", &TWelcome06l::TextLbl1)

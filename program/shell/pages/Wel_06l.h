@@ -3,10 +3,10 @@
 // details were given.
 #pragma once
 
-#include "childform.h"
+#include "program/shell/childform.h"
 #include "platform/vcl/stdctrls.h"
-#include "taxedit.h"
-#include "textlbl.h"
+#include "program/shell/taxedit.h"
+#include "program/shell/textlbl.h"
 
 class TWelcome06l : public TChildForm {
  public:

@@ -1,7 +1,7 @@
-#include "pages.h"
+#include "program/shell/pages/pages.h"
 
-#include "dispatch.h"
-#include "textlbl.h"
+#include "program/shell/dispatch.h"
+#include "program/shell/textlbl.h"
 
 // The pages' form resources, compiled into the library.
 void RegisterWelcomeForms();

@@ -1,7 +1,7 @@
-#include "wel_06r.h"
+#include "program/shell/pages/wel_06r.h"
 
-#include "fieldstore.h"
-#include "framewnd.h"
+#include "program/engine/fieldstore.h"
+#include "program/shell/framewnd.h"
 #include "platform/win32/winmsg.h"
 
 void TWelcome06r::Publish(TBinder<TWelcome06r>& b) {

@@ -2,8 +2,8 @@
 // (Yes/No: No skips the page of the dates.)
 #pragma once
 
-#include "childform.h"
-#include "textlbl.h"
+#include "program/shell/childform.h"
+#include "program/shell/textlbl.h"
 
 class TWelcome06r : public TChildForm {
  public:

@@ -1,9 +1,9 @@
-#include "wel_06s.h"
+#include "program/shell/pages/wel_06s.h"
 
-#include "fieldstore.h"
-#include "framewnd.h"
+#include "program/engine/fieldstore.h"
+#include "program/shell/framewnd.h"
 #include "platform/vcl/dialogs.h"
-#include "welcomecheck.h"
+#include "program/shell/pages/welcomecheck.h"
 
 void TWelcome06s::Publish(TBinder<TWelcome06s>& b) {
   b.Field("TextLbl1", &TWelcome06s::TextLbl1)

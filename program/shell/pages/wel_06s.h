@@ -2,9 +2,9 @@
 // during 2000-2001.
 #pragma once
 
-#include "childform.h"
-#include "taxedit.h"
-#include "textlbl.h"
+#include "program/shell/childform.h"
+#include "program/shell/taxedit.h"
+#include "program/shell/textlbl.h"
 
 class TWelcome06s : public TChildForm {
  public:

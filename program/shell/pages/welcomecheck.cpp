@@ -1,12 +1,12 @@
-#include "welcomecheck.h"
+#include "program/shell/pages/welcomecheck.h"
 
 
-#include "fieldstore.h"
-#include "framewnd.h"
+#include "program/engine/fieldstore.h"
+#include "program/shell/framewnd.h"
 #include "platform/vcl/dialogs.h"
-#include "returnfile.h"
-#include "savebox.h"
-#include "textutil.h"
+#include "program/engine/returnfile.h"
+#include "program/shell/savebox.h"
+#include "program/engine/textutil.h"
 
 TDateTime IncomeYearStart() { return EncodeDate(2000, 7, 1); }
 TDateTime IncomeYearEnd() { return EncodeDate(2001, 6, 30); }

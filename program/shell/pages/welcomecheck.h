@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "childform.h"
-#include "platform/vcl/sysutils.h"
-#include "taxedit.h"
+#include "program/shell/childform.h"
+#include "platform/rtl/sysutils.h"
+#include "program/shell/taxedit.h"
 
 // The income year of the return.
 TDateTime IncomeYearStart();  // 01/07/2000

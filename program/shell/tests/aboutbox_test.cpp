@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "platform/vcl/vcl.h"
-#include "shell.h"
+#include "program/shell/shell.h"
 
 namespace {
 

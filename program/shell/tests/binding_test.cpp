@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "shell_test.h"
-#include "taxedit.h"
-#include "textlbl.h"
-#include "worksheets.h"
+#include "program/shell/tests/shell_test.h"
+#include "program/shell/taxedit.h"
+#include "program/shell/textlbl.h"
+#include "program/engine/worksheets.h"
 
 // A page with one control of every bound class, plus controls that must not
 // be bound (Tag out of range, classes that are not bound).

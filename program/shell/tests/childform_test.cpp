@@ -1,7 +1,7 @@
 // The page base form, the navigation state and the leave check.
 #include <numeric>
 
-#include "shell_test.h"
+#include "program/shell/tests/shell_test.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The colour button's faces while up, down and pressed.
 #include <gtest/gtest.h>
 
-#include "colorbutton.h"
+#include "program/shell/colorbutton.h"
 #include "platform/vcl/vcl.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // the button.
 #include <gtest/gtest.h>
 
-#include "dateedit.h"
+#include "program/shell/dateedit.h"
 #include "platform/vcl/vcl.h"
 
 namespace {

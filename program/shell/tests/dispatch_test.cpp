@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "dispatch.h"
-#include "placeholder.h"
-#include "shell_test.h"
+#include "program/shell/dispatch.h"
+#include "program/shell/placeholder.h"
+#include "program/shell/tests/shell_test.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // WM_SHOWPAGE, Prev and the history, leave checks, the section rules.
 #include <fstream>
 
-#include "shell_test.h"
+#include "program/shell/tests/shell_test.h"
 
 namespace {
 

@@ -13,11 +13,11 @@
 #include <sstream>
 #include <vector>
 
-#include "fieldstore.h"
+#include "program/engine/fieldstore.h"
 #include "platform/vcl/testing/vcl_testing.h"
 #include "platform/vcl/vcl.h"
-#include "returnfile.h"
-#include "shell.h"
+#include "program/engine/returnfile.h"
+#include "program/shell/shell.h"
 
 namespace {
 

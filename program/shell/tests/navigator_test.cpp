@@ -6,8 +6,8 @@
 
 #include "platform/vcl/menus.h"
 #include "platform/vcl/testing/vcl_testing.h"
-#include "shell_test.h"
-#include "textlbl.h"
+#include "program/shell/tests/shell_test.h"
+#include "program/shell/textlbl.h"
 
 // The capital gains summary page: its three print buttons.
 class TQCGT_58 : public TChildForm {

@@ -5,12 +5,12 @@
 #include <memory>
 #include <string>
 
-#include "dateedit.h"
-#include "textlbl.h"
-#include "neighbours.h"
-#include "shell_test.h"
-#include "taxedit.h"
-#include "worksheets.h"
+#include "program/shell/dateedit.h"
+#include "program/shell/textlbl.h"
+#include "program/shell/neighbours.h"
+#include "program/shell/tests/shell_test.h"
+#include "program/shell/taxedit.h"
+#include "program/engine/worksheets.h"
 
 // A page with one control of each kind that ScreenHasData looks at.
 class TDataPage : public TChildForm {

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "fieldstore.h"
+#include "program/engine/fieldstore.h"
 #include "platform/vcl/testing/vcl_testing.h"
 #include "platform/vcl/vcl.h"
-#include "shell.h"
+#include "program/shell/shell.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/vcl/vcl.h"
-#include "resizer.h"
+#include "program/shell/resizer.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The return-file dialog and its name check, driven without a display.
-#include "savebox.h"
+#include "program/shell/savebox.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

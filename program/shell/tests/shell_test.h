@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "fieldstore.h"
+#include "program/engine/fieldstore.h"
 #include "platform/vcl/vcl.h"
-#include "shell.h"
+#include "program/shell/shell.h"
 
 void RegisterShellTestForms();
 

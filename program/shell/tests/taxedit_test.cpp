@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "fieldstore.h"
+#include "program/engine/fieldstore.h"
 #include "platform/vcl/testing/vcl_testing.h"
 #include "platform/vcl/vcl.h"
 #include "platform/win32/winclock.h"
-#include "taxedit.h"
+#include "program/shell/taxedit.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "platform/vcl/tests/bitmap_compare.h"
 #include "platform/vcl/vcl.h"
 #include "platform/win32/winmsg.h"
-#include "textlbl.h"
+#include "program/shell/textlbl.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "platform/vcl/testing/vcl_testing.h"
 #include "platform/vcl/vcl.h"
-#include "typeahead.h"
+#include "program/shell/typeahead.h"
 
 namespace {
 

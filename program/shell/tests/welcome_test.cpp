@@ -6,9 +6,9 @@
 #include <fstream>
 
 #include "platform/vcl/testing/vcl_testing.h"
-#include "returnfile.h"
-#include "shell_test.h"
-#include "textutil.h"
+#include "program/engine/returnfile.h"
+#include "program/shell/tests/shell_test.h"
+#include "program/engine/textutil.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "shell_test.h"
-#include "taxedit.h"
-#include "textlbl.h"
-#include "worksheets.h"
+#include "program/shell/tests/shell_test.h"
+#include "program/shell/taxedit.h"
+#include "program/shell/textlbl.h"
+#include "program/engine/worksheets.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <ostream>
 
 #include "security/asn1/qoparse32.h"
-#include "src/octets.h"
+#include "security/asn1/src/octets.h"
 
 using qoparse_detail::InOctets;
 

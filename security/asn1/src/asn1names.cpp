@@ -4,7 +4,7 @@
 #include <string>
 
 #include "security/asn1/qoparse32.h"
-#include "src/octets.h"
+#include "security/asn1/src/octets.h"
 
 namespace {
 

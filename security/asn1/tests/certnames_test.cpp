@@ -5,8 +5,8 @@
 
 #include <iostream>
 
-#include "openssl_ref.h"
-#include "testutil.h"
+#include "security/asn1/tests/openssl_ref.h"
+#include "security/asn1/tests/testutil.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "openssl_ref.h"
-#include "testutil.h"
+#include "security/asn1/tests/openssl_ref.h"
+#include "security/asn1/tests/testutil.h"
 
 namespace {
 

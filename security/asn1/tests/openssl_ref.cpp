@@ -1,4 +1,4 @@
-#include "openssl_ref.h"
+#include "security/asn1/tests/openssl_ref.h"
 
 #include <openssl/bio.h>
 #include <openssl/err.h>

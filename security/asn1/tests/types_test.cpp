@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "testutil.h"
+#include "security/asn1/tests/testutil.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // two-key function against libcrypto and the openssl tool, weak keys, key
 // generation, the one-way function and the version record.
 #define OPENSSL_SUPPRESS_DEPRECATED
-#include "des_schedule.h"
-#include "test_util.h"
+#include "security/des/des_schedule.h"
+#include "security/des/tests/test_util.h"
 
 #include <gtest/gtest.h>
 #include <openssl/des.h>

@@ -1,7 +1,7 @@
 // The key generator's screen: the bit-level DES key schedule.
 #define OPENSSL_SUPPRESS_DEPRECATED
-#include "des_schedule.h"
-#include "test_util.h"
+#include "security/des/des_schedule.h"
+#include "security/des/tests/test_util.h"
 
 #include <gtest/gtest.h>
 #include <openssl/des.h>

@@ -2,7 +2,7 @@
 #ifndef QODES32_TEST_UTIL_H
 #define QODES32_TEST_UTIL_H
 
-#include "qodes32.h"
+#include "security/des/qodes32.h"
 
 #include <cstdint>
 #include <stdexcept>

@@ -1,6 +1,6 @@
 // Published known answers: the FIPS 81 examples, Rivest's iteration test and
 // the NIST DES / two-key triple-DES files of python3-cryptography-vectors.
-#include "test_util.h"
+#include "security/des/tests/test_util.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The big-number arithmetic against OpenSSL's BIGNUM, from 1 to 130 words,
 // and its edge cases.
-#include "test_util.h"
+#include "security/rsa/tests/test_util.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // QoRsaGenKey: key shape, progress, random source, and OpenSSL's own check of
 // the keys it makes.
-#include "test_util.h"
+#include "security/rsa/tests/test_util.h"
 
 #include <gtest/gtest.h>
 #include <openssl/core_names.h>

@@ -1,7 +1,7 @@
 // Small primes, trial division and the two prime constructions of key
 // generation.
-#include "primes.h"
-#include "test_util.h"
+#include "security/rsa/primes.h"
+#include "security/rsa/tests/test_util.h"
 
 #include <gtest/gtest.h>
 

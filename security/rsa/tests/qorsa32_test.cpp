@@ -1,6 +1,6 @@
 // QoRsaExp, QoRsaExpCrt and QoRsaGetCrt: results, output units and the
 // checks of their arguments.
-#include "test_util.h"
+#include "security/rsa/tests/test_util.h"
 
 #include <gtest/gtest.h>
 #include <openssl/core_names.h>

@@ -3,8 +3,8 @@
 #ifndef QORSA32_TEST_UTIL_H
 #define QORSA32_TEST_UTIL_H
 
-#include "bignum.h"
-#include "qorsa32.h"
+#include "security/rsa/bignum.h"
+#include "security/rsa/qorsa32.h"
 
 #include <openssl/bn.h>
 

@@ -2,7 +2,7 @@
 // QoRsaExpCrt and QoRsaGetCrt: PKCS #1 v1.5 signatures and encryptions are
 // checked at the level of the raw RSA operation (the encoded message EM
 // against the signature or cryptogram).
-#include "test_util.h"
+#include "security/rsa/tests/test_util.h"
 
 #include <gtest/gtest.h>
 #include <openssl/evp.h>

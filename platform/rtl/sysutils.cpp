@@ -1,4 +1,4 @@
-#include "platform/vcl/sysutils.h"
+#include "platform/rtl/sysutils.h"
 
 #include <cxxabi.h>
 
@@ -9,7 +9,7 @@
 #include <memory>
 #include <typeinfo>
 
-#include "platform/vcl/internal.h"
+#include "platform/rtl/internal.h"
 #include "platform/win32/win32.h"
 
 // ---------------------------------------------------------------- exceptions
@@ -17,7 +17,7 @@
 Exception::Exception(std::string message, int helpContext) : message_(std::move(message)), help_context_(helpContext) {}
 Exception::~Exception() = default;
 
-std::string Exception::ClassName() const { return vcl_internal::Demangle(typeid(*this).name()); }
+std::string Exception::ClassName() const { return rtl_internal::Demangle(typeid(*this).name()); }
 
 void Abort() { throw EAbort("Operation aborted"); }
 
@@ -350,9 +350,15 @@ void FindClose(TSearchRec& rec) {
   rec.FindHandle = nullptr;
 }
 
+namespace {
+TBeepHook beep_hook = nullptr;
+}  // namespace
+
+void SetBeepHook(TBeepHook hook) { beep_hook = hook; }
+
 void Beep() {
   ::MessageBeep(0);
-  vcl_internal::RecordBeep();
+  if (beep_hook != nullptr) beep_hook();
 }
 
 // ------------------------------------------------------------------ numbers

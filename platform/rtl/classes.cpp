@@ -1,4 +1,4 @@
-#include "platform/vcl/classes.h"
+#include "platform/rtl/classes.h"
 
 #include <cxxabi.h>
 
@@ -7,10 +7,10 @@
 #include <memory>
 #include <typeinfo>
 
-#include "platform/vcl/internal.h"
+#include "platform/rtl/internal.h"
 #include "platform/win32/win32.h"
 
-namespace vcl_internal {
+namespace rtl_internal {
 
 std::string Demangle(const char* mangled) {
   int status = 0;
@@ -22,13 +22,13 @@ std::string Demangle(const char* mangled) {
   return name;
 }
 
-}  // namespace vcl_internal
+}  // namespace rtl_internal
 
 // ----------------------------------------------------------------- TObject
 
 TObject::~TObject() = default;
 
-std::string TObject::ClassName() const { return vcl_internal::Demangle(typeid(*this).name()); }
+std::string TObject::ClassName() const { return rtl_internal::Demangle(typeid(*this).name()); }
 
 bool TObject::ClassNameIs(const std::string& name) const { return SameText(ClassName(), name); }
 

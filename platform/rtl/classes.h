@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/vcl/sysutils.h"
+#include "platform/rtl/sysutils.h"
 
 // ---------------------------------------------------------------------- sets
 

@@ -173,8 +173,12 @@ class TVarRec {
 // d u x s c p e f g n m and %%. A mismatch raises EConvertError.
 std::string Format(const std::string& format, std::initializer_list<TVarRec> args);
 
-// Sounds the default beep (recorded by the dialog transcript).
+// Sounds the default beep. The runtime has no user interface of its own:
+// the GUI model hears the beep through the hook it installs (its dialog
+// transcript records it).
 void Beep();
+using TBeepHook = void (*)();
+void SetBeepHook(TBeepHook hook);
 
 // ------------------------------------------------------------------ numbers
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/vcl/classes.h"
+#include "platform/rtl/classes.h"
 
 VCL_EXCEPTION(EIniFileException, Exception)
 

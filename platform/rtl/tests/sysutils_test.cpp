@@ -1,11 +1,11 @@
 // Conversions with the library's rules.
 #include <cmath>
 
-#include "vcl_test.h"
+#include "platform/rtl/tests/rtl_test.h"
 
 namespace {
 
-using SysUtils = VclTest;
+using SysUtils = RtlTest;
 
 std::string D(TDateTime d) { return FormatDateTime("dd/mm/yyyy", d); }
 

@@ -1,14 +1,14 @@
 // The ini-file class over the private-profile functions.
 #include <cstdlib>
 
-#include "vcl_test.h"
+#include "platform/rtl/tests/rtl_test.h"
 
 namespace {
 
-class IniFiles : public VclTest {
+class IniFiles : public RtlTest {
  protected:
   void SetUp() override {
-    VclTest::SetUp();
+    RtlTest::SetUp();
     char tmpl[] = "/tmp/vcliniXXXXXX";
     ASSERT_NE(::mkdtemp(tmpl), nullptr);
     dir_ = tmpl;
@@ -17,7 +17,7 @@ class IniFiles : public VclTest {
   void TearDown() override {
     ::unsetenv("MORVANE_WINDIR");
     std::system(("rm -rf " + dir_).c_str());
-    VclTest::TearDown();
+    RtlTest::TearDown();
   }
   std::string dir_;
 };

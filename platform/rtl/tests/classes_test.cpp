@@ -1,9 +1,9 @@
 // Components, method pointers and string lists.
-#include "vcl_test.h"
+#include "platform/rtl/tests/rtl_test.h"
 
 namespace {
 
-using Classes = VclTest;
+using Classes = RtlTest;
 
 int g_destroyed = 0;
 
@@ -46,16 +46,16 @@ TEST_F(Classes, OwnersKeepCreationOrderAndFreeWhatTheyOwn) {
 }
 
 TEST_F(Classes, RunTimeClassTests) {
-  auto* e = new TEdit(nullptr);
-  TObject* o = e;
-  EXPECT_TRUE(Is<TWinControl>(o));
-  EXPECT_FALSE(Is<TButton>(o));
-  EXPECT_EQ(o->ClassName(), "TEdit");
-  EXPECT_TRUE(o->ClassNameIs("tedit"));
-  EXPECT_EQ(As<TCustomEdit>(o), e);
-  EXPECT_THROW(As<TButton>(o), EInvalidCast);
-  FreeAndNil(e);
-  EXPECT_EQ(e, nullptr);
+  auto* list = new TStringList;
+  TObject* o = list;
+  EXPECT_TRUE(Is<TPersistent>(o));
+  EXPECT_FALSE(Is<TComponent>(o));
+  EXPECT_EQ(o->ClassName(), "TStringList");
+  EXPECT_TRUE(o->ClassNameIs("tstringlist"));
+  EXPECT_EQ(As<TStrings>(o), list);
+  EXPECT_THROW(As<TComponent>(o), EInvalidCast);
+  FreeAndNil(list);
+  EXPECT_EQ(list, nullptr);
 }
 
 struct Target {

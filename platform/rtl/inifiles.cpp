@@ -1,4 +1,4 @@
-#include "platform/vcl/inifiles.h"
+#include "platform/rtl/inifiles.h"
 
 #include "platform/win32/win32.h"
 
