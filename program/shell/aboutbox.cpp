@@ -250,7 +250,7 @@ void TCustomUrlLabel::JumpToURL() {
 
 // ------------------------------------------------------------ the About box
 
-TAboutForm::TAboutForm(TComponent* owner) : TForm(owner) { RegisterAboutClasses(); }
+TAboutForm::TAboutForm(TComponent* owner) : TForm(owner) { RegisterAboutForms(); }
 
 void TAboutForm::Publish(TBinder<TAboutForm>& b) {
   b.Field("Panel1", &TAboutForm::Panel1)
@@ -315,47 +315,3 @@ void ShowSplash() {
 }
 
 void SetSystemFactsReader(std::function<TSystemFacts()> reader) { FactsReader() = std::move(reader); }
-
-void RegisterAboutClasses() {
-  static const bool done = [] {
-    RegisterAboutForms();
-    RegisterComponentClass<TDvInfoExe>("TDvInfoExe", "TComponent", [](TClassBuilder<TDvInfoExe>& b) {
-      b.String("LangId", [](TDvInfoExe* o, const std::string& v) { o->LangId = v; });
-      b.String("ExeName", [](TDvInfoExe* o, const std::string& v) { o->ExeName = v; });
-    });
-    RegisterComponentClass<TCustomUrlLabel>("TCustomUrlLabel", "TLabel");
-    RegisterComponentClass<TUrlLabel>("TUrlLabel", "TCustomUrlLabel", [](TClassBuilder<TUrlLabel>& b) {
-      b.Custom("HintMode", [](TUrlLabel* o, const TPropValue& v, TReader& r) {
-        const std::string m = r.AsIdent(v);
-        o->SetHintMode(m == "hmNone" ? hmNone : m == "hmUseCaption" ? hmUseCaption : hmUseURL);
-      });
-      b.String("URL", [](TUrlLabel* o, const std::string& v) { o->SetURL(v); });
-      b.Custom("JumpMode", [](TUrlLabel* o, const TPropValue& v, TReader& r) {
-        o->JumpMode = r.AsIdent(v) == "jmJumpOnDblClick" ? jmJumpOnDblClick : jmJumpOnClick;
-      });
-      b.String("ActiveFont.Name", [](TUrlLabel* o, const std::string& v) { o->ActiveFont()->SetName(v); });
-      b.Int("ActiveFont.Height", [](TUrlLabel* o, int v) { o->ActiveFont()->SetHeight(v); });
-      b.Custom("ActiveFont.Color", [](TUrlLabel* o, const TPropValue& v, TReader& r) {
-        TColor c = 0;
-        if (v.kind == TPropValue::vaInt) {
-          c = static_cast<TColor>(r.AsInt(v));
-        } else if (!IdentToColor(r.AsIdent(v), c)) {
-          r.Error("Invalid property value '" + v.Str + "'");
-        }
-        o->ActiveFont()->SetColor(c);
-      });
-      b.Custom("ActiveFont.Style", [](TUrlLabel* o, const TPropValue& v, TReader&) {
-        TFontStyles s;
-        for (const auto& m : v.Set) {
-          if (m == "fsBold") s.Include(fsBold);
-          if (m == "fsItalic") s.Include(fsItalic);
-          if (m == "fsUnderline") s.Include(fsUnderline);
-          if (m == "fsStrikeOut") s.Include(fsStrikeOut);
-        }
-        o->ActiveFont()->SetStyle(s);
-      });
-    });
-    return true;
-  }();
-  (void)done;
-}

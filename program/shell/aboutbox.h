@@ -165,4 +165,3 @@ struct TSystemFacts {
 // Replaces the system reader (tests); null restores the real one.
 void SetSystemFactsReader(std::function<TSystemFacts()> reader);
 
-void RegisterAboutClasses();

@@ -39,31 +39,7 @@ void ResetNavigationState() {
   PageShown = false;
 }
 
-namespace {
-
-// The published properties of TChildForm, for the form resources of pages.
-void RegisterChildFormClass() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  RegisterComponentClass<TChildForm>("TChildForm", "TForm", [](TClassBuilder<TChildForm>& b) {
-    b.Int("ContextStop", [](TChildForm* o, int v) { o->ContextStop = v; });
-    b.Int("ContextCaution", [](TChildForm* o, int v) { o->ContextCaution = v; });
-    b.Int("ContextNeedToKnow", [](TChildForm* o, int v) { o->ContextNeedToKnow = v; });
-    b.Bool("ShowDeleteButton", [](TChildForm* o, bool v) { o->ShowDeleteButton = v; });
-    b.Bool("ShowNextButton", [](TChildForm* o, bool v) { o->ShowNextButton = v; });
-    b.Bool("ShowPrevButton", [](TChildForm* o, bool v) { o->ShowPrevButton = v; });
-    b.Bool("ShowYesButton", [](TChildForm* o, bool v) { o->ShowYesButton = v; });
-    b.Bool("ShowNoButton", [](TChildForm* o, bool v) { o->ShowNoButton = v; });
-    b.Event("OnUserRemove", &TChildForm::OnUserRemove);
-    b.Event("OnYesNoClick", &TChildForm::OnYesNoClick);
-    b.Bool("HideNavigator", [](TChildForm* o, bool v) { o->HideNavigator = v; });
-  });
-}
-
-}  // namespace
-
-TChildForm::TChildForm(TComponent* owner) : TForm(owner) { RegisterChildFormClass(); }
+TChildForm::TChildForm(TComponent* owner) : TForm(owner) {}
 
 void TChildForm::Loaded() {
   TForm::Loaded();

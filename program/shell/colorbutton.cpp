@@ -1,9 +1,7 @@
 #include "program/shell/colorbutton.h"
 
-#include "program/shell/textlbl.h"
 
 TColorButton::TColorButton(TComponent* owner) : TSpeedButton(owner) {
-  RegisterShellComponentClasses();
   SetColor(clWindow);
   color_down_ = clBtnFace;
 }

@@ -56,7 +56,6 @@ void TEsEdPopup::KeyDown(WORD& key, TShiftState shift) {
 
 TEsCustomDateEdit::TEsCustomDateEdit(TComponent* owner)
     : TEsEdPopup(owner), popup_cal_font_(std::make_unique<TFont>()) {
-  RegisterShellComponentClasses();
   popup_cal_font_->Assign(Font());
   popup_cal_font_->SetName("Arial");
 }

@@ -163,7 +163,6 @@ POINT ScreenOrigin(const TControl* control) {
 // ------------------------------------------------------------ the parts
 
 void TFrameWnd::CreateSidePanelParts() {
-  RegisterShellComponentClasses();
   auto place = [](TControl* c, TWinControl* parent, const char* name, int left, int top, int width, int height) {
     c->SetName(name);
     c->SetParent(parent);

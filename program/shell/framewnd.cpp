@@ -18,6 +18,17 @@ void RegisterShellForms();
 void RegisterToolbarImages();
 
 TFrameWnd* FrameWnd = nullptr;
+
+void PostShowPage(std::int32_t pageIndex) {
+  CurSection = SectionOfPageIndex(pageIndex);
+  CurStep = StepOfPageIndex(pageIndex);
+  if (FrameWnd != nullptr) PostMessage(FrameWnd->Handle(), WM_SHOWPAGE, 0, 0);
+}
+
+void PostOpenReturn() {
+  if (FrameWnd == nullptr) return;
+  if (auto* main = dynamic_cast<TWinControl*>(FrameWnd->Owner())) PostMessage(main->Handle(), WM_OPENRETURN, 0, 0);
+}
 TFrameLinks FrameLinks;
 
 namespace {

@@ -197,3 +197,10 @@ class TFrameWnd : public TForm {
 
 // The one interview frame of the program.
 extern TFrameWnd* FrameWnd;
+
+// Services of the frame for pages, so that no page posts window messages of
+// its own. PostShowPage moves the position to a page index (section * 100 +
+// step) and asks the frame to show that page once the current handler has
+// returned; PostOpenReturn asks the main window for its Open flow.
+void PostShowPage(std::int32_t pageIndex);
+void PostOpenReturn();

@@ -128,14 +128,3 @@ void TLMDOneInstance::Release() {
     lock_fd_ = -1;
   }
 }
-
-void RegisterInstanceClasses() {
-  static const bool done = [] {
-    RegisterComponentClass<TLMDOneInstance>("TLMDOneInstance", "TComponent", [](TClassBuilder<TLMDOneInstance>& b) {
-      b.Bool("Enabled", [](TLMDOneInstance* o, bool v) { o->Enabled = v; });
-      b.Int("Mode", [](TLMDOneInstance* o, int v) { o->Mode = v; });
-    });
-    return true;
-  }();
-  (void)done;
-}

@@ -45,4 +45,3 @@ class TLMDOneInstance : public TComponent {
   TTimer* poll_timer_ = nullptr;
 };
 
-void RegisterInstanceClasses();

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "program/shell/aboutbox.h"
+#include "program/shell/components.h"
 #include "program/shell/dispatch.h"
 #include "program/shell/framelinks.h"
 #include "program/shell/framewnd.h"
@@ -78,8 +79,8 @@ bool IsExecutable(const std::string& path) {
 // ------------------------------------------------------------ set-up
 
 void InitialiseShellProgram() {
+  RegisterShellComponentClasses();
   RegisterMainForms();
-  RegisterInstanceClasses();
   RegisterPageDispatchTable();
   RegisterWelcomePages();
   FrameLinks.RecalculateTotals = [] { RecalculateTotals(); };
@@ -99,7 +100,6 @@ bool StartProgram() {
 
 TMainForm::TMainForm(TComponent* owner) : TForm(owner) {
   RegisterMainForms();
-  RegisterInstanceClasses();
 }
 
 TMainForm::~TMainForm() {

@@ -38,7 +38,6 @@ void RegisterPlaceholderResources() {
   static bool done = false;
   if (done) return;
   done = true;
-  RegisterTaxEditClasses();
   RegisterResource("FORM", "TPlaceholderPage", kPlaceholderForm);
 }
 

@@ -56,7 +56,7 @@ TComponent* CheckedOwner(TComponent* owner) {
 }
 }  // namespace
 
-TFormResizer::TFormResizer(TComponent* owner) : TComponent(CheckedOwner(owner)) { RegisterShellComponentClasses(); }
+TFormResizer::TFormResizer(TComponent* owner) : TComponent(CheckedOwner(owner)) {}
 
 TFormResizer::~TFormResizer() = default;
 

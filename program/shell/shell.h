@@ -6,6 +6,7 @@
 #include "program/shell/aboutbox.h"
 #include "program/shell/childform.h"
 #include "program/shell/colorbutton.h"
+#include "program/shell/components.h"
 #include "program/shell/dateedit.h"
 #include "program/shell/dispatch.h"
 #include "program/shell/framelinks.h"

@@ -44,7 +44,6 @@ std::string WithDecimalSeparator(const char* items) { return std::string(items) 
 // ------------------------------------------------------------------ creation
 
 TCustomNumEdit::TCustomNumEdit(TComponent* owner) : TCustomEdit(owner) {
-  RegisterTaxEditClasses();
   AutoSize = false;
   Font()->SetName("Arial");
   Font()->SetSize(10);
@@ -531,12 +530,6 @@ const std::vector<std::string>& TaxEditPublishedProperties() {
   return names;
 }
 
-VCL_ENUM_NAMES(TNumericType, "ntNone", "ntCurrency", "ntCurrencyCnt", "ntPercentage", "ntDate", "ntSpecial",
-               "ntNumeric", "ntPhone", "ntCPI", "ntTFN", "ntABN", "ntPCode")
-VCL_ENUM_NAMES(TCorvathDataType, "cvAddressText", "cvDate", "cvDate8", "cvDollar", "cvDollarCents",
-               "cvDollarNegative", "cvInteger", "cvNameText", "cvNone", "cvQuestion", "cvRestrictedNameText",
-               "cvText")
-
 void TCustomNumEdit::StreamedProperty(const std::string& name, std::function<void()> assign) {
   if (!ComponentState().Contains(csLoading)) {
     assign();
@@ -558,83 +551,3 @@ void TCustomNumEdit::Loaded() {
   for (auto& v : streamed) v.assign();
   TCustomEdit::Loaded();
 }
-
-void RegisterTaxEditClasses() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  // The properties of the edit itself, and those of the edit control that
-  // its rules touch (MaxLength, Text); the others come from the classes above.
-  RegisterComponentClass<TCustomNumEdit>("TCustomNumEdit", "TCustomEdit", [](TClassBuilder<TCustomNumEdit>& b) {
-    using E = TCustomNumEdit;
-    // Each value is read at once (so that errors name the property) and
-    // assigned in published order once the edit is read.
-    auto prop = [&b](const std::string& name, std::function<std::function<void()>(E*, const TPropValue&, TReader&)> read) {
-      b.Custom(name, [name, read](E* o, const TPropValue& v, TReader& r) { o->StreamedProperty(name, read(o, v, r)); });
-    };
-    auto real = [&prop](const std::string& name, void (E::*set)(long double)) {
-      prop(name, [set](E* o, const TPropValue& v, TReader& r) {
-        const long double x = r.AsFloat(v);
-        return std::function<void()>([o, set, x]() { (o->*set)(x); });
-      });
-    };
-    auto date = [&prop](const std::string& name, void (E::*set)(TDateTime)) {
-      prop(name, [set](E* o, const TPropValue& v, TReader& r) {
-        const auto x = static_cast<TDateTime>(r.AsFloat(v));
-        return std::function<void()>([o, set, x]() { (o->*set)(x); });
-      });
-    };
-    auto flag = [&prop](const std::string& name, void (E::*set)(bool)) {
-      prop(name, [set](E* o, const TPropValue& v, TReader& r) {
-        const bool x = r.AsBool(v);
-        return std::function<void()>([o, set, x]() { (o->*set)(x); });
-      });
-    };
-    prop("Alignment", [](E* o, const TPropValue& v, TReader& r) {
-      static const std::vector<std::string> names{"taLeftJustify", "taRightJustify", "taCenter"};
-      const auto x = static_cast<TAlignment>(r.AsEnum(v, names));
-      return std::function<void()>([o, x]() { o->SetAlignment(x); });
-    });
-    prop("Decimals", [](E* o, const TPropValue& v, TReader& r) {
-      const auto x = static_cast<unsigned short>(r.AsInt(v));
-      return std::function<void()>([o, x]() { o->SetDecimals(x); });
-    });
-    real("MaxVal", &E::SetMaxVal);
-    prop("MaxLength", [](E* o, const TPropValue& v, TReader& r) {
-      const auto x = static_cast<int>(r.AsInt(v));
-      return std::function<void()>([o, x]() { o->MaxLength = x; });
-    });
-    real("MinVal", &E::SetMinVal);
-    date("MaxDate", &E::SetMaxDate);
-    date("MinDate", &E::SetMinDate);
-    prop("NumericType", [](E* o, const TPropValue& v, TReader& r) {
-      const auto x = static_cast<TNumericType>(r.AsEnum(v, TEnumNames<TNumericType>::Get()));
-      return std::function<void()>([o, x]() { o->SetNumericType(x); });
-    });
-    real("NumValue", &E::SetNumValue);
-    date("DateValue", &E::SetDateValue);
-    prop("Text", [](E* o, const TPropValue& v, TReader& r) {
-      const std::string x = r.AsString(v);
-      return std::function<void()>([o, x]() { o->SetText(x); });
-    });
-    flag("UseRounding", &E::SetUseRounding);
-    flag("Validate", &E::SetValidate);
-    flag("ValidateDate", &E::SetValidateDate);
-    prop("ValidChars", [](E* o, const TPropValue& v, TReader& r) {
-      const std::string x = r.AsString(v);
-      return std::function<void()>([o, x]() { o->SetValidChars(x); });
-    });
-    prop("CorvathDataType", [](E* o, const TPropValue& v, TReader& r) {
-      const auto x = static_cast<TCorvathDataType>(r.AsEnum(v, TEnumNames<TCorvathDataType>::Get()));
-      return std::function<void()>([o, x]() { o->SetCorvathDataType(x); });
-    });
-    flag("Mandatory", &E::SetMandatory);
-    flag("ChangeFocusColor", &E::SetChangeFocusColor);
-  });
-  RegisterComponentClass<TTaxEdit>("TTaxEdit", "TCustomNumEdit");
-}
-
-namespace {
-// Form resources of pages may be read before any edit is created.
-const bool registered_at_start = (RegisterTaxEditClasses(), true);
-}  // namespace

@@ -178,10 +178,6 @@ class TTaxEdit : public TCustomNumEdit {
 // them (which decides which rule wins when a page is loaded).
 const std::vector<std::string>& TaxEditPublishedProperties();
 
-// Puts TCustomNumEdit and TTaxEdit into the form-resource class registry;
-// calling it again does nothing.
-void RegisterTaxEditClasses();
-
 // The texts of the three long character sets.
 extern const char* const GeneralValidChars;  // general set of ntNone
 extern const char* const NameValidChars;     // cvNameText

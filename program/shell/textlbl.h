@@ -122,8 +122,3 @@ class TTextLbl : public TGraphicControl {
   double position_scale_ = 1.0;
   double font_scale_ = 1.0;
 };
-
-// Puts the screen components (the mark-up label, the form resizer, the
-// colour button and the popup date edit) into the form-resource class
-// registry; calling it again does nothing.
-void RegisterShellComponentClasses();

@@ -2,7 +2,6 @@
 
 #include "program/engine/fieldstore.h"
 #include "program/shell/framewnd.h"
-#include "platform/win32/winmsg.h"
 
 void TWelcome00::Publish(TBinder<TWelcome00>& b) {
   b.Field("TextLbl1", &TWelcome00::TextLbl1)
@@ -23,10 +22,8 @@ void TWelcome00::FormShow(TObject*) {
 void TWelcome00::UserYesNo(TObject* Sender) {
   ReturnModified = false;
   if (Sender == FrameWnd->BtnYes) {
-    if (auto* main = dynamic_cast<TWinControl*>(FrameWnd->Owner())) PostMessage(main->Handle(), WM_OPENRETURN, 0, 0);
+    PostOpenReturn();
     return;
   }
-  CurSection = 0;
-  CurStep = 2;
-  PostMessage(FrameWnd->Handle(), WM_SHOWPAGE, 0, 0);
+  PostShowPage(PageIndexOf(0, 2));
 }

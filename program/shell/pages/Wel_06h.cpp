@@ -2,7 +2,6 @@
 
 #include "program/engine/fieldstore.h"
 #include "program/shell/framewnd.h"
-#include "platform/win32/winmsg.h"
 
 void TWelcome06h::Publish(TBinder<TWelcome06h>& b) {
   b.Field("TextLbl1", &TWelcome06h::TextLbl1).Handler("FormShow", &TWelcome06h::FormShow).Handler("UserYesNo", &TWelcome06h::UserYesNo);
@@ -22,6 +21,5 @@ void TWelcome06h::UserYesNo(TObject* Sender) {
     SetFieldChecked(3);
     SetFieldUnchecked(2);
   }
-  ++CurStep;
-  PostMessage(FrameWnd->Handle(), WM_SHOWPAGE, 0, 0);
+  PostShowPage(PageIndexOf(CurSection, CurStep + 1));
 }

@@ -2,7 +2,6 @@
 
 #include "program/engine/fieldstore.h"
 #include "program/shell/framewnd.h"
-#include "platform/win32/winmsg.h"
 
 void TWelcome06K::Publish(TBinder<TWelcome06K>& b) {
   b.Field("TextLbl1", &TWelcome06K::TextLbl1).Handler("FormShow", &TWelcome06K::FormShow).Handler("UserYesNo", &TWelcome06K::UserYesNo);
@@ -22,7 +21,5 @@ void TWelcome06K::UserYesNo(TObject* Sender) {
     SetFieldChecked(32);
     SetFieldUnchecked(30);
   }
-  ++CurSection;
-  CurStep = 1;
-  PostMessage(FrameWnd->Handle(), WM_SHOWPAGE, 0, 0);
+  PostShowPage(PageIndexOf(CurSection + 1, 1));
 }

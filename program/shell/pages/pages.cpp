@@ -1,7 +1,7 @@
 #include "program/shell/pages/pages.h"
 
 #include "program/shell/dispatch.h"
-#include "program/shell/textlbl.h"
+#include "program/shell/components.h"
 
 // The pages' form resources, compiled into the library.
 void RegisterWelcomeForms();

@@ -2,7 +2,6 @@
 
 #include "program/engine/fieldstore.h"
 #include "program/shell/framewnd.h"
-#include "platform/win32/winmsg.h"
 
 void TWelcome06r::Publish(TBinder<TWelcome06r>& b) {
   b.Field("TextLbl1", &TWelcome06r::TextLbl1).Handler("FormShow", &TWelcome06r::FormShow).Handler("UserYesNo", &TWelcome06r::UserYesNo);
@@ -16,12 +15,10 @@ void TWelcome06r::FormShow(TObject*) {
 
 void TWelcome06r::UserYesNo(TObject* Sender) {
   if (Sender == FrameWnd->BtnYes) {
-    ++CurStep;
-  } else {
-    ++CurSection;
-    CurStep = 1;
-    ClearField(513);
-    ClearField(515);
+    PostShowPage(PageIndexOf(CurSection, CurStep + 1));
+    return;
   }
-  PostMessage(FrameWnd->Handle(), WM_SHOWPAGE, 0, 0);
+  ClearField(513);
+  ClearField(515);
+  PostShowPage(PageIndexOf(CurSection + 1, 1));
 }

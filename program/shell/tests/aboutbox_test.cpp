@@ -13,6 +13,7 @@ namespace {
 class AboutTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    RegisterShellComponentClasses();
     // The one-instance lock lives in the program folder: a folder of this test's own.
     char tmpl[] = "/tmp/shellprogXXXXXX";
     ASSERT_NE(mkdtemp(tmpl), nullptr);

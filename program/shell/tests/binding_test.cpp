@@ -5,7 +5,7 @@
 
 #include "program/shell/tests/shell_test.h"
 #include "program/shell/taxedit.h"
-#include "program/shell/textlbl.h"
+#include "program/shell/components.h"
 #include "program/engine/worksheets.h"
 
 // A page with one control of every bound class, plus controls that must not
@@ -212,7 +212,6 @@ class BindingTest : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     RegisterShellComponentClasses();
-    RegisterTaxEditClasses();
     RegisterResource("FORM", "TBindPage", kBindPageForm);
     Pages<TBindPage>({501, 601});
     Pages<TTestPage>({502});

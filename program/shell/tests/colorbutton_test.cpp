@@ -1,6 +1,7 @@
 // The colour button's faces while up, down and pressed.
 #include <gtest/gtest.h>
 
+#include "program/shell/components.h"
 #include "program/shell/colorbutton.h"
 #include "platform/vcl/vcl.h"
 
@@ -14,6 +15,7 @@ class TColorButtonForm : public TForm {
 class ColorButtonTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    RegisterShellComponentClasses();
     Application->Reset();
     form = CreateNew<TForm>(Application);
     form->SetBounds(0, 0, 200, 100);

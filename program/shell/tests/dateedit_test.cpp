@@ -2,6 +2,7 @@
 // the button.
 #include <gtest/gtest.h>
 
+#include "program/shell/components.h"
 #include "program/shell/dateedit.h"
 #include "platform/vcl/vcl.h"
 
@@ -15,6 +16,7 @@ class TDateEditForm : public TForm {
 class DateEditTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    RegisterShellComponentClasses();
     Application->Reset();
     RestoreDefaultFormatSettings();
     ShortDateFormat = "dd/mm/yy";

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "program/shell/dateedit.h"
-#include "program/shell/textlbl.h"
+#include "program/shell/components.h"
 #include "program/shell/neighbours.h"
 #include "program/shell/tests/shell_test.h"
 #include "program/shell/taxedit.h"
@@ -73,7 +73,6 @@ class NeighboursTest : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     RegisterShellComponentClasses();
-    RegisterTaxEditClasses();
     RegisterResource("FORM", "TDataPage", kDataPageForm);
   }
   static void AddRecord(TWorksheetSet& set, int instance, int field) {

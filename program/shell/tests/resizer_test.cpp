@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/vcl/vcl.h"
+#include "program/shell/components.h"
 #include "program/shell/resizer.h"
 
 namespace {
@@ -12,6 +13,7 @@ namespace {
 class ResizerTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    RegisterShellComponentClasses();
     Application->Reset();
     form = CreateNew<TForm>(Application);
     form->SetBounds(0, 0, 200, 100);

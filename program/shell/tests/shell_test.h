@@ -97,6 +97,7 @@ class ShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterShellTestForms();
+    RegisterShellComponentClasses();
     Application->Reset();
     TDialogScript::Clear();
     TDialogScript::SetFailureHandler(nullptr);

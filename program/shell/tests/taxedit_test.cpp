@@ -11,6 +11,7 @@
 #include "platform/vcl/testing/vcl_testing.h"
 #include "platform/vcl/vcl.h"
 #include "platform/win32/winclock.h"
+#include "program/shell/components.h"
 #include "program/shell/taxedit.h"
 
 namespace {
@@ -18,6 +19,7 @@ namespace {
 class TaxEditTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    RegisterShellComponentClasses();
     Application->Reset();
     RestoreDefaultFormatSettings();
     DecimalSeparator = '.';

@@ -11,6 +11,7 @@
 #include "platform/vcl/tests/bitmap_compare.h"
 #include "platform/vcl/vcl.h"
 #include "platform/win32/winmsg.h"
+#include "program/shell/components.h"
 #include "program/shell/textlbl.h"
 
 namespace {
@@ -28,6 +29,7 @@ int LineHeight(int size = 10) { return Extent("H", size).cy; }
 class TextLblTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    RegisterShellComponentClasses();
     Application->Reset();
     TDialogScript::Clear();
     Fresh();

@@ -7,7 +7,7 @@
 
 #include "program/shell/tests/shell_test.h"
 #include "program/shell/taxedit.h"
-#include "program/shell/textlbl.h"
+#include "program/shell/components.h"
 #include "program/engine/worksheets.h"
 
 namespace {
@@ -75,7 +75,6 @@ class WorksheetTest : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     RegisterShellComponentClasses();
-    RegisterTaxEditClasses();
     RegisterResource("FORM", "TRentPage", kRentPageForm);
     TRentPage::Kind = 4;
     CurrentDepreciationKind = 0;
