@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps configure build test run asan bench clean
+.PHONY: all deps configure build test run asan bench clean format format-check
 
 all: build
 
@@ -49,3 +49,10 @@ bench: deps
 
 clean:
 	rm -rf $(BUILD) build-asan build-bench
+
+# One layout for every C++ file: the root .clang-format.
+format: deps
+	git ls-files -z '*.cpp' '*.h' | xargs -0 -r clang-format --style=file -i
+
+format-check: deps
+	bash scripts/format-check

@@ -1,14 +1,18 @@
-#include "program/shell/pages/WEL_00B.h"
+// Starting a new tax return after choosing not to load an existing one: the
+// file name and the tax file number; Prev leads back to the existing returns.
 
+#include "program/shell/pages/forms/TWelcome0b.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/pages/welcomecheck.h"
 
-void TWelcome0b::Publish(TBinder<TWelcome0b>& b) {
-  b.Field("TextLbl1", &TWelcome0b::TextLbl1)
-      .Field("TaxEdit1", &TWelcome0b::TaxEdit1)
-      .Field("TaxEdit2", &TWelcome0b::TaxEdit2)
-      .Handler("FormShow", &TWelcome0b::FormShow);
-}
+class TWelcome0b final : public TWelcome0bForm {
+ public:
+  using TWelcome0bForm::TWelcome0bForm;
+
+  void FormShow(TObject* Sender) override;
+  void NextClick(TObject* Sender);
+  void LeaveCheck(TObject* Sender, bool& CanLeave);
+};
 
 void TWelcome0b::FormShow(TObject*) {
   // More is hidden while the page is built; the frame shows it again when
@@ -21,3 +25,5 @@ void TWelcome0b::FormShow(TObject*) {
 void TWelcome0b::NextClick(TObject*) { ++CurStep; }
 
 void TWelcome0b::LeaveCheck(TObject*, bool&) { NewReturnCheck(TaxEdit1, TaxEdit2, false); }
+
+MORVANE_PAGE(TWelcome0b)

@@ -1,3 +1,2 @@
-#include "program/shell/pages/WEL_05.h"
-
-void TWelcome05::Publish(TBinder<TWelcome05>& b) { b.Field("TextLbl1", &TWelcome05::TextLbl1); }
+// Getting around: the navigator and the switch to the form view.
+// An information page: its text is all it has.

@@ -1,13 +1,17 @@
-#include "program/shell/pages/Wel_00.h"
+// The first page when return files are found in the folder: load one of them
+// (Yes: the main window's Open flow) or start a new return (No: page 2).
 
+#include "program/shell/pages/forms/TWelcome00.h"
 #include "program/engine/fieldstore.h"
 #include "program/shell/framewnd.h"
 
-void TWelcome00::Publish(TBinder<TWelcome00>& b) {
-  b.Field("TextLbl1", &TWelcome00::TextLbl1)
-      .Handler("FormShow", &TWelcome00::FormShow)
-      .Handler("UserYesNo", &TWelcome00::UserYesNo);
-}
+class TWelcome00 final : public TWelcome00Form {
+ public:
+  using TWelcome00Form::TWelcome00Form;
+
+  void FormShow(TObject* Sender) override;
+  void UserYesNo(TObject* Sender) override;
+};
 
 void TWelcome00::FormShow(TObject*) {
   FrameWnd->BtnYes->Show();
@@ -27,3 +31,5 @@ void TWelcome00::UserYesNo(TObject* Sender) {
   }
   PostShowPage(PageIndexOf(0, 2));
 }
+
+MORVANE_PAGE(TWelcome00)

@@ -1,10 +1,14 @@
-#include "program/shell/pages/Wel_01.h"
+// The guarantee to the users of the program. More and Prev are hidden.
 
+#include "program/shell/pages/forms/TWelcome01.h"
 #include "program/shell/framewnd.h"
 
-void TWelcome01::Publish(TBinder<TWelcome01>& b) {
-  b.Field("TextLbl1", &TWelcome01::TextLbl1).Handler("FormShow", &TWelcome01::FormShow);
-}
+class TWelcome01 final : public TWelcome01Form {
+ public:
+  using TWelcome01Form::TWelcome01Form;
+
+  void FormShow(TObject* Sender) override;
+};
 
 void TWelcome01::FormShow(TObject*) {
   // More is hidden while the page is built; the frame shows it again when
@@ -12,3 +16,5 @@ void TWelcome01::FormShow(TObject*) {
   if (Parent() == nullptr) FrameWnd->BtnIntHelp->Hide();
   FrameWnd->BtnPrev->Hide();
 }
+
+MORVANE_PAGE(TWelcome01)

@@ -1,3 +1,2 @@
-#include "program/shell/pages/Wel_04.h"
-
-void TWelcome04::Publish(TBinder<TWelcome04>& b) { b.Field("TextLbl1", &TWelcome04::TextLbl1); }
+// How to use the interview: the three kinds of screens and their marks.
+// An information page: its text is all it has.

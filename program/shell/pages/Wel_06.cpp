@@ -1,3 +1,2 @@
-#include "program/shell/pages/Wel_06.h"
-
-void TWelcome06::Publish(TBinder<TWelcome06>& b) { b.Field("TextLbl1", &TWelcome06::TextLbl1); }
+// The first getting-started page: the income year, the dates and what is needed.
+// An information page: its text is all it has.

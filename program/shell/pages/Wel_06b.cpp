@@ -1,26 +1,32 @@
-#include "program/shell/pages/Wel_06b.h"
+// Getting started: the personal details - title, names, date of birth, tax
+// file number and sex. The title and the sex are written to the store by
+// the page itself (Next and when the page is freed), with the given names.
 
+#include <string>
+
+#include "program/shell/pages/forms/TWelcome06b.h"
 #include "program/engine/fieldstore.h"
 #include "program/shell/framewnd.h"
 #include "program/engine/titles.h"
 #include "program/shell/typeahead.h"
 #include "program/shell/pages/welcomecheck.h"
 
-void TWelcome06b::Publish(TBinder<TWelcome06b>& b) {
-  b.Field("TextLbl1", &TWelcome06b::TextLbl1)
-      .Field("TitleComboBox1", &TWelcome06b::TitleComboBox1)
-      .Field("TaxEdit1", &TWelcome06b::TaxEdit1)
-      .Field("TaxEdit2", &TWelcome06b::TaxEdit2)
-      .Field("TaxEdit5", &TWelcome06b::TaxEdit5)
-      .Field("TaxEdit3", &TWelcome06b::TaxEdit3)
-      .Field("TaxEdit4", &TWelcome06b::TaxEdit4)
-      .Field("RadioButton1", &TWelcome06b::RadioButton1)
-      .Field("RadioButton2", &TWelcome06b::RadioButton2)
-      .Handler("FormShow", &TWelcome06b::FormShow)
-      .Handler("FormDestroy", &TWelcome06b::FormDestroy)
-      .Handler("TitleComboBox1KeyPress", &TWelcome06b::TitleComboBox1KeyPress)
-      .Handler("TitleComboBox1Enter", &TWelcome06b::TitleComboBox1Enter);
-}
+class TWelcome06b final : public TWelcome06bForm {
+ public:
+  using TWelcome06bForm::TWelcome06bForm;
+
+  // The letters typed into the title box so far.
+  std::string TitlePrefix;
+
+  void FormShow(TObject* Sender) override;
+  void FormDestroy(TObject* Sender) override;
+  void NextClick(TObject* Sender);
+  void LeaveCheck(TObject* Sender, bool& CanLeave);
+  void TitleComboBox1KeyPress(TObject* Sender, char& Key) override;
+  void TitleComboBox1Enter(TObject* Sender) override;
+  // Fields 4 and 5, 8 and 6 from the page.
+  void StoreDetails();
+};
 
 void TWelcome06b::FormShow(TObject*) {
   LoadTitles(*TitleComboBox1->Items(), 1);
@@ -82,3 +88,5 @@ void TWelcome06b::LeaveCheck(TObject*, bool&) {
 void TWelcome06b::TitleComboBox1KeyPress(TObject*, char& Key) { ComboTypeAhead(TitleComboBox1, Key, TitlePrefix); }
 
 void TWelcome06b::TitleComboBox1Enter(TObject*) { TitlePrefix.clear(); }
+
+MORVANE_PAGE(TWelcome06b)

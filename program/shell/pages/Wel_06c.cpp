@@ -1,15 +1,20 @@
-#include "program/shell/pages/Wel_06c.h"
+// Getting started: the family name on the last notice of assessment, when
+// it has changed since. Freeing the page records whether it changed.
 
+#include "program/shell/pages/forms/TWelcome06c.h"
 #include "program/engine/fieldstore.h"
 
-void TWelcome06c::Publish(TBinder<TWelcome06c>& b) {
-  b.Field("TextLbl1", &TWelcome06c::TextLbl1)
-      .Field("Surname", &TWelcome06c::Surname)
-      .Handler("FormDestroy", &TWelcome06c::FormDestroy);
-}
+class TWelcome06c final : public TWelcome06cForm {
+ public:
+  using TWelcome06cForm::TWelcome06cForm;
+
+  void FormDestroy(TObject* Sender) override;
+};
 
 void TWelcome06c::FormDestroy(TObject*) {
   const std::string name = Trim(Surname->Text());
   SetFieldStr(384, name, true);
   SetFieldChecked(name.empty() ? 9 : 10);
 }
+
+MORVANE_PAGE(TWelcome06c)

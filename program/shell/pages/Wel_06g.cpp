@@ -1,21 +1,24 @@
-#include "program/shell/pages/Wel_06g.h"
+// Getting started: the spouse - names, date of birth, and either a spouse
+// for the full year or the dates from and to within it.
 
+#include "program/shell/pages/forms/TWelcome06g.h"
 #include "program/engine/fieldstore.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/pages/welcomecheck.h"
 
-void TWelcome06g::Publish(TBinder<TWelcome06g>& b) {
-  b.Field("TextLbl1", &TWelcome06g::TextLbl1)
-      .Field("TaxEdit1", &TWelcome06g::TaxEdit1)
-      .Field("TaxEdit2", &TWelcome06g::TaxEdit2)
-      .Field("TaxEdit3", &TWelcome06g::TaxEdit3)
-      .Field("TaxEdit6", &TWelcome06g::TaxEdit6)
-      .Field("CheckBox1", &TWelcome06g::CheckBox1)
-      .Field("TaxEdit4", &TWelcome06g::TaxEdit4)
-      .Field("TaxEdit5", &TWelcome06g::TaxEdit5)
-      .Handler("FormShow", &TWelcome06g::FormShow)
-      .Handler("CheckBox1Click", &TWelcome06g::CheckBox1Click);
-}
+class TWelcome06g final : public TWelcome06gForm {
+ public:
+  using TWelcome06gForm::TWelcome06gForm;
+
+  void FormShow(TObject* Sender) override;
+  void CheckBox1Click(TObject* Sender) override;
+  void NextClick(TObject* Sender);
+  void LeaveCheck(TObject* Sender, bool& CanLeave);
+
+ private:
+  // The full-year box decides fields 266 and 267 and the date edits.
+  void ApplyFullYear();
+};
 
 void TWelcome06g::FormShow(TObject*) {
   CheckBox1->SetChecked(FieldChecked(266));
@@ -91,3 +94,5 @@ void TWelcome06g::LeaveCheck(TObject*, bool&) {
   if (CheckBox1->Checked() && TaxEdit6->Text().empty())
     RefuseLeave("Please enter your spouses date of birth.", TaxEdit6);
 }
+
+MORVANE_PAGE(TWelcome06g)

@@ -1,11 +1,16 @@
-#include "program/shell/pages/Wel_06h.h"
+// Getting started: are you a resident of Australia for tax purposes? (Yes/No)
 
+#include "program/shell/pages/forms/TWelcome06h.h"
 #include "program/engine/fieldstore.h"
 #include "program/shell/framewnd.h"
 
-void TWelcome06h::Publish(TBinder<TWelcome06h>& b) {
-  b.Field("TextLbl1", &TWelcome06h::TextLbl1).Handler("FormShow", &TWelcome06h::FormShow).Handler("UserYesNo", &TWelcome06h::UserYesNo);
-}
+class TWelcome06h final : public TWelcome06hForm {
+ public:
+  using TWelcome06hForm::TWelcome06hForm;
+
+  void FormShow(TObject* Sender) override;
+  void UserYesNo(TObject* Sender) override;
+};
 
 void TWelcome06h::FormShow(TObject*) {
   FrameWnd->BtnYes->Show();
@@ -23,3 +28,5 @@ void TWelcome06h::UserYesNo(TObject* Sender) {
   }
   PostShowPage(PageIndexOf(CurSection, CurStep + 1));
 }
+
+MORVANE_PAGE(TWelcome06h)

@@ -1,11 +1,16 @@
-#include "program/shell/pages/Wel_06k.h"
+// Will you need to lodge a tax return in the future? (Yes/No)
 
+#include "program/shell/pages/forms/TWelcome06K.h"
 #include "program/engine/fieldstore.h"
 #include "program/shell/framewnd.h"
 
-void TWelcome06K::Publish(TBinder<TWelcome06K>& b) {
-  b.Field("TextLbl1", &TWelcome06K::TextLbl1).Handler("FormShow", &TWelcome06K::FormShow).Handler("UserYesNo", &TWelcome06K::UserYesNo);
-}
+class TWelcome06K final : public TWelcome06KForm {
+ public:
+  using TWelcome06KForm::TWelcome06KForm;
+
+  void FormShow(TObject* Sender) override;
+  void UserYesNo(TObject* Sender) override;
+};
 
 void TWelcome06K::FormShow(TObject*) {
   FrameWnd->BtnYes->Show();
@@ -23,3 +28,5 @@ void TWelcome06K::UserYesNo(TObject* Sender) {
   }
   PostShowPage(PageIndexOf(CurSection + 1, 1));
 }
+
+MORVANE_PAGE(TWelcome06K)

@@ -1,17 +1,18 @@
-#include "program/shell/pages/Wel_06l.h"
+// Electronic funds transfer: the bank account into which refunds and family
+// tax benefit payments are paid. Freeing the page records whether account
+// details were given.
 
+#include "program/shell/pages/forms/TWelcome06l.h"
 #include "program/engine/fieldstore.h"
 
-void TWelcome06l::Publish(TBinder<TWelcome06l>& b) {
-  b.Field("TextLbl1", &TWelcome06l::TextLbl1)
-      .Field("TaxEdit1", &TWelcome06l::TaxEdit1)
-      .Field("TaxEdit2", &TWelcome06l::TaxEdit2)
-      .Field("TaxEdit3", &TWelcome06l::TaxEdit3)
-      .Field("CheckBox1", &TWelcome06l::CheckBox1)
-      .Handler("AccountKeyPress", &TWelcome06l::AccountKeyPress)
-      .Handler("CheckBox1Click", &TWelcome06l::CheckBox1Click)
-      .Handler("FormDestroy", &TWelcome06l::FormDestroy);
-}
+class TWelcome06l final : public TWelcome06lForm {
+ public:
+  using TWelcome06lForm::TWelcome06lForm;
+
+  void AccountKeyPress(TObject* Sender, char& Key) override;
+  void CheckBox1Click(TObject* Sender) override;
+  void FormDestroy(TObject* Sender) override;
+};
 
 void TWelcome06l::AccountKeyPress(TObject*, char& Key) {
   if (Key == '\'' || Key == ' ') Key = '\0';
@@ -27,3 +28,5 @@ void TWelcome06l::FormDestroy(TObject*) {
       TaxEdit1->Text().size() > 2 || TaxEdit2->Text().size() > 2 || TaxEdit3->Text().size() > 2;
   SetFieldChecked(details || CheckBox1->Checked() ? 34 : 33);
 }
+
+MORVANE_PAGE(TWelcome06l)

@@ -1,11 +1,17 @@
-#include "program/shell/pages/wel_06r.h"
+// Getting started: did you become or stop being a resident during 2000-2001?
+// (Yes/No: No skips the page of the dates.)
 
+#include "program/shell/pages/forms/TWelcome06r.h"
 #include "program/engine/fieldstore.h"
 #include "program/shell/framewnd.h"
 
-void TWelcome06r::Publish(TBinder<TWelcome06r>& b) {
-  b.Field("TextLbl1", &TWelcome06r::TextLbl1).Handler("FormShow", &TWelcome06r::FormShow).Handler("UserYesNo", &TWelcome06r::UserYesNo);
-}
+class TWelcome06r final : public TWelcome06rForm {
+ public:
+  using TWelcome06rForm::TWelcome06rForm;
+
+  void FormShow(TObject* Sender) override;
+  void UserYesNo(TObject* Sender) override;
+};
 
 void TWelcome06r::FormShow(TObject*) {
   FrameWnd->BtnYes->Show();
@@ -22,3 +28,5 @@ void TWelcome06r::UserYesNo(TObject* Sender) {
   ClearField(515);
   PostShowPage(PageIndexOf(CurSection + 1, 1));
 }
+
+MORVANE_PAGE(TWelcome06r)

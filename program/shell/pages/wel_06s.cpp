@@ -1,16 +1,20 @@
-#include "program/shell/pages/wel_06s.h"
+// Getting started: the dates of becoming and of ceasing to be a resident
+// during 2000-2001.
 
+#include "program/shell/pages/forms/TWelcome06s.h"
 #include "program/engine/fieldstore.h"
 #include "program/shell/framewnd.h"
 #include "platform/vcl/dialogs.h"
 #include "program/shell/pages/welcomecheck.h"
 
-void TWelcome06s::Publish(TBinder<TWelcome06s>& b) {
-  b.Field("TextLbl1", &TWelcome06s::TextLbl1)
-      .Field("TaxEdit1", &TWelcome06s::TaxEdit1)
-      .Field("TaxEdit2", &TWelcome06s::TaxEdit2)
-      .Handler("FormShow", &TWelcome06s::FormShow);
-}
+class TWelcome06s final : public TWelcome06sForm {
+ public:
+  using TWelcome06sForm::TWelcome06sForm;
+
+  void FormShow(TObject* Sender) override;
+  void NextClick(TObject* Sender);
+  void LeaveCheck(TObject* Sender, bool& CanLeave);
+};
 
 void TWelcome06s::FormShow(TObject*) {
   PageNextHook = TChildFormEvent(this, &TWelcome06s::NextClick);
@@ -33,3 +37,5 @@ void TWelcome06s::LeaveCheck(TObject*, bool&) {
     return;
   }
 }
+
+MORVANE_PAGE(TWelcome06s)

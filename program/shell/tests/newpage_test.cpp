@@ -1,0 +1,50 @@
+// A page class added as a form resource and an empty unit: its generated
+// class stands at its page index in the frame, in place of the placeholder,
+// and its controls are bound to the return like those of any page.
+#include "platform/vcl/testing/vcl_testing.h"
+#include "program/engine/fieldstore.h"
+#include "program/shell/tests/shell_test.h"
+
+void RegisterShellTestPages();
+
+namespace {
+
+class NewPageTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    ClearPageClassNames();
+    RegisterPageDispatchTable();
+  }
+  void TearDown() override {
+    ShellTest::TearDown();
+    ClearPageClassNames();
+  }
+};
+
+TEST_F(NewPageTest, StandsAtItsIndexInPlaceOfThePlaceholder) {
+  GoTo(211);
+  ASSERT_EQ(Shown(), 211);
+  EXPECT_EQ(std::string(CurPage->ClassName()), "TPlaceholderPage");
+
+  RegisterShellTestPages();
+  EXPECT_TRUE(PageClassImplemented("TLodge09"));
+  frame->GoingBack = true;
+  GoTo(211);
+  ASSERT_EQ(Shown(), 211);
+  EXPECT_EQ(std::string(CurPage->ClassName()), "TLodge09");
+  EXPECT_EQ(CurPage->Caption(), "A page added as a form resource alone");
+  EXPECT_EQ(CurPage->HelpContext, 4242);
+  EXPECT_EQ(vcltest::Find<TTextLbl>("TextLbl1", CurPage)->Text()->Count(), 2);
+
+  // Its edit writes its field when the page is left.
+  auto* edit = vcltest::Find<TTaxEdit>("TaxEdit1", CurPage);
+  edit->SetFocus();
+  vcltest::Type("SMITH.TAX");
+  frame->BtnNext->Click();
+  Application->ProcessMessages();
+  EXPECT_NE(Shown(), 211);
+  EXPECT_EQ(GetFieldStr(930), "SMITH.TAX");
+}
+
+}  // namespace

@@ -1,0 +1,1 @@
+// The page TPagegenBare is its form resource alone.
