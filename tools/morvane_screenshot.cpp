@@ -9,12 +9,12 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/vcl/fltk/fltk_mirror.h"
+#include "platform/vcl/forms.h"
 #include "program/shell/aboutbox.h"
 #include "program/shell/childform.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/mainform.h"
-#include "platform/vcl/fltk/fltk_mirror.h"
-#include "platform/vcl/forms.h"
 
 namespace {
 

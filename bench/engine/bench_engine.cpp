@@ -1,13 +1,6 @@
 // Times the recalculation and the tax estimate of a full return: every
 // income item, several payers, rental properties and termination payments,
 // dependants, a spouse for part of the year and the surcharge item.
-#include "program/engine/estimate.h"
-#include "program/engine/fieldstore.h"
-#include "program/engine/listops.h"
-#include "program/engine/recalc.h"
-#include "program/engine/taxestimate.h"
-#include "program/engine/worksheets.h"
-
 #include <benchmark/benchmark.h>
 
 #include <initializer_list>
@@ -15,100 +8,107 @@
 #include <utility>
 #include <vector>
 
+#include "program/engine/estimate.h"
+#include "program/engine/fieldstore.h"
+#include "program/engine/listops.h"
+#include "program/engine/recalc.h"
+#include "program/engine/taxestimate.h"
+#include "program/engine/worksheets.h"
+
 namespace {
 
 void Grid(int id, const std::vector<std::string>& cells) {
-    ClearField(id);
-    TStringList* list = NewStringList();
-    for (const std::string& cell : cells) {
-        StringListAdd(list, cell);
-    }
-    SetFieldLst(id, list);
+  ClearField(id);
+  TStringList* list = NewStringList();
+  for (const std::string& cell : cells) {
+    StringListAdd(list, cell);
+  }
+  SetFieldLst(id, list);
 }
 
 void AddInstance(int kind, std::initializer_list<std::pair<int, long double>> amounts, const char* date = nullptr) {
-    TWorksheetSet* set = CreateWorksheetSet(kind);
-    const int n = WorksheetInstanceCount(set) + 1;
-    ZeroCurrentRecordArea();
-    if (date != nullptr) {
-        SetFieldStr(713, date, false);
-    }
-    for (const auto& [id, value] : amounts) {
-        SetFieldVal(id, value, false);
-    }
-    InsertAreaRecords(*set, set->size(), n);
-    ZeroCurrentRecordArea();
+  TWorksheetSet* set = CreateWorksheetSet(kind);
+  const int n = WorksheetInstanceCount(set) + 1;
+  ZeroCurrentRecordArea();
+  if (date != nullptr) {
+    SetFieldStr(713, date, false);
+  }
+  for (const auto& [id, value] : amounts) {
+    SetFieldVal(id, value, false);
+  }
+  InsertAreaRecords(*set, set->size(), n);
+  ZeroCurrentRecordArea();
 }
 
 void BuildFullReturn() {
-    NewFieldStore();
-    ClearFieldStore();
-    SetNewReturnDefaults();
-    SetFieldChecked(2);
-    SetFieldChecked(4);
-    SetFieldStr(7, "Citizen", false);
-    SetFieldStr(8, "Jo", false);
-    SetFieldStr(27, "01/01/1950", false);
-    std::vector<std::string> payers;
-    for (int p = 0; p < 8; ++p) {
-        payers.insert(payers.end(), {"Payer " + std::to_string(p), "", "9000", "100", "200", "2000"});
-    }
-    Grid(404, payers);
-    Grid(408, {"Allowance", "1200", "300", "50", "", "", "", "", "", "2"});
-    Grid(462, {"Union fees", "450", "Subscriptions", "120"});
-    Grid(447, {"Arrears", "300", "20", ""});
-    Grid(448, {"Prize", "200", ""});
-    Grid(492, {"Kim", "9", "", "", "365", "376", "376", "Lee", "12", "", "", "365", "376", "376"});
-    Grid(972, {"01/07/2000", "31/12/2000", "", "", "", ""});
-    for (int r = 0; r < 3; ++r) {
-        AddInstance(4, {{717, 12000}, {720, 800}, {728, 3000}, {734, 400}});
-    }
-    AddInstance(2, {{725, 1000}, {727, 3000}, {728, 6000}}, "15/03/2001");
-    SetFieldVal(61, 10000, false);
-    for (const auto& [id, value] : std::initializer_list<std::pair<int, long double>>{
-             {146, 2000}, {151, 500}, {285, 30000}, {288, -4000}, {302, 2000}, {315, 500}, {180, 800},
-             {187, 1200}, {190, 300}, {440, 150}, {590, 300}, {591, 120}, {210, 600}, {214, 250}, {216, 300},
-             {219, 50},   {502, 300}, {504, 100}, {531, 20},  {460, 600},  {270, 25000}, {118, 2},
-             {126, 2500}, {544, 8000}, {824, 2000}, {77, 700}, {226, 10},  {488, 100}}) {
-        SetFieldVal(id, value, false);
-    }
-    SetFieldVal(819, 1, false);
-    SetFieldStr(268, "01/01/2001", false);
-    SetFieldStr(269, "30/06/2001", false);
-    SetFieldStr(262, "Citizen", false);
-    SetFieldChecked(860);
+  NewFieldStore();
+  ClearFieldStore();
+  SetNewReturnDefaults();
+  SetFieldChecked(2);
+  SetFieldChecked(4);
+  SetFieldStr(7, "Citizen", false);
+  SetFieldStr(8, "Jo", false);
+  SetFieldStr(27, "01/01/1950", false);
+  std::vector<std::string> payers;
+  for (int p = 0; p < 8; ++p) {
+    payers.insert(payers.end(), {"Payer " + std::to_string(p), "", "9000", "100", "200", "2000"});
+  }
+  Grid(404, payers);
+  Grid(408, {"Allowance", "1200", "300", "50", "", "", "", "", "", "2"});
+  Grid(462, {"Union fees", "450", "Subscriptions", "120"});
+  Grid(447, {"Arrears", "300", "20", ""});
+  Grid(448, {"Prize", "200", ""});
+  Grid(492, {"Kim", "9", "", "", "365", "376", "376", "Lee", "12", "", "", "365", "376", "376"});
+  Grid(972, {"01/07/2000", "31/12/2000", "", "", "", ""});
+  for (int r = 0; r < 3; ++r) {
+    AddInstance(4, {{717, 12000}, {720, 800}, {728, 3000}, {734, 400}});
+  }
+  AddInstance(2, {{725, 1000}, {727, 3000}, {728, 6000}}, "15/03/2001");
+  SetFieldVal(61, 10000, false);
+  for (const auto& [id, value] : std::initializer_list<std::pair<int, long double>>{
+           {146, 2000}, {151, 500},  {285, 30000}, {288, -4000}, {302, 2000}, {315, 500}, {180, 800},
+           {187, 1200}, {190, 300},  {440, 150},   {590, 300},   {591, 120},  {210, 600}, {214, 250},
+           {216, 300},  {219, 50},   {502, 300},   {504, 100},   {531, 20},   {460, 600}, {270, 25000},
+           {118, 2},    {126, 2500}, {544, 8000},  {824, 2000},  {77, 700},   {226, 10},  {488, 100}}) {
+    SetFieldVal(id, value, false);
+  }
+  SetFieldVal(819, 1, false);
+  SetFieldStr(268, "01/01/2001", false);
+  SetFieldStr(269, "30/06/2001", false);
+  SetFieldStr(262, "Citizen", false);
+  SetFieldChecked(860);
 }
 
 void BM_RecalculateTotals(benchmark::State& state) {
-    BuildFullReturn();
-    for (auto _ : state) {
-        RecalculateTotals();
-        benchmark::DoNotOptimize(GetFieldVal(96, false));
-    }
-    FreeFieldStore();
+  BuildFullReturn();
+  for (auto _ : state) {
+    RecalculateTotals();
+    benchmark::DoNotOptimize(GetFieldVal(96, false));
+  }
+  FreeFieldStore();
 }
 BENCHMARK(BM_RecalculateTotals);
 
 void BM_CalculateEstimate(benchmark::State& state) {
-    BuildFullReturn();
-    RecalculateTotals();
-    for (auto _ : state) {
-        CalculateEstimate();
-        benchmark::DoNotOptimize(GetFieldVal(91, false));
-    }
-    FreeFieldStore();
+  BuildFullReturn();
+  RecalculateTotals();
+  for (auto _ : state) {
+    CalculateEstimate();
+    benchmark::DoNotOptimize(GetFieldVal(91, false));
+  }
+  FreeFieldStore();
 }
 BENCHMARK(BM_CalculateEstimate);
 
 // What the estimate page does: the recalculation, then the estimate.
 void BM_RecalculateAndEstimate(benchmark::State& state) {
-    BuildFullReturn();
-    for (auto _ : state) {
-        RecalculateTotals();
-        CalculateEstimate();
-        benchmark::DoNotOptimize(GetFieldVal(91, false));
-    }
-    FreeFieldStore();
+  BuildFullReturn();
+  for (auto _ : state) {
+    RecalculateTotals();
+    CalculateEstimate();
+    benchmark::DoNotOptimize(GetFieldVal(91, false));
+  }
+  FreeFieldStore();
 }
 BENCHMARK(BM_RecalculateAndEstimate);
 

@@ -5,8 +5,6 @@
 //   QoRsaExpPrivate/N : OpenSslBnModExp/N    (the same d^x mod n, no CRT)
 //   QoRsaExpPublic/N  : OpenSslPublic/N
 //   QoRsaGenKey/N     : OpenSslGenKey/N      (different prime constructions)
-#include "security/rsa/qorsa32.h"
-
 #include <benchmark/benchmark.h>
 #include <openssl/bn.h>
 #include <openssl/core_names.h>
@@ -19,236 +17,188 @@
 #include <map>
 #include <vector>
 
+#include "security/rsa/qorsa32.h"
+
 namespace {
 
 using Bytes = std::vector<unsigned char>;
 
 struct Key {
-    Bytes n, e, d, p, q, dp, dq, qinv;
-    EVP_PKEY *pkey = nullptr;
-    Bytes input; // a value below n, as long as n
+  Bytes n, e, d, p, q, dp, dq, qinv;
+  EVP_PKEY* pkey = nullptr;
+  Bytes input;  // a value below n, as long as n
 };
 
-Bytes value(const Bytes &buffer, const TQOCRY_UNIT &u) {
-    return Bytes(buffer.begin(), buffer.begin() + u.length);
-}
+Bytes value(const Bytes& buffer, const TQOCRY_UNIT& u) { return Bytes(buffer.begin(), buffer.begin() + u.length); }
 
-void require(bool ok, const char *what) {
-    if (!ok) {
-        std::fprintf(stderr, "bench_rsa: %s failed\n", what);
-        std::exit(1);
-    }
+void require(bool ok, const char* what) {
+  if (!ok) {
+    std::fprintf(stderr, "bench_rsa: %s failed\n", what);
+    std::exit(1);
+  }
 }
 
 // One key per size, made by qorsa32 and handed to OpenSSL as well.
-Key &keyOf(int bits) {
-    static std::map<int, Key> keys;
-    auto it = keys.find(bits);
-    if (it != keys.end())
-        return it->second;
-    Key k;
-    const std::size_t room = static_cast<std::size_t>(bits) / 8 + 2;
-    Bytes n(room), e(room), d(room), p(room), q(room);
+Key& keyOf(int bits) {
+  static std::map<int, Key> keys;
+  auto it = keys.find(bits);
+  if (it != keys.end()) return it->second;
+  Key k;
+  const std::size_t room = static_cast<std::size_t>(bits) / 8 + 2;
+  Bytes n(room), e(room), d(room), p(room), q(room);
+  TQOCRY_UNIT un{0, n.data()}, ue{0, e.data()}, ud{0, d.data()}, up{0, p.data()}, uq{0, q.data()};
+  require(QoRsaGenKey(static_cast<short>(bits), nullptr, nullptr, QORSA_EXP_F4, &un, &ue, &ud, &up, &uq) == 0,
+          "QoRsaGenKey");
+  k.n = value(n, un), k.e = value(e, ue), k.d = value(d, ud), k.p = value(p, up), k.q = value(q, uq);
+  Bytes dp(room), dq(room), qinv(room);
+  TQOCRY_UNIT udp{0, dp.data()}, udq{0, dq.data()}, uqi{0, qinv.data()};
+  TQOCRY_UNIT ip{static_cast<short>(k.p.size()), k.p.data()}, iq{static_cast<short>(k.q.size()), k.q.data()},
+      id{static_cast<short>(k.d.size()), k.d.data()};
+  require(QoRsaGetCrt(&ip, &iq, &id, &udp, &udq, &uqi) == 0, "QoRsaGetCrt");
+  k.dp = value(dp, udp), k.dq = value(dq, udq), k.qinv = value(qinv, uqi);
+
+  OSSL_PARAM_BLD* bld = OSSL_PARAM_BLD_new();
+  std::vector<BIGNUM*> bns;
+  auto push = [&](const char* name, const Bytes& v) {
+    bns.push_back(BN_bin2bn(v.data(), static_cast<int>(v.size()), nullptr));
+    OSSL_PARAM_BLD_push_BN(bld, name, bns.back());
+  };
+  push(OSSL_PKEY_PARAM_RSA_N, k.n);
+  push(OSSL_PKEY_PARAM_RSA_E, k.e);
+  push(OSSL_PKEY_PARAM_RSA_D, k.d);
+  push(OSSL_PKEY_PARAM_RSA_FACTOR1, k.p);
+  push(OSSL_PKEY_PARAM_RSA_FACTOR2, k.q);
+  push(OSSL_PKEY_PARAM_RSA_EXPONENT1, k.dp);
+  push(OSSL_PKEY_PARAM_RSA_EXPONENT2, k.dq);
+  push(OSSL_PKEY_PARAM_RSA_COEFFICIENT1, k.qinv);
+  OSSL_PARAM* params = OSSL_PARAM_BLD_to_param(bld);
+  EVP_PKEY_CTX* ctx = EVP_PKEY_CTX_new_from_name(nullptr, "RSA", nullptr);
+  require(EVP_PKEY_fromdata_init(ctx) == 1 && EVP_PKEY_fromdata(ctx, &k.pkey, EVP_PKEY_KEYPAIR, params) == 1,
+          "EVP_PKEY_fromdata");
+  EVP_PKEY_CTX_free(ctx);
+  OSSL_PARAM_free(params);
+  OSSL_PARAM_BLD_free(bld);
+  for (BIGNUM* b : bns) BN_free(b);
+
+  k.input.resize(k.n.size());
+  for (std::size_t i = 0; i < k.input.size(); ++i) k.input[i] = static_cast<unsigned char>(i * 131 + 7);
+  k.input[0] = 0x01;
+  return keys.emplace(bits, std::move(k)).first->second;
+}
+
+TQOCRY_UNIT unit(Bytes& b) { return TQOCRY_UNIT{static_cast<short>(b.size()), b.data()}; }
+
+void QoRsaExpCrtBench(benchmark::State& state) {
+  Key& k = keyOf(static_cast<int>(state.range(0)));
+  Bytes out(k.n.size() + 2);
+  TQOCRY_UNIT x = unit(k.input), d = unit(k.d), p = unit(k.p), q = unit(k.q);
+  for (auto _ : state) {
+    TQOCRY_UNIT o{0, out.data()};
+    require(QoRsaExpCrt(&x, &d, &p, &q, &o) == 0, "QoRsaExpCrt");
+    benchmark::DoNotOptimize(out.data());
+  }
+}
+
+void QoRsaExpPrivateBench(benchmark::State& state) {
+  Key& k = keyOf(static_cast<int>(state.range(0)));
+  Bytes out(k.n.size() + 2);
+  TQOCRY_UNIT x = unit(k.input), d = unit(k.d), n = unit(k.n);
+  for (auto _ : state) {
+    TQOCRY_UNIT o{0, out.data()};
+    require(QoRsaExp(&x, &d, &n, &o) == 0, "QoRsaExp");
+    benchmark::DoNotOptimize(out.data());
+  }
+}
+
+void QoRsaExpPublicBench(benchmark::State& state) {
+  Key& k = keyOf(static_cast<int>(state.range(0)));
+  Bytes out(k.n.size() + 2);
+  TQOCRY_UNIT x = unit(k.input), e = unit(k.e), n = unit(k.n);
+  for (auto _ : state) {
+    TQOCRY_UNIT o{0, out.data()};
+    require(QoRsaExp(&x, &e, &n, &o) == 0, "QoRsaExp");
+    benchmark::DoNotOptimize(out.data());
+  }
+}
+
+void QoRsaGenKeyBench(benchmark::State& state) {
+  const int bits = static_cast<int>(state.range(0));
+  const std::size_t room = static_cast<std::size_t>(bits) / 8 + 2;
+  Bytes n(room), e(room), d(room), p(room), q(room);
+  for (auto _ : state) {
     TQOCRY_UNIT un{0, n.data()}, ue{0, e.data()}, ud{0, d.data()}, up{0, p.data()}, uq{0, q.data()};
-    require(QoRsaGenKey(static_cast<short>(bits), nullptr, nullptr, QORSA_EXP_F4, &un, &ue, &ud,
-                        &up, &uq) == 0,
+    require(QoRsaGenKey(static_cast<short>(bits), nullptr, nullptr, QORSA_EXP_F4, &un, &ue, &ud, &up, &uq) == 0,
             "QoRsaGenKey");
-    k.n = value(n, un), k.e = value(e, ue), k.d = value(d, ud), k.p = value(p, up),
-    k.q = value(q, uq);
-    Bytes dp(room), dq(room), qinv(room);
-    TQOCRY_UNIT udp{0, dp.data()}, udq{0, dq.data()}, uqi{0, qinv.data()};
-    TQOCRY_UNIT ip{static_cast<short>(k.p.size()), k.p.data()},
-        iq{static_cast<short>(k.q.size()), k.q.data()},
-        id{static_cast<short>(k.d.size()), k.d.data()};
-    require(QoRsaGetCrt(&ip, &iq, &id, &udp, &udq, &uqi) == 0, "QoRsaGetCrt");
-    k.dp = value(dp, udp), k.dq = value(dq, udq), k.qinv = value(qinv, uqi);
-
-    OSSL_PARAM_BLD *bld = OSSL_PARAM_BLD_new();
-    std::vector<BIGNUM *> bns;
-    auto push = [&](const char *name, const Bytes &v) {
-        bns.push_back(BN_bin2bn(v.data(), static_cast<int>(v.size()), nullptr));
-        OSSL_PARAM_BLD_push_BN(bld, name, bns.back());
-    };
-    push(OSSL_PKEY_PARAM_RSA_N, k.n);
-    push(OSSL_PKEY_PARAM_RSA_E, k.e);
-    push(OSSL_PKEY_PARAM_RSA_D, k.d);
-    push(OSSL_PKEY_PARAM_RSA_FACTOR1, k.p);
-    push(OSSL_PKEY_PARAM_RSA_FACTOR2, k.q);
-    push(OSSL_PKEY_PARAM_RSA_EXPONENT1, k.dp);
-    push(OSSL_PKEY_PARAM_RSA_EXPONENT2, k.dq);
-    push(OSSL_PKEY_PARAM_RSA_COEFFICIENT1, k.qinv);
-    OSSL_PARAM *params = OSSL_PARAM_BLD_to_param(bld);
-    EVP_PKEY_CTX *ctx = EVP_PKEY_CTX_new_from_name(nullptr, "RSA", nullptr);
-    require(EVP_PKEY_fromdata_init(ctx) == 1 &&
-                EVP_PKEY_fromdata(ctx, &k.pkey, EVP_PKEY_KEYPAIR, params) == 1,
-            "EVP_PKEY_fromdata");
-    EVP_PKEY_CTX_free(ctx);
-    OSSL_PARAM_free(params);
-    OSSL_PARAM_BLD_free(bld);
-    for (BIGNUM *b : bns)
-        BN_free(b);
-
-    k.input.resize(k.n.size());
-    for (std::size_t i = 0; i < k.input.size(); ++i)
-        k.input[i] = static_cast<unsigned char>(i * 131 + 7);
-    k.input[0] = 0x01;
-    return keys.emplace(bits, std::move(k)).first->second;
-}
-
-TQOCRY_UNIT unit(Bytes &b) {
-    return TQOCRY_UNIT{static_cast<short>(b.size()), b.data()};
-}
-
-void QoRsaExpCrtBench(benchmark::State &state) {
-    Key &k = keyOf(static_cast<int>(state.range(0)));
-    Bytes out(k.n.size() + 2);
-    TQOCRY_UNIT x = unit(k.input), d = unit(k.d), p = unit(k.p), q = unit(k.q);
-    for (auto _ : state) {
-        TQOCRY_UNIT o{0, out.data()};
-        require(QoRsaExpCrt(&x, &d, &p, &q, &o) == 0, "QoRsaExpCrt");
-        benchmark::DoNotOptimize(out.data());
-    }
-}
-
-void QoRsaExpPrivateBench(benchmark::State &state) {
-    Key &k = keyOf(static_cast<int>(state.range(0)));
-    Bytes out(k.n.size() + 2);
-    TQOCRY_UNIT x = unit(k.input), d = unit(k.d), n = unit(k.n);
-    for (auto _ : state) {
-        TQOCRY_UNIT o{0, out.data()};
-        require(QoRsaExp(&x, &d, &n, &o) == 0, "QoRsaExp");
-        benchmark::DoNotOptimize(out.data());
-    }
-}
-
-void QoRsaExpPublicBench(benchmark::State &state) {
-    Key &k = keyOf(static_cast<int>(state.range(0)));
-    Bytes out(k.n.size() + 2);
-    TQOCRY_UNIT x = unit(k.input), e = unit(k.e), n = unit(k.n);
-    for (auto _ : state) {
-        TQOCRY_UNIT o{0, out.data()};
-        require(QoRsaExp(&x, &e, &n, &o) == 0, "QoRsaExp");
-        benchmark::DoNotOptimize(out.data());
-    }
-}
-
-void QoRsaGenKeyBench(benchmark::State &state) {
-    const int bits = static_cast<int>(state.range(0));
-    const std::size_t room = static_cast<std::size_t>(bits) / 8 + 2;
-    Bytes n(room), e(room), d(room), p(room), q(room);
-    for (auto _ : state) {
-        TQOCRY_UNIT un{0, n.data()}, ue{0, e.data()}, ud{0, d.data()}, up{0, p.data()},
-            uq{0, q.data()};
-        require(QoRsaGenKey(static_cast<short>(bits), nullptr, nullptr, QORSA_EXP_F4, &un, &ue, &ud,
-                            &up, &uq) == 0,
-                "QoRsaGenKey");
-    }
+  }
 }
 
 // OpenSSL's raw RSA (no padding): the private operation uses CRT and blinding.
-void OpenSslPrivateCrtBench(benchmark::State &state) {
-    Key &k = keyOf(static_cast<int>(state.range(0)));
-    EVP_PKEY_CTX *ctx = EVP_PKEY_CTX_new(k.pkey, nullptr);
-    require(EVP_PKEY_decrypt_init(ctx) == 1 &&
-                EVP_PKEY_CTX_set_rsa_padding(ctx, RSA_NO_PADDING) == 1,
-            "EVP_PKEY_decrypt_init");
-    Bytes out(k.n.size());
-    for (auto _ : state) {
-        std::size_t len = out.size();
-        require(EVP_PKEY_decrypt(ctx, out.data(), &len, k.input.data(), k.input.size()) == 1,
-                "EVP_PKEY_decrypt");
-        benchmark::DoNotOptimize(out.data());
-    }
-    EVP_PKEY_CTX_free(ctx);
+void OpenSslPrivateCrtBench(benchmark::State& state) {
+  Key& k = keyOf(static_cast<int>(state.range(0)));
+  EVP_PKEY_CTX* ctx = EVP_PKEY_CTX_new(k.pkey, nullptr);
+  require(EVP_PKEY_decrypt_init(ctx) == 1 && EVP_PKEY_CTX_set_rsa_padding(ctx, RSA_NO_PADDING) == 1,
+          "EVP_PKEY_decrypt_init");
+  Bytes out(k.n.size());
+  for (auto _ : state) {
+    std::size_t len = out.size();
+    require(EVP_PKEY_decrypt(ctx, out.data(), &len, k.input.data(), k.input.size()) == 1, "EVP_PKEY_decrypt");
+    benchmark::DoNotOptimize(out.data());
+  }
+  EVP_PKEY_CTX_free(ctx);
 }
 
-void OpenSslPublicBench(benchmark::State &state) {
-    Key &k = keyOf(static_cast<int>(state.range(0)));
-    EVP_PKEY_CTX *ctx = EVP_PKEY_CTX_new(k.pkey, nullptr);
-    require(EVP_PKEY_encrypt_init(ctx) == 1 &&
-                EVP_PKEY_CTX_set_rsa_padding(ctx, RSA_NO_PADDING) == 1,
-            "EVP_PKEY_encrypt_init");
-    Bytes out(k.n.size());
-    for (auto _ : state) {
-        std::size_t len = out.size();
-        require(EVP_PKEY_encrypt(ctx, out.data(), &len, k.input.data(), k.input.size()) == 1,
-                "EVP_PKEY_encrypt");
-        benchmark::DoNotOptimize(out.data());
-    }
-    EVP_PKEY_CTX_free(ctx);
+void OpenSslPublicBench(benchmark::State& state) {
+  Key& k = keyOf(static_cast<int>(state.range(0)));
+  EVP_PKEY_CTX* ctx = EVP_PKEY_CTX_new(k.pkey, nullptr);
+  require(EVP_PKEY_encrypt_init(ctx) == 1 && EVP_PKEY_CTX_set_rsa_padding(ctx, RSA_NO_PADDING) == 1,
+          "EVP_PKEY_encrypt_init");
+  Bytes out(k.n.size());
+  for (auto _ : state) {
+    std::size_t len = out.size();
+    require(EVP_PKEY_encrypt(ctx, out.data(), &len, k.input.data(), k.input.size()) == 1, "EVP_PKEY_encrypt");
+    benchmark::DoNotOptimize(out.data());
+  }
+  EVP_PKEY_CTX_free(ctx);
 }
 
 // x^d mod n without CRT, as OpenSSL's RSA computes it when CRT is not
 // available (constant-time Montgomery exponentiation).
-void OpenSslBnModExpBench(benchmark::State &state) {
-    Key &k = keyOf(static_cast<int>(state.range(0)));
-    BN_CTX *ctx = BN_CTX_new();
-    BIGNUM *x = BN_bin2bn(k.input.data(), static_cast<int>(k.input.size()), nullptr);
-    BIGNUM *d = BN_bin2bn(k.d.data(), static_cast<int>(k.d.size()), nullptr);
-    BIGNUM *n = BN_bin2bn(k.n.data(), static_cast<int>(k.n.size()), nullptr);
-    BIGNUM *r = BN_new();
-    BN_MONT_CTX *mont = BN_MONT_CTX_new();
-    BN_MONT_CTX_set(mont, n, ctx);
-    for (auto _ : state)
-        require(BN_mod_exp_mont_consttime(r, x, d, n, ctx, mont) == 1, "BN_mod_exp_mont_consttime");
-    BN_MONT_CTX_free(mont);
-    BN_free(r);
-    BN_free(n);
-    BN_free(d);
-    BN_free(x);
-    BN_CTX_free(ctx);
+void OpenSslBnModExpBench(benchmark::State& state) {
+  Key& k = keyOf(static_cast<int>(state.range(0)));
+  BN_CTX* ctx = BN_CTX_new();
+  BIGNUM* x = BN_bin2bn(k.input.data(), static_cast<int>(k.input.size()), nullptr);
+  BIGNUM* d = BN_bin2bn(k.d.data(), static_cast<int>(k.d.size()), nullptr);
+  BIGNUM* n = BN_bin2bn(k.n.data(), static_cast<int>(k.n.size()), nullptr);
+  BIGNUM* r = BN_new();
+  BN_MONT_CTX* mont = BN_MONT_CTX_new();
+  BN_MONT_CTX_set(mont, n, ctx);
+  for (auto _ : state) require(BN_mod_exp_mont_consttime(r, x, d, n, ctx, mont) == 1, "BN_mod_exp_mont_consttime");
+  BN_MONT_CTX_free(mont);
+  BN_free(r);
+  BN_free(n);
+  BN_free(d);
+  BN_free(x);
+  BN_CTX_free(ctx);
 }
 
-void OpenSslGenKeyBench(benchmark::State &state) {
-    const unsigned bits = static_cast<unsigned>(state.range(0));
-    for (auto _ : state) {
-        EVP_PKEY *pkey = EVP_RSA_gen(bits);
-        require(pkey != nullptr, "EVP_RSA_gen");
-        EVP_PKEY_free(pkey);
-    }
+void OpenSslGenKeyBench(benchmark::State& state) {
+  const unsigned bits = static_cast<unsigned>(state.range(0));
+  for (auto _ : state) {
+    EVP_PKEY* pkey = EVP_RSA_gen(bits);
+    require(pkey != nullptr, "EVP_RSA_gen");
+    EVP_PKEY_free(pkey);
+  }
 }
 
-} // namespace
+}  // namespace
 
-BENCHMARK(QoRsaExpCrtBench)
-    ->Name("QoRsaExpCrt")
-    ->Arg(1024)
-    ->Arg(2048)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(OpenSslPrivateCrtBench)
-    ->Name("OpenSslPrivateCrt")
-    ->Arg(1024)
-    ->Arg(2048)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(QoRsaExpPrivateBench)
-    ->Name("QoRsaExpPrivate")
-    ->Arg(1024)
-    ->Arg(2048)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(OpenSslBnModExpBench)
-    ->Name("OpenSslBnModExp")
-    ->Arg(1024)
-    ->Arg(2048)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(QoRsaExpPublicBench)
-    ->Name("QoRsaExpPublic")
-    ->Arg(1024)
-    ->Arg(2048)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(OpenSslPublicBench)
-    ->Name("OpenSslPublic")
-    ->Arg(1024)
-    ->Arg(2048)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(QoRsaGenKeyBench)
-    ->Name("QoRsaGenKey")
-    ->Arg(1024)
-    ->Arg(2048)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenSslGenKeyBench)
-    ->Name("OpenSslGenKey")
-    ->Arg(1024)
-    ->Arg(2048)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(QoRsaExpCrtBench)->Name("QoRsaExpCrt")->Arg(1024)->Arg(2048)->Unit(benchmark::kMicrosecond);
+BENCHMARK(OpenSslPrivateCrtBench)->Name("OpenSslPrivateCrt")->Arg(1024)->Arg(2048)->Unit(benchmark::kMicrosecond);
+BENCHMARK(QoRsaExpPrivateBench)->Name("QoRsaExpPrivate")->Arg(1024)->Arg(2048)->Unit(benchmark::kMicrosecond);
+BENCHMARK(OpenSslBnModExpBench)->Name("OpenSslBnModExp")->Arg(1024)->Arg(2048)->Unit(benchmark::kMicrosecond);
+BENCHMARK(QoRsaExpPublicBench)->Name("QoRsaExpPublic")->Arg(1024)->Arg(2048)->Unit(benchmark::kMicrosecond);
+BENCHMARK(OpenSslPublicBench)->Name("OpenSslPublic")->Arg(1024)->Arg(2048)->Unit(benchmark::kMicrosecond);
+BENCHMARK(QoRsaGenKeyBench)->Name("QoRsaGenKey")->Arg(1024)->Arg(2048)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenSslGenKeyBench)->Name("OpenSslGenKey")->Arg(1024)->Arg(2048)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -34,8 +34,8 @@ short Base64Encode(std::istream& in, std::ostream& out) {
     }
     if (n == 0) break;
     char text[4];
-    unsigned v = (unsigned(group[0]) << 16) | (n > 1 ? unsigned(group[1]) << 8 : 0u) |
-                 (n > 2 ? unsigned(group[2]) : 0u);
+    unsigned v =
+        (unsigned(group[0]) << 16) | (n > 1 ? unsigned(group[1]) << 8 : 0u) | (n > 2 ? unsigned(group[2]) : 0u);
     text[0] = kAlphabet[(v >> 18) & 63];
     text[1] = kAlphabet[(v >> 12) & 63];
     text[2] = n > 1 ? kAlphabet[(v >> 6) & 63] : '=';
@@ -75,8 +75,7 @@ short Base64Decode(std::istream& in, std::ostream& out) {
       quad[n++] = v;
     }
     if (n == 4) {
-      unsigned v = (unsigned(quad[0]) << 18) | (unsigned(quad[1]) << 12) | (unsigned(quad[2]) << 6) |
-                   unsigned(quad[3]);
+      unsigned v = (unsigned(quad[0]) << 18) | (unsigned(quad[1]) << 12) | (unsigned(quad[2]) << 6) | unsigned(quad[3]);
       char bytes[3] = {static_cast<char>(v >> 16), static_cast<char>(v >> 8), static_cast<char>(v)};
       out.write(bytes, 3 - pads);
       if (out.fail()) return 1;

@@ -90,8 +90,8 @@ short CDate::add(short years, short months, short days, short hours, short minut
   int m = totalMonths % 12 + 1;
   int d = f.day;
   if (d > daysInMonth(y, m)) d = daysInMonth(y, m);
-  std::int64_t secs = daysFromCivil(y, static_cast<unsigned>(m), static_cast<unsigned>(d)) * 86400 +
-                      f.hour * 3600 + f.minute * 60 + f.second;
+  std::int64_t secs = daysFromCivil(y, static_cast<unsigned>(m), static_cast<unsigned>(d)) * 86400 + f.hour * 3600 +
+                      f.minute * 60 + f.second;
   secs += static_cast<std::int64_t>(days) * 86400 + static_cast<std::int64_t>(hours) * 3600 +
           static_cast<std::int64_t>(minutes) * 60 + seconds;
   m_seconds = secs;
@@ -102,8 +102,7 @@ JString CDate::utcTime() const {
   if (!m_set) return JString();
   Fields f = fields();
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%02d%02d%02d%02d%02d%02dZ", f.year % 100, f.month, f.day, f.hour,
-                f.minute, f.second);
+  std::snprintf(buf, sizeof buf, "%02d%02d%02d%02d%02d%02dZ", f.year % 100, f.month, f.day, f.hour, f.minute, f.second);
   return JString(buf);
 }
 
@@ -112,8 +111,7 @@ JString CDate::generalizedTime() const {
   Fields f = fields();
   if (f.year < 0 || f.year > 9999) return JString();
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%04d%02d%02d%02d%02d%02dZ", f.year, f.month, f.day, f.hour,
-                f.minute, f.second);
+  std::snprintf(buf, sizeof buf, "%04d%02d%02d%02d%02d%02dZ", f.year, f.month, f.day, f.hour, f.minute, f.second);
   return JString(buf);
 }
 
@@ -142,8 +140,8 @@ short CDate::parse(const char* text, std::size_t len, int yearDigits, bool zoneR
       if (pos == start) return 254;
     }
   }
-  if (year < 0 || month < 1 || month > 12 || hour < 0 || hour > 23 || minute < 0 || minute > 59 ||
-      second < 0 || second > 59)
+  if (year < 0 || month < 1 || month > 12 || hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 ||
+      second > 59)
     return 254;
   if (yearDigits == 2) year += year < 50 ? 2000 : 1900;
   if (day < 1 || day > daysInMonth(year, month)) return 254;
@@ -159,15 +157,13 @@ short CDate::parse(const char* text, std::size_t len, int yearDigits, bool zoneR
     return 254;
   }
   if (pos != len) return 254;
-  m_seconds = daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) * 86400 +
-              hour * 3600 + minute * 60 + second - offset;
+  m_seconds = daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) * 86400 + hour * 3600 +
+              minute * 60 + second - offset;
   m_set = true;
   return 0;
 }
 
-short CDate::fromUTC(const char* text) {
-  return text ? parse(text, std::strlen(text), 2, true) : short(254);
-}
+short CDate::fromUTC(const char* text) { return text ? parse(text, std::strlen(text), 2, true) : short(254); }
 
 short CDate::fromGeneralizedTime(const char* text) {
   return text ? parse(text, std::strlen(text), 4, true) : short(254);

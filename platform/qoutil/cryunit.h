@@ -12,17 +12,17 @@ extern "C" {
 #pragma pack(push, 2)
 /* Operand record: packed on 2-byte boundaries (the pointer sits at offset 2). */
 typedef struct TQOCRY_UNIT {
-    short length;          /* number of bytes */
-    unsigned char* bytes;  /* the value */
+  short length;         /* number of bytes */
+  unsigned char* bytes; /* the value */
 } TQOCRY_UNIT;
 #pragma pack(pop)
 
 /* Version record of the crypto libraries: 80 bytes. */
 typedef struct TQO_VERSION {
-    char name[13];         /* module file name, separator included, zero-terminated */
-    char description[63];  /* zero-terminated */
-    unsigned short versionMajor;
-    unsigned short versionMinor;
+  char name[13];        /* module file name, separator included, zero-terminated */
+  char description[63]; /* zero-terminated */
+  unsigned short versionMajor;
+  unsigned short versionMinor;
 } TQO_VERSION;
 
 #ifdef __cplusplus

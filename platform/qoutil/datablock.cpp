@@ -51,8 +51,7 @@ short CDataBlock::set(const void* bytes, unsigned int n, unsigned int offset) {
     unsigned char* p = new unsigned char[end]();
     if (m_length) std::memcpy(p, m_data, m_length);
     if (n) {
-      if (bytes)
-        std::memcpy(p + offset, bytes, n);
+      if (bytes) std::memcpy(p + offset, bytes, n);
     }
     delete[] m_data;
     m_data = p;

@@ -36,9 +36,7 @@ JString JString::fromBytes(const char* text, std::size_t length) {
   return s;
 }
 
-JString::JString(const JString& other) : m_str(nullptr), m_len(0) {
-  assign(other.m_str, other.m_len);
-}
+JString::JString(const JString& other) : m_str(nullptr), m_len(0) { assign(other.m_str, other.m_len); }
 
 JString::JString(JString&& other) noexcept : m_str(other.m_str), m_len(other.m_len) {
   other.m_str = emptyText();
@@ -103,8 +101,7 @@ bool JString::equals(const JString& other) const {
   return m_len == other.m_len && std::memcmp(m_str, other.m_str, m_len) == 0;
 }
 
-int JString::regionMatches(int ignoreCase, int offset, const JString& other, int otherOffset,
-                           int length) const {
+int JString::regionMatches(int ignoreCase, int offset, const JString& other, int otherOffset, int length) const {
   if (offset < 0 || otherOffset < 0 || length < 0) return 0;
   if (std::size_t(offset) + length > m_len) return 0;
   if (std::size_t(otherOffset) + length > other.m_len) return 0;

@@ -37,8 +37,7 @@ class JString {
   bool operator!=(const JString& other) const { return !equals(other); }
   // Non-zero when length characters from offset equal those of other from
   // otherOffset (a range that leaves either string does not match).
-  int regionMatches(int ignoreCase, int offset, const JString& other, int otherOffset,
-                    int length) const;
+  int regionMatches(int ignoreCase, int offset, const JString& other, int otherOffset, int length) const;
   // First index at or after from holding c, -1 when none.
   int indexOf(char c, int from = 0) const;
   // From from to the end, or up to but not including to (ranges are clipped).

@@ -35,7 +35,7 @@ short CTempFile::secureDelete() {
   if (m_name.length() == 0) return 254;
   short status = 0;
   if (m_fd >= 0) {
-    struct stat st{};
+    struct stat st {};
     if (fstat(m_fd, &st) != 0 || lseek(m_fd, 0, SEEK_SET) != 0) {
       status = 254;
     } else {

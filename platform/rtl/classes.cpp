@@ -495,9 +495,12 @@ int TStringList::AddObject(const std::string& s, TObject* object) {
   if (sorted_) {
     if (Find(s, index)) {
       switch (Duplicates) {
-        case dupIgnore: return index;
-        case dupError: throw EStringListError("String list does not allow duplicates");
-        case dupAccept: break;
+        case dupIgnore:
+          return index;
+        case dupError:
+          throw EStringListError("String list does not allow duplicates");
+        case dupAccept:
+          break;
       }
     }
   }

@@ -105,13 +105,11 @@ class TEvent<R(A...)> {
   TEvent() = default;
   TEvent(std::nullptr_t) {}
   template <class T, class U>
-    requires std::is_base_of_v<U, T>
-  TEvent(T* object, R (U::*method)(A...))
+  requires std::is_base_of_v<U, T> TEvent(T* object, R (U::*method)(A...))
       : data_(object),
-        code_(method == nullptr ? std::function<R(A...)>()
-                                : std::function<R(A...)>([object, method](A... args) -> R {
-                                    return (static_cast<U*>(object)->*method)(std::forward<A>(args)...);
-                                  })) {
+        code_(method == nullptr ? std::function<R(A...)>() : std::function<R(A...)>([object, method](A... args) -> R {
+          return (static_cast<U*>(object)->*method)(std::forward<A>(args)...);
+        })) {
     static_assert(sizeof(method) <= sizeof(id_), "member pointer too large");
     if (method != nullptr) {
       std::memcpy(id_.data(), &method, sizeof(method));
@@ -164,7 +162,16 @@ class TPersistent : public TObject {
 
 // --------------------------------------------------------------- TComponent
 
-enum TComponentStateItem { csLoading, csReading, csWriting, csDestroying, csDesigning, csAncestor, csUpdating, csFixups };
+enum TComponentStateItem {
+  csLoading,
+  csReading,
+  csWriting,
+  csDestroying,
+  csDesigning,
+  csAncestor,
+  csUpdating,
+  csFixups
+};
 using TComponentState = TSet<TComponentStateItem>;
 enum TOperation { opInsert, opRemove };
 

@@ -433,8 +433,10 @@ std::string ExponentText(int e, bool plus, int minDigits) {
   std::string d = std::to_string(e < 0 ? -e : e);
   while (static_cast<int>(d.size()) < minDigits) d.insert(d.begin(), '0');
   std::string r = "E";
-  if (e < 0) r += '-';
-  else if (plus) r += '+';
+  if (e < 0)
+    r += '-';
+  else if (plus)
+    r += '+';
   return r + d;
 }
 
@@ -481,29 +483,49 @@ std::string CurrencyText(const std::string& number, bool negative) {
   const std::string& c = CurrencyString;
   if (!negative) {
     switch (CurrencyFormat) {
-      case 1: return number + c;
-      case 2: return c + " " + number;
-      case 3: return number + " " + c;
-      default: return c + number;
+      case 1:
+        return number + c;
+      case 2:
+        return c + " " + number;
+      case 3:
+        return number + " " + c;
+      default:
+        return c + number;
     }
   }
   switch (NegCurrFormat) {
-    case 0: return "(" + c + number + ")";
-    case 2: return c + "-" + number;
-    case 3: return c + number + "-";
-    case 4: return "(" + number + c + ")";
-    case 5: return "-" + number + c;
-    case 6: return number + "-" + c;
-    case 7: return number + c + "-";
-    case 8: return "-" + number + " " + c;
-    case 9: return "-" + c + " " + number;
-    case 10: return number + " " + c + "-";
-    case 11: return c + " " + number + "-";
-    case 12: return c + " -" + number;
-    case 13: return number + "- " + c;
-    case 14: return "(" + c + " " + number + ")";
-    case 15: return "(" + number + " " + c + ")";
-    default: return "-" + c + number;
+    case 0:
+      return "(" + c + number + ")";
+    case 2:
+      return c + "-" + number;
+    case 3:
+      return c + number + "-";
+    case 4:
+      return "(" + number + c + ")";
+    case 5:
+      return "-" + number + c;
+    case 6:
+      return number + "-" + c;
+    case 7:
+      return number + c + "-";
+    case 8:
+      return "-" + number + " " + c;
+    case 9:
+      return "-" + c + " " + number;
+    case 10:
+      return number + " " + c + "-";
+    case 11:
+      return c + " " + number + "-";
+    case 12:
+      return c + " -" + number;
+    case 13:
+      return number + "- " + c;
+    case 14:
+      return "(" + c + " " + number + ")";
+    case 15:
+      return "(" + number + " " + c + ")";
+    default:
+      return "-" + c + number;
   }
 }
 
@@ -663,7 +685,8 @@ std::string FormatFloat(const std::string& format, long double value) {
   int exponent_value = 0;
   const std::string d = r.Digits;
   if (pic.scientific) {
-    for (int i = 0; i < int_places; ++i) whole += static_cast<std::size_t>(i) < d.size() ? d[static_cast<std::size_t>(i)] : '0';
+    for (int i = 0; i < int_places; ++i)
+      whole += static_cast<std::size_t>(i) < d.size() ? d[static_cast<std::size_t>(i)] : '0';
     if (static_cast<int>(d.size()) > int_places) frac = d.substr(static_cast<std::size_t>(int_places));
     exponent_value = d.empty() ? 0 : r.Exponent - int_places;
     while (!whole.empty() && whole[0] == '0' && static_cast<int>(whole.size()) > mandatory_int) whole.erase(0, 1);
@@ -721,7 +744,8 @@ std::string FormatFloat(const std::string& format, long double value) {
       // Written with the first decimal digit.
     } else if (c == ',') {
       // Thousands flag only.
-    } else if ((c == 'E' || c == 'e') && pic.scientific && i + 1 < sec.end && (format[i + 1] == '+' || format[i + 1] == '-')) {
+    } else if ((c == 'E' || c == 'e') && pic.scientific && i + 1 < sec.end &&
+               (format[i + 1] == '+' || format[i + 1] == '-')) {
       const bool plus = format[i + 1] == '+';
       std::size_t j = i + 2;
       int zeros = 0;
@@ -853,8 +877,10 @@ std::string Format(const std::string& format, std::initializer_list<TVarRec> arg
     if (number(v)) width = v;
     if (i < format.size() && format[i] == '.') {
       ++i;
-      if (number(v)) prec = v;
-      else prec = 0;
+      if (number(v))
+        prec = v;
+      else
+        prec = 0;
     }
     if (i >= format.size()) fail();
     if (index >= 0) next = index;
@@ -900,14 +926,26 @@ std::string Format(const std::string& format, std::initializer_list<TVarRec> arg
       case 'N':
       case 'M': {
         long double f = 0;
-        if (a.kind() == TVarRec::Kind::Float) f = a.AsFloat();
-        else fail();
+        if (a.kind() == TVarRec::Kind::Float)
+          f = a.AsFloat();
+        else
+          fail();
         switch (type) {
-          case 'E': s = FloatToStrF(f, ffExponent, prec < 0 ? 15 : prec, 3); break;
-          case 'F': s = FloatToStrF(f, ffFixed, 18, prec < 0 ? 2 : prec); break;
-          case 'G': s = FloatToStrF(f, ffGeneral, prec < 0 ? 15 : prec, 3); break;
-          case 'N': s = FloatToStrF(f, ffNumber, 18, prec < 0 ? 2 : prec); break;
-          default: s = FloatToStrF(f, ffCurrency, 18, prec < 0 ? CurrencyDecimals : prec); break;
+          case 'E':
+            s = FloatToStrF(f, ffExponent, prec < 0 ? 15 : prec, 3);
+            break;
+          case 'F':
+            s = FloatToStrF(f, ffFixed, 18, prec < 0 ? 2 : prec);
+            break;
+          case 'G':
+            s = FloatToStrF(f, ffGeneral, prec < 0 ? 15 : prec, 3);
+            break;
+          case 'N':
+            s = FloatToStrF(f, ffNumber, 18, prec < 0 ? 2 : prec);
+            break;
+          default:
+            s = FloatToStrF(f, ffCurrency, 18, prec < 0 ? CurrencyDecimals : prec);
+            break;
         }
         break;
       }
@@ -1096,12 +1134,18 @@ void AppendDateTime(std::string& out, const std::string& f, TDateTime value, int
       case 'D': {
         const int n = run('D');
         const int dow = DayOfWeek(value) - 1;
-        if (n == 1) out += std::to_string(day);
-        else if (n == 2) out += Pad(day, 2);
-        else if (n == 3) out += ShortDayNames[dow];
-        else if (n == 4) out += LongDayNames[dow];
-        else if (n == 5 && depth < 2) AppendDateTime(out, ShortDateFormat, value, depth + 1);
-        else if (depth < 2) AppendDateTime(out, LongDateFormat, value, depth + 1);
+        if (n == 1)
+          out += std::to_string(day);
+        else if (n == 2)
+          out += Pad(day, 2);
+        else if (n == 3)
+          out += ShortDayNames[dow];
+        else if (n == 4)
+          out += LongDayNames[dow];
+        else if (n == 5 && depth < 2)
+          AppendDateTime(out, ShortDateFormat, value, depth + 1);
+        else if (depth < 2)
+          AppendDateTime(out, LongDateFormat, value, depth + 1);
         i += static_cast<std::size_t>(n);
         after_hour = false;
         continue;
@@ -1215,10 +1259,14 @@ DateOrder GetDateOrder(const std::string& f) {
   for (char c : f) {
     switch (AsciiUp(static_cast<unsigned char>(c))) {
       case 'E':
-      case 'Y': return DateOrder::YMD;
-      case 'M': return DateOrder::MDY;
-      case 'D': return DateOrder::DMY;
-      default: break;
+      case 'Y':
+        return DateOrder::YMD;
+      case 'M':
+        return DateOrder::MDY;
+      case 'D':
+        return DateOrder::DMY;
+      default:
+        break;
     }
   }
   return DateOrder::MDY;
@@ -1247,9 +1295,22 @@ bool TryStrToDate(const std::string& text, TDateTime& date) {
     if (!ScanNumber(text, pos, n3, l3)) return false;
     int year_length = l3;
     switch (order) {
-      case DateOrder::MDY: y = n3; m = n1; d = n2; break;
-      case DateOrder::DMY: y = n3; m = n2; d = n1; break;
-      case DateOrder::YMD: y = n1; m = n2; d = n3; year_length = l1; break;
+      case DateOrder::MDY:
+        y = n3;
+        m = n1;
+        d = n2;
+        break;
+      case DateOrder::DMY:
+        y = n3;
+        m = n2;
+        d = n1;
+        break;
+      case DateOrder::YMD:
+        y = n1;
+        m = n2;
+        d = n3;
+        year_length = l1;
+        break;
     }
     if (year_length <= 2) {
       const int base = CurrentYear() - TwoDigitYearCenturyWindow;

@@ -26,13 +26,13 @@ class Exception : public std::exception {
   int help_context_ = 0;
 };
 
-#define VCL_EXCEPTION(Name, Base)               \
-  class Name : public Base {                    \
-   public:                                      \
-    using Base::Base;                           \
+#define VCL_EXCEPTION(Name, Base) \
+  class Name : public Base {      \
+   public:                        \
+    using Base::Base;             \
   };
 
-VCL_EXCEPTION(EAbort, Exception)             // silent: the application shows nothing
+VCL_EXCEPTION(EAbort, Exception)  // silent: the application shows nothing
 VCL_EXCEPTION(EConvertError, Exception)
 VCL_EXCEPTION(EInvalidCast, Exception)
 VCL_EXCEPTION(EInvalidOperation, Exception)
@@ -67,15 +67,15 @@ extern std::string LongTimeFormat;
 extern std::string TimeAMString;
 extern std::string TimePMString;
 extern std::string CurrencyString;
-extern unsigned char CurrencyFormat;   // 0 "$1", 1 "1$", 2 "$ 1", 3 "1 $"
-extern unsigned char NegCurrFormat;    // 0 "($1)", 1 "-$1", 2 "$-1", 3 "$1-", ... 15 "(1 $)"
+extern unsigned char CurrencyFormat;  // 0 "$1", 1 "1$", 2 "$ 1", 3 "1 $"
+extern unsigned char NegCurrFormat;   // 0 "($1)", 1 "-$1", 2 "$-1", 3 "$1-", ... 15 "(1 $)"
 extern unsigned char CurrencyDecimals;
 // Two-digit years: 0 takes the current century; n > 0 takes the hundred
 // years that begin n years before the current year.
 extern int TwoDigitYearCenturyWindow;
 extern std::string ShortMonthNames[12];
 extern std::string LongMonthNames[12];
-extern std::string ShortDayNames[7];   // Sunday first
+extern std::string ShortDayNames[7];  // Sunday first
 extern std::string LongDayNames[7];
 
 // Puts every setting above back to its start value.
@@ -85,13 +85,13 @@ void RestoreDefaultFormatSettings();
 
 std::string IntToStr(long long value);
 std::string IntToHex(long long value, int digits);
-int StrToInt(const std::string& text);                 // EConvertError "'x' is not a valid integer value"
+int StrToInt(const std::string& text);  // EConvertError "'x' is not a valid integer value"
 int StrToIntDef(const std::string& text, int defaultValue);
 bool TryStrToInt(const std::string& text, int& value);  // decimal, or hexadecimal after '$' or "0x"
 std::string Trim(const std::string& s);                 // drops leading and trailing characters <= ' '
 std::string TrimLeft(const std::string& s);
 std::string TrimRight(const std::string& s);
-std::string UpperCase(const std::string& s);   // ASCII letters only
+std::string UpperCase(const std::string& s);  // ASCII letters only
 std::string LowerCase(const std::string& s);
 std::string AnsiUpperCase(const std::string& s);  // Windows-1252 letters too
 std::string AnsiLowerCase(const std::string& s);
@@ -110,10 +110,10 @@ std::string QuotedStr(const std::string& s);
 std::string ExtractFilePath(const std::string& fileName);  // with the trailing separator
 std::string ExtractFileDir(const std::string& fileName);   // without it
 std::string ExtractFileName(const std::string& fileName);
-std::string ExtractFileExt(const std::string& fileName);   // with the dot
+std::string ExtractFileExt(const std::string& fileName);  // with the dot
 std::string ChangeFileExt(const std::string& fileName, const std::string& extension);
 std::string IncludeTrailingBackslash(const std::string& path);  // adds '/' when missing
-bool FileExists(const std::string& fileName);  // letter case ignored
+bool FileExists(const std::string& fileName);                   // letter case ignored
 bool DeleteFile(const std::string& fileName);
 bool RenameFile(const std::string& oldName, const std::string& newName);
 bool DirectoryExists(const std::string& dir);
@@ -186,7 +186,7 @@ enum TFloatFormat { ffGeneral, ffExponent, ffFixed, ffNumber, ffCurrency };
 
 // Decimal form of a value: up to 18 significant digits, value = 0.d1d2... x 10^Exponent.
 struct TFloatRec {
-  short Exponent = 0;   // 0x7FFF for an infinity, -0x8000 for not-a-number
+  short Exponent = 0;  // 0x7FFF for an infinity, -0x8000 for not-a-number
   bool Negative = false;
   char Digits[21] = {};  // '\0'-terminated; empty for zero
 };

@@ -28,8 +28,7 @@ std::uint32_t Le32(std::string_view d, std::size_t at) {
 
 std::uint16_t Le16(std::string_view d, std::size_t at) {
   if (at + 2 > d.size()) Invalid();
-  return static_cast<std::uint16_t>(static_cast<unsigned char>(d[at]) |
-                                    static_cast<unsigned char>(d[at + 1]) << 8);
+  return static_cast<std::uint16_t>(static_cast<unsigned char>(d[at]) | static_cast<unsigned char>(d[at + 1]) << 8);
 }
 
 cairo_surface_t* NewSurface(int width, int height) {
@@ -93,18 +92,29 @@ cairo_surface_t* ReadDib(std::string_view d, std::size_t at, std::size_t bits) {
   unsigned char* out = cairo_image_surface_get_data(s);
   const int outStride = cairo_image_surface_get_stride(s);
   for (int y = 0; y < h; ++y) {
-    const auto* row = reinterpret_cast<const unsigned char*>(d.data() + bits +
-                                                             stride * static_cast<std::size_t>(topDown ? y : h - 1 - y));
+    const auto* row = reinterpret_cast<const unsigned char*>(
+        d.data() + bits + stride * static_cast<std::size_t>(topDown ? y : h - 1 - y));
     auto* dst = reinterpret_cast<std::uint32_t*>(out + y * outStride);
     for (int x = 0; x < w; ++x) {
       std::uint32_t px = 0;
       switch (bitCount) {
-        case 1: px = palette[(row[x / 8] >> (7 - x % 8)) & 1]; break;
-        case 4: px = palette[(row[x / 2] >> (x % 2 == 0 ? 4 : 0)) & 0x0F]; break;
-        case 8: px = palette[row[x]]; break;
-        case 24: px = static_cast<std::uint32_t>(row[x * 3 + 2]) << 16 | row[x * 3 + 1] << 8 | row[x * 3]; break;
-        case 32: px = static_cast<std::uint32_t>(row[x * 4 + 2]) << 16 | row[x * 4 + 1] << 8 | row[x * 4]; break;
-        default: break;
+        case 1:
+          px = palette[(row[x / 8] >> (7 - x % 8)) & 1];
+          break;
+        case 4:
+          px = palette[(row[x / 2] >> (x % 2 == 0 ? 4 : 0)) & 0x0F];
+          break;
+        case 8:
+          px = palette[row[x]];
+          break;
+        case 24:
+          px = static_cast<std::uint32_t>(row[x * 3 + 2]) << 16 | row[x * 3 + 1] << 8 | row[x * 3];
+          break;
+        case 32:
+          px = static_cast<std::uint32_t>(row[x * 4 + 2]) << 16 | row[x * 4 + 1] << 8 | row[x * 4];
+          break;
+        default:
+          break;
       }
       dst[x] = 0xFF000000u | px;
     }
@@ -375,7 +385,8 @@ void TBitmap::DrawOn(TCanvas* canvas, const RECT& r) {
     masked = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
     cairo_surface_flush(masked);
     const TColor key = ColorToRGB(TransparentColor()) & 0xFFFFFF;
-    const std::uint32_t keyPixel = static_cast<std::uint32_t>(GetRValue(key)) << 16 | GetGValue(key) << 8 | GetBValue(key);
+    const std::uint32_t keyPixel =
+        static_cast<std::uint32_t>(GetRValue(key)) << 16 | GetGValue(key) << 8 | GetBValue(key);
     const unsigned char* in = cairo_image_surface_get_data(surface_);
     unsigned char* out = cairo_image_surface_get_data(masked);
     const int inStride = cairo_image_surface_get_stride(surface_), outStride = cairo_image_surface_get_stride(masked);

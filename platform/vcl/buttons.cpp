@@ -76,10 +76,9 @@ struct KindInfo {
 };
 
 const KindInfo& InfoOf(TBitBtnKind kind) {
-  static const KindInfo table[] = {{"", 0},         {"OK", mrOk},           {"Cancel", mrCancel},
-                                   {"&Help", 0},    {"&Yes", mrYes},        {"&No", mrNo},
-                                   {"&Close", 0},   {"Abort", mrAbort},     {"&Retry", mrRetry},
-                                   {"&Ignore", mrIgnore}, {"&All", mrAll}};
+  static const KindInfo table[] = {
+      {"", 0},       {"OK", mrOk},       {"Cancel", mrCancel}, {"&Help", 0},          {"&Yes", mrYes}, {"&No", mrNo},
+      {"&Close", 0}, {"Abort", mrAbort}, {"&Retry", mrRetry},  {"&Ignore", mrIgnore}, {"&All", mrAll}};
   return table[static_cast<int>(kind)];
 }
 
@@ -236,7 +235,9 @@ class TKindPainter {
   void Draw(TBitBtnKind kind) {
     switch (kind) {
       case bkOK:
-      case bkYes: Check(0, 0); break;
+      case bkYes:
+        Check(0, 0);
+        break;
       case bkAll:
         // Two check marks, the front one parted from the back one by a gap.
         SmallCheck(0, 1, colours_.ink, 2);
@@ -278,7 +279,8 @@ class TKindPainter {
         Stroke(2, 6, 11, 6, 2, colours_.ink);
         Shape({{10, 2}, {14, 6}, {10, 10}}, colours_.ink);
         break;
-      case bkCustom: break;
+      case bkCustom:
+        break;
     }
   }
 
@@ -348,14 +350,19 @@ TKindInk KindInk(TBitBtnKind kind) {
     case bkOK:
     case bkYes:
     case bkAll:
-    case bkRetry: return {RGB(0, 128, 0), clWhite};
+    case bkRetry:
+      return {RGB(0, 128, 0), clWhite};
     case bkCancel:
     case bkNo:
-    case bkAbort: return {RGB(192, 0, 0), clWhite};
+    case bkAbort:
+      return {RGB(192, 0, 0), clWhite};
     case bkHelp:
-    case bkIgnore: return {RGB(0, 0, 192), clWhite};
-    case bkClose: return {RGB(0, 96, 96), RGB(255, 208, 0)};
-    case bkCustom: break;
+    case bkIgnore:
+      return {RGB(0, 0, 192), clWhite};
+    case bkClose:
+      return {RGB(0, 96, 96), RGB(255, 208, 0)};
+    case bkCustom:
+      break;
   }
   return {clBlack, clWhite};
 }

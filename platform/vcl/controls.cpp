@@ -486,11 +486,16 @@ void TWinControl::AlignControls() {
       if (c->align_ == a && c->visible_) list.push_back(c);
     std::stable_sort(list.begin(), list.end(), [a](TControl* x, TControl* y) {
       switch (a) {
-        case alTop: return x->top_ < y->top_;
-        case alBottom: return x->top_ + x->height_ > y->top_ + y->height_;
-        case alLeft: return x->left_ < y->left_;
-        case alRight: return x->left_ + x->width_ > y->left_ + y->width_;
-        default: return false;
+        case alTop:
+          return x->top_ < y->top_;
+        case alBottom:
+          return x->top_ + x->height_ > y->top_ + y->height_;
+        case alLeft:
+          return x->left_ < y->left_;
+        case alRight:
+          return x->left_ + x->width_ > y->left_ + y->width_;
+        default:
+          return false;
       }
     });
     for (TControl* c : list) {
@@ -713,14 +718,21 @@ TControl* TWinControl::ControlAtPos(int x, int y) const {
 bool TWinControl::HandleDialogKey(WORD key, TShiftState shift) {
   UINT mask = 0;
   switch (key) {
-    case VK_TAB: mask = DLGC_WANTTAB; break;
+    case VK_TAB:
+      mask = DLGC_WANTTAB;
+      break;
     case VK_LEFT:
     case VK_RIGHT:
     case VK_UP:
-    case VK_DOWN: mask = DLGC_WANTARROWS; break;
+    case VK_DOWN:
+      mask = DLGC_WANTARROWS;
+      break;
     case VK_RETURN:
-    case VK_ESCAPE: mask = DLGC_WANTALLKEYS; break;
-    default: return false;
+    case VK_ESCAPE:
+      mask = DLGC_WANTALLKEYS;
+      break;
+    default:
+      return false;
   }
   if ((DialogCode() & mask) != 0) return false;
   TCustomForm* form = GetParentForm();
@@ -765,9 +777,9 @@ void PaintTree(TControl* control, TCanvas* canvas) {
       if (windowed != (pass == 1) || !child->Visible() || child->Width() <= 0 || child->Height() <= 0) continue;
       TBitmap layer(child->Width(), child->Height());
       // What lies below shows through where the child does not paint.
-      layer.Canvas()->CopyRect(RECT{0, 0, child->Width(), child->Height()}, canvas,
-                               RECT{child->Left(), child->Top(), child->Left() + child->Width(),
-                                    child->Top() + child->Height()});
+      layer.Canvas()->CopyRect(
+          RECT{0, 0, child->Width(), child->Height()}, canvas,
+          RECT{child->Left(), child->Top(), child->Left() + child->Width(), child->Top() + child->Height()});
       PaintTree(child, layer.Canvas());
       canvas->Draw(child->Left(), child->Top(), &layer);
     }

@@ -29,17 +29,28 @@ Script& TheScript() {
 
 const char* ButtonName(int id) {
   switch (id) {
-    case IDOK: return "OK";
-    case IDCANCEL: return "Cancel";
-    case IDABORT: return "Abort";
-    case IDRETRY: return "Retry";
-    case IDIGNORE: return "Ignore";
-    case IDYES: return "Yes";
-    case IDNO: return "No";
-    case mrAll: return "All";
-    case mrNoToAll: return "No to All";
-    case mrYesToAll: return "Yes to All";
-    default: return "";
+    case IDOK:
+      return "OK";
+    case IDCANCEL:
+      return "Cancel";
+    case IDABORT:
+      return "Abort";
+    case IDRETRY:
+      return "Retry";
+    case IDIGNORE:
+      return "Ignore";
+    case IDYES:
+      return "Yes";
+    case IDNO:
+      return "No";
+    case mrAll:
+      return "All";
+    case mrNoToAll:
+      return "No to All";
+    case mrYesToAll:
+      return "Yes to All";
+    default:
+      return "";
   }
 }
 
@@ -58,9 +69,7 @@ void Fail(const std::string& message) {
   throw EDialogScriptError(message);
 }
 
-std::string Describe(const TDialogRecord& r) {
-  return r.Kind + " \"" + r.Caption + "\": \"" + r.Text + "\"";
-}
+std::string Describe(const TDialogRecord& r) { return r.Kind + " \"" + r.Caption + "\": \"" + r.Text + "\""; }
 
 // The button to take when the script fails and the failure handler returns.
 int CancelOf(const TDialogRecord& r) {
@@ -172,22 +181,33 @@ TDialogHost*& CurrentHost() {
 
 std::vector<std::string> ButtonsOf(UINT flags) {
   switch (flags & 0x0F) {
-    case MB_OKCANCEL: return {"OK", "Cancel"};
-    case MB_ABORTRETRYIGNORE: return {"Abort", "Retry", "Ignore"};
-    case MB_YESNOCANCEL: return {"Yes", "No", "Cancel"};
-    case MB_YESNO: return {"Yes", "No"};
-    case MB_RETRYCANCEL: return {"Retry", "Cancel"};
-    default: return {"OK"};
+    case MB_OKCANCEL:
+      return {"OK", "Cancel"};
+    case MB_ABORTRETRYIGNORE:
+      return {"Abort", "Retry", "Ignore"};
+    case MB_YESNOCANCEL:
+      return {"Yes", "No", "Cancel"};
+    case MB_YESNO:
+      return {"Yes", "No"};
+    case MB_RETRYCANCEL:
+      return {"Retry", "Cancel"};
+    default:
+      return {"OK"};
   }
 }
 
 std::string IconOf(UINT flags) {
   switch (flags & 0xF0) {
-    case MB_ICONSTOP: return "error";
-    case MB_ICONQUESTION: return "question";
-    case MB_ICONWARNING: return "warning";
-    case MB_ICONINFORMATION: return "information";
-    default: return "";
+    case MB_ICONSTOP:
+      return "error";
+    case MB_ICONQUESTION:
+      return "question";
+    case MB_ICONWARNING:
+      return "warning";
+    case MB_ICONINFORMATION:
+      return "information";
+    default:
+      return "";
   }
 }
 
@@ -228,7 +248,7 @@ int MessageBox(HWND, const char* text, const char* caption, UINT flags) {
 int MessageDlg(const std::string& msg, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext) {
   static const char* const captions[] = {"Warning", "Error", "Information", "Confirm"};
   static const char* const icons[] = {"warning", "error", "information", "question"};
-  static const char* const names[] = {"Yes", "No", "OK", "Cancel", "Abort", "Retry",
+  static const char* const names[] = {"Yes",    "No",  "OK",        "Cancel",     "Abort", "Retry",
                                       "Ignore", "All", "No to All", "Yes to All", "Help"};
   TDialogRecord r;
   r.Kind = "MessageDlg";
@@ -238,9 +258,12 @@ int MessageDlg(const std::string& msg, TMsgDlgType type, TMsgDlgButtons buttons,
   r.HelpContext = helpContext;
   for (int b = mbYes; b <= mbHelp; ++b)
     if (buttons.Contains(static_cast<TMsgDlgBtn>(b))) r.Buttons.push_back(names[b]);
-  if (buttons.Contains(mbOK)) r.DefaultButton = "OK";
-  else if (buttons.Contains(mbYes)) r.DefaultButton = "Yes";
-  else r.DefaultButton = r.Buttons.empty() ? "" : r.Buttons.front();
+  if (buttons.Contains(mbOK))
+    r.DefaultButton = "OK";
+  else if (buttons.Contains(mbYes))
+    r.DefaultButton = "Yes";
+  else
+    r.DefaultButton = r.Buttons.empty() ? "" : r.Buttons.front();
   return GetDialogHost()->Ask(r);
 }
 

@@ -36,15 +36,15 @@ int ShowMessageBox(const std::string& text, const std::string& caption, UINT fla
 
 // One dialog as it was shown.
 struct TDialogRecord {
-  std::string Kind;     // "MessageBox", "MessageDlg", "ShowMessage", "InputQuery", "Form", "Beep"
+  std::string Kind;  // "MessageBox", "MessageDlg", "ShowMessage", "InputQuery", "Form", "Beep"
   std::string Caption;
-  std::string Text;     // the message, or the input prompt
-  std::string Icon;     // "error", "warning", "information", "question", or empty
+  std::string Text;                  // the message, or the input prompt
+  std::string Icon;                  // "error", "warning", "information", "question", or empty
   std::vector<std::string> Buttons;  // "OK", "Cancel", "Yes", "No", "Abort", "Retry", "Ignore", ...
   std::string DefaultButton;
   int HelpContext = 0;
-  std::string Value;    // an input box's starting text
-  std::string Answer;   // the button chosen, and for an input box the text given
+  std::string Value;   // an input box's starting text
+  std::string Answer;  // the button chosen, and for an input box the text given
 };
 
 // Raised when the script cannot answer a dialog (no answer queued, or an

@@ -62,8 +62,7 @@ void Frame3D(TCanvas* canvas, RECT& rect, TColor topColor, TColor bottomColor, i
     canvas->Pen()->SetColor(topColor);
     canvas->Polyline({POINT{rect.left, rect.bottom}, POINT{rect.left, rect.top}, POINT{rect.right, rect.top}});
     canvas->Pen()->SetColor(bottomColor);
-    canvas->Polyline(
-        {POINT{rect.right, rect.top}, POINT{rect.right, rect.bottom}, POINT{rect.left - 1, rect.bottom}});
+    canvas->Polyline({POINT{rect.right, rect.top}, POINT{rect.right, rect.bottom}, POINT{rect.left - 1, rect.bottom}});
     ++rect.left;
     ++rect.top;
     --rect.right;
@@ -82,9 +81,12 @@ void BevelColors(TBevelCut cut, TColor& top, TColor& bottom) {
 
 UINT AlignmentFormat(TAlignment a) {
   switch (a) {
-    case taLeftJustify: return DT_LEFT;
-    case taRightJustify: return DT_RIGHT;
-    default: return DT_CENTER;
+    case taLeftJustify:
+      return DT_LEFT;
+    case taRightJustify:
+      return DT_RIGHT;
+    default:
+      return DT_CENTER;
   }
 }
 
@@ -150,7 +152,9 @@ void TBevel::Paint() {
   const int w = Width();
   const int h = Height();
   switch (Shape) {
-    case bsBox: rect(0, 0, w - 1, h - 1); break;
+    case bsBox:
+      rect(0, 0, w - 1, h - 1);
+      break;
     case bsFrame: {
       const TColor t = c1;
       c1 = c2;
@@ -176,7 +180,8 @@ void TBevel::Paint() {
       line(c1, w - 2, 0, w - 2, h);
       line(c2, w - 1, 0, w - 1, h);
       break;
-    case bsSpacer: break;
+    case bsSpacer:
+      break;
   }
 }
 
@@ -215,11 +220,17 @@ void TShape::Paint() {
   }
   switch (shape_) {
     case stRectangle:
-    case stSquare: c->Rectangle(x, y, x + w, y + h); break;
+    case stSquare:
+      c->Rectangle(x, y, x + w, y + h);
+      break;
     case stRoundRect:
-    case stRoundSquare: c->RoundRect(x, y, x + w, y + h, s / 4, s / 4); break;
+    case stRoundSquare:
+      c->RoundRect(x, y, x + w, y + h, s / 4, s / 4);
+      break;
     case stEllipse:
-    case stCircle: c->Ellipse(x, y, x + w, y + h); break;
+    case stCircle:
+      c->Ellipse(x, y, x + w, y + h);
+      break;
   }
 }
 
@@ -335,8 +346,10 @@ void TNotebook::RemovePage(TPage* page) {
   if (page == default_page_) default_page_ = nullptr;
   if (syncing_) return;
   SyncNames();
-  if (page_index_ >= PageCount()) page_index_ = PageCount() - 1;
-  else if (index < page_index_) --page_index_;
+  if (page_index_ >= PageCount())
+    page_index_ = PageCount() - 1;
+  else if (index < page_index_)
+    --page_index_;
   ShowCurrent();
 }
 

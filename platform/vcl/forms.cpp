@@ -17,9 +17,7 @@ int TControlScrollBar::ScrollRange() const {
   return std::max(0, range_ - extent);
 }
 
-void TControlScrollBar::SetPosition(int position) {
-  position_ = std::clamp(position, 0, ScrollRange());
-}
+void TControlScrollBar::SetPosition(int position) { position_ = std::clamp(position, 0, ScrollRange()); }
 
 void TControlScrollBar::SetRange(int range) {
   range_ = std::max(0, range);
@@ -82,30 +80,37 @@ TCustomForm::~TCustomForm() {
 
 int TCustomForm::ClientWidth() const {
   switch (border_style_) {
-    case bsNone: return Width();
+    case bsNone:
+      return Width();
     case bsSingle:
     case bsDialog:
-    case bsToolWindow: return std::max(0, Width() - 6);
-    default: return std::max(0, Width() - 8);
+    case bsToolWindow:
+      return std::max(0, Width() - 6);
+    default:
+      return std::max(0, Width() - 8);
   }
 }
 
 int TCustomForm::ClientHeight() const {
   switch (border_style_) {
-    case bsNone: return Height();
+    case bsNone:
+      return Height();
     case bsSingle:
-    case bsDialog: return std::max(0, Height() - 25);
-    case bsToolWindow: return std::max(0, Height() - 22);
-    case bsSizeToolWin: return std::max(0, Height() - 24);
-    default: return std::max(0, Height() - 27);
+    case bsDialog:
+      return std::max(0, Height() - 25);
+    case bsToolWindow:
+      return std::max(0, Height() - 22);
+    case bsSizeToolWin:
+      return std::max(0, Height() - 24);
+    default:
+      return std::max(0, Height() - 27);
   }
 }
 
 void TCustomForm::SetActiveControl(TWinControl* control) {
   if (control == active_control_) return;
   const bool loading = ComponentState().Contains(csLoading);
-  if (control != nullptr &&
-      (control == this || control->GetParentForm() != this || (!loading && !control->CanFocus())))
+  if (control != nullptr && (control == this || control->GetParentForm() != this || (!loading && !control->CanFocus())))
     throw EInvalidOperation("Cannot focus a disabled or invisible window");
   active_control_ = control;
   if (!loading && active_) SetFocusedControl(control);
@@ -272,10 +277,17 @@ void TCustomForm::Close() {
     return;
   }
   switch (action) {
-    case caHide: Hide(); break;
-    case caMinimize: WindowState = wsMinimized; break;
-    case caFree: Release(); break;
-    default: break;
+    case caHide:
+      Hide();
+      break;
+    case caMinimize:
+      WindowState = wsMinimized;
+      break;
+    case caFree:
+      Release();
+      break;
+    default:
+      break;
   }
 }
 
@@ -323,8 +335,10 @@ void TCustomForm::UserResize(int width, int height) {
   info.ptMaxTrackSize = POINT{Screen->Width + 12, Screen->Height + 12};
   info.ptMaxSize = POINT{Screen->Width, Screen->Height};
   Perform(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
-  width = std::clamp(width, static_cast<int>(info.ptMinTrackSize.x), std::max(info.ptMinTrackSize.x, info.ptMaxTrackSize.x));
-  height = std::clamp(height, static_cast<int>(info.ptMinTrackSize.y), std::max(info.ptMinTrackSize.y, info.ptMaxTrackSize.y));
+  width = std::clamp(width, static_cast<int>(info.ptMinTrackSize.x),
+                     std::max(info.ptMinTrackSize.x, info.ptMaxTrackSize.x));
+  height = std::clamp(height, static_cast<int>(info.ptMinTrackSize.y),
+                      std::max(info.ptMinTrackSize.y, info.ptMaxTrackSize.y));
   SetBounds(Left(), Top(), width, height);
 }
 

@@ -63,14 +63,22 @@ class TScrollBox : public TScrollingWinControl {
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 enum TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
 using TBorderIcons = TSet<TBorderIcon>;
-enum TPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter, poDesktopCenter,
-                 poMainFormCenter, poOwnerFormCenter };
+enum TPosition {
+  poDesigned,
+  poDefault,
+  poDefaultPosOnly,
+  poDefaultSizeOnly,
+  poScreenCenter,
+  poDesktopCenter,
+  poMainFormCenter,
+  poOwnerFormCenter
+};
 enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
 
 using TModalResult = int;
-constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6,
-                       mrNo = 7, mrAll = 8, mrNoToAll = 9, mrYesToAll = 10;
+constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7,
+                       mrAll = 8, mrNoToAll = 9, mrYesToAll = 10;
 
 using TCloseEvent = TEvent<void(TObject* Sender, TCloseAction& Action)>;
 using TCloseQueryEvent = TEvent<void(TObject* Sender, bool& CanClose)>;
@@ -198,7 +206,7 @@ class TApplication : public TComponent {
 
   std::string Title;
   std::string HelpFile;
-  std::string ExeName;       // program folder + "/morvane2001"
+  std::string ExeName;  // program folder + "/morvane2001"
   bool ShowHint = true;
   bool ShowMainForm = true;
   bool UpdateFormatSettings = true;
@@ -239,13 +247,18 @@ class TApplication : public TComponent {
 
   // Window state of the application.
   void Minimize() { minimized_ = true; }
-  void Restore() { minimized_ = false; ++restores_; }
+  void Restore() {
+    minimized_ = false;
+    ++restores_;
+  }
   bool Minimized() const { return minimized_; }
   int RestoreCount() const { return restores_; }
   void BringToFront() { ++front_requests_; }
   int BringToFrontCount() const { return front_requests_; }
   void NormalizeTopMosts() { ++topmost_level_; }
-  void RestoreTopMosts() { if (topmost_level_ > 0) --topmost_level_; }
+  void RestoreTopMosts() {
+    if (topmost_level_ > 0) --topmost_level_;
+  }
   int TopMostsNormalized() const { return topmost_level_; }
   void CancelHint() { ++hint_cancels_; }
   int HintCancels() const { return hint_cancels_; }

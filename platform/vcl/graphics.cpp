@@ -1,17 +1,18 @@
 #include "platform/vcl/graphics.h"
 
-#include <cairo.h>
 #include <cairo-ft.h>
+#include <cairo.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 #include FT_TRUETYPE_TABLES_H
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
-#include <sys/stat.h>
 
 #include "platform/vcl/forms.h"
 #include "platform/win32/win32.h"
@@ -75,12 +76,14 @@ struct CursorName {
 };
 
 const CursorName kCursors[] = {
-    {crDefault, "crDefault"},     {crNone, "crNone"},         {crArrow, "crArrow"},         {crCross, "crCross"},
-    {crIBeam, "crIBeam"},         {crSizeNESW, "crSizeNESW"}, {crSizeNS, "crSizeNS"},       {crSizeNWSE, "crSizeNWSE"},
-    {crSizeWE, "crSizeWE"},       {crUpArrow, "crUpArrow"},   {crHourGlass, "crHourGlass"}, {crDrag, "crDrag"},
-    {crNoDrop, "crNoDrop"},       {crHSplit, "crHSplit"},     {crVSplit, "crVSplit"},       {crMultiDrag, "crMultiDrag"},
-    {crSQLWait, "crSQLWait"},     {crNo, "crNo"},             {crAppStart, "crAppStart"},   {crHelp, "crHelp"},
-    {crHandPoint, "crHandPoint"}, {crSizeAll, "crSizeAll"},
+    {crDefault, "crDefault"},     {crNone, "crNone"},           {crArrow, "crArrow"},
+    {crCross, "crCross"},         {crIBeam, "crIBeam"},         {crSizeNESW, "crSizeNESW"},
+    {crSizeNS, "crSizeNS"},       {crSizeNWSE, "crSizeNWSE"},   {crSizeWE, "crSizeWE"},
+    {crUpArrow, "crUpArrow"},     {crHourGlass, "crHourGlass"}, {crDrag, "crDrag"},
+    {crNoDrop, "crNoDrop"},       {crHSplit, "crHSplit"},       {crVSplit, "crVSplit"},
+    {crMultiDrag, "crMultiDrag"}, {crSQLWait, "crSQLWait"},     {crNo, "crNo"},
+    {crAppStart, "crAppStart"},   {crHelp, "crHelp"},           {crHandPoint, "crHandPoint"},
+    {crSizeAll, "crSizeAll"},
 };
 
 }  // namespace
@@ -319,11 +322,8 @@ void TFont::Assign(TPersistent* source) {
 namespace {
 
 const char* const kFontDirs[] = {
-    "/usr/share/fonts/truetype/liberation",
-    "/usr/share/fonts/truetype/liberation2",
-    "/usr/share/fonts/liberation",
-    "/usr/share/fonts/liberation-fonts",
-    "/usr/local/share/fonts/liberation",
+    "/usr/share/fonts/truetype/liberation", "/usr/share/fonts/truetype/liberation2", "/usr/share/fonts/liberation",
+    "/usr/share/fonts/liberation-fonts",    "/usr/local/share/fonts/liberation",
 };
 
 bool IsFile(const std::string& path) {
@@ -362,9 +362,9 @@ struct Face {
   int external_leading = 0;
   int avg_width = 0;
   int max_advance = 0;
-  int underline_pos = 0;        // below the baseline when negative
+  int underline_pos = 0;  // below the baseline when negative
   int underline_thickness = 0;
-  int strike_pos = 0;           // above the baseline
+  int strike_pos = 0;  // above the baseline
   int strike_size = 0;
   bool fixed_pitch = false;
   std::array<FT_UInt, 256> glyph{};  // by Windows-1252 byte
@@ -511,13 +511,26 @@ cairo_pattern_t* HatchPattern(TBrushStyle style, TColor color) {
     for (int x = 0; x < 8; ++x) {
       bool on = false;
       switch (style) {
-        case bsHorizontal: on = y == 7; break;
-        case bsVertical: on = x == 7; break;
-        case bsFDiagonal: on = x == y; break;
-        case bsBDiagonal: on = x + y == 7; break;
-        case bsCross: on = x == 7 || y == 7; break;
-        case bsDiagCross: on = x == y || x + y == 7; break;
-        default: break;
+        case bsHorizontal:
+          on = y == 7;
+          break;
+        case bsVertical:
+          on = x == 7;
+          break;
+        case bsFDiagonal:
+          on = x == y;
+          break;
+        case bsBDiagonal:
+          on = x + y == 7;
+          break;
+        case bsCross:
+          on = x == 7 || y == 7;
+          break;
+        case bsDiagCross:
+          on = x == y || x + y == 7;
+          break;
+        default:
+          break;
       }
       row[x] = on ? pixel : 0;
     }
@@ -560,11 +573,21 @@ void SetPenStroke(cairo_t* cr, const TPen& pen) {
   static const double dash[] = {18, 6}, dot[] = {3, 3}, dashdot[] = {9, 6, 3, 6}, dashdotdot[] = {9, 3, 3, 3, 3, 3};
   const bool thin = pen.Width() <= 1;
   switch (thin ? pen.Style() : psSolid) {
-    case psDash: cairo_set_dash(cr, dash, 2, 0); break;
-    case psDot: cairo_set_dash(cr, dot, 2, 0); break;
-    case psDashDot: cairo_set_dash(cr, dashdot, 4, 0); break;
-    case psDashDotDot: cairo_set_dash(cr, dashdotdot, 6, 0); break;
-    default: cairo_set_dash(cr, nullptr, 0, 0); break;
+    case psDash:
+      cairo_set_dash(cr, dash, 2, 0);
+      break;
+    case psDot:
+      cairo_set_dash(cr, dot, 2, 0);
+      break;
+    case psDashDot:
+      cairo_set_dash(cr, dashdot, 4, 0);
+      break;
+    case psDashDotDot:
+      cairo_set_dash(cr, dashdotdot, 6, 0);
+      break;
+    default:
+      cairo_set_dash(cr, nullptr, 0, 0);
+      break;
   }
 }
 
@@ -644,9 +667,9 @@ struct TCanvas::Impl {
 
   // The outline path of a rectangle-like shape: the inset box that the pen
   // centre follows.
-  static void Shape(TCanvas& cv, const RECT& box, void (*path)(cairo_t*, double, double, double, double, double,
-                                                               double),
-                    double rx, double ry, bool fill) {
+  static void Shape(TCanvas& cv, const RECT& box,
+                    void (*path)(cairo_t*, double, double, double, double, double, double), double rx, double ry,
+                    bool fill) {
     cairo_t* cr = cv.cr_;
     const TPen& pen = *cv.pen_;
     const bool noPen = pen.Style() == psClear;
@@ -883,7 +906,8 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     }
     if (UseBrush(cr_, *brush_)) FillBox(cr_, outer.left + w, outer.top + w, outer.right - w, outer.bottom - w);
     SetColor(cr_, pen_->Color());
-    const int tw = std::min(w, (outer.bottom - outer.top + 1) / 2), lw = std::min(w, (outer.right - outer.left + 1) / 2);
+    const int tw = std::min(w, (outer.bottom - outer.top + 1) / 2),
+              lw = std::min(w, (outer.right - outer.left + 1) / 2);
     FillBox(cr_, outer.left, outer.top, outer.right, outer.top + tw);
     FillBox(cr_, outer.left, outer.bottom - tw, outer.right, outer.bottom);
     FillBox(cr_, outer.left, outer.top + tw, outer.left + lw, outer.bottom - tw);
@@ -1079,16 +1103,18 @@ int TCanvas::DrawText(const std::string& text, RECT& r, UINT format) {
   int top = r.top;
   const int total = static_cast<int>(lines.size()) * lineHeight;
   if (format & DT_SINGLELINE) {
-    if (format & DT_VCENTER) top = r.top + (r.bottom - r.top - lineHeight) / 2;
-    else if (format & DT_BOTTOM) top = r.bottom - lineHeight;
+    if (format & DT_VCENTER)
+      top = r.top + (r.bottom - r.top - lineHeight) / 2;
+    else if (format & DT_BOTTOM)
+      top = r.bottom - lineHeight;
   }
   const int result = (format & DT_SINGLELINE) && (format & (DT_VCENTER | DT_BOTTOM)) ? top - r.top + lineHeight : total;
 
   std::vector<Run> runs;
   int widest = 0;
   for (const auto& [b, e] : lines) {
-    runs.push_back(Impl::Layout(m, std::string_view(shown).substr(b, e - b), char_extra_,
-                                (format & DT_EXPANDTABS) != 0, tabWidth));
+    runs.push_back(Impl::Layout(m, std::string_view(shown).substr(b, e - b), char_extra_, (format & DT_EXPANDTABS) != 0,
+                                tabWidth));
     widest = std::max(widest, runs.back().x.back());
   }
   if (format & DT_CALCRECT) {
@@ -1108,8 +1134,10 @@ int TCanvas::DrawText(const std::string& text, RECT& r, UINT format) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const Run& run = runs[i];
     int x = r.left;
-    if (format & DT_CENTER) x = r.left + (width - run.x.back()) / 2;
-    else if (format & DT_RIGHT) x = r.right - run.x.back();
+    if (format & DT_CENTER)
+      x = r.left + (width - run.x.back()) / 2;
+    else if (format & DT_RIGHT)
+      x = r.right - run.x.back();
     const std::vector<bool> marks(underline.begin() + static_cast<std::ptrdiff_t>(lines[i].first),
                                   underline.begin() + static_cast<std::ptrdiff_t>(lines[i].second));
     Impl::DrawRun(*this, m, run, x, top + static_cast<int>(i) * lineHeight, opaque, &marks);
@@ -1184,18 +1212,30 @@ void TCanvas::CopyRect(const RECT& dest, TCanvas* source, const RECT& src) {
 
 int TCanvas::GetDeviceCaps(int index) const {
   switch (index) {
-    case HORZSIZE: return static_cast<int>(std::lround(caps_.HorzRes * 25.4 / std::max(1, caps_.LogPixelsX)));
-    case VERTSIZE: return static_cast<int>(std::lround(caps_.VertRes * 25.4 / std::max(1, caps_.LogPixelsY)));
-    case HORZRES: return caps_.HorzRes;
-    case VERTRES: return caps_.VertRes;
-    case BITSPIXEL: return caps_.BitsPixel;
-    case LOGPIXELSX: return caps_.LogPixelsX;
-    case LOGPIXELSY: return caps_.LogPixelsY;
-    case PHYSICALWIDTH: return caps_.PhysicalWidth;
-    case PHYSICALHEIGHT: return caps_.PhysicalHeight;
-    case PHYSICALOFFSETX: return caps_.PhysicalOffsetX;
-    case PHYSICALOFFSETY: return caps_.PhysicalOffsetY;
-    default: return 0;
+    case HORZSIZE:
+      return static_cast<int>(std::lround(caps_.HorzRes * 25.4 / std::max(1, caps_.LogPixelsX)));
+    case VERTSIZE:
+      return static_cast<int>(std::lround(caps_.VertRes * 25.4 / std::max(1, caps_.LogPixelsY)));
+    case HORZRES:
+      return caps_.HorzRes;
+    case VERTRES:
+      return caps_.VertRes;
+    case BITSPIXEL:
+      return caps_.BitsPixel;
+    case LOGPIXELSX:
+      return caps_.LogPixelsX;
+    case LOGPIXELSY:
+      return caps_.LogPixelsY;
+    case PHYSICALWIDTH:
+      return caps_.PhysicalWidth;
+    case PHYSICALHEIGHT:
+      return caps_.PhysicalHeight;
+    case PHYSICALOFFSETX:
+      return caps_.PhysicalOffsetX;
+    case PHYSICALOFFSETY:
+      return caps_.PhysicalOffsetY;
+    default:
+      return 0;
   }
 }
 
@@ -1217,7 +1257,8 @@ BOOL GetTextMetrics(HDC dc, TEXTMETRIC* metrics) {
 
 BOOL GetTextExtentPoint32(HDC dc, const char* text, int length, SIZE* size) {
   if (dc == nullptr || size == nullptr || (text == nullptr && length > 0) || length < 0) return 0;
-  *size = TCanvas::FromHandle(dc)->TextExtent(std::string(text == nullptr ? "" : text, static_cast<std::size_t>(length)));
+  *size =
+      TCanvas::FromHandle(dc)->TextExtent(std::string(text == nullptr ? "" : text, static_cast<std::size_t>(length)));
   return 1;
 }
 

@@ -62,15 +62,23 @@ void TInplaceEdit::KeyDown(WORD& key, TShiftState shift) {
     case VK_DOWN:
     case VK_PRIOR:
     case VK_NEXT:
-    case VK_ESCAPE: send = true; break;
+    case VK_ESCAPE:
+      send = true;
+      break;
     case VK_INSERT:
-      if (shift.Empty()) send = true;
-      else if (shift == TShiftState{ssShift} && !grid_->CanEditModify()) key = 0;
+      if (shift.Empty())
+        send = true;
+      else if (shift == TShiftState{ssShift} && !grid_->CanEditModify())
+        key = 0;
       break;
     case VK_LEFT:
-    case VK_HOME: send = forward && (ctrl || left_side); break;
+    case VK_HOME:
+      send = forward && (ctrl || left_side);
+      break;
     case VK_RIGHT:
-    case VK_END: send = forward && (ctrl || right_side); break;
+    case VK_END:
+      send = forward && (ctrl || right_side);
+      break;
     case VK_TAB:
       if (shift.Contains(ssAlt)) break;
       if (grid_->Options().Contains(goTabs)) {
@@ -81,7 +89,8 @@ void TInplaceEdit::KeyDown(WORD& key, TShiftState shift) {
         key = 0;
       }
       break;
-    default: break;
+    default:
+      break;
   }
   if (send) {
     grid_->KeyDown(key, shift);
@@ -108,7 +117,9 @@ void TInplaceEdit::KeyPress(char& key) {
   }
   switch (static_cast<unsigned char>(key)) {
     case 9:
-    case 27: key = 0; break;
+    case 27:
+      key = 0;
+      break;
     case 13:
       if (sel_start_ == 0 && sel_length_ == static_cast<int>(Text().size())) {
         SetSelStart(static_cast<int>(Text().size()));
@@ -409,9 +420,8 @@ bool TCustomGrid::FocusInside() const {
 }
 
 bool TCustomGrid::CanEditShow() const {
-  return options_.Contains(goEditing) && !options_.Contains(goRowSelect) && editor_mode_ &&
-         current_.X >= fixed_cols_ && current_.Y >= fixed_rows_ &&
-         (options_.Contains(goAlwaysShowEditor) || FocusInside());
+  return options_.Contains(goEditing) && !options_.Contains(goRowSelect) && editor_mode_ && current_.X >= fixed_cols_ &&
+         current_.Y >= fixed_rows_ && (options_.Contains(goAlwaysShowEditor) || FocusInside());
 }
 
 void TCustomGrid::ShowEditor() {
@@ -587,31 +597,64 @@ void TCustomGrid::KeyDown(WORD& key, TShiftState shift) {
   const int page_rows = VisibleRowCount();
   if (shift.Contains(ssCtrl)) {
     switch (key) {
-      case VK_UP: SetTopRow(top_row_ - 1); return;
-      case VK_DOWN: SetTopRow(top_row_ + 1); return;
-      case VK_LEFT: SetLeftCol(left_col_ - 1); return;
-      case VK_RIGHT: SetLeftCol(left_col_ + 1); return;
-      case VK_PRIOR: next.Y = top_row_; break;
-      case VK_NEXT: next.Y = std::min(row_count_ - 1, top_row_ + page_rows - 1); break;
-      case VK_HOME: next = TGridCoord{fixed_cols_, fixed_rows_}; break;
-      case VK_END: next = TGridCoord{col_count_ - 1, row_count_ - 1}; break;
-      default: return;
+      case VK_UP:
+        SetTopRow(top_row_ - 1);
+        return;
+      case VK_DOWN:
+        SetTopRow(top_row_ + 1);
+        return;
+      case VK_LEFT:
+        SetLeftCol(left_col_ - 1);
+        return;
+      case VK_RIGHT:
+        SetLeftCol(left_col_ + 1);
+        return;
+      case VK_PRIOR:
+        next.Y = top_row_;
+        break;
+      case VK_NEXT:
+        next.Y = std::min(row_count_ - 1, top_row_ + page_rows - 1);
+        break;
+      case VK_HOME:
+        next = TGridCoord{fixed_cols_, fixed_rows_};
+        break;
+      case VK_END:
+        next = TGridCoord{col_count_ - 1, row_count_ - 1};
+        break;
+      default:
+        return;
     }
   } else {
     switch (key) {
-      case VK_UP: --next.Y; break;
-      case VK_DOWN: ++next.Y; break;
-      case VK_LEFT: --next.X; break;
-      case VK_RIGHT: ++next.X; break;
-      case VK_NEXT: next.Y += page_rows; break;
-      case VK_PRIOR: next.Y -= page_rows; break;
+      case VK_UP:
+        --next.Y;
+        break;
+      case VK_DOWN:
+        ++next.Y;
+        break;
+      case VK_LEFT:
+        --next.X;
+        break;
+      case VK_RIGHT:
+        ++next.X;
+        break;
+      case VK_NEXT:
+        next.Y += page_rows;
+        break;
+      case VK_PRIOR:
+        next.Y -= page_rows;
+        break;
       case VK_HOME:
-        if (options_.Contains(goRowSelect)) next.Y = fixed_rows_;
-        else next.X = fixed_cols_;
+        if (options_.Contains(goRowSelect))
+          next.Y = fixed_rows_;
+        else
+          next.X = fixed_cols_;
         break;
       case VK_END:
-        if (options_.Contains(goRowSelect)) next.Y = row_count_ - 1;
-        else next.X = col_count_ - 1;
+        if (options_.Contains(goRowSelect))
+          next.Y = row_count_ - 1;
+        else
+          next.X = col_count_ - 1;
         break;
       case VK_TAB: {
         if (shift.Contains(ssAlt) || !options_.Contains(goTabs)) return;
@@ -632,8 +675,11 @@ void TCustomGrid::KeyDown(WORD& key, TShiftState shift) {
         } while (!TabStops(next.X) && !(next == current_));
         break;
       }
-      case VK_F2: SetEditorMode(true); return;
-      default: return;
+      case VK_F2:
+        SetEditorMode(true);
+        return;
+      default:
+        return;
     }
   }
   next.X = std::clamp(next.X, fixed_cols_, col_count_ - 1);
@@ -771,9 +817,8 @@ void TCustomGrid::Paint() {
       c->Brush()->SetStyle(bsSolid);
       if (fixed) {
         c->Brush()->SetColor(FixedColor);
-      } else if (state.Contains(gdSelected) &&
-                 (!state.Contains(gdFocused) || options_.Contains(goDrawFocusSelected) ||
-                  options_.Contains(goRowSelect))) {
+      } else if (state.Contains(gdSelected) && (!state.Contains(gdFocused) || options_.Contains(goDrawFocusSelected) ||
+                                                options_.Contains(goRowSelect))) {
         c->Brush()->SetColor(clHighlight);
         c->Font()->SetColor(clHighlightText);
       } else {

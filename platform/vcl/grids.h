@@ -7,9 +7,23 @@
 
 #include "platform/vcl/stdctrls.h"
 
-enum TGridOption { goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect, goDrawFocusSelected,
-                   goRowSizing, goColSizing, goRowMoving, goColMoving, goEditing, goTabs, goRowSelect,
-                   goAlwaysShowEditor, goThumbTracking };
+enum TGridOption {
+  goFixedVertLine,
+  goFixedHorzLine,
+  goVertLine,
+  goHorzLine,
+  goRangeSelect,
+  goDrawFocusSelected,
+  goRowSizing,
+  goColSizing,
+  goRowMoving,
+  goColMoving,
+  goEditing,
+  goTabs,
+  goRowSelect,
+  goAlwaysShowEditor,
+  goThumbTracking
+};
 using TGridOptions = TSet<TGridOption>;
 enum TGridDrawStateItem { gdSelected, gdFocused, gdFixed };
 using TGridDrawState = TSet<TGridDrawStateItem>;
@@ -145,7 +159,10 @@ class TCustomGrid : public TCustomControl {
   virtual std::string GetEditText(int col, int row);
   virtual void SetEditText(int col, int row, const std::string& value);
   virtual bool CanEditModify() { return true; }
-  virtual bool CanEditAcceptKey(char key) { (void)key; return true; }
+  virtual bool CanEditAcceptKey(char key) {
+    (void)key;
+    return true;
+  }
   virtual bool CanEditShow() const;
   // Data of the rows follows a row move (the string grid moves its texts).
   virtual void RowMoved(int fromIndex, int toIndex);

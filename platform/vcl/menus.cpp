@@ -135,8 +135,10 @@ TPopupMenu::TPopupMenu(TComponent* owner) : TMenu(owner) {}
 TPopupMenu::~TPopupMenu() {
   auto& map = PopupMap();
   for (auto it = map.begin(); it != map.end();) {
-    if (it->second == this) it = map.erase(it);
-    else ++it;
+    if (it->second == this)
+      it = map.erase(it);
+    else
+      ++it;
   }
 }
 
@@ -146,8 +148,10 @@ void TPopupMenu::Notification(TComponent* component, TOperation operation) {
   if (component == PopupComponent) PopupComponent = nullptr;
   auto& map = PopupMap();
   for (auto it = map.begin(); it != map.end();) {
-    if (it->second == this && static_cast<const TComponent*>(it->first) == component) it = map.erase(it);
-    else ++it;
+    if (it->second == this && static_cast<const TComponent*>(it->first) == component)
+      it = map.erase(it);
+    else
+      ++it;
   }
 }
 

@@ -41,7 +41,7 @@ class TMenuItem : public TComponent {
   void Insert(int index, TMenuItem* item);
   void Delete(int index);  // removes (does not free) the item
   void Remove(TMenuItem* item);
-  void Clear();            // frees the items
+  void Clear();  // frees the items
   int IndexOf(const TMenuItem* item) const;
   int MenuIndex() const { return parent_ == nullptr ? -1 : parent_->IndexOf(this); }
   // Runs OnClick (a radio item checks itself first).

@@ -24,7 +24,7 @@ struct TPrinterDevice {
   std::string Name;
   int DpiX = 600;
   int DpiY = 600;
-  int OffsetLeft = 100;    // unprintable margins (100 pixels at 600 dpi: 4.2 mm)
+  int OffsetLeft = 100;  // unprintable margins (100 pixels at 600 dpi: 4.2 mm)
   int OffsetTop = 100;
   int OffsetRight = 100;
   int OffsetBottom = 100;

@@ -84,7 +84,8 @@ struct EditRules {
   template <class T>
   static void Copy(const T& c) {
     if (c.sel_length_ > 0)
-      Clipboard()->SetAsText(c.Text().substr(static_cast<std::size_t>(c.sel_start_), static_cast<std::size_t>(c.sel_length_)));
+      Clipboard()->SetAsText(
+          c.Text().substr(static_cast<std::size_t>(c.sel_start_), static_cast<std::size_t>(c.sel_length_)));
   }
 
   // Keys that move the caret or change the text; true when used.
@@ -108,8 +109,12 @@ struct EditRules {
           MoveCaret(c, caret + 1, ext);
         }
         return true;
-      case VK_HOME: MoveCaret(c, 0, ext); return true;
-      case VK_END: MoveCaret(c, size, ext); return true;
+      case VK_HOME:
+        MoveCaret(c, 0, ext);
+        return true;
+      case VK_END:
+        MoveCaret(c, size, ext);
+        return true;
       case VK_DELETE:
         if (shift.Contains(ssShift)) {  // Shift+Delete cuts
           Copy(c);
@@ -130,7 +135,8 @@ struct EditRules {
           return true;
         }
         return false;
-      default: return false;
+      default:
+        return false;
     }
   }
 
@@ -147,15 +153,18 @@ struct EditRules {
         }
         c.ReplaceSel("", true);
         return;
-      case 3: Copy(c); return;                                    // Ctrl+C
-      case 24:                                                    // Ctrl+X
+      case 3:
+        Copy(c);
+        return;  // Ctrl+C
+      case 24:   // Ctrl+X
         Copy(c);
         if (!readOnly && c.sel_length_ > 0) c.ReplaceSel("", true);
         return;
-      case 22:                                                    // Ctrl+V
+      case 22:  // Ctrl+V
         if (Clipboard()->HasText() && !Insert(c, Clipboard()->AsText(), maxLength, readOnly) && !readOnly) Beep();
         return;
-      default: break;
+      default:
+        break;
     }
     if (u < 32 || readOnly) return;
     if (!Insert(c, std::string(1, key), maxLength, readOnly)) Beep();
@@ -376,8 +385,7 @@ void TCustomMemo::DefaultChar(char key) {
 
 // ------------------------------------------------------------- TCustomComboBox
 
-TCustomComboBox::TCustomComboBox(TComponent* owner)
-    : TWinControl(owner), items_(std::make_unique<TStringList>()) {
+TCustomComboBox::TCustomComboBox(TComponent* owner) : TWinControl(owner), items_(std::make_unique<TStringList>()) {
   SetBounds(0, 0, 145, 21);
   TabStop = true;
   SetParentColor(false);
@@ -506,10 +514,18 @@ void TCustomComboBox::DefaultKeyDown(WORD key, TShiftState shift) {
     return;
   }
   switch (key) {
-    case VK_UP: UserSelect(item_index_ < 0 ? 0 : item_index_ - 1); return;
-    case VK_DOWN: UserSelect(item_index_ + 1); return;
-    case VK_PRIOR: UserSelect(std::max(0, item_index_ - (DropDownCount - 1))); return;
-    case VK_NEXT: UserSelect(std::min(items_->Count() - 1, item_index_ + DropDownCount - 1)); return;
+    case VK_UP:
+      UserSelect(item_index_ < 0 ? 0 : item_index_ - 1);
+      return;
+    case VK_DOWN:
+      UserSelect(item_index_ + 1);
+      return;
+    case VK_PRIOR:
+      UserSelect(std::max(0, item_index_ - (DropDownCount - 1)));
+      return;
+    case VK_NEXT:
+      UserSelect(std::min(items_->Count() - 1, item_index_ + DropDownCount - 1));
+      return;
     case VK_RETURN:
       dropped_down_ = false;
       return;
@@ -519,7 +535,8 @@ void TCustomComboBox::DefaultKeyDown(WORD key, TShiftState shift) {
         if (index_at_drop_ != item_index_ && index_at_drop_ >= 0) UserSelect(index_at_drop_);
       }
       return;
-    default: break;
+    default:
+      break;
   }
   if (ReadOnly) {
     if (key == VK_HOME) UserSelect(0);
@@ -631,9 +648,15 @@ void TCustomCheckBox::SetState(TCheckBoxState state) {
 
 void TCustomCheckBox::Toggle() {
   switch (state_) {
-    case cbUnchecked: SetState(AllowGrayed ? cbGrayed : cbChecked); break;
-    case cbChecked: SetState(cbUnchecked); break;
-    case cbGrayed: SetState(cbChecked); break;
+    case cbUnchecked:
+      SetState(AllowGrayed ? cbGrayed : cbChecked);
+      break;
+    case cbChecked:
+      SetState(cbUnchecked);
+      break;
+    case cbGrayed:
+      SetState(cbChecked);
+      break;
   }
 }
 
@@ -824,13 +847,26 @@ void TCustomListBox::UserSelect(int index) {
 
 void TCustomListBox::DefaultKeyDown(WORD key, TShiftState) {
   switch (key) {
-    case VK_UP: UserSelect(item_index_ - 1); break;
-    case VK_DOWN: UserSelect(item_index_ + 1); break;
-    case VK_HOME: UserSelect(0); break;
-    case VK_END: UserSelect(items_->Count() - 1); break;
-    case VK_PRIOR: UserSelect(item_index_ - (VisibleItems() - 1)); break;
-    case VK_NEXT: UserSelect(item_index_ + VisibleItems() - 1); break;
-    default: break;
+    case VK_UP:
+      UserSelect(item_index_ - 1);
+      break;
+    case VK_DOWN:
+      UserSelect(item_index_ + 1);
+      break;
+    case VK_HOME:
+      UserSelect(0);
+      break;
+    case VK_END:
+      UserSelect(items_->Count() - 1);
+      break;
+    case VK_PRIOR:
+      UserSelect(item_index_ - (VisibleItems() - 1));
+      break;
+    case VK_NEXT:
+      UserSelect(item_index_ + VisibleItems() - 1);
+      break;
+    default:
+      break;
   }
 }
 
@@ -968,7 +1004,8 @@ void DrawCaption(TCanvas* c, const TControl* control, RECT r, UINT format) {
 RECT CaretAt(TCanvas* c, int x, int y, const std::string& text, int pos, const RECT& bounds) {
   pos = std::clamp(pos, 0, static_cast<int>(text.size()));
   int cx = x + c->TextWidth(text.substr(0, static_cast<std::size_t>(pos)));
-  cx = std::clamp(cx, static_cast<int>(bounds.left), std::max(static_cast<int>(bounds.left), static_cast<int>(bounds.right) - 1));
+  cx = std::clamp(cx, static_cast<int>(bounds.left),
+                  std::max(static_cast<int>(bounds.left), static_cast<int>(bounds.right) - 1));
   const int top = std::max(y, static_cast<int>(bounds.top));
   const int bottom = std::min(y + c->TextHeight("W"), static_cast<int>(bounds.bottom));
   if (bottom <= top) return RECT{0, 0, 0, 0};
@@ -997,9 +1034,11 @@ void TCustomEdit::PaintWindow(TCanvas* c) {
   c->IntersectClipRect(r);
   const int y = r.top + std::max(0, static_cast<int>(r.bottom - r.top) - c->TextHeight("W")) / 2;
   const bool sel = ShowsSelection(this, HideSelection);
-  DrawSelectedLine(c, r.left + 1, y, DisplayText(), sel ? sel_start_ : 0, sel ? sel_start_ + sel_length_ : 0, text_color);
-  caret_ = Focused() ? CaretAt(c, r.left + 1, y, DisplayText(), caret_at_start_ ? sel_start_ : sel_start_ + sel_length_, r)
-                     : RECT{0, 0, 0, 0};
+  DrawSelectedLine(c, r.left + 1, y, DisplayText(), sel ? sel_start_ : 0, sel ? sel_start_ + sel_length_ : 0,
+                   text_color);
+  caret_ = Focused()
+               ? CaretAt(c, r.left + 1, y, DisplayText(), caret_at_start_ ? sel_start_ : sel_start_ + sel_length_, r)
+               : RECT{0, 0, 0, 0};
   c->ResetClipRect();
 }
 
@@ -1223,8 +1262,10 @@ void TLabel::Paint() {
     RECT m = r;
     measure.DrawText(Caption(), m, format | DT_CALCRECT);
     const int h = m.bottom - m.top;
-    if (Layout == tlCenter) r.top = (Height() - h) / 2;
-    else r.top = Height() - h;
+    if (Layout == tlCenter)
+      r.top = (Height() - h) / 2;
+    else
+      r.top = Height() - h;
   }
   DrawCaption(c, this, r, format);
 }

@@ -15,7 +15,10 @@
 class TClipboard {
  public:
   std::string AsText() const { return text_; }
-  void SetAsText(const std::string& text) { text_ = text; has_text_ = true; }
+  void SetAsText(const std::string& text) {
+    text_ = text;
+    has_text_ = true;
+  }
   bool HasText() const { return has_text_; }
   void Clear() {
     text_.clear();

@@ -28,14 +28,15 @@ const Names kBevelStyle{"bsLowered", "bsRaised"};
 const Names kBevelShape{"bsBox", "bsFrame", "bsTopLine", "bsBottomLine", "bsLeftLine", "bsRightLine", "bsSpacer"};
 const Names kShapeType{"stRectangle", "stSquare", "stRoundRect", "stRoundSquare", "stEllipse", "stCircle"};
 const Names kPenStyle{"psSolid", "psDash", "psDot", "psDashDot", "psDashDotDot", "psClear", "psInsideFrame"};
-const Names kBrushStyle{"bsSolid", "bsClear", "bsHorizontal", "bsVertical", "bsFDiagonal", "bsBDiagonal",
-                        "bsCross", "bsDiagCross"};
+const Names kBrushStyle{"bsSolid",     "bsClear",     "bsHorizontal", "bsVertical",
+                        "bsFDiagonal", "bsBDiagonal", "bsCross",      "bsDiagCross"};
 const Names kLayout{"blGlyphLeft", "blGlyphRight", "blGlyphTop", "blGlyphBottom"};
-const Names kKind{"bkCustom", "bkOK", "bkCancel", "bkHelp", "bkYes", "bkNo", "bkClose", "bkAbort", "bkRetry",
-                  "bkIgnore", "bkAll"};
-const Names kGridOptions{"goFixedVertLine", "goFixedHorzLine", "goVertLine", "goHorzLine", "goRangeSelect",
-                         "goDrawFocusSelected", "goRowSizing", "goColSizing", "goRowMoving", "goColMoving",
-                         "goEditing", "goTabs", "goRowSelect", "goAlwaysShowEditor", "goThumbTracking"};
+const Names kKind{"bkCustom", "bkOK",    "bkCancel", "bkHelp",   "bkYes", "bkNo",
+                  "bkClose",  "bkAbort", "bkRetry",  "bkIgnore", "bkAll"};
+const Names kGridOptions{"goFixedVertLine", "goFixedHorzLine",     "goVertLine",     "goHorzLine",
+                         "goRangeSelect",   "goDrawFocusSelected", "goRowSizing",    "goColSizing",
+                         "goRowMoving",     "goColMoving",         "goEditing",      "goTabs",
+                         "goRowSelect",     "goAlwaysShowEditor",  "goThumbTracking"};
 const Names kPopupAlignment{"paLeft", "paRight", "paCenter"};
 
 template <class T, class F>
@@ -102,9 +103,9 @@ void RegisterControlClasses() {
   });
   RegisterComponentClass<TControl>("TControl", "TComponent", [](TClassBuilder<TControl>& b) {
     b.Reference<TPopupMenu>("PopupMenu", [](TControl* o, TPopupMenu* m) { SetPopupMenu(o, m); });
-    for (const char* n : {"DragCursor", "DragMode", "DragKind", "BiDiMode", "Anchors", "Constraints", "ImeMode",
-                          "ImeName", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnStartDrag", "OnEndDock",
-                          "OnStartDock", "OnContextPopup"})
+    for (const char* n :
+         {"DragCursor", "DragMode", "DragKind", "BiDiMode", "Anchors", "Constraints", "ImeMode", "ImeName",
+          "OnDragDrop", "OnDragOver", "OnEndDrag", "OnStartDrag", "OnEndDock", "OnStartDock", "OnContextPopup"})
       b.Ignore(n);
   });
 
@@ -118,7 +119,8 @@ void RegisterControlClasses() {
   RegisterComponentClass<TCustomMemo>("TCustomMemo", "TCustomEdit", [](TClassBuilder<TCustomMemo>& b) {
     EnumProp(b, "Alignment", kAlignment, [](TCustomMemo* o, int v) { o->Alignment = static_cast<TAlignment>(v); });
     b.Custom("Lines.Strings", [](TCustomMemo* o, const TPropValue& v, TReader& r) { SetStrings(o->Lines(), v, r); });
-    EnumProp(b, "ScrollBars", kScrollStyle, [](TCustomMemo* o, int v) { o->ScrollBars = static_cast<TScrollStyle>(v); });
+    EnumProp(b, "ScrollBars", kScrollStyle,
+             [](TCustomMemo* o, int v) { o->ScrollBars = static_cast<TScrollStyle>(v); });
     b.Bool("WantReturns", [](TCustomMemo* o, bool v) { o->WantReturns = v; });
     b.Bool("WantTabs", [](TCustomMemo* o, bool v) { o->WantTabs = v; });
     b.Bool("WordWrap", [](TCustomMemo* o, bool v) { o->WordWrap = v; });
@@ -162,25 +164,24 @@ void RegisterControlClasses() {
     EnumProp(b, "Alignment", kAlignment, [](TRadioButton* o, int v) { o->Alignment = static_cast<TAlignment>(v); });
     b.Bool("Checked", [](TRadioButton* o, bool v) { o->SetChecked(v); });
   });
-  RegisterComponentClass<TCoolCheckRadioBox>("TCoolCheckRadioBox", "TButtonControl",
-                                             [](TClassBuilder<TCoolCheckRadioBox>& b) {
-    EnumProp(b, "Alignment", kAlignment,
-             [](TCoolCheckRadioBox* o, int v) { o->Alignment = static_cast<TAlignment>(v); });
-    b.Bool("AllowGrayed", [](TCoolCheckRadioBox* o, bool v) { o->AllowGrayed = v; });
-    b.Bool("Checked", [](TCoolCheckRadioBox* o, bool v) { o->SetChecked(v); });
-    b.Bool("Flat", [](TCoolCheckRadioBox* o, bool v) { o->Flat = v; });
-    b.Int("GroupIndex", [](TCoolCheckRadioBox* o, int v) { o->SetGroupIndex(v); });
-    EnumProp(b, "State", kCheckState,
-             [](TCoolCheckRadioBox* o, int v) { o->SetState(static_cast<TCheckBoxState>(v)); });
-  });
+  RegisterComponentClass<TCoolCheckRadioBox>(
+      "TCoolCheckRadioBox", "TButtonControl", [](TClassBuilder<TCoolCheckRadioBox>& b) {
+        EnumProp(b, "Alignment", kAlignment,
+                 [](TCoolCheckRadioBox* o, int v) { o->Alignment = static_cast<TAlignment>(v); });
+        b.Bool("AllowGrayed", [](TCoolCheckRadioBox* o, bool v) { o->AllowGrayed = v; });
+        b.Bool("Checked", [](TCoolCheckRadioBox* o, bool v) { o->SetChecked(v); });
+        b.Bool("Flat", [](TCoolCheckRadioBox* o, bool v) { o->Flat = v; });
+        b.Int("GroupIndex", [](TCoolCheckRadioBox* o, int v) { o->SetGroupIndex(v); });
+        EnumProp(b, "State", kCheckState,
+                 [](TCoolCheckRadioBox* o, int v) { o->SetState(static_cast<TCheckBoxState>(v)); });
+      });
   RegisterComponentClass<TSpeedButton>("TSpeedButton", "TGraphicControl", [](TClassBuilder<TSpeedButton>& b) {
     b.Bool("AllowAllUp", [](TSpeedButton* o, bool v) { o->AllowAllUp = v; });
     b.Int("GroupIndex", [](TSpeedButton* o, int v) { o->SetGroupIndex(v); });
     b.Bool("Down", [](TSpeedButton* o, bool v) { o->SetDown(v); });
     b.Bool("Flat", [](TSpeedButton* o, bool v) { o->Flat = v; });
-    b.Custom("Glyph.Data", [](TSpeedButton* o, const TPropValue& v, TReader& r) {
-      LoadGraphicData(o->Glyph(), v.Str, false, r);
-    });
+    b.Custom("Glyph.Data",
+             [](TSpeedButton* o, const TPropValue& v, TReader& r) { LoadGraphicData(o->Glyph(), v.Str, false, r); });
     EnumProp(b, "Layout", kLayout, [](TSpeedButton* o, int v) { o->Layout = static_cast<TButtonLayout>(v); });
     b.Int("Margin", [](TSpeedButton* o, int v) { o->Margin = v; });
     b.Int("NumGlyphs", [](TSpeedButton* o, int v) { o->NumGlyphs = v; });
@@ -188,7 +189,8 @@ void RegisterControlClasses() {
     b.Bool("Transparent", [](TSpeedButton* o, bool v) { o->Transparent = v; });
   });
   RegisterComponentClass<TBitBtn>("TBitBtn", "TButton", [](TClassBuilder<TBitBtn>& b) {
-    b.Custom("Glyph.Data", [](TBitBtn* o, const TPropValue& v, TReader& r) { LoadGraphicData(o->Glyph(), v.Str, false, r); });
+    b.Custom("Glyph.Data",
+             [](TBitBtn* o, const TPropValue& v, TReader& r) { LoadGraphicData(o->Glyph(), v.Str, false, r); });
     EnumProp(b, "Kind", kKind, [](TBitBtn* o, int v) { o->SetKind(static_cast<TBitBtnKind>(v)); });
     EnumProp(b, "Layout", kLayout, [](TBitBtn* o, int v) { o->Layout = static_cast<TButtonLayout>(v); });
     b.Int("Margin", [](TBitBtn* o, int v) { o->Margin = v; });
@@ -198,7 +200,8 @@ void RegisterControlClasses() {
 
   // ---- lists
   RegisterComponentClass<TCustomListBox>("TCustomListBox", "TWinControl", [](TClassBuilder<TCustomListBox>& b) {
-    EnumProp(b, "BorderStyle", kBorderStyle, [](TCustomListBox* o, int v) { o->BorderStyle = static_cast<TBorderStyle>(v); });
+    EnumProp(b, "BorderStyle", kBorderStyle,
+             [](TCustomListBox* o, int v) { o->BorderStyle = static_cast<TBorderStyle>(v); });
     b.Int("Columns", [](TCustomListBox* o, int v) { o->Columns = v; });
     b.Bool("IntegralHeight", [](TCustomListBox* o, bool v) { o->IntegralHeight = v; });
     b.Int("ItemHeight", [](TCustomListBox* o, int v) { o->SetItemHeight(v); });
@@ -225,7 +228,8 @@ void RegisterControlClasses() {
     EnumProp(b, "BevelOuter", kBevelCut, [](TCustomPanel* o, int v) { o->BevelOuter = static_cast<TBevelCut>(v); });
     b.Int("BevelWidth", [](TCustomPanel* o, int v) { o->BevelWidth = v; });
     b.Int("BorderWidth", [](TCustomPanel* o, int v) { o->BorderWidth = v; });
-    EnumProp(b, "BorderStyle", kBorderStyle, [](TCustomPanel* o, int v) { o->BorderStyle = static_cast<TBorderStyle>(v); });
+    EnumProp(b, "BorderStyle", kBorderStyle,
+             [](TCustomPanel* o, int v) { o->BorderStyle = static_cast<TBorderStyle>(v); });
     b.Ignore("FullRepaint");
     b.Ignore("Locked");
   });
@@ -236,7 +240,8 @@ void RegisterControlClasses() {
   });
   RegisterComponentClass<TShape>("TShape", "TGraphicControl", [](TClassBuilder<TShape>& b) {
     b.Custom("Brush.Color", [](TShape* o, const TPropValue& v, TReader& r) { o->Brush()->SetColor(Color(v, r)); });
-    EnumProp(b, "Brush.Style", kBrushStyle, [](TShape* o, int v) { o->Brush()->SetStyle(static_cast<TBrushStyle>(v)); });
+    EnumProp(b, "Brush.Style", kBrushStyle,
+             [](TShape* o, int v) { o->Brush()->SetStyle(static_cast<TBrushStyle>(v)); });
     b.Custom("Pen.Color", [](TShape* o, const TPropValue& v, TReader& r) { o->Pen()->SetColor(Color(v, r)); });
     EnumProp(b, "Pen.Style", kPenStyle, [](TShape* o, int v) { o->Pen()->SetStyle(static_cast<TPenStyle>(v)); });
     b.Int("Pen.Width", [](TShape* o, int v) { o->Pen()->SetWidth(v); });
@@ -276,7 +281,8 @@ void RegisterControlClasses() {
 
   // ---- grids
   RegisterComponentClass<TCustomGrid>("TCustomGrid", "TCustomControl", [](TClassBuilder<TCustomGrid>& b) {
-    EnumProp(b, "BorderStyle", kBorderStyle, [](TCustomGrid* o, int v) { o->BorderStyle = static_cast<TBorderStyle>(v); });
+    EnumProp(b, "BorderStyle", kBorderStyle,
+             [](TCustomGrid* o, int v) { o->BorderStyle = static_cast<TBorderStyle>(v); });
     b.Int("ColCount", [](TCustomGrid* o, int v) { o->SetColCount(v); });
     b.Int("DefaultColWidth", [](TCustomGrid* o, int v) { o->SetDefaultColWidth(v); });
     b.Int("DefaultRowHeight", [](TCustomGrid* o, int v) { o->SetDefaultRowHeight(v); });
@@ -297,14 +303,17 @@ void RegisterControlClasses() {
       }
       o->SetOptions(set);
     });
-    EnumProp(b, "ScrollBars", kScrollStyle, [](TCustomGrid* o, int v) { o->ScrollBars = static_cast<TScrollStyle>(v); });
+    EnumProp(b, "ScrollBars", kScrollStyle,
+             [](TCustomGrid* o, int v) { o->ScrollBars = static_cast<TScrollStyle>(v); });
     b.Custom("ColWidths", [](TCustomGrid* o, const TPropValue& v, TReader& r) {
       const auto w = Ints(v, r);
-      for (int i = 0; i < static_cast<int>(w.size()) && i < o->ColCount(); ++i) o->SetColWidths(i, w[static_cast<std::size_t>(i)]);
+      for (int i = 0; i < static_cast<int>(w.size()) && i < o->ColCount(); ++i)
+        o->SetColWidths(i, w[static_cast<std::size_t>(i)]);
     });
     b.Custom("RowHeights", [](TCustomGrid* o, const TPropValue& v, TReader& r) {
       const auto h = Ints(v, r);
-      for (int i = 0; i < static_cast<int>(h.size()) && i < o->RowCount(); ++i) o->SetRowHeights(i, h[static_cast<std::size_t>(i)]);
+      for (int i = 0; i < static_cast<int>(h.size()) && i < o->RowCount(); ++i)
+        o->SetRowHeights(i, h[static_cast<std::size_t>(i)]);
     });
     b.Event("OnSelectCell", &TCustomGrid::OnSelectCell);
     b.Event("OnDrawCell", &TCustomGrid::OnDrawCell);
@@ -333,7 +342,8 @@ void RegisterControlClasses() {
   RegisterComponentClass<TMenu>("TMenu", "TComponent");
   RegisterComponentClass<TMainMenu>("TMainMenu", "TMenu");
   RegisterComponentClass<TPopupMenu>("TPopupMenu", "TMenu", [](TClassBuilder<TPopupMenu>& b) {
-    EnumProp(b, "Alignment", kPopupAlignment, [](TPopupMenu* o, int v) { o->Alignment = static_cast<TPopupAlignment>(v); });
+    EnumProp(b, "Alignment", kPopupAlignment,
+             [](TPopupMenu* o, int v) { o->Alignment = static_cast<TPopupAlignment>(v); });
     b.Bool("AutoPopup", [](TPopupMenu* o, bool v) { o->AutoPopup = v; });
     b.Event("OnPopup", &TPopupMenu::OnPopup);
   });

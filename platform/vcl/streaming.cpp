@@ -287,7 +287,8 @@ struct TReader::Parser {
         hex += s[pos++];
       }
       if (hex.size() % 2 != 0) Fail("odd number of hexadecimal digits");
-      for (std::size_t i = 0; i < hex.size(); i += 2) v.Str += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+      for (std::size_t i = 0; i < hex.size(); i += 2)
+        v.Str += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
       return v;
     }
     if (c == '<') {
@@ -488,8 +489,8 @@ const TClassInfo* TClassRegistry::Find(const std::string& name) const {
 
 const TClassInfo* TClassRegistry::ForObject(const TObject* object) const {
   if (object == nullptr) return nullptr;
-  if (const TClassInfo* exact = Find(object->ClassName()); exact != nullptr && exact->IsInstance &&
-                                                            exact->IsInstance(object))
+  if (const TClassInfo* exact = Find(object->ClassName());
+      exact != nullptr && exact->IsInstance && exact->IsInstance(object))
     return exact;
   const TClassInfo* best = nullptr;
   for (const auto& [name, info] : classes_) {
@@ -522,8 +523,8 @@ int ColorValue(const TPropValue& v, TReader& r) {
 
 int CharsetValue(const TPropValue& v, TReader& r) {
   if (v.kind == TPropValue::vaInt) return static_cast<int>(v.Int);
-  static const std::pair<const char*, int> names[] = {{"ANSI_CHARSET", 0}, {"DEFAULT_CHARSET", 1},
-                                                      {"SYMBOL_CHARSET", 2}, {"OEM_CHARSET", 255}};
+  static const std::pair<const char*, int> names[] = {
+      {"ANSI_CHARSET", 0}, {"DEFAULT_CHARSET", 1}, {"SYMBOL_CHARSET", 2}, {"OEM_CHARSET", 255}};
   for (const auto& [n, c] : names)
     if (SameText(r.AsIdent(v), n)) return c;
   r.Error("Invalid property value '" + v.Str + "'");
@@ -549,9 +550,8 @@ void RegisterControlClasses();
 namespace {
 
 void RegisterStandardClasses() {
-  RegisterComponentClass<TComponent>("TComponent", "", [](TClassBuilder<TComponent>& b) {
-    b.Int("Tag", [](TComponent* o, int v) { o->Tag = v; });
-  });
+  RegisterComponentClass<TComponent>(
+      "TComponent", "", [](TClassBuilder<TComponent>& b) { b.Int("Tag", [](TComponent* o, int v) { o->Tag = v; }); });
   RegisterComponentClass<TControl>("TControl", "TComponent", [](TClassBuilder<TControl>& b) {
     b.Int("Left", [](TControl* o, int v) { o->SetLeft(v); });
     b.Int("Top", [](TControl* o, int v) { o->SetTop(v); });
@@ -611,12 +611,12 @@ void RegisterStandardClasses() {
     b.Event("OnKeyPress", &TWinControl::OnKeyPress);
   });
   RegisterComponentClass<TCustomControl>("TCustomControl", "TWinControl");
-  RegisterComponentClass<TScrollingWinControl>("TScrollingWinControl", "TWinControl",
-                                               [](TClassBuilder<TScrollingWinControl>& b) {
-                                                 b.Bool("AutoScroll", [](TScrollingWinControl* o, bool v) { o->AutoScroll = v; });
-                                                 ScrollBarProps(b, "HorzScrollBar", &TScrollingWinControl::HorzScrollBar);
-                                                 ScrollBarProps(b, "VertScrollBar", &TScrollingWinControl::VertScrollBar);
-                                               });
+  RegisterComponentClass<TScrollingWinControl>(
+      "TScrollingWinControl", "TWinControl", [](TClassBuilder<TScrollingWinControl>& b) {
+        b.Bool("AutoScroll", [](TScrollingWinControl* o, bool v) { o->AutoScroll = v; });
+        ScrollBarProps(b, "HorzScrollBar", &TScrollingWinControl::HorzScrollBar);
+        ScrollBarProps(b, "VertScrollBar", &TScrollingWinControl::VertScrollBar);
+      });
   RegisterComponentClass<TScrollBox>("TScrollBox", "TScrollingWinControl");
   RegisterComponentClass<TCustomForm>("TCustomForm", "TScrollingWinControl", [](TClassBuilder<TCustomForm>& b) {
     b.Enum<TBorderStyleItem>("BorderStyle", [](TCustomForm* o, TBorderStyleItem v) { o->SetBorderStyle(v); });
@@ -700,9 +700,7 @@ namespace vcl_internal {
 
 bool IsFormType(const TComponent* component) { return dynamic_cast<const TCustomForm*>(component) != nullptr; }
 
-bool IsPlainFormClass(const std::type_info& type) {
-  return type == typeid(TForm) || type == typeid(TCustomForm);
-}
+bool IsPlainFormClass(const std::type_info& type) { return type == typeid(TForm) || type == typeid(TCustomForm); }
 
 std::string ClassNameOf(const std::type_info& type) { return Demangle(type.name()); }
 

@@ -54,10 +54,10 @@ struct TPropValue {
   Kind kind = vaInt;
   long long Int = 0;
   long double Float = 0;
-  std::string Str;                // string text, identifier, or binary bytes
-  std::vector<std::string> Set;   // set members
-  std::vector<TPropValue> List;   // list items
-  std::vector<Item> Items;        // collection items
+  std::string Str;               // string text, identifier, or binary bytes
+  std::vector<std::string> Set;  // set members
+  std::vector<TPropValue> List;  // list items
+  std::vector<Item> Items;       // collection items
   int Line = 0;
 };
 
@@ -99,13 +99,13 @@ class TClassRegistry {
 template <class E>
 struct TEnumNames;  // specialise with: static const std::vector<std::string>& Get();
 
-#define VCL_ENUM_NAMES(E, ...)                                   \
-  template <>                                                    \
-  struct TEnumNames<E> {                                         \
-    static const std::vector<std::string>& Get() {               \
-      static const std::vector<std::string> names{__VA_ARGS__};  \
-      return names;                                              \
-    }                                                            \
+#define VCL_ENUM_NAMES(E, ...)                                  \
+  template <>                                                   \
+  struct TEnumNames<E> {                                        \
+    static const std::vector<std::string>& Get() {              \
+      static const std::vector<std::string> names{__VA_ARGS__}; \
+      return names;                                             \
+    }                                                           \
   };
 
 class TReader {
@@ -176,8 +176,7 @@ class TBinder {
     static_assert(std::is_base_of_v<C, T>);
     b_.Fields[name] = [member, name](TComponent* root, TComponent* component) {
       U* typed = dynamic_cast<U*>(component);
-      if (typed == nullptr)
-        throw EReadError("Field " + name + " does not fit the class " + component->ClassName());
+      if (typed == nullptr) throw EReadError("Field " + name + " does not fit the class " + component->ClassName());
       static_cast<T*>(root)->*member = typed;
     };
     return *this;
@@ -202,7 +201,9 @@ class TBinder {
 };
 
 template <class T>
-concept HasPublish = requires(TBinder<T>& b) { T::Publish(b); };
+concept HasPublish = requires(TBinder<T>& b) {
+  T::Publish(b);
+};
 
 template <class T>
 const TFormBindings& BindingsOf() {
@@ -257,7 +258,8 @@ class TClassBuilder {
   }
   template <class Sig>
   TClassBuilder& Event(const std::string& name, TEvent<Sig> T::*member) {
-    return Custom(name, [member](T* o, const TPropValue& v, TReader& r) { o->*member = r.template Handler<Sig>(r.AsIdent(v)); });
+    return Custom(
+        name, [member](T* o, const TPropValue& v, TReader& r) { o->*member = r.template Handler<Sig>(r.AsIdent(v)); });
   }
   // A reference to another component of the root, set once the tree is read.
   template <class U>

@@ -3,8 +3,10 @@
 // queue, the virtual clock and scripted dialog answers.
 #pragma once
 
-#include "platform/vcl/buttons.h"
 #include "platform/rtl/classes.h"
+#include "platform/rtl/inifiles.h"
+#include "platform/rtl/sysutils.h"
+#include "platform/vcl/buttons.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/controls.h"
 #include "platform/vcl/dialogs.h"
@@ -13,11 +15,9 @@
 #include "platform/vcl/forms.h"
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/grids.h"
-#include "platform/rtl/inifiles.h"
 #include "platform/vcl/input.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/printers.h"
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/streaming.h"
-#include "platform/rtl/sysutils.h"
 #include "platform/win32/win32.h"

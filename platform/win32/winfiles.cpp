@@ -40,7 +40,7 @@ bool LessName(const std::string& a, const std::string& b) {
 }
 
 bool Exists(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   return ::lstat(path.c_str(), &st) == 0;
 }
 
@@ -109,7 +109,7 @@ struct Search {
 };
 
 void Fill(const std::string& folder, const std::string& name, WIN32_FIND_DATA* data) {
-  struct stat st{};
+  struct stat st {};
   const std::string full = folder + "/" + name;
   data->cFileName = name;
   data->dwFileAttributes = 0;
@@ -172,7 +172,7 @@ std::string ResolvePath(const std::string& path) {
 
 DWORD GetFileAttributes(const char* path) {
   if (path == nullptr) return INVALID_FILE_ATTRIBUTES;
-  struct stat st{};
+  struct stat st {};
   if (::stat(ResolvePath(path).c_str(), &st) != 0) return INVALID_FILE_ATTRIBUTES;
   DWORD a = S_ISDIR(st.st_mode) ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_ARCHIVE;
   if ((st.st_mode & S_IWUSR) == 0) a |= FILE_ATTRIBUTE_READONLY;
@@ -182,7 +182,7 @@ DWORD GetFileAttributes(const char* path) {
 BOOL DeleteFile(const char* path) {
   if (path == nullptr) return 0;
   const std::string p = ResolvePath(path);
-  struct stat st{};
+  struct stat st {};
   if (::lstat(p.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return 0;
   return ::unlink(p.c_str()) == 0 ? 1 : 0;
 }
@@ -202,7 +202,7 @@ BOOL CopyFile(const char* from, const char* to, BOOL failIfExists) {
   if (failIfExists && Exists(dst)) return 0;
   std::string data;
   if (!ReadWholeFile(src, &data)) return 0;
-  struct stat st{};
+  struct stat st {};
   const unsigned mode = ::stat(src.c_str(), &st) == 0 ? (st.st_mode & 0777) : 0600;
   return WriteFileAtomically(dst, data, mode) ? 1 : 0;
 }
@@ -295,7 +295,7 @@ std::string GetProgramDirectory() { return EnsureFolder("MORVANE_PROGDIR", "XDG_
 
 bool WriteFileAtomically(const std::string& path, const std::string& data, unsigned mode) {
   const std::string target = ResolvePath(path);
-  struct stat st{};
+  struct stat st {};
   if (::stat(target.c_str(), &st) == 0) mode = st.st_mode & 0777;
   std::string temp = target + ".XXXXXX";
   const int fd = ::mkstemp(temp.data());

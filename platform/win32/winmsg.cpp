@@ -176,28 +176,71 @@ BOOL TranslateMessage(const MSG* msg) {
     ch = '0' + (vk - VK_NUMPAD0);
   } else {
     switch (vk) {
-      case VK_BACK: ch = 8; break;
-      case VK_TAB: ch = 9; break;
-      case VK_RETURN: ch = 13; break;
-      case VK_ESCAPE: ch = 27; break;
-      case VK_SPACE: ch = ' '; break;
-      case VK_MULTIPLY: ch = '*'; break;
-      case VK_ADD: ch = '+'; break;
-      case VK_SUBTRACT: ch = '-'; break;
-      case VK_DECIMAL: ch = '.'; break;
-      case VK_DIVIDE: ch = '/'; break;
-      case VK_OEM_1: ch = shift ? ':' : ';'; break;
-      case VK_OEM_PLUS: ch = shift ? '+' : '='; break;
-      case VK_OEM_COMMA: ch = shift ? '<' : ','; break;
-      case VK_OEM_MINUS: ch = shift ? '_' : '-'; break;
-      case VK_OEM_PERIOD: ch = shift ? '>' : '.'; break;
-      case VK_OEM_2: ch = shift ? '?' : '/'; break;
-      case VK_OEM_3: ch = shift ? '~' : '`'; break;
-      case VK_OEM_4: ch = shift ? '{' : '['; break;
-      case VK_OEM_5: ch = shift ? '|' : '\\'; break;
-      case VK_OEM_6: ch = shift ? '}' : ']'; break;
-      case VK_OEM_7: ch = shift ? '"' : '\''; break;
-      default: break;
+      case VK_BACK:
+        ch = 8;
+        break;
+      case VK_TAB:
+        ch = 9;
+        break;
+      case VK_RETURN:
+        ch = 13;
+        break;
+      case VK_ESCAPE:
+        ch = 27;
+        break;
+      case VK_SPACE:
+        ch = ' ';
+        break;
+      case VK_MULTIPLY:
+        ch = '*';
+        break;
+      case VK_ADD:
+        ch = '+';
+        break;
+      case VK_SUBTRACT:
+        ch = '-';
+        break;
+      case VK_DECIMAL:
+        ch = '.';
+        break;
+      case VK_DIVIDE:
+        ch = '/';
+        break;
+      case VK_OEM_1:
+        ch = shift ? ':' : ';';
+        break;
+      case VK_OEM_PLUS:
+        ch = shift ? '+' : '=';
+        break;
+      case VK_OEM_COMMA:
+        ch = shift ? '<' : ',';
+        break;
+      case VK_OEM_MINUS:
+        ch = shift ? '_' : '-';
+        break;
+      case VK_OEM_PERIOD:
+        ch = shift ? '>' : '.';
+        break;
+      case VK_OEM_2:
+        ch = shift ? '?' : '/';
+        break;
+      case VK_OEM_3:
+        ch = shift ? '~' : '`';
+        break;
+      case VK_OEM_4:
+        ch = shift ? '{' : '[';
+        break;
+      case VK_OEM_5:
+        ch = shift ? '|' : '\\';
+        break;
+      case VK_OEM_6:
+        ch = shift ? '}' : ']';
+        break;
+      case VK_OEM_7:
+        ch = shift ? '"' : '\'';
+        break;
+      default:
+        break;
     }
   }
   if (ch < 0) return 0;
@@ -281,15 +324,15 @@ bool KeyForChar(char c, WORD* virtualKey, bool* shift) {
       WORD vk;
       bool shift;
     } table[] = {
-        {' ', VK_SPACE, false},     {'\b', VK_BACK, false},     {'\t', VK_TAB, false},       {'\r', VK_RETURN, false},
-        {'\x1b', VK_ESCAPE, false}, {')', '0', true},           {'!', '1', true},            {'@', '2', true},
-        {'#', '3', true},           {'$', '4', true},           {'%', '5', true},            {'^', '6', true},
-        {'&', '7', true},           {'*', '8', true},           {'(', '9', true},            {';', VK_OEM_1, false},
-        {':', VK_OEM_1, true},      {'=', VK_OEM_PLUS, false},  {'+', VK_OEM_PLUS, true},    {',', VK_OEM_COMMA, false},
-        {'<', VK_OEM_COMMA, true},  {'-', VK_OEM_MINUS, false}, {'_', VK_OEM_MINUS, true},   {'.', VK_OEM_PERIOD, false},
-        {'>', VK_OEM_PERIOD, true}, {'/', VK_OEM_2, false},     {'?', VK_OEM_2, true},       {'`', VK_OEM_3, false},
-        {'~', VK_OEM_3, true},      {'[', VK_OEM_4, false},     {'{', VK_OEM_4, true},       {'\\', VK_OEM_5, false},
-        {'|', VK_OEM_5, true},      {']', VK_OEM_6, false},     {'}', VK_OEM_6, true},       {'\'', VK_OEM_7, false},
+        {' ', VK_SPACE, false},     {'\b', VK_BACK, false},     {'\t', VK_TAB, false},     {'\r', VK_RETURN, false},
+        {'\x1b', VK_ESCAPE, false}, {')', '0', true},           {'!', '1', true},          {'@', '2', true},
+        {'#', '3', true},           {'$', '4', true},           {'%', '5', true},          {'^', '6', true},
+        {'&', '7', true},           {'*', '8', true},           {'(', '9', true},          {';', VK_OEM_1, false},
+        {':', VK_OEM_1, true},      {'=', VK_OEM_PLUS, false},  {'+', VK_OEM_PLUS, true},  {',', VK_OEM_COMMA, false},
+        {'<', VK_OEM_COMMA, true},  {'-', VK_OEM_MINUS, false}, {'_', VK_OEM_MINUS, true}, {'.', VK_OEM_PERIOD, false},
+        {'>', VK_OEM_PERIOD, true}, {'/', VK_OEM_2, false},     {'?', VK_OEM_2, true},     {'`', VK_OEM_3, false},
+        {'~', VK_OEM_3, true},      {'[', VK_OEM_4, false},     {'{', VK_OEM_4, true},     {'\\', VK_OEM_5, false},
+        {'|', VK_OEM_5, true},      {']', VK_OEM_6, false},     {'}', VK_OEM_6, true},     {'\'', VK_OEM_7, false},
         {'"', VK_OEM_7, true},
     };
     bool found = false;

@@ -51,8 +51,8 @@ namespace win32msg {
 
 // Headless controls.
 std::size_t QueueLength();
-void ClearQueue();                 // drops posted messages and a pending quit
-bool QuitPosted(int* exitCode);    // a WM_QUIT is pending
+void ClearQueue();                               // drops posted messages and a pending quit
+bool QuitPosted(int* exitCode);                  // a WM_QUIT is pending
 bool NextTimerDue(unsigned long long* dueTick);  // earliest due time of any timer
 void SetKeyState(int virtualKey, bool down);
 unsigned BeepCount();

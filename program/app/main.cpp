@@ -2,12 +2,12 @@
 // window and the message loop. The program reads no command-line argument.
 #include <cstdio>
 
-#include "program/shell/aboutbox.h"
-#include "program/shell/childform.h"
-#include "program/shell/mainform.h"
 #include "platform/vcl/fltk/fltk_mirror.h"
 #include "platform/vcl/forms.h"
 #include "platform/win32/winclock.h"
+#include "program/shell/aboutbox.h"
+#include "program/shell/childform.h"
+#include "program/shell/mainform.h"
 
 int main() {
   if (!StartProgram()) {
@@ -28,9 +28,10 @@ int main() {
   MainForm->Show();
   Application->AdvanceTime(2000);
   Application->ProcessMessages();
-  std::printf("morvane2001: started without windows (interview page %d ready); "
-              "no display to show it on.\n",
-              PageShown ? CurPageIndex : -1);
+  std::printf(
+      "morvane2001: started without windows (interview page %d ready); "
+      "no display to show it on.\n",
+      PageShown ? CurPageIndex : -1);
   MainForm->Close();
   Application->ProcessMessages();
   return 0;

@@ -11,4 +11,3 @@ using ExtendedBytes = std::array<std::uint8_t, 10>;
 
 ExtendedBytes EncodeExtended(long double value);
 long double DecodeExtended(const std::uint8_t* bytes);
-

@@ -1,14 +1,14 @@
 #include "program/engine/fieldstore.h"
 
-#include "program/engine/extended.h"
-#include "program/engine/listops.h"
-#include "program/engine/textutil.h"
-
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "program/engine/extended.h"
+#include "program/engine/listops.h"
+#include "program/engine/textutil.h"
 
 TFieldCell* FieldStore = nullptr;
 bool ReturnModified = false;
@@ -31,27 +31,25 @@ TFieldCell& Cell(int id) { return FieldStore[id - 1]; }
 TFieldCell* FindCell(int id) { return FieldStore != nullptr && IsValidFieldId(id) ? &Cell(id) : nullptr; }
 
 bool HoldsNumber(std::uint8_t kind) {
-    return kind == fkNone || kind == fkInteger || kind == fkDollars || kind == fkCents;
+  return kind == fkNone || kind == fkInteger || kind == fkDollars || kind == fkCents;
 }
 
-bool HoldsPointer(std::uint8_t kind) {
-    return kind == fkLongText || kind == fkList || kind == fkWorksheets;
-}
+bool HoldsPointer(std::uint8_t kind) { return kind == fkLongText || kind == fkList || kind == fkWorksheets; }
 
 // The cell that a setter may write: an unset field takes `unsetKind`, a field
 // whose kind `accepts` refuses is reported and left alone (nil).
 TFieldCell* WritableCell(int id, TFieldKind unsetKind, bool (*accepts)(std::uint8_t), const char* accessor) {
-    TFieldCell* cell = FindCell(id);
-    if (cell == nullptr) {
-        return nullptr;
-    }
-    if (cell->Kind == fkNone) {
-        cell->Kind = unsetKind;
-    } else if (!accepts(cell->Kind)) {
-        ReportFieldKindError(id, accessor);
-        return nullptr;
-    }
-    return cell;
+  TFieldCell* cell = FindCell(id);
+  if (cell == nullptr) {
+    return nullptr;
+  }
+  if (cell->Kind == fkNone) {
+    cell->Kind = unsetKind;
+  } else if (!accepts(cell->Kind)) {
+    ReportFieldKindError(id, accessor);
+    return nullptr;
+  }
+  return cell;
 }
 
 bool IsList(std::uint8_t kind) { return kind == fkList; }
@@ -59,106 +57,106 @@ bool IsCheck(std::uint8_t kind) { return kind == fkCheck; }
 
 // Sets a check byte; a change sets ReturnModified.
 void SetCheckByte(TFieldCell& cell, bool checked) {
-    if ((cell.Value[0] != 0) != checked) {
-        ReturnModified = true;
-    }
-    cell.Value[0] = checked ? 1 : 0;
+  if ((cell.Value[0] != 0) != checked) {
+    ReturnModified = true;
+  }
+  cell.Value[0] = checked ? 1 : 0;
 }
 
 template <class T>
 T* CellPointer(const TFieldCell& cell) {
-    T* p = nullptr;
-    std::memcpy(&p, cell.Value, sizeof p);
-    return p;
+  T* p = nullptr;
+  std::memcpy(&p, cell.Value, sizeof p);
+  return p;
 }
 
 template <class T>
 void SetCellPointer(TFieldCell& cell, T* p) {
-    std::memcpy(cell.Value, &p, sizeof p);
+  std::memcpy(cell.Value, &p, sizeof p);
 }
 
 void SetCellNumber(TFieldCell& cell, long double value) {
-    const ExtendedBytes bytes = EncodeExtended(value);
-    std::memcpy(cell.Value, bytes.data(), bytes.size());
+  const ExtendedBytes bytes = EncodeExtended(value);
+  std::memcpy(cell.Value, bytes.data(), bytes.size());
 }
 
 std::string InlineText(const TFieldCell& cell) {
-    const std::size_t length = std::min<std::size_t>(cell.Value[0], MaxInlineTextLength);
-    return std::string(reinterpret_cast<const char*>(cell.Value + 1), length);
+  const std::size_t length = std::min<std::size_t>(cell.Value[0], MaxInlineTextLength);
+  return std::string(reinterpret_cast<const char*>(cell.Value + 1), length);
 }
 
 // The text of a kind-0 or kind-4 cell: the text of its block, empty without one.
 std::string BlockText(const TFieldCell& cell) { return ShortStrText(CellPointer<unsigned char>(cell)); }
 
 bool IsExclusivePairMember(int id, int& first) {
-    if ((id >= 9 && id <= 10) || (id >= 17 && id <= 20) || (id >= 33 && id <= 34)) {
-        first = (id % 2 == 1) ? id : id - 1;
-        return true;
-    }
-    if (id >= 132 && id <= 143) {
-        first = (id % 2 == 0) ? id : id - 1;
-        return true;
-    }
-    return false;
+  if ((id >= 9 && id <= 10) || (id >= 17 && id <= 20) || (id >= 33 && id <= 34)) {
+    first = (id % 2 == 1) ? id : id - 1;
+    return true;
+  }
+  if (id >= 132 && id <= 143) {
+    first = (id % 2 == 0) ? id : id - 1;
+    return true;
+  }
+  return false;
 }
 
 void ViewNumber(int id, long double value) {
-    if (formView) {
-        formView->SetNumValue(id, value);
-    }
+  if (formView) {
+    formView->SetNumValue(id, value);
+  }
 }
 
 void ViewText(int id, const std::string& text) {
-    if (formView) {
-        formView->SetText(id, text);
-    }
+  if (formView) {
+    formView->SetText(id, text);
+  }
 }
 
 void ViewClear(int id) {
-    if (formView) {
-        formView->Clear(id);
-    }
+  if (formView) {
+    formView->Clear(id);
+  }
 }
 
 // Displays a number as the form's fixed-point formatting does: `decimals`
 // places, at most `precision` significant digits, and exponent notation when
 // the whole part has more digits than the precision allows.
 std::string FormatFieldNumber(long double value, int precision, int decimals) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*Le", precision - 1, value);
-    const char* e = std::strchr(buffer, 'e');
-    const int exponent = e ? std::atoi(e + 1) : 0;
-    const int wholeDigits = exponent + 1;
-    if (wholeDigits > precision) {
-        // Exponent notation: the significant digits without trailing zeros.
-        std::string mantissa(static_cast<const char*>(buffer), e);
-        if (mantissa.find('.') != std::string::npos) {
-            while (mantissa.back() == '0') {
-                mantissa.pop_back();
-            }
-            if (mantissa.back() == '.') {
-                mantissa.pop_back();
-            }
-        }
-        return mantissa + "E" + std::to_string(exponent);
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*Le", precision - 1, value);
+  const char* e = std::strchr(buffer, 'e');
+  const int exponent = e ? std::atoi(e + 1) : 0;
+  const int wholeDigits = exponent + 1;
+  if (wholeDigits > precision) {
+    // Exponent notation: the significant digits without trailing zeros.
+    std::string mantissa(static_cast<const char*>(buffer), e);
+    if (mantissa.find('.') != std::string::npos) {
+      while (mantissa.back() == '0') {
+        mantissa.pop_back();
+      }
+      if (mantissa.back() == '.') {
+        mantissa.pop_back();
+      }
     }
-    const int places = std::max(0, std::min(decimals, precision - std::max(wholeDigits, 1)));
-    std::snprintf(buffer, sizeof buffer, "%.*Lf", places, value);
-    std::string text = buffer;
-    if (places < decimals) {
-        if (places == 0) {
-            text += '.';
-        }
-        text.append(static_cast<std::size_t>(decimals - places), '0');
+    return mantissa + "E" + std::to_string(exponent);
+  }
+  const int places = std::max(0, std::min(decimals, precision - std::max(wholeDigits, 1)));
+  std::snprintf(buffer, sizeof buffer, "%.*Lf", places, value);
+  std::string text = buffer;
+  if (places < decimals) {
+    if (places == 0) {
+      text += '.';
     }
-    // A value that rounds to zero shows no sign.
-    if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) {
-        text.erase(0, 1);
-    }
-    return text;
+    text.append(static_cast<std::size_t>(decimals - places), '0');
+  }
+  // A value that rounds to zero shows no sign.
+  if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) {
+    text.erase(0, 1);
+  }
+  return text;
 }
 
-} // namespace
+}  // namespace
 
 // --- Cells ---------------------------------------------------------------------------
 
@@ -170,129 +168,126 @@ void SetCellList(TFieldCell& cell, TStringList* list) { SetCellPointer(cell, lis
 void SetCellWorksheets(TFieldCell& cell, TWorksheetSet* set) { SetCellPointer(cell, set); }
 long double CellNumber(const TFieldCell& cell) { return DecodeExtended(cell.Value); }
 
-std::string CellText(const TFieldCell& cell) {
-    return cell.Kind == fkShortText ? InlineText(cell) : BlockText(cell);
-}
+std::string CellText(const TFieldCell& cell) { return cell.Kind == fkShortText ? InlineText(cell) : BlockText(cell); }
 
 // --- Text blocks -------------------------------------------------------------------
 
 unsigned char* NewShortStr(const std::string& text) {
-    if (text.empty()) {
-        return sharedEmptyText;
-    }
-    const std::size_t length = std::min(text.size(), MaxTextLength);
-    auto* block = new unsigned char[ShortStrBlockSize]();
-    block[0] = static_cast<unsigned char>(length);
-    std::memcpy(block + 1, text.data(), length);
-    return block;
+  if (text.empty()) {
+    return sharedEmptyText;
+  }
+  const std::size_t length = std::min(text.size(), MaxTextLength);
+  auto* block = new unsigned char[ShortStrBlockSize]();
+  block[0] = static_cast<unsigned char>(length);
+  std::memcpy(block + 1, text.data(), length);
+  return block;
 }
 
 void DisposeShortStr(unsigned char* block) {
-    if (block == nullptr || block == sharedEmptyText) {
-        return;
-    }
-    delete[] block;
+  if (block == nullptr || block == sharedEmptyText) {
+    return;
+  }
+  delete[] block;
 }
 
 std::string ShortStrText(const unsigned char* block) {
-    if (block == nullptr) {
-        return {};
-    }
-    return std::string(reinterpret_cast<const char*>(block + 1), block[0]);
+  if (block == nullptr) {
+    return {};
+  }
+  return std::string(reinterpret_cast<const char*>(block + 1), block[0]);
 }
 
 // --- Life of the store ---------------------------------------------------------------
 
 void NewFieldStore() {
-    if (FieldStore == nullptr) {
-        FieldStore = new TFieldCell[FieldCount];
-    }
-    std::memset(FieldStore, 0, sizeof(TFieldCell) * FieldCount);
+  if (FieldStore == nullptr) {
+    FieldStore = new TFieldCell[FieldCount];
+  }
+  std::memset(FieldStore, 0, sizeof(TFieldCell) * FieldCount);
 }
 
 void SetNewReturnDefaults() {
-    if (FieldStore == nullptr) {
-        return;
-    }
-    for (int id : {9, 17, 19, 30, 33, 142, 178, 181, 184, 193}) {
-        SetFieldChecked(id);
-    }
-    SetFieldStr(997, "11110047", false);
-    SetFieldInt(514, -1, false);
-    SetFieldInt(587, -1, false);
+  if (FieldStore == nullptr) {
+    return;
+  }
+  for (int id : {9, 17, 19, 30, 33, 142, 178, 181, 184, 193}) {
+    SetFieldChecked(id);
+  }
+  SetFieldStr(997, "11110047", false);
+  SetFieldInt(514, -1, false);
+  SetFieldInt(587, -1, false);
 }
 
 void ClearCell(TFieldCell& cell) {
-    switch (cell.Kind) {
+  switch (cell.Kind) {
     case fkLongText:
-        if (auto* block = CellPointer<unsigned char>(cell)) {
-            DisposeShortStr(block);
-            std::memset(cell.Value, 0, sizeof cell.Value);
-            cell.Kind = fkNone;
-        }
-        break;
-    case fkList:
-        if (auto* list = CellPointer<TStringList>(cell)) {
-            FreeStringList(list);
-            std::memset(cell.Value, 0, sizeof cell.Value);
-            cell.Kind = fkNone;
-        }
-        break;
-    case fkWorksheets:
-        if (auto* set = CellPointer<TWorksheetSet>(cell)) {
-            for (auto& record : *set) {
-                ClearCell(record->Cell);
-            }
-            delete set;
-            std::memset(cell.Value, 0, sizeof cell.Value);
-            cell.Kind = fkNone;
-        }
-        break;
-    case fkShortText:
-        cell.Value[0] = 0;
-        break;
-    case fkCheck:
-        cell.Value[0] = 0;
-        break;
-    default:
+      if (auto* block = CellPointer<unsigned char>(cell)) {
+        DisposeShortStr(block);
         std::memset(cell.Value, 0, sizeof cell.Value);
-        break;
-    }
+        cell.Kind = fkNone;
+      }
+      break;
+    case fkList:
+      if (auto* list = CellPointer<TStringList>(cell)) {
+        FreeStringList(list);
+        std::memset(cell.Value, 0, sizeof cell.Value);
+        cell.Kind = fkNone;
+      }
+      break;
+    case fkWorksheets:
+      if (auto* set = CellPointer<TWorksheetSet>(cell)) {
+        for (auto& record : *set) {
+          ClearCell(record->Cell);
+        }
+        delete set;
+        std::memset(cell.Value, 0, sizeof cell.Value);
+        cell.Kind = fkNone;
+      }
+      break;
+    case fkShortText:
+      cell.Value[0] = 0;
+      break;
+    case fkCheck:
+      cell.Value[0] = 0;
+      break;
+    default:
+      std::memset(cell.Value, 0, sizeof cell.Value);
+      break;
+  }
 }
 
 void ClearField(int id) {
-    if (FieldStore != nullptr && IsValidFieldId(id)) {
-        ClearCell(Cell(id));
-    }
+  if (FieldStore != nullptr && IsValidFieldId(id)) {
+    ClearCell(Cell(id));
+  }
 }
 
 void ZeroCurrentRecordArea() {
-    if (FieldStore == nullptr) {
-        return;
-    }
-    std::memset(&Cell(CurrentRecordFirst), 0,
-                sizeof(TFieldCell) * (CurrentRecordLast - CurrentRecordFirst + 1));
-    std::memset(&Cell(CurrentRecordExtraFirst), 0,
-                sizeof(TFieldCell) * (CurrentRecordExtraLast - CurrentRecordExtraFirst + 1));
+  if (FieldStore == nullptr) {
+    return;
+  }
+  std::memset(&Cell(CurrentRecordFirst), 0, sizeof(TFieldCell) * (CurrentRecordLast - CurrentRecordFirst + 1));
+  std::memset(&Cell(CurrentRecordExtraFirst), 0,
+              sizeof(TFieldCell) * (CurrentRecordExtraLast - CurrentRecordExtraFirst + 1));
 }
 
 void ClearFieldStore() {
-    std::fill(std::begin(CarExpenseMethods), std::end(CarExpenseMethods), false);
-    std::fill(std::begin(SelfEducationCategories), std::end(SelfEducationCategories), false);
-    if (FieldStore == nullptr) {
-        return;
-    }
-    // The area may share its pointers with worksheet records: zero it, free nothing.
-    ZeroCurrentRecordArea();
-    for (int id = 1; id <= FieldCount; ++id) {
-        ClearField(id);
-    }
+  std::fill(std::begin(CarExpenseMethods), std::end(CarExpenseMethods), false);
+  std::fill(std::begin(SelfEducationCategories), std::end(SelfEducationCategories), false);
+  if (FieldStore == nullptr) {
+    return;
+  }
+  // The area may share its pointers with worksheet records: zero it, free nothing.
+  ZeroCurrentRecordArea();
+  for (int id = 1; id <= FieldCount; ++id) {
+    ClearField(id);
+  }
 }
 
 void FreeFieldStore() {
-    ClearFieldStore();
-    delete[] FieldStore;
-    FieldStore = nullptr;
+  ClearFieldStore();
+  delete[] FieldStore;
+  FieldStore = nullptr;
 }
 
 // --- Kinds -----------------------------------------------------------------------------
@@ -300,35 +295,35 @@ void FreeFieldStore() {
 bool IsValidFieldId(int id) { return id > 0 && id < 1300; }
 
 TFieldKind FieldKind(int id) {
-    if (FieldStore == nullptr || !IsValidFieldId(id)) {
-        return fkNone;
-    }
-    return static_cast<TFieldKind>(Cell(id).Kind);
+  if (FieldStore == nullptr || !IsValidFieldId(id)) {
+    return fkNone;
+  }
+  return static_cast<TFieldKind>(Cell(id).Kind);
 }
 
 void SetFieldKind(int id, TFieldKind kind) {
-    TFieldCell* found = FindCell(id);
-    if (found == nullptr) {
-        return;
-    }
-    TFieldCell& cell = *found;
-    const std::uint8_t old = cell.Kind;
-    if (old == fkLongText) {
-        DisposeShortStr(CellPointer<unsigned char>(cell));
-        SetCellPointer<unsigned char>(cell, nullptr);
-    } else if (old == fkList) {
-        FreeStringList(CellPointer<TStringList>(cell));
-        SetCellPointer<TStringList>(cell, nullptr);
-    } else if (old == fkWorksheets && kind != fkWorksheets) {
-        // The set would be lost with its pointer: free it as clearing would.
-        ClearCell(cell);
-    }
-    // Bytes kept in place never turn into a pointer, and a pointer never turns
-    // into a number or a text; numbers keep their value between kinds 1 to 3.
-    if (HoldsPointer(old) != HoldsPointer(kind) && old != fkNone) {
-        std::memset(cell.Value, 0, sizeof cell.Value);
-    }
-    cell.Kind = kind;
+  TFieldCell* found = FindCell(id);
+  if (found == nullptr) {
+    return;
+  }
+  TFieldCell& cell = *found;
+  const std::uint8_t old = cell.Kind;
+  if (old == fkLongText) {
+    DisposeShortStr(CellPointer<unsigned char>(cell));
+    SetCellPointer<unsigned char>(cell, nullptr);
+  } else if (old == fkList) {
+    FreeStringList(CellPointer<TStringList>(cell));
+    SetCellPointer<TStringList>(cell, nullptr);
+  } else if (old == fkWorksheets && kind != fkWorksheets) {
+    // The set would be lost with its pointer: free it as clearing would.
+    ClearCell(cell);
+  }
+  // Bytes kept in place never turn into a pointer, and a pointer never turns
+  // into a number or a text; numbers keep their value between kinds 1 to 3.
+  if (HoldsPointer(old) != HoldsPointer(kind) && old != fkNone) {
+    std::memset(cell.Value, 0, sizeof cell.Value);
+  }
+  cell.Kind = kind;
 }
 
 void ReportFieldKindError(int /*id*/, const char* /*accessor*/) {}
@@ -336,257 +331,257 @@ void ReportFieldKindError(int /*id*/, const char* /*accessor*/) {}
 // --- Setters ---------------------------------------------------------------------------
 
 void SetFieldVal(int id, long double value, bool view) {
-    TFieldCell* found = WritableCell(id, fkDollars, HoldsNumber, "SetFieldVal");
-    if (found == nullptr) {
-        return;
-    }
-    TFieldCell& cell = *found;
-    if (CellNumber(cell) != value) {
-        ReturnModified = true;
-    }
-    SetCellNumber(cell, value);
-    if (view) {
-        ViewNumber(id, value);
-    }
+  TFieldCell* found = WritableCell(id, fkDollars, HoldsNumber, "SetFieldVal");
+  if (found == nullptr) {
+    return;
+  }
+  TFieldCell& cell = *found;
+  if (CellNumber(cell) != value) {
+    ReturnModified = true;
+  }
+  SetCellNumber(cell, value);
+  if (view) {
+    ViewNumber(id, value);
+  }
 }
 
 void SetFieldInt(int id, int value, bool view) { SetFieldVal(id, static_cast<long double>(value), view); }
 
 bool StoreCellText(TFieldCell& cell, const std::string& text) {
-    if (cell.Kind == fkNone) {
-        cell.Kind = fkShortText;
-    } else if (cell.Kind != fkLongText && cell.Kind != fkShortText) {
-        return false;
-    }
-    if (cell.Kind == fkLongText) {
-        DisposeShortStr(CellPointer<unsigned char>(cell));
-        SetCellPointer<unsigned char>(cell, nullptr);
-    }
-    if (text.size() > MaxInlineTextLength) {
-        std::memset(cell.Value, 0, sizeof cell.Value);
-        SetCellPointer(cell, NewShortStr(text));
-        cell.Kind = fkLongText;
-    } else {
-        std::memset(cell.Value, 0, sizeof cell.Value);
-        cell.Value[0] = static_cast<std::uint8_t>(text.size());
-        std::memcpy(cell.Value + 1, text.data(), text.size());
-        cell.Kind = fkShortText;
-    }
-    return true;
+  if (cell.Kind == fkNone) {
+    cell.Kind = fkShortText;
+  } else if (cell.Kind != fkLongText && cell.Kind != fkShortText) {
+    return false;
+  }
+  if (cell.Kind == fkLongText) {
+    DisposeShortStr(CellPointer<unsigned char>(cell));
+    SetCellPointer<unsigned char>(cell, nullptr);
+  }
+  if (text.size() > MaxInlineTextLength) {
+    std::memset(cell.Value, 0, sizeof cell.Value);
+    SetCellPointer(cell, NewShortStr(text));
+    cell.Kind = fkLongText;
+  } else {
+    std::memset(cell.Value, 0, sizeof cell.Value);
+    cell.Value[0] = static_cast<std::uint8_t>(text.size());
+    std::memcpy(cell.Value + 1, text.data(), text.size());
+    cell.Kind = fkShortText;
+  }
+  return true;
 }
 
 void SetFieldStr(int id, const std::string& text, bool view) {
-    if (FieldStore == nullptr || !IsValidFieldId(id)) {
-        return;
-    }
-    // Compare with the text as it will be kept, so that storing the same long
-    // text again does not count as a change.
-    if (GetFieldStr(id) != text.substr(0, MaxTextLength)) {
-        ReturnModified = true;
-    }
-    if (!StoreCellText(Cell(id), text)) {
-        ReportFieldKindError(id, "SetFieldStr");
-        return;
-    }
-    if (view) {
-        ViewText(id, text);
-    }
+  if (FieldStore == nullptr || !IsValidFieldId(id)) {
+    return;
+  }
+  // Compare with the text as it will be kept, so that storing the same long
+  // text again does not count as a change.
+  if (GetFieldStr(id) != text.substr(0, MaxTextLength)) {
+    ReturnModified = true;
+  }
+  if (!StoreCellText(Cell(id), text)) {
+    ReportFieldKindError(id, "SetFieldStr");
+    return;
+  }
+  if (view) {
+    ViewText(id, text);
+  }
 }
 
 void SetFieldLst(int id, TStringList* list) {
-    if (TFieldCell* cell = WritableCell(id, fkList, IsList, "SetFieldLst")) {
-        SetCellPointer(*cell, list);
-    }
+  if (TFieldCell* cell = WritableCell(id, fkList, IsList, "SetFieldLst")) {
+    SetCellPointer(*cell, list);
+  }
 }
 
 void SetFieldChecked(int id) {
-    TFieldCell* cell = WritableCell(id, fkCheck, IsCheck, "SetFieldChecked");
-    if (cell == nullptr) {
-        return;
+  TFieldCell* cell = WritableCell(id, fkCheck, IsCheck, "SetFieldChecked");
+  if (cell == nullptr) {
+    return;
+  }
+  int first = 0;
+  if (!IsExclusivePairMember(id, first)) {
+    SetCheckByte(*cell, true);
+    ViewText(id, "X");
+    return;
+  }
+  // The partner's kind is neither checked nor changed.
+  for (int member : {first, first + 1}) {
+    const bool checked = member == id;
+    SetCheckByte(Cell(member), checked);
+    if (checked) {
+      ViewText(member, "X");
+    } else {
+      ViewClear(member);
     }
-    int first = 0;
-    if (!IsExclusivePairMember(id, first)) {
-        SetCheckByte(*cell, true);
-        ViewText(id, "X");
-        return;
-    }
-    // The partner's kind is neither checked nor changed.
-    for (int member : {first, first + 1}) {
-        const bool checked = member == id;
-        SetCheckByte(Cell(member), checked);
-        if (checked) {
-            ViewText(member, "X");
-        } else {
-            ViewClear(member);
-        }
-    }
+  }
 }
 
 void SetFieldUnchecked(int id) {
-    if (TFieldCell* cell = WritableCell(id, fkCheck, IsCheck, "SetFieldUnchecked")) {
-        SetCheckByte(*cell, false);
-        ViewText(id, "");
-    }
+  if (TFieldCell* cell = WritableCell(id, fkCheck, IsCheck, "SetFieldUnchecked")) {
+    SetCheckByte(*cell, false);
+    ViewText(id, "");
+  }
 }
 
 // --- Getters ---------------------------------------------------------------------------
 
 long double GetFieldVal(int id, bool zeroMarkers) {
-    const TFieldCell* found = FindCell(id);
-    if (found == nullptr) {
-        return 0;
-    }
-    const TFieldCell& cell = *found;
-    if (!HoldsNumber(cell.Kind)) {
-        ReportFieldKindError(id, "GetFieldVal");
-        return 0;
-    }
-    const long double value = cell.Kind == fkNone ? 0 : CellNumber(cell);
-    if (zeroMarkers && value > 0 && value < 0.005L) {
-        return 0;
-    }
-    return value;
+  const TFieldCell* found = FindCell(id);
+  if (found == nullptr) {
+    return 0;
+  }
+  const TFieldCell& cell = *found;
+  if (!HoldsNumber(cell.Kind)) {
+    ReportFieldKindError(id, "GetFieldVal");
+    return 0;
+  }
+  const long double value = cell.Kind == fkNone ? 0 : CellNumber(cell);
+  if (zeroMarkers && value > 0 && value < 0.005L) {
+    return 0;
+  }
+  return value;
 }
 
 int GetFieldRounded(int id) { return RoundToInt(GetFieldVal(id, false)); }
 
 std::string GetFieldStr(int id) {
-    const TFieldCell* found = FindCell(id);
-    if (found == nullptr) {
-        return {};
-    }
-    const TFieldCell& cell = *found;
-    switch (cell.Kind) {
+  const TFieldCell* found = FindCell(id);
+  if (found == nullptr) {
+    return {};
+  }
+  const TFieldCell& cell = *found;
+  switch (cell.Kind) {
     case fkShortText:
-        return InlineText(cell);
+      return InlineText(cell);
     case fkNone:
     case fkLongText:
-        return BlockText(cell);
+      return BlockText(cell);
     default:
-        ReportFieldKindError(id, "GetFieldStr");
-        return {};
-    }
+      ReportFieldKindError(id, "GetFieldStr");
+      return {};
+  }
 }
 
 std::string GetFieldText(int id) {
-    const TFieldCell* found = FindCell(id);
-    if (found == nullptr) {
-        return {};
-    }
-    const TFieldCell& cell = *found;
-    switch (cell.Kind) {
+  const TFieldCell* found = FindCell(id);
+  if (found == nullptr) {
+    return {};
+  }
+  const TFieldCell& cell = *found;
+  switch (cell.Kind) {
     case fkInteger:
     case fkDollars:
     case fkCents: {
-        const long double value = CellNumber(cell);
-        if (std::fabs(value) < 0.001L) {
-            return {};
-        }
-        if (cell.Kind == fkInteger) {
-            return FormatFieldNumber(std::nearbyint(value), 19, 0);
-        }
-        return cell.Kind == fkDollars ? FormatFieldNumber(value, 8, 0) : FormatFieldNumber(value, 12, 2);
+      const long double value = CellNumber(cell);
+      if (std::fabs(value) < 0.001L) {
+        return {};
+      }
+      if (cell.Kind == fkInteger) {
+        return FormatFieldNumber(std::nearbyint(value), 19, 0);
+      }
+      return cell.Kind == fkDollars ? FormatFieldNumber(value, 8, 0) : FormatFieldNumber(value, 12, 2);
     }
     case fkLongText:
-        return BlockText(cell);
+      return BlockText(cell);
     case fkShortText:
-        return InlineText(cell);
+      return InlineText(cell);
     case fkCheck:
-        return cell.Value[0] != 0 ? "X" : "";
+      return cell.Value[0] != 0 ? "X" : "";
     case fkList: {
-        const TStringList* list = CellPointer<TStringList>(cell);
-        return StringListCount(list) > 0 ? StringListFirst(list) : std::string();
+      const TStringList* list = CellPointer<TStringList>(cell);
+      return StringListCount(list) > 0 ? StringListFirst(list) : std::string();
     }
     default:
-        return {};
-    }
+      return {};
+  }
 }
 
 TStringList* GetFieldLst(int id) {
-    const TFieldCell* found = FindCell(id);
-    if (found == nullptr) {
-        return nullptr;
-    }
-    const TFieldCell& cell = *found;
-    if (cell.Kind != fkNone && cell.Kind != fkList) {
-        ReportFieldKindError(id, "GetFieldLst");
-        return nullptr;
-    }
-    return CellPointer<TStringList>(cell);
+  const TFieldCell* found = FindCell(id);
+  if (found == nullptr) {
+    return nullptr;
+  }
+  const TFieldCell& cell = *found;
+  if (cell.Kind != fkNone && cell.Kind != fkList) {
+    ReportFieldKindError(id, "GetFieldLst");
+    return nullptr;
+  }
+  return CellPointer<TStringList>(cell);
 }
 
 TWorksheetSet* GetFieldWorksheets(int id) {
-    const TFieldCell* found = FindCell(id);
-    if (found == nullptr) {
-        return nullptr;
-    }
-    const TFieldCell& cell = *found;
-    return cell.Kind == fkWorksheets ? CellPointer<TWorksheetSet>(cell) : nullptr;
+  const TFieldCell* found = FindCell(id);
+  if (found == nullptr) {
+    return nullptr;
+  }
+  const TFieldCell& cell = *found;
+  return cell.Kind == fkWorksheets ? CellPointer<TWorksheetSet>(cell) : nullptr;
 }
 
 bool FieldChecked(int id) {
-    const TFieldCell* found = FindCell(id);
-    if (found == nullptr) {
-        return false;
-    }
-    const TFieldCell& cell = *found;
-    if (cell.Kind != fkNone && cell.Kind != fkCheck) {
-        ReportFieldKindError(id, "FieldChecked");
-        return false;
-    }
-    return cell.Value[0] != 0;
+  const TFieldCell* found = FindCell(id);
+  if (found == nullptr) {
+    return false;
+  }
+  const TFieldCell& cell = *found;
+  if (cell.Kind != fkNone && cell.Kind != fkCheck) {
+    ReportFieldKindError(id, "FieldChecked");
+    return false;
+  }
+  return cell.Value[0] != 0;
 }
 
 bool FieldNotChecked(int id) {
-    const TFieldCell* found = FindCell(id);
-    if (found == nullptr) {
-        return false;
-    }
-    const TFieldCell& cell = *found;
-    if (cell.Kind != fkNone && cell.Kind != fkCheck) {
-        ReportFieldKindError(id, "FieldNotChecked");
-        return false;
-    }
-    return cell.Value[0] == 0;
+  const TFieldCell* found = FindCell(id);
+  if (found == nullptr) {
+    return false;
+  }
+  const TFieldCell& cell = *found;
+  if (cell.Kind != fkNone && cell.Kind != fkCheck) {
+    ReportFieldKindError(id, "FieldNotChecked");
+    return false;
+  }
+  return cell.Value[0] == 0;
 }
 
 // --- Tests -----------------------------------------------------------------------------
 
 bool FieldEmpty(int id) {
-    const TFieldCell* found = FindCell(id);
-    if (found == nullptr) {
-        return true;
-    }
-    const TFieldCell& cell = *found;
-    switch (cell.Kind) {
+  const TFieldCell* found = FindCell(id);
+  if (found == nullptr) {
+    return true;
+  }
+  const TFieldCell& cell = *found;
+  switch (cell.Kind) {
     case fkNone:
-        return true;
+      return true;
     case fkInteger:
     case fkDollars:
     case fkCents:
-        return std::fabs(CellNumber(cell)) < 0.001L;
+      return std::fabs(CellNumber(cell)) < 0.001L;
     case fkLongText:
-        return Trim(BlockText(cell)).empty();
+      return Trim(BlockText(cell)).empty();
     case fkShortText:
-        return Trim(InlineText(cell)).empty();
+      return Trim(InlineText(cell)).empty();
     case fkCheck:
-        return cell.Value[0] == 0;
+      return cell.Value[0] == 0;
     case fkList:
-        return StringListCount(CellPointer<TStringList>(cell)) == 0;
+      return StringListCount(CellPointer<TStringList>(cell)) == 0;
     case fkWorksheets: {
-        const TWorksheetSet* set = CellPointer<TWorksheetSet>(cell);
-        return set == nullptr || set->empty();
+      const TWorksheetSet* set = CellPointer<TWorksheetSet>(cell);
+      return set == nullptr || set->empty();
     }
     default:
-        return true;
-    }
+      return true;
+  }
 }
 
 bool FieldPresent(int id) { return !FieldEmpty(id); }
 
 bool DateTextEmpty(const std::string& dateText) {
-    const std::string head = dateText.substr(0, 10);
-    return Trim(head).empty() || head == "  /  /    ";
+  const std::string head = dateText.substr(0, 10);
+  return Trim(head).empty() || head == "  /  /    ";
 }
 
 bool FieldPositive(int id) { return GetFieldVal(id, false) > 0.005L; }
@@ -594,8 +589,8 @@ bool FieldPositive(int id) { return GetFieldVal(id, false) > 0.005L; }
 bool FieldNegative(int id) { return GetFieldVal(id, false) < 0; }
 
 bool FieldEnteredZero(int id) {
-    const long double value = GetFieldVal(id, false);
-    return value == DerivedZero || value == EnteredZero;
+  const long double value = GetFieldVal(id, false);
+  return value == DerivedZero || value == EnteredZero;
 }
 
 bool FieldNegativeOrEnteredZero(int id) { return FieldNegative(id) || FieldEnteredZero(id); }
@@ -603,26 +598,26 @@ bool FieldNegativeOrEnteredZero(int id) { return FieldNegative(id) || FieldEnter
 // --- Deleting an item ------------------------------------------------------------------
 
 bool DeleteItemData(const int* ids, int count, bool ask) {
-    bool holdsData = false;
-    for (int i = 0; i < count && !holdsData; ++i) {
-        holdsData = !FieldEmpty(ids[i]);
-    }
-    if (!holdsData) {
-        return true;
-    }
-    if (ask && !AskYesNo("Data exists for this item\r\rAre you sure you want to delete it?\r\r"
-                         "If you select 'Yes' all data for this item will be lost",
-                         "Warning")) {
-        return false;
-    }
-    for (int i = 0; i < count; ++i) {
-        ClearField(ids[i]);
-    }
+  bool holdsData = false;
+  for (int i = 0; i < count && !holdsData; ++i) {
+    holdsData = !FieldEmpty(ids[i]);
+  }
+  if (!holdsData) {
     return true;
+  }
+  if (ask && !AskYesNo("Data exists for this item\r\rAre you sure you want to delete it?\r\r"
+                       "If you select 'Yes' all data for this item will be lost",
+                       "Warning")) {
+    return false;
+  }
+  for (int i = 0; i < count; ++i) {
+    ClearField(ids[i]);
+  }
+  return true;
 }
 
 bool AskYesNo(const std::string& text, const std::string& caption) {
-    return askYesNo ? askYesNo(text, caption) : false;
+  return askYesNo ? askYesNo(text, caption) : false;
 }
 
 void SetFormViewSink(FormViewSink* sink) { formView = sink; }

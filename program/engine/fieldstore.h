@@ -16,15 +16,15 @@
 class TStringList;
 
 enum TFieldKind : std::uint8_t {
-    fkNone = 0,
-    fkInteger = 1,
-    fkDollars = 2,
-    fkCents = 3,
-    fkLongText = 4,
-    fkShortText = 5,
-    fkCheck = 6,
-    fkList = 7,
-    fkWorksheets = 8,
+  fkNone = 0,
+  fkInteger = 1,
+  fkDollars = 2,
+  fkCents = 3,
+  fkLongText = 4,
+  fkShortText = 5,
+  fkCheck = 6,
+  fkList = 7,
+  fkWorksheets = 8,
 };
 
 constexpr int FieldCount = 1299;
@@ -32,9 +32,9 @@ constexpr int FieldCount = 1299;
 // One cell: kind, an unused byte (always 0), ten value bytes whose meaning
 // follows the kind. Kinds 4, 7 and 8 keep a pointer in the first value bytes.
 struct TFieldCell {
-    std::uint8_t Kind;
-    std::uint8_t Unused;
-    std::uint8_t Value[10];
+  std::uint8_t Kind;
+  std::uint8_t Unused;
+  std::uint8_t Value[10];
 };
 static_assert(sizeof(TFieldCell) == 12, "a field cell is 12 bytes");
 
@@ -43,9 +43,9 @@ static_assert(sizeof(TFieldCell) == 12, "a field cell is 12 bytes");
 // or list belongs to the record.
 #pragma pack(push, 1)
 struct TWorksheetRecord {
-    std::uint16_t Instance;
-    std::int32_t FieldId;
-    TFieldCell Cell;
+  std::uint16_t Instance;
+  std::int32_t FieldId;
+  TFieldCell Cell;
 };
 #pragma pack(pop)
 static_assert(sizeof(TWorksheetRecord) == 18, "a worksheet record is 18 bytes");
@@ -60,8 +60,8 @@ inline constexpr long double DerivedZero = 0.0049L;
 
 // --- The store -----------------------------------------------------------------
 
-extern TFieldCell* FieldStore;   // nil until NewFieldStore
-extern bool ReturnModified;      // set when a setter changes a stored value
+extern TFieldCell* FieldStore;  // nil until NewFieldStore
+extern bool ReturnModified;     // set when a setter changes a stored value
 
 // Choices of two item pages that are kept between visits and reset with the store.
 extern bool CarExpenseMethods[4];
@@ -96,7 +96,7 @@ void SetCellTextBlock(TFieldCell& cell, unsigned char* block);
 void SetCellList(TFieldCell& cell, TStringList* list);
 void SetCellWorksheets(TFieldCell& cell, TWorksheetSet* set);
 long double CellNumber(const TFieldCell& cell);
-std::string CellText(const TFieldCell& cell);   // kind 5 in place, kinds 0 and 4 from the block
+std::string CellText(const TFieldCell& cell);  // kind 5 in place, kinds 0 and 4 from the block
 
 // --- Kinds ---------------------------------------------------------------------
 
@@ -141,7 +141,7 @@ bool FieldNegativeOrEnteredZero(int id);
 bool DeleteItemData(const int* ids, int count, bool ask);
 template <std::size_t N>
 bool DeleteItemData(const int (&ids)[N], bool ask) {
-    return DeleteItemData(ids, static_cast<int>(N), ask);
+  return DeleteItemData(ids, static_cast<int>(N), ask);
 }
 bool AskYesNo(const std::string& text, const std::string& caption);
 
@@ -150,13 +150,13 @@ bool AskYesNo(const std::string& text, const std::string& caption);
 // The form view's read-only controls: the shell routes each call to the first
 // form-view control whose Tag is the field id (nothing when there is none).
 class FormViewSink {
-public:
-    virtual ~FormViewSink() = default;
-    virtual void SetNumValue(int id, long double value) = 0;
-    virtual void SetText(int id, const std::string& text) = 0;
-    virtual void Clear(int id) = 0;
+ public:
+  virtual ~FormViewSink() = default;
+  virtual void SetNumValue(int id, long double value) = 0;
+  virtual void SetText(int id, const std::string& text) = 0;
+  virtual void Clear(int id) = 0;
 };
-void SetFormViewSink(FormViewSink* sink);   // nullptr: no form view
+void SetFormViewSink(FormViewSink* sink);  // nullptr: no form view
 
 // The Yes/No question: warning icon, No as the default button; true on Yes.
 // With no hook installed the answer is No.

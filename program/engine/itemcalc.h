@@ -7,10 +7,10 @@
 // accessors.
 #pragma once
 
-#include "platform/rtl/sysutils.h"
-
 #include <cstddef>
 #include <string>
+
+#include "platform/rtl/sysutils.h"
 
 // Dates are the runtime's date values (days since 30/12/1899).
 
@@ -18,24 +18,25 @@
 
 // Keeps "-", the digits and the decimal separator; 0 when nothing is left or
 // when what is left is not a number ("--", "1-2").
-long double ParseAmount(const std::string &text);
+long double ParseAmount(const std::string& text);
 
 long double TotalIncomeAmount();
 long double SalaryWageAmount();
 long double IncomeLabelsSum();
 long double BusinessLabelsSum();
 
-long double SumFields(const int *ids, int count);
-template <std::size_t N> long double SumFields(const int (&ids)[N]) {
-    return SumFields(ids, static_cast<int>(N));
+long double SumFields(const int* ids, int count);
+template <std::size_t N>
+long double SumFields(const int (&ids)[N]) {
+  return SumFields(ids, static_cast<int>(N));
 }
 
-void AddReal(long double &variable, long double value);
-void SubtractReal(long double &variable, long double value);
+void AddReal(long double& variable, long double value);
+void SubtractReal(long double& variable, long double value);
 
 // --- Grids into the return -------------------------------------------------------------
 
-inline constexpr const char *SeeAttachments = "See Attachments";
+inline constexpr const char* SeeAttachments = "See Attachments";
 
 // Copies an item's grid into its fixed return labels: 1 salary and wages
 // (grid 404), 7 (grid 408), 14 (grid 462). Other selectors do nothing.
@@ -62,6 +63,6 @@ std::string GetFieldUpper(int id);
 
 // --- Senior and pensioner tests ----------------------------------------------------------
 
-bool IsSeniorEligible(); // also stores the verdict of the age test in field 922
+bool IsSeniorEligible();  // also stores the verdict of the age test in field 922
 bool SpouseOfPensionAge();
-bool IsPensioner(); // also stores its verdict in field 923
+bool IsPensioner();  // also stores its verdict in field 923

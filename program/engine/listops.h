@@ -6,10 +6,10 @@
 
 class TStringList;
 
-int StringListCount(const TStringList* list);        // 0 for nil
+int StringListCount(const TStringList* list);  // 0 for nil
 std::string StringListFirst(const TStringList* list);
-std::string StringListItem(const TStringList* list, int index);   // empty out of range
+std::string StringListItem(const TStringList* list, int index);  // empty out of range
 TStringList* NewStringList();
 void StringListClear(TStringList* list);
 void StringListAdd(TStringList* list, const std::string& text);
-void FreeStringList(TStringList* list);               // empties and frees; nil does nothing
+void FreeStringList(TStringList* list);  // empties and frees; nil does nothing

@@ -7,8 +7,8 @@
 #include <vector>
 
 // A page index is CurSection * 100 + CurStep.
-extern std::int32_t CurSection;   // section of the page shown or to be shown, 0 to 79
-extern std::int32_t CurStep;      // step of the page shown or to be shown
+extern std::int32_t CurSection;  // section of the page shown or to be shown, 0 to 79
+extern std::int32_t CurStep;     // step of the page shown or to be shown
 
 // The page indexes shown, oldest first.
 extern std::vector<std::int32_t> PageHistory;

@@ -13,11 +13,11 @@
 
 // One rate of the dependant offsets: a daily rate up to a yearly maximum.
 struct TDependantRate {
-    long double daily;
-    long double maximum;
+  long double daily;
+  long double maximum;
 };
-inline constexpr TDependantRate DependantPlainRate{3.74L, 1365};   // no dependent child
-inline constexpr TDependantRate DependantChildRate{4.49L, 1637};   // with a dependent child
+inline constexpr TDependantRate DependantPlainRate{3.74L, 1365};  // no dependent child
+inline constexpr TDependantRate DependantChildRate{4.49L, 1637};  // with a dependent child
 
 // The dependant's separate net income reduces the offset by a quarter of
 // what lies above 282, once it reaches 286.

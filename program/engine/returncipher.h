@@ -16,8 +16,8 @@
 
 // Raised with "Invalid file format" when a file is too short to be transformed.
 class ECipherException : public Exception {
-public:
-    using Exception::Exception;
+ public:
+  using Exception::Exception;
 };
 
 using TCipherKey = std::array<std::uint8_t, 16>;
@@ -25,30 +25,30 @@ using TCipherKey = std::array<std::uint8_t, 16>;
 // One DES key schedule in one direction (the parity bits of the key are
 // ignored; weak keys are not refused).
 class TDesSchedule {
-public:
-    TDesSchedule(const std::uint8_t* key8, bool encipher);
-    ~TDesSchedule();
-    TDesSchedule(const TDesSchedule&) = delete;
-    TDesSchedule& operator=(const TDesSchedule&) = delete;
+ public:
+  TDesSchedule(const std::uint8_t* key8, bool encipher);
+  ~TDesSchedule();
+  TDesSchedule(const TDesSchedule&) = delete;
+  TDesSchedule& operator=(const TDesSchedule&) = delete;
 
-    void Block(std::uint8_t* block8) const;   // in place
+  void Block(std::uint8_t* block8) const;  // in place
 
-private:
-    alignas(8) std::uint8_t schedule_[128];
-    bool encipher_;
+ private:
+  alignas(8) std::uint8_t schedule_[128];
+  bool encipher_;
 };
 
 // Two-key triple DES: schedule 1 from key bytes 1-8 in the asked direction,
 // schedule 2 from bytes 9-16 in the other; a block runs through 1, 2, 1.
 class TTripleDes {
-public:
-    TTripleDes(const TCipherKey& key, bool encipher);
+ public:
+  TTripleDes(const TCipherKey& key, bool encipher);
 
-    void Block(std::uint8_t* block8) const;   // in place
+  void Block(std::uint8_t* block8) const;  // in place
 
-private:
-    TDesSchedule first_;
-    TDesSchedule second_;
+ private:
+  TDesSchedule first_;
+  TDesSchedule second_;
 };
 
 // The key of a key text (the digits of a tax file number; any text, the empty
@@ -59,5 +59,4 @@ TCipherKey KeyFromText(const std::string& text);
 // (created with mode 0600). A file too short for the transform raises
 // ECipherException; a file that cannot be opened or created, or a failed
 // write, raises EInOutError with the system's error code.
-void TransformFile(const std::string& inputName, const std::string& outputName, const TCipherKey& key,
-                   bool encipher);
+void TransformFile(const std::string& inputName, const std::string& outputName, const TCipherKey& key, bool encipher);

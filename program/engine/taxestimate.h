@@ -12,14 +12,14 @@
 // The scale register: what the next `TaxOnScale` taxes and what the last one
 // found.
 struct TScaleState {
-    bool resident = false;   // field 2 checked
-    bool minor = false;      // the rates for people under 18
-    long double income = 0;  // taxed by the next TaxOnScale
-    long double rate = 0;    // the band chosen by the last TaxOnScale
-    long double base = 0;
-    long double threshold = 0;
-    long double result = 0;  // the tax of the last TaxOnScale, never negative
-    long double taxFreeThreshold = 6000;   // of residents; less for a part year
+  bool resident = false;   // field 2 checked
+  bool minor = false;      // the rates for people under 18
+  long double income = 0;  // taxed by the next TaxOnScale
+  long double rate = 0;    // the band chosen by the last TaxOnScale
+  long double base = 0;
+  long double threshold = 0;
+  long double result = 0;               // the tax of the last TaxOnScale, never negative
+  long double taxFreeThreshold = 6000;  // of residents; less for a part year
 };
 
 extern TScaleState ScaleState;
@@ -28,14 +28,14 @@ extern TScaleState ScaleState;
 // the life of the object and puts them back when it ends, so that a routine
 // that runs the scale for its own purposes leaves the caller's tax in place.
 class ScaleRegisterSave {
-public:
-    ScaleRegisterSave();
-    ~ScaleRegisterSave();
-    ScaleRegisterSave(const ScaleRegisterSave&) = delete;
-    ScaleRegisterSave& operator=(const ScaleRegisterSave&) = delete;
+ public:
+  ScaleRegisterSave();
+  ~ScaleRegisterSave();
+  ScaleRegisterSave(const ScaleRegisterSave&) = delete;
+  ScaleRegisterSave& operator=(const ScaleRegisterSave&) = delete;
 
-private:
-    long double income_, rate_, base_, threshold_, result_;
+ private:
+  long double income_, rate_, base_, threshold_, result_;
 };
 
 // The two age groups of the ETP components.
@@ -43,35 +43,35 @@ enum TEtpAgeGroup { EtpUnder55 = 0, Etp55AndOver = 1 };
 
 // The working values of one estimate.
 struct TEstimateWork {
-    long double taxableIncome = 0;   // field 96 (raised by field 191 while the levy is worked out)
-    bool senior = false;
-    bool pensioner = false;
-    bool spouseOfPensionAge = false;
-    long double zeroRateEtpAmount = 0;   // the ETP taxed at the zero rate (field 696)
+  long double taxableIncome = 0;  // field 96 (raised by field 191 while the levy is worked out)
+  bool senior = false;
+  bool pensioner = false;
+  bool spouseOfPensionAge = false;
+  long double zeroRateEtpAmount = 0;  // the ETP taxed at the zero rate (field 696)
 
-    // The ETP component totals, by age group.
-    long double fivePercentPart[2] = {0, 0};   // fields 725 + 726, then a twentieth of them
-    long double untaxedElement[2] = {0, 0};    // field 727
-    long double taxedElement[2] = {0, 0};      // field 728
-    long double deathBenefitTaxed = 0;         // field 728 of death benefits
-    long double deathBenefitUntaxedOver55 = 0; // field 727 of death benefits at 55 and over
-    int etpAge = 0;                            // the age at the latest payment date
+  // The ETP component totals, by age group.
+  long double fivePercentPart[2] = {0, 0};    // fields 725 + 726, then a twentieth of them
+  long double untaxedElement[2] = {0, 0};     // field 727
+  long double taxedElement[2] = {0, 0};       // field 728
+  long double deathBenefitTaxed = 0;          // field 728 of death benefits
+  long double deathBenefitUntaxedOver55 = 0;  // field 727 of death benefits at 55 and over
+  int etpAge = 0;                             // the age at the latest payment date
 
-    // The levy.
-    long double basicLevy = 0;
-    long double levy = 0;   // after the reductions
-    long double familyReduction = 0;
-    long double familyIncome = 0;
-    long double familyThreshold = 0;
-    long double familyCeiling = 0;
-    long double fullExemptionAmount = 0;
-    long double halfExemptionAmount = 0;
-    long double surcharge = 0;
+  // The levy.
+  long double basicLevy = 0;
+  long double levy = 0;  // after the reductions
+  long double familyReduction = 0;
+  long double familyIncome = 0;
+  long double familyThreshold = 0;
+  long double familyCeiling = 0;
+  long double fullExemptionAmount = 0;
+  long double halfExemptionAmount = 0;
+  long double surcharge = 0;
 
-    // Fields 90 + 214 + 92 + 93 + 217.
-    long double deductionsForApportioning = 0;
-    // The tax that TaxSliceAtCappedRate adds up during one EtpOffset run.
-    long double taxCapAccumulator = 0;
+  // Fields 90 + 214 + 92 + 93 + 217.
+  long double deductionsForApportioning = 0;
+  // The tax that TaxSliceAtCappedRate adds up during one EtpOffset run.
+  long double taxCapAccumulator = 0;
 };
 
 extern TEstimateWork EstimateWork;
@@ -81,10 +81,10 @@ void ResetEstimateState();
 
 // --- Rounding used by the estimate ----------------------------------------------------
 
-long double RoundNearest(long double value);        // whole number, halves to even
-long double RoundNearestCents(long double value);   // whole cents, halves to even
-long double TruncateCents(long double value);       // toward zero
-long double CleanAmount(long double value);         // drops the noise below the tenth decimal
+long double RoundNearest(long double value);       // whole number, halves to even
+long double RoundNearestCents(long double value);  // whole cents, halves to even
+long double TruncateCents(long double value);      // toward zero
+long double CleanAmount(long double value);        // drops the noise below the tenth decimal
 long double RoundUpCents(long double value);
 
 // --- Rates and bands ---------------------------------------------------------------------

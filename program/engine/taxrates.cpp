@@ -1,16 +1,16 @@
 #include "program/engine/taxrates.h"
 
 TResidentScale ResidentScale(long double taxFreeThreshold) {
-    const long double t = taxFreeThreshold;
-    // What the first band would have taxed between t and the full threshold.
-    const long double lift = (FullTaxFreeThreshold - t) * ResidentFirstBandRate;
-    return TResidentScale{{
-        {t, true, 0, 0, 0},
-        {ScaleFirstBandTop, true, ResidentFirstBandRate, t, 0},
-        {ScaleSecondBandTop, true, ScaleSecondBandRate, ScaleFirstBandTop, 2380 + lift},
-        {ScaleThirdBandTop, true, ScaleThirdBandRate, ScaleSecondBandTop, 11380 + lift},
-        {NoLimit, true, TopMarginalRate, ScaleThirdBandTop, 15580 + lift},
-    }};
+  const long double t = taxFreeThreshold;
+  // What the first band would have taxed between t and the full threshold.
+  const long double lift = (FullTaxFreeThreshold - t) * ResidentFirstBandRate;
+  return TResidentScale{{
+      {t, true, 0, 0, 0},
+      {ScaleFirstBandTop, true, ResidentFirstBandRate, t, 0},
+      {ScaleSecondBandTop, true, ScaleSecondBandRate, ScaleFirstBandTop, 2380 + lift},
+      {ScaleThirdBandTop, true, ScaleThirdBandRate, ScaleSecondBandTop, 11380 + lift},
+      {NoLimit, true, TopMarginalRate, ScaleThirdBandTop, 15580 + lift},
+  }};
 }
 
 const TTaxBand NonResidentScale[4] = {
@@ -33,39 +33,33 @@ const TTaxBand MinorNonResidentScale[3] = {
 };
 
 const TOffsetCategory PensionerCategories[5] = {
-    {'S', 1, 15459, 28323, 1608},
-    {'Q', 2, 15459, 28323, 1608},
-    {'J', 3, 15459, 28323, 1608},
-    {'I', 4, 14653, 26421, 1471},
-    {'P', 5, 12795, 22035, 1155},
+    {'S', 1, 15459, 28323, 1608}, {'Q', 2, 15459, 28323, 1608}, {'J', 3, 15459, 28323, 1608},
+    {'I', 4, 14653, 26421, 1471}, {'P', 5, 12795, 22035, 1155},
 };
 
 const TOffsetCategory SeniorCategories[5] = {
-    {'A', 1, 20000, 37840, 2230},
-    {'B', 2, 18882, 35202, 2040},
-    {'C', 3, 18882, 35202, 2040},
-    {'D', 4, 16306, 29122, 1602},
-    {'E', 5, 16306, 29122, 1602},
+    {'A', 1, 20000, 37840, 2230}, {'B', 2, 18882, 35202, 2040}, {'C', 3, 18882, 35202, 2040},
+    {'D', 4, 16306, 29122, 1602}, {'E', 5, 16306, 29122, 1602},
 };
 
 namespace {
 
 const TOffsetCategory* ByLetter(const TOffsetCategory (&table)[5], char letter) {
-    for (const TOffsetCategory& row : table) {
-        if (row.letter == letter) {
-            return &row;
-        }
+  for (const TOffsetCategory& row : table) {
+    if (row.letter == letter) {
+      return &row;
     }
-    return nullptr;
+  }
+  return nullptr;
 }
 
 const TOffsetCategory* ByNumber(const TOffsetCategory (&table)[5], int category) {
-    for (const TOffsetCategory& row : table) {
-        if (row.category == category) {
-            return &row;
-        }
+  for (const TOffsetCategory& row : table) {
+    if (row.category == category) {
+      return &row;
     }
-    return nullptr;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -76,14 +70,8 @@ const TOffsetCategory* PensionerCategoryNumber(int category) { return ByNumber(P
 const TOffsetCategory* SeniorCategoryNumber(int category) { return ByNumber(SeniorCategories, category); }
 
 const TRepaymentBand HigherEducationRepaymentBands[8] = {
-    {0, 22346, 0},
-    {22346, 23566, 0.03L},
-    {23566, 25394, 0.035L},
-    {25394, 29457, 0.04L},
-    {29457, 35552, 0.045L},
-    {35552, 37421, 0.05L},
-    {37421, 40224, 0.055L},
-    {40224, 9999999, 0.06L},
+    {0, 22346, 0},          {22346, 23566, 0.03L}, {23566, 25394, 0.035L}, {25394, 29457, 0.04L},
+    {29457, 35552, 0.045L}, {35552, 37421, 0.05L}, {37421, 40224, 0.055L}, {40224, 9999999, 0.06L},
 };
 
 const TRepaymentBand FinancialSupplementRepaymentBands[4] = {
@@ -94,10 +82,10 @@ const TRepaymentBand FinancialSupplementRepaymentBands[4] = {
 };
 
 long double RepaymentRate(std::span<const TRepaymentBand> table, long double income) {
-    for (const TRepaymentBand& band : table) {
-        if (income >= band.from && income < band.below) {
-            return band.rate;
-        }
+  for (const TRepaymentBand& band : table) {
+    if (income >= band.from && income < band.below) {
+      return band.rate;
     }
-    return 0;
+  }
+  return 0;
 }

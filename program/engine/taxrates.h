@@ -14,11 +14,11 @@
 // `limitIncluded`) is taxed as (income - threshold) x rate + base. The bands of
 // a scale follow on from each other without gaps; the last one is open-ended.
 struct TTaxBand {
-    long double limit;
-    bool limitIncluded;
-    long double rate;
-    long double threshold;
-    long double base;
+  long double limit;
+  bool limitIncluded;
+  long double rate;
+  long double threshold;
+  long double base;
 };
 
 inline constexpr long double NoLimit = std::numeric_limits<long double>::infinity();
@@ -36,12 +36,12 @@ inline constexpr long double ResidentFirstBandRate = 0.17L;
 inline constexpr long double NonResidentFirstBandRate = 0.29L;
 inline constexpr long double ScaleSecondBandRate = 0.30L;
 inline constexpr long double ScaleThirdBandRate = 0.42L;
-inline constexpr long double TopMarginalRate = 0.47L;   // also the rate of the ETP excessive component
+inline constexpr long double TopMarginalRate = 0.47L;  // also the rate of the ETP excessive component
 
 // The resident scale for a tax-free threshold t (6000 for a full year): a
 // smaller t raises the bases of the upper bands by (6000 - t) x 0.17.
 struct TResidentScale {
-    TTaxBand bands[5];
+  TTaxBand bands[5];
 };
 TResidentScale ResidentScale(long double taxFreeThreshold);
 
@@ -59,13 +59,13 @@ inline constexpr long double MinorIncomeFloor = 416;
 // from `upper`, shaded in between; the family threshold and ceiling rise with
 // every dependent child or student.
 struct TMedicareThresholds {
-    long double lower;
-    long double upper;
-    long double familyThreshold;
-    long double familyCeiling;
-    long double perChild;
-    long double ceilingStepOddChild;
-    long double ceilingStepEvenChild;
+  long double lower;
+  long double upper;
+  long double familyThreshold;
+  long double familyCeiling;
+  long double perChild;
+  long double ceilingStepOddChild;
+  long double ceilingStepEvenChild;
 };
 
 inline constexpr TMedicareThresholds MedicareSeniorThresholds{20000, 21622, 31729, 34302, 2140, 2314, 2313};
@@ -74,7 +74,7 @@ inline constexpr TMedicareThresholds MedicareOrdinaryThresholds{13807, 14927, 23
 
 inline constexpr long double MedicareLevyRate = 0.015L;
 inline constexpr long double MedicareShadeInRate = 0.2L;
-inline constexpr long double MedicareFamilyTaper = 0.185L;   // the shade-in rate less the levy rate
+inline constexpr long double MedicareFamilyTaper = 0.185L;  // the shade-in rate less the levy rate
 inline constexpr long double MedicareSurchargeRate = 0.01L;
 // Reportable fringe benefits above this amount count towards the surcharge income.
 inline constexpr long double SurchargeFringeBenefitFloor = 1940;
@@ -107,20 +107,20 @@ inline constexpr long double BeneficiaryUpperRate = 0.13L;
 // One category of the pensioner or the senior Australians offset. The cut-out
 // is part of the table but no calculation reads it.
 struct TOffsetCategory {
-    char letter;
-    int category;
-    long double incomeLimit;
-    long double cutOut;
-    long double maximum;
+  char letter;
+  int category;
+  long double incomeLimit;
+  long double cutOut;
+  long double maximum;
 };
 
-extern const TOffsetCategory PensionerCategories[5];   // S, Q, J, I, P
-extern const TOffsetCategory SeniorCategories[5];      // A to E
+extern const TOffsetCategory PensionerCategories[5];  // S, Q, J, I, P
+extern const TOffsetCategory SeniorCategories[5];     // A to E
 // nullptr for a letter that is not in the table.
 const TOffsetCategory* PensionerCategoryOf(char letter);
 const TOffsetCategory* SeniorCategoryOf(char letter);
-const TOffsetCategory* SeniorCategoryNumber(int category);        // 1 to 5
-const TOffsetCategory* PensionerCategoryNumber(int category);     // 1 to 5
+const TOffsetCategory* SeniorCategoryNumber(int category);     // 1 to 5
+const TOffsetCategory* PensionerCategoryNumber(int category);  // 1 to 5
 
 // Shared by the pensioner and senior offsets: the spouse's unused offset is
 // reduced by 17 cents per dollar of the spouse's income above 6000, and the
@@ -133,9 +133,9 @@ inline constexpr long double OffsetShadeOutRate = 0.125L;
 inline constexpr long double SeniorOffsetMargin = 882;
 
 // The senior Australians income tests.
-inline constexpr long double SeniorSingleIncomeLimit = 37840;       // category 1
-inline constexpr long double SeniorCoupleIncomeLimit = 70404;       // categories 2 and 3
-inline constexpr long double SeniorIllnessSeparatedIncomeLimit = 58244;   // categories 4 and 5
+inline constexpr long double SeniorSingleIncomeLimit = 37840;            // category 1
+inline constexpr long double SeniorCoupleIncomeLimit = 70404;            // categories 2 and 3
+inline constexpr long double SeniorIllnessSeparatedIncomeLimit = 58244;  // categories 4 and 5
 
 // The spouse incomes at which the category letter of a pension code moves to A.
 inline constexpr long double SeniorJSpouseOfPensionAgeIncome = 16883;
@@ -160,9 +160,9 @@ inline constexpr long double FriendlySocietyRate = 0.33L;
 // One row of a repayment table: incomes from `from` up to, not including,
 // `below` repay at `rate`.
 struct TRepaymentBand {
-    long double from;
-    long double below;
-    long double rate;
+  long double from;
+  long double below;
+  long double rate;
 };
 
 extern const TRepaymentBand HigherEducationRepaymentBands[8];

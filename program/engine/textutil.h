@@ -3,10 +3,10 @@
 // conversions with a default, fixed-point formatting.
 #pragma once
 
-#include "platform/rtl/sysutils.h"
-
 #include <bitset>
 #include <string>
+
+#include "platform/rtl/sysutils.h"
 
 class TStringList;
 
@@ -14,8 +14,8 @@ class TStringList;
 using TCharSet = std::bitset<256>;
 
 TCharSet MakeCharSet(const std::string& members);
-const TCharSet& DigitChars();    // "0" to "9"
-TCharSet AmountChars();          // the digits, "-" and the current decimal separator
+const TCharSet& DigitChars();  // "0" to "9"
+TCharSet AmountChars();        // the digits, "-" and the current decimal separator
 
 std::string FilterChars(const std::string& text, const TCharSet& set);
 std::string RemoveBlanks(const std::string& text);
@@ -23,7 +23,7 @@ void SplitToList(const std::string& text, char separator, TStringList& list);
 long double StrToRealDef(const std::string& text, long double defaultValue);
 std::string FormatFixed(int width, int decimals, long double value);
 double RaiseToPower(int base, int exponent);
-int RoundToInt(long double value);   // to the nearest, halves to even, clamped to int
+int RoundToInt(long double value);  // to the nearest, halves to even, clamped to int
 
 bool IsValidTfn(const std::string& text);
 std::string FormatTfn(const std::string& text);

@@ -124,69 +124,67 @@ const TTitleEntry Titles[TitleCount] = {
 
 namespace {
 
-constexpr const char *StateCodes[] = {"NSW", "VIC", "ACT", "QLD", "TAS", "SA", "WA", "NT"};
+constexpr const char* StateCodes[] = {"NSW", "VIC", "ACT", "QLD", "TAS", "SA", "WA", "NT"};
 
 // Spaced forms of the state codes that addresses hold, in the order they are tried.
-constexpr const char *SpacedStateCodes[] = {"N S W", "NS W", "N SW", "Q L D", "QL D", "Q LD",
-                                            "V I C", "VI C", "V IC", "T A S", "TA S", "T AS",
-                                            "A C T", "AC T", "A CT", "S A",   "N T",  "W A"};
+constexpr const char* SpacedStateCodes[] = {"N S W", "NS W", "N SW", "Q L D", "QL D", "Q LD", "V I C", "VI C", "V IC",
+                                            "T A S", "TA S", "T AS", "A C T", "AC T", "A CT", "S A",   "N T",  "W A"};
 
-} // namespace
+}  // namespace
 
-void LoadTitles(TStrings &list, int which) {
-    list.BeginUpdate();
-    list.Clear();
-    for (const TTitleEntry &entry : Titles) {
-        list.Add(which == 1 ? entry.Title : entry.Code);
-    }
-    list.EndUpdate();
+void LoadTitles(TStrings& list, int which) {
+  list.BeginUpdate();
+  list.Clear();
+  for (const TTitleEntry& entry : Titles) {
+    list.Add(which == 1 ? entry.Title : entry.Code);
+  }
+  list.EndUpdate();
 }
 
-int TitleIndex(const std::string &code) {
-    for (int i = 0; i < TitleCount; ++i) {
-        if (code == Titles[i].Code) {
-            return i;
-        }
+int TitleIndex(const std::string& code) {
+  for (int i = 0; i < TitleCount; ++i) {
+    if (code == Titles[i].Code) {
+      return i;
     }
+  }
+  return -1;
+}
+
+int FindItemPrefix(const TStrings& items, const std::string& prefix) {
+  if (prefix.empty()) {
     return -1;
+  }
+  for (int i = 0; i < items.Count(); ++i) {
+    if (SameText(items.Strings(i).substr(0, prefix.size()), prefix)) {
+      return i;
+    }
+  }
+  return -1;
 }
 
-int FindItemPrefix(const TStrings &items, const std::string &prefix) {
-    if (prefix.empty()) {
-        return -1;
+bool IsStateCode(const std::string& text) {
+  const std::string code = UpperCase(Trim(text));
+  for (const char* state : StateCodes) {
+    if (code == state) {
+      return true;
     }
-    for (int i = 0; i < items.Count(); ++i) {
-        if (SameText(items.Strings(i).substr(0, prefix.size()), prefix)) {
-            return i;
-        }
-    }
-    return -1;
+  }
+  return false;
 }
 
-bool IsStateCode(const std::string &text) {
-    const std::string code = UpperCase(Trim(text));
-    for (const char *state : StateCodes) {
-        if (code == state) {
-            return true;
-        }
+bool ContainsStateCode(const std::string& text) {
+  std::string rest = UpperCase(Trim(text));
+  for (const char* spaced : SpacedStateCodes) {
+    const std::string form = spaced;
+    if (rest == form || rest.find(' ' + form) != std::string::npos || rest.find(form + ' ') != std::string::npos) {
+      return true;
     }
-    return false;
-}
-
-bool ContainsStateCode(const std::string &text) {
-    std::string rest = UpperCase(Trim(text));
-    for (const char *spaced : SpacedStateCodes) {
-        const std::string form = spaced;
-        if (rest == form || rest.find(' ' + form) != std::string::npos ||
-            rest.find(form + ' ') != std::string::npos) {
-            return true;
-        }
+  }
+  for (std::size_t blank = rest.find(' '); blank != std::string::npos; blank = rest.find(' ')) {
+    if (IsStateCode(rest.substr(0, blank))) {
+      return true;
     }
-    for (std::size_t blank = rest.find(' '); blank != std::string::npos; blank = rest.find(' ')) {
-        if (IsStateCode(rest.substr(0, blank))) {
-            return true;
-        }
-        rest = Trim(rest.substr(blank + 1));
-    }
-    return IsStateCode(rest);
+    rest = Trim(rest.substr(blank + 1));
+  }
+  return IsStateCode(rest);
 }

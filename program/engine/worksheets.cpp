@@ -1,13 +1,13 @@
 #include "program/engine/worksheets.h"
 
-#include "program/engine/extended.h"
-#include "program/engine/itemcalc.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
+
+#include "program/engine/extended.h"
+#include "program/engine/itemcalc.h"
 
 int OpenWorksheetKind = 0;
 bool WorkDepreciationEntered = false;
@@ -16,336 +16,321 @@ bool NonPrimaryDepreciationEntered = false;
 
 namespace {
 
-template <class T> T *CellPointer(const TFieldCell &cell) {
-    T *p = nullptr;
-    std::memcpy(&p, cell.Value, sizeof p);
-    return p;
+template <class T>
+T* CellPointer(const TFieldCell& cell) {
+  T* p = nullptr;
+  std::memcpy(&p, cell.Value, sizeof p);
+  return p;
 }
 
 // The ids of the area in ascending order.
-template <class F> void ForEachAreaField(F &&f) {
-    for (int id = CurrentRecordFirst; id <= CurrentRecordLast; ++id) {
-        f(id);
-    }
-    for (int id = CurrentRecordExtraFirst; id <= CurrentRecordExtraLast; ++id) {
-        f(id);
-    }
+template <class F>
+void ForEachAreaField(F&& f) {
+  for (int id = CurrentRecordFirst; id <= CurrentRecordLast; ++id) {
+    f(id);
+  }
+  for (int id = CurrentRecordExtraFirst; id <= CurrentRecordExtraLast; ++id) {
+    f(id);
+  }
 }
 
-long double Val(int id) {
-    return GetFieldVal(id, false);
-}
+long double Val(int id) { return GetFieldVal(id, false); }
 
-void Set(int id, long double value) {
-    SetFieldVal(id, value, false);
-}
+void Set(int id, long double value) { SetFieldVal(id, value, false); }
 
-void Add(int id, long double value) {
-    Set(id, Val(id) + value);
-}
+void Add(int id, long double value) { Set(id, Val(id) + value); }
 
 // Whole part of 5 % of an amount: the assessable share of a lump sum.
-long double FivePercentWhole(long double amount) {
-    return std::trunc(amount * 0.05L);
-}
+long double FivePercentWhole(long double amount) { return std::trunc(amount * 0.05L); }
 
 // --- Roll-up of each kind, one instance at a time (the instance is in the area) ---------
 
 // Eligible termination payments.
 void RollUpTerminationPayment() {
-    Add(549, Val(721));
-    Add(548, Val(714));
-    if (!FieldChecked(712)) {
-        Add(550, Val(722));
-        Add(551, FivePercentWhole(Val(725)) + FivePercentWhole(Val(726)) + Val(727) + Val(728));
-    }
+  Add(549, Val(721));
+  Add(548, Val(714));
+  if (!FieldChecked(712)) {
+    Add(550, Val(722));
+    Add(551, FivePercentWhole(Val(725)) + FivePercentWhole(Val(726)) + Val(727) + Val(728));
+  }
 }
 
 // Rental properties: the property's own totals, then the return's rent labels.
 void RollUpRentalProperty() {
-    Set(743, Val(718) + Val(742));
-    Set(719, Val(717) + Val(743));
-    long double expenses = 0;
-    for (int id = 720; id <= 738; ++id) {
-        expenses += Val(id);
-    }
-    Set(739, expenses);
-    Set(740, Val(719) - Val(739));
-    if (Val(719) > 0 && Val(740) == 0) {
-        Set(740, EnteredZero);
-    }
-    Add(195, Val(719));
-    Add(196, Val(728));
-    Add(197, Val(734));
-    Set(198, Val(198) + Val(739) - Val(728) - Val(734));
-    SetFieldVal(199, Val(195) - (Val(196) + Val(197) + Val(198)), true);
+  Set(743, Val(718) + Val(742));
+  Set(719, Val(717) + Val(743));
+  long double expenses = 0;
+  for (int id = 720; id <= 738; ++id) {
+    expenses += Val(id);
+  }
+  Set(739, expenses);
+  Set(740, Val(719) - Val(739));
+  if (Val(719) > 0 && Val(740) == 0) {
+    Set(740, EnteredZero);
+  }
+  Add(195, Val(719));
+  Add(196, Val(728));
+  Add(197, Val(734));
+  Set(198, Val(198) + Val(739) - Val(728) - Val(734));
+  SetFieldVal(199, Val(195) - (Val(196) + Val(197) + Val(198)), true);
 }
 
-bool *DepreciationFlag(int kind) {
-    switch (kind) {
+bool* DepreciationFlag(int kind) {
+  switch (kind) {
     case 10:
-        return &WorkDepreciationEntered;
+      return &WorkDepreciationEntered;
     case 11:
-        return &PrimaryDepreciationEntered;
+      return &PrimaryDepreciationEntered;
     case 12:
-        return &NonPrimaryDepreciationEntered;
+      return &NonPrimaryDepreciationEntered;
     default:
-        return nullptr;
-    }
+      return nullptr;
+  }
 }
 
 void RollUpDepreciation(int kind) {
-    Set(927, Val(927) + Val(719) + Val(1121) - Val(1123) - Val(728));
-    Set(928, Val(928) + Val(1122) + Val(720));
-    Add(929, Val(725));
-    bool *entered = DepreciationFlag(kind);
-    if (entered == nullptr) {
-        return;
-    }
-    int total = 0; // the field that takes the kind's full total once an entry is seen
-    switch (kind) {
+  Set(927, Val(927) + Val(719) + Val(1121) - Val(1123) - Val(728));
+  Set(928, Val(928) + Val(1122) + Val(720));
+  Add(929, Val(725));
+  bool* entered = DepreciationFlag(kind);
+  if (entered == nullptr) {
+    return;
+  }
+  int total = 0;  // the field that takes the kind's full total once an entry is seen
+  switch (kind) {
     case 10:
-        Set(496, Val(927));
-        BuildOtherIncomeItem();
-        total = 951;
-        break;
+      Set(496, Val(927));
+      BuildOtherIncomeItem();
+      total = 951;
+      break;
     case 11:
-        Set(952, Val(927));
-        total = 336;
-        break;
+      Set(952, Val(927));
+      total = 336;
+      break;
     default:
-        Set(953, Val(927));
-        total = 337;
+      Set(953, Val(927));
+      total = 337;
+      break;
+  }
+  if (!*entered) {
+    for (int id : {719, 1121, 1123, 728, 1122, 720, 725, 1106, 1103}) {
+      if (Val(id) > 0) {
+        *entered = true;
         break;
+      }
     }
-    if (!*entered) {
-        for (int id : {719, 1121, 1123, 728, 1122, 720, 725, 1106, 1103}) {
-            if (Val(id) > 0) {
-                *entered = true;
-                break;
-            }
-        }
-    }
-    if (*entered) {
-        Set(total, Val(928) + Val(929));
-    }
+  }
+  if (*entered) {
+    Set(total, Val(928) + Val(929));
+  }
 }
 
-bool IsDepreciationKind(int kind) {
-    return (kind >= 10 && kind <= 12) || (kind >= 180 && kind <= 199);
-}
+bool IsDepreciationKind(int kind) { return (kind >= 10 && kind <= 12) || (kind >= 180 && kind <= 199); }
 
-} // namespace
+}  // namespace
 
 bool IsCurrentRecordField(int id) {
-    return (id >= CurrentRecordFirst && id <= CurrentRecordLast) ||
-           (id >= CurrentRecordExtraFirst && id <= CurrentRecordExtraLast);
+  return (id >= CurrentRecordFirst && id <= CurrentRecordLast) ||
+         (id >= CurrentRecordExtraFirst && id <= CurrentRecordExtraLast);
 }
 
 // --- Plain routines -------------------------------------------------------------------------
 
-void LoadWorksheetCells(const TWorksheetSet *set, int n) {
-    if (set == nullptr || FieldStore == nullptr) {
-        return;
+void LoadWorksheetCells(const TWorksheetSet* set, int n) {
+  if (set == nullptr || FieldStore == nullptr) {
+    return;
+  }
+  ZeroCurrentRecordArea();
+  for (const auto& record : *set) {
+    // Records only ever hold area fields; anything else would give one
+    // pointer two owners.
+    if (record->Instance == n && IsCurrentRecordField(record->FieldId)) {
+      FieldStore[record->FieldId - 1] = record->Cell;
     }
-    ZeroCurrentRecordArea();
-    for (const auto &record : *set) {
-        // Records only ever hold area fields; anything else would give one
-        // pointer two owners.
-        if (record->Instance == n && IsCurrentRecordField(record->FieldId)) {
-            FieldStore[record->FieldId - 1] = record->Cell;
-        }
-    }
+  }
 }
 
-void LoadWorksheetValues(const TWorksheetSet *set, int n) {
-    if (set == nullptr || FieldStore == nullptr) {
-        return;
+void LoadWorksheetValues(const TWorksheetSet* set, int n) {
+  if (set == nullptr || FieldStore == nullptr) {
+    return;
+  }
+  ZeroCurrentRecordArea();
+  for (const auto& record : *set) {
+    const int id = record->FieldId;
+    if (record->Instance != n || !IsCurrentRecordField(id)) {
+      continue;
     }
-    ZeroCurrentRecordArea();
-    for (const auto &record : *set) {
-        const int id = record->FieldId;
-        if (record->Instance != n || !IsCurrentRecordField(id)) {
-            continue;
+    const TFieldCell& cell = record->Cell;
+    switch (cell.Kind) {
+      case fkInteger:
+      case fkDollars:
+      case fkCents:
+        SetFieldVal(id, DecodeExtended(cell.Value), false);
+        break;
+      case fkLongText:
+        SetFieldStr(id, ShortStrText(CellPointer<unsigned char>(cell)), false);
+        break;
+      case fkShortText:
+        SetFieldStr(id,
+                    std::string(reinterpret_cast<const char*>(cell.Value + 1), std::min<std::size_t>(cell.Value[0], 9)),
+                    false);
+        break;
+      case fkCheck:
+        if (cell.Value[0] != 0) {
+          SetFieldChecked(id);
+        } else {
+          SetFieldUnchecked(id);
         }
-        const TFieldCell &cell = record->Cell;
-        switch (cell.Kind) {
-        case fkInteger:
-        case fkDollars:
-        case fkCents:
-            SetFieldVal(id, DecodeExtended(cell.Value), false);
-            break;
-        case fkLongText:
-            SetFieldStr(id, ShortStrText(CellPointer<unsigned char>(cell)), false);
-            break;
-        case fkShortText:
-            SetFieldStr(id,
-                        std::string(reinterpret_cast<const char *>(cell.Value + 1),
-                                    std::min<std::size_t>(cell.Value[0], 9)),
-                        false);
-            break;
-        case fkCheck:
-            if (cell.Value[0] != 0) {
-                SetFieldChecked(id);
-            } else {
-                SetFieldUnchecked(id);
-            }
-            break;
-        case fkList:
-            SetFieldLst(id, CellPointer<TStringList>(cell));
-            break;
-        default:
-            break;
-        }
+        break;
+      case fkList:
+        SetFieldLst(id, CellPointer<TStringList>(cell));
+        break;
+      default:
+        break;
     }
+  }
 }
 
 void DiscardWorksheetValues() {
-    if (FieldStore == nullptr) {
-        return;
+  if (FieldStore == nullptr) {
+    return;
+  }
+  ForEachAreaField([](int id) {
+    const TFieldCell& cell = FieldStore[id - 1];
+    if (cell.Kind == fkLongText) {
+      DisposeShortStr(CellPointer<unsigned char>(cell));
     }
-    ForEachAreaField([](int id) {
-        const TFieldCell &cell = FieldStore[id - 1];
-        if (cell.Kind == fkLongText) {
-            DisposeShortStr(CellPointer<unsigned char>(cell));
-        }
-    });
-    ZeroCurrentRecordArea();
+  });
+  ZeroCurrentRecordArea();
 }
 
 bool WorksheetHasInstances(int kind) {
-    const TWorksheetSet *set = WorksheetSet(kind);
-    return set != nullptr && !set->empty();
+  const TWorksheetSet* set = WorksheetSet(kind);
+  return set != nullptr && !set->empty();
 }
 
-bool WorksheetEmpty(int kind) {
-    return !WorksheetHasInstances(kind);
-}
+bool WorksheetEmpty(int kind) { return !WorksheetHasInstances(kind); }
 
 void RollUpWorksheets(int kind) {
-    if (FieldStore == nullptr) {
-        return;
+  if (FieldStore == nullptr) {
+    return;
+  }
+  const bool depreciation = IsDepreciationKind(kind);
+  if (kind != 2 && kind != 4 && !depreciation) {
+    return;
+  }
+  ZeroCurrentRecordArea();
+  if (kind == 2) {
+    for (int id : {548, 549, 550, 551}) {
+      Set(id, 0);
     }
-    const bool depreciation = IsDepreciationKind(kind);
-    if (kind != 2 && kind != 4 && !depreciation) {
-        return;
+  } else if (kind == 4) {
+    for (int id = 195; id <= 199; ++id) {
+      Set(id, 0);
     }
-    ZeroCurrentRecordArea();
+  } else {
+    for (int id : {927, 928, 929}) {
+      Set(id, 0);
+    }
+    if (bool* entered = DepreciationFlag(kind)) {
+      *entered = false;
+    }
+  }
+
+  const TWorksheetSet* set = WorksheetSet(kind);
+  const int instances = WorksheetInstanceCount(set);
+  for (int j = 1; j <= instances; ++j) {
+    LoadWorksheetValues(set, j);
     if (kind == 2) {
-        for (int id : {548, 549, 550, 551}) {
-            Set(id, 0);
-        }
+      RollUpTerminationPayment();
     } else if (kind == 4) {
-        for (int id = 195; id <= 199; ++id) {
-            Set(id, 0);
-        }
+      RollUpRentalProperty();
     } else {
-        for (int id : {927, 928, 929}) {
-            Set(id, 0);
-        }
-        if (bool *entered = DepreciationFlag(kind)) {
-            *entered = false;
-        }
+      RollUpDepreciation(kind);
     }
+    DiscardWorksheetValues();
+  }
+  ZeroCurrentRecordArea();
 
-    const TWorksheetSet *set = WorksheetSet(kind);
-    const int instances = WorksheetInstanceCount(set);
-    for (int j = 1; j <= instances; ++j) {
-        LoadWorksheetValues(set, j);
-        if (kind == 2) {
-            RollUpTerminationPayment();
-        } else if (kind == 4) {
-            RollUpRentalProperty();
-        } else {
-            RollUpDepreciation(kind);
-        }
-        DiscardWorksheetValues();
-    }
-    ZeroCurrentRecordArea();
-
-    if (kind == 2) {
-        Set(61, Val(551));
-        Set(62, Val(549));
-        Set(63, Val(548));
-        BuildOtherIncomeItem();
-    }
+  if (kind == 2) {
+    Set(61, Val(551));
+    Set(62, Val(549));
+    Set(63, Val(548));
+    BuildOtherIncomeItem();
+  }
 }
 
 // --- The set of a kind and its records --------------------------------------------------------
 
-TWorksheetSet *WorksheetSet(int kind) {
-    return GetFieldWorksheets(WorksheetField(kind));
-}
+TWorksheetSet* WorksheetSet(int kind) { return GetFieldWorksheets(WorksheetField(kind)); }
 
-TWorksheetSet *CreateWorksheetSet(int kind) {
-    const int id = WorksheetField(kind);
-    if (FieldStore == nullptr || !IsValidFieldId(id)) {
-        return nullptr;
-    }
-    if (TWorksheetSet *set = GetFieldWorksheets(id)) {
-        return set;
-    }
-    SetFieldKind(id, fkWorksheets);
-    auto *set = new TWorksheetSet;
-    TFieldCell &cell = FieldStore[id - 1];
-    std::memset(cell.Value, 0, sizeof cell.Value);
-    std::memcpy(cell.Value, &set, sizeof set);
+TWorksheetSet* CreateWorksheetSet(int kind) {
+  const int id = WorksheetField(kind);
+  if (FieldStore == nullptr || !IsValidFieldId(id)) {
+    return nullptr;
+  }
+  if (TWorksheetSet* set = GetFieldWorksheets(id)) {
     return set;
+  }
+  SetFieldKind(id, fkWorksheets);
+  auto* set = new TWorksheetSet;
+  TFieldCell& cell = FieldStore[id - 1];
+  std::memset(cell.Value, 0, sizeof cell.Value);
+  std::memcpy(cell.Value, &set, sizeof set);
+  return set;
 }
 
-int WorksheetInstanceCount(const TWorksheetSet *set) {
-    if (set == nullptr || set->empty()) {
-        return 0;
-    }
-    return set->back()->Instance;
+int WorksheetInstanceCount(const TWorksheetSet* set) {
+  if (set == nullptr || set->empty()) {
+    return 0;
+  }
+  return set->back()->Instance;
 }
 
-std::size_t RemoveInstanceRecords(TWorksheetSet &set, int n, bool freeCells) {
-    bool removed = false;
-    std::size_t position = 0;
-    for (std::size_t i = 0; i < set.size();) {
-        if (set[i]->Instance != n) {
-            ++i;
-            continue;
-        }
-        if (freeCells) {
-            ClearCell(set[i]->Cell);
-        }
-        set.erase(set.begin() + static_cast<std::ptrdiff_t>(i));
-        position = i;
-        removed = true;
+std::size_t RemoveInstanceRecords(TWorksheetSet& set, int n, bool freeCells) {
+  bool removed = false;
+  std::size_t position = 0;
+  for (std::size_t i = 0; i < set.size();) {
+    if (set[i]->Instance != n) {
+      ++i;
+      continue;
     }
-    return removed ? position : set.size();
+    if (freeCells) {
+      ClearCell(set[i]->Cell);
+    }
+    set.erase(set.begin() + static_cast<std::ptrdiff_t>(i));
+    position = i;
+    removed = true;
+  }
+  return removed ? position : set.size();
 }
 
-void InsertAreaRecords(TWorksheetSet &set, std::size_t position, int n) {
-    if (FieldStore == nullptr) {
-        return;
+void InsertAreaRecords(TWorksheetSet& set, std::size_t position, int n) {
+  if (FieldStore == nullptr) {
+    return;
+  }
+  if (GetFieldText(CurrentRecordFirst).empty()) {
+    SetFieldStr(CurrentRecordFirst, DefaultWorksheetName(n), false);
+  }
+  position = std::min(position, set.size());
+  ForEachAreaField([&](int id) {
+    if (GetFieldText(id).empty()) {
+      return;
     }
-    if (GetFieldText(CurrentRecordFirst).empty()) {
-        SetFieldStr(CurrentRecordFirst, DefaultWorksheetName(n), false);
-    }
-    position = std::min(position, set.size());
-    ForEachAreaField([&](int id) {
-        if (GetFieldText(id).empty()) {
-            return;
-        }
-        auto record = std::make_unique<TWorksheetRecord>();
-        record->Instance = static_cast<std::uint16_t>(n);
-        record->FieldId = id;
-        record->Cell = FieldStore[id - 1];
-        set.insert(set.begin() + static_cast<std::ptrdiff_t>(position), std::move(record));
-    });
+    auto record = std::make_unique<TWorksheetRecord>();
+    record->Instance = static_cast<std::uint16_t>(n);
+    record->FieldId = id;
+    record->Cell = FieldStore[id - 1];
+    set.insert(set.begin() + static_cast<std::ptrdiff_t>(position), std::move(record));
+  });
 }
 
-void RenumberInstancesAbove(TWorksheetSet &set, int n) {
-    for (auto &record : set) {
-        if (record->Instance > n) {
-            --record->Instance;
-        }
+void RenumberInstancesAbove(TWorksheetSet& set, int n) {
+  for (auto& record : set) {
+    if (record->Instance > n) {
+      --record->Instance;
     }
+  }
 }
 
-std::string DefaultWorksheetName(int n) {
-    return "Worksheet No." + std::to_string(n);
-}
+std::string DefaultWorksheetName(int n) { return "Worksheet No." + std::to_string(n); }

@@ -21,9 +21,7 @@ extern bool PrimaryDepreciationEntered;
 extern bool NonPrimaryDepreciationEntered;
 
 // The field that holds the set of a worksheet kind.
-constexpr int WorksheetField(int kind) {
-    return 751 + kind;
-}
+constexpr int WorksheetField(int kind) { return 751 + kind; }
 
 // True for a field of the current-record area.
 bool IsCurrentRecordField(int id);
@@ -32,10 +30,10 @@ bool IsCurrentRecordField(int id);
 
 // Empties the area and copies the cells of instance n into it. The area then
 // shares its text and list pointers with the records. Nothing for a nil set.
-void LoadWorksheetCells(const TWorksheetSet *set, int n);
+void LoadWorksheetCells(const TWorksheetSet* set, int n);
 // Empties the area and stores the values of instance n through the setters:
 // texts are copied, lists are shared with the records. Nothing for a nil set.
-void LoadWorksheetValues(const TWorksheetSet *set, int n);
+void LoadWorksheetValues(const TWorksheetSet* set, int n);
 // Empties the area after LoadWorksheetValues: frees the text copies the area
 // holds, then zero-fills it (the lists stay with their records).
 void DiscardWorksheetValues();
@@ -48,23 +46,23 @@ void RollUpWorksheets(int kind);
 
 // --- The set of a kind and its records ------------------------------------------------
 
-TWorksheetSet *WorksheetSet(int kind);       // nil when the field holds none
-TWorksheetSet *CreateWorksheetSet(int kind); // the set, created empty when missing
+TWorksheetSet* WorksheetSet(int kind);        // nil when the field holds none
+TWorksheetSet* CreateWorksheetSet(int kind);  // the set, created empty when missing
 // The number of instances: the instance number of the last record, 0 for an
 // empty or missing set.
-int WorksheetInstanceCount(const TWorksheetSet *set);
+int WorksheetInstanceCount(const TWorksheetSet* set);
 
 // Takes every record of instance n out of the set and frees it. With
 // `freeCells` the text or list of each record's cell is freed too; without it
 // they are left alone (the area holds the same pointers). Returns the position
 // of the last record taken out, the end of the set when there was none.
-std::size_t RemoveInstanceRecords(TWorksheetSet &set, int n, bool freeCells);
+std::size_t RemoveInstanceRecords(TWorksheetSet& set, int n, bool freeCells);
 // Inserts instance n at `position` from the area: field 710 first gets the
 // default name when it shows nothing, then every area field whose text is not
 // empty becomes a record {n, id, cell}, so that the block stands in descending
 // field id. The records take over the area's pointers.
-void InsertAreaRecords(TWorksheetSet &set, std::size_t position, int n);
+void InsertAreaRecords(TWorksheetSet& set, std::size_t position, int n);
 // Lowers by 1 the instance number of every record above instance n.
-void RenumberInstancesAbove(TWorksheetSet &set, int n);
+void RenumberInstancesAbove(TWorksheetSet& set, int n);
 // "Worksheet No." followed by the instance number.
 std::string DefaultWorksheetName(int n);

@@ -10,8 +10,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/vcl/streaming.h"
 #include "platform/rtl/sysutils.h"
+#include "platform/vcl/streaming.h"
 #include "program/shell/textlbl.h"
 
 extern char** environ;
@@ -273,7 +273,7 @@ void TAboutForm::FormShow(TObject*) {
   DvInfoExe1->ExeName = RunningProgramPath();
   DvInfoExe1->ReadVersionBlock();
   std::string date;
-  struct stat st{};
+  struct stat st {};
   if (::stat(DvInfoExe1->ExeName.c_str(), &st) == 0) {
     // The file's local date of last change.
     std::tm local{};
@@ -294,9 +294,15 @@ void TAboutForm::FormShow(TObject*) {
   }
   std::string windows;
   switch (facts.Platform) {
-    case TSystemFacts::Win32s: windows = "Win32S "; break;
-    case TSystemFacts::Win95: windows = facts.Minor == 0 ? "Windows 95 " : "Windows 98 "; break;
-    case TSystemFacts::NT: windows = "Windows NT "; break;
+    case TSystemFacts::Win32s:
+      windows = "Win32S ";
+      break;
+    case TSystemFacts::Win95:
+      windows = facts.Minor == 0 ? "Windows 95 " : "Windows 98 ";
+      break;
+    case TSystemFacts::NT:
+      windows = "Windows NT ";
+      break;
   }
   WinVerLbl->SetCaption(windows);
   TotMemLbl->SetCaption("Total Physical Memory " + std::to_string(facts.TotalMemory / 1024) + "k");

@@ -55,8 +55,8 @@ class TDvInfoExe : public TComponent {
   void ReadVersionBlock();
 
  private:
-  std::string company_name_, file_description_, file_version_, internal_name_, legal_copyright_,
-      legal_trademarks_, original_filename_, product_name_, product_version_, comments_;
+  std::string company_name_, file_description_, file_version_, internal_name_, legal_copyright_, legal_trademarks_,
+      original_filename_, product_name_, product_version_, comments_;
 };
 
 // ------------------------------------------------------------ the link label
@@ -164,4 +164,3 @@ struct TSystemFacts {
 };
 // Replaces the system reader (tests); null restores the real one.
 void SetSystemFactsReader(std::function<TSystemFacts()> reader);
-

@@ -7,8 +7,8 @@
 #include <array>
 #include <cstdint>
 
-#include "program/engine/navstate.h"  // CurSection, CurStep, PageHistory, ClearPageHistory
 #include "platform/vcl/forms.h"
+#include "program/engine/navstate.h"  // CurSection, CurStep, PageHistory, ClearPageHistory
 
 // A page's own event: takes the sender.
 using TChildFormEvent = TEvent<void(TObject* Sender)>;

@@ -1,6 +1,5 @@
 #include "program/shell/colorbutton.h"
 
-
 TColorButton::TColorButton(TComponent* owner) : TSpeedButton(owner) {
   SetColor(clWindow);
   color_down_ = clBtnFace;

@@ -11,9 +11,8 @@
 // The names of the data-entry edit's enumerations, as form resources write them.
 VCL_ENUM_NAMES(TNumericType, "ntNone", "ntCurrency", "ntCurrencyCnt", "ntPercentage", "ntDate", "ntSpecial",
                "ntNumeric", "ntPhone", "ntCPI", "ntTFN", "ntABN", "ntPCode")
-VCL_ENUM_NAMES(TCorvathDataType, "cvAddressText", "cvDate", "cvDate8", "cvDollar", "cvDollarCents",
-               "cvDollarNegative", "cvInteger", "cvNameText", "cvNone", "cvQuestion", "cvRestrictedNameText",
-               "cvText")
+VCL_ENUM_NAMES(TCorvathDataType, "cvAddressText", "cvDate", "cvDate8", "cvDollar", "cvDollarCents", "cvDollarNegative",
+               "cvInteger", "cvNameText", "cvNone", "cvQuestion", "cvRestrictedNameText", "cvText")
 
 namespace {
 
@@ -30,7 +29,6 @@ TColor ColorOf(const TPropValue& v, TReader& r) {
 }
 
 TBevelCut BevelOf(const TPropValue& v, TReader& r) { return static_cast<TBevelCut>(r.AsEnum(v, kBevelCuts)); }
-
 
 // The page base form: the published properties that every page's form
 // resource may carry.
@@ -58,7 +56,8 @@ void RegisterTaxEditClasses() {
     using E = TCustomNumEdit;
     // Each value is read at once (so that errors name the property) and
     // assigned in published order once the edit is read.
-    auto prop = [&b](const std::string& name, std::function<std::function<void()>(E*, const TPropValue&, TReader&)> read) {
+    auto prop = [&b](const std::string& name,
+                     std::function<std::function<void()>(E*, const TPropValue&, TReader&)> read) {
       b.Custom(name, [name, read](E* o, const TPropValue& v, TReader& r) { o->StreamedProperty(name, read(o, v, r)); });
     };
     auto real = [&prop](const std::string& name, void (E::*set)(long double)) {
@@ -159,16 +158,14 @@ void RegisterScreenComponentClasses() {
   RegisterComponentClass<TEsEdPopup>("TEsEdPopup", "TCustomNumEdit", [](TClassBuilder<TEsEdPopup>& b) {
     b.Bool("ShowButton", [](TEsEdPopup* o, bool v) { o->SetShowButton(v); });
   });
-  RegisterComponentClass<TEsCustomDateEdit>("TEsCustomDateEdit", "TEsEdPopup",
-                                            [](TClassBuilder<TEsCustomDateEdit>& b) {
+  RegisterComponentClass<TEsCustomDateEdit>("TEsCustomDateEdit", "TEsEdPopup", [](TClassBuilder<TEsCustomDateEdit>& b) {
     b.Bool("AllowIncDec", [](TEsCustomDateEdit* o, bool v) { o->AllowIncDec = v; });
     b.Int("Epoch", [](TEsCustomDateEdit* o, int v) { o->Epoch = v; });
     b.Bool("ForceCentury", [](TEsCustomDateEdit* o, bool v) { o->ForceCentury = v; });
     b.String("PopupCalFont.Name", [](TEsCustomDateEdit* o, const std::string& v) { o->PopupCalFont()->SetName(v); });
     b.Int("PopupCalFont.Height", [](TEsCustomDateEdit* o, int v) { o->PopupCalFont()->SetHeight(v); });
-    b.Custom("PopupCalFont.Color", [](TEsCustomDateEdit* o, const TPropValue& v, TReader& r) {
-      o->PopupCalFont()->SetColor(ColorOf(v, r));
-    });
+    b.Custom("PopupCalFont.Color",
+             [](TEsCustomDateEdit* o, const TPropValue& v, TReader& r) { o->PopupCalFont()->SetColor(ColorOf(v, r)); });
     b.Custom("PopupCalFont.Style", [](TEsCustomDateEdit* o, const TPropValue& v, TReader& r) {
       if (v.kind != TPropValue::vaSet) r.Error("Invalid property value");
       TFontStyles style;

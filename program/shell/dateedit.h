@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/vcl/buttons.h"
 #include "platform/rtl/sysutils.h"
+#include "platform/vcl/buttons.h"
 #include "program/shell/taxedit.h"
 
 class TEsEdPopup;

@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "program/shell/framelinks.h"
-#include "program/shell/framewnd.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/menus.h"
+#include "program/shell/framelinks.h"
+#include "program/shell/framewnd.h"
 #include "program/shell/textlbl.h"
 
 // The navigator pictures, compiled into the library.
@@ -259,8 +259,8 @@ void TFrameWnd::Image1MouseDown(TObject*, TMouseButton Button, TShiftState, int,
   }
   if (FrameLinks.RecalculateTotals) FrameLinks.RecalculateTotals();
   if (Button == mbRight) {
-    TPopupMenu* const menus[] = {mnuWelcome, mnuGStarted, MnuNeedtolodge, mnuIncome,
-                                 mnuDeductions, mnuRebates, mnuOther};
+    TPopupMenu* const menus[] = {mnuWelcome,    mnuGStarted, MnuNeedtolodge, mnuIncome,
+                                 mnuDeductions, mnuRebates,  mnuOther};
     if (band < 7 && menus[band] != nullptr) {
       menus[band]->PopupComponent = Image1;
       menus[band]->Popup(at.x, at.y);

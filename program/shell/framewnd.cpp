@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
+#include "platform/vcl/dialogs.h"
+#include "platform/win32/win32.h"
 #include "program/engine/fieldstore.h"
+#include "program/engine/returnfile.h"
+#include "program/engine/worksheets.h"
 #include "program/shell/framelinks.h"
 #include "program/shell/neighbours.h"
 #include "program/shell/pagetable.h"
-#include "platform/vcl/dialogs.h"
-#include "platform/win32/win32.h"
-#include "program/engine/returnfile.h"
 #include "program/shell/textlbl.h"
-#include "program/engine/worksheets.h"
 
 // The frame's form resource, compiled into the library.
 void RegisterShellForms();
@@ -33,7 +33,7 @@ TFrameLinks FrameLinks;
 
 namespace {
 
-constexpr const char* kToolbarButtons[] = {"NewBtn",    "OpenBtn",   "SaveBtn",  "PrintBtn",
+constexpr const char* kToolbarButtons[] = {"NewBtn",       "OpenBtn",   "SaveBtn",  "PrintBtn",
                                            "InterviewBtn", "CalculBtn", "NotesBtn", "Infobtn"};
 
 void ShowInfoText(const std::string& text) {
@@ -450,8 +450,7 @@ void TFrameWnd::ClientPanelResize(TObject*) {
   ScaleDen = DesignWidth;
   if (DesignWidth == 0) return;
   const int height = ClientPanel->Height();
-  if (DesignHeight > 0 &&
-      static_cast<double>(ScaleNum) / DesignWidth > static_cast<double>(height) / DesignHeight) {
+  if (DesignHeight > 0 && static_cast<double>(ScaleNum) / DesignWidth > static_cast<double>(height) / DesignHeight) {
     ScaleNum = height;
     ScaleDen = DesignHeight;
   }

@@ -13,10 +13,10 @@
 #include <memory>
 #include <string>
 
-#include "program/shell/childform.h"
 #include "platform/vcl/buttons.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/stdctrls.h"
+#include "program/shell/childform.h"
 
 class TTextLbl;
 class TPopupMenu;

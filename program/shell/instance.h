@@ -44,4 +44,3 @@ class TLMDOneInstance : public TComponent {
   int activations_ = 0;
   TTimer* poll_timer_ = nullptr;
 };
-

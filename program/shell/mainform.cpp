@@ -1,7 +1,5 @@
 #include "program/shell/mainform.h"
 
-#include "program/shell/pages/pages.h"
-
 #include <spawn.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,21 +8,22 @@
 #include <sstream>
 #include <utility>
 
+#include "platform/rtl/sysutils.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/win32/win32.h"
+#include "program/engine/recalc.h"
+#include "program/engine/returnfile.h"
+#include "program/engine/textutil.h"
+#include "program/engine/worksheets.h"
 #include "program/shell/aboutbox.h"
 #include "program/shell/components.h"
 #include "program/shell/dispatch.h"
 #include "program/shell/framelinks.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/notes.h"
-#include "platform/vcl/dialogs.h"
-#include "platform/rtl/sysutils.h"
-#include "platform/win32/win32.h"
-#include "program/engine/recalc.h"
-#include "program/engine/returnfile.h"
+#include "program/shell/pages/pages.h"
 #include "program/shell/savebox.h"
 #include "program/shell/taxedit.h"
-#include "program/engine/textutil.h"
-#include "program/engine/worksheets.h"
 
 extern char** environ;
 
@@ -70,7 +69,7 @@ std::unique_ptr<TFormViewEditSink>& Sink() {
 }
 
 bool IsExecutable(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
 }
 
@@ -98,9 +97,7 @@ bool StartProgram() {
   return true;
 }
 
-TMainForm::TMainForm(TComponent* owner) : TForm(owner) {
-  RegisterMainForms();
-}
+TMainForm::TMainForm(TComponent* owner) : TForm(owner) { RegisterMainForms(); }
 
 TMainForm::~TMainForm() {
   if (MainForm == this) MainForm = nullptr;
@@ -215,7 +212,7 @@ void TMainForm::FormCreate(TObject*) {
   // The toolbar's glyphs; the Interview button's follows the view.
   RegisterToolbarImages();
   const std::pair<TSpeedButton*, const char*> glyphs[] = {
-      {NewBtn, "NEW"},          {OpenBtn, "OPEN"},   {SaveBtn, "SAVE"},   {PrintBtn, "PRINT"},
+      {NewBtn, "NEW"},           {OpenBtn, "OPEN"},   {SaveBtn, "SAVE"},   {PrintBtn, "PRINT"},
       {CalculBtn, "CALCULATOR"}, {NotesBtn, "NOTES"}, {AboutBtn, "ABOUT"}, {HelpBtn, "HELP"}};
   for (const auto& [button, name] : glyphs) button->Glyph()->LoadFromResourceName(name);
   SetInterviewGlyph("FORM");
@@ -248,8 +245,7 @@ void TMainForm::StartUpTimer(TObject*) {
 }
 
 void TMainForm::ArrangeViews(TObject*) {
-  if (FrameWnd != nullptr)
-    FrameWnd->SetBounds(Left() + 4, Top() + FrameTopOffset, ClientWidth(), ClientHeight() - 36);
+  if (FrameWnd != nullptr) FrameWnd->SetBounds(Left() + 4, Top() + FrameTopOffset, ClientWidth(), ClientHeight() - 36);
   RenderFormView();
 }
 
@@ -306,12 +302,23 @@ void TMainForm::AppMessage(MSG& Msg, bool& Handled) {
   if (FrameWnd != nullptr && FrameWnd->Visible()) return;
   const int height = ScrollBox1->Height();
   switch (static_cast<WORD>(Msg.wParam)) {
-    case VK_PRIOR: ScrollFormView(10 - height); break;
-    case VK_NEXT: ScrollFormView(height - 10); break;
-    case VK_UP: ScrollFormView(-10); break;
-    case VK_DOWN: ScrollFormView(10); break;
-    case VK_F1: HelpBtnClick(nullptr); break;
-    default: break;
+    case VK_PRIOR:
+      ScrollFormView(10 - height);
+      break;
+    case VK_NEXT:
+      ScrollFormView(height - 10);
+      break;
+    case VK_UP:
+      ScrollFormView(-10);
+      break;
+    case VK_DOWN:
+      ScrollFormView(10);
+      break;
+    case VK_F1:
+      HelpBtnClick(nullptr);
+      break;
+    default:
+      break;
   }
 }
 
@@ -532,7 +539,7 @@ void TMainForm::OpenReturn() {
         if (CurSection == 0 && CurStep < 3) {
           CurStep = 7;
         } else if (CurSection == 22) {
-          static constexpr int kFirst[][2] = {{4, 15}, {17, 33}, {34, 41}, {42, 52}, {53, 62},
+          static constexpr int kFirst[][2] = {{4, 15},  {17, 33}, {34, 41}, {42, 52}, {53, 62},
                                               {63, 74}, {75, 86}, {87, 95}, {96, 98}};
           for (const auto& r : kFirst)
             if (CurStep >= r[0] && CurStep <= r[1]) CurStep = r[0];

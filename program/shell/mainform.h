@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "program/engine/fieldstore.h"
-#include "program/shell/instance.h"
 #include "platform/vcl/buttons.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/stdctrls.h"
+#include "program/engine/fieldstore.h"
+#include "program/shell/instance.h"
 
 class TTaxEdit;
 

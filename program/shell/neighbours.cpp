@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <utility>
 
-#include "program/shell/childform.h"
-#include "program/shell/dateedit.h"
-#include "program/engine/fieldstore.h"
+#include "platform/rtl/sysutils.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/stdctrls.h"
-#include "platform/rtl/sysutils.h"
-#include "program/shell/taxedit.h"
+#include "program/engine/fieldstore.h"
 #include "program/engine/worksheets.h"
+#include "program/shell/childform.h"
+#include "program/shell/dateedit.h"
+#include "program/shell/taxedit.h"
 
 std::int32_t CurrentDepreciationKind = 0;
 
@@ -22,12 +22,12 @@ constexpr int kNoBackStepField = 1281;
 // The claim's people: spouses and dependants, one worksheet instance each.
 constexpr int kSpouseKind = 19;
 constexpr int kDependantKind = 22;
-constexpr int kNameField = 710;           // a person's display name
+constexpr int kNameField = 710;            // a person's display name
 constexpr int kMaritalStatusField = 1250;  // rows of 4: spouse name or status, start, end, agreed %
 constexpr int kBlindPeriodsField = 1291;   // rows of 3: recipient, start, end
 // Lists of a dependant whose rows begin with the name of the person concerned.
-constexpr int kCapitalisedField = 743;     // rows of 6
-constexpr int kMaintenanceField = 744;     // rows of 5
+constexpr int kCapitalisedField = 743;        // rows of 6
+constexpr int kMaintenanceField = 744;        // rows of 5
 constexpr int kMaintenanceActionField = 745;  // rows of 4
 
 // The cell of a field in an instance; a later record of the same field wins.
@@ -156,8 +156,7 @@ bool ConfirmDependantDelete(int instance) {
   if (holdsItems(kCapitalisedField))
     message += std::string("\n\r") + "The receipt of capitalised maintenance has been recorded for this dependant.";
   if (holdsItems(kMaintenanceField))
-    message +=
-        std::string("\n\r") + "The receipt of non-capitalised maintenance has been recorded for this dependant.";
+    message += std::string("\n\r") + "The receipt of non-capitalised maintenance has been recorded for this dependant.";
   if (message.empty()) return true;
   return AskWarningYesNo(
       "Maintenance information has already entered, are you sure you want to proceed with this deletion?" + message);

@@ -6,12 +6,12 @@
 // order of creation, and a control is handled by the first class it is.
 #include <cmath>
 
-#include "program/engine/fieldstore.h"
-#include "program/shell/framewnd.h"
 #include "platform/rtl/sysutils.h"
+#include "program/engine/fieldstore.h"
+#include "program/engine/worksheets.h"
+#include "program/shell/framewnd.h"
 #include "program/shell/taxedit.h"
 #include "program/shell/textlbl.h"
-#include "program/engine/worksheets.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "program/shell/childform.h"
 #include "platform/vcl/streaming.h"
+#include "program/shell/childform.h"
 
 using TPageFactory = std::function<TChildForm*(TComponent* owner)>;
 

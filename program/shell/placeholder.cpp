@@ -1,7 +1,7 @@
 #include "program/shell/placeholder.h"
 
-#include "platform/vcl/streaming.h"
 #include "platform/rtl/sysutils.h"
+#include "platform/vcl/streaming.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string>
 
-#include "program/shell/childform.h"
 #include "platform/vcl/stdctrls.h"
+#include "program/shell/childform.h"
 #include "program/shell/taxedit.h"
 
 // The field that the placeholder's entry is bound to: one that no page, rule

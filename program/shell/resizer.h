@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/vcl/controls.h"
 #include "platform/rtl/sysutils.h"
+#include "platform/vcl/controls.h"
 
 class EResizerException : public Exception {
  public:

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "platform/vcl/dialogs.h"
 #include "platform/rtl/sysutils.h"
+#include "platform/vcl/dialogs.h"
 #include "platform/win32/winfiles.h"
 
 // The dialog's form resource, compiled into the library.

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "program/engine/fieldstore.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/streaming.h"
+#include "program/engine/fieldstore.h"
 #include "program/engine/textutil.h"
 
 const char* const GeneralValidChars = "A..Z,a..z,0..9,`,!,@,#,$,%,&,(,),_,-,=,{,},[,],|,\\,;,:,',\",.,?, ,/";
@@ -166,7 +166,9 @@ void TCustomNumEdit::ApplyDataTypeRule() {
   decimals_ = 0;
   alignment_ = taLeftJustify;
   switch (data_type_) {
-    case cvAddressText: SetValidChars("A..Z,a..z,0..9,&,',/,-,(, ,)"); break;
+    case cvAddressText:
+      SetValidChars("A..Z,a..z,0..9,&,',/,-,(, ,)");
+      break;
     case cvDate:
       MaxLength = 8;
       SetValidChars("0..9");
@@ -188,15 +190,24 @@ void TCustomNumEdit::ApplyDataTypeRule() {
       alignment_ = taRightJustify;
       SetValidChars("-,0..9");
       break;
-    case cvInteger: SetValidChars("0..9"); break;
-    case cvNameText: SetValidChars(NameValidChars); break;
+    case cvInteger:
+      SetValidChars("0..9");
+      break;
+    case cvNameText:
+      SetValidChars(NameValidChars);
+      break;
     case cvQuestion:
       MaxLength = 1;
       SetValidChars("Y, ,N");
       break;
-    case cvRestrictedNameText: SetValidChars("A..Z,a..z,0..9,-, ,'"); break;
-    case cvText: SetValidChars(TextValidChars); break;
-    case cvNone: break;
+    case cvRestrictedNameText:
+      SetValidChars("A..Z,a..z,0..9,-, ,'");
+      break;
+    case cvText:
+      SetValidChars(TextValidChars);
+      break;
+    case cvNone:
+      break;
   }
 }
 
@@ -304,13 +315,20 @@ void TCustomNumEdit::DisplayValue() {
       SetText(text);
       break;
     }
-    case ntDate: SetText(entered_date_ > NoEnteredDate ? DateToStr(entered_date_) : std::string()); break;
-    case ntTFN: SetText(FormatTfn(Text())); break;
-    case ntABN: SetText(FormatAbn(Text())); break;
+    case ntDate:
+      SetText(entered_date_ > NoEnteredDate ? DateToStr(entered_date_) : std::string());
+      break;
+    case ntTFN:
+      SetText(FormatTfn(Text()));
+      break;
+    case ntABN:
+      SetText(FormatAbn(Text()));
+      break;
     case ntNone:
     case ntSpecial:
     case ntPhone:
-    case ntPCode: break;
+    case ntPCode:
+      break;
   }
 }
 
@@ -441,7 +459,9 @@ void TCustomNumEdit::DoExit() {
   SetAlignment(saved_alignment_);
   bool may_leave = true;
   switch (numeric_type_) {
-    case ntDate: may_leave = DateExit(); break;
+    case ntDate:
+      may_leave = DateExit();
+      break;
     case ntTFN:
     case ntABN: {
       const bool tfn = numeric_type_ == ntTFN;
@@ -456,7 +476,9 @@ void TCustomNumEdit::DoExit() {
     }
     case ntNone:
     case ntSpecial:
-    case ntPCode: DisplayValue(); break;
+    case ntPCode:
+      DisplayValue();
+      break;
     case ntCurrency:
     case ntCurrencyCnt:
     case ntPercentage:
@@ -518,15 +540,15 @@ void TCustomNumEdit::PaintWindow(TCanvas* canvas) {
 
 const std::vector<std::string>& TaxEditPublishedProperties() {
   static const std::vector<std::string> names{
-      "AutoSelect", "Alignment",  "AutoSize",       "BorderStyle",    "Color",           "CharCase",
-      "Ctl3D",      "Decimals",   "DragCursor",     "DragMode",       "Enabled",         "Font",
-      "HideSelection", "MaxVal",  "MaxLength",      "MinVal",         "MaxDate",         "MinDate",
-      "NumericType", "NumValue",  "DateValue",      "ParentColor",    "ParentCtl3D",     "ParentFont",
-      "ParentShowHint", "PopupMenu", "ReadOnly",    "ShowHint",       "TabOrder",        "Text",
-      "UseRounding", "Validate",  "ValidateDate",   "ValidChars",     "CorvathDataType", "Mandatory",
-      "Visible",    "ChangeFocusColor", "OnChange", "OnClick",        "OnDblClick",      "OnDragDrop",
-      "OnDragOver", "OnEndDrag",  "OnEnter",        "OnExit",         "OnKeyDown",       "OnKeyPress",
-      "OnKeyUp",    "OnMouseDown", "OnMouseMove",   "OnMouseUp"};
+      "AutoSelect",     "Alignment",        "AutoSize",     "BorderStyle", "Color",           "CharCase",
+      "Ctl3D",          "Decimals",         "DragCursor",   "DragMode",    "Enabled",         "Font",
+      "HideSelection",  "MaxVal",           "MaxLength",    "MinVal",      "MaxDate",         "MinDate",
+      "NumericType",    "NumValue",         "DateValue",    "ParentColor", "ParentCtl3D",     "ParentFont",
+      "ParentShowHint", "PopupMenu",        "ReadOnly",     "ShowHint",    "TabOrder",        "Text",
+      "UseRounding",    "Validate",         "ValidateDate", "ValidChars",  "CorvathDataType", "Mandatory",
+      "Visible",        "ChangeFocusColor", "OnChange",     "OnClick",     "OnDblClick",      "OnDragDrop",
+      "OnDragOver",     "OnEndDrag",        "OnEnter",      "OnExit",      "OnKeyDown",       "OnKeyPress",
+      "OnKeyUp",        "OnMouseDown",      "OnMouseMove",  "OnMouseUp"};
   return names;
 }
 

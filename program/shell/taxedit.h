@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/vcl/stdctrls.h"
 #include "platform/rtl/sysutils.h"
+#include "platform/vcl/stdctrls.h"
 
 enum TNumericType : unsigned char {
   ntNone,

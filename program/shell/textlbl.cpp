@@ -7,10 +7,10 @@
 namespace {
 
 // The colours of the "C" directive, numbers 1 to 16.
-constexpr TColor kTagColors[16] = {
-    RGB(0, 0, 0),     RGB(128, 0, 0),   RGB(0, 128, 0),   RGB(128, 128, 0), RGB(0, 0, 128),   RGB(128, 0, 128),
-    RGB(0, 128, 128), RGB(128, 128, 128), RGB(192, 192, 192), RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255),
-    RGB(255, 0, 255), RGB(0, 255, 255), RGB(255, 255, 255), RGB(255, 255, 0)};
+constexpr TColor kTagColors[16] = {RGB(0, 0, 0),       RGB(128, 0, 0),   RGB(0, 128, 0),     RGB(128, 128, 0),
+                                   RGB(0, 0, 128),     RGB(128, 0, 128), RGB(0, 128, 128),   RGB(128, 128, 128),
+                                   RGB(192, 192, 192), RGB(255, 0, 0),   RGB(0, 255, 0),     RGB(0, 0, 255),
+                                   RGB(255, 0, 255),   RGB(0, 255, 255), RGB(255, 255, 255), RGB(255, 255, 0)};
 
 // Text inserted by "V" tags may itself hold "V" tags; a line stops inserting
 // after this many, so that a text that names its own tag cannot loop forever.

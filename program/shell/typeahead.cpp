@@ -65,18 +65,33 @@ void StateEditKeyPress(TObject* sender, char& key) {
     return (edit->SelStart() == 1 && edit->SelLength() == 0) || (edit->SelStart() == 0 && edit->SelLength() == 1);
   };
   switch (c) {
-    case 8: edit->SetText(""); break;
-    case 'A': edit->SetText("ACT"); break;
-    case 'W': edit->SetText("WA"); break;
-    case 'Q': edit->SetText("QLD"); break;
-    case 'V': edit->SetText("VIC"); break;
+    case 8:
+      edit->SetText("");
+      break;
+    case 'A':
+      edit->SetText("ACT");
+      break;
+    case 'W':
+      edit->SetText("WA");
+      break;
+    case 'Q':
+      edit->SetText("QLD");
+      break;
+    case 'V':
+      edit->SetText("VIC");
+      break;
     case 'N':
       edit->SetText("NSW");
       edit->SetSelStart(0);
       edit->SetSelLength(1);
       break;
-    case 'S': edit->SetText(after_n() ? "NSW" : "SA"); break;
-    case 'T': edit->SetText(after_n() ? "NT" : "TAS"); break;
-    default: break;
+    case 'S':
+      edit->SetText(after_n() ? "NSW" : "SA");
+      break;
+    case 'T':
+      edit->SetText(after_n() ? "NT" : "TAS");
+      break;
+    default:
+      break;
   }
 }

@@ -9,14 +9,14 @@
 #include <cmath>
 #include <string>
 
+#include "platform/rtl/sysutils.h"
+#include "platform/vcl/dialogs.h"
 #include "program/engine/fieldstore.h"
+#include "program/engine/worksheets.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/neighbours.h"
-#include "platform/vcl/dialogs.h"
-#include "platform/rtl/sysutils.h"
 #include "program/shell/taxedit.h"
 #include "program/shell/textlbl.h"
-#include "program/engine/worksheets.h"
 
 namespace {
 
@@ -214,8 +214,8 @@ void TFrameWnd::btnRemoveClick(TObject*) {
     SavePageToStore();
     StoreCurrentWorksheet();
   }
-  if (MessageDlg("Are you sure you want to delete the selected worksheet?", mtConfirmation,
-                 TMsgDlgButtons{mbYes, mbNo}, 0) != mrYes)
+  if (MessageDlg("Are you sure you want to delete the selected worksheet?", mtConfirmation, TMsgDlgButtons{mbYes, mbNo},
+                 0) != mrYes)
     return;
   int n = lstPickList->ItemIndex() + 1;
   PickListSelection = n - 1;
@@ -227,10 +227,9 @@ void TFrameWnd::btnRemoveClick(TObject*) {
     // Only a field that names a depreciation kind of a property can say which
     // set goes with it; any other value leaves every set alone.
     if (depreciationKind > 0.0011L && IsDepreciationKindOfProperty(CurrentDepreciationKind)) {
-      if (MessageDlg(
-              "Depreciation worksheets may exist for this rental property. Are you sure you want to delete the "
-              "selected worksheet?",
-              mtConfirmation, TMsgDlgButtons{mbYes, mbNo}, 0) != mrYes) {
+      if (MessageDlg("Depreciation worksheets may exist for this rental property. Are you sure you want to delete the "
+                     "selected worksheet?",
+                     mtConfirmation, TMsgDlgButtons{mbYes, mbNo}, 0) != mrYes) {
         OpenWorksheetAt(kRentalPropertyKind, n);
         return;
       }

@@ -14,8 +14,8 @@ typedef short ParseStatus;
 
 enum : ParseStatus {
   ASN1_OK = 0,
-  ASN1_ABSENT = 2,     // the expected element is not there; the stream is put back
-  ASN1_MALFORMED = 254 // malformed input, a failed or bad stream, or an operation that does not apply
+  ASN1_ABSENT = 2,      // the expected element is not there; the stream is put back
+  ASN1_MALFORMED = 254  // malformed input, a failed or bad stream, or an operation that does not apply
 };
 
 class QOPARSE32_API TAG {
@@ -31,9 +31,9 @@ class QOPARSE32_API TAG {
     CONSTRUCTED = 0x20,
   };
   enum EncRule {
-    EXPLICIT = 0,  // with an outer tag: outer identifier and length around the whole element
-    IMPLICIT = 1,  // with an outer tag: the outer identifier in place of the own one
-    BODY_ONLY = 2, // the body alone
+    EXPLICIT = 0,   // with an outer tag: outer identifier and length around the whole element
+    IMPLICIT = 1,   // with an outer tag: the outer identifier in place of the own one
+    BODY_ONLY = 2,  // the body alone
   };
 
   // The unset tag ("no tag").

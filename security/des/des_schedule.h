@@ -19,6 +19,6 @@ int distinctRoundKeys(const unsigned char key[8]);
 // Keys with fewer distinct round keys than this are drawn again.
 inline constexpr int kMinDistinctRoundKeys = 5;
 
-} // namespace qodes
+}  // namespace qodes
 
 #endif

@@ -23,8 +23,8 @@ TEST(CDate, TextFormsRoundTrip) {
 TEST(CDate, BadTextLeavesDateUnchanged) {
   CDate d;
   ASSERT_EQ(d.fromUTC("010101000000Z"), 0);
-  for (const char* bad : {"", "0101010000", "011301000000Z", "010230000000Z", "0101010000001Z",
-                          "01010100000aZ", "010101240000Z"}) {
+  for (const char* bad :
+       {"", "0101010000", "011301000000Z", "010230000000Z", "0101010000001Z", "01010100000aZ", "010101240000Z"}) {
     EXPECT_EQ(d.fromUTC(bad), 254) << bad;
   }
   EXPECT_EQ(d.fromGeneralizedTime("19000229000000Z"), 254);  // 1900 is no leap year

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,7 +8,7 @@
 
 namespace {
 bool exists(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   return stat(path.c_str(), &st) == 0;
 }
 }  // namespace
@@ -20,7 +19,7 @@ TEST(CTempFile, PrivateAndRemovedOnRelease) {
     CTempFile f;
     ASSERT_TRUE(f.isOpen());
     path = f.name().c_str();
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(fstat(f.fd(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     ASSERT_EQ(write(f.fd(), "data", 4), 4);

@@ -24,8 +24,8 @@ using namespace vclfltk_internal;
 namespace {
 
 int ButtonResult(const std::string& name) {
-  static const char* const names[] = {"OK", "Cancel", "Abort", "Retry", "Ignore", "Yes",
-                                      "No", "All",    "No to All", "Yes to All"};
+  static const char* const names[] = {"OK",  "Cancel", "Abort", "Retry",     "Ignore",
+                                      "Yes", "No",     "All",   "No to All", "Yes to All"};
   for (int i = 0; i < 10; ++i)
     if (name == names[i]) return i + 1;  // IDOK .. IDNO, then mrAll .. mrYesToAll
   return 0;
@@ -156,8 +156,10 @@ std::string RunBox(const TDialogRecord& r, bool input, bool choice, std::string&
   Fl_Button* default_button = nullptr;
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     Fl_Button* b = nullptr;
-    if (buttons[i] == r.DefaultButton) b = new DefaultAnswerButton(x, height - margin - button_h, widths[i], button_h, buttons[i]);
-    else b = new AnswerButton(x, height - margin - button_h, widths[i], button_h, buttons[i]);
+    if (buttons[i] == r.DefaultButton)
+      b = new DefaultAnswerButton(x, height - margin - button_h, widths[i], button_h, buttons[i]);
+    else
+      b = new AnswerButton(x, height - margin - button_h, widths[i], button_h, buttons[i]);
     b->user_data(&run);
     b->callback([](Fl_Widget* w, void* data) {
       auto* run = static_cast<DialogRun*>(data);
@@ -187,8 +189,10 @@ std::string RunBox(const TDialogRecord& r, bool input, bool choice, std::string&
   // The focus only once the box shows: a widget of a window not yet shown
   // that takes the focus makes FLTK show its window before it is modal, and
   // the box would then take no input while another modal window shows.
-  if (in != nullptr) in->take_focus();
-  else if (pick == nullptr && default_button != nullptr) default_button->take_focus();
+  if (in != nullptr)
+    in->take_focus();
+  else if (pick == nullptr && default_button != nullptr)
+    default_button->take_focus();
   while (!run.done && win->shown()) Fl::wait(0.1);
   if (run.chosen.empty()) run.chosen = cancel;
   if (in != nullptr) text = Utf8ToAnsi(in->value());

@@ -57,8 +57,10 @@ bool DropList::Follow(TCustomForm* form, int width, int height) {
       pressed_ = false;
       top_ = 0;
     }
-    if (selected_ >= 0 && (opened || selected_ < top_)) top_ = selected_;
-    else if (selected_ >= top_ + rows_) top_ = selected_ - rows_ + 1;
+    if (selected_ >= 0 && (opened || selected_ < top_))
+      top_ = selected_;
+    else if (selected_ >= top_ + rows_)
+      top_ = selected_ - rows_ + 1;
   }
   Scroll(top_);
   font_.Assign(combo->Font());
@@ -67,9 +69,7 @@ bool DropList::Follow(TCustomForm* form, int width, int height) {
   return opened || rgb_ != before;
 }
 
-void DropList::Scroll(int top) {
-  top_ = std::clamp(top, 0, std::max(0, static_cast<int>(items_.size()) - rows_));
-}
+void DropList::Scroll(int top) { top_ = std::clamp(top, 0, std::max(0, static_cast<int>(items_.size()) - rows_)); }
 
 int DropList::ItemAt(int x, int y) const {
   if (!Inside(rect_, x, y) || y <= rect_.top || y >= rect_.bottom - 1) return -1;
@@ -102,7 +102,8 @@ void DropList::Paint() {
     c->Brush()->SetStyle(bsClear);
     c->Font()->SetColor(index == mark ? clHighlightText : clWindowText);
     c->IntersectClipRect(line);
-    c->TextOut(line.left + 2, line.top + (item_height_ - c->TextHeight("W")) / 2, items_[static_cast<std::size_t>(index)]);
+    c->TextOut(line.left + 2, line.top + (item_height_ - c->TextHeight("W")) / 2,
+               items_[static_cast<std::size_t>(index)]);
     c->ResetClipRect();
   }
   if (scrolls) {

@@ -49,10 +49,10 @@ class DropList {
   RECT rect_{0, 0, 0, 0};  // the list
   std::vector<std::string> items_;
   int item_height_ = 16;
-  int rows_ = 0;        // items the list shows at once
-  int top_ = 0;         // the first item shown
-  int selected_ = -1;   // the box's item
-  int hot_ = -1;        // the item under the mouse
+  int rows_ = 0;       // items the list shows at once
+  int top_ = 0;        // the first item shown
+  int selected_ = -1;  // the box's item
+  int hot_ = -1;       // the item under the mouse
   bool pressed_ = false;
   TFont font_;
   std::vector<unsigned char> rgb_;

@@ -28,10 +28,18 @@ std::string Utf8ToAnsi(const std::string& utf8) {
     const auto b = static_cast<unsigned char>(utf8[i]);
     char32_t cp = b;
     std::size_t n = 1;
-    if (b >= 0xF0) { cp = b & 0x07; n = 4; }
-    else if (b >= 0xE0) { cp = b & 0x0F; n = 3; }
-    else if (b >= 0xC0) { cp = b & 0x1F; n = 2; }
-    else if (b >= 0x80) { cp = 0xFFFD; }
+    if (b >= 0xF0) {
+      cp = b & 0x07;
+      n = 4;
+    } else if (b >= 0xE0) {
+      cp = b & 0x0F;
+      n = 3;
+    } else if (b >= 0xC0) {
+      cp = b & 0x1F;
+      n = 2;
+    } else if (b >= 0x80) {
+      cp = 0xFFFD;
+    }
     for (std::size_t k = 1; k < n; ++k) {
       if (i + k >= utf8.size() || (static_cast<unsigned char>(utf8[i + k]) & 0xC0) != 0x80) {
         cp = 0xFFFD;
@@ -164,22 +172,37 @@ LPARAM KeyParam(bool shift, bool ctrl, bool alt, bool up) {
 // letter or digit key); 0 for the rest.
 WORD SpecialKey(int key) {
   switch (key) {
-    case FL_BackSpace: return VK_BACK;
-    case FL_Tab: return VK_TAB;
+    case FL_BackSpace:
+      return VK_BACK;
+    case FL_Tab:
+      return VK_TAB;
     case FL_Enter:
-    case FL_KP_Enter: return VK_RETURN;
-    case FL_Escape: return VK_ESCAPE;
-    case FL_Home: return VK_HOME;
-    case FL_End: return VK_END;
-    case FL_Left: return VK_LEFT;
-    case FL_Right: return VK_RIGHT;
-    case FL_Up: return VK_UP;
-    case FL_Down: return VK_DOWN;
-    case FL_Page_Up: return VK_PRIOR;
-    case FL_Page_Down: return VK_NEXT;
-    case FL_Insert: return VK_INSERT;
-    case FL_Delete: return VK_DELETE;
-    default: break;
+    case FL_KP_Enter:
+      return VK_RETURN;
+    case FL_Escape:
+      return VK_ESCAPE;
+    case FL_Home:
+      return VK_HOME;
+    case FL_End:
+      return VK_END;
+    case FL_Left:
+      return VK_LEFT;
+    case FL_Right:
+      return VK_RIGHT;
+    case FL_Up:
+      return VK_UP;
+    case FL_Down:
+      return VK_DOWN;
+    case FL_Page_Up:
+      return VK_PRIOR;
+    case FL_Page_Down:
+      return VK_NEXT;
+    case FL_Insert:
+      return VK_INSERT;
+    case FL_Delete:
+      return VK_DELETE;
+    default:
+      break;
   }
   if (key > FL_F && key <= FL_F + 12) return static_cast<WORD>(VK_F1 + (key - FL_F - 1));
   return 0;
@@ -263,16 +286,17 @@ class FormWindow : public Fl_Double_Window {
  public:
   explicit FormWindow(TCustomForm* form)
       : Fl_Double_Window(form->Left() + ClientOffset(form).x, form->Top() + ClientOffset(form).y,
-                         std::max(1, form->ClientWidth()),
-                         std::max(1, form->ClientHeight())),
+                         std::max(1, form->ClientWidth()), std::max(1, form->ClientHeight())),
         form_(form) {
     end();
-    callback([](Fl_Widget*, void* data) {
-      // The close box: the model decides (OnCloseQuery, OnClose).
-      auto* self = static_cast<FormWindow*>(data);
-      if (FormAlive(self->form_)) PostMessage(self->form_->Handle(), WM_CLOSE, 0, 0);
-      MarkDirty();
-    }, this);
+    callback(
+        [](Fl_Widget*, void* data) {
+          // The close box: the model decides (OnCloseQuery, OnClose).
+          auto* self = static_cast<FormWindow*>(data);
+          if (FormAlive(self->form_)) PostMessage(self->form_->Handle(), WM_CLOSE, 0, 0);
+          MarkDirty();
+        },
+        this);
   }
 
   // Model -> window. `picture`: draw the model again.
@@ -293,15 +317,19 @@ class FormWindow : public Fl_Double_Window {
       applied_w_ = cw;
       applied_h_ = ch;
       const bool fixed = form_->BorderStyle() != bsSizeable && form_->BorderStyle() != bsSizeToolWin;
-      if (fixed) size_range(cw, ch, cw, ch);
-      else size_range(std::max(1, 112 - (form_->Width() - cw)), std::max(1, 27 - (form_->Height() - ch)));
+      if (fixed)
+        size_range(cw, ch, cw, ch);
+      else
+        size_range(std::max(1, 112 - (form_->Width() - cw)), std::max(1, 27 - (form_->Height() - ch)));
     }
     const bool modal = form_->Modal();
     if (shown() && modal != modal_) hide();
     if (!shown()) {
       modal_ = modal;
-      if (modal) set_modal();
-      else clear_modal_states();
+      if (modal)
+        set_modal();
+      else
+        clear_modal_states();
       border(form_->BorderStyle() != bsNone);
       if (!modal) KeepAboveMainWindow();
       show();
@@ -324,8 +352,10 @@ class FormWindow : public Fl_Double_Window {
     if (!action) return;
     auto* combo = dynamic_cast<TCustomComboBox*>(FindControl(action->combo));
     if (combo == nullptr || !combo->DroppedDown()) return;
-    if (action->index >= 0) combo->ChooseItem(action->index);
-    else combo->SetDroppedDown(false);
+    if (action->index >= 0)
+      combo->ChooseItem(action->index);
+    else
+      combo->SetDroppedDown(false);
     MarkDirty();
   }
 
@@ -510,8 +540,10 @@ class FormWindow : public Fl_Double_Window {
     switch (event) {
       case FL_PUSH:
         captured_ = target->Handle();
-        if (!right && Fl::event_clicks() > 0) msg = WM_LBUTTONDBLCLK;
-        else msg = right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN;
+        if (!right && Fl::event_clicks() > 0)
+          msg = WM_LBUTTONDBLCLK;
+        else
+          msg = right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN;
         w = right ? 2 : 1;
         break;
       case FL_RELEASE:
@@ -644,9 +676,7 @@ void KeepOnTop() {
 
 }  // namespace
 
-bool VclFltkAvailable() {
-  return DisplayOpens();
-}
+bool VclFltkAvailable() { return DisplayOpens(); }
 
 namespace vclfltk {
 

@@ -1,5 +1,7 @@
 // The X11 calls of the mirror, kept apart: the X headers' macros (Screen,
 // Time, None, KeyPress ...) collide with the names of the component model.
+#include "platform/vcl/fltk/fltk_x11.h"
+
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
@@ -8,8 +10,6 @@
 
 #include <algorithm>
 #include <cstddef>
-
-#include "platform/vcl/fltk/fltk_x11.h"
 
 namespace vclfltk_internal {
 

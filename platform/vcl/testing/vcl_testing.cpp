@@ -69,13 +69,9 @@ TComponent* FindByTag(int tag, TComponent* root) {
 
 void Click(TControl* control) { SimulateClick(control); }
 
-void ClickAt(TControl* control, int x, int y) {
-  Post(control, x, y, {{WM_LBUTTONDOWN, 1}, {WM_LBUTTONUP, 0}});
-}
+void ClickAt(TControl* control, int x, int y) { Post(control, x, y, {{WM_LBUTTONDOWN, 1}, {WM_LBUTTONUP, 0}}); }
 
-void RightClickAt(TControl* control, int x, int y) {
-  Post(control, x, y, {{WM_RBUTTONDOWN, 2}, {WM_RBUTTONUP, 0}});
-}
+void RightClickAt(TControl* control, int x, int y) { Post(control, x, y, {{WM_RBUTTONDOWN, 2}, {WM_RBUTTONUP, 0}}); }
 
 void DoubleClick(TControl* control) {
   const int x = control->Width() / 2;

@@ -9,7 +9,7 @@
 
 struct TImageDifference {
   bool SameSize = false;
-  long Differing = 0;   // pixels whose red, green or blue differ by more than the tolerance
+  long Differing = 0;  // pixels whose red, green or blue differ by more than the tolerance
   long Total = 0;
   int LargestDelta = 0;  // over all pixels and channels
   double Share() const { return Total == 0 ? 0.0 : static_cast<double>(Differing) / Total; }

@@ -54,8 +54,10 @@ class TSizedForm : public TForm {
   using TForm::TForm;
   std::vector<std::string> log;
   void CanResize4To3(TObject*, int& w, int& h, bool&) {
-    if (h != Height()) w = h / 3 * 4;
-    else if (w != Width()) h = w / 4 * 3;
+    if (h != Height())
+      w = h / 3 * 4;
+    else if (w != Width())
+      h = w / 4 * 3;
   }
   void MinSize(TMessage& m) {
     auto* info = reinterpret_cast<MINMAXINFO*>(m.LParam);

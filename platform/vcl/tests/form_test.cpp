@@ -13,7 +13,9 @@ class TAskForm : public TForm {
   using TForm::TForm;
   TEdit* AnswerEdit = nullptr;
   TButton* OkBtn = nullptr;
-  static void Publish(TBinder<TAskForm>& b) { b.Field("AnswerEdit", &TAskForm::AnswerEdit).Field("OkBtn", &TAskForm::OkBtn); }
+  static void Publish(TBinder<TAskForm>& b) {
+    b.Field("AnswerEdit", &TAskForm::AnswerEdit).Field("OkBtn", &TAskForm::OkBtn);
+  }
 };
 
 class TTestForm : public TForm {
@@ -123,7 +125,7 @@ TEST_F(FormTest, TypingClickingTimersAndTheModalDialog) {
   EXPECT_EQ(form->log.back(), "exit1");
   EXPECT_EQ(FocusedWindow(), form->Edit2);
   EXPECT_EQ(form->Edit2->SelText(), "start");  // selected on entry
-  SimulateTyping("axb");  // the key handler drops the x
+  SimulateTyping("axb");                       // the key handler drops the x
   EXPECT_EQ(form->Edit2->Text(), "ab");
 
   // The button opens the modal question; the script types and presses OK.
@@ -178,7 +180,7 @@ TEST_F(FormTest, PostedMessagesArriveInOrderAndTheHookSeesThemFirst) {
   std::vector<std::string> seen;
   Application->OnMessage = TMessageEvent([&](MSG& msg, bool& handled) {
     if (msg.message == WM_SHOWPAGE) seen.push_back("hook " + std::to_string(msg.wParam));
-    if (msg.message == WM_SHOWPAGE && msg.wParam == 2) handled = true;  // the hook may swallow one
+    if (msg.message == WM_SHOWPAGE && msg.wParam == 2) handled = true;     // the hook may swallow one
     if (msg.message == WM_KEYDOWN && msg.wParam == 'Q') msg.wParam = 'W';  // and may change a key
   });
   for (WPARAM n : {1, 2, 3}) PostMessage(form->Handle(), WM_SHOWPAGE, n, 0);

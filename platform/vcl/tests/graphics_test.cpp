@@ -1,14 +1,14 @@
 // Colours, fonts and text measurement, the canvas's drawing operations, and
 // bitmaps and pictures.
-#include <gtest/gtest.h>
+#include "platform/vcl/graphics.h"
 
 #include <cairo.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
 
-#include "platform/vcl/graphics.h"
 #include "platform/vcl/tests/bitmap_compare.h"
 #include "platform/vcl/tests/canvas_sampler.h"
 
@@ -24,7 +24,10 @@ TEST(Colours, SystemColoursResolveAndOthersPassThrough) {
   EXPECT_EQ(ColorToRGB(clRed), RGB(255, 0, 0));
   EXPECT_EQ(GetRValue(clOlive), 128);
   EXPECT_EQ(GetBValue(clOlive), 0);
-  EXPECT_EQ(AnsiToUtf8("Caf\xE9 \x80" "5"), "Caf\xC3\xA9 \xE2\x82\xAC" "5");
+  EXPECT_EQ(AnsiToUtf8("Caf\xE9 \x80"
+                       "5"),
+            "Caf\xC3\xA9 \xE2\x82\xAC"
+            "5");
   EXPECT_EQ(AnsiCharToUnicode(0x96), U'\u2013');
 }
 

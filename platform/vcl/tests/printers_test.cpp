@@ -1,8 +1,9 @@
 // The printer: the system's printer list, device capabilities of A4 paper,
 // documents written as PDF, aborting, and the printer set-up dialog.
-#include <gtest/gtest.h>
+#include "platform/vcl/printers.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,7 +16,6 @@
 
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/forms.h"
-#include "platform/vcl/printers.h"
 #include "platform/vcl/tests/canvas_sampler.h"
 #include "platform/win32/win32.h"
 
@@ -143,7 +143,8 @@ TEST_F(PrinterTest, EveryOperationOnTwoPdfPages) {
   ASSERT_TRUE(Exists(dir_ + "/out.pdf"));
   EXPECT_EQ(c->CairoContext(), nullptr);  // no drawing outside a document
 
-  if (!Exists(kPdfInfo)) GTEST_SKIP() << kPdfInfo << " is not installed (package poppler-utils): page count not checked";
+  if (!Exists(kPdfInfo))
+    GTEST_SKIP() << kPdfInfo << " is not installed (package poppler-utils): page count not checked";
   std::string info;
   ASSERT_TRUE(RunPdfInfo(dir_ + "/out.pdf", &info)) << info;
   EXPECT_EQ(InfoField(info, "Pages"), "2");

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <vector>
 #include <map>
+#include <vector>
 
 #include "platform/vcl/testing/vcl_testing.h"
 #include "platform/vcl/tests/vcl_test.h"

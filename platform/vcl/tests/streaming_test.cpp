@@ -119,9 +119,8 @@ class TMarker : public TEdit {
 };
 
 TEST_F(Streaming, OtherLibrariesAddClassesAndProperties) {
-  RegisterComponentClass<TMarker>("TMarker", "TEdit", [](TClassBuilder<TMarker>& b) {
-    b.Int("Level", [](TMarker* o, int v) { o->Level = v; });
-  });
+  RegisterComponentClass<TMarker>(
+      "TMarker", "TEdit", [](TClassBuilder<TMarker>& b) { b.Int("Level", [](TMarker* o, int v) { o->Level = v; }); });
   TPlainForm* f = Load("object P: TPlainForm\n  object M: TMarker\n    Level = 3\n    MaxLength = 8\n  end\nend\n");
   auto* m = dynamic_cast<TMarker*>(f->FindComponent("M"));
   ASSERT_NE(m, nullptr);

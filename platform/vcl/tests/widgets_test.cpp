@@ -83,7 +83,7 @@ TEST_F(WidgetForm, LoadsWithTheResourceValuesAndTheLibraryDefaults) {
 TEST_F(WidgetForm, ScriptedClicksAndKeysMoveAsTheLibraryDoes) {
   form->Show();
   ASSERT_EQ(vcltest::Focused(), form->NameEdit);  // first in the tab order, inside Panel1
-  vcltest::Type("smith jones 2nd");                // upper case, at most 12 characters
+  vcltest::Type("smith jones 2nd");               // upper case, at most 12 characters
   EXPECT_EQ(form->NameEdit->Text(), "SMITH JONES ");
   EXPECT_TRUE(form->NameEdit->Modified);
 

@@ -42,7 +42,7 @@ TEST_F(VirtualClock, LeapDayAndRealClockAgain) {
 }
 
 TEST(MulDivTest, RoundsHalfAwayFromZero) {
-  EXPECT_EQ(MulDiv(10, 5, 4), 13);   // 12.5
+  EXPECT_EQ(MulDiv(10, 5, 4), 13);  // 12.5
   EXPECT_EQ(MulDiv(-10, 5, 4), -13);
   EXPECT_EQ(MulDiv(7, 120, 96), 9);  // 8.75
   EXPECT_EQ(MulDiv(1, 1, 0), -1);

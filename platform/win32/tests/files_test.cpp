@@ -17,9 +17,7 @@ class TempFolder : public ::testing::Test {
     dir_ = tmpl;
   }
   void TearDown() override { std::system(("rm -rf " + dir_).c_str()); }
-  void Touch(const std::string& name, const std::string& text = "x") {
-    std::ofstream(dir_ + "/" + name) << text;
-  }
+  void Touch(const std::string& name, const std::string& text = "x") { std::ofstream(dir_ + "/" + name) << text; }
   std::string dir_;
 };
 
@@ -56,9 +54,9 @@ TEST_F(TempFolder, SearchMatchesMasksInNameOrder) {
     const char* spec;
     bool match;
   } cases[] = {
-      {"lodge.p7m", "*.P7M", true},   {"lodge.p7m", "l?dge.*", true}, {"lodge.p7m", "*.tmp;*.p7m", true},
-      {"lodge.p7m", "*.tmp", false},  {"noext", "*.", true},          {"a.b", "*.", false},
-      {"abc", "a*c", true},           {"abcd", "a*c", false},         {"", "*", true},
+      {"lodge.p7m", "*.P7M", true},  {"lodge.p7m", "l?dge.*", true}, {"lodge.p7m", "*.tmp;*.p7m", true},
+      {"lodge.p7m", "*.tmp", false}, {"noext", "*.", true},          {"a.b", "*.", false},
+      {"abc", "a*c", true},          {"abcd", "a*c", false},         {"", "*", true},
   };
   for (const auto& c : cases) EXPECT_EQ(PathMatchSpec(c.name, c.spec) != 0, c.match) << c.name << " " << c.spec;
 }
@@ -66,7 +64,7 @@ TEST_F(TempFolder, SearchMatchesMasksInNameOrder) {
 TEST_F(TempFolder, AtomicWriteKeepsModeAndMoveNeverReplaces) {
   const std::string f = dir_ + "/secret.ini";
   ASSERT_TRUE(WriteFileAtomically(f, "one"));
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(::stat(f.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
   ::chmod(f.c_str(), 0640);
@@ -87,7 +85,7 @@ TEST_F(TempFolder, FoldersFollowEnvironmentAndAreCreatedPrivate) {
   const std::string win = dir_ + "/cfg/win";
   ::setenv("MORVANE_WINDIR", win.c_str(), 1);
   EXPECT_EQ(GetWindowsDirectory(), win);
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(::stat(win.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0700u);
   ::unsetenv("MORVANE_WINDIR");

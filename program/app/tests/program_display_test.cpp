@@ -16,18 +16,18 @@
 #include <iostream>
 #include <string>
 
-#include "program/shell/childform.h"
-#include "program/engine/fieldstore.h"
-#include "program/shell/framewnd.h"
-#include "program/shell/mainform.h"
-#include "program/engine/navstate.h"
 #include "platform/vcl/fltk/fltk_mirror.h"
 #include "platform/vcl/fltk/testing/xinput.h"
 #include "platform/vcl/testing/vcl_testing.h"
 #include "platform/vcl/vcl.h"
+#include "program/engine/fieldstore.h"
+#include "program/engine/navstate.h"
 #include "program/engine/returnfile.h"
-#include "program/shell/savebox.h"
 #include "program/engine/textutil.h"
+#include "program/shell/childform.h"
+#include "program/shell/framewnd.h"
+#include "program/shell/mainform.h"
+#include "program/shell/savebox.h"
 
 namespace {
 
@@ -87,8 +87,10 @@ Fl_Widget* BoxButton(const std::string& label, std::string* text = nullptr) {
     for (int i = 0; i < box->children(); ++i) {
       Fl_Widget* c = box->child(i);
       if (c->label() == nullptr) continue;
-      if (label == c->label()) found = c;
-      else if (c->w() > 150) message = c->label();
+      if (label == c->label())
+        found = c;
+      else if (c->w() > 150)
+        message = c->label();
     }
     if (found == nullptr) continue;
     if (text != nullptr) *text = message;
@@ -239,12 +241,14 @@ TEST_F(ProgramAtTheDisplay, ANewUserCreatesAReturnSavesItResizesAndCloses) {
   ASSERT_TRUE(MainForm->SaveBtn->Visible());
   std::string question;
   vclxinput::Script save;
-  save.Step("the save box",
-            [] { return SaveBoxShown() != nullptr && vclxinput::Settled(vclfltk::WindowOf(SaveBoxShown())); },
-            [] { ClickOn(SaveBoxShown()->btnAction); })
-      .Step("the overwrite question",
-            [&] { return BoxButton("Yes", &question) != nullptr && vclxinput::Settled(BoxButton("Yes")->window()); },
-            [] { ClickBoxButton("Yes"); });
+  save.Step(
+          "the save box",
+          [] { return SaveBoxShown() != nullptr && vclxinput::Settled(vclfltk::WindowOf(SaveBoxShown())); },
+          [] { ClickOn(SaveBoxShown()->btnAction); })
+      .Step(
+          "the overwrite question",
+          [&] { return BoxButton("Yes", &question) != nullptr && vclxinput::Settled(BoxButton("Yes")->window()); },
+          [] { ClickBoxButton("Yes"); });
   save.Start();
   ClickOn(MainForm->SaveBtn);
   ASSERT_TRUE(PumpUntil([&] { return save.Finished() && SaveBoxShown() == nullptr && !DialogBoxShown(); }))
@@ -278,8 +282,7 @@ TEST_F(ProgramAtTheDisplay, ANewUserCreatesAReturnSavesItResizesAndCloses) {
   const int chrome_w = MainForm->Width() - MainForm->ClientWidth();
   const int chrome_h = MainForm->Height() - MainForm->ClientHeight();
   vclxinput::Resize(main_window, 900 - chrome_w, 560 - chrome_h);
-  ASSERT_TRUE(PumpUntil([] { return MainForm->Width() >= 700; }))
-      << MainForm->Width() << " x " << MainForm->Height();
+  ASSERT_TRUE(PumpUntil([] { return MainForm->Width() >= 700; })) << MainForm->Width() << " x " << MainForm->Height();
   PumpFor(0.2);
   // 4:3 as the height gives it: its thirds make the width's quarters.
   EXPECT_EQ(MainForm->Width(), MainForm->Height() / 3 * 4) << MainForm->Width() << " x " << MainForm->Height();
@@ -310,9 +313,10 @@ TEST_F(ProgramAtTheDisplay, ANewUserCreatesAReturnSavesItResizesAndCloses) {
   ASSERT_TRUE(ReturnModified);
   std::string close_question;
   vclxinput::Script close;
-  close.Step("the save question",
-             [&] { return BoxButton("No", &close_question) != nullptr && vclxinput::Settled(BoxButton("No")->window()); },
-             [] { ClickBoxButton("No"); });
+  close.Step(
+      "the save question",
+      [&] { return BoxButton("No", &close_question) != nullptr && vclxinput::Settled(BoxButton("No")->window()); },
+      [] { ClickBoxButton("No"); });
   close.Start();
   vclxinput::AskToClose(main_window);
   ASSERT_TRUE(PumpUntil([] { return Application->Terminated(); })) << "waiting for " << close.Waiting();

@@ -1,381 +1,378 @@
 #include "program/engine/fieldstore.h"
 
-#include "platform/rtl/classes.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <deque>
 #include <vector>
 
+#include "platform/rtl/classes.h"
+
 namespace {
 
 // Records what the setters push to the form view.
 struct RecordingView : FormViewSink {
-    std::vector<std::string> calls;
-    void SetNumValue(int id, long double value) override {
-        calls.push_back(std::to_string(id) + "=" + std::to_string(static_cast<double>(value)));
-    }
-    void SetText(int id, const std::string& text) override {
-        calls.push_back(std::to_string(id) + ":" + text);
-    }
-    void Clear(int id) override { calls.push_back(std::to_string(id) + " clear"); }
+  std::vector<std::string> calls;
+  void SetNumValue(int id, long double value) override {
+    calls.push_back(std::to_string(id) + "=" + std::to_string(static_cast<double>(value)));
+  }
+  void SetText(int id, const std::string& text) override { calls.push_back(std::to_string(id) + ":" + text); }
+  void Clear(int id) override { calls.push_back(std::to_string(id) + " clear"); }
 };
 
 class FieldStoreTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        NewFieldStore();
-        ReturnModified = false;
-        SetFormViewSink(&view);
-        SetAskYesNoHook([this](const std::string& text, const std::string& caption) {
-            questions.push_back(caption + "|" + text);
-            EXPECT_FALSE(answers.empty()) << "unexpected question: " << text;
-            if (answers.empty()) {
-                return false;
-            }
-            const bool yes = answers.front();
-            answers.pop_front();
-            return yes;
-        });
-    }
-    void TearDown() override {
-        SetFormViewSink(nullptr);
-        SetAskYesNoHook(nullptr);
-        FreeFieldStore();
-        EXPECT_TRUE(answers.empty()) << "queued answers were not asked for";
-    }
+ protected:
+  void SetUp() override {
+    NewFieldStore();
+    ReturnModified = false;
+    SetFormViewSink(&view);
+    SetAskYesNoHook([this](const std::string& text, const std::string& caption) {
+      questions.push_back(caption + "|" + text);
+      EXPECT_FALSE(answers.empty()) << "unexpected question: " << text;
+      if (answers.empty()) {
+        return false;
+      }
+      const bool yes = answers.front();
+      answers.pop_front();
+      return yes;
+    });
+  }
+  void TearDown() override {
+    SetFormViewSink(nullptr);
+    SetAskYesNoHook(nullptr);
+    FreeFieldStore();
+    EXPECT_TRUE(answers.empty()) << "queued answers were not asked for";
+  }
 
-    RecordingView view;
-    std::deque<bool> answers;
-    std::vector<std::string> questions;
+  RecordingView view;
+  std::deque<bool> answers;
+  std::vector<std::string> questions;
 };
 
 TEST_F(FieldStoreTest, InvalidIdsChangeNothingAndReadNeutral) {
-    for (int id : {0, 1300, -5, 99999}) {
-        SetFieldVal(id, 5, true);
-        SetFieldStr(id, "text", true);
-        SetFieldChecked(id);
-        SetFieldUnchecked(id);
-        SetFieldKind(id, fkCents);
-        ClearField(id);
-        EXPECT_EQ(GetFieldVal(id, false), 0);
-        EXPECT_EQ(GetFieldStr(id), "");
-        EXPECT_EQ(GetFieldText(id), "");
-        EXPECT_EQ(GetFieldLst(id), nullptr);
-        EXPECT_FALSE(FieldChecked(id));
-        EXPECT_FALSE(FieldNotChecked(id));
-        EXPECT_TRUE(FieldEmpty(id));
-        EXPECT_EQ(FieldKind(id), fkNone);
-    }
-    EXPECT_FALSE(ReturnModified);
-    EXPECT_TRUE(view.calls.empty());
-    EXPECT_TRUE(IsValidFieldId(1));
-    EXPECT_TRUE(IsValidFieldId(1299));
+  for (int id : {0, 1300, -5, 99999}) {
+    SetFieldVal(id, 5, true);
+    SetFieldStr(id, "text", true);
+    SetFieldChecked(id);
+    SetFieldUnchecked(id);
+    SetFieldKind(id, fkCents);
+    ClearField(id);
+    EXPECT_EQ(GetFieldVal(id, false), 0);
+    EXPECT_EQ(GetFieldStr(id), "");
+    EXPECT_EQ(GetFieldText(id), "");
+    EXPECT_EQ(GetFieldLst(id), nullptr);
+    EXPECT_FALSE(FieldChecked(id));
+    EXPECT_FALSE(FieldNotChecked(id));
+    EXPECT_TRUE(FieldEmpty(id));
+    EXPECT_EQ(FieldKind(id), fkNone);
+  }
+  EXPECT_FALSE(ReturnModified);
+  EXPECT_TRUE(view.calls.empty());
+  EXPECT_TRUE(IsValidFieldId(1));
+  EXPECT_TRUE(IsValidFieldId(1299));
 }
 
 TEST_F(FieldStoreTest, NumbersSetTheModifiedFlagOnlyOnChange) {
-    SetFieldVal(100, 250, false);
-    EXPECT_EQ(FieldKind(100), fkDollars);   // an unset field becomes dollars
-    EXPECT_TRUE(ReturnModified);
-    ReturnModified = false;
-    SetFieldVal(100, 250, false);
-    EXPECT_FALSE(ReturnModified);
-    SetFieldInt(100, 251, true);
-    EXPECT_TRUE(ReturnModified);
-    EXPECT_EQ(GetFieldVal(100, false), 251);
-    EXPECT_EQ(view.calls, std::vector<std::string>{"100=251.000000"});
-    EXPECT_EQ(GetFieldRounded(100), 251);
+  SetFieldVal(100, 250, false);
+  EXPECT_EQ(FieldKind(100), fkDollars);  // an unset field becomes dollars
+  EXPECT_TRUE(ReturnModified);
+  ReturnModified = false;
+  SetFieldVal(100, 250, false);
+  EXPECT_FALSE(ReturnModified);
+  SetFieldInt(100, 251, true);
+  EXPECT_TRUE(ReturnModified);
+  EXPECT_EQ(GetFieldVal(100, false), 251);
+  EXPECT_EQ(view.calls, std::vector<std::string>{"100=251.000000"});
+  EXPECT_EQ(GetFieldRounded(100), 251);
 }
 
 TEST_F(FieldStoreTest, TextKindFollowsTheLength) {
-    SetFieldStr(7, "123456789", false);
-    EXPECT_EQ(FieldKind(7), fkShortText);
-    SetFieldStr(7, "1234567890", false);
-    EXPECT_EQ(FieldKind(7), fkLongText);
-    EXPECT_EQ(GetFieldStr(7), "1234567890");
-    SetFieldStr(7, "abc", true);   // frees the block (ASan reports a leak otherwise)
-    EXPECT_EQ(FieldKind(7), fkShortText);
-    EXPECT_EQ(GetFieldStr(7), "abc");
-    EXPECT_EQ(GetFieldText(7), "abc");
-    EXPECT_EQ(view.calls, std::vector<std::string>{"7:abc"});
+  SetFieldStr(7, "123456789", false);
+  EXPECT_EQ(FieldKind(7), fkShortText);
+  SetFieldStr(7, "1234567890", false);
+  EXPECT_EQ(FieldKind(7), fkLongText);
+  EXPECT_EQ(GetFieldStr(7), "1234567890");
+  SetFieldStr(7, "abc", true);  // frees the block (ASan reports a leak otherwise)
+  EXPECT_EQ(FieldKind(7), fkShortText);
+  EXPECT_EQ(GetFieldStr(7), "abc");
+  EXPECT_EQ(GetFieldText(7), "abc");
+  EXPECT_EQ(view.calls, std::vector<std::string>{"7:abc"});
 
-    const std::string longText(300, 'x');
-    SetFieldStr(8, longText, false);
-    EXPECT_EQ(GetFieldStr(8), std::string(255, 'x'));
-    ReturnModified = false;
-    SetFieldStr(8, longText, false);   // the same text again is no change
-    EXPECT_FALSE(ReturnModified);
+  const std::string longText(300, 'x');
+  SetFieldStr(8, longText, false);
+  EXPECT_EQ(GetFieldStr(8), std::string(255, 'x'));
+  ReturnModified = false;
+  SetFieldStr(8, longText, false);  // the same text again is no change
+  EXPECT_FALSE(ReturnModified);
 }
 
 TEST_F(FieldStoreTest, TextOnANumberFieldIsRefusedButCountsAsAChange) {
-    SetFieldVal(50, 12, false);
-    ReturnModified = false;
-    SetFieldStr(50, "hello", true);
-    EXPECT_EQ(FieldKind(50), fkDollars);
-    EXPECT_EQ(GetFieldVal(50, false), 12);
-    EXPECT_TRUE(ReturnModified);
-    EXPECT_TRUE(view.calls.empty());
-    ReturnModified = false;
-    SetFieldStr(50, "", false);
-    EXPECT_FALSE(ReturnModified);
-    // And the reverse: a number on a text field.
-    SetFieldStr(51, "abc", false);
-    SetFieldVal(51, 3, false);
-    EXPECT_EQ(GetFieldStr(51), "abc");
-    EXPECT_EQ(GetFieldVal(51, false), 0);
+  SetFieldVal(50, 12, false);
+  ReturnModified = false;
+  SetFieldStr(50, "hello", true);
+  EXPECT_EQ(FieldKind(50), fkDollars);
+  EXPECT_EQ(GetFieldVal(50, false), 12);
+  EXPECT_TRUE(ReturnModified);
+  EXPECT_TRUE(view.calls.empty());
+  ReturnModified = false;
+  SetFieldStr(50, "", false);
+  EXPECT_FALSE(ReturnModified);
+  // And the reverse: a number on a text field.
+  SetFieldStr(51, "abc", false);
+  SetFieldVal(51, 3, false);
+  EXPECT_EQ(GetFieldStr(51), "abc");
+  EXPECT_EQ(GetFieldVal(51, false), 0);
 }
 
 TEST_F(FieldStoreTest, ExclusiveCheckPairs) {
-    struct Case {
-        int set;
-        int partner;   // 0: no partner
-    };
-    const Case cases[] = {{9, 10}, {10, 9}, {17, 18}, {18, 17}, {19, 20}, {20, 19}, {33, 34},
-                          {34, 33}, {132, 133}, {133, 132}, {142, 143}, {143, 142}, {140, 141},
-                          {30, 0}, {31, 0}, {144, 0}};
-    for (const Case& c : cases) {
-        NewFieldStore();
-        if (c.partner != 0) {
-            SetFieldChecked(c.partner);
-        }
-        SetFieldChecked(c.set);
-        EXPECT_TRUE(FieldChecked(c.set)) << c.set;
-        if (c.partner != 0) {
-            EXPECT_FALSE(FieldChecked(c.partner)) << c.set;
-            EXPECT_TRUE(FieldNotChecked(c.partner)) << c.set;
-        }
-    }
-    // Nothing but the field itself changes without a pair.
+  struct Case {
+    int set;
+    int partner;  // 0: no partner
+  };
+  const Case cases[] = {{9, 10},    {10, 9},    {17, 18},   {18, 17},   {19, 20},   {20, 19}, {33, 34}, {34, 33},
+                        {132, 133}, {133, 132}, {142, 143}, {143, 142}, {140, 141}, {30, 0},  {31, 0},  {144, 0}};
+  for (const Case& c : cases) {
     NewFieldStore();
-    SetFieldChecked(29);
-    SetFieldChecked(31);
-    SetFieldChecked(30);
-    EXPECT_TRUE(FieldChecked(29));
-    EXPECT_TRUE(FieldChecked(31));
+    if (c.partner != 0) {
+      SetFieldChecked(c.partner);
+    }
+    SetFieldChecked(c.set);
+    EXPECT_TRUE(FieldChecked(c.set)) << c.set;
+    if (c.partner != 0) {
+      EXPECT_FALSE(FieldChecked(c.partner)) << c.set;
+      EXPECT_TRUE(FieldNotChecked(c.partner)) << c.set;
+    }
+  }
+  // Nothing but the field itself changes without a pair.
+  NewFieldStore();
+  SetFieldChecked(29);
+  SetFieldChecked(31);
+  SetFieldChecked(30);
+  EXPECT_TRUE(FieldChecked(29));
+  EXPECT_TRUE(FieldChecked(31));
 }
 
 TEST_F(FieldStoreTest, CheckSettersReachTheFormViewAndTheFlag) {
-    SetFieldChecked(10);
-    EXPECT_EQ(view.calls, (std::vector<std::string>{"9 clear", "10:X"}));
-    ReturnModified = false;
-    view.calls.clear();
-    SetFieldChecked(9);   // 10 was checked: the change of the partner counts
-    EXPECT_TRUE(ReturnModified);
-    EXPECT_EQ(view.calls, (std::vector<std::string>{"9:X", "10 clear"}));
-    ReturnModified = false;
-    SetFieldChecked(9);
-    EXPECT_FALSE(ReturnModified);
-    SetFieldUnchecked(9);
-    EXPECT_TRUE(ReturnModified);
-    EXPECT_FALSE(FieldChecked(9));
-    EXPECT_EQ(view.calls.back(), "9:");
-    // A check setter refuses a field of another kind.
-    SetFieldStr(60, "x", false);
-    SetFieldChecked(60);
-    EXPECT_EQ(FieldKind(60), fkShortText);
-    EXPECT_FALSE(FieldChecked(60));
-    EXPECT_FALSE(FieldNotChecked(60));
+  SetFieldChecked(10);
+  EXPECT_EQ(view.calls, (std::vector<std::string>{"9 clear", "10:X"}));
+  ReturnModified = false;
+  view.calls.clear();
+  SetFieldChecked(9);  // 10 was checked: the change of the partner counts
+  EXPECT_TRUE(ReturnModified);
+  EXPECT_EQ(view.calls, (std::vector<std::string>{"9:X", "10 clear"}));
+  ReturnModified = false;
+  SetFieldChecked(9);
+  EXPECT_FALSE(ReturnModified);
+  SetFieldUnchecked(9);
+  EXPECT_TRUE(ReturnModified);
+  EXPECT_FALSE(FieldChecked(9));
+  EXPECT_EQ(view.calls.back(), "9:");
+  // A check setter refuses a field of another kind.
+  SetFieldStr(60, "x", false);
+  SetFieldChecked(60);
+  EXPECT_EQ(FieldKind(60), fkShortText);
+  EXPECT_FALSE(FieldChecked(60));
+  EXPECT_FALSE(FieldNotChecked(60));
 }
 
 TEST_F(FieldStoreTest, EnteredZeroMarkerAndSmallValues) {
-    struct Case {
-        long double value;
-        TFieldKind kind;
-        bool empty, positive, enteredZero;
-        long double withFlag;
-        const char* text;
-    };
-    const Case cases[] = {
-        {EnteredZero, fkDollars, false, false, true, 0, "0"},
-        {EnteredZero, fkCents, false, false, true, 0, "0.00"},
-        {DerivedZero, fkDollars, false, false, true, 0, "0"},
-        {0.004L, fkDollars, false, false, false, 0, "0"},
-        {0.0005L, fkDollars, true, false, false, 0, ""},
-        {-0.0005L, fkDollars, true, false, false, -0.0005L, ""},
-        {0.006L, fkCents, false, true, false, 0.006L, "0.01"},
-        {-12.4L, fkInteger, false, false, false, -12.4L, "-12"},
-        {2.5L, fkInteger, false, true, false, 2.5L, "2"},
-        {3.5L, fkInteger, false, true, false, 3.5L, "4"},
-        {-0.4L, fkInteger, false, false, false, -0.4L, "0"},
-        {1234.5L, fkDollars, false, true, false, 1234.5L, "1234"},
-        {1235.5L, fkDollars, false, true, false, 1235.5L, "1236"},
-        {99999999.0L, fkDollars, false, true, false, 99999999.0L, "99999999"},
-        {123456789.0L, fkDollars, false, true, false, 123456789.0L, "1.2345679E8"},
-        {0.125L, fkCents, false, true, false, 0.125L, "0.12"},
-        {-1234.375L, fkCents, false, false, false, -1234.375L, "-1234.38"},
-    };
-    for (const Case& c : cases) {
-        SetFieldKind(200, c.kind);
-        SetFieldVal(200, c.value, false);
-        const double v = static_cast<double>(c.value);
-        EXPECT_EQ(GetFieldVal(200, false), c.value) << v;
-        EXPECT_EQ(GetFieldVal(200, true), c.withFlag) << v;
-        EXPECT_EQ(FieldEmpty(200), c.empty) << v;
-        EXPECT_EQ(FieldPositive(200), c.positive) << v;
-        EXPECT_EQ(FieldEnteredZero(200), c.enteredZero) << v;
-        EXPECT_EQ(FieldNegative(200), c.value < 0) << v;
-        EXPECT_EQ(FieldNegativeOrEnteredZero(200), c.value < 0 || c.enteredZero) << v;
-        EXPECT_EQ(GetFieldText(200), c.text) << v;
-    }
+  struct Case {
+    long double value;
+    TFieldKind kind;
+    bool empty, positive, enteredZero;
+    long double withFlag;
+    const char* text;
+  };
+  const Case cases[] = {
+      {EnteredZero, fkDollars, false, false, true, 0, "0"},
+      {EnteredZero, fkCents, false, false, true, 0, "0.00"},
+      {DerivedZero, fkDollars, false, false, true, 0, "0"},
+      {0.004L, fkDollars, false, false, false, 0, "0"},
+      {0.0005L, fkDollars, true, false, false, 0, ""},
+      {-0.0005L, fkDollars, true, false, false, -0.0005L, ""},
+      {0.006L, fkCents, false, true, false, 0.006L, "0.01"},
+      {-12.4L, fkInteger, false, false, false, -12.4L, "-12"},
+      {2.5L, fkInteger, false, true, false, 2.5L, "2"},
+      {3.5L, fkInteger, false, true, false, 3.5L, "4"},
+      {-0.4L, fkInteger, false, false, false, -0.4L, "0"},
+      {1234.5L, fkDollars, false, true, false, 1234.5L, "1234"},
+      {1235.5L, fkDollars, false, true, false, 1235.5L, "1236"},
+      {99999999.0L, fkDollars, false, true, false, 99999999.0L, "99999999"},
+      {123456789.0L, fkDollars, false, true, false, 123456789.0L, "1.2345679E8"},
+      {0.125L, fkCents, false, true, false, 0.125L, "0.12"},
+      {-1234.375L, fkCents, false, false, false, -1234.375L, "-1234.38"},
+  };
+  for (const Case& c : cases) {
+    SetFieldKind(200, c.kind);
+    SetFieldVal(200, c.value, false);
+    const double v = static_cast<double>(c.value);
+    EXPECT_EQ(GetFieldVal(200, false), c.value) << v;
+    EXPECT_EQ(GetFieldVal(200, true), c.withFlag) << v;
+    EXPECT_EQ(FieldEmpty(200), c.empty) << v;
+    EXPECT_EQ(FieldPositive(200), c.positive) << v;
+    EXPECT_EQ(FieldEnteredZero(200), c.enteredZero) << v;
+    EXPECT_EQ(FieldNegative(200), c.value < 0) << v;
+    EXPECT_EQ(FieldNegativeOrEnteredZero(200), c.value < 0 || c.enteredZero) << v;
+    EXPECT_EQ(GetFieldText(200), c.text) << v;
+  }
 }
 
 TEST_F(FieldStoreTest, KindChanges) {
-    SetFieldVal(300, 12.5L, false);
-    SetFieldKind(300, fkCents);   // numbers keep their value between kinds 1 to 3
-    EXPECT_EQ(GetFieldText(300), "12.50");
-    SetFieldKind(300, fkInteger);
-    EXPECT_EQ(GetFieldVal(300, false), 12.5L);
+  SetFieldVal(300, 12.5L, false);
+  SetFieldKind(300, fkCents);  // numbers keep their value between kinds 1 to 3
+  EXPECT_EQ(GetFieldText(300), "12.50");
+  SetFieldKind(300, fkInteger);
+  EXPECT_EQ(GetFieldVal(300, false), 12.5L);
 
-    // In-place bytes never become a pointer: the text reads empty, nothing crashes.
-    SetFieldStr(301, "abcdefgh", false);
-    SetFieldKind(301, fkLongText);
-    EXPECT_EQ(GetFieldStr(301), "");
-    EXPECT_TRUE(FieldEmpty(301));
-    SetFieldVal(302, 1e300L, false);
-    SetFieldKind(302, fkList);
-    EXPECT_EQ(GetFieldLst(302), nullptr);
+  // In-place bytes never become a pointer: the text reads empty, nothing crashes.
+  SetFieldStr(301, "abcdefgh", false);
+  SetFieldKind(301, fkLongText);
+  EXPECT_EQ(GetFieldStr(301), "");
+  EXPECT_TRUE(FieldEmpty(301));
+  SetFieldVal(302, 1e300L, false);
+  SetFieldKind(302, fkList);
+  EXPECT_EQ(GetFieldLst(302), nullptr);
 
-    // Setting kind 4 on a kind-4 field empties it (and frees the block).
-    SetFieldStr(303, "a long enough text", false);
-    SetFieldKind(303, fkLongText);
-    EXPECT_EQ(GetFieldStr(303), "");
-    // A pointer never becomes a number.
-    SetFieldStr(304, "another long text", false);
-    SetFieldKind(304, fkDollars);
-    EXPECT_EQ(GetFieldVal(304, false), 0);
+  // Setting kind 4 on a kind-4 field empties it (and frees the block).
+  SetFieldStr(303, "a long enough text", false);
+  SetFieldKind(303, fkLongText);
+  EXPECT_EQ(GetFieldStr(303), "");
+  // A pointer never becomes a number.
+  SetFieldStr(304, "another long text", false);
+  SetFieldKind(304, fkDollars);
+  EXPECT_EQ(GetFieldVal(304, false), 0);
 }
 
 TEST_F(FieldStoreTest, NewReturnDefaults) {
-    SetFieldChecked(10);
-    SetFieldChecked(143);
-    SetNewReturnDefaults();
-    for (int id : {9, 17, 19, 30, 33, 142, 178, 181, 184, 193}) {
-        EXPECT_TRUE(FieldChecked(id)) << id;
-    }
-    for (int id : {10, 18, 20, 34, 143}) {
-        EXPECT_FALSE(FieldChecked(id)) << id;
-        EXPECT_EQ(FieldKind(id), id == 10 || id == 143 ? fkCheck : fkNone) << id;
-    }
-    EXPECT_EQ(GetFieldStr(997), "11110047");
-    EXPECT_EQ(GetFieldVal(514, false), -1);
-    EXPECT_EQ(GetFieldVal(587, false), -1);
+  SetFieldChecked(10);
+  SetFieldChecked(143);
+  SetNewReturnDefaults();
+  for (int id : {9, 17, 19, 30, 33, 142, 178, 181, 184, 193}) {
+    EXPECT_TRUE(FieldChecked(id)) << id;
+  }
+  for (int id : {10, 18, 20, 34, 143}) {
+    EXPECT_FALSE(FieldChecked(id)) << id;
+    EXPECT_EQ(FieldKind(id), id == 10 || id == 143 ? fkCheck : fkNone) << id;
+  }
+  EXPECT_EQ(GetFieldStr(997), "11110047");
+  EXPECT_EQ(GetFieldVal(514, false), -1);
+  EXPECT_EQ(GetFieldVal(587, false), -1);
 }
 
 TEST_F(FieldStoreTest, ClearingKeepsKindsOfValuesInPlace) {
-    SetFieldKind(400, fkCents);
-    SetFieldVal(400, 99.95L, false);
-    SetFieldStr(401, "a long text of twenty", false);
-    SetFieldStr(402, "short", false);
-    SetFieldChecked(403);
-    SetFieldVal(720, 5, false);            // current-record area
-    SetFieldStr(1150, "area text here", false);
-    CarExpenseMethods[2] = true;
-    SelfEducationCategories[4] = true;
+  SetFieldKind(400, fkCents);
+  SetFieldVal(400, 99.95L, false);
+  SetFieldStr(401, "a long text of twenty", false);
+  SetFieldStr(402, "short", false);
+  SetFieldChecked(403);
+  SetFieldVal(720, 5, false);  // current-record area
+  SetFieldStr(1150, "area text here", false);
+  CarExpenseMethods[2] = true;
+  SelfEducationCategories[4] = true;
 
-    // The area may share a block with a worksheet record: clearing only zeroes it.
-    unsigned char* shared = nullptr;
-    std::memcpy(&shared, FieldStore[1150 - 1].Value, sizeof shared);
+  // The area may share a block with a worksheet record: clearing only zeroes it.
+  unsigned char* shared = nullptr;
+  std::memcpy(&shared, FieldStore[1150 - 1].Value, sizeof shared);
 
-    ClearFieldStore();
-    EXPECT_EQ(FieldKind(400), fkCents);
-    EXPECT_EQ(GetFieldVal(400, false), 0);
-    EXPECT_EQ(FieldKind(401), fkNone);
-    EXPECT_EQ(FieldKind(402), fkShortText);
-    EXPECT_EQ(GetFieldStr(402), "");
-    EXPECT_EQ(FieldKind(403), fkCheck);
-    EXPECT_FALSE(FieldChecked(403));
-    EXPECT_EQ(FieldKind(720), fkNone);
-    EXPECT_EQ(FieldKind(1150), fkNone);
-    EXPECT_FALSE(CarExpenseMethods[2]);
-    EXPECT_FALSE(SelfEducationCategories[4]);
-    EXPECT_EQ(ShortStrText(shared), "area text here");   // still alive: not freed
-    DisposeShortStr(shared);
+  ClearFieldStore();
+  EXPECT_EQ(FieldKind(400), fkCents);
+  EXPECT_EQ(GetFieldVal(400, false), 0);
+  EXPECT_EQ(FieldKind(401), fkNone);
+  EXPECT_EQ(FieldKind(402), fkShortText);
+  EXPECT_EQ(GetFieldStr(402), "");
+  EXPECT_EQ(FieldKind(403), fkCheck);
+  EXPECT_FALSE(FieldChecked(403));
+  EXPECT_EQ(FieldKind(720), fkNone);
+  EXPECT_EQ(FieldKind(1150), fkNone);
+  EXPECT_FALSE(CarExpenseMethods[2]);
+  EXPECT_FALSE(SelfEducationCategories[4]);
+  EXPECT_EQ(ShortStrText(shared), "area text here");  // still alive: not freed
+  DisposeShortStr(shared);
 }
 
 TEST_F(FieldStoreTest, DeleteItemData) {
-    const int ids[] = {60, 61, 62};
-    EXPECT_TRUE(DeleteItemData(ids, false));
-    EXPECT_TRUE(DeleteItemData(ids, true));   // all empty: no question
-    EXPECT_TRUE(questions.empty());
+  const int ids[] = {60, 61, 62};
+  EXPECT_TRUE(DeleteItemData(ids, false));
+  EXPECT_TRUE(DeleteItemData(ids, true));  // all empty: no question
+  EXPECT_TRUE(questions.empty());
 
-    SetFieldVal(61, 10, false);
-    SetFieldStr(62, "text", false);
-    answers = {false};
-    EXPECT_FALSE(DeleteItemData(ids, true));
-    EXPECT_EQ(GetFieldVal(61, false), 10);
-    EXPECT_EQ(GetFieldStr(62), "text");
-    ASSERT_EQ(questions.size(), 1u);
-    EXPECT_EQ(questions[0],
-              "Warning|Data exists for this item\r\rAre you sure you want to delete it?\r\r"
-              "If you select 'Yes' all data for this item will be lost");
+  SetFieldVal(61, 10, false);
+  SetFieldStr(62, "text", false);
+  answers = {false};
+  EXPECT_FALSE(DeleteItemData(ids, true));
+  EXPECT_EQ(GetFieldVal(61, false), 10);
+  EXPECT_EQ(GetFieldStr(62), "text");
+  ASSERT_EQ(questions.size(), 1u);
+  EXPECT_EQ(questions[0],
+            "Warning|Data exists for this item\r\rAre you sure you want to delete it?\r\r"
+            "If you select 'Yes' all data for this item will be lost");
 
-    answers = {true};
-    EXPECT_TRUE(DeleteItemData(ids, true));
-    EXPECT_TRUE(FieldEmpty(61));
-    EXPECT_TRUE(FieldEmpty(62));
+  answers = {true};
+  EXPECT_TRUE(DeleteItemData(ids, true));
+  EXPECT_TRUE(FieldEmpty(61));
+  EXPECT_TRUE(FieldEmpty(62));
 
-    SetFieldVal(60, EnteredZero, false);   // the marker counts as data
-    EXPECT_TRUE(DeleteItemData(ids, false));
-    EXPECT_TRUE(FieldEmpty(60));
+  SetFieldVal(60, EnteredZero, false);  // the marker counts as data
+  EXPECT_TRUE(DeleteItemData(ids, false));
+  EXPECT_TRUE(FieldEmpty(60));
 }
 
 TEST_F(FieldStoreTest, AskYesNoWithoutHookAnswersNo) {
-    SetAskYesNoHook(nullptr);
-    EXPECT_FALSE(AskYesNo("Delete?", "Warning"));
+  SetAskYesNoHook(nullptr);
+  EXPECT_FALSE(AskYesNo("Delete?", "Warning"));
 }
 
 TEST_F(FieldStoreTest, WorksheetSetsBelongToTheirCell) {
-    auto* set = new TWorksheetSet;
-    auto record = std::make_unique<TWorksheetRecord>();
-    record->Instance = 1;
-    record->FieldId = 710;
-    record->Cell = {};
-    ASSERT_TRUE(StoreCellText(record->Cell, "Worksheet No.1"));
-    set->push_back(std::move(record));
-    TFieldCell& cell = FieldStore[755 - 1];
-    cell.Kind = fkWorksheets;
-    std::memcpy(cell.Value, &set, sizeof set);
+  auto* set = new TWorksheetSet;
+  auto record = std::make_unique<TWorksheetRecord>();
+  record->Instance = 1;
+  record->FieldId = 710;
+  record->Cell = {};
+  ASSERT_TRUE(StoreCellText(record->Cell, "Worksheet No.1"));
+  set->push_back(std::move(record));
+  TFieldCell& cell = FieldStore[755 - 1];
+  cell.Kind = fkWorksheets;
+  std::memcpy(cell.Value, &set, sizeof set);
 
-    EXPECT_FALSE(FieldEmpty(755));
-    EXPECT_EQ(GetFieldWorksheets(755), set);
-    EXPECT_EQ(GetFieldText(755), "");
-    ClearField(755);   // frees the set, its records and their texts (ASan checks)
-    EXPECT_EQ(FieldKind(755), fkNone);
-    EXPECT_TRUE(FieldEmpty(755));
+  EXPECT_FALSE(FieldEmpty(755));
+  EXPECT_EQ(GetFieldWorksheets(755), set);
+  EXPECT_EQ(GetFieldText(755), "");
+  ClearField(755);  // frees the set, its records and their texts (ASan checks)
+  EXPECT_EQ(FieldKind(755), fkNone);
+  EXPECT_TRUE(FieldEmpty(755));
 }
 
 TEST_F(FieldStoreTest, ListFieldsOwnTheirList) {
-    EXPECT_EQ(GetFieldLst(404), nullptr);
-    auto* list = new TStringList;
-    SetFieldLst(404, list);
-    EXPECT_EQ(FieldKind(404), fkList);
-    EXPECT_FALSE(ReturnModified);            // storing a list is no change by itself
-    EXPECT_TRUE(FieldEmpty(404));            // no items yet
-    EXPECT_EQ(GetFieldText(404), "");
-    list->Add("Employer Pty Ltd");
-    list->Add("1200");
-    EXPECT_EQ(GetFieldLst(404), list);
-    EXPECT_FALSE(FieldEmpty(404));
-    EXPECT_EQ(GetFieldText(404), "Employer Pty Ltd");
-    // A list setter refuses a field of another kind.
-    auto* other = new TStringList;
-    SetFieldVal(405, 3, false);
-    SetFieldLst(405, other);
-    EXPECT_EQ(GetFieldLst(405), nullptr);
-    delete other;
-    ClearField(404);                         // frees the list (ASan checks)
-    EXPECT_EQ(FieldKind(404), fkNone);
-    EXPECT_EQ(GetFieldLst(404), nullptr);
+  EXPECT_EQ(GetFieldLst(404), nullptr);
+  auto* list = new TStringList;
+  SetFieldLst(404, list);
+  EXPECT_EQ(FieldKind(404), fkList);
+  EXPECT_FALSE(ReturnModified);  // storing a list is no change by itself
+  EXPECT_TRUE(FieldEmpty(404));  // no items yet
+  EXPECT_EQ(GetFieldText(404), "");
+  list->Add("Employer Pty Ltd");
+  list->Add("1200");
+  EXPECT_EQ(GetFieldLst(404), list);
+  EXPECT_FALSE(FieldEmpty(404));
+  EXPECT_EQ(GetFieldText(404), "Employer Pty Ltd");
+  // A list setter refuses a field of another kind.
+  auto* other = new TStringList;
+  SetFieldVal(405, 3, false);
+  SetFieldLst(405, other);
+  EXPECT_EQ(GetFieldLst(405), nullptr);
+  delete other;
+  ClearField(404);  // frees the list (ASan checks)
+  EXPECT_EQ(FieldKind(404), fkNone);
+  EXPECT_EQ(GetFieldLst(404), nullptr);
 }
 
 TEST(DateText, EmptyForms) {
-    EXPECT_TRUE(DateTextEmpty(""));
-    EXPECT_TRUE(DateTextEmpty("     "));
-    EXPECT_TRUE(DateTextEmpty("  /  /    "));
-    EXPECT_TRUE(DateTextEmpty("  /  /    trailing"));   // only ten characters count
-    EXPECT_FALSE(DateTextEmpty("01/07/2000"));
-    EXPECT_FALSE(DateTextEmpty(" 1/  /    "));
+  EXPECT_TRUE(DateTextEmpty(""));
+  EXPECT_TRUE(DateTextEmpty("     "));
+  EXPECT_TRUE(DateTextEmpty("  /  /    "));
+  EXPECT_TRUE(DateTextEmpty("  /  /    trailing"));  // only ten characters count
+  EXPECT_FALSE(DateTextEmpty("01/07/2000"));
+  EXPECT_FALSE(DateTextEmpty(" 1/  /    "));
 }
 
-} // namespace
+}  // namespace

@@ -1,15 +1,6 @@
 #include "program/engine/returnfile.h"
 
-#include "program/engine/extended.h"
-#include "program/engine/fieldstore.h"
-#include "program/engine/returncipher.h"
-#include "program/engine/worksheets.h"
-
-#include "platform/rtl/classes.h"
-#include "platform/rtl/sysutils.h"
-
 #include <gtest/gtest.h>
-
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,6 +15,13 @@
 #include <memory>
 #include <vector>
 
+#include "platform/rtl/classes.h"
+#include "platform/rtl/sysutils.h"
+#include "program/engine/extended.h"
+#include "program/engine/fieldstore.h"
+#include "program/engine/returncipher.h"
+#include "program/engine/worksheets.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -33,711 +31,726 @@ const std::string Tfn = "123456782";
 // --- Plain files built by hand ---------------------------------------------------------------
 
 struct Plain {
-    std::string bytes;
-    Plain& Raw(const std::string& s) { bytes += s; return *this; }
-    Plain& Byte(int b) { bytes.push_back(static_cast<char>(b)); return *this; }
-    Plain& Int32(std::int32_t v) {
-        for (int i = 0; i < 4; ++i) Byte(static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i)));
-        return *this;
-    }
-    Plain& Extended(long double v) {
-        const ExtendedBytes b = EncodeExtended(v);
-        bytes.append(reinterpret_cast<const char*>(b.data()), b.size());
-        return *this;
-    }
-    // Signature, position and history.
-    static Plain Header(const char* signature, int section, int step, const std::vector<int>& history) {
-        Plain p;
-        p.Raw(std::string(signature, ReturnSignatureLength)).Int32(section).Int32(step);
-        p.Int32(static_cast<std::int32_t>(history.size()));
-        for (int h : history) p.Int32(h);
-        return p;
-    }
+  std::string bytes;
+  Plain& Raw(const std::string& s) {
+    bytes += s;
+    return *this;
+  }
+  Plain& Byte(int b) {
+    bytes.push_back(static_cast<char>(b));
+    return *this;
+  }
+  Plain& Int32(std::int32_t v) {
+    for (int i = 0; i < 4; ++i) Byte(static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i)));
+    return *this;
+  }
+  Plain& Extended(long double v) {
+    const ExtendedBytes b = EncodeExtended(v);
+    bytes.append(reinterpret_cast<const char*>(b.data()), b.size());
+    return *this;
+  }
+  // Signature, position and history.
+  static Plain Header(const char* signature, int section, int step, const std::vector<int>& history) {
+    Plain p;
+    p.Raw(std::string(signature, ReturnSignatureLength)).Int32(section).Int32(step);
+    p.Int32(static_cast<std::int32_t>(history.size()));
+    for (int h : history) p.Int32(h);
+    return p;
+  }
 };
 
 std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 void WriteFile(const std::string& path, const std::string& data) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(data.data(), static_cast<std::streamsize>(data.size()));
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(data.data(), static_cast<std::streamsize>(data.size()));
 }
 
 // --- Store helpers -----------------------------------------------------------------------------
 
 template <class T>
 T* PointerOf(const TFieldCell& cell) {
-    T* p = nullptr;
-    std::memcpy(&p, cell.Value, sizeof p);
-    return p;
+  T* p = nullptr;
+  std::memcpy(&p, cell.Value, sizeof p);
+  return p;
 }
 
 template <class T>
 void PutPointer(TFieldCell& cell, T* p) {
-    std::memcpy(cell.Value, &p, sizeof p);
+  std::memcpy(cell.Value, &p, sizeof p);
 }
 
 TStringList* MakeList(std::initializer_list<const char*> lines) {
-    auto* list = new TStringList;
-    for (const char* line : lines) list->Add(line);
-    return list;
+  auto* list = new TStringList;
+  for (const char* line : lines) list->Add(line);
+  return list;
 }
 
 std::vector<std::string> Lines(const TStringList* list) {
-    std::vector<std::string> out;
-    if (list == nullptr) return out;
-    for (int i = 0; i < list->Count(); ++i) out.push_back(list->Strings(i));
-    return out;
+  std::vector<std::string> out;
+  if (list == nullptr) return out;
+  for (int i = 0; i < list->Count(); ++i) out.push_back(list->Strings(i));
+  return out;
 }
 
 std::unique_ptr<TWorksheetRecord> Record(int instance, int id) {
-    auto r = std::make_unique<TWorksheetRecord>();
-    std::memset(r.get(), 0, sizeof *r);
-    r->Instance = static_cast<std::uint16_t>(instance);
-    r->FieldId = id;
-    return r;
+  auto r = std::make_unique<TWorksheetRecord>();
+  std::memset(r.get(), 0, sizeof *r);
+  r->Instance = static_cast<std::uint16_t>(instance);
+  r->FieldId = id;
+  return r;
 }
 
 std::unique_ptr<TWorksheetRecord> NumberRecord(int instance, int id, long double value) {
-    auto r = Record(instance, id);
-    r->Cell.Kind = fkDollars;
-    const ExtendedBytes b = EncodeExtended(value);
-    std::memcpy(r->Cell.Value, b.data(), b.size());
-    return r;
+  auto r = Record(instance, id);
+  r->Cell.Kind = fkDollars;
+  const ExtendedBytes b = EncodeExtended(value);
+  std::memcpy(r->Cell.Value, b.data(), b.size());
+  return r;
 }
 
 std::unique_ptr<TWorksheetRecord> TextRecord(int instance, int id, const std::string& text) {
-    auto r = Record(instance, id);
-    EXPECT_TRUE(StoreCellText(r->Cell, text));
-    return r;
+  auto r = Record(instance, id);
+  EXPECT_TRUE(StoreCellText(r->Cell, text));
+  return r;
 }
 
 std::unique_ptr<TWorksheetRecord> ListRecord(int instance, int id, TStringList* list) {
-    auto r = Record(instance, id);
-    r->Cell.Kind = fkList;
-    PutPointer(r->Cell, list);
-    return r;
+  auto r = Record(instance, id);
+  r->Cell.Kind = fkList;
+  PutPointer(r->Cell, list);
+  return r;
 }
 
 // Puts a worksheet set into field 751 + kind.
 TWorksheetSet* NewSet(int field) {
-    auto* set = new TWorksheetSet;
-    FieldStore[field - 1].Kind = fkWorksheets;
-    PutPointer(FieldStore[field - 1], set);
-    return set;
+  auto* set = new TWorksheetSet;
+  FieldStore[field - 1].Kind = fkWorksheets;
+  PutPointer(FieldStore[field - 1], set);
+  return set;
 }
 
 // --- Fixture ---------------------------------------------------------------------------------
 
 class ReturnFileTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "returnfile.XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        oldCwd_ = fs::current_path();
-        NewFieldStore();
-        ReturnFileName.clear();
-        ReturnKeyText.clear();
-        TypedTaxFileNumber.clear();
-        ReturnFileLoaded = false;
-        CurSection = 0;
-        CurStep = 0;
-        ClearPageHistory();
-        SetReturnFileErrorHook([this](const std::string& text) { errors_.push_back(text); });
-        SetReturnFileCaptionHook([this](const std::string& text) { captions_.push_back(text); });
-    }
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "returnfile.XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    oldCwd_ = fs::current_path();
+    NewFieldStore();
+    ReturnFileName.clear();
+    ReturnKeyText.clear();
+    TypedTaxFileNumber.clear();
+    ReturnFileLoaded = false;
+    CurSection = 0;
+    CurStep = 0;
+    ClearPageHistory();
+    SetReturnFileErrorHook([this](const std::string& text) { errors_.push_back(text); });
+    SetReturnFileCaptionHook([this](const std::string& text) { captions_.push_back(text); });
+  }
 
-    void TearDown() override {
-        SetReturnFileErrorHook(nullptr);
-        SetReturnFileCaptionHook(nullptr);
-        FreeFieldStore();
-        fs::current_path(oldCwd_);
-        fs::remove_all(dir_);
-    }
+  void TearDown() override {
+    SetReturnFileErrorHook(nullptr);
+    SetReturnFileCaptionHook(nullptr);
+    FreeFieldStore();
+    fs::current_path(oldCwd_);
+    fs::remove_all(dir_);
+  }
 
-    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
 
-    std::vector<std::string> Files() const {
-        std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+  std::vector<std::string> Files() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
 
-    // The plain form of an enciphered return file.
-    std::string Decipher(const std::string& path, const std::string& tfn = Tfn) const {
-        const std::string out = Path("deciphered.plain");
-        TransformFile(path, out, KeyFromText(tfn), false);
-        std::string data = ReadFile(out);
-        fs::remove(out);
-        return data;
-    }
+  // The plain form of an enciphered return file.
+  std::string Decipher(const std::string& path, const std::string& tfn = Tfn) const {
+    const std::string out = Path("deciphered.plain");
+    TransformFile(path, out, KeyFromText(tfn), false);
+    std::string data = ReadFile(out);
+    fs::remove(out);
+    return data;
+  }
 
-    // Writes a hand-built plain file enciphered as a return file.
-    void Encipher(const Plain& plain, const std::string& path, const std::string& tfn = Tfn) const {
-        const std::string in = Path("to-encipher.plain");
-        WriteFile(in, plain.bytes);
-        TransformFile(in, path, KeyFromText(tfn), true);
-        fs::remove(in);
-    }
+  // Writes a hand-built plain file enciphered as a return file.
+  void Encipher(const Plain& plain, const std::string& path, const std::string& tfn = Tfn) const {
+    const std::string in = Path("to-encipher.plain");
+    WriteFile(in, plain.bytes);
+    TransformFile(in, path, KeyFromText(tfn), true);
+    fs::remove(in);
+  }
 
-    // The plain form of the return in memory, as a save writes it.
-    std::string PlainOfMemory() {
-        const std::string saved = ReturnKeyText;
-        const std::string name = Path("memory.check");
-        EXPECT_TRUE(SaveReturnFile(name));
-        std::string plain = Decipher(name, ReturnKeyText);
-        fs::remove(name);
-        ReturnKeyText = saved;
-        return plain;
-    }
+  // The plain form of the return in memory, as a save writes it.
+  std::string PlainOfMemory() {
+    const std::string saved = ReturnKeyText;
+    const std::string name = Path("memory.check");
+    EXPECT_TRUE(SaveReturnFile(name));
+    std::string plain = Decipher(name, ReturnKeyText);
+    fs::remove(name);
+    ReturnKeyText = saved;
+    return plain;
+  }
 
-    void Load(const std::string& path, const std::string& typed = Tfn) {
-        TypedTaxFileNumber = typed;
-        LoadReturnFile(path);
-    }
+  void Load(const std::string& path, const std::string& typed = Tfn) {
+    TypedTaxFileNumber = typed;
+    LoadReturnFile(path);
+  }
 
-    // A return with a field of every kind, the entered-zero markers, a grid
-    // list and a worksheet set of two instances with texts and lists.
-    void FillEveryKind() {
-        SetFieldStr(1, "123 456 782", false);   // kind 4, the tax file number
-        SetFieldKind(2, fkInteger);              // kind 1 holding 0: still written
-        SetFieldKind(3, fkInteger);
-        SetFieldVal(3, 42, false);
-        SetFieldVal(40, EnteredZero, false);     // kind 2 marker
-        SetFieldVal(41, -1234.5L, false);
-        SetFieldKind(42, fkCents);
-        SetFieldVal(42, DerivedZero, false);     // kind 3 marker
-        SetFieldKind(43, fkCents);
-        SetFieldVal(43, 99.99L, false);
-        SetFieldStr(7, "Citizen", false);        // kind 5
-        SetFieldStr(576, "A first name that is long", false);
-        SetFieldChecked(9);                      // 9 checked, 10 unchecked (not written)
-        FieldStore[44 - 1].Kind = fkLongText;    // an empty text block
-        PutPointer(FieldStore[44 - 1], NewShortStr(""));
-        SetFieldLst(600, MakeList({"Row one\tA", "Row two\tB"}));
+  // A return with a field of every kind, the entered-zero markers, a grid
+  // list and a worksheet set of two instances with texts and lists.
+  void FillEveryKind() {
+    SetFieldStr(1, "123 456 782", false);  // kind 4, the tax file number
+    SetFieldKind(2, fkInteger);            // kind 1 holding 0: still written
+    SetFieldKind(3, fkInteger);
+    SetFieldVal(3, 42, false);
+    SetFieldVal(40, EnteredZero, false);  // kind 2 marker
+    SetFieldVal(41, -1234.5L, false);
+    SetFieldKind(42, fkCents);
+    SetFieldVal(42, DerivedZero, false);  // kind 3 marker
+    SetFieldKind(43, fkCents);
+    SetFieldVal(43, 99.99L, false);
+    SetFieldStr(7, "Citizen", false);  // kind 5
+    SetFieldStr(576, "A first name that is long", false);
+    SetFieldChecked(9);                    // 9 checked, 10 unchecked (not written)
+    FieldStore[44 - 1].Kind = fkLongText;  // an empty text block
+    PutPointer(FieldStore[44 - 1], NewShortStr(""));
+    SetFieldLst(600, MakeList({"Row one\tA", "Row two\tB"}));
 
-        TWorksheetSet* set = NewSet(751 + 4);
-        set->push_back(NumberRecord(1, 1199, 5));
-        set->push_back(ListRecord(1, 745, MakeList({"x", "", "y z"})));
-        set->push_back(NumberRecord(1, 720, 300));
-        set->push_back(TextRecord(1, 710, "Worksheet No.1"));   // kind 4
-        set->push_back(ListRecord(2, 745, nullptr));             // a list record without a list
-        set->push_back(TextRecord(2, 711, "Flat"));             // kind 5
-        set->push_back(TextRecord(2, 710, ""));                  // kind 5, empty
-        set->push_back(NumberRecord(2, 717, 1000));
+    TWorksheetSet* set = NewSet(751 + 4);
+    set->push_back(NumberRecord(1, 1199, 5));
+    set->push_back(ListRecord(1, 745, MakeList({"x", "", "y z"})));
+    set->push_back(NumberRecord(1, 720, 300));
+    set->push_back(TextRecord(1, 710, "Worksheet No.1"));  // kind 4
+    set->push_back(ListRecord(2, 745, nullptr));           // a list record without a list
+    set->push_back(TextRecord(2, 711, "Flat"));            // kind 5
+    set->push_back(TextRecord(2, 710, ""));                // kind 5, empty
+    set->push_back(NumberRecord(2, 717, 1000));
 
-        CurSection = 22;
-        CurStep = 7;
-        PageHistory = {0, 101, 102, 2207};
-    }
+    CurSection = 22;
+    CurStep = 7;
+    PageHistory = {0, 101, 102, 2207};
+  }
 
-    fs::path dir_;
-    fs::path oldCwd_;
-    std::vector<std::string> errors_;
-    std::vector<std::string> captions_;
+  fs::path dir_;
+  fs::path oldCwd_;
+  std::vector<std::string> errors_;
+  std::vector<std::string> captions_;
 };
 
 // --- Layout ------------------------------------------------------------------------------------
 
 TEST_F(ReturnFileTest, PlainLayoutOfEachKind) {
-    SetFieldKind(5, fkInteger);                                  // kind 1, value 0
-    SetFieldVal(6, EnteredZero, false);                          // kind 2 marker
-    SetFieldStr(7, "Lee", false);                                // kind 5
-    SetFieldLst(8, MakeList({"ab", "c"}));                       // kind 7, two rows
-    SetFieldChecked(30);                                         // kind 6
-    SetFieldStr(31, "0123456789", false);                        // kind 4
-    SetFieldKind(32, fkDollars);                                 // kind 2 holding 0: not written
-    SetFieldUnchecked(33);                                       // kind 6 unchecked: not written
-    TWorksheetSet* set = NewSet(755);
-    set->push_back(TextRecord(1, 710, "Worksheet No.1"));
-    set->push_back(ListRecord(1, 745, MakeList({"q"})));
-    CurSection = 3;
-    CurStep = 2;
-    PageHistory = {1, 302};
-    SaveReturnFile(Path("LAYOUT.TAX"));
+  SetFieldKind(5, fkInteger);             // kind 1, value 0
+  SetFieldVal(6, EnteredZero, false);     // kind 2 marker
+  SetFieldStr(7, "Lee", false);           // kind 5
+  SetFieldLst(8, MakeList({"ab", "c"}));  // kind 7, two rows
+  SetFieldChecked(30);                    // kind 6
+  SetFieldStr(31, "0123456789", false);   // kind 4
+  SetFieldKind(32, fkDollars);            // kind 2 holding 0: not written
+  SetFieldUnchecked(33);                  // kind 6 unchecked: not written
+  TWorksheetSet* set = NewSet(755);
+  set->push_back(TextRecord(1, 710, "Worksheet No.1"));
+  set->push_back(ListRecord(1, 745, MakeList({"q"})));
+  CurSection = 3;
+  CurStep = 2;
+  PageHistory = {1, 302};
+  SaveReturnFile(Path("LAYOUT.TAX"));
 
-    Plain expected = Plain::Header(ReturnSignature, 3, 2, {1, 302});
-    expected.Int32(5).Byte(1).Extended(0);
-    expected.Int32(6).Byte(2).Extended(EnteredZero);
-    expected.Int32(7).Byte(5).Byte(3).Raw("Lee");
-    expected.Int32(8).Byte(7).Int32(10).Raw("ab\r\nc\r\n").Byte(0).Byte(0).Byte(0);
-    expected.Int32(30).Byte(6).Byte(1).Raw(std::string(9, '\0'));
-    expected.Int32(31).Byte(4).Byte(10).Raw("0123456789");
-    expected.Int32(755).Byte(8).Int32(2);
-    // Record: instance, field id, the cell with its pointer bytes zeroed, then the text.
-    expected.Byte(1).Byte(0).Int32(710).Byte(4).Byte(0).Raw(std::string(10, '\0')).Byte(14).Raw("Worksheet No.1");
-    expected.Byte(1).Byte(0).Int32(745).Byte(7).Byte(0).Raw(std::string(10, '\0'));
-    expected.Int32(6).Raw("q\r\n").Byte(0).Byte(0).Byte(0);
+  Plain expected = Plain::Header(ReturnSignature, 3, 2, {1, 302});
+  expected.Int32(5).Byte(1).Extended(0);
+  expected.Int32(6).Byte(2).Extended(EnteredZero);
+  expected.Int32(7).Byte(5).Byte(3).Raw("Lee");
+  expected.Int32(8).Byte(7).Int32(10).Raw("ab\r\nc\r\n").Byte(0).Byte(0).Byte(0);
+  expected.Int32(30).Byte(6).Byte(1).Raw(std::string(9, '\0'));
+  expected.Int32(31).Byte(4).Byte(10).Raw("0123456789");
+  expected.Int32(755).Byte(8).Int32(2);
+  // Record: instance, field id, the cell with its pointer bytes zeroed, then the text.
+  expected.Byte(1).Byte(0).Int32(710).Byte(4).Byte(0).Raw(std::string(10, '\0')).Byte(14).Raw("Worksheet No.1");
+  expected.Byte(1).Byte(0).Int32(745).Byte(7).Byte(0).Raw(std::string(10, '\0'));
+  expected.Int32(6).Raw("q\r\n").Byte(0).Byte(0).Byte(0);
 
-    EXPECT_EQ(Decipher(Path("LAYOUT.TAX"), ""), expected.bytes);   // field 1 empty: the key of ""
-    EXPECT_EQ(std::string(ReturnSignature).size(), 55u);
-    EXPECT_EQ(ReturnSignature[54], ' ');
+  EXPECT_EQ(Decipher(Path("LAYOUT.TAX"), ""), expected.bytes);  // field 1 empty: the key of ""
+  EXPECT_EQ(std::string(ReturnSignature).size(), 55u);
+  EXPECT_EQ(ReturnSignature[54], ' ');
 }
 
 TEST_F(ReturnFileTest, EveryKindRoundTripsAndRewritesByteIdentical) {
-    FillEveryKind();
-    EXPECT_TRUE(SaveReturnFile(Path("Every.TAX")));
-    EXPECT_EQ(ReturnKeyText, Tfn);
-    const std::string first = ReadFile(Path("Every.TAX"));
+  FillEveryKind();
+  EXPECT_TRUE(SaveReturnFile(Path("Every.TAX")));
+  EXPECT_EQ(ReturnKeyText, Tfn);
+  const std::string first = ReadFile(Path("Every.TAX"));
 
-    // Another return in memory, then read the file back.
-    ClearFieldStore();
-    SetFieldVal(5, 8, false);
-    CurSection = 1;
-    PageHistory = {7};
-    Load(Path("Every.TAX"));
-    EXPECT_TRUE(errors_.empty());
-    EXPECT_TRUE(ReturnFileLoaded);
-    EXPECT_EQ(ReturnFileName, Path("Every.TAX"));
-    ASSERT_FALSE(captions_.empty());
-    EXPECT_EQ(captions_.back(), "Morvane'2001 - " + Path("Every.TAX"));
+  // Another return in memory, then read the file back.
+  ClearFieldStore();
+  SetFieldVal(5, 8, false);
+  CurSection = 1;
+  PageHistory = {7};
+  Load(Path("Every.TAX"));
+  EXPECT_TRUE(errors_.empty());
+  EXPECT_TRUE(ReturnFileLoaded);
+  EXPECT_EQ(ReturnFileName, Path("Every.TAX"));
+  ASSERT_FALSE(captions_.empty());
+  EXPECT_EQ(captions_.back(), "Morvane'2001 - " + Path("Every.TAX"));
 
-    EXPECT_EQ(CurSection, 22);
-    EXPECT_EQ(CurStep, 7);
-    EXPECT_EQ(PageHistory, (std::vector<std::int32_t>{0, 101, 102, 2207}));
-    EXPECT_TRUE(FieldEmpty(5));
-    EXPECT_EQ(FieldKind(5), fkDollars);   // cleared, kind kept
-    EXPECT_EQ(GetFieldStr(1), "123 456 782");
-    EXPECT_EQ(FieldKind(2), fkInteger);
-    EXPECT_EQ(GetFieldVal(3, false), 42);
-    EXPECT_EQ(std::memcmp(FieldStore[40 - 1].Value, EncodeExtended(EnteredZero).data(), 10), 0);
-    EXPECT_TRUE(FieldEnteredZero(40));
-    EXPECT_EQ(GetFieldText(40), "0");
-    EXPECT_EQ(GetFieldVal(41, false), -1234.5L);
-    EXPECT_EQ(FieldKind(42), fkCents);
-    EXPECT_EQ(std::memcmp(FieldStore[42 - 1].Value, EncodeExtended(DerivedZero).data(), 10), 0);
-    EXPECT_EQ(GetFieldText(42), "0.00");
-    EXPECT_EQ(GetFieldVal(43, false), 99.99L);
-    EXPECT_EQ(GetFieldStr(7), "Citizen");
-    EXPECT_EQ(GetFieldStr(576), "A first name that is long");
-    EXPECT_TRUE(FieldChecked(9));
-    EXPECT_EQ(FieldKind(10), fkNone);
-    EXPECT_EQ(FieldKind(44), fkLongText);
-    EXPECT_EQ(GetFieldStr(44), "");
-    EXPECT_EQ(Lines(GetFieldLst(600)), (std::vector<std::string>{"Row one\tA", "Row two\tB"}));
+  EXPECT_EQ(CurSection, 22);
+  EXPECT_EQ(CurStep, 7);
+  EXPECT_EQ(PageHistory, (std::vector<std::int32_t>{0, 101, 102, 2207}));
+  EXPECT_TRUE(FieldEmpty(5));
+  EXPECT_EQ(FieldKind(5), fkDollars);  // cleared, kind kept
+  EXPECT_EQ(GetFieldStr(1), "123 456 782");
+  EXPECT_EQ(FieldKind(2), fkInteger);
+  EXPECT_EQ(GetFieldVal(3, false), 42);
+  EXPECT_EQ(std::memcmp(FieldStore[40 - 1].Value, EncodeExtended(EnteredZero).data(), 10), 0);
+  EXPECT_TRUE(FieldEnteredZero(40));
+  EXPECT_EQ(GetFieldText(40), "0");
+  EXPECT_EQ(GetFieldVal(41, false), -1234.5L);
+  EXPECT_EQ(FieldKind(42), fkCents);
+  EXPECT_EQ(std::memcmp(FieldStore[42 - 1].Value, EncodeExtended(DerivedZero).data(), 10), 0);
+  EXPECT_EQ(GetFieldText(42), "0.00");
+  EXPECT_EQ(GetFieldVal(43, false), 99.99L);
+  EXPECT_EQ(GetFieldStr(7), "Citizen");
+  EXPECT_EQ(GetFieldStr(576), "A first name that is long");
+  EXPECT_TRUE(FieldChecked(9));
+  EXPECT_EQ(FieldKind(10), fkNone);
+  EXPECT_EQ(FieldKind(44), fkLongText);
+  EXPECT_EQ(GetFieldStr(44), "");
+  EXPECT_EQ(Lines(GetFieldLst(600)), (std::vector<std::string>{"Row one\tA", "Row two\tB"}));
 
-    const TWorksheetSet* set = GetFieldWorksheets(755);
-    ASSERT_NE(set, nullptr);
-    ASSERT_EQ(set->size(), 8u);
-    const int order[][2] = {{1, 1199}, {1, 745}, {1, 720}, {1, 710}, {2, 745}, {2, 711}, {2, 710}, {2, 717}};
-    for (std::size_t i = 0; i < set->size(); ++i) {
-        EXPECT_EQ(static_cast<int>((*set)[i]->Instance), order[i][0]);
-        EXPECT_EQ(static_cast<int>((*set)[i]->FieldId), order[i][1]);
-    }
-    EXPECT_EQ(Lines(PointerOf<TStringList>((*set)[1]->Cell)), (std::vector<std::string>{"x", "", "y z"}));
-    EXPECT_EQ((*set)[3]->Cell.Kind, fkLongText);
-    EXPECT_EQ(ShortStrText(PointerOf<unsigned char>((*set)[3]->Cell)), "Worksheet No.1");
-    EXPECT_EQ((*set)[4]->Cell.Kind, fkList);
-    ASSERT_NE(PointerOf<TStringList>((*set)[4]->Cell), nullptr);   // a new, empty list
-    EXPECT_EQ(PointerOf<TStringList>((*set)[4]->Cell)->Count(), 0);
-    EXPECT_EQ(DecodeExtended((*set)[7]->Cell.Value), 1000);
+  const TWorksheetSet* set = GetFieldWorksheets(755);
+  ASSERT_NE(set, nullptr);
+  ASSERT_EQ(set->size(), 8u);
+  const int order[][2] = {{1, 1199}, {1, 745}, {1, 720}, {1, 710}, {2, 745}, {2, 711}, {2, 710}, {2, 717}};
+  for (std::size_t i = 0; i < set->size(); ++i) {
+    EXPECT_EQ(static_cast<int>((*set)[i]->Instance), order[i][0]);
+    EXPECT_EQ(static_cast<int>((*set)[i]->FieldId), order[i][1]);
+  }
+  EXPECT_EQ(Lines(PointerOf<TStringList>((*set)[1]->Cell)), (std::vector<std::string>{"x", "", "y z"}));
+  EXPECT_EQ((*set)[3]->Cell.Kind, fkLongText);
+  EXPECT_EQ(ShortStrText(PointerOf<unsigned char>((*set)[3]->Cell)), "Worksheet No.1");
+  EXPECT_EQ((*set)[4]->Cell.Kind, fkList);
+  ASSERT_NE(PointerOf<TStringList>((*set)[4]->Cell), nullptr);  // a new, empty list
+  EXPECT_EQ(PointerOf<TStringList>((*set)[4]->Cell)->Count(), 0);
+  EXPECT_EQ(DecodeExtended((*set)[7]->Cell.Value), 1000);
 
-    // Written again from what was read: the same bytes.
-    SaveReturnFile(Path("Again.TAX"));
-    EXPECT_EQ(ReadFile(Path("Again.TAX")), first);
+  // Written again from what was read: the same bytes.
+  SaveReturnFile(Path("Again.TAX"));
+  EXPECT_EQ(ReadFile(Path("Again.TAX")), first);
 }
 
 TEST_F(ReturnFileTest, EmptiedShortTextIsWrittenAndReadsBackEmpty) {
-    SetFieldStr(7, "Smith", false);
-    ClearField(7);   // length 0, the old characters stay
-    SaveReturnFile(Path("E.TAX"));
-    const Plain expected = Plain::Header(ReturnSignature, 0, 0, {}).Int32(7).Byte(5).Byte(0);
-    EXPECT_EQ(Decipher(Path("E.TAX"), ""), expected.bytes);
+  SetFieldStr(7, "Smith", false);
+  ClearField(7);  // length 0, the old characters stay
+  SaveReturnFile(Path("E.TAX"));
+  const Plain expected = Plain::Header(ReturnSignature, 0, 0, {}).Int32(7).Byte(5).Byte(0);
+  EXPECT_EQ(Decipher(Path("E.TAX"), ""), expected.bytes);
 
-    SetFieldStr(7, "Jones", false);
-    Load(Path("E.TAX"), "");
-    EXPECT_EQ(FieldKind(7), fkShortText);
-    EXPECT_EQ(GetFieldStr(7), "");
+  SetFieldStr(7, "Jones", false);
+  Load(Path("E.TAX"), "");
+  EXPECT_EQ(FieldKind(7), fkShortText);
+  EXPECT_EQ(GetFieldStr(7), "");
 }
 
 // --- Opening --------------------------------------------------------------------------------
 
 TEST_F(ReturnFileTest, WrongTaxFileNumberLeavesTheReturnInMemory) {
-    FillEveryKind();
-    SaveReturnFile(Path("Mine.TAX"));
-    ReturnFileName = Path("Mine.TAX");
+  FillEveryKind();
+  SaveReturnFile(Path("Mine.TAX"));
+  ReturnFileName = Path("Mine.TAX");
 
-    std::vector<TFieldCell> before(FieldStore, FieldStore + FieldCount);
-    const auto history = PageHistory;
-    Load(Path("Mine.TAX"), "123456783");
+  std::vector<TFieldCell> before(FieldStore, FieldStore + FieldCount);
+  const auto history = PageHistory;
+  Load(Path("Mine.TAX"), "123456783");
 
-    ASSERT_EQ(errors_.size(), 1u);
-    EXPECT_EQ(errors_[0], "Unable to open file - " + Path("Mine.TAX"));
-    EXPECT_EQ(std::memcmp(before.data(), FieldStore, sizeof(TFieldCell) * FieldCount), 0);
-    EXPECT_EQ(PageHistory, history);
-    EXPECT_EQ(CurSection, 0);
-    EXPECT_EQ(CurStep, 0);
-    EXPECT_TRUE(ReturnKeyText.empty());
-    EXPECT_FALSE(ReturnFileLoaded);
-    EXPECT_EQ(ReturnFileName, Path("Mine.TAX"));
-    EXPECT_TRUE(captions_.empty());
-    EXPECT_EQ(Files(), (std::vector<std::string>{"Mine.TAX"}));   // no ".SEC" left
+  ASSERT_EQ(errors_.size(), 1u);
+  EXPECT_EQ(errors_[0], "Unable to open file - " + Path("Mine.TAX"));
+  EXPECT_EQ(std::memcmp(before.data(), FieldStore, sizeof(TFieldCell) * FieldCount), 0);
+  EXPECT_EQ(PageHistory, history);
+  EXPECT_EQ(CurSection, 0);
+  EXPECT_EQ(CurStep, 0);
+  EXPECT_TRUE(ReturnKeyText.empty());
+  EXPECT_FALSE(ReturnFileLoaded);
+  EXPECT_EQ(ReturnFileName, Path("Mine.TAX"));
+  EXPECT_TRUE(captions_.empty());
+  EXPECT_EQ(Files(), (std::vector<std::string>{"Mine.TAX"}));  // no ".SEC" left
 }
 
 TEST_F(ReturnFileTest, FailedOpenNeverRenamesTheReturnInMemory) {
-    ReturnFileName = Path("Current.TAX");
-    WriteFile(Path("Other.TAX"), std::string(40, 'x'));   // not a return file
-    Load(Path("Other.TAX"));
-    EXPECT_EQ(errors_.size(), 1u);
-    EXPECT_EQ(ReturnFileName, Path("Current.TAX"));
+  ReturnFileName = Path("Current.TAX");
+  WriteFile(Path("Other.TAX"), std::string(40, 'x'));  // not a return file
+  Load(Path("Other.TAX"));
+  EXPECT_EQ(errors_.size(), 1u);
+  EXPECT_EQ(ReturnFileName, Path("Current.TAX"));
 
-    WriteFile(Path("Tiny.TAX"), "abcde");                 // shorter than a block
-    EXPECT_THROW(Load(Path("Tiny.TAX")), ECipherException);
-    EXPECT_THROW(Load(Path("Missing.TAX")), EInOutError);
-    EXPECT_EQ(ReturnFileName, Path("Current.TAX"));
-    EXPECT_EQ(Files(), (std::vector<std::string>{"Other.TAX", "Tiny.TAX"}));
+  WriteFile(Path("Tiny.TAX"), "abcde");  // shorter than a block
+  EXPECT_THROW(Load(Path("Tiny.TAX")), ECipherException);
+  EXPECT_THROW(Load(Path("Missing.TAX")), EInOutError);
+  EXPECT_EQ(ReturnFileName, Path("Current.TAX"));
+  EXPECT_EQ(Files(), (std::vector<std::string>{"Other.TAX", "Tiny.TAX"}));
 }
 
 TEST_F(ReturnFileTest, PreviousYearFileIsRead) {
-    Plain p = Plain::Header(PreviousReturnSignature, 12, 3, {1, 1201});
-    p.Int32(1).Byte(5).Byte(9).Raw(Tfn);
-    p.Int32(61).Byte(2).Extended(2500);
-    Encipher(p, Path("LAST.TAX"));
-    Load(Path("LAST.TAX"));
-    EXPECT_TRUE(errors_.empty());
-    EXPECT_EQ(CurSection, 12);
-    EXPECT_EQ(CurStep, 3);
-    EXPECT_EQ(PageHistory, (std::vector<std::int32_t>{1, 1201}));
-    EXPECT_EQ(GetFieldStr(1), Tfn);
-    EXPECT_EQ(GetFieldVal(61, false), 2500);
-    EXPECT_TRUE(ReturnFileLoaded);
+  Plain p = Plain::Header(PreviousReturnSignature, 12, 3, {1, 1201});
+  p.Int32(1).Byte(5).Byte(9).Raw(Tfn);
+  p.Int32(61).Byte(2).Extended(2500);
+  Encipher(p, Path("LAST.TAX"));
+  Load(Path("LAST.TAX"));
+  EXPECT_TRUE(errors_.empty());
+  EXPECT_EQ(CurSection, 12);
+  EXPECT_EQ(CurStep, 3);
+  EXPECT_EQ(PageHistory, (std::vector<std::int32_t>{1, 1201}));
+  EXPECT_EQ(GetFieldStr(1), Tfn);
+  EXPECT_EQ(GetFieldVal(61, false), 2500);
+  EXPECT_TRUE(ReturnFileLoaded);
 
-    // Saved again, it carries this year's signature.
-    SaveReturnFile(Path("LAST.TAX"));
-    EXPECT_EQ(Decipher(Path("LAST.TAX")).substr(0, 55), ReturnSignature);
+  // Saved again, it carries this year's signature.
+  SaveReturnFile(Path("LAST.TAX"));
+  EXPECT_EQ(Decipher(Path("LAST.TAX")).substr(0, 55), ReturnSignature);
 }
 
 TEST_F(ReturnFileTest, FileEndingAfterTheHistoryHoldsNoFields) {
-    SetFieldVal(61, 5, false);
-    SetFieldStr(7, "Old", false);
-    Encipher(Plain::Header(ReturnSignature, 30, 4, {0, 3001, 3002}), Path("Empty.TAX"));
-    Load(Path("Empty.TAX"));
-    EXPECT_TRUE(FieldEmpty(61));
-    EXPECT_EQ(GetFieldStr(7), "");
-    EXPECT_EQ(CurSection, 30);
-    EXPECT_EQ(CurStep, 4);
-    EXPECT_EQ(PageHistory, (std::vector<std::int32_t>{0, 3001, 3002}));
-    EXPECT_TRUE(captions_.empty());
-    EXPECT_FALSE(ReturnFileLoaded);
-    EXPECT_EQ(ReturnFileName, Path("Empty.TAX"));
+  SetFieldVal(61, 5, false);
+  SetFieldStr(7, "Old", false);
+  Encipher(Plain::Header(ReturnSignature, 30, 4, {0, 3001, 3002}), Path("Empty.TAX"));
+  Load(Path("Empty.TAX"));
+  EXPECT_TRUE(FieldEmpty(61));
+  EXPECT_EQ(GetFieldStr(7), "");
+  EXPECT_EQ(CurSection, 30);
+  EXPECT_EQ(CurStep, 4);
+  EXPECT_EQ(PageHistory, (std::vector<std::int32_t>{0, 3001, 3002}));
+  EXPECT_TRUE(captions_.empty());
+  EXPECT_FALSE(ReturnFileLoaded);
+  EXPECT_EQ(ReturnFileName, Path("Empty.TAX"));
 
-    // A history count beyond the end of the file takes what is there.
-    Plain shortHistory = Plain::Header(ReturnSignature, 1, 2, {});
-    shortHistory.bytes.resize(shortHistory.bytes.size() - 4);
-    shortHistory.Int32(10).Int32(101).Int32(102);
-    Encipher(shortHistory, Path("Hist.TAX"));
-    Load(Path("Hist.TAX"));
-    EXPECT_EQ(PageHistory, (std::vector<std::int32_t>{101, 102}));
+  // A history count beyond the end of the file takes what is there.
+  Plain shortHistory = Plain::Header(ReturnSignature, 1, 2, {});
+  shortHistory.bytes.resize(shortHistory.bytes.size() - 4);
+  shortHistory.Int32(10).Int32(101).Int32(102);
+  Encipher(shortHistory, Path("Hist.TAX"));
+  Load(Path("Hist.TAX"));
+  EXPECT_EQ(PageHistory, (std::vector<std::int32_t>{101, 102}));
 }
 
 TEST_F(ReturnFileTest, BadFieldIdIsRefusedAndLeavesTheReturnAsItWas) {
-    FillEveryKind();
-    ReturnFileName = Path("Mine.TAX");
-    const std::string before = PlainOfMemory();
+  FillEveryKind();
+  ReturnFileName = Path("Mine.TAX");
+  const std::string before = PlainOfMemory();
 
-    Plain p = Plain::Header(ReturnSignature, 5, 1, {1, 501});
-    p.Int32(5).Byte(1).Extended(17);
-    p.Int32(1300).Byte(1).Extended(18);
-    p.Int32(6).Byte(1).Extended(19);
-    Encipher(p, Path("Bad.TAX"));
-    Load(Path("Bad.TAX"));
-    ASSERT_EQ(errors_.size(), 1u);
-    EXPECT_EQ(errors_[0], "Error reading file, field tag = 1300 last tag = 5");
-    EXPECT_EQ(PlainOfMemory(), before);   // fields, position and history
-    EXPECT_EQ(ReturnFileName, Path("Mine.TAX"));
-    EXPECT_FALSE(ReturnFileLoaded);
-    EXPECT_TRUE(captions_.empty());
+  Plain p = Plain::Header(ReturnSignature, 5, 1, {1, 501});
+  p.Int32(5).Byte(1).Extended(17);
+  p.Int32(1300).Byte(1).Extended(18);
+  p.Int32(6).Byte(1).Extended(19);
+  Encipher(p, Path("Bad.TAX"));
+  Load(Path("Bad.TAX"));
+  ASSERT_EQ(errors_.size(), 1u);
+  EXPECT_EQ(errors_[0], "Error reading file, field tag = 1300 last tag = 5");
+  EXPECT_EQ(PlainOfMemory(), before);  // fields, position and history
+  EXPECT_EQ(ReturnFileName, Path("Mine.TAX"));
+  EXPECT_FALSE(ReturnFileLoaded);
+  EXPECT_TRUE(captions_.empty());
 
-    Encipher(Plain::Header(ReturnSignature, 0, 0, {}).Int32(0).Byte(1), Path("Zero.TAX"));
-    Load(Path("Zero.TAX"));
-    EXPECT_EQ(errors_.back(), "Error reading file, field tag = 0 last tag = 0");
-    EXPECT_EQ(PlainOfMemory(), before);
-    EXPECT_EQ(Files(), (std::vector<std::string>{"Bad.TAX", "Zero.TAX"}));   // no ".SEC" left
+  Encipher(Plain::Header(ReturnSignature, 0, 0, {}).Int32(0).Byte(1), Path("Zero.TAX"));
+  Load(Path("Zero.TAX"));
+  EXPECT_EQ(errors_.back(), "Error reading file, field tag = 0 last tag = 0");
+  EXPECT_EQ(PlainOfMemory(), before);
+  EXPECT_EQ(Files(), (std::vector<std::string>{"Bad.TAX", "Zero.TAX"}));  // no ".SEC" left
 }
 
 TEST_F(ReturnFileTest, KeyComesFromTypedNumberOrFromTheReturnRead) {
-    SetFieldStr(1, Tfn, false);
-    SaveReturnFile(Path("A.TAX"));
-    Load(Path("A.TAX"), "123 456 782");   // typed with blanks: its digits
-    EXPECT_TRUE(errors_.empty());
-    EXPECT_EQ(ReturnKeyText, Tfn);
+  SetFieldStr(1, Tfn, false);
+  SaveReturnFile(Path("A.TAX"));
+  Load(Path("A.TAX"), "123 456 782");  // typed with blanks: its digits
+  EXPECT_TRUE(errors_.empty());
+  EXPECT_EQ(ReturnKeyText, Tfn);
 
-    // Nothing typed after a return was read: the key of field 1 in the store.
-    SetFieldVal(61, 7, false);
-    SaveReturnFile(Path("B.TAX"));
-    Load(Path("B.TAX"), "");
-    EXPECT_TRUE(errors_.empty());
-    EXPECT_EQ(GetFieldVal(61, false), 7);
+  // Nothing typed after a return was read: the key of field 1 in the store.
+  SetFieldVal(61, 7, false);
+  SaveReturnFile(Path("B.TAX"));
+  Load(Path("B.TAX"), "");
+  EXPECT_TRUE(errors_.empty());
+  EXPECT_EQ(GetFieldVal(61, false), 7);
 }
 
 TEST_F(ReturnFileTest, LetterCaseOfExistingFilesIsIgnored) {
-    SetFieldStr(1, Tfn, false);
-    SetFieldVal(61, 1, false);
-    SaveReturnFile(Path("smith.tax"));
-    Load(Path("SMITH.TAX"));
-    EXPECT_TRUE(errors_.empty());
-    EXPECT_EQ(GetFieldVal(61, false), 1);
+  SetFieldStr(1, Tfn, false);
+  SetFieldVal(61, 1, false);
+  SaveReturnFile(Path("smith.tax"));
+  Load(Path("SMITH.TAX"));
+  EXPECT_TRUE(errors_.empty());
+  EXPECT_EQ(GetFieldVal(61, false), 1);
 
-    // Saving under another spelling keeps the old file as the ".BAK".
-    SetFieldVal(61, 2, false);
-    SaveReturnFile(Path("SMITH.TAX"));
-    EXPECT_EQ(Files(), (std::vector<std::string>{"SMITH.BAK", "SMITH.TAX"}));
-    Load(Path("SMITH.BAK"));
-    EXPECT_EQ(GetFieldVal(61, false), 1);
+  // Saving under another spelling keeps the old file as the ".BAK".
+  SetFieldVal(61, 2, false);
+  SaveReturnFile(Path("SMITH.TAX"));
+  EXPECT_EQ(Files(), (std::vector<std::string>{"SMITH.BAK", "SMITH.TAX"}));
+  Load(Path("SMITH.BAK"));
+  EXPECT_EQ(GetFieldVal(61, false), 1);
 }
 
 TEST_F(ReturnFileTest, SavedReturnsExistMatchesAnyLetterCase) {
-    fs::current_path(dir_);
-    EXPECT_FALSE(SavedReturnsExist());
-    fs::create_directory(Path("folder.TAX"));
-    WriteFile(Path("notes.taxes"), "x");
-    WriteFile(Path("smith.TAXT"), "x");
-    EXPECT_FALSE(SavedReturnsExist());
-    WriteFile(Path("jones.tax"), "x");
-    EXPECT_TRUE(SavedReturnsExist());
-    fs::remove(Path("jones.tax"));
-    WriteFile(Path("Lee.Tax"), "x");
-    EXPECT_TRUE(SavedReturnsExist());
+  fs::current_path(dir_);
+  EXPECT_FALSE(SavedReturnsExist());
+  fs::create_directory(Path("folder.TAX"));
+  WriteFile(Path("notes.taxes"), "x");
+  WriteFile(Path("smith.TAXT"), "x");
+  EXPECT_FALSE(SavedReturnsExist());
+  WriteFile(Path("jones.tax"), "x");
+  EXPECT_TRUE(SavedReturnsExist());
+  fs::remove(Path("jones.tax"));
+  WriteFile(Path("Lee.Tax"), "x");
+  EXPECT_TRUE(SavedReturnsExist());
 }
 
 // --- Saving --------------------------------------------------------------------------------
 
 TEST_F(ReturnFileTest, SaveKeepsThePreviousVersionAsBak) {
-    SetFieldStr(1, Tfn, false);
-    SetFieldVal(61, 1, false);
-    SaveReturnFile(Path("R.TAX"));
-    const std::string v1 = ReadFile(Path("R.TAX"));
-    WriteFile(Path("r.bak"), "stale");   // an old ".BAK" in another letter case
-    SetFieldVal(61, 2, false);
-    SaveReturnFile(Path("R.TAX"));
-    EXPECT_EQ(Files(), (std::vector<std::string>{"R.BAK", "R.TAX"}));
-    EXPECT_EQ(ReadFile(Path("R.BAK")), v1);
-    struct stat st {};
-    ASSERT_EQ(::stat(Path("R.TAX").c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0600u);
+  SetFieldStr(1, Tfn, false);
+  SetFieldVal(61, 1, false);
+  SaveReturnFile(Path("R.TAX"));
+  const std::string v1 = ReadFile(Path("R.TAX"));
+  WriteFile(Path("r.bak"), "stale");  // an old ".BAK" in another letter case
+  SetFieldVal(61, 2, false);
+  SaveReturnFile(Path("R.TAX"));
+  EXPECT_EQ(Files(), (std::vector<std::string>{"R.BAK", "R.TAX"}));
+  EXPECT_EQ(ReadFile(Path("R.BAK")), v1);
+  struct stat st {};
+  ASSERT_EQ(::stat(Path("R.TAX").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
 
-    EXPECT_FALSE(SaveReturnFile(""));   // nothing
-    EXPECT_TRUE(errors_.empty());
-    EXPECT_EQ(Files(), (std::vector<std::string>{"R.BAK", "R.TAX"}));
-    EXPECT_FALSE(SaveReturnFile(Path("no-folder/R.TAX")));   // cannot be created: reported
-    ASSERT_EQ(errors_.size(), 1u);
-    EXPECT_EQ(errors_[0].rfind("Unable to save file - " + Path("no-folder/R.TAX") + " (", 0), 0u) << errors_[0];
-    EXPECT_EQ(Files(), (std::vector<std::string>{"R.BAK", "R.TAX"}));
+  EXPECT_FALSE(SaveReturnFile(""));  // nothing
+  EXPECT_TRUE(errors_.empty());
+  EXPECT_EQ(Files(), (std::vector<std::string>{"R.BAK", "R.TAX"}));
+  EXPECT_FALSE(SaveReturnFile(Path("no-folder/R.TAX")));  // cannot be created: reported
+  ASSERT_EQ(errors_.size(), 1u);
+  EXPECT_EQ(errors_[0].rfind("Unable to save file - " + Path("no-folder/R.TAX") + " (", 0), 0u) << errors_[0];
+  EXPECT_EQ(Files(), (std::vector<std::string>{"R.BAK", "R.TAX"}));
 }
 
 TEST_F(ReturnFileTest, FailedSaveLeavesThePreviousFileWhole) {
-    SetFieldStr(1, Tfn, false);
-    SaveReturnFile(Path("R.TAX"));
-    SaveReturnFile(Path("R.TAX"));
-    const std::string previous = ReadFile(Path("R.TAX"));
-    const std::string bak = ReadFile(Path("R.BAK"));
+  SetFieldStr(1, Tfn, false);
+  SaveReturnFile(Path("R.TAX"));
+  SaveReturnFile(Path("R.TAX"));
+  const std::string previous = ReadFile(Path("R.TAX"));
+  const std::string bak = ReadFile(Path("R.BAK"));
 
-    // A long return and a file-size limit below it: every write past it fails.
-    for (int id = 1000; id < 1090; ++id) SetFieldStr(id, std::string(200, 'x'), false);
-    struct rlimit old {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = old;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool saved = SaveReturnFile(Path("R.TAX"));
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+  // A long return and a file-size limit below it: every write past it fails.
+  for (int id = 1000; id < 1090; ++id) SetFieldStr(id, std::string(200, 'x'), false);
+  struct rlimit old {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = old;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool saved = SaveReturnFile(Path("R.TAX"));
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
 
-    EXPECT_FALSE(saved);
-    ASSERT_EQ(errors_.size(), 1u);
-    EXPECT_EQ(errors_[0], "Unable to save file - " + Path("R.TAX") + " (" + std::strerror(EFBIG) + ")");
-    EXPECT_EQ(ReadFile(Path("R.TAX")), previous);
-    EXPECT_EQ(ReadFile(Path("R.BAK")), bak);
-    EXPECT_EQ(Files(), (std::vector<std::string>{"R.BAK", "R.TAX"}));   // no ".SEC", no temporary
+  EXPECT_FALSE(saved);
+  ASSERT_EQ(errors_.size(), 1u);
+  EXPECT_EQ(errors_[0], "Unable to save file - " + Path("R.TAX") + " (" + std::strerror(EFBIG) + ")");
+  EXPECT_EQ(ReadFile(Path("R.TAX")), previous);
+  EXPECT_EQ(ReadFile(Path("R.BAK")), bak);
+  EXPECT_EQ(Files(), (std::vector<std::string>{"R.BAK", "R.TAX"}));  // no ".SEC", no temporary
 
-    // A previous version that cannot become the ".BAK" is not replaced.
-    fs::remove(Path("R.BAK"));
-    fs::create_directories(Path("R.BAK/inside"));
-    EXPECT_FALSE(SaveReturnFile(Path("R.TAX")));
-    EXPECT_EQ(errors_.size(), 2u);
-    EXPECT_EQ(ReadFile(Path("R.TAX")), previous);
-    EXPECT_EQ(Files(), (std::vector<std::string>{"R.BAK", "R.TAX"}));
+  // A previous version that cannot become the ".BAK" is not replaced.
+  fs::remove(Path("R.BAK"));
+  fs::create_directories(Path("R.BAK/inside"));
+  EXPECT_FALSE(SaveReturnFile(Path("R.TAX")));
+  EXPECT_EQ(errors_.size(), 2u);
+  EXPECT_EQ(ReadFile(Path("R.TAX")), previous);
+  EXPECT_EQ(Files(), (std::vector<std::string>{"R.BAK", "R.TAX"}));
 }
 
 TEST_F(ReturnFileTest, PlantedSecFileIsNotWrittenThrough) {
-    WriteFile(Path("victim"), "keep me");
-    fs::create_symlink(Path("victim"), Path("R.SEC"));
-    SaveReturnFile(Path("R.TAX"));
-    EXPECT_EQ(ReadFile(Path("victim")), "keep me");
-    fs::create_symlink(Path("victim"), Path("r.sec"));
-    Load(Path("R.TAX"), "");
-    EXPECT_TRUE(errors_.empty());
-    EXPECT_EQ(ReadFile(Path("victim")), "keep me");
-    EXPECT_EQ(Files(), (std::vector<std::string>{"R.TAX", "victim"}));
+  WriteFile(Path("victim"), "keep me");
+  fs::create_symlink(Path("victim"), Path("R.SEC"));
+  SaveReturnFile(Path("R.TAX"));
+  EXPECT_EQ(ReadFile(Path("victim")), "keep me");
+  fs::create_symlink(Path("victim"), Path("r.sec"));
+  Load(Path("R.TAX"), "");
+  EXPECT_TRUE(errors_.empty());
+  EXPECT_EQ(ReadFile(Path("victim")), "keep me");
+  EXPECT_EQ(Files(), (std::vector<std::string>{"R.TAX", "victim"}));
 }
 
 // --- Damaged files ------------------------------------------------------------------------
 
 TEST_F(ReturnFileTest, FileCutShortRaisesTheInputOutputError) {
-    Plain p = Plain::Header(ReturnSignature, 0, 0, {});
-    p.Int32(5).Byte(1).Extended(17);
-    p.Int32(6).Byte(1).Raw("abc");   // cut inside the value
-    Encipher(p, Path("Cut.TAX"));
-    SetFieldVal(5, 4, false);
-    CurSection = 9;
-    PageHistory = {901};
-    ReturnFileName = Path("Current.TAX");
-    const std::string before = PlainOfMemory();
-    try {
-        Load(Path("Cut.TAX"));
-        FAIL() << "no error";
-    } catch (const EInOutError& e) {
-        EXPECT_EQ(e.ErrorCode, 100);
-        EXPECT_EQ(e.Message(), "Read beyond end of file");
-    }
-    EXPECT_EQ(PlainOfMemory(), before);   // nothing of the file was taken
-    EXPECT_EQ(ReturnFileName, Path("Current.TAX"));
-    EXPECT_FALSE(ReturnFileLoaded);
-    EXPECT_EQ(Files(), (std::vector<std::string>{"Cut.TAX"}));
+  Plain p = Plain::Header(ReturnSignature, 0, 0, {});
+  p.Int32(5).Byte(1).Extended(17);
+  p.Int32(6).Byte(1).Raw("abc");  // cut inside the value
+  Encipher(p, Path("Cut.TAX"));
+  SetFieldVal(5, 4, false);
+  CurSection = 9;
+  PageHistory = {901};
+  ReturnFileName = Path("Current.TAX");
+  const std::string before = PlainOfMemory();
+  try {
+    Load(Path("Cut.TAX"));
+    FAIL() << "no error";
+  } catch (const EInOutError& e) {
+    EXPECT_EQ(e.ErrorCode, 100);
+    EXPECT_EQ(e.Message(), "Read beyond end of file");
+  }
+  EXPECT_EQ(PlainOfMemory(), before);  // nothing of the file was taken
+  EXPECT_EQ(ReturnFileName, Path("Current.TAX"));
+  EXPECT_FALSE(ReturnFileLoaded);
+  EXPECT_EQ(Files(), (std::vector<std::string>{"Cut.TAX"}));
 }
 
 TEST_F(ReturnFileTest, DamagedRecordsAreRefusedInBounds) {
-    enum Outcome { Read, Refused, CutShort };
-    struct Case {
-        const char* what;
-        Plain body;
-        Outcome outcome;
-    };
-    // A worksheet set of one record: 18 bytes, then what follows the record.
-    auto oneRecord = [](int id, int kind, const std::string& after) {
-        Plain p;
-        p.Int32(755).Byte(8).Int32(1);
-        p.Byte(1).Byte(0).Int32(id).Byte(kind).Byte(0).Raw(std::string(10, '\xEE')).Raw(after);
-        return p;
-    };
-    std::vector<Case> cases;
-    cases.push_back({"short text longer than its cell", Plain().Int32(7).Byte(5).Byte(20).Raw(std::string(20, 'A')), Read});
-    cases.push_back({"list count beyond the file", Plain().Int32(8).Byte(7).Int32(0x7FFFFFFF).Raw("ab"), CutShort});
-    cases.push_back({"negative list count", Plain().Int32(8).Byte(7).Int32(-5), Refused});
-    cases.push_back({"list without a NUL", Plain().Int32(8).Byte(7).Int32(4).Raw("a\r\nb"), Read});
-    cases.push_back({"worksheet count beyond the file", Plain().Int32(755).Byte(8).Int32(0x7FFFFFFF), CutShort});
-    cases.push_back({"negative worksheet count", Plain().Int32(755).Byte(8).Int32(-1), Refused});
-    cases.push_back({"list record with junk pointer bytes", oneRecord(711, 7, Plain().Int32(0).bytes), Read});
-    cases.push_back({"text record with junk pointer bytes", oneRecord(1100, 4, "\x02xy"), Read});
-    cases.push_back({"set inside a set", oneRecord(710, 8, ""), Refused});
-    cases.push_back({"record of an unknown kind", oneRecord(710, 9, ""), Refused});
-    cases.push_back({"record outside the current-record area", oneRecord(61, 2, ""), Refused});
-    cases.push_back({"record with a negative list count", oneRecord(745, 7, Plain().Int32(-1).bytes), Refused});
-    cases.push_back({"kind 0", Plain().Int32(9).Byte(0), Refused});
-    cases.push_back({"unknown kind", Plain().Int32(9).Byte(200), Refused});
-    cases.push_back({"field twice", Plain().Int32(576).Byte(4).Byte(12).Raw("Long text 12").Int32(576).Byte(1).Extended(3), Read});
+  enum Outcome { Read, Refused, CutShort };
+  struct Case {
+    const char* what;
+    Plain body;
+    Outcome outcome;
+  };
+  // A worksheet set of one record: 18 bytes, then what follows the record.
+  auto oneRecord = [](int id, int kind, const std::string& after) {
+    Plain p;
+    p.Int32(755).Byte(8).Int32(1);
+    p.Byte(1).Byte(0).Int32(id).Byte(kind).Byte(0).Raw(std::string(10, '\xEE')).Raw(after);
+    return p;
+  };
+  std::vector<Case> cases;
+  cases.push_back(
+      {"short text longer than its cell", Plain().Int32(7).Byte(5).Byte(20).Raw(std::string(20, 'A')), Read});
+  cases.push_back({"list count beyond the file", Plain().Int32(8).Byte(7).Int32(0x7FFFFFFF).Raw("ab"), CutShort});
+  cases.push_back({"negative list count", Plain().Int32(8).Byte(7).Int32(-5), Refused});
+  cases.push_back({"list without a NUL", Plain().Int32(8).Byte(7).Int32(4).Raw("a\r\nb"), Read});
+  cases.push_back({"worksheet count beyond the file", Plain().Int32(755).Byte(8).Int32(0x7FFFFFFF), CutShort});
+  cases.push_back({"negative worksheet count", Plain().Int32(755).Byte(8).Int32(-1), Refused});
+  cases.push_back({"list record with junk pointer bytes", oneRecord(711, 7, Plain().Int32(0).bytes), Read});
+  cases.push_back({"text record with junk pointer bytes", oneRecord(1100, 4, "\x02xy"), Read});
+  cases.push_back({"set inside a set", oneRecord(710, 8, ""), Refused});
+  cases.push_back({"record of an unknown kind", oneRecord(710, 9, ""), Refused});
+  cases.push_back({"record outside the current-record area", oneRecord(61, 2, ""), Refused});
+  cases.push_back({"record with a negative list count", oneRecord(745, 7, Plain().Int32(-1).bytes), Refused});
+  cases.push_back({"kind 0", Plain().Int32(9).Byte(0), Refused});
+  cases.push_back({"unknown kind", Plain().Int32(9).Byte(200), Refused});
+  cases.push_back(
+      {"field twice", Plain().Int32(576).Byte(4).Byte(12).Raw("Long text 12").Int32(576).Byte(1).Extended(3), Read});
 
-    for (Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        // A return in memory, and a file with a good record before the damaged one.
-        ClearFieldStore();
-        FillEveryKind();
-        ReturnFileName = Path("Mine.TAX");
-        const std::string before = PlainOfMemory();
-        errors_.clear();
-        Plain file = Plain::Header(ReturnSignature, 0, 0, {});
-        file.Int32(2).Byte(1).Extended(5);
-        file.Raw(c.body.bytes);
-        Encipher(file, Path("D.TAX"));
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // A return in memory, and a file with a good record before the damaged one.
+    ClearFieldStore();
+    FillEveryKind();
+    ReturnFileName = Path("Mine.TAX");
+    const std::string before = PlainOfMemory();
+    errors_.clear();
+    Plain file = Plain::Header(ReturnSignature, 0, 0, {});
+    file.Int32(2).Byte(1).Extended(5);
+    file.Raw(c.body.bytes);
+    Encipher(file, Path("D.TAX"));
 
-        switch (c.outcome) {
-        case Read:
-            EXPECT_NO_THROW(Load(Path("D.TAX")));
-            EXPECT_TRUE(errors_.empty());
-            EXPECT_EQ(ReturnFileName, Path("D.TAX"));
-            EXPECT_TRUE(SaveReturnFile(Path("D2.TAX")));   // what was read can be written again
-            break;
-        case Refused:
-            EXPECT_NO_THROW(Load(Path("D.TAX")));
-            ASSERT_EQ(errors_.size(), 1u);
-            EXPECT_EQ(errors_[0].rfind("Error reading file, field tag = ", 0), 0u) << errors_[0];
-            EXPECT_NE(errors_[0].find(" last tag = 2"), std::string::npos) << errors_[0];
-            break;
-        case CutShort:
-            EXPECT_THROW(Load(Path("D.TAX")), EInOutError);
-            break;
-        }
-        if (c.outcome != Read) {
-            EXPECT_EQ(PlainOfMemory(), before);
-            EXPECT_EQ(ReturnFileName, Path("Mine.TAX"));
-        }
+    switch (c.outcome) {
+      case Read:
+        EXPECT_NO_THROW(Load(Path("D.TAX")));
+        EXPECT_TRUE(errors_.empty());
+        EXPECT_EQ(ReturnFileName, Path("D.TAX"));
+        EXPECT_TRUE(SaveReturnFile(Path("D2.TAX")));  // what was read can be written again
+        break;
+      case Refused:
+        EXPECT_NO_THROW(Load(Path("D.TAX")));
+        ASSERT_EQ(errors_.size(), 1u);
+        EXPECT_EQ(errors_[0].rfind("Error reading file, field tag = ", 0), 0u) << errors_[0];
+        EXPECT_NE(errors_[0].find(" last tag = 2"), std::string::npos) << errors_[0];
+        break;
+      case CutShort:
+        EXPECT_THROW(Load(Path("D.TAX")), EInOutError);
+        break;
     }
-    // The last case: the later record of the field holds.
-    EXPECT_EQ(FieldKind(576), fkInteger);
-    EXPECT_EQ(GetFieldVal(576, false), 3);
+    if (c.outcome != Read) {
+      EXPECT_EQ(PlainOfMemory(), before);
+      EXPECT_EQ(ReturnFileName, Path("Mine.TAX"));
+    }
+  }
+  // The last case: the later record of the field holds.
+  EXPECT_EQ(FieldKind(576), fkInteger);
+  EXPECT_EQ(GetFieldVal(576, false), 3);
 }
 
 TEST_F(ReturnFileTest, ShortTextLongerThanItsCellIsCut) {
-    Encipher(Plain::Header(ReturnSignature, 0, 0, {}).Int32(7).Byte(5).Byte(20).Raw("ABCDEFGHIJKLMNOPQRST").Int32(61).Byte(2).Extended(4),
-             Path("T.TAX"));
-    Load(Path("T.TAX"));
-    EXPECT_EQ(GetFieldStr(7), "ABCDEFGHI");
-    EXPECT_EQ(FieldStore[7 - 1].Value[0], 9);
-    EXPECT_EQ(FieldKind(8), fkNone);        // the cell after it is untouched
-    EXPECT_EQ(GetFieldVal(61, false), 4);   // the next record is read in step
+  Encipher(Plain::Header(ReturnSignature, 0, 0, {})
+               .Int32(7)
+               .Byte(5)
+               .Byte(20)
+               .Raw("ABCDEFGHIJKLMNOPQRST")
+               .Int32(61)
+               .Byte(2)
+               .Extended(4),
+           Path("T.TAX"));
+  Load(Path("T.TAX"));
+  EXPECT_EQ(GetFieldStr(7), "ABCDEFGHI");
+  EXPECT_EQ(FieldStore[7 - 1].Value[0], 9);
+  EXPECT_EQ(FieldKind(8), fkNone);       // the cell after it is untouched
+  EXPECT_EQ(GetFieldVal(61, false), 4);  // the next record is read in step
 }
 
 // Every cut and every changed byte of a full return: the file is either read
 // whole, or refused (a message or the input/output error) with the return in
 // memory left as it was.
 TEST_F(ReturnFileTest, EveryTruncationAndCorruptionIsReadWholeOrRefused) {
-    FillEveryKind();
-    SaveReturnFile(Path("Full.TAX"));
-    const std::string plain = Decipher(Path("Full.TAX"));
-    std::vector<std::string> damaged;
-    for (std::size_t size = 0; size < plain.size(); ++size) damaged.push_back(plain.substr(0, size));
-    for (std::size_t at = ReturnSignatureLength; at < plain.size(); ++at) {
-        std::string bytes = plain;
-        bytes[at] = static_cast<char>(bytes[at] ^ 0xA5);
-        damaged.push_back(bytes);
-    }
+  FillEveryKind();
+  SaveReturnFile(Path("Full.TAX"));
+  const std::string plain = Decipher(Path("Full.TAX"));
+  std::vector<std::string> damaged;
+  for (std::size_t size = 0; size < plain.size(); ++size) damaged.push_back(plain.substr(0, size));
+  for (std::size_t at = ReturnSignatureLength; at < plain.size(); ++at) {
+    std::string bytes = plain;
+    bytes[at] = static_cast<char>(bytes[at] ^ 0xA5);
+    damaged.push_back(bytes);
+  }
 
-    int refused = 0;
-    for (std::size_t i = 0; i < damaged.size(); ++i) {
-        SCOPED_TRACE(i);
-        Load(Path("Full.TAX"));
-        const std::string before = PlainOfMemory();
-        errors_.clear();
-        Plain file;
-        file.bytes = damaged[i];
-        Encipher(file, Path("Cut.TAX"));
-        bool raised = false;
-        try {
-            Load(Path("Cut.TAX"));
-        } catch (const EInOutError& e) {
-            EXPECT_EQ(e.ErrorCode, 100);
-            raised = true;
-        }
-        if (!raised && errors_.empty()) {
-            // A changed id can put a text or a list into the current-record
-            // area, whose pointers the store never frees (they are on loan to
-            // the worksheet code, which takes them over or discards them).
-            for (int id = 1; id <= FieldCount; ++id) {
-                if (IsCurrentRecordField(id)) ClearField(id);
-            }
-        }
-        if (raised || !errors_.empty()) {
-            ++refused;
-            if (!errors_.empty() && errors_[0].rfind("Unable to open file - ", 0) == 0) {
-                // Not a return file at all: the position goes back to the start.
-                EXPECT_EQ(CurSection, 0);
-                EXPECT_EQ(CurStep, 0);
-                CurSection = 22;
-                CurStep = 7;
-            }
-            EXPECT_EQ(PlainOfMemory(), before);
-            EXPECT_EQ(ReturnFileName, Path("Full.TAX"));
-        } else {
-            EXPECT_EQ(ReturnFileName, Path("Cut.TAX"));
-        }
+  int refused = 0;
+  for (std::size_t i = 0; i < damaged.size(); ++i) {
+    SCOPED_TRACE(i);
+    Load(Path("Full.TAX"));
+    const std::string before = PlainOfMemory();
+    errors_.clear();
+    Plain file;
+    file.bytes = damaged[i];
+    Encipher(file, Path("Cut.TAX"));
+    bool raised = false;
+    try {
+      Load(Path("Cut.TAX"));
+    } catch (const EInOutError& e) {
+      EXPECT_EQ(e.ErrorCode, 100);
+      raised = true;
     }
-    EXPECT_GT(refused, 0);
-    EXPECT_EQ(Files(), (std::vector<std::string>{"Cut.TAX", "Full.TAX"}));
+    if (!raised && errors_.empty()) {
+      // A changed id can put a text or a list into the current-record
+      // area, whose pointers the store never frees (they are on loan to
+      // the worksheet code, which takes them over or discards them).
+      for (int id = 1; id <= FieldCount; ++id) {
+        if (IsCurrentRecordField(id)) ClearField(id);
+      }
+    }
+    if (raised || !errors_.empty()) {
+      ++refused;
+      if (!errors_.empty() && errors_[0].rfind("Unable to open file - ", 0) == 0) {
+        // Not a return file at all: the position goes back to the start.
+        EXPECT_EQ(CurSection, 0);
+        EXPECT_EQ(CurStep, 0);
+        CurSection = 22;
+        CurStep = 7;
+      }
+      EXPECT_EQ(PlainOfMemory(), before);
+      EXPECT_EQ(ReturnFileName, Path("Full.TAX"));
+    } else {
+      EXPECT_EQ(ReturnFileName, Path("Cut.TAX"));
+    }
+  }
+  EXPECT_GT(refused, 0);
+  EXPECT_EQ(Files(), (std::vector<std::string>{"Cut.TAX", "Full.TAX"}));
 }
 
-} // namespace
+}  // namespace

@@ -1,10 +1,5 @@
 #include "program/engine/worksheets.h"
 
-#include "program/engine/fieldstore.h"
-#include "program/engine/itemcalc.h"
-
-#include "platform/rtl/classes.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -12,349 +7,348 @@
 #include <utility>
 #include <vector>
 
+#include "platform/rtl/classes.h"
+#include "program/engine/fieldstore.h"
+#include "program/engine/itemcalc.h"
+
 namespace {
 
-using Layout = std::vector<std::pair<int, int>>; // (instance, field id) in set order
+using Layout = std::vector<std::pair<int, int>>;  // (instance, field id) in set order
 
 struct RecordingView : FormViewSink {
-    std::vector<std::string> calls;
-    void SetNumValue(int id, long double value) override {
-        calls.push_back(std::to_string(id) + "=" + std::to_string(static_cast<long long>(value)));
-    }
-    void SetText(int, const std::string &) override {}
-    void Clear(int) override {}
+  std::vector<std::string> calls;
+  void SetNumValue(int id, long double value) override {
+    calls.push_back(std::to_string(id) + "=" + std::to_string(static_cast<long long>(value)));
+  }
+  void SetText(int, const std::string&) override {}
+  void Clear(int) override {}
 };
 
 class WorksheetTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        NewFieldStore();
-        ReturnModified = false;
-        OpenWorksheetKind = 0;
-        WorkDepreciationEntered = PrimaryDepreciationEntered = NonPrimaryDepreciationEntered =
-            false;
-        SetFormViewSink(&view);
-    }
-    void TearDown() override {
-        SetFormViewSink(nullptr);
-        FreeFieldStore();
-    }
+ protected:
+  void SetUp() override {
+    NewFieldStore();
+    ReturnModified = false;
+    OpenWorksheetKind = 0;
+    WorkDepreciationEntered = PrimaryDepreciationEntered = NonPrimaryDepreciationEntered = false;
+    SetFormViewSink(&view);
+  }
+  void TearDown() override {
+    SetFormViewSink(nullptr);
+    FreeFieldStore();
+  }
 
-    // Stores the area as instance n of the kind and empties the area, as the
-    // frame does when it saves an instance.
-    static void SaveArea(int kind, int n) {
-        TWorksheetSet *set = CreateWorksheetSet(kind);
-        ASSERT_NE(set, nullptr);
-        const std::size_t position = RemoveInstanceRecords(*set, n, false);
-        InsertAreaRecords(*set, position, n);
-        ZeroCurrentRecordArea();
-    }
+  // Stores the area as instance n of the kind and empties the area, as the
+  // frame does when it saves an instance.
+  static void SaveArea(int kind, int n) {
+    TWorksheetSet* set = CreateWorksheetSet(kind);
+    ASSERT_NE(set, nullptr);
+    const std::size_t position = RemoveInstanceRecords(*set, n, false);
+    InsertAreaRecords(*set, position, n);
+    ZeroCurrentRecordArea();
+  }
 
-    // Saves one instance made of the given amounts.
-    static void SaveAmounts(int kind, int n,
-                            std::initializer_list<std::pair<int, long double>> amounts) {
-        ZeroCurrentRecordArea();
-        for (const auto &[id, value] : amounts) {
-            SetFieldVal(id, value, false);
-        }
-        SaveArea(kind, n);
+  // Saves one instance made of the given amounts.
+  static void SaveAmounts(int kind, int n, std::initializer_list<std::pair<int, long double>> amounts) {
+    ZeroCurrentRecordArea();
+    for (const auto& [id, value] : amounts) {
+      SetFieldVal(id, value, false);
     }
+    SaveArea(kind, n);
+  }
 
-    static Layout LayoutOf(int kind) {
-        Layout layout;
-        if (const TWorksheetSet *set = WorksheetSet(kind)) {
-            for (const auto &record : *set) {
-                layout.emplace_back(int{record->Instance},
-                                    int{record->FieldId}); // copies: the record is packed
-            }
-        }
-        return layout;
+  static Layout LayoutOf(int kind) {
+    Layout layout;
+    if (const TWorksheetSet* set = WorksheetSet(kind)) {
+      for (const auto& record : *set) {
+        layout.emplace_back(int{record->Instance}, int{record->FieldId});  // copies: the record is packed
+      }
     }
+    return layout;
+  }
 
-    static const TWorksheetRecord *Find(int kind, int n, int id) {
-        for (const auto &record : *WorksheetSet(kind)) {
-            if (record->Instance == n && record->FieldId == id) {
-                return record.get();
-            }
-        }
-        return nullptr;
+  static const TWorksheetRecord* Find(int kind, int n, int id) {
+    for (const auto& record : *WorksheetSet(kind)) {
+      if (record->Instance == n && record->FieldId == id) {
+        return record.get();
+      }
     }
+    return nullptr;
+  }
 
-    static bool AreaEmpty() {
-        for (int id = CurrentRecordFirst; id <= CurrentRecordExtraLast; ++id) {
-            if (IsCurrentRecordField(id) && FieldKind(id) != fkNone) {
-                return false;
-            }
-        }
-        return true;
+  static bool AreaEmpty() {
+    for (int id = CurrentRecordFirst; id <= CurrentRecordExtraLast; ++id) {
+      if (IsCurrentRecordField(id) && FieldKind(id) != fkNone) {
+        return false;
+      }
     }
+    return true;
+  }
 
-    RecordingView view;
+  RecordingView view;
 };
 
 TEST_F(WorksheetTest, SavingANewInstanceNamesItAndOrdersRecordsDescending) {
-    SetFieldVal(720, 50, false);
-    SaveArea(4, 1);
-    EXPECT_EQ(LayoutOf(4), (Layout{{1, 720}, {1, 710}}));
-    EXPECT_EQ(FieldKind(WorksheetField(4)), fkWorksheets);
-    EXPECT_TRUE(AreaEmpty());
-    LoadWorksheetCells(WorksheetSet(4), 1);
-    EXPECT_EQ(GetFieldText(710), "Worksheet No.1");
-    ZeroCurrentRecordArea();
+  SetFieldVal(720, 50, false);
+  SaveArea(4, 1);
+  EXPECT_EQ(LayoutOf(4), (Layout{{1, 720}, {1, 710}}));
+  EXPECT_EQ(FieldKind(WorksheetField(4)), fkWorksheets);
+  EXPECT_TRUE(AreaEmpty());
+  LoadWorksheetCells(WorksheetSet(4), 1);
+  EXPECT_EQ(GetFieldText(710), "Worksheet No.1");
+  ZeroCurrentRecordArea();
 
-    SetFieldVal(1100, 1, false);
-    SetFieldVal(749, 2, false);
-    SetFieldStr(710, "Beach house", false);
-    SaveArea(4, 2);
-    EXPECT_EQ(LayoutOf(4), (Layout{{1, 720}, {1, 710}, {2, 1100}, {2, 749}, {2, 710}}));
-    EXPECT_EQ(DefaultWorksheetName(12), "Worksheet No.12");
+  SetFieldVal(1100, 1, false);
+  SetFieldVal(749, 2, false);
+  SetFieldStr(710, "Beach house", false);
+  SaveArea(4, 2);
+  EXPECT_EQ(LayoutOf(4), (Layout{{1, 720}, {1, 710}, {2, 1100}, {2, 749}, {2, 710}}));
+  EXPECT_EQ(DefaultWorksheetName(12), "Worksheet No.12");
 }
 
 TEST_F(WorksheetTest, SavingAnInstanceAgainKeepsItsPlace) {
-    for (int n = 1; n <= 3; ++n) {
-        SaveAmounts(4, n, {{717, 1000.0L * n}});
-    }
-    LoadWorksheetCells(WorksheetSet(4), 2);
-    EXPECT_EQ(GetFieldVal(717, false), 2000);
-    EXPECT_EQ(GetFieldText(710), "Worksheet No.2");
-    SetFieldVal(728, 300, false);
-    SetFieldStr(710, "Renamed property", false); // frees the old name: the record no longer owns it
-    SaveArea(4, 2);
-    EXPECT_EQ(LayoutOf(4),
-              (Layout{{1, 717}, {1, 710}, {2, 728}, {2, 717}, {2, 710}, {3, 717}, {3, 710}}));
+  for (int n = 1; n <= 3; ++n) {
+    SaveAmounts(4, n, {{717, 1000.0L * n}});
+  }
+  LoadWorksheetCells(WorksheetSet(4), 2);
+  EXPECT_EQ(GetFieldVal(717, false), 2000);
+  EXPECT_EQ(GetFieldText(710), "Worksheet No.2");
+  SetFieldVal(728, 300, false);
+  SetFieldStr(710, "Renamed property", false);  // frees the old name: the record no longer owns it
+  SaveArea(4, 2);
+  EXPECT_EQ(LayoutOf(4), (Layout{{1, 717}, {1, 710}, {2, 728}, {2, 717}, {2, 710}, {3, 717}, {3, 710}}));
 
-    LoadWorksheetCells(WorksheetSet(4), 2);
-    EXPECT_EQ(GetFieldText(710), "Renamed property");
-    EXPECT_EQ(GetFieldVal(728, false), 300);
+  LoadWorksheetCells(WorksheetSet(4), 2);
+  EXPECT_EQ(GetFieldText(710), "Renamed property");
+  EXPECT_EQ(GetFieldVal(728, false), 300);
 
-    // An instance number without records is appended at the end.
-    ZeroCurrentRecordArea();
-    SetFieldVal(720, 1, false);
-    SaveArea(4, 4);
-    EXPECT_EQ(LayoutOf(4).back(), (std::pair<int, int>{4, 710}));
-    EXPECT_EQ(WorksheetInstanceCount(WorksheetSet(4)), 4);
+  // An instance number without records is appended at the end.
+  ZeroCurrentRecordArea();
+  SetFieldVal(720, 1, false);
+  SaveArea(4, 4);
+  EXPECT_EQ(LayoutOf(4).back(), (std::pair<int, int>{4, 710}));
+  EXPECT_EQ(WorksheetInstanceCount(WorksheetSet(4)), 4);
 }
 
 TEST_F(WorksheetTest, DroppingAndDeletingInstancesRenumbersTheLaterOnes) {
-    for (int n = 1; n <= 3; ++n) {
-        ZeroCurrentRecordArea();
-        SetFieldStr(711, "long text of instance " + std::to_string(n), false);
-        SaveArea(4, n);
-    }
-    TWorksheetSet &set = *WorksheetSet(4);
-    // Deleting frees the records with their texts.
-    EXPECT_EQ(RemoveInstanceRecords(set, 2, true), 2u);
-    RenumberInstancesAbove(set, 2);
-    EXPECT_EQ(LayoutOf(4), (Layout{{1, 711}, {1, 710}, {2, 711}, {2, 710}}));
-    LoadWorksheetCells(&set, 2);
-    EXPECT_EQ(GetFieldText(711), "long text of instance 3");
+  for (int n = 1; n <= 3; ++n) {
     ZeroCurrentRecordArea();
+    SetFieldStr(711, "long text of instance " + std::to_string(n), false);
+    SaveArea(4, n);
+  }
+  TWorksheetSet& set = *WorksheetSet(4);
+  // Deleting frees the records with their texts.
+  EXPECT_EQ(RemoveInstanceRecords(set, 2, true), 2u);
+  RenumberInstancesAbove(set, 2);
+  EXPECT_EQ(LayoutOf(4), (Layout{{1, 711}, {1, 710}, {2, 711}, {2, 710}}));
+  LoadWorksheetCells(&set, 2);
+  EXPECT_EQ(GetFieldText(711), "long text of instance 3");
+  ZeroCurrentRecordArea();
 
-    // Nothing to take out: the position is the end of the set.
-    EXPECT_EQ(RemoveInstanceRecords(set, 7, true), set.size());
+  // Nothing to take out: the position is the end of the set.
+  EXPECT_EQ(RemoveInstanceRecords(set, 7, true), set.size());
 
-    RemoveInstanceRecords(set, 1, true);
-    RenumberInstancesAbove(set, 1);
-    RemoveInstanceRecords(set, 1, true);
-    EXPECT_TRUE(WorksheetEmpty(4));
-    EXPECT_FALSE(WorksheetHasInstances(4));
-    EXPECT_EQ(WorksheetInstanceCount(&set), 0);
+  RemoveInstanceRecords(set, 1, true);
+  RenumberInstancesAbove(set, 1);
+  RemoveInstanceRecords(set, 1, true);
+  EXPECT_TRUE(WorksheetEmpty(4));
+  EXPECT_FALSE(WorksheetHasInstances(4));
+  EXPECT_EQ(WorksheetInstanceCount(&set), 0);
 }
 
 TEST_F(WorksheetTest, ValuesLoadThroughTheSettersWhileCellsLoadAsTheyStand) {
-    SetFieldKind(720, fkCents);
-    SetFieldVal(720, 12.34L, false);
-    SetFieldStr(711, "a long text of the instance", false);
-    SetFieldStr(712, "short", false);
-    SetFieldChecked(713);
-    auto *list = new TStringList;
-    list->Add("row");
-    SetFieldLst(714, list);
-    SaveArea(4, 1);
+  SetFieldKind(720, fkCents);
+  SetFieldVal(720, 12.34L, false);
+  SetFieldStr(711, "a long text of the instance", false);
+  SetFieldStr(712, "short", false);
+  SetFieldChecked(713);
+  auto* list = new TStringList;
+  list->Add("row");
+  SetFieldLst(714, list);
+  SaveArea(4, 1);
 
-    LoadWorksheetCells(WorksheetSet(4), 1);
-    EXPECT_EQ(FieldKind(720), fkCents);
-    EXPECT_EQ(GetFieldText(720), "12.34");
-    EXPECT_EQ(GetFieldLst(714), list);
-    EXPECT_EQ(std::memcmp(FieldStore[711 - 1].Value, Find(4, 1, 711)->Cell.Value, 10),
-              0); // shared text
+  LoadWorksheetCells(WorksheetSet(4), 1);
+  EXPECT_EQ(FieldKind(720), fkCents);
+  EXPECT_EQ(GetFieldText(720), "12.34");
+  EXPECT_EQ(GetFieldLst(714), list);
+  EXPECT_EQ(std::memcmp(FieldStore[711 - 1].Value, Find(4, 1, 711)->Cell.Value, 10),
+            0);  // shared text
 
-    ReturnModified = false;
-    LoadWorksheetValues(WorksheetSet(4), 1);
-    EXPECT_TRUE(ReturnModified);
-    EXPECT_EQ(FieldKind(720), fkDollars);
-    EXPECT_EQ(GetFieldVal(720, false), 12.34L);
-    EXPECT_EQ(GetFieldText(711), "a long text of the instance");
-    EXPECT_NE(std::memcmp(FieldStore[711 - 1].Value, Find(4, 1, 711)->Cell.Value, 8), 0); // a copy
-    EXPECT_EQ(GetFieldText(712), "short");
-    EXPECT_TRUE(FieldChecked(713));
-    EXPECT_EQ(GetFieldLst(714), list); // lists stay shared
-    EXPECT_EQ(GetFieldText(710), "Worksheet No.1");
+  ReturnModified = false;
+  LoadWorksheetValues(WorksheetSet(4), 1);
+  EXPECT_TRUE(ReturnModified);
+  EXPECT_EQ(FieldKind(720), fkDollars);
+  EXPECT_EQ(GetFieldVal(720, false), 12.34L);
+  EXPECT_EQ(GetFieldText(711), "a long text of the instance");
+  EXPECT_NE(std::memcmp(FieldStore[711 - 1].Value, Find(4, 1, 711)->Cell.Value, 8), 0);  // a copy
+  EXPECT_EQ(GetFieldText(712), "short");
+  EXPECT_TRUE(FieldChecked(713));
+  EXPECT_EQ(GetFieldLst(714), list);  // lists stay shared
+  EXPECT_EQ(GetFieldText(710), "Worksheet No.1");
 
-    DiscardWorksheetValues();
-    EXPECT_TRUE(AreaEmpty());
-    LoadWorksheetCells(WorksheetSet(4), 1); // the records kept their own texts
-    EXPECT_EQ(GetFieldText(711), "a long text of the instance");
+  DiscardWorksheetValues();
+  EXPECT_TRUE(AreaEmpty());
+  LoadWorksheetCells(WorksheetSet(4), 1);  // the records kept their own texts
+  EXPECT_EQ(GetFieldText(711), "a long text of the instance");
 }
 
 TEST_F(WorksheetTest, LoadingTouchesOnlyTheAreaAndTheInstance) {
-    LoadWorksheetCells(nullptr, 1);
-    LoadWorksheetValues(nullptr, 1);
-    SaveAmounts(4, 1, {{717, 10}});
-    SaveAmounts(4, 2, {{717, 20}});
-    // A record outside the area would give its pointer a second owner.
-    auto stray = std::make_unique<TWorksheetRecord>();
-    stray->Instance = 1;
-    stray->FieldId = 5;
-    stray->Cell = FieldStore[717 - 1];
-    stray->Cell.Kind = fkDollars;
-    WorksheetSet(4)->push_back(std::move(stray));
-    SetFieldVal(5, 99, false);
+  LoadWorksheetCells(nullptr, 1);
+  LoadWorksheetValues(nullptr, 1);
+  SaveAmounts(4, 1, {{717, 10}});
+  SaveAmounts(4, 2, {{717, 20}});
+  // A record outside the area would give its pointer a second owner.
+  auto stray = std::make_unique<TWorksheetRecord>();
+  stray->Instance = 1;
+  stray->FieldId = 5;
+  stray->Cell = FieldStore[717 - 1];
+  stray->Cell.Kind = fkDollars;
+  WorksheetSet(4)->push_back(std::move(stray));
+  SetFieldVal(5, 99, false);
 
-    SetFieldVal(1150, 7, false);
-    LoadWorksheetCells(WorksheetSet(4), 1);
-    EXPECT_EQ(GetFieldVal(717, false), 10);
-    EXPECT_EQ(GetFieldVal(1150, false), 0); // the area was emptied first
-    EXPECT_EQ(GetFieldVal(5, false), 99);
-    LoadWorksheetValues(WorksheetSet(4), 1);
-    EXPECT_EQ(GetFieldVal(5, false), 99);
-    DiscardWorksheetValues();
+  SetFieldVal(1150, 7, false);
+  LoadWorksheetCells(WorksheetSet(4), 1);
+  EXPECT_EQ(GetFieldVal(717, false), 10);
+  EXPECT_EQ(GetFieldVal(1150, false), 0);  // the area was emptied first
+  EXPECT_EQ(GetFieldVal(5, false), 99);
+  LoadWorksheetValues(WorksheetSet(4), 1);
+  EXPECT_EQ(GetFieldVal(5, false), 99);
+  DiscardWorksheetValues();
 }
 
 TEST_F(WorksheetTest, RentalRollUpOfTwoProperties) {
-    SaveAmounts(4, 1, {{717, 1000}, {728, 300}});
-    SaveAmounts(4, 2, {{717, 1000}, {728, 300}});
-    const Layout before = LayoutOf(4);
-    SetFieldVal(720, 5, false); // whatever the area held is dropped
-    RollUpWorksheets(4);
-    EXPECT_EQ(GetFieldVal(195, false), 2000);
-    EXPECT_EQ(GetFieldVal(196, false), 600);
-    EXPECT_EQ(GetFieldVal(197, false), 0);
-    EXPECT_EQ(GetFieldVal(198, false), 0);
-    EXPECT_EQ(GetFieldVal(199, false), 1400);
-    EXPECT_EQ(view.calls.back(), "199=1400");
-    EXPECT_TRUE(AreaEmpty());
-    // The scratch totals of each property are not stored back.
-    EXPECT_EQ(LayoutOf(4), before);
-    LoadWorksheetCells(WorksheetSet(4), 2);
-    EXPECT_EQ(GetFieldText(710), "Worksheet No.2");
+  SaveAmounts(4, 1, {{717, 1000}, {728, 300}});
+  SaveAmounts(4, 2, {{717, 1000}, {728, 300}});
+  const Layout before = LayoutOf(4);
+  SetFieldVal(720, 5, false);  // whatever the area held is dropped
+  RollUpWorksheets(4);
+  EXPECT_EQ(GetFieldVal(195, false), 2000);
+  EXPECT_EQ(GetFieldVal(196, false), 600);
+  EXPECT_EQ(GetFieldVal(197, false), 0);
+  EXPECT_EQ(GetFieldVal(198, false), 0);
+  EXPECT_EQ(GetFieldVal(199, false), 1400);
+  EXPECT_EQ(view.calls.back(), "199=1400");
+  EXPECT_TRUE(AreaEmpty());
+  // The scratch totals of each property are not stored back.
+  EXPECT_EQ(LayoutOf(4), before);
+  LoadWorksheetCells(WorksheetSet(4), 2);
+  EXPECT_EQ(GetFieldText(710), "Worksheet No.2");
 }
 
 TEST_F(WorksheetTest, RentalRollUpOfOneProperty) {
-    SaveAmounts(4, 1, {{718, 100}, {742, 50}, {734, 20}, {725, 30}});
-    RollUpWorksheets(4);
-    EXPECT_EQ(GetFieldVal(195, false), 150); // 717 + 718 + 742
-    EXPECT_EQ(GetFieldVal(196, false), 0);
-    EXPECT_EQ(GetFieldVal(197, false), 20);
-    EXPECT_EQ(GetFieldVal(198, false), 30); // other expenses
-    EXPECT_EQ(GetFieldVal(199, false), 100);
+  SaveAmounts(4, 1, {{718, 100}, {742, 50}, {734, 20}, {725, 30}});
+  RollUpWorksheets(4);
+  EXPECT_EQ(GetFieldVal(195, false), 150);  // 717 + 718 + 742
+  EXPECT_EQ(GetFieldVal(196, false), 0);
+  EXPECT_EQ(GetFieldVal(197, false), 20);
+  EXPECT_EQ(GetFieldVal(198, false), 30);  // other expenses
+  EXPECT_EQ(GetFieldVal(199, false), 100);
 
-    // Without a set the labels are reset.
-    ClearField(WorksheetField(4));
-    RollUpWorksheets(4);
-    for (int id = 195; id <= 199; ++id) {
-        EXPECT_EQ(GetFieldVal(id, false), 0) << id;
-    }
+  // Without a set the labels are reset.
+  ClearField(WorksheetField(4));
+  RollUpWorksheets(4);
+  for (int id = 195; id <= 199; ++id) {
+    EXPECT_EQ(GetFieldVal(id, false), 0) << id;
+  }
 }
 
 TEST_F(WorksheetTest, PrimaryProductionDepreciation) {
-    SetFieldVal(336, 777, false); // typed by the user
-    ZeroCurrentRecordArea();
-    SetFieldStr(710, "Tractor", false);
-    SaveArea(11, 1);
-    RollUpWorksheets(11);
-    EXPECT_FALSE(PrimaryDepreciationEntered);
-    EXPECT_EQ(GetFieldVal(336, false), 777);
+  SetFieldVal(336, 777, false);  // typed by the user
+  ZeroCurrentRecordArea();
+  SetFieldStr(710, "Tractor", false);
+  SaveArea(11, 1);
+  RollUpWorksheets(11);
+  EXPECT_FALSE(PrimaryDepreciationEntered);
+  EXPECT_EQ(GetFieldVal(336, false), 777);
 
-    LoadWorksheetCells(WorksheetSet(11), 1);
-    SetFieldVal(725, 500, false);
-    SaveArea(11, 1);
-    RollUpWorksheets(11);
-    EXPECT_TRUE(PrimaryDepreciationEntered);
-    EXPECT_EQ(GetFieldVal(336, false), 500);
-    EXPECT_EQ(GetFieldVal(929, false), 500);
-    EXPECT_EQ(GetFieldVal(952, false), 0);
-    EXPECT_TRUE(AreaEmpty());
+  LoadWorksheetCells(WorksheetSet(11), 1);
+  SetFieldVal(725, 500, false);
+  SaveArea(11, 1);
+  RollUpWorksheets(11);
+  EXPECT_TRUE(PrimaryDepreciationEntered);
+  EXPECT_EQ(GetFieldVal(336, false), 500);
+  EXPECT_EQ(GetFieldVal(929, false), 500);
+  EXPECT_EQ(GetFieldVal(952, false), 0);
+  EXPECT_TRUE(AreaEmpty());
 }
 
 TEST_F(WorksheetTest, NonPrimaryDepreciationOverInstances) {
-    SaveAmounts(12, 1, {{719, 1000}, {720, 100}});
-    SaveAmounts(12, 2, {{1121, 50}, {1123, 10}, {728, 5}, {1122, 40}, {725, 30}});
-    RollUpWorksheets(12);
-    EXPECT_EQ(GetFieldVal(927, false), 1035);
-    EXPECT_EQ(GetFieldVal(928, false), 140);
-    EXPECT_EQ(GetFieldVal(929, false), 30);
-    EXPECT_EQ(GetFieldVal(953, false), 1035);
-    EXPECT_EQ(GetFieldVal(337, false), 170);
-    EXPECT_TRUE(NonPrimaryDepreciationEntered);
-    EXPECT_FALSE(PrimaryDepreciationEntered);
+  SaveAmounts(12, 1, {{719, 1000}, {720, 100}});
+  SaveAmounts(12, 2, {{1121, 50}, {1123, 10}, {728, 5}, {1122, 40}, {725, 30}});
+  RollUpWorksheets(12);
+  EXPECT_EQ(GetFieldVal(927, false), 1035);
+  EXPECT_EQ(GetFieldVal(928, false), 140);
+  EXPECT_EQ(GetFieldVal(929, false), 30);
+  EXPECT_EQ(GetFieldVal(953, false), 1035);
+  EXPECT_EQ(GetFieldVal(337, false), 170);
+  EXPECT_TRUE(NonPrimaryDepreciationEntered);
+  EXPECT_FALSE(PrimaryDepreciationEntered);
 }
 
 TEST_F(WorksheetTest, WorkDepreciationFeedsOtherIncome) {
-    SetFieldVal(951, 42, false);
-    SaveAmounts(10, 1, {{719, 300}});
-    RollUpWorksheets(10);
-    EXPECT_TRUE(WorkDepreciationEntered);
-    EXPECT_EQ(GetFieldVal(496, false), 300);
-    EXPECT_EQ(GetFieldVal(205, false), 300);
-    EXPECT_EQ(GetFieldText(204), "Profit on sale of Work related asset");
-    EXPECT_EQ(GetFieldVal(951, false), 0);
+  SetFieldVal(951, 42, false);
+  SaveAmounts(10, 1, {{719, 300}});
+  RollUpWorksheets(10);
+  EXPECT_TRUE(WorkDepreciationEntered);
+  EXPECT_EQ(GetFieldVal(496, false), 300);
+  EXPECT_EQ(GetFieldVal(205, false), 300);
+  EXPECT_EQ(GetFieldText(204), "Profit on sale of Work related asset");
+  EXPECT_EQ(GetFieldVal(951, false), 0);
 
-    // A rental property's depreciation gives only the three totals.
-    WorkDepreciationEntered = false;
-    SaveAmounts(185, 1, {{719, 60}, {1122, 7}, {725, 3}});
-    SetFieldVal(496, 1, false);
-    RollUpWorksheets(185);
-    EXPECT_EQ(GetFieldVal(927, false), 60);
-    EXPECT_EQ(GetFieldVal(928, false), 7);
-    EXPECT_EQ(GetFieldVal(929, false), 3);
-    EXPECT_EQ(GetFieldVal(496, false), 1);
-    EXPECT_FALSE(WorkDepreciationEntered);
+  // A rental property's depreciation gives only the three totals.
+  WorkDepreciationEntered = false;
+  SaveAmounts(185, 1, {{719, 60}, {1122, 7}, {725, 3}});
+  SetFieldVal(496, 1, false);
+  RollUpWorksheets(185);
+  EXPECT_EQ(GetFieldVal(927, false), 60);
+  EXPECT_EQ(GetFieldVal(928, false), 7);
+  EXPECT_EQ(GetFieldVal(929, false), 3);
+  EXPECT_EQ(GetFieldVal(496, false), 1);
+  EXPECT_FALSE(WorkDepreciationEntered);
 }
 
 TEST_F(WorksheetTest, TerminationPaymentsRollUp) {
-    SaveAmounts(
-        2, 1, {{714, 1000}, {721, 200}, {722, 300}, {725, 1000}, {726, 39}, {727, 10}, {728, 20}});
-    ZeroCurrentRecordArea();
-    SetFieldChecked(712);
-    SetFieldVal(714, 50, false);
-    SetFieldVal(721, 5, false);
-    SetFieldVal(722, 999, false);
-    SetFieldVal(727, 999, false);
-    SaveArea(2, 2);
-    RollUpWorksheets(2);
-    EXPECT_EQ(GetFieldVal(548, false), 1050);
-    EXPECT_EQ(GetFieldVal(549, false), 205);
-    EXPECT_EQ(GetFieldVal(550, false), 300);
-    EXPECT_EQ(GetFieldVal(551, false), 50 + 1 + 10 + 20);
-    EXPECT_EQ(GetFieldVal(61, false), 81);
-    EXPECT_EQ(GetFieldVal(62, false), 205);
-    EXPECT_EQ(GetFieldVal(63, false), 1050);
-    EXPECT_EQ(GetFieldVal(205, false), 300);
-    EXPECT_EQ(GetFieldText(204), "Non Qualifiyng ETP component");
+  SaveAmounts(2, 1, {{714, 1000}, {721, 200}, {722, 300}, {725, 1000}, {726, 39}, {727, 10}, {728, 20}});
+  ZeroCurrentRecordArea();
+  SetFieldChecked(712);
+  SetFieldVal(714, 50, false);
+  SetFieldVal(721, 5, false);
+  SetFieldVal(722, 999, false);
+  SetFieldVal(727, 999, false);
+  SaveArea(2, 2);
+  RollUpWorksheets(2);
+  EXPECT_EQ(GetFieldVal(548, false), 1050);
+  EXPECT_EQ(GetFieldVal(549, false), 205);
+  EXPECT_EQ(GetFieldVal(550, false), 300);
+  EXPECT_EQ(GetFieldVal(551, false), 50 + 1 + 10 + 20);
+  EXPECT_EQ(GetFieldVal(61, false), 81);
+  EXPECT_EQ(GetFieldVal(62, false), 205);
+  EXPECT_EQ(GetFieldVal(63, false), 1050);
+  EXPECT_EQ(GetFieldVal(205, false), 300);
+  EXPECT_EQ(GetFieldText(204), "Non Qualifiyng ETP component");
 }
 
 TEST_F(WorksheetTest, KindsWithoutARollUpChangeNothing) {
-    SaveAmounts(13, 1, {{719, 300}});
-    SetFieldVal(720, 5, false);
-    ReturnModified = false;
-    RollUpWorksheets(13);
-    RollUpWorksheets(19);
-    EXPECT_FALSE(ReturnModified);
-    EXPECT_EQ(GetFieldVal(720, false), 5);
-    EXPECT_TRUE(FieldEmpty(927));
+  SaveAmounts(13, 1, {{719, 300}});
+  SetFieldVal(720, 5, false);
+  ReturnModified = false;
+  RollUpWorksheets(13);
+  RollUpWorksheets(19);
+  EXPECT_FALSE(ReturnModified);
+  EXPECT_EQ(GetFieldVal(720, false), 5);
+  EXPECT_TRUE(FieldEmpty(927));
 }
 
 TEST_F(WorksheetTest, ASetReplacesWhatTheFieldHeld) {
-    SetFieldVal(WorksheetField(4), 12345, false);
-    EXPECT_TRUE(WorksheetEmpty(4));
-    TWorksheetSet *set = CreateWorksheetSet(4);
-    ASSERT_NE(set, nullptr);
-    EXPECT_EQ(CreateWorksheetSet(4), set);
-    EXPECT_EQ(FieldKind(WorksheetField(4)), fkWorksheets);
-    EXPECT_TRUE(WorksheetEmpty(4));
-    EXPECT_EQ(CreateWorksheetSet(9999), nullptr); // no such field
-    EXPECT_FALSE(WorksheetHasInstances(9999));
+  SetFieldVal(WorksheetField(4), 12345, false);
+  EXPECT_TRUE(WorksheetEmpty(4));
+  TWorksheetSet* set = CreateWorksheetSet(4);
+  ASSERT_NE(set, nullptr);
+  EXPECT_EQ(CreateWorksheetSet(4), set);
+  EXPECT_EQ(FieldKind(WorksheetField(4)), fkWorksheets);
+  EXPECT_TRUE(WorksheetEmpty(4));
+  EXPECT_EQ(CreateWorksheetSet(9999), nullptr);  // no such field
+  EXPECT_FALSE(WorksheetHasInstances(9999));
 }
 
-} // namespace
+}  // namespace

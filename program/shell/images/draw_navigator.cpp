@@ -15,11 +15,11 @@ constexpr int kWidth = 115;
 constexpr int kHeight = 325;
 constexpr int kBand = 32;
 
-const char* const kParts[] = {"Welcome",    "Getting started", "Need to lodge?", "Income",   "Deductions",
+const char* const kParts[] = {"Welcome",     "Getting started", "Need to lodge?", "Income",  "Deductions",
                               "Tax offsets", "Other items",     "Assessment",     "Lodgment"};
 
 // The colour of each part, as the frame's title shows it.
-const TColor kPartColours[] = {clRed,           clNavy,          clNavy,          RGB(255, 128, 0), RGB(0, 128, 0),
+const TColor kPartColours[] = {clRed,          clNavy,           clNavy,           RGB(255, 128, 0), RGB(0, 128, 0),
                                RGB(0, 0, 255), RGB(128, 0, 128), RGB(0, 128, 128), RGB(0, 128, 128)};
 
 void CentredText(TCanvas* c, const RECT& r, const std::string& text) {

@@ -160,15 +160,7 @@ void DrawInterview(TCanvas* c) {
   NoPen(c);
   Brush(c, kBalloon);
   c->Ellipse(8, 2, 23, 14);  // covers the tail's inner outline
-  Pixels(c, 13, 3,
-         {".XXX.",
-          "XX.XX",
-          "...XX",
-          "..XX.",
-          "..XX.",
-          ".....",
-          "..XX."},
-         kQuestion);
+  Pixels(c, 13, 3, {".XXX.", "XX.XX", "...XX", "..XX.", "..XX.", ".....", "..XX."}, kQuestion);
   Pen(c, kOutline);
   Brush(c, kShirt);
   c->Ellipse(0, 18, 12, 30);
@@ -224,18 +216,8 @@ void DrawHelp(TCanvas* c) {
   Brush(c, clWhite);
   c->Ellipse(1, 1, 23, 23);
   Pixels(c, 7, 5,
-         {"...XXXX...",
-          "..XXXXXX..",
-          ".XXX..XXX.",
-          ".XX....XX.",
-          "......XXX.",
-          ".....XXX..",
-          "....XXX...",
-          "....XX....",
-          "....XX....",
-          "..........",
-          "....XX....",
-          "....XX...."},
+         {"...XXXX...", "..XXXXXX..", ".XXX..XXX.", ".XX....XX.", "......XXX.", ".....XXX..", "....XXX...",
+          "....XX....", "....XX....", "..........", "....XX....", "....XX...."},
          kHelpRim);
 }
 
@@ -290,11 +272,16 @@ int main(int argc, char** argv) {
     int size;
     void (*draw)(TCanvas*);
   };
-  const Glyph glyphs[] = {{"NEW", 24, DrawNew},       {"OPEN", 24, DrawOpen},
-                          {"SAVE", 24, DrawSave},     {"PRINT", 24, DrawPrint},
-                          {"FORM", 24, DrawForm},     {"INTERVIEW", 24, DrawInterview},
-                          {"CALCULATOR", 24, DrawCalculator}, {"NOTES", 24, DrawNotes},
-                          {"ABOUT", 24, DrawAbout},   {"HELP", 24, DrawHelp},
+  const Glyph glyphs[] = {{"NEW", 24, DrawNew},
+                          {"OPEN", 24, DrawOpen},
+                          {"SAVE", 24, DrawSave},
+                          {"PRINT", 24, DrawPrint},
+                          {"FORM", 24, DrawForm},
+                          {"INTERVIEW", 24, DrawInterview},
+                          {"CALCULATOR", 24, DrawCalculator},
+                          {"NOTES", 24, DrawNotes},
+                          {"ABOUT", 24, DrawAbout},
+                          {"HELP", 24, DrawHelp},
                           {"NEXT", 16, DrawNext}};
   for (const Glyph& g : glyphs) Draw(dir + g.name + ".png", g.size, g.draw);
   return 0;

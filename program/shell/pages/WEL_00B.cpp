@@ -1,8 +1,8 @@
 // Starting a new tax return after choosing not to load an existing one: the
 // file name and the tax file number; Prev leads back to the existing returns.
 
-#include "program/shell/pages/forms/TWelcome0b.h"
 #include "program/shell/framewnd.h"
+#include "program/shell/pages/forms/TWelcome0b.h"
 #include "program/shell/pages/welcomecheck.h"
 
 class TWelcome0b final : public TWelcome0bForm {

@@ -1,9 +1,9 @@
 // The first page when return files are found in the folder: load one of them
 // (Yes: the main window's Open flow) or start a new return (No: page 2).
 
-#include "program/shell/pages/forms/TWelcome00.h"
 #include "program/engine/fieldstore.h"
 #include "program/shell/framewnd.h"
+#include "program/shell/pages/forms/TWelcome00.h"
 
 class TWelcome00 final : public TWelcome00Form {
  public:

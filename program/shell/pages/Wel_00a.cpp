@@ -2,8 +2,8 @@
 // and the tax file number. Leaving the page creates the return file and
 // reads it back, then the interview goes on at page 3.
 
-#include "program/shell/pages/forms/TWelcome0a.h"
 #include "program/shell/framewnd.h"
+#include "program/shell/pages/forms/TWelcome0a.h"
 #include "program/shell/pages/welcomecheck.h"
 
 class TWelcome0a final : public TWelcome0aForm {

@@ -1,7 +1,7 @@
 // The guarantee to the users of the program. More and Prev are hidden.
 
-#include "program/shell/pages/forms/TWelcome01.h"
 #include "program/shell/framewnd.h"
+#include "program/shell/pages/forms/TWelcome01.h"
 
 class TWelcome01 final : public TWelcome01Form {
  public:

@@ -1,7 +1,7 @@
 // How to use the program properly, with the signature block. More is hidden.
 
-#include "program/shell/pages/forms/TWelcome02.h"
 #include "program/shell/framewnd.h"
+#include "program/shell/pages/forms/TWelcome02.h"
 
 class TWelcome02 final : public TWelcome02Form {
  public:

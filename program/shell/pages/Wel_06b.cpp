@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "program/shell/pages/forms/TWelcome06b.h"
 #include "program/engine/fieldstore.h"
-#include "program/shell/framewnd.h"
 #include "program/engine/titles.h"
-#include "program/shell/typeahead.h"
+#include "program/shell/framewnd.h"
+#include "program/shell/pages/forms/TWelcome06b.h"
 #include "program/shell/pages/welcomecheck.h"
+#include "program/shell/typeahead.h"
 
 class TWelcome06b final : public TWelcome06bForm {
  public:

@@ -1,8 +1,8 @@
 // Getting started: the family name on the last notice of assessment, when
 // it has changed since. Freeing the page records whether it changed.
 
-#include "program/shell/pages/forms/TWelcome06c.h"
 #include "program/engine/fieldstore.h"
+#include "program/shell/pages/forms/TWelcome06c.h"
 
 class TWelcome06c final : public TWelcome06cForm {
  public:

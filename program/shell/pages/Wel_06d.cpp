@@ -1,8 +1,8 @@
 // Getting started: the postal address and the daytime phone number, and
 // whether the postal address has changed.
 
-#include "program/shell/pages/forms/TWelcome06d.h"
 #include "program/engine/fieldstore.h"
+#include "program/shell/pages/forms/TWelcome06d.h"
 #include "program/shell/typeahead.h"
 
 class TWelcome06d final : public TWelcome06dForm {

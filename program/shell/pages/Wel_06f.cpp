@@ -1,8 +1,8 @@
 // Getting started: the home address, when it is not the postal address.
 // Freeing the page records whether one was given.
 
-#include "program/shell/pages/forms/TWelcome06f.h"
 #include "program/engine/fieldstore.h"
+#include "program/shell/pages/forms/TWelcome06f.h"
 #include "program/shell/typeahead.h"
 
 class TWelcome06f final : public TWelcome06fForm {

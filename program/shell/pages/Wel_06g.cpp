@@ -1,9 +1,9 @@
 // Getting started: the spouse - names, date of birth, and either a spouse
 // for the full year or the dates from and to within it.
 
-#include "program/shell/pages/forms/TWelcome06g.h"
 #include "program/engine/fieldstore.h"
 #include "program/shell/framewnd.h"
+#include "program/shell/pages/forms/TWelcome06g.h"
 #include "program/shell/pages/welcomecheck.h"
 
 class TWelcome06g final : public TWelcome06gForm {
@@ -64,9 +64,9 @@ void TWelcome06g::LeaveCheck(TObject*, bool&) {
   if (fromEntered) {
     if (toEntered) {
       if (!DateInIncomeYear(TaxEdit4->Text())) {
-        RefuseLeave("If date from is entered then date from must\r" + std::string(17, ' ') +
-                        "be within the current year",
-                    TaxEdit4);
+        RefuseLeave(
+            "If date from is entered then date from must\r" + std::string(17, ' ') + "be within the current year",
+            TaxEdit4);
         return;
       }
     } else {
@@ -79,9 +79,9 @@ void TWelcome06g::LeaveCheck(TObject*, bool&) {
   if (toEntered) {
     if (fromEntered) {
       if (!DateInIncomeYear(TaxEdit5->Text())) {
-        RefuseLeave("If date to is entered then Date To must\r" + std::string(13, ' ') +
-                        "be within the current year     ",
-                    TaxEdit5);
+        RefuseLeave(
+            "If date to is entered then Date To must\r" + std::string(13, ' ') + "be within the current year     ",
+            TaxEdit5);
         return;
       }
     } else {

@@ -1,8 +1,8 @@
 // Getting started: are you a resident of Australia for tax purposes? (Yes/No)
 
-#include "program/shell/pages/forms/TWelcome06h.h"
 #include "program/engine/fieldstore.h"
 #include "program/shell/framewnd.h"
+#include "program/shell/pages/forms/TWelcome06h.h"
 
 class TWelcome06h final : public TWelcome06hForm {
  public:

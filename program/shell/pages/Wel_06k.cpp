@@ -1,8 +1,8 @@
 // Will you need to lodge a tax return in the future? (Yes/No)
 
-#include "program/shell/pages/forms/TWelcome06K.h"
 #include "program/engine/fieldstore.h"
 #include "program/shell/framewnd.h"
+#include "program/shell/pages/forms/TWelcome06K.h"
 
 class TWelcome06K final : public TWelcome06KForm {
  public:

@@ -2,8 +2,8 @@
 // tax benefit payments are paid. Freeing the page records whether account
 // details were given.
 
-#include "program/shell/pages/forms/TWelcome06l.h"
 #include "program/engine/fieldstore.h"
+#include "program/shell/pages/forms/TWelcome06l.h"
 
 class TWelcome06l final : public TWelcome06lForm {
  public:
@@ -24,8 +24,7 @@ void TWelcome06l::CheckBox1Click(TObject*) {
 }
 
 void TWelcome06l::FormDestroy(TObject*) {
-  const bool details =
-      TaxEdit1->Text().size() > 2 || TaxEdit2->Text().size() > 2 || TaxEdit3->Text().size() > 2;
+  const bool details = TaxEdit1->Text().size() > 2 || TaxEdit2->Text().size() > 2 || TaxEdit3->Text().size() > 2;
   SetFieldChecked(details || CheckBox1->Checked() ? 34 : 33);
 }
 

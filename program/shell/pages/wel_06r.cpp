@@ -1,9 +1,9 @@
 // Getting started: did you become or stop being a resident during 2000-2001?
 // (Yes/No: No skips the page of the dates.)
 
-#include "program/shell/pages/forms/TWelcome06r.h"
 #include "program/engine/fieldstore.h"
 #include "program/shell/framewnd.h"
+#include "program/shell/pages/forms/TWelcome06r.h"
 
 class TWelcome06r final : public TWelcome06rForm {
  public:

@@ -1,10 +1,10 @@
 // Getting started: the dates of becoming and of ceasing to be a resident
 // during 2000-2001.
 
-#include "program/shell/pages/forms/TWelcome06s.h"
+#include "platform/vcl/dialogs.h"
 #include "program/engine/fieldstore.h"
 #include "program/shell/framewnd.h"
-#include "platform/vcl/dialogs.h"
+#include "program/shell/pages/forms/TWelcome06s.h"
 #include "program/shell/pages/welcomecheck.h"
 
 class TWelcome06s final : public TWelcome06sForm {

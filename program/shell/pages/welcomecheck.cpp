@@ -1,12 +1,11 @@
 #include "program/shell/pages/welcomecheck.h"
 
-
-#include "program/engine/fieldstore.h"
-#include "program/shell/framewnd.h"
 #include "platform/vcl/dialogs.h"
+#include "program/engine/fieldstore.h"
 #include "program/engine/returnfile.h"
-#include "program/shell/savebox.h"
 #include "program/engine/textutil.h"
+#include "program/shell/framewnd.h"
+#include "program/shell/savebox.h"
 
 TDateTime IncomeYearStart() { return EncodeDate(2000, 7, 1); }
 TDateTime IncomeYearEnd() { return EncodeDate(2001, 6, 30); }

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "program/shell/childform.h"
 #include "platform/rtl/sysutils.h"
+#include "program/shell/childform.h"
 #include "program/shell/taxedit.h"
 
 // The income year of the return.

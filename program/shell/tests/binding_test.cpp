@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "program/shell/tests/shell_test.h"
-#include "program/shell/taxedit.h"
-#include "program/shell/components.h"
 #include "program/engine/worksheets.h"
+#include "program/shell/components.h"
+#include "program/shell/taxedit.h"
+#include "program/shell/tests/shell_test.h"
 
 // A page with one control of every bound class, plus controls that must not
 // be bound (Tag out of range, classes that are not bound).
@@ -224,7 +224,7 @@ TEST_F(BindingTest, LoadFillsEachBoundClassFromTheStore) {
   SetFieldChecked(11);
   SetFieldStr(30, "a long text of the field", false);
   SetFieldStr(31, "Other", false);  // not one of the items
-  SetFieldVal(40, 1234.6L, false);   // kind 2
+  SetFieldVal(40, 1234.6L, false);  // kind 2
   SetFieldKind(41, fkCents);
   SetFieldVal(41, 1234.5L, false);
   SetFieldChecked(42);
@@ -253,9 +253,9 @@ TEST_F(BindingTest, LabelsOfNumberFieldsShowNothingWithinACent) {
     long double value;
     const char* caption;
   } cases[] = {
-      {fkDollars, EnteredZero, ""}, {fkDollars, 0.0L, ""},      {fkDollars, 0.01L, ""},
-      {fkDollars, -0.01L, ""},      {fkDollars, 0.02L, "$0"},   {fkDollars, -1500.0L, "-$1,500"},
-      {fkCents, DerivedZero, ""},   {fkCents, 0.02L, "$0.02"},  {fkInteger, 7.0L, "7"},
+      {fkDollars, EnteredZero, ""}, {fkDollars, 0.0L, ""},     {fkDollars, 0.01L, ""},
+      {fkDollars, -0.01L, ""},      {fkDollars, 0.02L, "$0"},  {fkDollars, -1500.0L, "-$1,500"},
+      {fkCents, DerivedZero, ""},   {fkCents, 0.02L, "$0.02"}, {fkInteger, 7.0L, "7"},
   };
   for (const Case& c : cases) {
     ClearField(40);

@@ -84,7 +84,7 @@ TEST_F(ChildFormTest, LeaveCheckRefusesUntilSatisfiedAndIgnoresItsBoolean) {
     if (refuse) MayLeavePage = false;
   }));
   EXPECT_FALSE(frame->CanLeavePage());
-  EXPECT_TRUE(MayLeavePage);              // reads True again after the refusal
+  EXPECT_TRUE(MayLeavePage);               // reads True again after the refusal
   EXPECT_TRUE(PageLeaveCheck.Assigned());  // and runs again next time
   EXPECT_FALSE(frame->CanLeavePage());
   refuse = false;

@@ -1,9 +1,10 @@
 // The colour button's faces while up, down and pressed.
+#include "program/shell/colorbutton.h"
+
 #include <gtest/gtest.h>
 
-#include "program/shell/components.h"
-#include "program/shell/colorbutton.h"
 #include "platform/vcl/vcl.h"
+#include "program/shell/components.h"
 
 namespace {
 

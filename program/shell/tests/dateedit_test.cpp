@@ -1,10 +1,11 @@
 // The popup date edit: its defaults, "+" and "-", the date format and
 // the button.
+#include "program/shell/dateedit.h"
+
 #include <gtest/gtest.h>
 
-#include "program/shell/components.h"
-#include "program/shell/dateedit.h"
 #include "platform/vcl/vcl.h"
+#include "program/shell/components.h"
 
 namespace {
 
@@ -57,9 +58,9 @@ TEST_F(DateEditTest, PlusAndMinusMoveTheDateAcrossMonthAndYearEnds) {
     std::string expected;
   };
   const std::vector<Case> cases{
-      {"31/12/00", '+', "01/01/01"}, {"01/01/01", '-', "31/12/00"}, {"28/02/01", '+', "01/03/01"},
-      {"01/03/00", '-', "29/02/00"}, {"15/06/01", '+', "16/06/01"},
-      {"", '+', "01/03/01"},  // no date counts as today (28/02/2001)
+      {"31/12/00", '+', "01/01/01"}, {"01/01/01", '-', "31/12/00"},
+      {"28/02/01", '+', "01/03/01"}, {"01/03/00", '-', "29/02/00"},
+      {"15/06/01", '+', "16/06/01"}, {"", '+', "01/03/01"},  // no date counts as today (28/02/2001)
       {"  /  /  ", '-', "27/02/01"},
   };
   for (const auto& c : cases) {

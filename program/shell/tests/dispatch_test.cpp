@@ -1,12 +1,13 @@
 // The page dispatch table: its data, the placeholder pages, the two indexes
 // that choose their class, and a walk through every page index of the
 // interview in the frame.
+#include "program/shell/dispatch.h"
+
 #include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "program/shell/dispatch.h"
 #include "program/shell/placeholder.h"
 #include "program/shell/tests/shell_test.h"
 
@@ -71,7 +72,8 @@ TEST(DispatchTable, SharedClassesStandAtTheirIndexes) {
   for (int i : {5201, 5501, 6501}) EXPECT_EQ(PageClassNameOf(i), "TQ34_02") << i;
   EXPECT_EQ(PageClassNameOf(6601), "TQ44_00");
   // The depreciation worksheet pages, from four places.
-  const char* dpr[] = {"TQdpr_01", "TQdpr_01a", "TQdpr_01b", "TQdpr_02", "TQdpr_02a", "TQdpr_02b", "TQdpr_02d", "TQdpr_03"};
+  const char* dpr[] = {"TQdpr_01",  "TQdpr_01a", "TQdpr_01b", "TQdpr_02",
+                       "TQdpr_02a", "TQdpr_02b", "TQdpr_02d", "TQdpr_03"};
   for (int first : {1704, 2610, 2618, 4005})
     for (int k = 0; k < 8; ++k) EXPECT_EQ(PageClassNameOf(first + k), dpr[k]) << first + k;
   // Ranges of one class.

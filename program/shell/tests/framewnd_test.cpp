@@ -220,7 +220,7 @@ TEST_F(FrameTest, Section79StaysOnItsLastStepAndRunsItsChecks) {
   GoTo(7906);
   const auto history = History();
   Next();
-  EXPECT_EQ(Shown(), 7906);  // the last step again
+  EXPECT_EQ(Shown(), 7906);       // the last step again
   EXPECT_EQ(History(), history);  // same position: not recorded again
   EXPECT_EQ(recalcs, 5);
 }
@@ -321,8 +321,8 @@ TEST_F(FrameTest, ToolbarAppearsPastPageThreeAndFilingWaitsForAnOpenWorksheet) {
   GoTo(3);
   EXPECT_FALSE(MainBtn("NewBtn")->Visible());
   GoTo(1201);
-  for (const char* name : {"NewBtn", "OpenBtn", "SaveBtn", "PrintBtn", "InterviewBtn", "CalculBtn", "NotesBtn",
-                           "Infobtn"})
+  for (const char* name :
+       {"NewBtn", "OpenBtn", "SaveBtn", "PrintBtn", "InterviewBtn", "CalculBtn", "NotesBtn", "Infobtn"})
     EXPECT_TRUE(MainBtn(name)->Visible()) << name;
   EXPECT_TRUE(MainBtn("SaveBtn")->Enabled());
   EXPECT_TRUE(MainBtn("InterviewBtn")->Enabled());  // step 1 of its part
@@ -396,7 +396,7 @@ TEST_F(FrameTest, ResizingScalesInPlaceThenRecreatesThePage) {
   ASSERT_EQ(page->Width(), 466);
 
   frame->SetBounds(0, 0, 628 + 466, 417 + 357 * 3);  // client panel 932 x 1428: width decides
-  EXPECT_EQ(TTestPage::Built, built);  // scaled in place
+  EXPECT_EQ(TTestPage::Built, built);                // scaled in place
   EXPECT_TRUE(frame->PageScaled);
   EXPECT_EQ(frame->ScaleNum, 932);
   EXPECT_EQ(frame->ScaleDen, 466);
@@ -405,10 +405,10 @@ TEST_F(FrameTest, ResizingScalesInPlaceThenRecreatesThePage) {
   frame->FocusTabOrder = 0;
   ShownTestPage()->Edit2->SetFocus();
   frame->SetBounds(0, 0, 628 + 466, 417 + 357);  // 932 x 714: height decides, 2:1 again
-  EXPECT_EQ(TTestPage::Built, built);  // same scale: nothing to do
+  EXPECT_EQ(TTestPage::Built, built);            // same scale: nothing to do
   EXPECT_EQ(page->Width(), 932);
   frame->SetBounds(0, 0, 628 + 466 * 2, 417 + 357 * 2);  // 1398 x 1071: 3:1
-  EXPECT_EQ(TTestPage::Built, built + 1);  // built again at the new scale
+  EXPECT_EQ(TTestPage::Built, built + 1);                // built again at the new scale
   EXPECT_EQ(Shown(), 102);
   EXPECT_EQ(CurPage->Width(), 1398);
   EXPECT_EQ(History(), (std::vector<int>{102}));
@@ -487,8 +487,8 @@ TEST_F(FrameTest, TheFrameResourceAndItsStartState) {
   EXPECT_TRUE(frame->BtnYes->Font()->Style().Contains(fsBold));
   EXPECT_EQ(frame->BtnPrev->Hint, "Backtrack the interview to the screen previously viewed.");
   // Tab order: Next first, then Yes, No, Prev, More, Close.
-  const TBitBtn* order[] = {frame->BtnNext, frame->BtnYes, frame->BtnNo, frame->BtnPrev, frame->BtnIntHelp,
-                            frame->BtnCancel};
+  const TBitBtn* order[] = {frame->BtnNext, frame->BtnYes,     frame->BtnNo,
+                            frame->BtnPrev, frame->BtnIntHelp, frame->BtnCancel};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(order[i]->TabOrder(), i) << order[i]->Name();
   ASSERT_EQ(frame->CGTItemsListBox->Items()->Count(), 15);
   EXPECT_EQ(frame->CGTItemsListBox->Items()->Strings(14), "Application of choices");

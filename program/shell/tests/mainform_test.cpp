@@ -13,9 +13,9 @@
 #include <sstream>
 #include <vector>
 
-#include "program/engine/fieldstore.h"
 #include "platform/vcl/testing/vcl_testing.h"
 #include "platform/vcl/vcl.h"
+#include "program/engine/fieldstore.h"
 #include "program/engine/returnfile.h"
 #include "program/shell/shell.h"
 
@@ -323,8 +323,8 @@ TEST_F(MainFormTest, OpenReadsTheReturnAndResumesAtTheFirstPageOfItsPart) {
   struct Case {
     int section, step, resumeSection, resumeStep;
   };
-  for (const Case& c : {Case{22, 20, 22, 17}, Case{79, 4, 79, 1}, Case{0, 1, 0, 7}, Case{23, 16, 23, 17},
-                        Case{5, 3, 5, 3}}) {
+  for (const Case& c :
+       {Case{22, 20, 22, 17}, Case{79, 4, 79, 1}, Case{0, 1, 0, 7}, Case{23, 16, 23, 17}, Case{5, 3, 5, 3}}) {
     SCOPED_TRACE(c.section * 100 + c.step);
     const std::string smith = SaveReturn("SMITH.TAX", "123456782", "Smith", c.section, c.step);
     Start();
@@ -484,7 +484,7 @@ TEST_F(MainFormTest, TheMessageHookOpensHelpOnF1OnlyInTheFormView) {
 TEST_F(MainFormTest, EveryPictureButtonOfTheToolbarShowsAGlyphOfItsOwn) {
   Start();
   TMainForm* m = MainForm;
-  TSpeedButton* const buttons[] = {m->NewBtn,   m->OpenBtn,  m->SaveBtn,  m->PrintBtn, m->InterviewBtn,
+  TSpeedButton* const buttons[] = {m->NewBtn,    m->OpenBtn,  m->SaveBtn,  m->PrintBtn, m->InterviewBtn,
                                    m->CalculBtn, m->NotesBtn, m->AboutBtn, m->HelpBtn};
   std::vector<std::unique_ptr<TBitmap>> pictures;
   for (TSpeedButton* b : buttons) {

@@ -84,7 +84,7 @@ TEST_F(NavigatorTest, EachSectionShowsItsPictureAndOnlyFirstStepsAreClickable) {
     int page;
     int type;
     bool clickable;
-  } cases[] = {{3, 1, false}, {101, 4, true},   {201, 5, true},  {401, 6, true},   {502, 0, false},
+  } cases[] = {{3, 1, false},   {101, 4, true},  {201, 5, true},  {401, 6, true},   {502, 0, false},
                {3501, 7, true}, {5201, 8, true}, {6601, 9, true}, {7801, 10, true}, {7901, 11, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.page);
@@ -148,8 +148,8 @@ TEST_F(NavigatorTest, RightClicksOpenTheBandsMenus) {
   EXPECT_EQ(recalculations, 1);
   const auto popups = TDialogScript::Shown("Popup");
   ASSERT_EQ(popups.size(), 1u);
-  EXPECT_EQ(frame->mnuIncome->PopupPoint().y, frame->ImagePanel->Top() + frame->Image1->Top() + 4 * 32 + 10 +
-                                                  frame->BasePanel->Top() + frame->Top());
+  EXPECT_EQ(frame->mnuIncome->PopupPoint().y,
+            frame->ImagePanel->Top() + frame->Image1->Top() + 4 * 32 + 10 + frame->BasePanel->Top() + frame->Top());
 
   // Assessment and Lodgment: the hook and the recalculation, no menu.
   GoTo(401);

@@ -1,16 +1,17 @@
 // The neighbour services the shell provides: the claim's no-back step, the
 // information box, the worksheet count, the deletion question and the test
 // for entered data.
+#include "program/shell/neighbours.h"
+
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "program/shell/dateedit.h"
-#include "program/shell/components.h"
-#include "program/shell/neighbours.h"
-#include "program/shell/tests/shell_test.h"
-#include "program/shell/taxedit.h"
 #include "program/engine/worksheets.h"
+#include "program/shell/components.h"
+#include "program/shell/dateedit.h"
+#include "program/shell/taxedit.h"
+#include "program/shell/tests/shell_test.h"
 
 // A page with one control of each kind that ScreenHasData looks at.
 class TDataPage : public TChildForm {

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "program/engine/fieldstore.h"
 #include "platform/vcl/testing/vcl_testing.h"
 #include "platform/vcl/vcl.h"
+#include "program/engine/fieldstore.h"
 #include "program/shell/shell.h"
 
 namespace {

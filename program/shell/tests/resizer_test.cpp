@@ -1,4 +1,6 @@
 // The form resizer: proportional scaling from the recorded layout.
+#include "program/shell/resizer.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,7 +8,6 @@
 
 #include "platform/vcl/vcl.h"
 #include "program/shell/components.h"
-#include "program/shell/resizer.h"
 
 namespace {
 
@@ -90,8 +91,8 @@ TEST_F(ResizerTest, ClientAlignedControlsAreLeftAlone) {
   form->SetBounds(0, 0, 400, 150);
   const RECT aligned = Bounds(panel);
   resizer->ResizeControls();
-  EXPECT_TRUE(Same(Bounds(panel), aligned.left, aligned.top, aligned.right - aligned.left,
-                   aligned.bottom - aligned.top));
+  EXPECT_TRUE(
+      Same(Bounds(panel), aligned.left, aligned.top, aligned.right - aligned.left, aligned.bottom - aligned.top));
   EXPECT_EQ(notified, (std::vector<TControl*>{edit, label, panel}));
 }
 

@@ -93,23 +93,23 @@ TEST_F(SaveBoxTest, CheckReturnFileNameTable) {
     const char* fullName;  // in the current folder; null: not checked
   };
   const Case cases[] = {
-      {"smith", false, false, "SMITH.TAX"},          // ".tax" appended
-      {" \tsmith\r\n", false, false, "SMITH.TAX"},   // blanks and control characters trimmed
-      {"smith.", false, false, "SMITH.TAX"},         // "tax" appended to the dot
+      {"smith", false, false, "SMITH.TAX"},         // ".tax" appended
+      {" \tsmith\r\n", false, false, "SMITH.TAX"},  // blanks and control characters trimmed
+      {"smith.", false, false, "SMITH.TAX"},        // "tax" appended to the dot
       {"Smith.Tax", false, false, "SMITH.TAX"},
       {"my return.tax", false, false, "MY RETURN.TAX"},  // a blank passes (from the file list)
       {"JONES~1.TAX", false, false, "JONES~1.TAX"},
       {"smith-2001", false, false, "SMITH-2001.TAX"},
-      {"smith.txt", true, true, "SMITH.TXT"},        // another extension
+      {"smith.txt", true, true, "SMITH.TXT"},  // another extension
       {"smith.ta", true, true, nullptr},
-      {".tax", true, true, ".TAX"},                  // the extension alone
+      {".tax", true, true, ".TAX"},  // the extension alone
       {".TAX", true, true, nullptr},
-      {"a.tax.tax", true, true, nullptr},            // ".TAX" twice: the first is not at the end
-      {"my_return", true, false, "MY_RETURN.TAX"},   // an underscore
-      {"C:smith", true, false, nullptr},             // a drive prefix
-      {"dir\\smith.tax", true, false, nullptr},      // a backslash
-      {"..", true, true, nullptr},                   // a dot, but no ".TAX" after it
-      {"", true, false, ".TAX"},                     // nothing: ".tax", which starts with a dot
+      {"a.tax.tax", true, true, nullptr},           // ".TAX" twice: the first is not at the end
+      {"my_return", true, false, "MY_RETURN.TAX"},  // an underscore
+      {"C:smith", true, false, nullptr},            // a drive prefix
+      {"dir\\smith.tax", true, false, nullptr},     // a backslash
+      {"..", true, true, nullptr},                  // a dot, but no ".TAX" after it
+      {"", true, false, ".TAX"},                    // nothing: ".tax", which starts with a dot
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -189,7 +189,7 @@ TEST_F(SaveBoxTest, TypingLetsThroughOnlyNameCharacters) {
     EXPECT_EQ(b->edtFName->Text(), "abc.de");
     TypeName(b, "ABCDEFGH12345");
     EXPECT_EQ(b->edtFName->Text(), "ABCDEFGH1234");  // at most 12 characters
-    vcltest::Press(VK_ESCAPE);                        // the cancel button
+    vcltest::Press(VK_ESCAPE);                       // the cancel button
   });
   EXPECT_EQ(result, mrCancel);
   box->Free();
@@ -237,9 +237,8 @@ TEST_F(SaveBoxTest, InvalidNamesAreWarnedAboutAndTheDialogStays) {
     const char* typed;
     const char* warning;
   };
-  const Case cases[] = {{"smith.doc", "File extension must be .TAX"},
-                        {".tax", "File extension must be .TAX"},
-                        {"", "Invalid filename"}};
+  const Case cases[] = {
+      {"smith.doc", "File extension must be .TAX"}, {".tax", "File extension must be .TAX"}, {"", "Invalid filename"}};
   for (const bool open : {false, true}) {
     SCOPED_TRACE(open ? "open" : "save");
     TDialogScript::Clear();

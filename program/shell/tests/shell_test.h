@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "program/engine/fieldstore.h"
 #include "platform/vcl/vcl.h"
+#include "program/engine/fieldstore.h"
 #include "program/shell/shell.h"
 
 void RegisterShellTestForms();
@@ -121,8 +121,8 @@ class ShellTest : public ::testing::Test {
 
     main_ = CreateNew<TForm>(Application);
     main_->SetBounds(0, 0, 640, 480);
-    for (const char* name : {"NewBtn", "OpenBtn", "SaveBtn", "PrintBtn", "InterviewBtn", "CalculBtn", "NotesBtn",
-                             "Infobtn"}) {
+    for (const char* name :
+         {"NewBtn", "OpenBtn", "SaveBtn", "PrintBtn", "InterviewBtn", "CalculBtn", "NotesBtn", "Infobtn"}) {
       auto* b = new TButton(main_);
       b->SetName(name);
       b->SetParent(main_);

@@ -1,18 +1,19 @@
 // The data-entry edit driven as a user drives it: keys typed into the focused
 // edit, the focus moved on with Tab or a click elsewhere, the error boxes
 // answered.
+#include "program/shell/taxedit.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "program/engine/fieldstore.h"
 #include "platform/vcl/testing/vcl_testing.h"
 #include "platform/vcl/vcl.h"
 #include "platform/win32/winclock.h"
+#include "program/engine/fieldstore.h"
 #include "program/shell/components.h"
-#include "program/shell/taxedit.h"
 
 namespace {
 
@@ -92,11 +93,11 @@ struct MarkerCase {
 
 TEST_F(TaxEditTest, TypedZeroIsTheEnteredZeroMarkerOnlyInWholeDollars) {
   const MarkerCase cases[] = {
-      {ntCurrency, 0, "0", EnteredZero, "0"},   // the marker, shown as 0
-      {ntCurrency, 0, "00", 0, ""},             // only the text "0" is the marker
+      {ntCurrency, 0, "0", EnteredZero, "0"},  // the marker, shown as 0
+      {ntCurrency, 0, "00", 0, ""},            // only the text "0" is the marker
       {ntCurrency, 0, "125", 125, "125"},
       {ntCurrency, 0, "", 0, ""},
-      {ntCurrencyCnt, 2, "0", 0, ""},           // rounded to 0 on exit: blank
+      {ntCurrencyCnt, 2, "0", 0, ""},  // rounded to 0 on exit: blank
       {ntCurrencyCnt, 2, "0.00", 0, ""},
       {ntCurrencyCnt, 2, "1234.5", 1234.5L, "1234.50"},
       {ntCurrencyCnt, 2, "2.125", 2.12L, "2.12"},  // the half goes to the even neighbour
@@ -172,21 +173,21 @@ struct KeyCase {
 TEST_F(TaxEditTest, KeyFiltersOfEachKind) {
   const KeyCase cases[] = {
       {ntCurrency, "", "12a3", "123", 1},
-      {ntCurrency, "", "1.5", "15", 1},          // no full stop in whole dollars
-      {ntCurrency, "125", "-", "-125", 0},       // the minus goes to the front
-      {ntCurrency, "125", "--", "-125", 1},      // a second minus is refused
-      {ntCurrency, "", "-5", "-5", 0},           // into an empty text the minus is typed
-      {ntCurrency, "", "123456789", "12345678", 1},  // MaxLength 8
-      {ntCurrencyCnt, "", "1.2.3", "1.23", 1},   // a second full stop is refused
-      {ntCurrencyCnt, "", "1234567", "123456", 1},   // the whole part holds 6 digits
+      {ntCurrency, "", "1.5", "15", 1},                   // no full stop in whole dollars
+      {ntCurrency, "125", "-", "-125", 0},                // the minus goes to the front
+      {ntCurrency, "125", "--", "-125", 1},               // a second minus is refused
+      {ntCurrency, "", "-5", "-5", 0},                    // into an empty text the minus is typed
+      {ntCurrency, "", "123456789", "12345678", 1},       // MaxLength 8
+      {ntCurrencyCnt, "", "1.2.3", "1.23", 1},            // a second full stop is refused
+      {ntCurrencyCnt, "", "1234567", "123456", 1},        // the whole part holds 6 digits
       {ntCurrencyCnt, "123456", ".759", "123456.75", 1},  // then the length limit
-      {ntPercentage, "", "1.2.5--", "1.2.5--", 0},  // the percentage has no such rules
-      {ntCPI, "", "12.3.4-", "12.34", 2},        // no minus in a price index
+      {ntPercentage, "", "1.2.5--", "1.2.5--", 0},        // the percentage has no such rules
+      {ntCPI, "", "12.3.4-", "12.34", 2},                 // no minus in a price index
       {ntNumeric, "", "-12", "12", 1},
       {ntDate, "", "01/07/2000x", "01/07/2000", 1},
       {ntTFN, "", "123 456", "123456", 1},
       {ntPhone, "", "(02)", "02", 2},
-      {ntNone, "", "a|~ ", "a| ", 1},            // the general set has no tilde
+      {ntNone, "", "a|~ ", "a| ", 1},  // the general set has no tilde
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("kind ") + std::to_string(c.kind) + " typing '" + c.typed + "'");
@@ -230,9 +231,14 @@ struct DateCase {
 
 TEST_F(TaxEditTest, DateEntriesWithTodayIn2001) {
   const DateCase cases[] = {
-      {"010700", "01/07/2000"},   {"311299", "31/12/1999"}, {"1/7/2000", "01/07/2000"},
-      {"01072000", "01/07/2000"}, {"010712", "01/07/1912"}, {"010711", "01/07/2011"},
-      {"1/7", "01/07/2001"},      {"29/2/2000", "29/02/2000"},
+      {"010700", "01/07/2000"},
+      {"311299", "31/12/1999"},
+      {"1/7/2000", "01/07/2000"},
+      {"01072000", "01/07/2000"},
+      {"010712", "01/07/1912"},
+      {"010711", "01/07/2011"},
+      {"1/7", "01/07/2001"},
+      {"29/2/2000", "29/02/2000"},
       {"310201", ""},   // 31 February
       {"0107200", ""},  // seven digits stay as typed
       {"290201", ""},   // 2001 is no leap year
@@ -659,9 +665,7 @@ TEST_F(TaxEditTest, PageDescriptionsApplyTheRulesInPublishedOrder) {
 
   // The published order as page descriptions write it.
   const auto& order = TaxEditPublishedProperties();
-  const auto at = [&order](const char* name) {
-    return std::find(order.begin(), order.end(), name) - order.begin();
-  };
+  const auto at = [&order](const char* name) { return std::find(order.begin(), order.end(), name) - order.begin(); };
   EXPECT_LT(at("Decimals"), at("MaxLength"));
   EXPECT_LT(at("MaxLength"), at("NumericType"));
   EXPECT_LT(at("NumericType"), at("ValidChars"));

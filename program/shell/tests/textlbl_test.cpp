@@ -1,5 +1,7 @@
 // The mark-up label: the tag language, sections, hot spots, events,
 // height, scaling, loading from a form resource and drawing.
+#include "program/shell/textlbl.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,7 +14,6 @@
 #include "platform/vcl/vcl.h"
 #include "platform/win32/winmsg.h"
 #include "program/shell/components.h"
-#include "program/shell/textlbl.h"
 
 namespace {
 
@@ -105,11 +106,15 @@ TEST_F(TextLblTest, DirectivesMoveThePenAndSwitchTheFont) {
       {"<Y-10><J1>M", [] { return At(0, 200 - 10 - LineHeight(), "M"); }, 0},
       {"<x12345><J1>M", [] { return At(1234, 0, "M"); }, 0},  // four characters read
       {"<S12><J1>M", [] { return At(0, 0, "M", 12); }, 0},
-      {"<T7><J1>M", [] { return At(0, 0, "M", 10, {fsBold, fsItalic, fsUnderline}); }, 0},
+      {"<T7><J1>M",
+       [] {
+         return At(0, 0, "M", 10, {fsBold, fsItalic, fsUnderline});
+       },
+       0},
       {"<T1>M<.><J1>M", [] { return At(Extent("M", 10, {fsBold}).cx, 0, "M"); }, 0},
       {"<FCourier New><J1>M", [] { return AtFace(0, 0, "M", "Courier New"); }, 0},
       {"<F><J1>M", [] { return At(0, 0, "M"); }, 0},
-      {"<Q5;Z;x4><J1>M", [] { return At(4, 0, "M"); }, 0},          // letters of no directive
+      {"<Q5;Z;x4><J1>M", [] { return At(4, 0, "M"); }, 0},  // letters of no directive
       {"<.anything><J1>M", [] { return At(0, 0, "M"); }, 0},
       {"<L25;y2><J1>M", [] { return At(0, 2, "M"); }, 0},
       // Faults: bad required numbers and empty directives beep and are skipped.
@@ -164,11 +169,12 @@ TEST_F(TextLblTest, ColoursOfTheTableAndTheColourTag) {
     TColor expected;
   };
   const std::vector<Case> cases{
-      {"<C2><c9>", RGB(128, 0, 0)},   {"<C12><c9>", RGB(0, 0, 255)},  {"<C16><c9>", RGB(255, 255, 0)},
-      {"<C1><c9>", RGB(0, 0, 0)},     {"<C2;C0><c9>", RGB(128, 0, 0)},  // outside the table: kept
+      {"<C2><c9>", RGB(128, 0, 0)},     {"<C12><c9>", RGB(0, 0, 255)},
+      {"<C16><c9>", RGB(255, 255, 0)},  {"<C1><c9>", RGB(0, 0, 0)},
+      {"<C2;C0><c9>", RGB(128, 0, 0)},  // outside the table: kept
       {"<C2;C17><c9>", RGB(128, 0, 0)}, {"<C2;Cq><c9>", RGB(128, 0, 0)},
-      {"<C2><.><c9>", clPurple},  // the control's Font again
-      {"<C2><c5><c9>", clBlue},       {"<C2;c7><c9>", RGB(128, 0, 0)},  // no colour for 7
+      {"<C2><.><c9>", clPurple},                                          // the control's Font again
+      {"<C2><c5><c9>", clBlue},         {"<C2;c7><c9>", RGB(128, 0, 0)},  // no colour for 7
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -216,10 +222,10 @@ TEST_F(TextLblTest, LinesAdvanceByTheLetterHeightTimesTheSpacing) {
   EXPECT_EQ(s[0].top, 0);
   EXPECT_EQ(s[1].top, h);
   EXPECT_EQ(s[2].top, 2 * h);
-  EXPECT_EQ(s[3].top, 2 * h + spaced);                   // L stays for the rest of the text
-  EXPECT_EQ(s[4].top, 2 * h + 3 * spaced);               // the empty line takes a line
+  EXPECT_EQ(s[3].top, 2 * h + spaced);      // L stays for the rest of the text
+  EXPECT_EQ(s[4].top, 2 * h + 3 * spaced);  // the empty line takes a line
   const int big = static_cast<int>(std::nearbyint(LineHeight(14) * 1.5));
-  EXPECT_EQ(s[5].top, 2 * h + 3 * spaced + big);         // measured in the font at the line end
+  EXPECT_EQ(s[5].top, 2 * h + 3 * spaced + big);  // measured in the font at the line end
 }
 
 TEST_F(TextLblTest, IndentHoldsForLaterLines) {
@@ -369,7 +375,7 @@ TEST_F(TextLblTest, ScaledPositionsAndFonts) {
   Paint();
   ASSERT_EQ(lbl->JumpHotSpots().size(), 2u);
   EXPECT_TRUE(SameRect(Spot(lbl->JumpHotSpots()[0]), At(6, 0, "M", 12)));  // 6.17 and 12.3
-  EXPECT_EQ(lbl->JumpHotSpots()[1].bottom, Extent("M", 12).cy);           // base size 10 x 1.23
+  EXPECT_EQ(lbl->JumpHotSpots()[1].bottom, Extent("M", 12).cy);            // base size 10 x 1.23
 }
 
 TEST_F(TextLblTest, BevelsFrameTheLabelAndMoveThePen) {
@@ -434,9 +440,10 @@ TEST_F(TextLblTest, HotSpotsAnswerClicksAtTheirInclusiveEdges) {
     std::string click;
   };
   const std::vector<Probe> probes{
-      {j.left, j.top, "J1064"},        {j.right, j.bottom, "J1064"}, {j.right + 1, j.top, ""},
-      {j.left - 1, j.top, ""},         {g.left, g.bottom, "G7802"},  {g.right, g.top, "G7802"},
-      {g.right, g.bottom + 1, ""},     {(g.left + g.right) / 2, (g.top + g.bottom) / 2, "G7802"},
+      {j.left, j.top, "J1064"},    {j.right, j.bottom, "J1064"},
+      {j.right + 1, j.top, ""},    {j.left - 1, j.top, ""},
+      {g.left, g.bottom, "G7802"}, {g.right, g.top, "G7802"},
+      {g.right, g.bottom + 1, ""}, {(g.left + g.right) / 2, (g.top + g.bottom) / 2, "G7802"},
   };
   for (const auto& p : probes) {
     SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
@@ -571,11 +578,9 @@ TEST_F(TextLblTest, DefaultsAtCreation) {
 // The first estimate page's label, its amounts supplied by OnScreenTag.
 TEST_F(TextLblTest, EstimatePageLabelMatchesItsReferencePicture) {
   const std::map<int, std::string> values{
-      {695, "34,512.00    "},  {661, "7,145.36    "},  {662, "517.68    "},
-      {664, "7,663.04    "},   {665, "8,210.00    "},  {685, "120.50    "},
-      {692, "150.00"},         {670, "150.00    "},    {671, "8,480.50    "},
-      {699, "ESTIMATED REFUND DUE"},                     {675, "817.46    "},
-      {672, "1,234.50 /L"}};
+      {695, "34,512.00    "}, {661, "7,145.36    "},         {662, "517.68    "}, {664, "7,663.04    "},
+      {665, "8,210.00    "},  {685, "120.50    "},           {692, "150.00"},     {670, "150.00    "},
+      {671, "8,480.50    "},  {699, "ESTIMATED REFUND DUE"}, {675, "817.46    "}, {672, "1,234.50 /L"}};
   lbl->SetBounds(10, 10, 455, 340);
   lbl->Font()->SetHeight(-13);
   lbl->OnScreenTag = TScreenTagEvent([&values](TObject*, int id, std::string& tag) {

@@ -1,12 +1,13 @@
 // The type-ahead key handlers driven by typed keys: the title list picked by
 // its first letters and the state edit completed from one letter.
+#include "program/shell/typeahead.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/vcl/testing/vcl_testing.h"
 #include "platform/vcl/vcl.h"
-#include "program/shell/typeahead.h"
 
 namespace {
 
@@ -20,8 +21,8 @@ class TypeAheadTest : public ::testing::Test {
     box = new TComboBox(form);
     box->SetParent(form);
     LoadTitles(*box->Items(), 1);
-    box->OnKeyPress = TKeyPressEvent(std::function<void(TObject*, char&)>(
-        [this](TObject*, char& key) { ComboTypeAhead(box, key, prefix); }));
+    box->OnKeyPress = TKeyPressEvent(
+        std::function<void(TObject*, char&)>([this](TObject*, char& key) { ComboTypeAhead(box, key, prefix); }));
     box->OnChange = TNotifyEvent(std::function<void(TObject*)>([this](TObject*) { ++changes; }));
     box->OnEnter = TNotifyEvent(std::function<void(TObject*)>([this](TObject*) { prefix.clear(); }));
     state = new TEdit(form);
@@ -121,9 +122,8 @@ struct StateCase {
 
 TEST_F(TypeAheadTest, StateCodesFromOneLetter) {
   const StateCase cases[] = {
-      {"N", "NSW"}, {"NT", "NT"}, {"NS", "NSW"}, {"S", "SA"},  {"T", "TAS"}, {"t", "TAS"},
-      {"nt", "NT"}, {"A", "ACT"}, {"W", "WA"},   {"q", "QLD"}, {"V", "VIC"}, {"X", ""},
-      {"V9", "VIC"}, {"ST", "TAS"},
+      {"N", "NSW"}, {"NT", "NT"}, {"NS", "NSW"}, {"S", "SA"},  {"T", "TAS"}, {"t", "TAS"},  {"nt", "NT"},
+      {"A", "ACT"}, {"W", "WA"},  {"q", "QLD"},  {"V", "VIC"}, {"X", ""},    {"V9", "VIC"}, {"ST", "TAS"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);

@@ -7,8 +7,8 @@
 
 #include "platform/vcl/testing/vcl_testing.h"
 #include "program/engine/returnfile.h"
-#include "program/shell/tests/shell_test.h"
 #include "program/engine/textutil.h"
+#include "program/shell/tests/shell_test.h"
 
 namespace {
 
@@ -171,12 +171,12 @@ TEST_F(WelcomeTest, ANewUserCreatesAReturnFillsTheDetailsAndFindsThemAgain) {
   ASSERT_TRUE(fileErrors.empty()) << fileErrors.front();
 
   const std::vector<std::pair<int, std::string>> texts = {
-      {930, "SMITH01"}, {6, "MRS"},         {7, "O'Brien-Smith"},   {576, "Mary"},       {577, "Anne Louise"},
-      {8, "Mary Anne Louise"}, {27, "15/03/1960"}, {384, "Smith"},  {11, "Unit 4"},      {12, "12 King Street"},
-      {13, "Newtown"},  {14, "NSW"},        {15, "2042"},           {28, "02"},          {29, "95551234"},
-      {21, "7 Hill Road"}, {23, "Katoomba"}, {24, "NSW"},           {25, "2780"},        {262, "Smith"},
-      {580, "John"},    {581, "Paul"},      {263, "John Paul"},     {265, "02/02/1958"}, {268, "01/09/2000"},
-      {269, "30/06/2001"}, {513, "01/09/2000"}, {35, "062000"},     {36, "123456"},      {37, "M A Smith"}};
+      {930, "SMITH01"},        {6, "MRS"},          {7, "O'Brien-Smith"}, {576, "Mary"},       {577, "Anne Louise"},
+      {8, "Mary Anne Louise"}, {27, "15/03/1960"},  {384, "Smith"},       {11, "Unit 4"},      {12, "12 King Street"},
+      {13, "Newtown"},         {14, "NSW"},         {15, "2042"},         {28, "02"},          {29, "95551234"},
+      {21, "7 Hill Road"},     {23, "Katoomba"},    {24, "NSW"},          {25, "2780"},        {262, "Smith"},
+      {580, "John"},           {581, "Paul"},       {263, "John Paul"},   {265, "02/02/1958"}, {268, "01/09/2000"},
+      {269, "30/06/2001"},     {513, "01/09/2000"}, {35, "062000"},       {36, "123456"},      {37, "M A Smith"}};
   for (const auto& [id, text] : texts) EXPECT_EQ(GetFieldStr(id), text) << "field " << id;
   EXPECT_EQ(FilterChars(GetFieldStr(1), DigitChars()), kTfn);
   EXPECT_TRUE(GetFieldStr(515).empty());
@@ -406,12 +406,12 @@ TEST_F(WelcomeTest, FamilyNameChangeAndHomeAddressRecordTheirChecks) {
 // ---------------------------------------------------------------- spouse
 
 TEST_F(WelcomeTest, SpouseCheck) {
-  const std::string fromOutside = "If date from is entered then date from must\r" + std::string(17, ' ') +
-                                  "be within the current year";
-  const std::string toMissing = "If date from is entered then date to must also be entered.\r\r" +
-                                std::string(6, ' ') + "If date to is the end of the year enter 30/06/2001";
-  const std::string toOutside = "If date to is entered then Date To must\r" + std::string(13, ' ') +
-                                "be within the current year     ";
+  const std::string fromOutside =
+      "If date from is entered then date from must\r" + std::string(17, ' ') + "be within the current year";
+  const std::string toMissing = "If date from is entered then date to must also be entered.\r\r" + std::string(6, ' ') +
+                                "If date to is the end of the year enter 30/06/2001";
+  const std::string toOutside =
+      "If date to is entered then Date To must\r" + std::string(13, ' ') + "be within the current year     ";
   const std::string fromMissing = "If date to is entered then Date from must also be entered.\r\r" +
                                   std::string(6, ' ') + "If date from is the start of the year enter 01/07/2000";
   struct Case {
@@ -560,13 +560,20 @@ TEST_F(WelcomeTest, EveryPageStandsAtItsIndexWithItsCaptionAndHelp) {
     int help;
   };
   const Page pages[] = {
-      {3, "TWelcome01", "I want you to know ...", 293},   {4, "TWelcome02", "I want you to know ...", 293},
-      {5, "TWelcome03", "Welcome", 11},                   {6, "TWelcome04", "How to use Morvane'2001", 97},
-      {7, "TWelcome05", "Getting around in Morvane'2001", 156}, {101, "TWelcome06", "Getting Started", 78},
-      {102, "TWelcome06b", "Getting Started", 13},        {103, "TWelcome06c", "Getting Started", 13},
-      {104, "TWelcome06d", "Getting Started", 13},        {105, "TWelcome06f", "Getting Started", 13},
-      {106, "TWelcome06g", "Getting Started", 13},        {107, "TWelcome06h", "Getting Started", 80},
-      {108, "TWelcome06r", "Getting Started", 848},       {109, "TWelcome06s", "Getting started", 848},
+      {3, "TWelcome01", "I want you to know ...", 293},
+      {4, "TWelcome02", "I want you to know ...", 293},
+      {5, "TWelcome03", "Welcome", 11},
+      {6, "TWelcome04", "How to use Morvane'2001", 97},
+      {7, "TWelcome05", "Getting around in Morvane'2001", 156},
+      {101, "TWelcome06", "Getting Started", 78},
+      {102, "TWelcome06b", "Getting Started", 13},
+      {103, "TWelcome06c", "Getting Started", 13},
+      {104, "TWelcome06d", "Getting Started", 13},
+      {105, "TWelcome06f", "Getting Started", 13},
+      {106, "TWelcome06g", "Getting Started", 13},
+      {107, "TWelcome06h", "Getting Started", 80},
+      {108, "TWelcome06r", "Getting Started", 848},
+      {109, "TWelcome06s", "Getting started", 848},
       {214, "TWelcome06K", "Do you have to lodge a tax return?", 194},
       {302, "TWelcome06l", "Electronic Funds Transfer", 652},
   };
@@ -660,7 +667,7 @@ TEST_F(WelcomeMainWindowTest, ANewUserStartsTheProgramCreatesAReturnSavesAndOpen
   ASSERT_NE(MainForm, nullptr);
   MainForm->Show();
   Application->AdvanceTime(2000);  // the start-up timer shows the first page
-  ASSERT_EQ(Shown(), 1);  // an empty folder: straight to a new return
+  ASSERT_EQ(Shown(), 1);           // an empty folder: straight to a new return
   ASSERT_EQ(std::string(CurPage->ClassName()), "TWelcome0a");
 
   Enter("TaxEdit1", "jones");
@@ -717,8 +724,8 @@ TEST_F(WelcomeMainWindowTest, ANewUserStartsTheProgramCreatesAReturnSavesAndOpen
   ASSERT_TRUE(ReturnFileLoaded) << LastDialog();
   EXPECT_EQ(Shown(), 201);
   const std::vector<std::pair<int, std::string>> texts = {
-      {930, "JONES"}, {6, "DR"}, {7, "Jones"}, {576, "Pat"}, {8, "Pat"}, {27, "30/06/2001"},
-      {11, "PO Box 12"}, {13, "Hobart"}, {14, "TAS"}, {15, "7000"}};
+      {930, "JONES"},     {6, "DR"},         {7, "Jones"},   {576, "Pat"}, {8, "Pat"},
+      {27, "30/06/2001"}, {11, "PO Box 12"}, {13, "Hobart"}, {14, "TAS"},  {15, "7000"}};
   for (const auto& [id, text] : texts) EXPECT_EQ(GetFieldStr(id), text) << "field " << id;
   EXPECT_EQ(FilterChars(GetFieldStr(1), DigitChars()), kTfn);
   for (int id : {4, 9, 17, 19, 3}) EXPECT_TRUE(FieldChecked(id)) << "field " << id;

@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "program/shell/tests/shell_test.h"
-#include "program/shell/taxedit.h"
-#include "program/shell/components.h"
 #include "program/engine/worksheets.h"
+#include "program/shell/components.h"
+#include "program/shell/taxedit.h"
+#include "program/shell/tests/shell_test.h"
 
 namespace {
 
@@ -88,7 +88,8 @@ class WorksheetTest : public ShellTest {
   }
   std::vector<std::string> PickList() const {
     std::vector<std::string> items;
-    for (int i = 0; i < frame->lstPickList->Items()->Count(); ++i) items.push_back(frame->lstPickList->Items()->Strings(i));
+    for (int i = 0; i < frame->lstPickList->Items()->Count(); ++i)
+      items.push_back(frame->lstPickList->Items()->Strings(i));
     return items;
   }
   void Enter(long double income, long double interest) {
@@ -191,8 +192,8 @@ TEST_F(WorksheetTest, SavingPutsTheBlockBackWhereItStood) {
   EXPECT_EQ(GetFieldVal(720, false), 6);
   SetFieldVal(1150, 8, false);
   frame->SaveWorksheetInstance(13, 2);
-  EXPECT_EQ(Records(13), (std::vector<std::pair<int, int>>{
-                             {1, 720}, {1, 710}, {2, 1150}, {2, 720}, {2, 710}, {3, 720}, {3, 710}}));
+  EXPECT_EQ(Records(13),
+            (std::vector<std::pair<int, int>>{{1, 720}, {1, 710}, {2, 1150}, {2, 720}, {2, 710}, {3, 720}, {3, 710}}));
   EXPECT_TRUE(AreaEmpty());
 }
 
@@ -245,7 +246,7 @@ TEST_F(WorksheetTest, DeletingAPropertyAsksAboutItsDepreciationSet) {
     long double field744;
     std::vector<int> answers;  // to the dialogs, in order
     bool propertyDeleted;
-    int otherKind;             // the set that must survive or go
+    int otherKind;  // the set that must survive or go
     bool otherSetKept;
   } cases[] = {
       {185, {mrYes, mrYes}, true, 185, false},

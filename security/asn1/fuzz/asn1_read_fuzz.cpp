@@ -17,8 +17,7 @@ void roundTrip(ASN1Object& first, ASN1Object& second, TAG* outer, TAG::EncRule r
   ParseStatus st = first.Write(out, outer, rule);
   if (st != 0) return;
   std::string written = out.str();
-  if (rule == TAG::EXPLICIT && outer == nullptr && written.size() != first.GetDERLengths().GetTotal())
-    std::abort();
+  if (rule == TAG::EXPLICIT && outer == nullptr && written.size() != first.GetDERLengths().GetTotal()) std::abort();
   std::istringstream again(written);
   if (second.Read(again, outer, rule) != 0) std::abort();
   std::ostringstream out2;
@@ -33,8 +32,7 @@ void exercise(const std::string& data, TAG* outer, TAG::EncRule rule) {
   if (st != 0 && st != 2 && st != 254) std::abort();
   // An absent element is put back, except for the self-tagged bodies read
   // on their own, which consume the identifier they do not know.
-  if (st == 2 && rule != TAG::BODY_ONLY && in.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in) != 0)
-    std::abort();
+  if (st == 2 && rule != TAG::BODY_ONLY && in.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in) != 0) std::abort();
   if (st == 0) {
     T second;
     roundTrip(object, second, outer, rule);

@@ -138,8 +138,7 @@ DERLengths::DERLengths(unsigned int tagOctets, unsigned int bodyOctets)
 ASN1Object::ASN1Object() : m_shareCount(0) {}
 
 // A copy is held by no container yet: its share count starts at 0.
-ASN1Object::ASN1Object(const ASN1Object& other)
-    : m_contents(other.m_contents), m_tag(other.m_tag), m_shareCount(0) {}
+ASN1Object::ASN1Object(const ASN1Object& other) : m_contents(other.m_contents), m_tag(other.m_tag), m_shareCount(0) {}
 
 ASN1Object& ASN1Object::operator=(const ASN1Object& other) {
   if (this != &other) {
@@ -153,8 +152,7 @@ ASN1Object::~ASN1Object() = default;
 
 ParseStatus ASN1Object::WriteBody(std::ostream& out) {
   if (m_contents.length() > kMaxContents) return ASN1_MALFORMED;
-  if (m_contents.length())
-    out.write(reinterpret_cast<const char*>(m_contents.data()), m_contents.length());
+  if (m_contents.length()) out.write(reinterpret_cast<const char*>(m_contents.data()), m_contents.length());
   return ASN1_OK;
 }
 

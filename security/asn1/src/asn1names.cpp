@@ -13,13 +13,20 @@ const TAG kSet(17, TAG::CONSTRUCTED, TAG::UNIVERSAL);
 
 const unsigned long* attribArcs(Name::Attrib kind) {
   switch (kind) {
-    case Name::COUNTRY: return Name::s_cntry;
-    case Name::ORGANISATION: return Name::s_org;
-    case Name::ORG_UNIT: return Name::s_unit;
-    case Name::COMMON_NAME: return Name::s_name;
-    case Name::LOCALITY: return Name::s_locality;
-    case Name::STATE: return Name::s_state;
-    case Name::UNIQUE_ID: return Name::s_uniqueID;
+    case Name::COUNTRY:
+      return Name::s_cntry;
+    case Name::ORGANISATION:
+      return Name::s_org;
+    case Name::ORG_UNIT:
+      return Name::s_unit;
+    case Name::COMMON_NAME:
+      return Name::s_name;
+    case Name::LOCALITY:
+      return Name::s_locality;
+    case Name::STATE:
+      return Name::s_state;
+    case Name::UNIQUE_ID:
+      return Name::s_uniqueID;
   }
   return nullptr;
 }
@@ -154,9 +161,12 @@ DirectoryString::DirectoryString() : choice(PRINTABLE) {}
 
 ASN1Object* DirectoryString::chosen() {
   switch (choice) {
-    case TELETEX: return &teletexString;
-    case PRINTABLE: return &printableString;
-    case UNIVERSAL_STR: return &universalString;
+    case TELETEX:
+      return &teletexString;
+    case PRINTABLE:
+      return &printableString;
+    case UNIVERSAL_STR:
+      return &universalString;
   }
   return nullptr;
 }
@@ -235,16 +245,26 @@ GeneralName::GeneralName() : choice(NONE) {}
 
 ASN1Object* GeneralName::chosen() {
   switch (choice) {
-    case OTHER_NAME: return &otherName;
-    case RFC822_NAME: return &rfc822Name;
-    case DNS_NAME: return &dNSName;
-    case X400_ADDRESS: return &x400Address;
-    case DIRECTORY_NAME: return &directoryName;
-    case EDI_PARTY_NAME: return &ediPartyName;
-    case URI: return &uniformResourceIdentifier;
-    case IP_ADDRESS: return &iPAddress;
-    case REGISTERED_ID: return &registeredID;
-    default: return nullptr;
+    case OTHER_NAME:
+      return &otherName;
+    case RFC822_NAME:
+      return &rfc822Name;
+    case DNS_NAME:
+      return &dNSName;
+    case X400_ADDRESS:
+      return &x400Address;
+    case DIRECTORY_NAME:
+      return &directoryName;
+    case EDI_PARTY_NAME:
+      return &ediPartyName;
+    case URI:
+      return &uniformResourceIdentifier;
+    case IP_ADDRESS:
+      return &iPAddress;
+    case REGISTERED_ID:
+      return &registeredID;
+    default:
+      return nullptr;
   }
 }
 

@@ -11,9 +11,7 @@ using qoparse_detail::OctetCursor;
 
 namespace {
 
-TAG universal(unsigned int number, TAG::Form form = TAG::PRIMITIVE) {
-  return TAG(number, form, TAG::UNIVERSAL);
-}
+TAG universal(unsigned int number, TAG::Form form = TAG::PRIMITIVE) { return TAG(number, form, TAG::UNIVERSAL); }
 
 // Contents octets of an unsigned big-endian magnitude: leading zeros dropped
 // (one octet always stays), 0x00 put in front of a first octet with bit 8 set.
@@ -150,9 +148,7 @@ ParseStatus INTEGER::ReadBody(std::istream& in, LENGTH length) {
   return st;
 }
 
-DERLengths INTEGER::GetDERLengths() {
-  return DERLengths(m_tag.GetDERLength(), m_hasValue ? m_contents.length() : 0);
-}
+DERLengths INTEGER::GetDERLengths() { return DERLengths(m_tag.GetDERLength(), m_hasValue ? m_contents.length() : 0); }
 
 // ---- ASN1_BOOLEAN ----
 

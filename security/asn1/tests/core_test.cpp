@@ -80,9 +80,15 @@ TEST(Length, WritesStandardDer) {
   const struct {
     unsigned int value;
     const char* der;
-  } cases[] = {{0, "00"},          {126, "7E"},          {127, "7F"},
-               {128, "81 80"},     {255, "81 FF"},       {256, "82 01 00"},
-               {32767, "82 7F FF"}, {65536, "83 01 00 00"}, {0xFFFFFFFF, "84 FF FF FF FF"}};
+  } cases[] = {{0, "00"},
+               {126, "7E"},
+               {127, "7F"},
+               {128, "81 80"},
+               {255, "81 FF"},
+               {256, "82 01 00"},
+               {32767, "82 7F FF"},
+               {65536, "83 01 00 00"},
+               {0xFFFFFFFF, "84 FF FF FF FF"}};
   for (const auto& c : cases) {
     std::ostringstream out;
     ASSERT_EQ(LENGTH(c.value).Write(out), 0);
@@ -100,16 +106,16 @@ TEST(Length, ReadsShortAndLongFormsAndRefusesTheRest) {
     ParseStatus status;
     unsigned int value;
   } cases[] = {
-      {"7F" , 0, 127},
+      {"7F", 0, 127},
       {"81 7F", 0, 127},
       {"82 00 05 01 02 03 04 05", 0, 5},  // non-minimal long form
       {"05 01 02 03 04 05", 0, 5},
-      {"80", 254, 0},                      // indefinite
-      {"", 254, 0},                        // end of stream
-      {"82 01", 254, 0},                   // cut inside the length
-      {"85 00 00 00 00 01 00", 254, 0},    // five length octets
-      {"84 FF FF FF FF 00", 254, 0},       // far more than the stream holds
-      {"06 01 02 03 04 05", 254, 0},       // one octet more than the stream holds
+      {"80", 254, 0},                    // indefinite
+      {"", 254, 0},                      // end of stream
+      {"82 01", 254, 0},                 // cut inside the length
+      {"85 00 00 00 00 01 00", 254, 0},  // five length octets
+      {"84 FF FF FF FF 00", 254, 0},     // far more than the stream holds
+      {"06 01 02 03 04 05", 254, 0},     // one octet more than the stream holds
   };
   for (const auto& c : cases) {
     Bytes b = hex(c.der);
@@ -185,9 +191,9 @@ TEST(ASN1Object, AbsentElementPutsTheStreamBack) {
     TAG* outer;
     TAG::EncRule rule;
   } cases[] = {
-      {"02 01 05", nullptr, TAG::EXPLICIT},              // another identifier
-      {"A0 03 04 01 05", &explicitTag, TAG::EXPLICIT},    // another outer identifier
-      {"A1 03 02 01 05", &explicitTag, TAG::EXPLICIT},    // outer matches, inner does not
+      {"02 01 05", nullptr, TAG::EXPLICIT},             // another identifier
+      {"A0 03 04 01 05", &explicitTag, TAG::EXPLICIT},  // another outer identifier
+      {"A1 03 02 01 05", &explicitTag, TAG::EXPLICIT},  // outer matches, inner does not
       {"80 01 05", &implicitTag, TAG::IMPLICIT},
   };
   for (const auto& c : cases) {
@@ -240,13 +246,13 @@ TEST(ASN1Object, LargestBodyAndBeyond) {
 
 TEST(ASN1Object, BadLengthsGive254WithoutReadingPastTheInput) {
   const char* cases[] = {
-      "04 05 01 02",                    // short body
-      "04 85 00 00 00 00 01 AA",        // five length octets
-      "04 84 FF FF FF FF 01 02",        // huge length
-      "04 84 00 00 7F FF 01 02",        // within the limit, beyond the input
-      "04 80 01 02 00 00",              // indefinite
-      "04",                             // identifier alone
-      "30 83 01 00 00 02 01 00",        // constructed, beyond the input
+      "04 05 01 02",              // short body
+      "04 85 00 00 00 00 01 AA",  // five length octets
+      "04 84 FF FF FF FF 01 02",  // huge length
+      "04 84 00 00 7F FF 01 02",  // within the limit, beyond the input
+      "04 80 01 02 00 00",        // indefinite
+      "04",                       // identifier alone
+      "30 83 01 00 00 02 01 00",  // constructed, beyond the input
   };
   for (const char* der : cases) {
     ASN1Object any;

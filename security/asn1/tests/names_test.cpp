@@ -77,10 +77,10 @@ TEST(Name, UniqueIdentifierAsBitString) {
 
 TEST(Name, ValuesKeepTheirIdentifiers) {
   // UTF8String, BMPString and T61String values are kept as they came.
-  Bytes der = hex(
-      "30 2D 31 0D 30 0B 06 03 55 04 03 0C 04 4A 6F 73 65"
-      " 31 0E 30 0C 06 03 55 04 0A 1E 05 00 41 00 42 00"
-      " 31 0C 30 0A 06 03 55 04 07 14 03 61 62 63");
+  Bytes der =
+      hex("30 2D 31 0D 30 0B 06 03 55 04 03 0C 04 4A 6F 73 65"
+          " 31 0E 30 0C 06 03 55 04 0A 1E 05 00 41 00 42 00"
+          " 31 0C 30 0A 06 03 55 04 07 14 03 61 62 63");
   Name n;
   ASSERT_EQ(readName(n, der), 0);
   EXPECT_EQ(toHex(bodyOnly(n)), toHex(der));

@@ -41,8 +41,8 @@ void addIfCertificate(const std::string& where, const unsigned char* der, long l
 void collect(const fs::path& p, std::vector<RefCert>& out) {
   std::string data = readFile(p);
   if (data.find("-----BEGIN") == std::string::npos) {
-    addIfCertificate(p.string(), reinterpret_cast<const unsigned char*>(data.data()),
-                     static_cast<long>(data.size()), out);
+    addIfCertificate(p.string(), reinterpret_cast<const unsigned char*>(data.data()), static_cast<long>(data.size()),
+                     out);
     ERR_clear_error();
     return;
   }

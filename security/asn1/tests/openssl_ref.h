@@ -7,8 +7,8 @@
 
 struct RefCert {
   std::string where;
-  std::string der;         // the certificate's original octets
-  std::string issuerDer;   // the issuer and subject as OpenSSL encodes them
+  std::string der;        // the certificate's original octets
+  std::string issuerDer;  // the issuer and subject as OpenSSL encodes them
   std::string subjectDer;
 };
 

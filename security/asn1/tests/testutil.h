@@ -18,11 +18,16 @@ inline Bytes hex(const char* text) {
   int hi = -1;
   for (const char* p = text; *p; ++p) {
     int v;
-    if (*p >= '0' && *p <= '9') v = *p - '0';
-    else if (*p >= 'a' && *p <= 'f') v = *p - 'a' + 10;
-    else if (*p >= 'A' && *p <= 'F') v = *p - 'A' + 10;
-    else continue;
-    if (hi < 0) hi = v;
+    if (*p >= '0' && *p <= '9')
+      v = *p - '0';
+    else if (*p >= 'a' && *p <= 'f')
+      v = *p - 'a' + 10;
+    else if (*p >= 'A' && *p <= 'F')
+      v = *p - 'A' + 10;
+    else
+      continue;
+    if (hi < 0)
+      hi = v;
     else {
       out.push_back(static_cast<unsigned char>(hi << 4 | v));
       hi = -1;

@@ -18,8 +18,12 @@ TEST(Integer, SetAndWriteByteExact) {
   const struct {
     long value;
     const char* der;
-  } cases[] = {{0, "02 01 00"},     {127, "02 01 7F"},       {128, "02 02 00 80"},
-               {255, "02 02 00 FF"}, {256, "02 02 01 00"},   {-1, "02 05 00 FF FF FF FF"},
+  } cases[] = {{0, "02 01 00"},
+               {127, "02 01 7F"},
+               {128, "02 02 00 80"},
+               {255, "02 02 00 FF"},
+               {256, "02 02 01 00"},
+               {-1, "02 05 00 FF FF FF FF"},
                {0x7FFFFFFF, "02 04 7F FF FF FF"}};
   for (const auto& c : cases) {
     INTEGER i;
@@ -116,12 +120,9 @@ TEST(ObjectIdentifier, EncodeDecodeAndText) {
   const struct {
     const char* text;
     const char* contents;
-  } cases[] = {{"1.2.840.113549.1.1.1", "2A 86 48 86 F7 0D 01 01 01"},
-               {"2.5.4.3", "55 04 03"},
-               {"2.5.29.0", "55 1D 00"},
-               {"1.2.840.113549.2.5", "2A 86 48 86 F7 0D 02 05"},
-               {"0.39", "27"},
-               {"2.999.1", "88 37 01"}};
+  } cases[] = {
+      {"1.2.840.113549.1.1.1", "2A 86 48 86 F7 0D 01 01 01"}, {"2.5.4.3", "55 04 03"}, {"2.5.29.0", "55 1D 00"},
+      {"1.2.840.113549.2.5", "2A 86 48 86 F7 0D 02 05"},      {"0.39", "27"},          {"2.999.1", "88 37 01"}};
   for (const auto& c : cases) {
     OBJECT_IDENTIFIER oid(c.text);
     EXPECT_EQ(toHex(blockBytes(oid.m_contents)), toHex(hex(c.contents))) << c.text;
@@ -160,9 +161,9 @@ TEST(StringAndTimeTypes, OwnTagsAndDates) {
   const struct {
     ASN1Object* object;
     const char* identifier;
-  } cases[] = {{new OCTET_STRING, "04"},    {new PrintableString, "13"}, {new TeletexString, "14"},
-               {new IA5String, "16"},       {new UniversalString, "1C"}, {new BNPString, "1E"},
-               {new UTCTime, "17"},         {new GeneralizedTime, "18"}};
+  } cases[] = {{new OCTET_STRING, "04"}, {new PrintableString, "13"}, {new TeletexString, "14"},
+               {new IA5String, "16"},    {new UniversalString, "1C"}, {new BNPString, "1E"},
+               {new UTCTime, "17"},      {new GeneralizedTime, "18"}};
   for (const auto& c : cases) {
     c.object->m_contents.set("ab", 2);
     EXPECT_EQ(toHex(encode(*c.object)), std::string(c.identifier) + " 02 61 62");
@@ -173,11 +174,13 @@ TEST(StringAndTimeTypes, OwnTagsAndDates) {
   ASSERT_EQ(d.fromGeneralizedTime("20010630235959Z"), 0);
   UTCTime u;
   ASSERT_EQ(u.set(d), 0);
-  EXPECT_EQ(toHex(encode(u)), toHex(bytes("\x17\x0D" "010630235959Z")));
+  EXPECT_EQ(toHex(encode(u)), toHex(bytes("\x17\x0D"
+                                          "010630235959Z")));
   EXPECT_EQ(u.date(), d);
   GeneralizedTime g;
   ASSERT_EQ(g.set(d), 0);
-  EXPECT_EQ(toHex(encode(g)), toHex(bytes("\x18\x0F" "20010630235959Z")));
+  EXPECT_EQ(toHex(encode(g)), toHex(bytes("\x18\x0F"
+                                          "20010630235959Z")));
   EXPECT_EQ(g.date(), d);
 
   // From 2050 on a date has no UTCTime form.

@@ -1,11 +1,11 @@
 // The big-number arithmetic against OpenSSL's BIGNUM, from 1 to 130 words,
 // and its edge cases.
-#include "security/rsa/tests/test_util.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <set>
+
+#include "security/rsa/tests/test_util.h"
 
 using namespace qorsa;
 using namespace qorsa_test;
@@ -15,314 +15,300 @@ namespace {
 constexpr std::size_t kMaxWords = 130;
 
 // A context large enough for every operand of these tests.
-Context bigContext() {
-    return Context(4 * (2 * kMaxWords + 8));
-}
+Context bigContext() { return Context(4 * (2 * kMaxWords + 8)); }
 
-Number withSign(Number x, bool negative) {
-    return negative ? negate(std::move(x)) : x;
-}
+Number withSign(Number x, bool negative) { return negative ? negate(std::move(x)) : x; }
 
 TEST(BigNumCrossCheck, MultiplyAndSquareMatchOpenSsl) {
-    std::mt19937_64 g(101);
-    BnCtx bctx(BN_CTX_new());
-    for (std::size_t aw = 1; aw <= kMaxWords; ++aw) {
-        const std::size_t sizes[] = {1, aw, 1 + g() % kMaxWords, kMaxWords};
-        for (std::size_t bw : sizes) {
-            Context ctx = bigContext();
-            const Shape shape = kShapes[(aw + bw) % 5];
-            const Number a = withSign(randomNumber(g, aw, shape), g() % 3 == 0);
-            const Number b = withSign(randomNumber(g, bw, Shape::Uniform), g() % 3 == 0);
-            Number p, sq;
-            ASSERT_EQ(ctx.run([&] {
-                p = multiply(ctx, a, b);
-                sq = multiply(ctx, a, a);
-            }),
-                      0);
-            Bn expect = newBn(), expectSq = newBn();
-            BN_mul(expect.get(), toBn(a).get(), toBn(b).get(), bctx.get());
-            BN_sqr(expectSq.get(), toBn(a).get(), bctx.get());
-            ASSERT_EQ(text(p), text(expect.get())) << aw << "x" << bw;
-            ASSERT_EQ(text(sq), text(expectSq.get())) << aw;
-        }
+  std::mt19937_64 g(101);
+  BnCtx bctx(BN_CTX_new());
+  for (std::size_t aw = 1; aw <= kMaxWords; ++aw) {
+    const std::size_t sizes[] = {1, aw, 1 + g() % kMaxWords, kMaxWords};
+    for (std::size_t bw : sizes) {
+      Context ctx = bigContext();
+      const Shape shape = kShapes[(aw + bw) % 5];
+      const Number a = withSign(randomNumber(g, aw, shape), g() % 3 == 0);
+      const Number b = withSign(randomNumber(g, bw, Shape::Uniform), g() % 3 == 0);
+      Number p, sq;
+      ASSERT_EQ(ctx.run([&] {
+        p = multiply(ctx, a, b);
+        sq = multiply(ctx, a, a);
+      }),
+                0);
+      Bn expect = newBn(), expectSq = newBn();
+      BN_mul(expect.get(), toBn(a).get(), toBn(b).get(), bctx.get());
+      BN_sqr(expectSq.get(), toBn(a).get(), bctx.get());
+      ASSERT_EQ(text(p), text(expect.get())) << aw << "x" << bw;
+      ASSERT_EQ(text(sq), text(expectSq.get())) << aw;
     }
+  }
 }
 
 TEST(BigNumCrossCheck, DivisionMatchesOpenSsl) {
-    std::mt19937_64 g(202);
-    BnCtx bctx(BN_CTX_new());
-    for (std::size_t xw = 1; xw <= kMaxWords; ++xw) {
-        const std::size_t divisors[] = {1, 2, (xw + 1) / 2, xw > 1 ? xw - 1 : 1, xw, 1 + g() % xw};
-        for (std::size_t yw : divisors) {
-            for (Shape shape : kShapes) {
-                Context ctx = bigContext();
-                const Number x = withSign(randomNumber(g, xw, shape), g() % 4 == 0);
-                Number y = withSign(randomNumber(g, yw, kShapes[g() % 5]), g() % 4 == 0);
-                if (yw == xw && g() % 2 == 0) {
-                    // Equal lengths with leading words close together.
-                    y = absolute(x);
-                    y.mag.back() -= std::min<Limb>(y.mag.back(), g() % 3);
-                    y.mag[0] ^= g();
-                    y.normalise();
-                    if (y.isZero())
-                        y = Number(1);
-                }
-                Number q, r;
-                ASSERT_EQ(ctx.run([&] { divide(ctx, x, y, &q, &r); }), 0);
-                Bn eq = newBn(), er = newBn();
-                BN_div(eq.get(), er.get(), toBn(x).get(), toBn(y).get(), bctx.get());
-                ASSERT_EQ(text(q), text(eq.get())) << xw << "/" << yw;
-                ASSERT_EQ(text(r), text(er.get())) << xw << "/" << yw;
-            }
+  std::mt19937_64 g(202);
+  BnCtx bctx(BN_CTX_new());
+  for (std::size_t xw = 1; xw <= kMaxWords; ++xw) {
+    const std::size_t divisors[] = {1, 2, (xw + 1) / 2, xw > 1 ? xw - 1 : 1, xw, 1 + g() % xw};
+    for (std::size_t yw : divisors) {
+      for (Shape shape : kShapes) {
+        Context ctx = bigContext();
+        const Number x = withSign(randomNumber(g, xw, shape), g() % 4 == 0);
+        Number y = withSign(randomNumber(g, yw, kShapes[g() % 5]), g() % 4 == 0);
+        if (yw == xw && g() % 2 == 0) {
+          // Equal lengths with leading words close together.
+          y = absolute(x);
+          y.mag.back() -= std::min<Limb>(y.mag.back(), g() % 3);
+          y.mag[0] ^= g();
+          y.normalise();
+          if (y.isZero()) y = Number(1);
         }
+        Number q, r;
+        ASSERT_EQ(ctx.run([&] { divide(ctx, x, y, &q, &r); }), 0);
+        Bn eq = newBn(), er = newBn();
+        BN_div(eq.get(), er.get(), toBn(x).get(), toBn(y).get(), bctx.get());
+        ASSERT_EQ(text(q), text(eq.get())) << xw << "/" << yw;
+        ASSERT_EQ(text(r), text(er.get())) << xw << "/" << yw;
+      }
     }
+  }
 }
 
 TEST(BigNumCrossCheck, ModularExponentiationMatchesOpenSsl) {
-    std::mt19937_64 g(303);
-    BnCtx bctx(BN_CTX_new());
-    const std::set<std::size_t> fullExponent = {1, 2, 3, 16, 17, 32, 33, 64, 65, 130};
-    for (std::size_t nw = 1; nw <= kMaxWords; ++nw) {
-        for (bool odd : {true, false}) {
-            Context ctx = bigContext();
-            Number n = randomNumber(g, nw, kShapes[nw % 5]);
-            if (odd != n.isOdd())
-                n.mag[0] ^= 1;
-            n.normalise();
-            if (n.isZero() || n.isOne())
-                n = Number(odd ? 3 : 4);
-            const std::size_t yw = fullExponent.count(nw) != 0 ? nw : 1 + g() % 4;
-            const Number x = randomNumber(g, 1 + g() % (nw + 2), Shape::Uniform);
-            const Number y = randomNumber(g, yw, kShapes[g() % 5]);
-            Number w;
-            ASSERT_EQ(ctx.run([&] { w = modExp(ctx, x, y, n); }), 0);
-            Bn expect = newBn();
-            BN_mod_exp(expect.get(), toBn(x).get(), toBn(y).get(), toBn(n).get(), bctx.get());
-            ASSERT_EQ(text(w), text(expect.get())) << nw << (odd ? " odd" : " even");
-        }
+  std::mt19937_64 g(303);
+  BnCtx bctx(BN_CTX_new());
+  const std::set<std::size_t> fullExponent = {1, 2, 3, 16, 17, 32, 33, 64, 65, 130};
+  for (std::size_t nw = 1; nw <= kMaxWords; ++nw) {
+    for (bool odd : {true, false}) {
+      Context ctx = bigContext();
+      Number n = randomNumber(g, nw, kShapes[nw % 5]);
+      if (odd != n.isOdd()) n.mag[0] ^= 1;
+      n.normalise();
+      if (n.isZero() || n.isOne()) n = Number(odd ? 3 : 4);
+      const std::size_t yw = fullExponent.count(nw) != 0 ? nw : 1 + g() % 4;
+      const Number x = randomNumber(g, 1 + g() % (nw + 2), Shape::Uniform);
+      const Number y = randomNumber(g, yw, kShapes[g() % 5]);
+      Number w;
+      ASSERT_EQ(ctx.run([&] { w = modExp(ctx, x, y, n); }), 0);
+      Bn expect = newBn();
+      BN_mod_exp(expect.get(), toBn(x).get(), toBn(y).get(), toBn(n).get(), bctx.get());
+      ASSERT_EQ(text(w), text(expect.get())) << nw << (odd ? " odd" : " even");
     }
+  }
 }
 
 TEST(BigNumCrossCheck, GcdAndInverseMatchOpenSsl) {
-    std::mt19937_64 g(404);
-    BnCtx bctx(BN_CTX_new());
-    for (std::size_t w = 1; w <= kMaxWords; ++w) {
-        for (int round = 0; round < 3; ++round) {
-            Context ctx = bigContext();
-            Number x = randomNumber(g, w, kShapes[round]);
-            Number y = randomNumber(g, 1 + g() % kMaxWords, Shape::Uniform);
-            if (round == 2) {
-                // A shared factor.
-                const Number common = randomNumber(g, 1 + g() % 3, Shape::Uniform);
-                x = multiplyUnchecked(x, common);
-                y = multiplyUnchecked(y, common);
-            }
-            Number inv, other;
-            Number gcd;
-            ASSERT_EQ(ctx.run([&] { gcd = extendedGcd(ctx, x, y, &inv, &other); }), 0);
-            Bn eg = newBn();
-            BN_gcd(eg.get(), toBn(x).get(), toBn(y).get(), bctx.get());
-            ASSERT_EQ(text(gcd), text(eg.get())) << w;
-            // x*xd + y*yd = gcd always.
-            ASSERT_EQ(text(add(multiplyUnchecked(x, inv), multiplyUnchecked(y, other))), text(gcd));
-            if (gcd.isOne()) {
-                Bn ei(BN_mod_inverse(nullptr, toBn(x).get(), toBn(y).get(), bctx.get()));
-                ASSERT_TRUE(ei);
-                ASSERT_EQ(text(inv), text(ei.get())) << w;
-            }
-        }
+  std::mt19937_64 g(404);
+  BnCtx bctx(BN_CTX_new());
+  for (std::size_t w = 1; w <= kMaxWords; ++w) {
+    for (int round = 0; round < 3; ++round) {
+      Context ctx = bigContext();
+      Number x = randomNumber(g, w, kShapes[round]);
+      Number y = randomNumber(g, 1 + g() % kMaxWords, Shape::Uniform);
+      if (round == 2) {
+        // A shared factor.
+        const Number common = randomNumber(g, 1 + g() % 3, Shape::Uniform);
+        x = multiplyUnchecked(x, common);
+        y = multiplyUnchecked(y, common);
+      }
+      Number inv, other;
+      Number gcd;
+      ASSERT_EQ(ctx.run([&] { gcd = extendedGcd(ctx, x, y, &inv, &other); }), 0);
+      Bn eg = newBn();
+      BN_gcd(eg.get(), toBn(x).get(), toBn(y).get(), bctx.get());
+      ASSERT_EQ(text(gcd), text(eg.get())) << w;
+      // x*xd + y*yd = gcd always.
+      ASSERT_EQ(text(add(multiplyUnchecked(x, inv), multiplyUnchecked(y, other))), text(gcd));
+      if (gcd.isOne()) {
+        Bn ei(BN_mod_inverse(nullptr, toBn(x).get(), toBn(y).get(), bctx.get()));
+        ASSERT_TRUE(ei);
+        ASSERT_EQ(text(inv), text(ei.get())) << w;
+      }
     }
+  }
 }
 
 // ---------------------------------------------------------------------------
 // Edge cases
 
-Number run(Context &ctx, const std::function<Number()> &f, int expectError = 0) {
-    Number r;
-    EXPECT_EQ(ctx.run([&] { r = f(); }), expectError);
-    return r;
+Number run(Context& ctx, const std::function<Number()>& f, int expectError = 0) {
+  Number r;
+  EXPECT_EQ(ctx.run([&] { r = f(); }), expectError);
+  return r;
 }
 
 TEST(BigNumEdges, ModularExponentiationTable) {
-    struct Case {
-        std::uint64_t x, y, n, w;
-    } cases[] = {
-        {0, 0, 7, 0}, // 0^y is 0, also for y = 0
-        {0, 5, 7, 0}, //
-        {0, 0, 0, 0}, // whatever n is
-        {5, 0, 7, 1}, // x^0 is 1
-        {5, 0, 1, 1}, // also for n = 1
-        {5, 0, 0, 1}, // whatever n is
-        {7, 1, 5, 2}, // a base above the modulus is reduced first
-        {2, 3, 7, 1}, //
-        {256, 1, 257, 256}, {3, 4, 1, 0}, {10, 10, 16, 0}, // even modulus
-        {3, 5, 16, 3},
-    };
-    for (const Case &c : cases) {
-        Context ctx(16);
-        Number w = run(ctx, [&] { return modExp(ctx, Number(c.x), Number(c.y), Number(c.n)); });
-        EXPECT_EQ(text(w), text(Number(c.w))) << c.x << "^" << c.y << " mod " << c.n;
-    }
+  struct Case {
+    std::uint64_t x, y, n, w;
+  } cases[] = {
+      {0, 0, 7, 0},                                       // 0^y is 0, also for y = 0
+      {0, 5, 7, 0},                                       //
+      {0, 0, 0, 0},                                       // whatever n is
+      {5, 0, 7, 1},                                       // x^0 is 1
+      {5, 0, 1, 1},                                       // also for n = 1
+      {5, 0, 0, 1},                                       // whatever n is
+      {7, 1, 5, 2},                                       // a base above the modulus is reduced first
+      {2, 3, 7, 1},                                       //
+      {256, 1, 257, 256}, {3, 4, 1, 0}, {10, 10, 16, 0},  // even modulus
+      {3, 5, 16, 3},
+  };
+  for (const Case& c : cases) {
+    Context ctx(16);
+    Number w = run(ctx, [&] { return modExp(ctx, Number(c.x), Number(c.y), Number(c.n)); });
+    EXPECT_EQ(text(w), text(Number(c.w))) << c.x << "^" << c.y << " mod " << c.n;
+  }
 }
 
 TEST(BigNumEdges, ErrorNumbers) {
-    Context zeroModulus(16);
-    run(
-        zeroModulus, [&] { return modExp(zeroModulus, Number(3), Number(2), Number()); },
-        kDivideByZero);
+  Context zeroModulus(16);
+  run(
+      zeroModulus, [&] { return modExp(zeroModulus, Number(3), Number(2), Number()); }, kDivideByZero);
 
-    Context negativeExponent(16);
-    run(
-        negativeExponent,
-        [&] { return modExp(negativeExponent, Number(3), Number::fromInt(-1), Number(7)); },
-        kNegativeExponent);
+  Context negativeExponent(16);
+  run(
+      negativeExponent, [&] { return modExp(negativeExponent, Number(3), Number::fromInt(-1), Number(7)); },
+      kNegativeExponent);
 
-    Context divByZero(16);
-    run(
-        divByZero,
-        [&] {
-            Number q;
-            divide(divByZero, Number(9), Number(), &q, nullptr);
-            return q;
-        },
-        kDivideByZero);
+  Context divByZero(16);
+  run(
+      divByZero,
+      [&] {
+        Number q;
+        divide(divByZero, Number(9), Number(), &q, nullptr);
+        return q;
+      },
+      kDivideByZero);
 
-    // Capacity 4 words: a product of 3 + 2 words overflows, 2 + 2 does not.
-    Context product(16);
-    ASSERT_EQ(product.capacityWords(), 4u);
-    const Number threeWords = number("010000000000000000000000");
-    const Number twoWords = number("0100000000000000");
-    run(product, [&] { return multiply(product, twoWords, twoWords); });
-    run(
-        product, [&] { return multiply(product, threeWords, twoWords); }, kOverflow);
+  // Capacity 4 words: a product of 3 + 2 words overflows, 2 + 2 does not.
+  Context product(16);
+  ASSERT_EQ(product.capacityWords(), 4u);
+  const Number threeWords = number("010000000000000000000000");
+  const Number twoWords = number("0100000000000000");
+  run(product, [&] { return multiply(product, twoWords, twoWords); });
+  run(
+      product, [&] { return multiply(product, threeWords, twoWords); }, kOverflow);
 
-    // The first error survives: later operations do not run.
-    bool ran = false;
-    EXPECT_EQ(product.run([&] { ran = true; }), kOverflow);
-    EXPECT_FALSE(ran);
+  // The first error survives: later operations do not run.
+  bool ran = false;
+  EXPECT_EQ(product.run([&] { ran = true; }), kOverflow);
+  EXPECT_FALSE(ran);
 
-    // With the check off the same product is formed.
-    Context unchecked(16);
-    unchecked.overflowCheck = false;
-    Number big = run(unchecked, [&] { return multiply(unchecked, threeWords, twoWords); });
-    EXPECT_EQ(big.words32(), 5u);
+  // With the check off the same product is formed.
+  Context unchecked(16);
+  unchecked.overflowCheck = false;
+  Number big = run(unchecked, [&] { return multiply(unchecked, threeWords, twoWords); });
+  EXPECT_EQ(big.words32(), 5u);
 
-    // Reading more bytes than the capacity holds.
-    Context read(16);
-    Bytes seventeen(17, 1), sixteen(16, 0xFF);
-    run(read, [&] { return readBytes(read, sixteen.data(), sixteen.size()); });
-    run(
-        read, [&] { return readBytes(read, seventeen.data(), seventeen.size()); }, kOverflow);
+  // Reading more bytes than the capacity holds.
+  Context read(16);
+  Bytes seventeen(17, 1), sixteen(16, 0xFF);
+  run(read, [&] { return readBytes(read, sixteen.data(), sixteen.size()); });
+  run(
+      read, [&] { return readBytes(read, seventeen.data(), seventeen.size()); }, kOverflow);
 }
 
 TEST(BigNumEdges, ExtendedGcdTable) {
-    struct Case {
-        std::uint64_t x, y, gcd, inverse;
-    } cases[] = {
-        {3, 7, 1, 5}, {4, 8, 4, 1}, {7, 3, 1, 1}, {65537, 3120, 1, 2753}, {10, 1, 1, 1},
-    };
-    for (const Case &c : cases) {
-        Context ctx(16);
-        Number inv;
-        Number gcd =
-            run(ctx, [&] { return extendedGcd(ctx, Number(c.x), Number(c.y), &inv, nullptr); });
-        EXPECT_EQ(text(gcd), text(Number(c.gcd))) << c.x << "," << c.y;
-        if (c.gcd == 1) {
-            EXPECT_EQ(text(inv), text(Number(c.inverse))) << c.x << "," << c.y;
-        }
+  struct Case {
+    std::uint64_t x, y, gcd, inverse;
+  } cases[] = {
+      {3, 7, 1, 5}, {4, 8, 4, 1}, {7, 3, 1, 1}, {65537, 3120, 1, 2753}, {10, 1, 1, 1},
+  };
+  for (const Case& c : cases) {
+    Context ctx(16);
+    Number inv;
+    Number gcd = run(ctx, [&] { return extendedGcd(ctx, Number(c.x), Number(c.y), &inv, nullptr); });
+    EXPECT_EQ(text(gcd), text(Number(c.gcd))) << c.x << "," << c.y;
+    if (c.gcd == 1) {
+      EXPECT_EQ(text(inv), text(Number(c.inverse))) << c.x << "," << c.y;
     }
+  }
 }
 
 TEST(BigNumEdges, WritingBytes) {
-    struct Case {
-        const char *hex;
-        std::size_t length;
-        Bytes written;
-    } cases[] = {
-        {"", 0, {0x00}},
-        {"0100", 2, {0x01, 0x00, 0x00}},
-        {"00000001", 1, {0x01, 0x00}},
-        {"ffffffffffffffff01", 9, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x00}},
-    };
-    for (const Case &c : cases) {
-        const Number x = number(c.hex);
-        EXPECT_EQ(byteLength(x), c.length) << c.hex;
-        Bytes out(c.length + 3, 0xEE);
-        writeBytes(x, out.data());
-        EXPECT_EQ(Bytes(out.begin(), out.begin() + static_cast<long>(c.length) + 1), c.written)
-            << c.hex;
-        EXPECT_EQ(out[c.length + 1], 0xEE) << "nothing written past the zero byte";
-    }
+  struct Case {
+    const char* hex;
+    std::size_t length;
+    Bytes written;
+  } cases[] = {
+      {"", 0, {0x00}},
+      {"0100", 2, {0x01, 0x00, 0x00}},
+      {"00000001", 1, {0x01, 0x00}},
+      {"ffffffffffffffff01", 9, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x00}},
+  };
+  for (const Case& c : cases) {
+    const Number x = number(c.hex);
+    EXPECT_EQ(byteLength(x), c.length) << c.hex;
+    Bytes out(c.length + 3, 0xEE);
+    writeBytes(x, out.data());
+    EXPECT_EQ(Bytes(out.begin(), out.begin() + static_cast<long>(c.length) + 1), c.written) << c.hex;
+    EXPECT_EQ(out[c.length + 1], 0xEE) << "nothing written past the zero byte";
+  }
 }
 
 TEST(BigNumEdges, ChineseRemainders) {
-    Context ctx(64);
-    CrtPlan plan;
-    std::vector<Number> moduli = {Number(11), Number(7), Number(13)};
-    ASSERT_TRUE(plan.setup(ctx, moduli));
-    for (std::uint64_t v : {0ull, 1ull, 500ull, 1000ull, 1000ull - 1}) {
-        Number r = run(ctx, [&] {
-            return plan.combine(ctx, {Number(v % 11), Number(v % 7), Number(v % 13)});
-        });
-        EXPECT_EQ(text(r), text(Number(v)));
-    }
-    CrtPlan bad;
-    EXPECT_FALSE(bad.setup(ctx, {Number(11)}));            // fewer than two moduli
-    EXPECT_FALSE(bad.setup(ctx, {Number(11), Number(1)})); // a modulus below 2
-    EXPECT_FALSE(bad.setup(ctx, {Number(6), Number(4)}));  // a shared factor
+  Context ctx(64);
+  CrtPlan plan;
+  std::vector<Number> moduli = {Number(11), Number(7), Number(13)};
+  ASSERT_TRUE(plan.setup(ctx, moduli));
+  for (std::uint64_t v : {0ull, 1ull, 500ull, 1000ull, 1000ull - 1}) {
+    Number r = run(ctx, [&] { return plan.combine(ctx, {Number(v % 11), Number(v % 7), Number(v % 13)}); });
+    EXPECT_EQ(text(r), text(Number(v)));
+  }
+  CrtPlan bad;
+  EXPECT_FALSE(bad.setup(ctx, {Number(11)}));             // fewer than two moduli
+  EXPECT_FALSE(bad.setup(ctx, {Number(11), Number(1)}));  // a modulus below 2
+  EXPECT_FALSE(bad.setup(ctx, {Number(6), Number(4)}));   // a shared factor
 }
 
 TEST(BigNumEdges, GeneratorIsLaggedSubtractWithBorrow) {
-    // Seeded with 0 it gives the same sequence on every run, and another seed
-    // another sequence.
-    SwbGenerator a, b, c;
-    a.seed(0);
-    b.seed(0);
-    c.seed(1);
-    std::vector<std::uint32_t> seq;
-    bool differs = false;
-    for (int i = 0; i < 2000; ++i) {
-        seq.push_back(a.draw());
-        EXPECT_EQ(seq.back(), b.draw());
-        differs = differs || seq.back() != c.draw();
-    }
-    EXPECT_TRUE(differs);
-    // Every output is x(n) = x(n-24) - x(n-37) - borrow with a borrow of 0 or 1.
-    for (std::size_t n = 37; n < seq.size(); ++n) {
-        const std::uint32_t diff = seq[n - 24] - seq[n - 37] - seq[n];
-        EXPECT_LE(diff, 1u) << n;
-    }
-    // The bits are balanced.
-    std::size_t ones = 0;
-    for (std::uint32_t v : seq)
-        ones += static_cast<std::size_t>(__builtin_popcount(v));
-    EXPECT_NEAR(static_cast<double>(ones) / (32.0 * seq.size()), 0.5, 0.02);
+  // Seeded with 0 it gives the same sequence on every run, and another seed
+  // another sequence.
+  SwbGenerator a, b, c;
+  a.seed(0);
+  b.seed(0);
+  c.seed(1);
+  std::vector<std::uint32_t> seq;
+  bool differs = false;
+  for (int i = 0; i < 2000; ++i) {
+    seq.push_back(a.draw());
+    EXPECT_EQ(seq.back(), b.draw());
+    differs = differs || seq.back() != c.draw();
+  }
+  EXPECT_TRUE(differs);
+  // Every output is x(n) = x(n-24) - x(n-37) - borrow with a borrow of 0 or 1.
+  for (std::size_t n = 37; n < seq.size(); ++n) {
+    const std::uint32_t diff = seq[n - 24] - seq[n - 37] - seq[n];
+    EXPECT_LE(diff, 1u) << n;
+  }
+  // The bits are balanced.
+  std::size_t ones = 0;
+  for (std::uint32_t v : seq) ones += static_cast<std::size_t>(__builtin_popcount(v));
+  EXPECT_NEAR(static_cast<double>(ones) / (32.0 * seq.size()), 0.5, 0.02);
 }
 
 TEST(BigNumEdges, RandomNumbersFromTheGenerator) {
-    Context ctx(128);
-    const Number bound = number("0123456789abcdef0123");
-    for (int i = 0; i < 200; ++i) {
-        Number r = run(ctx, [&] { return randomBelow(ctx, bound); });
-        EXPECT_GE(compare(r, Number(2)), 0);
-        EXPECT_LT(compare(r, bound), 0);
-    }
-    for (std::size_t bits : {2u, 31u, 32u, 33u, 64u, 65u, 200u}) {
-        Number r = run(ctx, [&] { return randomBits(ctx, bits); });
-        EXPECT_EQ(r.bitLength(), bits);
-    }
+  Context ctx(128);
+  const Number bound = number("0123456789abcdef0123");
+  for (int i = 0; i < 200; ++i) {
+    Number r = run(ctx, [&] { return randomBelow(ctx, bound); });
+    EXPECT_GE(compare(r, Number(2)), 0);
+    EXPECT_LT(compare(r, bound), 0);
+  }
+  for (std::size_t bits : {2u, 31u, 32u, 33u, 64u, 65u, 200u}) {
+    Number r = run(ctx, [&] { return randomBits(ctx, bits); });
+    EXPECT_EQ(r.bitLength(), bits);
+  }
 }
 
 TEST(BigNumEdges, ShiftsMatchOpenSsl) {
-    std::mt19937_64 g(505);
-    for (std::size_t bits : {0u, 1u, 31u, 32u, 63u, 64u, 65u, 200u}) {
-        const Number x = randomNumber(g, 7, Shape::Uniform);
-        Bn l = newBn(), r = newBn();
-        BN_lshift(l.get(), toBn(x).get(), static_cast<int>(bits));
-        BN_rshift(r.get(), toBn(x).get(), static_cast<int>(bits));
-        EXPECT_EQ(text(shiftLeft(x, bits)), text(l.get())) << bits;
-        EXPECT_EQ(text(shiftRight(x, bits)), text(r.get())) << bits;
-    }
+  std::mt19937_64 g(505);
+  for (std::size_t bits : {0u, 1u, 31u, 32u, 63u, 64u, 65u, 200u}) {
+    const Number x = randomNumber(g, 7, Shape::Uniform);
+    Bn l = newBn(), r = newBn();
+    BN_lshift(l.get(), toBn(x).get(), static_cast<int>(bits));
+    BN_rshift(r.get(), toBn(x).get(), static_cast<int>(bits));
+    EXPECT_EQ(text(shiftLeft(x, bits)), text(l.get())) << bits;
+    EXPECT_EQ(text(shiftRight(x, bits)), text(r.get())) << bits;
+  }
 }
 
-} // namespace
+}  // namespace

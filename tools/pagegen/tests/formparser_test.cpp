@@ -1,12 +1,12 @@
 // Reading form resources: the tokens of tricky values, the tree of a form
 // whose values hold the words object, end and item, and malformed resources
 // with their lines.
+#include "tools/pagegen/formparser.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "tools/pagegen/formparser.h"
 
 using pagegen::FormError;
 using pagegen::FormObject;

@@ -1,6 +1,8 @@
 // The generated code (a form class header, a registration unit) and a run of
 // the generator over files: what it writes, its errors, and files left alone
 // when their content stays the same.
+#include "tools/pagegen/pagegen.h"
+
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -12,8 +14,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "tools/pagegen/pagegen.h"
 
 namespace fs = std::filesystem;
 

@@ -1,11 +1,11 @@
 // Finding MORVANE_PAGE in page units: code counts; comments and literals
 // (and what a literal's end would hide) do not.
+#include "tools/pagegen/unitscan.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "tools/pagegen/unitscan.h"
 
 namespace {
 

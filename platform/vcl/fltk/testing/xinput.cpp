@@ -10,8 +10,8 @@
 
 #include <chrono>
 #include <map>
-#include <utility>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/vcl/fltk/fltk_mirror.h"
 

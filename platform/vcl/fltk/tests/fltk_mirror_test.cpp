@@ -1,6 +1,8 @@
 // The display mirror on a real X display (Xvfb in the test run): input given
 // to the windows reaches the model, dialogs are real, timers run on real
 // time, and the screenshot shows what the model paints.
+#include "platform/vcl/fltk/fltk_mirror.h"
+
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 #include <gtest/gtest.h>
@@ -12,7 +14,6 @@
 #include <iostream>
 #include <string>
 
-#include "platform/vcl/fltk/fltk_mirror.h"
 #include "platform/vcl/fltk/testing/xinput.h"
 #include "platform/vcl/testing/vcl_testing.h"
 #include "platform/vcl/vcl.h"
@@ -103,8 +104,10 @@ void TypeIntoBox(void* data) {
   InjectKey(box, 'z', "Z", FL_SHIFT);
   InjectKey(box, 'o', "o");
   InjectKey(box, 0xEB, "\xC3\xAB");  // e with diaeresis
-  if (data != nullptr) InjectKey(box, FL_Escape, "\x1B");
-  else InjectKey(box, FL_Enter, "\r");
+  if (data != nullptr)
+    InjectKey(box, FL_Escape, "\x1B");
+  else
+    InjectKey(box, FL_Enter, "\r");
 }
 
 class FltkMirror : public ::testing::Test {
@@ -334,13 +337,16 @@ TEST_F(FltkMirror, ModalFormGetsARealModalWindow) {
     TForm* ask;
     bool pressed = false;
   } press{ok, ask};
-  Fl::add_timeout(0.3, [](void* data) {
-    auto* p = static_cast<Press*>(data);
-    Fl_Window* m = vclfltk::WindowOf(p->ask);
-    if (m == nullptr || Fl::modal() != m) return;
-    InjectClick(m, p->ok->Left() + 10, p->ok->Top() + 10);
-    p->pressed = true;
-  }, &press);
+  Fl::add_timeout(
+      0.3,
+      [](void* data) {
+        auto* p = static_cast<Press*>(data);
+        Fl_Window* m = vclfltk::WindowOf(p->ask);
+        if (m == nullptr || Fl::modal() != m) return;
+        InjectClick(m, p->ok->Left() + 10, p->ok->Top() + 10);
+        p->pressed = true;
+      },
+      &press);
   InjectClick(w, button->Left() + 10, button->Top() + 10);
   ASSERT_TRUE(PumpUntil([&] { return result != mrNone; }));
   EXPECT_TRUE(press.pressed);
@@ -355,10 +361,13 @@ TEST_F(FltkMirror, RunOnRealTimeUntilTheMainFormCloses) {
   int ticks = 0;
   timer->SetInterval(20);
   timer->SetOnTimer(TNotifyEvent([&](TObject*) { ++ticks; }));
-  Fl::add_timeout(0.4, [](void* data) {
-    // The close box of the main window.
-    if (Fl_Window* w = vclfltk::WindowOf(static_cast<TForm*>(data))) w->do_callback();
-  }, form);
+  Fl::add_timeout(
+      0.4,
+      [](void* data) {
+        // The close box of the main window.
+        if (Fl_Window* w = vclfltk::WindowOf(static_cast<TForm*>(data))) w->do_callback();
+      },
+      form);
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(VclFltkRun(), 0);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -381,7 +390,8 @@ std::vector<int> ColumnsOverThePicture(TForm* form, int* rows) {
   *rows = 0;
   for (int x = 0; x < shot.Width(); ++x) {
     int differ = 0;
-    for (int y = 0; y < shot.Height(); ++y) differ += shot.Canvas()->Pixel(x, y) != model->Canvas()->Pixel(x, y) ? 1 : 0;
+    for (int y = 0; y < shot.Height(); ++y)
+      differ += shot.Canvas()->Pixel(x, y) != model->Canvas()->Pixel(x, y) ? 1 : 0;
     if (differ > 0) {
       columns.push_back(x);
       *rows = std::max(*rows, differ);
