@@ -220,7 +220,7 @@ void TPrinter::EndDoc() {
   AttachCanvas();
   if (status != CAIRO_STATUS_SUCCESS) throw EPrinter("The print job failed");
   const std::string target = TargetFile();
-  if (!WriteFileAtomically(target, data, 0644)) throw EPrinter("Cannot create file \"" + target + "\"");
+  if (!WriteFileAtomically(target, data, 0600)) throw EPrinter("Cannot create file \"" + target + "\"");
   last_output_ = target;
 }
 

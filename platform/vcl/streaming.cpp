@@ -74,13 +74,32 @@ bool FindFormResource(const std::string& className, std::string_view* data) {
 // ------------------------------------------------------------------- parser
 
 struct TReader::Parser {
+  // How deep lists, collections and objects may nest: far beyond any form,
+  // and far short of the stack's end.
+  static constexpr int kMaxNesting = 64;
+
   std::string_view s;
   std::size_t pos = 0;
   int line = 1;
+  int depth = 0;
 
   [[noreturn]] void Fail(const std::string& what) const {
     throw EReadError("Form resource, line " + std::to_string(line) + ": " + what);
   }
+
+  // One level more of nesting for the life of the object.
+  class Nesting {
+   public:
+    explicit Nesting(Parser& p) : p_(p) {
+      if (++p_.depth > kMaxNesting) p_.Fail("nested more than " + std::to_string(kMaxNesting) + " levels deep");
+    }
+    ~Nesting() { --p_.depth; }
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+
+   private:
+    Parser& p_;
+  };
 
   void SkipSpace() {
     while (pos < s.size()) {
@@ -203,8 +222,12 @@ struct TReader::Parser {
         const std::size_t hb = pos;
         while (pos < s.size() && std::isxdigit(static_cast<unsigned char>(s[pos]))) ++pos;
         if (pos == hb) Fail("hexadecimal digits expected");
+        // At most 64 bits, taken as they are ($FFFFFFFF is -1 for a 32-bit property).
+        const std::string digits(s.substr(hb, pos - hb));
+        if (digits.find_first_not_of('0') != std::string::npos && digits.size() - digits.find_first_not_of('0') > 16)
+          Fail("invalid number $" + digits);
         v.kind = TPropValue::vaInt;
-        v.Int = static_cast<long long>(std::stoull(std::string(s.substr(hb, pos - hb)), nullptr, 16));
+        v.Int = static_cast<long long>(std::stoull(digits, nullptr, 16));
         if (c == '-') v.Int = -v.Int;
         return v;
       }
@@ -261,6 +284,7 @@ struct TReader::Parser {
       }
     }
     if (c == '(') {
+      const Nesting nesting(*this);
       ++pos;
       v.kind = TPropValue::vaList;
       while (true) {
@@ -292,6 +316,7 @@ struct TReader::Parser {
       return v;
     }
     if (c == '<') {
+      const Nesting nesting(*this);
       ++pos;
       v.kind = TPropValue::vaCollection;
       while (true) {
@@ -398,6 +423,7 @@ void TReader::ReadRoot(std::string_view text) {
   std::function<void(TComponent*, TWinControl*, TComponent*)> read_object = [&](TComponent* self, TWinControl* parent,
                                                                                 TComponent* enclosing) {
     if (!(p.PeekWord("object") || p.PeekWord("inherited") || p.PeekWord("inline"))) p.Fail("'object' expected");
+    const Parser::Nesting nesting(p);
     p.Ident(false);
     std::string name = p.Ident(false);
     std::string cls;

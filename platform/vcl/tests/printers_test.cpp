@@ -141,6 +141,10 @@ TEST_F(PrinterTest, EveryOperationOnTwoPdfPages) {
   EXPECT_FALSE(printer_->Printing());
   EXPECT_EQ(printer_->LastOutputFile(), dir_ + "/out.pdf");
   ASSERT_TRUE(Exists(dir_ + "/out.pdf"));
+  // A printed return is personal data: only its owner reads it.
+  struct stat st {};
+  ASSERT_EQ(::stat((dir_ + "/out.pdf").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
   EXPECT_EQ(c->CairoContext(), nullptr);  // no drawing outside a document
 
   if (!Exists(kPdfInfo))

@@ -96,6 +96,47 @@ TEST_F(Streaming, BadResourcesAreRefusedWithTheirPlace) {
   EXPECT_EQ(Application->ComponentCount(), 0);  // a failed form is freed
 }
 
+// Numbers beyond 64 bits and nesting beyond any form are refused with the
+// resource error and its line, never with an escaping exception or a blown stack.
+TEST_F(Streaming, HostileValuesAreRefusedWithTheirPlace) {
+  struct Case {
+    std::string text;
+    const char* message;
+  } cases[] = {
+      {"object F: TPlainForm\n  Tag = $EEEEEEEEEEEEEEEEEE\nend\n", "line 2: invalid number"},
+      {"object F: TPlainForm\n  Tag = 99999999999999999999999\nend\n", "line 2: invalid number"},
+      {"object F: TPlainForm\n  Tag = " + std::string(100000, '(') + "\nend\n", "line 2: nested more than 64"},
+      {"object F: TPlainForm\n  Tag = " +
+           [] {
+             std::string deep;
+             for (int i = 0; i < 10000; ++i) deep += "<item A = ";
+             return deep;
+           }() +
+           "\nend\n",
+       "line 2: nested more than 64"},
+      {"object F: TPlainForm\n" +
+           [] {
+             std::string deep;
+             for (int i = 0; i < 100; ++i) deep += "object B" + std::to_string(i) + ": TPanel\n";
+             return deep;
+           }(),
+       "line 65: nested more than 64"},
+  };
+  for (const auto& c : cases) {
+    RegisterResource("FORM", "TPlainForm", c.text);
+    try {
+      Create<TPlainForm>(Application);
+      ADD_FAILURE() << c.message;
+    } catch (const EReadError& e) {
+      EXPECT_NE(e.Message().find(c.message), std::string::npos) << e.Message();
+    }
+  }
+  // The widest numbers that fit are read.
+  TPlainForm* f = Load("object F: TPlainForm\n  Tag = $00000000FFFFFFFFFFFFFFFF\nend\n");
+  EXPECT_EQ(f->Tag, -1);
+  EXPECT_EQ(Application->ComponentCount(), 1);
+}
+
 TEST_F(Streaming, ResourcesByNameOrRootClassAndMissingOnes) {
   std::string_view text;
   EXPECT_TRUE(FindFormResource("TTestForm", &text));
