@@ -499,6 +499,7 @@ const TPropSetter* TClassInfo::FindProperty(const std::string& name) const {
 }
 
 TClassInfo& TClassRegistry::Add(const std::string& name, const std::string& parent) {
+  by_type_.clear();
   auto& slot = classes_[name];
   if (!slot) slot = std::make_unique<TClassInfo>();
   slot->Name = name;
@@ -515,14 +516,21 @@ const TClassInfo* TClassRegistry::Find(const std::string& name) const {
 
 const TClassInfo* TClassRegistry::ForObject(const TObject* object) const {
   if (object == nullptr) return nullptr;
-  if (const TClassInfo* exact = Find(object->ClassName());
-      exact != nullptr && exact->IsInstance && exact->IsInstance(object))
-    return exact;
+  // Objects of one dynamic type have one answer: a page class, which is not
+  // registered by name, is looked up through the registry once.
+  const std::type_index type(typeid(*object));
+  if (const auto known = by_type_.find(type); known != by_type_.end()) return known->second;
   const TClassInfo* best = nullptr;
-  for (const auto& [name, info] : classes_) {
-    if (info->IsInstance && info->IsInstance(object) && (best == nullptr || info->Depth > best->Depth))
-      best = info.get();
+  if (const TClassInfo* exact = Find(object->ClassName());
+      exact != nullptr && exact->IsInstance && exact->IsInstance(object)) {
+    best = exact;
+  } else {
+    for (const auto& [name, info] : classes_) {
+      if (info->IsInstance && info->IsInstance(object) && (best == nullptr || info->Depth > best->Depth))
+        best = info.get();
+    }
   }
+  by_type_.emplace(type, best);
   return best;
 }
 

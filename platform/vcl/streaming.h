@@ -93,6 +93,8 @@ class TClassRegistry {
  private:
   TClassRegistry();
   std::map<std::string, std::unique_ptr<TClassInfo>, TextLess> classes_;
+  // ForObject's answers by dynamic type, forgotten whenever a class is added.
+  mutable std::map<std::type_index, const TClassInfo*> by_type_;
 };
 
 // Names of an enumeration's values, in order, for reading identifiers.

@@ -238,10 +238,14 @@ void TFrameWnd::SetNavigatorImage(int type) {
   NavImageType = type;
   TCanvas* canvas = Image1->ImageCanvas();
   canvas->FillRect(canvas->ClipRect());
-  RegisterNavigatorImages();
-  TBitmap picture;
-  picture.LoadFromResourceName(NavigatorResourceOf(type));
-  Image1->Picture()->SetGraphic(&picture);
+  std::unique_ptr<TBitmap>& picture = navigator_pictures_[type];
+  if (picture == nullptr) {
+    RegisterNavigatorImages();
+    auto decoded = std::make_unique<TBitmap>();
+    decoded->LoadFromResourceName(NavigatorResourceOf(type));
+    picture = std::move(decoded);
+  }
+  Image1->Picture()->SetGraphic(picture.get());
   Image1->Refresh();
   Image1->Cursor = type >= 3 && type <= 15 ? crHandPoint : crDefault;
 }

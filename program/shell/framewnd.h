@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -193,6 +194,8 @@ class TFrameWnd : public TForm {
   bool leave_refused_ = false;
   // The last ShowPage found no page class for its index.
   bool page_missing_ = false;
+  // The navigator pictures, each decoded once, by picture type.
+  std::map<int, std::unique_ptr<TBitmap>> navigator_pictures_;
 };
 
 // The one interview frame of the program.

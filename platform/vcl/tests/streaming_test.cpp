@@ -169,4 +169,26 @@ TEST_F(Streaming, OtherLibrariesAddClassesAndProperties) {
   EXPECT_EQ(m->MaxLength, 8);
 }
 
+// An object's class is its most derived registered class, also when a
+// derived class is registered after the object was first looked up.
+TEST_F(Streaming, ObjectsFindTheirMostDerivedRegisteredClass) {
+  class TUnregistered : public TMarker {
+   public:
+    using TMarker::TMarker;
+  };
+  class TLater : public TEdit {
+   public:
+    using TEdit::TEdit;
+  };
+  TClassRegistry& registry = TClassRegistry::Instance();
+  RegisterComponentClass<TMarker>("TMarker", "TEdit");
+  TUnregistered unregistered(nullptr);
+  TLater later(nullptr);
+  EXPECT_EQ(registry.ForObject(&unregistered)->Name, "TMarker");
+  EXPECT_EQ(registry.ForObject(&unregistered)->Name, "TMarker");
+  EXPECT_EQ(registry.ForObject(&later)->Name, "TEdit");
+  RegisterComponentClass<TLater>("TLater", "TEdit");
+  EXPECT_EQ(registry.ForObject(&later)->Name, "TLater");
+}
+
 }  // namespace
