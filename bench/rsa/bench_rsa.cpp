@@ -5,6 +5,12 @@
 //   QoRsaExpPrivate/N : OpenSslBnModExp/N    (the same d^x mod n, no CRT)
 //   QoRsaExpPublic/N  : OpenSslPublic/N
 //   QoRsaGenKey/N     : OpenSslGenKey/N      (different prime constructions)
+// CrtVersusOpenSsl/N/K runs both private operations in alternating rounds on
+// one key, K = 0 a key of QoRsaGenKey (primes of unequal size), K = 1 a key of
+// OpenSSL (primes of equal size), after checking that both give the same
+// bytes. Its counters are the medians of the rounds: the CPU time per call of
+// each side and the ratio QoRsaExpCrt / OpenSSL with its lowest and highest
+// value.
 #include <benchmark/benchmark.h>
 #include <openssl/bn.h>
 #include <openssl/core_names.h>
@@ -12,9 +18,12 @@
 #include <openssl/param_build.h>
 #include <openssl/rsa.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "security/rsa/qorsa32.h"
@@ -86,7 +95,107 @@ Key& keyOf(int bits) {
   return keys.emplace(bits, std::move(k)).first->second;
 }
 
+// One key per size made by OpenSSL, its parts read back as bytes.
+Key& openSslKeyOf(int bits) {
+  static std::map<int, Key> keys;
+  auto it = keys.find(bits);
+  if (it != keys.end()) return it->second;
+  Key k;
+  k.pkey = EVP_RSA_gen(static_cast<unsigned>(bits));
+  require(k.pkey != nullptr, "EVP_RSA_gen");
+  auto part = [&](const char* name) {
+    BIGNUM* b = nullptr;
+    require(EVP_PKEY_get_bn_param(k.pkey, name, &b) == 1, "EVP_PKEY_get_bn_param");
+    Bytes v(static_cast<std::size_t>(BN_num_bytes(b)));
+    BN_bn2bin(b, v.data());
+    BN_free(b);
+    return v;
+  };
+  k.n = part(OSSL_PKEY_PARAM_RSA_N), k.e = part(OSSL_PKEY_PARAM_RSA_E), k.d = part(OSSL_PKEY_PARAM_RSA_D);
+  k.p = part(OSSL_PKEY_PARAM_RSA_FACTOR1), k.q = part(OSSL_PKEY_PARAM_RSA_FACTOR2);
+  k.dp = part(OSSL_PKEY_PARAM_RSA_EXPONENT1), k.dq = part(OSSL_PKEY_PARAM_RSA_EXPONENT2);
+  k.qinv = part(OSSL_PKEY_PARAM_RSA_COEFFICIENT1);
+  k.input.resize(k.n.size());
+  for (std::size_t i = 0; i < k.input.size(); ++i) k.input[i] = static_cast<unsigned char>(i * 131 + 7);
+  k.input[0] = 0x01;
+  return keys.emplace(bits, std::move(k)).first->second;
+}
+
 TQOCRY_UNIT unit(Bytes& b) { return TQOCRY_UNIT{static_cast<short>(b.size()), b.data()}; }
+
+Bytes withoutLeadingZeros(const unsigned char* p, std::size_t n) {
+  std::size_t i = 0;
+  while (i < n && p[i] == 0) ++i;
+  return Bytes(p + i, p + n);
+}
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const std::size_t m = v.size() / 2;
+  return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+}
+
+// Alternating rounds of QoRsaExpCrt and OpenSSL's private operation (raw, CRT)
+// on the same key and input; each benchmark iteration is one round.
+void CrtVersusOpenSslBench(benchmark::State& state) {
+  const int bits = static_cast<int>(state.range(0));
+  Key& k = state.range(1) == 0 ? keyOf(bits) : openSslKeyOf(bits);
+  const int batch = bits <= 1024 ? 16 : 4;
+  EVP_PKEY_CTX* ctx = EVP_PKEY_CTX_new(k.pkey, nullptr);
+  require(EVP_PKEY_decrypt_init(ctx) == 1 && EVP_PKEY_CTX_set_rsa_padding(ctx, RSA_NO_PADDING) == 1,
+          "EVP_PKEY_decrypt_init");
+  Bytes ours(k.n.size() + 2), theirs(k.n.size());
+  TQOCRY_UNIT x = unit(k.input), d = unit(k.d), p = unit(k.p), q = unit(k.q);
+  auto runOurs = [&] {
+    TQOCRY_UNIT o{0, ours.data()};
+    require(QoRsaExpCrt(&x, &d, &p, &q, &o) == 0, "QoRsaExpCrt");
+    return o.length;
+  };
+  auto runTheirs = [&] {
+    std::size_t len = theirs.size();
+    require(EVP_PKEY_decrypt(ctx, theirs.data(), &len, k.input.data(), k.input.size()) == 1, "EVP_PKEY_decrypt");
+    return len;
+  };
+  const short oursLength = runOurs();
+  const std::size_t theirsLength = runTheirs();
+  require(Bytes(ours.begin(), ours.begin() + oursLength) == withoutLeadingZeros(theirs.data(), theirsLength),
+          "the same result on both sides");
+
+  // The thread's CPU time: on a shared machine it leaves out the time the
+  // thread waits for a processor.
+  auto now = [] {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+  };
+  auto timed = [&](auto&& run) {
+    const double start = now();
+    for (int i = 0; i < batch; ++i) benchmark::DoNotOptimize(run());
+    return (now() - start) / batch;
+  };
+  std::vector<double> oursTimes, theirsTimes, ratios;
+  bool oursFirst = true;
+  for (auto _ : state) {
+    double a, b;
+    if (oursFirst) {
+      a = timed(runOurs);
+      b = timed(runTheirs);
+    } else {
+      b = timed(runTheirs);
+      a = timed(runOurs);
+    }
+    oursFirst = !oursFirst;
+    oursTimes.push_back(a);
+    theirsTimes.push_back(b);
+    ratios.push_back(a / b);
+  }
+  EVP_PKEY_CTX_free(ctx);
+  state.counters["qorsa_us"] = median(oursTimes);
+  state.counters["openssl_us"] = median(theirsTimes);
+  state.counters["ratio"] = median(ratios);
+  state.counters["ratio_min"] = *std::min_element(ratios.begin(), ratios.end());
+  state.counters["ratio_max"] = *std::max_element(ratios.begin(), ratios.end());
+}
 
 void QoRsaExpCrtBench(benchmark::State& state) {
   Key& k = keyOf(static_cast<int>(state.range(0)));
@@ -192,6 +301,11 @@ void OpenSslGenKeyBench(benchmark::State& state) {
 
 }  // namespace
 
+BENCHMARK(CrtVersusOpenSslBench)
+    ->Name("CrtVersusOpenSsl")
+    ->ArgsProduct({{1024, 2048}, {0, 1}})
+    ->Iterations(61)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(QoRsaExpCrtBench)->Name("QoRsaExpCrt")->Arg(1024)->Arg(2048)->Unit(benchmark::kMicrosecond);
 BENCHMARK(OpenSslPrivateCrtBench)->Name("OpenSslPrivateCrt")->Arg(1024)->Arg(2048)->Unit(benchmark::kMicrosecond);
 BENCHMARK(QoRsaExpPrivateBench)->Name("QoRsaExpPrivate")->Arg(1024)->Arg(2048)->Unit(benchmark::kMicrosecond);

@@ -94,7 +94,8 @@ QoDesStatus desCrypt(unsigned flags, const TQOCRY_UNIT* key, const TQOCRY_UNIT* 
   if (!readable(in)) return QODES_ERR_LENGTH;
   const int enc = direction(flags);
   if (enc == DES_DECRYPT && in->length % kBlock != 0) return QODES_ERR_LENGTH;
-  if (!readable(key) || key->length != kBlock) return QODES_ERR_LENGTH;
+  // Only the first 8 bytes of the key unit are used; a longer unit is fine.
+  if (!readable(key) || key->length < kBlock) return QODES_ERR_LENGTH;
 
   const int blocks = (in->length + kBlock - 1) / kBlock;
   const int outLength = blocks * kBlock;

@@ -43,7 +43,8 @@ typedef unsigned short QoDesStatus;
 #define QODES_WEAK_KEY 254        /* QoDesCheckKey: weak or semi-weak key half */
 
 /* Single DES, ECB (default) or CBC (0x200) over the input; the 8-byte IV is
- * chained in CBC and left alone in ECB. */
+ * chained in CBC and left alone in ECB. The key is the first 8 bytes of the
+ * key unit (a longer unit is accepted; a shorter one gives 0xA02). */
 QODES_API QoDesStatus QoDesCrypt(short flags, const TQOCRY_UNIT* key, const TQOCRY_UNIT* in, TQOCRY_UNIT* out,
                                  unsigned char iv[8]);
 

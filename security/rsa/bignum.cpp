@@ -130,10 +130,13 @@ Limb divLimbsByWord(Limb* q, const Limb* a, std::size_t n, Limb d) {
 }
 
 // Knuth's Algorithm D on 64-bit digits: u (m limbs) by v (n >= 2 limbs,
-// v[n-1] != 0, m >= n). q gets m - n + 1 limbs, r gets n limbs.
-void divLimbs(const Limb* u, std::size_t m, const Limb* v, std::size_t n, Limb* q, Limb* r) {
+// v[n-1] != 0, m >= n). q gets m - n + 1 limbs, r gets n limbs. The
+// normalised copies go to scratch (m + n + 1 limbs) when it is given.
+void divLimbs(const Limb* u, std::size_t m, const Limb* v, std::size_t n, Limb* q, Limb* r, Limb* scratch = nullptr) {
   const int s = __builtin_clzll(v[n - 1]);
-  Limbs vn(n), un(m + 1);
+  Limbs own(scratch == nullptr ? m + n + 1 : 0);
+  Limb* const vn = scratch != nullptr ? scratch : own.data();
+  Limb* const un = vn + n;
   for (std::size_t i = n - 1; i > 0; --i) vn[i] = s ? (v[i] << s) | (v[i - 1] >> (64 - s)) : v[i];
   vn[0] = v[0] << s;
   un[m] = s ? u[m - 1] >> (64 - s) : 0;
@@ -512,9 +515,41 @@ class PlainModulus {
   Limbs t_;
 };
 
-// Montgomery arithmetic for moduli of exactly K limbs (the RSA sizes): the
-// loops have fixed bounds, so the compiler unrolls them and keeps the carries
-// in registers. Same results as the general class.
+// Three-limb accumulator of the product-scanning loops: lo holds the low two
+// limbs, hi the carries above them.
+struct Accumulator {
+  DLimb lo = 0;
+  Limb hi = 0;
+};
+
+// acc += x * y
+[[gnu::always_inline]] inline void multiplyAdd(Accumulator& acc, Limb x, Limb y) {
+  const DLimb p = static_cast<DLimb>(x) * y;
+  acc.hi += __builtin_add_overflow(acc.lo, p, &acc.lo);
+}
+
+// acc += 2 * c
+[[gnu::always_inline]] inline void addTwice(Accumulator& acc, const Accumulator& c) {
+  const Limb h = (c.hi << 1) | static_cast<Limb>(c.lo >> 127);
+  acc.hi += h + __builtin_add_overflow(acc.lo, c.lo << 1, &acc.lo);
+}
+
+// Returns the lowest limb of acc and shifts acc down by one limb.
+[[gnu::always_inline]] inline Limb shiftOut(Accumulator& acc) {
+  const Limb low = static_cast<Limb>(acc.lo);
+  acc.lo = (acc.lo >> 64) | (static_cast<DLimb>(acc.hi) << 64);
+  acc.hi = 0;
+  return low;
+}
+
+// Montgomery arithmetic for moduli of exactly K limbs (the RSA sizes).
+// Multiply and square scan the product column by column with the reduction
+// folded in (each column adds its products and those of the reduction
+// multiples, which keeps the running sum in three registers); the square
+// forms each cross product once. Up to 17 limbs (the primes of keys up to
+// 2048 bits) the columns are unrolled. The reduction multiples and the
+// unreduced result live in the engine and are wiped when it goes, not after
+// each product. Same results as the general class.
 template <std::size_t K>
 class FixedMontgomery {
  public:
@@ -524,7 +559,13 @@ class FixedMontgomery {
     for (int i = 0; i < 6; ++i) inv *= 2 - n_[0] * inv;
     n0inv_ = ~inv + 1;
   }
-  ~FixedMontgomery() { wipe(t_, sizeof t_); }
+  ~FixedMontgomery() {
+    wipe(m_, sizeof m_);
+    wipe(v_, sizeof v_);
+    wipe(d_, sizeof d_);
+  }
+  FixedMontgomery(const FixedMontgomery&) = delete;
+  FixedMontgomery& operator=(const FixedMontgomery&) = delete;
 
   std::size_t size() const { return K; }
 
@@ -536,115 +577,95 @@ class FixedMontgomery {
     std::copy(r.mag.begin(), r.mag.end(), out);
   }
 
+  // a * 2^(-64K) mod n: a Montgomery product with 1.
   Number leave(const Limb* a) {
-    std::fill(t_, t_ + 2 * K, Limb{0});
-    std::copy(a, a + K, t_);
+    Limb one[K] = {1};
     Limb out[K];
-    reduce(out);
+    mul(out, a, one);
     Number r = fromLimbs(out, K);
     wipe(out, sizeof out);
     return r;
   }
 
-  // Coarsely integrated operand scanning: multiply and reduce row by row.
-  void mul(Limb* r, const Limb* a, const Limb* b) {
-    Limb t[K + 2] = {};
-    for (std::size_t i = 0; i < K; ++i) {
-      const Limb bi = b[i];
-      Limb carry = 0;
-      for (std::size_t j = 0; j < K; ++j) {
-        DLimb s = static_cast<DLimb>(a[j]) * bi + t[j] + carry;
-        t[j] = static_cast<Limb>(s);
-        carry = static_cast<Limb>(s >> 64);
-      }
-      DLimb s = static_cast<DLimb>(t[K]) + carry;
-      t[K] = static_cast<Limb>(s);
-      t[K + 1] = static_cast<Limb>(s >> 64);
-      const Limb m = t[0] * n0inv_;
-      s = static_cast<DLimb>(m) * n_[0] + t[0];
-      carry = static_cast<Limb>(s >> 64);
-      for (std::size_t j = 1; j < K; ++j) {
-        s = static_cast<DLimb>(m) * n_[j] + t[j] + carry;
-        t[j - 1] = static_cast<Limb>(s);
-        carry = static_cast<Limb>(s >> 64);
-      }
-      s = static_cast<DLimb>(t[K]) + carry;
-      t[K - 1] = static_cast<Limb>(s);
-      t[K] = t[K + 1] + static_cast<Limb>(s >> 64);
+  // r = a * b * 2^(-64K) mod n; r may be a or b. Not inlined: one copy of
+  // the unrolled code serves every call site and stays in the caches.
+  [[gnu::noinline]] void mul(Limb* r, const Limb* a, const Limb* b) {
+    Accumulator acc;
+    if constexpr (K <= 17) {
+#pragma GCC unroll 32
+      for (std::size_t i = 0; i < 2 * K - 1; ++i) mulColumn(acc, i, a, b);
+    } else {
+      for (std::size_t i = 0; i < 2 * K - 1; ++i) mulColumn(acc, i, a, b);
     }
-    finish(r, t, t[K]);
-    wipe(t, sizeof t);
+    v_[K - 1] = shiftOut(acc);
+    finish(r, static_cast<Limb>(acc.lo));
   }
 
-  void sqr(Limb* r, const Limb* a) {
-    Limb* t = t_;
-    for (std::size_t i = 0; i < 2 * K; ++i) t[i] = 0;
-    for (std::size_t i = 0; i + 1 < K; ++i) {
-      const Limb ai = a[i];
-      Limb carry = 0;
-      for (std::size_t j = i + 1; j < K; ++j) {
-        DLimb s = static_cast<DLimb>(ai) * a[j] + t[i + j] + carry;
-        t[i + j] = static_cast<Limb>(s);
-        carry = static_cast<Limb>(s >> 64);
-      }
-      t[i + K] = carry;
+  // r = a * a * 2^(-64K) mod n; r may be a.
+  [[gnu::noinline]] void sqr(Limb* r, const Limb* a) {
+    Accumulator acc;
+    if constexpr (K <= 17) {
+#pragma GCC unroll 32
+      for (std::size_t i = 0; i < 2 * K - 1; ++i) sqrColumn(acc, i, a);
+    } else {
+      for (std::size_t i = 0; i < 2 * K - 1; ++i) sqrColumn(acc, i, a);
     }
-    Limb top = 0;
-    for (std::size_t i = 0; i < 2 * K; ++i) {
-      const Limb v = t[i];
-      t[i] = (v << 1) | top;
-      top = v >> 63;
-    }
-    Limb carry = 0;
-    for (std::size_t i = 0; i < K; ++i) {
-      DLimb sq = static_cast<DLimb>(a[i]) * a[i];
-      DLimb s = static_cast<DLimb>(t[2 * i]) + static_cast<Limb>(sq) + carry;
-      t[2 * i] = static_cast<Limb>(s);
-      carry = static_cast<Limb>(s >> 64);
-      s = static_cast<DLimb>(t[2 * i + 1]) + static_cast<Limb>(sq >> 64) + carry;
-      t[2 * i + 1] = static_cast<Limb>(s);
-      carry = static_cast<Limb>(s >> 64);
-    }
-    reduce(r);
+    v_[K - 1] = shiftOut(acc);
+    finish(r, static_cast<Limb>(acc.lo));
   }
 
  private:
-  // r = t_ * 2^(-64K) mod n.
-  void reduce(Limb* r) {
-    Limb* t = t_;
-    Limb top = 0;
-    for (std::size_t i = 0; i < K; ++i) {
-      const Limb m = t[i] * n0inv_;
-      Limb carry = 0;
-      for (std::size_t j = 0; j < K; ++j) {
-        DLimb s = static_cast<DLimb>(m) * n_[j] + t[i + j] + carry;
-        t[i + j] = static_cast<Limb>(s);
-        carry = static_cast<Limb>(s >> 64);
-      }
-      DLimb s = static_cast<DLimb>(t[i + K]) + carry + top;
-      t[i + K] = static_cast<Limb>(s);
-      top = static_cast<Limb>(s >> 64);
+  // The reduction part of column i: adds m[j] * n[i - j] for the multiples
+  // known so far, then either makes the column's low limb zero with a new
+  // multiple (i < K) or emits it as a limb of the result.
+  [[gnu::always_inline]] void reduceColumn(Accumulator& acc, std::size_t i) {
+    const std::size_t from = i < K ? 0 : i - K + 1, to = i < K ? i : K;
+#pragma GCC unroll 32
+    for (std::size_t j = from; j < to; ++j) multiplyAdd(acc, m_[j], n_[i - j]);
+    if (i < K) {
+      m_[i] = static_cast<Limb>(acc.lo) * n0inv_;
+      multiplyAdd(acc, m_[i], n_[0]);
+      shiftOut(acc);
+    } else {
+      v_[i - K] = shiftOut(acc);
     }
-    finish(r, t + K, top);
   }
 
-  // r = v - n when v (with its carry limb) is at least n, else v.
-  void finish(Limb* r, const Limb* v, Limb top) {
-    Limb d[K];
+  [[gnu::always_inline]] void mulColumn(Accumulator& acc, std::size_t i, const Limb* a, const Limb* b) {
+    const std::size_t from = i < K ? 0 : i - K + 1, to = i < K ? i + 1 : K;
+#pragma GCC unroll 32
+    for (std::size_t j = from; j < to; ++j) multiplyAdd(acc, a[j], b[i - j]);
+    reduceColumn(acc, i);
+  }
+
+  [[gnu::always_inline]] void sqrColumn(Accumulator& acc, std::size_t i, const Limb* a) {
+    const std::size_t from = i < K ? 0 : i - K + 1;
+    Accumulator cross;
+#pragma GCC unroll 32
+    for (std::size_t j = from; j < i - j; ++j) multiplyAdd(cross, a[j], a[i - j]);
+    addTwice(acc, cross);
+    if (i % 2 == 0) multiplyAdd(acc, a[i / 2], a[i / 2]);
+    reduceColumn(acc, i);
+  }
+
+  // r = v - n when v (with its carry limb) is at least n, else v; chosen
+  // without a branch.
+  void finish(Limb* r, Limb top) {
     Limb borrow = 0;
     for (std::size_t i = 0; i < K; ++i) {
-      const Limb vi = v[i], ni = n_[i];
-      d[i] = vi - ni - borrow;
-      borrow = (vi < ni) || (vi - ni < borrow) ? 1 : 0;
+      const DLimb t = static_cast<DLimb>(v_[i]) - n_[i] - borrow;
+      d_[i] = static_cast<Limb>(t);
+      borrow = static_cast<Limb>(t >> 64) & 1;
     }
-    const bool keep = top == 0 && borrow != 0;
-    for (std::size_t i = 0; i < K; ++i) r[i] = keep ? v[i] : d[i];
-    wipe(d, sizeof d);
+    const Limb keep = Limb{0} - static_cast<Limb>(top == 0 && borrow != 0);
+    for (std::size_t i = 0; i < K; ++i) r[i] = (v_[i] & keep) | (d_[i] & ~keep);
   }
 
   Limb n_[K];
   Limb n0inv_;
-  Limb t_[2 * K];
+  Limb m_[K];  // the reduction multiples of the current product
+  Limb v_[K];  // the product before the final subtraction
+  Limb d_[K];  // v - n
 };
 
 std::size_t windowBits(std::size_t exponentBits) {
@@ -777,6 +798,193 @@ Number extendedGcd(Context& ctx, const Number& x, const Number& y, Number* xd, N
   return u;
 }
 
+namespace {
+
+// A non-negative number in a fixed buffer of the inverse's work space.
+struct Span {
+  Limb* p;
+  std::size_t n;  // limbs in use, no leading zero limb
+  void trim() {
+    while (n > 0 && p[n - 1] == 0) --n;
+  }
+};
+
+// r = w * a (r has room for a.n + 1 limbs).
+void mulWord(Span& r, const Span& a, Limb w) {
+  Limb carry = 0;
+  for (std::size_t i = 0; i < a.n; ++i) {
+    const DLimb t = static_cast<DLimb>(a.p[i]) * w + carry;
+    r.p[i] = static_cast<Limb>(t);
+    carry = static_cast<Limb>(t >> 64);
+  }
+  r.p[a.n] = carry;
+  r.n = a.n + 1;
+  r.trim();
+}
+
+// r = a + b (r has room for max + 1 limbs; r may be a).
+void addSpans(Span& r, const Span& a, const Span& b) {
+  const Span& big = a.n >= b.n ? a : b;
+  const Span& small = a.n >= b.n ? b : a;
+  r.p[big.n] = addLimbs(r.p, big.p, big.n, small.p, small.n);
+  r.n = big.n + 1;
+  r.trim();
+}
+
+// r = a - b for a >= b.
+void subSpans(Span& r, const Span& a, const Span& b) {
+  subLimbs(r.p, a.p, a.n, b.p, b.n);
+  r.n = a.n;
+  r.trim();
+}
+
+// The 62 bits of x from bit `shift` up.
+std::int64_t bitsAt(const Span& x, std::size_t shift) {
+  const std::size_t w = shift / 64, b = shift % 64;
+  if (w >= x.n) return 0;
+  DLimb v = x.p[w];
+  if (w + 1 < x.n) v |= static_cast<DLimb>(x.p[w + 1]) << 64;
+  return static_cast<std::int64_t>(static_cast<Limb>(v >> b) & (~Limb{0} >> 2));
+}
+
+std::size_t bitLength(const Span& x) { return x.n == 0 ? 0 : 64 * x.n - __builtin_clzll(x.p[x.n - 1]); }
+
+}  // namespace
+
+bool inverseModulo(Context& ctx, const Number& x, const Number& y, Number* inverse) {
+  // Lehmer's extended Euclid (Knuth, vol. 2, 4.5.2, Algorithm L) on the
+  // magnitudes, keeping only the cofactor of x. Euclid's cofactors alternate
+  // in sign, so it is kept as a magnitude with the parity of its index, and a
+  // step of the cosequence adds magnitudes. All buffers are carved from one
+  // block before the first step.
+  const std::size_t room = x.mag.size() + y.mag.size() + 4;
+  Limbs space(10 * room);
+  Span u{space.data(), 0}, v{u.p + room, 0}, s1{v.p + room, 0}, s2{s1.p + room, 0};
+  Span t1{s2.p + room, 0}, t2{t1.p + room, 0}, t3{t2.p + room, 0}, t4{t3.p + room, 0};
+  Limb* const divScratch = t4.p + room;  // two blocks
+  std::copy(x.mag.begin(), x.mag.end(), u.p);
+  u.n = x.mag.size();
+  std::copy(y.mag.begin(), y.mag.end(), v.p);
+  v.n = y.mag.size();
+  s1.p[0] = 1;
+  s1.n = 1;
+  bool odd = false;  // the index of s1 in Euclid's sequence is odd
+
+  while (v.n != 0) {
+    // The leading 62 bits of the larger, and the other's bits at the same
+    // place. With 62 bits every term below stays inside 64-bit signed
+    // arithmetic: the cosequence values are at most 2^62 in magnitude.
+    const std::size_t top = std::max(bitLength(u), bitLength(v));
+    const std::size_t shift = top > 62 ? top - 62 : 0;
+    std::int64_t uh = bitsAt(u, shift), vh = bitsAt(v, shift);
+    std::int64_t a = 1, b = 0, c = 0, d = 1;
+    std::size_t steps = 0;
+    for (;;) {
+      const std::int64_t n1 = uh + a, d1 = vh + c, n2 = uh + b, d2 = vh + d;
+      if (d1 <= 0 || d2 <= 0 || n1 < 0 || n2 < 0) break;
+      // The quotient is mostly small: below 2 it is found by comparison, and
+      // the second quotient is checked by a product, not a division.
+      std::int64_t q;
+      if (n1 < d1)
+        q = 0;
+      else if (n1 - d1 < d1)
+        q = 1;
+      else
+        q = static_cast<std::int64_t>(static_cast<Limb>(n1) / static_cast<Limb>(d1));
+      // q = floor(n2 / d2) exactly when q*d2 <= n2 < q*d2 + d2.
+      const DLimb below = static_cast<DLimb>(static_cast<Limb>(q)) * static_cast<Limb>(d2);
+      if (below > static_cast<DLimb>(n2) || static_cast<DLimb>(n2) - below >= static_cast<DLimb>(d2)) break;
+      std::int64_t t = a - q * c;
+      a = c;
+      c = t;
+      t = b - q * d;
+      b = d;
+      d = t;
+      t = uh - q * vh;
+      uh = vh;
+      vh = t;
+      ++steps;
+    }
+    if (b == 0) {
+      // One step at full precision: u, v = v, u mod v; s1, s2 = s2, s1 + q*s2.
+      Span q{t1.p, 0}, r{t2.p, 0};
+      if (u.n < v.n || (u.n == v.n && compareLimbs(u.p, v.p, u.n) < 0)) {
+        std::copy(u.p, u.p + u.n, r.p);
+        r.n = u.n;
+      } else if (v.n == 1) {
+        r.p[0] = divLimbsByWord(q.p, u.p, u.n, v.p[0]);
+        r.n = 1;
+        q.n = u.n;
+      } else {
+        divLimbs(u.p, u.n, v.p, v.n, q.p, r.p, divScratch);
+        q.n = u.n - v.n + 1;
+        r.n = v.n;
+      }
+      q.trim();
+      r.trim();
+      Span next{t3.p, 0};
+      if (q.n != 0 && s2.n != 0) {
+        mulLimbs(t4.p, q.p, q.n, s2.p, s2.n);
+        Span prod{t4.p, q.n + s2.n};
+        prod.trim();
+        addSpans(next, s1, prod);
+      } else {
+        std::copy(s1.p, s1.p + s1.n, next.p);
+        next.n = s1.n;
+      }
+      // Rotate the buffers: u <- v, v <- r, s1 <- s2, s2 <- next.
+      std::swap(u, v);
+      std::swap(v, t2);
+      v.n = r.n;
+      std::swap(s1, s2);
+      std::swap(s2, t3);
+      s2.n = next.n;
+      odd = !odd;
+      continue;
+    }
+    // Apply the cosequence: u' = a*u + b*v, v' = c*u + d*v, where each pair
+    // has opposite signs and the results are not negative; the cofactors'
+    // magnitudes combine with the magnitudes of a, b, c, d.
+    auto magnitude = [](std::int64_t v) { return v < 0 ? Limb{0} - static_cast<Limb>(v) : static_cast<Limb>(v); };
+    auto combine = [&](Span& out, std::int64_t ca, std::int64_t cb, Span& scratchA, Span& scratchB) {
+      mulWord(scratchA, u, magnitude(ca));
+      mulWord(scratchB, v, magnitude(cb));
+      if (cb <= 0)
+        subSpans(out, scratchA, scratchB);
+      else
+        subSpans(out, scratchB, scratchA);
+    };
+    auto cofactor = [&](Span& out, std::int64_t ca, std::int64_t cb, Span& scratchA, Span& scratchB) {
+      mulWord(scratchA, s1, magnitude(ca));
+      mulWord(scratchB, s2, magnitude(cb));
+      addSpans(out, scratchA, scratchB);
+    };
+    Span nu{t3.p, 0}, nv{t4.p, 0};
+    combine(nu, a, b, t1, t2);
+    combine(nv, c, d, t1, t2);
+    std::swap(u, nu);
+    std::swap(v, nv);
+    t3 = nu;
+    t4 = nv;
+    Span ns1{t3.p, 0}, ns2{t4.p, 0};
+    cofactor(ns1, a, b, t1, t2);
+    cofactor(ns2, c, d, t1, t2);
+    std::swap(s1, ns1);
+    std::swap(s2, ns2);
+    t3 = ns1;
+    t4 = ns2;
+    if (steps % 2 != 0) odd = !odd;
+  }
+
+  if (!(u.n == 1 && u.p[0] == 1)) return false;
+  Number r = fromLimbs(s1.p, s1.n, odd);
+  if (x.neg) r = negate(std::move(r));
+  if (r.neg || r.isZero()) r = add(r, absolute(y));
+  (void)ctx;
+  if (inverse != nullptr) *inverse = std::move(r);
+  return true;
+}
+
 bool CrtPlan::setup(Context& ctx, const std::vector<Number>& moduli) {
   moduli_.clear();
   inverse_.clear();
@@ -789,8 +997,7 @@ bool CrtPlan::setup(Context& ctx, const std::vector<Number>& moduli) {
   for (std::size_t i = 1; i < moduli.size(); ++i) {
     for (std::size_t j = 0; j < i; ++j) {
       Number inv;
-      Number g = extendedGcd(ctx, moduli[j], moduli[i], &inv, nullptr);
-      if (!g.isOne()) return false;
+      if (!inverseModulo(ctx, moduli[j], moduli[i], &inv)) return false;
       inverse[i].push_back(std::move(inv));
     }
   }
@@ -821,6 +1028,15 @@ Number CrtPlan::combine(Context& ctx, const std::vector<Number>& residues) const
 // ---------------------------------------------------------------------------
 // Built-in generator
 // ---------------------------------------------------------------------------
+SwbGenerator::SwbGenerator() {
+  static const SwbGenerator seededWithZero = [] {
+    SwbGenerator g{Unseeded{}};
+    g.seed(0);
+    return g;
+  }();
+  *this = seededWithZero;
+}
+
 void SwbGenerator::seed(std::uint32_t s) {
   borrow_ = 0;
   position_ = 0;

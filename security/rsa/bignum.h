@@ -9,7 +9,8 @@
 // (in 32-bit words, from the byte length the call derives from its operands),
 // the overflow check and the error number. The first failing operation records
 // its error number and unwinds to the Context's run(); nothing after it runs,
-// so the first error survives to the end of the call.
+// so the first error survives to the end of the call. (QoRsaExpCrt gives each
+// of its two exponentiations a Context of its own, so that they share nothing.)
 #ifndef QORSA_BIGNUM_H
 #define QORSA_BIGNUM_H
 
@@ -88,11 +89,15 @@ class Number {
 // Built-in generator: subtract-with-borrow with lags 37 and 24.
 class SwbGenerator {
  public:
-  SwbGenerator() { seed(0); }
+  // Seeded with 0 (the state is worked out once per process and copied).
+  SwbGenerator();
   void seed(std::uint32_t s);
   std::uint32_t draw();
 
  private:
+  struct Unseeded {};
+  explicit SwbGenerator(Unseeded) {}
+
   std::uint32_t word_[37]{};
   std::uint32_t borrow_ = 0;
   int position_ = 0;
@@ -162,6 +167,11 @@ Number modExp(Context& ctx, const Number& x, const Number& y, const Number& n);
 // which, when the gcd is 1, is the inverse of x modulo y in 1 .. y. With yd
 // given it receives (gcd - x*xd) / y.
 Number extendedGcd(Context& ctx, const Number& x, const Number& y, Number* xd, Number* yd);
+
+// The inverse of x modulo |y| as extendedGcd gives it (in 1 .. |y|), by
+// Lehmer's algorithm in one block of work space allocated up front; false,
+// with *inverse untouched, when gcd(|x|, |y|) is not 1.
+bool inverseModulo(Context& ctx, const Number& x, const Number& y, Number* inverse);
 
 // Chinese-remainder combination (Garner) for k >= 2 pairwise coprime moduli,
 // each at least 2.

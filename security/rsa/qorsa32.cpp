@@ -72,21 +72,35 @@ extern "C" QORSA_API QoRsaStatus QoRsaExpCrt(const TQOCRY_UNIT* base, const TQOC
   if (!validInput(base) || !validInput(d) || !validInput(p) || !validInput(q) || !validOutput(out))
     return QORSA_ERR_ARITH;
   try {
-    Context ctx(lengthOf(p) + lengthOf(q) + 16);
-    Number w;
-    const int error = ctx.run([&] {
-      const Number x = readUnit(ctx, base);
+    const std::size_t length = lengthOf(p) + lengthOf(q) + 16;
+    Context ctx(length);
+    Number x, pp, qq, dp, dq, m1, m2, w;
+    int error = ctx.run([&] {
+      x = readUnit(ctx, base);
       const Number dd = readUnit(ctx, d);
-      const Number pp = readUnit(ctx, p);
-      const Number qq = readUnit(ctx, q);
-      const Number dp = reduceExponent(ctx, dd, pp);
-      const Number dq = reduceExponent(ctx, dd, qq);
-      const Number m1 = modExp(ctx, x, dp, pp);
-      const Number m2 = modExp(ctx, x, dq, qq);
-      CrtPlan plan;
-      if (!plan.setup(ctx, {pp, qq})) ctx.fail(kBadParameters);  // p or q below 2, or not coprime
-      w = plan.combine(ctx, {m1, m2});
+      pp = readUnit(ctx, p);
+      qq = readUnit(ctx, q);
+      dp = reduceExponent(ctx, dd, pp);
+      dq = reduceExponent(ctx, dd, qq);
     });
+    // The two exponentiations share nothing (each has its own work space and
+    // only reads the operands), so they could run side by side; the first
+    // error in the order m1, m2 is the call's.
+    if (error == kNoError) {
+      Context first(length);
+      error = first.run([&] { m1 = modExp(first, x, dp, pp); });
+    }
+    if (error == kNoError) {
+      Context second(length);
+      error = second.run([&] { m2 = modExp(second, x, dq, qq); });
+    }
+    if (error == kNoError) {
+      error = ctx.run([&] {
+        CrtPlan plan;
+        if (!plan.setup(ctx, {pp, qq})) ctx.fail(kBadParameters);  // p or q below 2, or not coprime
+        w = plan.combine(ctx, {m1, m2});
+      });
+    }
     if (error == kNoError) writeUnit(w, out);
     return statusOf(error);
   } catch (const std::bad_alloc&) {

@@ -63,8 +63,8 @@ TEST(QoDesCrypt, RaggedEncryptionIsCompletedWithZeros) {
 
 TEST(QoDesCrypt, ChecksEveryLength) {
   Bytes iv = kIv;
-  // Key of the wrong length.
-  for (size_t n : {0, 7, 9, 16})
+  // A key unit shorter than one DES key.
+  for (size_t n : {0, 1, 7})
     EXPECT_EQ(single(0x101, pattern(n, 3), pattern(8, 1), iv.data(), 8).status, QODES_ERR_LENGTH) << n;
   for (size_t n : {0, 8, 15, 17, 24})
     EXPECT_EQ(dbl(0x101, pattern(n, 3), pattern(8, 1), iv.data(), 8).status, QODES_ERR_LENGTH) << n;
@@ -118,6 +118,47 @@ TEST(QoDesCrypt, OldEntryBehavesTheSame) {
     EXPECT_EQ(o1.length, o2.length);
     EXPECT_EQ(toHex(iv1), toHex(iv2));
   }
+}
+
+TEST(QoDesCrypt, LongKeyUnitUsesItsFirstEightBytes) {
+  // Against libcrypto's DES under the first 8 bytes alone, through both
+  // entries, in both directions and both modes.
+  const Bytes in = pattern(24, 9);
+  for (size_t n : {9, 16, 24}) {
+    const Bytes longKey = concat(kKey, pattern(n - 8, 10));
+    DES_cblock kb;
+    std::memcpy(kb, kKey.data(), 8);
+    DES_key_schedule ks;
+    DES_set_key_unchecked(&kb, &ks);
+    for (unsigned short flags : {0x101, 0x102, 0x201, 0x202}) {
+      const int enc = (flags & 0x002) ? DES_DECRYPT : DES_ENCRYPT;
+      Bytes expected(in.size());
+      DES_cblock chain;
+      std::memcpy(chain, kIv.data(), 8);
+      if (flags & 0x200) {
+        DES_ncbc_encrypt(in.data(), expected.data(), static_cast<long>(in.size()), &ks, &chain, enc);
+      } else {
+        for (size_t off = 0; off < in.size(); off += 8) {
+          DES_cblock block;
+          std::memcpy(block, in.data() + off, 8);
+          DES_ecb_encrypt(&block, reinterpret_cast<DES_cblock*>(expected.data() + off), &ks, enc);
+        }
+      }
+      Bytes iv1 = kIv, iv2 = kIv, key = longKey, src = in, out1(24), out2(24);
+      TQOCRY_UNIT k = unit(key), i = unit(src), o1 = unit(out1), o2 = unit(out2);
+      ASSERT_EQ(QoDesCrypt(static_cast<short>(flags), &k, &i, &o1, iv1.data()), QODES_OK) << n << " " << flags;
+      ASSERT_EQ(QoDesCryptOld(flags, &k, &i, &o2, iv2.data()), QODES_OK) << n << " " << flags;
+      EXPECT_EQ(toHex(out1), toHex(expected)) << n << " " << flags;
+      EXPECT_EQ(toHex(out2), toHex(expected)) << n << " " << flags;
+      EXPECT_EQ(o1.length, 24);
+      EXPECT_EQ(o2.length, 24);
+    }
+  }
+  // Seven bytes are not a key, through either entry.
+  Bytes shortKey = pattern(7, 3), src = in, out(24), iv = kIv;
+  TQOCRY_UNIT k = unit(shortKey), i = unit(src), o = unit(out);
+  EXPECT_EQ(QoDesCrypt(0x101, &k, &i, &o, iv.data()), QODES_ERR_LENGTH);
+  EXPECT_EQ(QoDesCryptOld(0x101, &k, &i, &o, iv.data()), QODES_ERR_LENGTH);
 }
 
 // ---------------------------------------------------------------- chaining and IV

@@ -118,10 +118,19 @@ TEST(BigNumCrossCheck, GcdAndInverseMatchOpenSsl) {
       ASSERT_EQ(text(gcd), text(eg.get())) << w;
       // x*xd + y*yd = gcd always.
       ASSERT_EQ(text(add(multiplyUnchecked(x, inv), multiplyUnchecked(y, other))), text(gcd));
+      // Lehmer's inverse agrees with the plain extended Euclid, and fails
+      // exactly when there is no inverse.
+      Number lehmer(12345);
+      bool invertible = false;
+      ASSERT_EQ(ctx.run([&] { invertible = inverseModulo(ctx, x, y, &lehmer); }), 0);
+      ASSERT_EQ(invertible, gcd.isOne()) << w;
       if (gcd.isOne()) {
         Bn ei(BN_mod_inverse(nullptr, toBn(x).get(), toBn(y).get(), bctx.get()));
         ASSERT_TRUE(ei);
         ASSERT_EQ(text(inv), text(ei.get())) << w;
+        ASSERT_EQ(text(lehmer), text(inv)) << w;
+      } else {
+        ASSERT_EQ(text(lehmer), text(Number(12345))) << w;
       }
     }
   }
