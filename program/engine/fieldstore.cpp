@@ -20,6 +20,9 @@ namespace {
 FormViewSink* formView = nullptr;
 AskYesNoHook askYesNo;
 
+// The lent marks of the area's cells, by field id (only area ids are ever set).
+bool areaCellLent[FieldCount + 1] = {};
+
 unsigned char sharedEmptyText[1] = {0};
 constexpr std::size_t ShortStrBlockSize = 256;
 constexpr std::size_t MaxTextLength = 255;
@@ -259,6 +262,7 @@ void ClearCell(TFieldCell& cell) {
 void ClearField(int id) {
   if (FieldStore != nullptr && IsValidFieldId(id)) {
     ClearCell(Cell(id));
+    areaCellLent[id] = false;
   }
 }
 
@@ -266,10 +270,29 @@ void ZeroCurrentRecordArea() {
   if (FieldStore == nullptr) {
     return;
   }
+  // The store's own pointers are freed; a lent one stays with its record.
+  for (int first : {CurrentRecordFirst, CurrentRecordExtraFirst}) {
+    const int last = first == CurrentRecordFirst ? CurrentRecordLast : CurrentRecordExtraLast;
+    for (int id = first; id <= last; ++id) {
+      if (!areaCellLent[id] && HoldsPointer(Cell(id).Kind)) {
+        ClearCell(Cell(id));
+      }
+      areaCellLent[id] = false;
+    }
+  }
   std::memset(&Cell(CurrentRecordFirst), 0, sizeof(TFieldCell) * (CurrentRecordLast - CurrentRecordFirst + 1));
   std::memset(&Cell(CurrentRecordExtraFirst), 0,
               sizeof(TFieldCell) * (CurrentRecordExtraLast - CurrentRecordExtraFirst + 1));
 }
+
+void SetAreaCellLent(int id, bool lent) {
+  if (id >= CurrentRecordFirst && id <= CurrentRecordExtraLast &&
+      (id <= CurrentRecordLast || id >= CurrentRecordExtraFirst)) {
+    areaCellLent[id] = lent;
+  }
+}
+
+bool AreaCellLent(int id) { return IsValidFieldId(id) && areaCellLent[id]; }
 
 void ClearFieldStore() {
   std::fill(std::begin(CarExpenseMethods), std::end(CarExpenseMethods), false);
@@ -277,7 +300,8 @@ void ClearFieldStore() {
   if (FieldStore == nullptr) {
     return;
   }
-  // The area may share its pointers with worksheet records: zero it, free nothing.
+  // The area first: it frees what the store owns there and leaves lent
+  // pointers to the worksheet sets, which are freed with their fields below.
   ZeroCurrentRecordArea();
   for (int id = 1; id <= FieldCount; ++id) {
     ClearField(id);
@@ -320,8 +344,12 @@ void SetFieldKind(int id, TFieldKind kind) {
   }
   // Bytes kept in place never turn into a pointer, and a pointer never turns
   // into a number or a text; numbers keep their value between kinds 1 to 3.
-  if (HoldsPointer(old) != HoldsPointer(kind) && old != fkNone) {
+  // A cell of kind 0 reads its text through a pointer, so it keeps no bytes.
+  if ((HoldsPointer(old) != HoldsPointer(kind) && old != fkNone) || kind == fkNone) {
     std::memset(cell.Value, 0, sizeof cell.Value);
+  }
+  if (HoldsPointer(old)) {
+    areaCellLent[id] = false;
   }
   cell.Kind = kind;
 }
@@ -383,6 +411,7 @@ void SetFieldStr(int id, const std::string& text, bool view) {
     ReportFieldKindError(id, "SetFieldStr");
     return;
   }
+  areaCellLent[id] = false;  // the cell holds a text of its own, or none
   if (view) {
     ViewText(id, text);
   }
@@ -390,6 +419,9 @@ void SetFieldStr(int id, const std::string& text, bool view) {
 
 void SetFieldLst(int id, TStringList* list) {
   if (TFieldCell* cell = WritableCell(id, fkList, IsList, "SetFieldLst")) {
+    if (CellPointer<TStringList>(*cell) != list) {
+      areaCellLent[id] = false;
+    }
     SetCellPointer(*cell, list);
   }
 }

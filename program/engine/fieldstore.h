@@ -79,7 +79,16 @@ constexpr int CurrentRecordFirst = 710;
 constexpr int CurrentRecordLast = 749;
 constexpr int CurrentRecordExtraFirst = 1100;
 constexpr int CurrentRecordExtraLast = 1199;
+// Empties the area. A text, list or worksheet set in an area cell belongs to
+// the store, which frees it here, unless the cell is lent: it shares its
+// pointer with a worksheet record of an open instance, which owns it.
 void ZeroCurrentRecordArea();
+// Marks whether an area cell shares its pointer with a worksheet record (the
+// worksheet routines do, when they copy a record's cell into the area or hand
+// the area's cell to a record). A setter that gives the cell a pointer of its
+// own, and ZeroCurrentRecordArea, end the loan.
+void SetAreaCellLent(int id, bool lent);
+bool AreaCellLent(int id);
 
 // Text blocks of long texts: a length byte and up to 255 characters in a
 // 256-byte block; the empty text is one shared block that is never freed.

@@ -332,3 +332,43 @@ void TransformFile(const std::string& inputName, const std::string& outputName, 
   OPENSSL_cleanse(block, sizeof block);
   output.Close();
 }
+
+std::string TransformBytes(const std::string& input, const TCipherKey& key, bool encipher) {
+  const TTripleDes cipher(key, encipher);
+  const std::size_t size = input.size();
+  std::string output;
+  std::uint8_t block[8];
+  if (encipher) {
+    output.reserve((size / 8 + 1) * 8);
+    for (std::size_t at = 0; at + 8 <= size; at += 8) {
+      std::memcpy(block, input.data() + at, 8);
+      cipher.Block(block);
+      output.append(reinterpret_cast<const char*>(block), 8);
+    }
+    // The last block: the 0 to 7 remaining bytes, zero-filled, their count last.
+    const std::size_t rest = size % 8;
+    std::memset(block, 0, sizeof block);
+    std::memcpy(block, input.data() + (size - rest), rest);
+    block[7] = static_cast<std::uint8_t>(rest);
+    cipher.Block(block);
+    output.append(reinterpret_cast<const char*>(block), 8);
+  } else {
+    if (size < 8) {
+      throw ECipherException(InvalidFileFormat);
+    }
+    // Bytes beyond the last whole block are ignored.
+    const std::size_t last = (size / 8 - 1) * 8;
+    output.reserve(last + 8);
+    for (std::size_t at = 0; at < last; at += 8) {
+      std::memcpy(block, input.data() + at, 8);
+      cipher.Block(block);
+      output.append(reinterpret_cast<const char*>(block), 8);
+    }
+    std::memcpy(block, input.data() + last, 8);
+    cipher.Block(block);
+    // A wrong key leaves any count in the last byte: never more than the block.
+    output.append(reinterpret_cast<const char*>(block), std::min<std::size_t>(block[7], 8));
+  }
+  OPENSSL_cleanse(block, sizeof block);
+  return output;
+}

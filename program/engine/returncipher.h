@@ -60,3 +60,7 @@ TCipherKey KeyFromText(const std::string& text);
 // ECipherException; a file that cannot be opened or created, or a failed
 // write, raises EInOutError with the system's error code.
 void TransformFile(const std::string& inputName, const std::string& outputName, const TCipherKey& key, bool encipher);
+
+// The same transform in memory: the enciphered or deciphered bytes of `input`.
+// An input too short to decipher raises ECipherException.
+std::string TransformBytes(const std::string& input, const TCipherKey& key, bool encipher);

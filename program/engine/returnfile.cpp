@@ -1,6 +1,7 @@
 #include "program/engine/returnfile.h"
 
 #include <fcntl.h>
+#include <openssl/crypto.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,8 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "platform/rtl/sysutils.h"
@@ -42,6 +45,7 @@
 //
 // In a worksheet record of kind 4, 7 or 8 the first 8 value bytes hold a
 // pointer in memory; they are written as zeros and never read as a pointer.
+// The file is enciphered and deciphered as a whole in memory (returncipher.h).
 
 const char ReturnSignature[] = "Electronic Sennick 2001 for Corvath Revenue Commission ";
 const char PreviousReturnSignature[] = "Electronic Sennick 2000 for Corvath Revenue Commission ";
@@ -52,6 +56,27 @@ std::string ReturnFileName;
 std::string ReturnKeyText;
 std::string TypedTaxFileNumber;
 bool ReturnFileLoaded = false;
+
+namespace {
+
+int SystemOpen(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+
+}  // namespace
+
+const ReturnFileOperations SystemFileOperations = {SystemOpen, ::read, ::write, ::fsync, ::close, ::rename, ::unlink};
+ReturnFileOperations ReturnFileOps = SystemFileOperations;
+
+// No return file comes near this size. A return holds at most 1299 fields; the
+// largest record of an ordinary field is a text of 255 characters, 4 + 1 + 1 +
+// 255 bytes, so all 1299 take at most 339,039 bytes. Lists and worksheet sets
+// have no limit in the format (an int32 count) and instances are numbered in
+// 16 bits, which would allow gigabytes; what bounds them is what a person
+// enters. An instance fills at most the 140 fields of the current-record area,
+// each at most an 18-byte record and a 255-character text: 140 x 274 = 38,360
+// bytes, and a thousand instances in all (rental properties, payments, assets,
+// dependants together) take 38.4 MB. With the fields, their grid lists and room
+// to spare, 64 MiB: a larger file is refused before a byte of it is read.
+const std::size_t MaxReturnFileSize = std::size_t{64} << 20;
 
 namespace {
 
@@ -96,7 +121,7 @@ class RemoveOnExit {
   explicit RemoveOnExit(std::string path) : path_(std::move(path)) {}
   ~RemoveOnExit() {
     if (!path_.empty()) {
-      ::unlink(path_.c_str());
+      ReturnFileOps.Unlink(path_.c_str());
     }
   }
   RemoveOnExit(const RemoveOnExit&) = delete;
@@ -232,20 +257,6 @@ std::string PlainReturn() {
   return w.Data();
 }
 
-void WriteAll(int fd, const std::string& data) {
-  std::size_t done = 0;
-  while (done < data.size()) {
-    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      RaiseWriteError(errno);
-    }
-    done += static_cast<std::size_t>(n);
-  }
-}
-
 // --- Reading ------------------------------------------------------------------------------
 
 // A cursor over the plain file; every read is checked against what is left.
@@ -327,9 +338,6 @@ class ScratchFields {
     std::memset(&cell, 0, sizeof cell);
     return cell;
   }
-  bool Empty() const {
-    return std::none_of(cells_.begin(), cells_.end(), [](const TFieldCell& c) { return c.Kind != fkNone; });
-  }
   // Hands every field read over to the store; the store's cell of such a
   // field is freed first.
   void MoveInto(TFieldCell* store) {
@@ -346,10 +354,13 @@ class ScratchFields {
   std::vector<TFieldCell> cells_;
 };
 
-// Gives a record read from the file its own text block or list; pointer bytes
-// of the file are never used as a pointer. Null for a record that no writer
-// makes: a field outside the current-record area, a kind above 7 (a set
-// inside a set), a negative list length.
+// Gives a record read from the file its own text block or list; no pointer
+// ever comes from the bytes of the file. A record of a pointer kind gets its
+// pointer only from what follows it, and any other record keeps no pointer
+// bytes: a kind-0 cell is read as a text through them, so its value bytes are
+// zeroed. Null for a record that no writer makes: a field outside the
+// current-record area, a kind above 7 (a set inside a set), a negative list
+// length.
 std::unique_ptr<TWorksheetRecord> ReadWorksheetRecord(Reader& r) {
   auto record = std::make_unique<TWorksheetRecord>();
   r.Bytes(record.get(), sizeof(TWorksheetRecord));
@@ -359,6 +370,8 @@ std::unique_ptr<TWorksheetRecord> ReadWorksheetRecord(Reader& r) {
   }
   if (HoldsPointer(cell.Kind)) {
     std::memset(cell.Value, 0, PointerBytes);
+  } else if (cell.Kind == fkNone) {
+    std::memset(cell.Value, 0, sizeof cell.Value);
   }
   if (cell.Kind == fkLongText) {
     SetCellTextBlock(cell, NewShortStr(r.ShortText()));
@@ -408,9 +421,18 @@ bool ReadFieldValue(Reader& r, TFieldCell& cell) {
       }
       auto* set = new TWorksheetSet;
       SetCellWorksheets(cell, set);  // the cell owns the set from here, also when a read fails
+      // One record per field of an instance: a second one would share the
+      // area cell with the first when the instance is opened.
+      std::set<std::pair<std::uint16_t, std::int32_t>> seen;
       for (std::int32_t i = 0; i < count; ++i) {
         auto record = ReadWorksheetRecord(r);
         if (!record) {
+          return false;
+        }
+        const std::uint16_t instance = record->Instance;  // copies: the record is packed
+        const std::int32_t fieldId = record->FieldId;
+        if (!seen.insert({instance, fieldId}).second) {
+          ClearCell(record->Cell);  // a record out of the set frees its own text or list
           return false;
         }
         set->push_back(std::move(record));
@@ -432,7 +454,8 @@ std::optional<std::string> ReadFields(Reader& r, ScratchFields& fields) {
     if (good) {
       TFieldCell& cell = fields.Fresh(id);
       cell.Kind = r.Byte();
-      good = ReadFieldValue(r, cell);
+      // The current-record area holds one instance's cells, never a set.
+      good = !(cell.Kind == fkWorksheets && IsCurrentRecordField(id)) && ReadFieldValue(r, cell);
     }
     if (!good) {
       return "Error reading file, field tag = " + std::to_string(id) + " last tag = " + std::to_string(lastTag);
@@ -442,29 +465,49 @@ std::optional<std::string> ReadFields(Reader& r, ScratchFields& fields) {
   return std::nullopt;
 }
 
-bool ReadWholeFile(const std::string& path, std::string& data) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) {
-    return false;
+// The temporary beside the return file under which a save writes each new file.
+std::string TemporaryName(const std::string& path) { return path + ".new"; }
+
+// Removes a file named like `path` in any letter case, when there is one.
+void RemoveExisting(const std::string& path) {
+  const std::string existing = ResolvePath(path);
+  struct stat st {};
+  if (::lstat(existing.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) {
+    ReturnFileOps.Unlink(existing.c_str());
   }
-  char buffer[8192];
+}
+
+// Removes what a stopped save, or an older program that kept the plain form
+// in a ".SEC" file, may have left beside the return file.
+void RemoveLeftovers(const std::string& path) {
+  RemoveExisting(ChangeFileExt(path, ".SEC"));
+  RemoveExisting(TemporaryName(path));
+}
+
+int OpenChecked(const std::string& path, int flags, mode_t mode = 0) {
+  int fd;
+  do {
+    fd = ReturnFileOps.Open(path.c_str(), flags | O_CLOEXEC, mode);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+// Reads an open file to its end. False, with errno, when a read fails.
+bool ReadToEnd(int fd, std::string& data) {
+  char buffer[65536];
   for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    const ssize_t n = ReturnFileOps.Read(fd, buffer, sizeof buffer);
     if (n == 0) {
-      break;
+      return true;
     }
     if (n < 0) {
       if (errno == EINTR) {
         continue;
       }
-      const int error = errno;
-      ::close(fd);
-      throw EInOutError("I/O error " + std::to_string(error), error);
+      return false;
     }
     data.append(buffer, static_cast<std::size_t>(n));
   }
-  ::close(fd);
-  return true;
 }
 
 }  // namespace
@@ -485,65 +528,115 @@ class SaveFailure {
 
 [[noreturn]] void FailSave(int error) { throw SaveFailure(std::strerror(error)); }
 
-void WriteReturn(const std::string& path) {
-  // The plain form goes to the ".SEC" file, readable by the user alone and
-  // removed on every path.
-  const std::string secName = ChangeFileExt(path, ".SEC");
-  DeleteFile(secName);
-  const int secFd = ::open(secName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (secFd < 0) {
-    FailSave(errno);
-  }
-  RemoveOnExit secGuard(secName);
-  try {
-    WriteAll(secFd, PlainReturn());
-  } catch (...) {
-    ::close(secFd);
-    throw;
-  }
-  if (::close(secFd) != 0) {
-    FailSave(errno);
-  }
-
-  // The enciphered file is made in full under a temporary name beside the
-  // return file ...
-  std::string tempName = path + ".XXXXXX";
-  const int tempFd = ::mkstemp(tempName.data());
-  if (tempFd < 0) {
-    FailSave(errno);
-  }
-  ::close(tempFd);
-  RemoveOnExit tempGuard(tempName);
-  TransformFile(secName, tempName, KeyFromText(ReturnKeyText), true);
-  ::unlink(secName.c_str());
-  secGuard.Release();
-  const int fd = ::open(tempName.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0 || ::fsync(fd) != 0) {
-    const int error = errno;
-    if (fd >= 0) {
-      ::close(fd);
+// An open file descriptor, closed when the scope ends unless closed before.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) {
+      ReturnFileOps.Close(fd_);
     }
-    FailSave(error);
   }
-  ::close(fd);
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int Get() const { return fd_; }
+  // Closes now; a failed close fails the save.
+  void Close() {
+    const int fd = std::exchange(fd_, -1);
+    if (ReturnFileOps.Close(fd) != 0) {
+      FailSave(errno);
+    }
+  }
 
-  // ... and only then takes the place of the previous version, which becomes
-  // ".BAK". A previous version that cannot be kept is not replaced.
+ private:
+  int fd_;
+};
+
+// Writes `data` in full to a new temporary file (readable by the user alone,
+// never through a link), and syncs it to the disk.
+void WriteTemporary(const std::string& tempName, const std::string& data) {
+  Descriptor fd(OpenChecked(tempName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600));
+  if (fd.Get() < 0) {
+    FailSave(errno);
+  }
+  std::size_t done = 0;
+  while (done < data.size()) {
+    const ssize_t n = ReturnFileOps.Write(fd.Get(), data.data() + done, data.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      RaiseWriteError(errno);
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (ReturnFileOps.Fsync(fd.Get()) != 0) {
+    FailSave(errno);
+  }
+  fd.Close();
+}
+
+// Puts the temporary in the place of `target` in one rename. A file of that
+// name in another letter case is replaced in its own name, which then takes
+// the spelling given; the file holds the new content from the first rename.
+void ReplaceWith(const std::string& tempName, const std::string& target) {
+  const std::string existing = ResolvePath(target);
+  if (ReturnFileOps.Rename(tempName.c_str(), existing.c_str()) != 0) {
+    FailSave(errno);
+  }
+  if (existing != target && ReturnFileOps.Rename(existing.c_str(), target.c_str()) != 0) {
+    FailSave(errno);
+  }
+}
+
+// Syncs the folder of `path`, so that its renames reach the disk.
+void SyncFolder(const std::string& path) {
+  const std::string::size_type slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  Descriptor fd(OpenChecked(folder, O_RDONLY | O_DIRECTORY));
+  if (fd.Get() < 0 || ReturnFileOps.Fsync(fd.Get()) != 0) {
+    FailSave(errno);
+  }
+  fd.Close();
+}
+
+// The bytes of the previous version, as they are.
+std::string PreviousVersion(const std::string& previous) {
+  Descriptor fd(OpenChecked(previous, O_RDONLY | O_NOFOLLOW));
+  std::string data;
+  if (fd.Get() < 0 || !ReadToEnd(fd.Get(), data)) {
+    FailSave(errno);
+  }
+  fd.Close();
+  return data;
+}
+
+void WriteReturn(const std::string& path) {
+  // The return is enciphered in memory; its plain form is never written.
+  std::string plain = PlainReturn();
+  const std::string data = TransformBytes(plain, KeyFromText(ReturnKeyText), true);
+  OPENSSL_cleanse(plain.data(), plain.size());
+
+  RemoveLeftovers(path);
+  const std::string tempName = TemporaryName(path);
+  RemoveOnExit tempGuard(tempName);
+
+  // The previous version is copied to ".BAK"; the file itself stays in place
+  // until the new return replaces it.
   const std::string bakName = ChangeFileExt(path, ".BAK");
   const std::string previous = ResolvePath(path);
-  const bool hasPrevious = FileExists(previous);
-  DeleteFile(bakName);
-  if (hasPrevious && ::rename(previous.c_str(), bakName.c_str()) != 0) {
-    FailSave(errno);
+  struct stat st {};
+  if (::stat(previous.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+    WriteTemporary(tempName, PreviousVersion(previous));
+    ReplaceWith(tempName, bakName);
+  } else {
+    RemoveExisting(bakName);
   }
-  if (::rename(tempName.c_str(), path.c_str()) != 0) {
-    const int error = errno;
-    if (hasPrevious) {
-      ::rename(bakName.c_str(), previous.c_str());
-    }
-    FailSave(error);
-  }
+
+  WriteTemporary(tempName, data);
+  ReplaceWith(tempName, path);
   tempGuard.Release();
+  SyncFolder(path);
 }
 
 }  // namespace
@@ -568,6 +661,31 @@ bool SaveReturnFile(const std::string& fileName) {
 
 // --- Loading ------------------------------------------------------------------------------
 
+namespace {
+
+// The enciphered bytes of a return file; false for a file too large to be a
+// return, which is not read. A file that cannot be opened or read raises the
+// platform's input/output error.
+bool ReadReturnFile(const std::string& path, std::string& data) {
+  const int fd = OpenChecked(path, O_RDONLY);
+  if (fd < 0) {
+    const int error = errno;
+    throw EInOutError(std::strerror(error), error);
+  }
+  struct stat st {};
+  const bool fits =
+      ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) <= MaxReturnFileSize;
+  const bool read = fits && ReadToEnd(fd, data);
+  const int error = errno;
+  ReturnFileOps.Close(fd);
+  if (fits && !read) {
+    throw EInOutError("I/O error " + std::to_string(error), error);
+  }
+  return fits && data.size() <= MaxReturnFileSize;
+}
+
+}  // namespace
+
 void LoadReturnFile(const std::string& fileName) {
   const std::string typed = FilterChars(TypedTaxFileNumber, DigitChars());
   if (ReturnFileLoaded && typed.empty()) {
@@ -577,27 +695,27 @@ void LoadReturnFile(const std::string& fileName) {
   }
   ReturnFileLoaded = false;
 
-  // The plain form lives in the ".SEC" file, readable by the user alone, only
-  // until it has been read.
+  // The file is deciphered in memory.
   const std::string source = ResolvePath(fileName);
-  const std::string secName = ChangeFileExt(source, ".SEC");
-  DeleteFile(secName);
-  RemoveOnExit secGuard(secName);
+  RemoveLeftovers(source);
+  std::string enciphered;
   std::string plain;
-  TransformFile(source, secName, KeyFromText(ReturnKeyText), false);
-  if (!ReadWholeFile(secName, plain)) {
-    return;
+  const bool fits = ReadReturnFile(source, enciphered);
+  if (fits) {
+    plain = TransformBytes(enciphered, KeyFromText(ReturnKeyText), false);
   }
-  ::unlink(secName.c_str());
-  secGuard.Release();
+  struct Cleanse {
+    std::string& text;
+    ~Cleanse() { OPENSSL_cleanse(text.data(), text.size()); }
+  } cleansePlain{plain};
 
+  // A file that is not a return (or not under this key) leaves the return in
+  // memory as it was, its position and page included.
   const bool signed2001 = plain.compare(0, ReturnSignatureLength, ReturnSignature) == 0;
   const bool signed2000 = plain.compare(0, ReturnSignatureLength, PreviousReturnSignature) == 0;
-  if (plain.size() < static_cast<std::size_t>(ReturnSignatureLength) || (!signed2001 && !signed2000)) {
+  if (!fits || plain.size() < static_cast<std::size_t>(ReturnSignatureLength) || (!signed2001 && !signed2000)) {
     ShowError("Unable to open file - " + fileName);
     ReturnKeyText.clear();
-    CurSection = 0;
-    CurStep = 0;
     return;
   }
 
@@ -629,6 +747,8 @@ void LoadReturnFile(const std::string& fileName) {
     return;
   }
 
+  // A return without fields is opened like any other: its name, its
+  // position and the caption all change together.
   ReturnFileName = fileName;
   if (FieldStore == nullptr) {
     NewFieldStore();
@@ -638,11 +758,9 @@ void LoadReturnFile(const std::string& fileName) {
   CurSection = section;
   CurStep = step;
   PageHistory = std::move(history);
-  if (!fields.Empty()) {
-    fields.MoveInto(FieldStore);
-    ShowCaption("Morvane'2001 - " + ReturnFileName);
-    ReturnFileLoaded = true;
-  }
+  fields.MoveInto(FieldStore);
+  ShowCaption("Morvane'2001 - " + ReturnFileName);
+  ReturnFileLoaded = true;
 }
 
 // --- Saved returns -------------------------------------------------------------------------

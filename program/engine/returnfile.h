@@ -2,9 +2,13 @@
 // history and every field that holds a value, worksheet sets included - in one
 // file enciphered under a key made from the tax file number.
 //
-// Beside the return file, with the same base name: ".BAK", the version before
-// the last save, and ".SEC", the plain form, which exists only while a save or
-// an open runs (mode 0600, removed on every path).
+// Beside the return file, with the same base name: ".BAK", a copy of the
+// version before the last save. The plain form never touches the disk: it is
+// enciphered and deciphered in memory. A save writes each new file in full
+// under a temporary name beside it (the return file's name + ".new") and
+// renames it into place; a ".SEC" file (where plain forms were once kept) or a
+// temporary left by a save that was stopped is removed by the next save or
+// open of that return.
 //
 // A file cut short inside a record raises EInOutError ("Read beyond end of
 // file"); the cipher raises ECipherException for a file too short to decipher.
@@ -12,6 +16,9 @@
 // reached only through the two hooks at the end.
 #pragma once
 
+#include <sys/types.h>
+
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -34,25 +41,47 @@ extern std::string TypedTaxFileNumber;
 // prepared and when it fails.
 extern bool ReturnFileLoaded;
 
-// Writes the return to `fileName`; true when it was written. The file is
-// written in full under a temporary name first and then renamed, so a save
-// that fails leaves the previous file (and its ".BAK") as it was. A failure is
+// Writes the return to `fileName`; true when it was written. The previous
+// version is copied to ".BAK", and the new return replaces the file in one
+// rename, so whenever a save stops the file holds the old or the new return,
+// whole, and a save that fails leaves the previous file as it was. A failure is
 // shown through the error hook as "Unable to save file - " + name + " (" +
 // reason + ")" and gives false; an empty name does nothing and gives false.
 // Does not clear ReturnModified.
 bool SaveReturnFile(const std::string& fileName);
 
 // Reads a return file into the cleared field store, the position and the page
-// history. The whole file is read first; the return in memory changes only
-// when all of it has been read. A file that does not decipher to a return (a
-// wrong tax file number) shows "Unable to open file - " + name (and sets the
-// position to 0); a bad field id or a damaged record shows "Error reading
-// file, field tag = " + id + " last tag = " + the last good id. Neither
-// changes the field store, the history or ReturnFileName.
+// history, and sets ReturnFileLoaded (also for a file that holds no fields).
+// The whole file is read first; the return in memory changes only when all of
+// it has been read. A file that does not decipher to a return (a wrong tax
+// file number), or one far larger than any return, shows "Unable to open file
+// - " + name; a bad field id or a damaged record shows "Error reading file,
+// field tag = " + id + " last tag = " + the last good id. Neither changes the
+// field store, the position, the history or ReturnFileName.
 void LoadReturnFile(const std::string& fileName);
+
+// The size above which a file is refused without being read.
+extern const std::size_t MaxReturnFileSize;
 
 // True when the current folder holds a file matching "*.TAX" (any letter case).
 bool SavedReturnsExist();
+
+// --- File operations ----------------------------------------------------------------
+
+// Every file operation of SaveReturnFile and LoadReturnFile that opens, reads,
+// writes, syncs, renames or removes goes through this table, which holds the
+// system calls; a test may replace an entry to fail or stop any one of them.
+struct ReturnFileOperations {
+  int (*Open)(const char* path, int flags, mode_t mode);
+  ssize_t (*Read)(int fd, void* buffer, std::size_t count);
+  ssize_t (*Write)(int fd, const void* buffer, std::size_t count);
+  int (*Fsync)(int fd);
+  int (*Close)(int fd);
+  int (*Rename)(const char* from, const char* to);
+  int (*Unlink)(const char* path);
+};
+extern ReturnFileOperations ReturnFileOps;
+extern const ReturnFileOperations SystemFileOperations;
 
 // --- Hooks into the user interface ------------------------------------------------
 

@@ -146,6 +146,7 @@ void LoadWorksheetCells(const TWorksheetSet* set, int n) {
     // pointer two owners.
     if (record->Instance == n && IsCurrentRecordField(record->FieldId)) {
       FieldStore[record->FieldId - 1] = record->Cell;
+      SetAreaCellLent(record->FieldId, true);
     }
   }
 }
@@ -184,6 +185,7 @@ void LoadWorksheetValues(const TWorksheetSet* set, int n) {
         break;
       case fkList:
         SetFieldLst(id, CellPointer<TStringList>(cell));
+        SetAreaCellLent(id, true);
         break;
       default:
         break;
@@ -192,15 +194,7 @@ void LoadWorksheetValues(const TWorksheetSet* set, int n) {
 }
 
 void DiscardWorksheetValues() {
-  if (FieldStore == nullptr) {
-    return;
-  }
-  ForEachAreaField([](int id) {
-    const TFieldCell& cell = FieldStore[id - 1];
-    if (cell.Kind == fkLongText) {
-      DisposeShortStr(CellPointer<unsigned char>(cell));
-    }
-  });
+  // The text copies belong to the store, the lists are lent by the records.
   ZeroCurrentRecordArea();
 }
 
@@ -315,12 +309,14 @@ void InsertAreaRecords(TWorksheetSet& set, std::size_t position, int n) {
   position = std::min(position, set.size());
   ForEachAreaField([&](int id) {
     if (GetFieldText(id).empty()) {
+      SetAreaCellLent(id, false);  // left out: what the cell holds is the store's to free
       return;
     }
     auto record = std::make_unique<TWorksheetRecord>();
     record->Instance = static_cast<std::uint16_t>(n);
     record->FieldId = id;
     record->Cell = FieldStore[id - 1];
+    SetAreaCellLent(id, true);
     set.insert(set.begin() + static_cast<std::ptrdiff_t>(position), std::move(record));
   });
 }

@@ -29,7 +29,8 @@ bool IsCurrentRecordField(int id);
 // --- Plain routines ------------------------------------------------------------------
 
 // Empties the area and copies the cells of instance n into it. The area then
-// shares its text and list pointers with the records. Nothing for a nil set.
+// shares its text and list pointers with the records, which own them (the
+// cells are lent). Nothing for a nil set.
 void LoadWorksheetCells(const TWorksheetSet* set, int n);
 // Empties the area and stores the values of instance n through the setters:
 // texts are copied, lists are shared with the records. Nothing for a nil set.
@@ -60,7 +61,8 @@ std::size_t RemoveInstanceRecords(TWorksheetSet& set, int n, bool freeCells);
 // Inserts instance n at `position` from the area: field 710 first gets the
 // default name when it shows nothing, then every area field whose text is not
 // empty becomes a record {n, id, cell}, so that the block stands in descending
-// field id. The records take over the area's pointers.
+// field id. The records take over the area's pointers (the cells are lent);
+// a pointer of a field left out stays the store's.
 void InsertAreaRecords(TWorksheetSet& set, std::size_t position, int n);
 // Lowers by 1 the instance number of every record above instance n.
 void RenumberInstancesAbove(TWorksheetSet& set, int n);

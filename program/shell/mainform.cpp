@@ -530,7 +530,10 @@ void TMainForm::OpenReturn() {
       } catch (Exception& e) {
         Application->ShowException(e);
       }
-      if (read && !TypedTaxFileNumber.empty() && TypedTaxFileNumber == ReturnKeyText && ReturnFileLoaded) {
+      // A file that was read - under the number typed or, with nothing
+      // typed, under the number of the return in memory, and also one that
+      // holds no fields - has replaced the return: it is shown whole.
+      if (read && ReturnFileLoaded) {
         RecalculateTotals();
         ReturnModified = false;
         ReturnFileName = name;
@@ -564,10 +567,9 @@ void TMainForm::OpenReturn() {
         AutoSaveCount = 0;
         SetCaption(std::string(kCaption) + " - " + ReturnFileName);
       } else {
-        // The file was not read: the return in memory, its name and the
-        // caption stay, so a later save never overwrites the file that failed.
-        CurSection = 0;
-        CurStep = 0;
+        // The file was not read: the return in memory, its name, the caption
+        // and its position stay (the frame shows its page again), so a later
+        // save never overwrites the file that failed.
         RecalculateTotals();
         RefreshFormView();
       }

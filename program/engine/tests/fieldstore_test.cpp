@@ -265,14 +265,17 @@ TEST_F(FieldStoreTest, ClearingKeepsKindsOfValuesInPlace) {
   SetFieldStr(401, "a long text of twenty", false);
   SetFieldStr(402, "short", false);
   SetFieldChecked(403);
-  SetFieldVal(720, 5, false);  // current-record area
-  SetFieldStr(1150, "area text here", false);
+  SetFieldVal(720, 5, false);                  // current-record area
+  SetFieldStr(1150, "area text here", false);  // the store's own block: freed by clearing
   CarExpenseMethods[2] = true;
   SelfEducationCategories[4] = true;
 
-  // The area may share a block with a worksheet record: clearing only zeroes it.
-  unsigned char* shared = nullptr;
-  std::memcpy(&shared, FieldStore[1150 - 1].Value, sizeof shared);
+  // A cell lent by a worksheet record shares the record's block: clearing
+  // only zeroes it.
+  unsigned char* lent = NewShortStr("a record's text");
+  FieldStore[1151 - 1].Kind = fkLongText;
+  SetCellTextBlock(FieldStore[1151 - 1], lent);
+  SetAreaCellLent(1151, true);
 
   ClearFieldStore();
   EXPECT_EQ(FieldKind(400), fkCents);
@@ -284,10 +287,12 @@ TEST_F(FieldStoreTest, ClearingKeepsKindsOfValuesInPlace) {
   EXPECT_FALSE(FieldChecked(403));
   EXPECT_EQ(FieldKind(720), fkNone);
   EXPECT_EQ(FieldKind(1150), fkNone);
+  EXPECT_EQ(FieldKind(1151), fkNone);
+  EXPECT_FALSE(AreaCellLent(1151));
   EXPECT_FALSE(CarExpenseMethods[2]);
   EXPECT_FALSE(SelfEducationCategories[4]);
-  EXPECT_EQ(ShortStrText(shared), "area text here");  // still alive: not freed
-  DisposeShortStr(shared);
+  EXPECT_EQ(ShortStrText(lent), "a record's text");  // still alive: not freed
+  DisposeShortStr(lent);
 }
 
 TEST_F(FieldStoreTest, DeleteItemData) {

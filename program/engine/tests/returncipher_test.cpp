@@ -254,6 +254,12 @@ TEST_F(CipherFiles, RoundTripAndLastBlockRule) {
 
     TransformFile(Path("enc"), Path("back"), key_, false);
     EXPECT_EQ(Read(Path("back")), plain) << size;
+
+    // The transform in memory gives the same bytes both ways.
+    const std::string plainText(plain.begin(), plain.end());
+    const std::string encText(enc.begin(), enc.end());
+    EXPECT_EQ(TransformBytes(plainText, key_, true), encText) << size;
+    EXPECT_EQ(TransformBytes(encText + "\xAA\xBB\xCC", key_, false), plainText) << size;
   }
 }
 
@@ -266,6 +272,7 @@ TEST_F(CipherFiles, ShortInputIsInvalidFormat) {
     } catch (const ECipherException& e) {
       EXPECT_STREQ(e.what(), "Invalid file format");
     }
+    EXPECT_THROW(TransformBytes(std::string(size, 'A'), key_, false), ECipherException) << size;
   }
 }
 

@@ -1,8 +1,10 @@
 #include "program/engine/returnfile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,6 +21,7 @@
 #include "platform/rtl/sysutils.h"
 #include "program/engine/extended.h"
 #include "program/engine/fieldstore.h"
+#include "program/engine/recalc.h"
 #include "program/engine/returncipher.h"
 #include "program/engine/worksheets.h"
 
@@ -373,8 +376,8 @@ TEST_F(ReturnFileTest, WrongTaxFileNumberLeavesTheReturnInMemory) {
   EXPECT_EQ(errors_[0], "Unable to open file - " + Path("Mine.TAX"));
   EXPECT_EQ(std::memcmp(before.data(), FieldStore, sizeof(TFieldCell) * FieldCount), 0);
   EXPECT_EQ(PageHistory, history);
-  EXPECT_EQ(CurSection, 0);
-  EXPECT_EQ(CurStep, 0);
+  EXPECT_EQ(CurSection, 22);  // the position stays with the return
+  EXPECT_EQ(CurStep, 7);
   EXPECT_TRUE(ReturnKeyText.empty());
   EXPECT_FALSE(ReturnFileLoaded);
   EXPECT_EQ(ReturnFileName, Path("Mine.TAX"));
@@ -382,18 +385,47 @@ TEST_F(ReturnFileTest, WrongTaxFileNumberLeavesTheReturnInMemory) {
   EXPECT_EQ(Files(), (std::vector<std::string>{"Mine.TAX"}));  // no ".SEC" left
 }
 
-TEST_F(ReturnFileTest, FailedOpenNeverRenamesTheReturnInMemory) {
+TEST_F(ReturnFileTest, FailedOpenKeepsTheNameAndThePositionOfTheReturnInMemory) {
   ReturnFileName = Path("Current.TAX");
+  CurSection = 22;
+  CurStep = 7;
   WriteFile(Path("Other.TAX"), std::string(40, 'x'));  // not a return file
   Load(Path("Other.TAX"));
-  EXPECT_EQ(errors_.size(), 1u);
-  EXPECT_EQ(ReturnFileName, Path("Current.TAX"));
+  EXPECT_EQ(errors_, (std::vector<std::string>{"Unable to open file - " + Path("Other.TAX")}));
 
   WriteFile(Path("Tiny.TAX"), "abcde");  // shorter than a block
   EXPECT_THROW(Load(Path("Tiny.TAX")), ECipherException);
   EXPECT_THROW(Load(Path("Missing.TAX")), EInOutError);
   EXPECT_EQ(ReturnFileName, Path("Current.TAX"));
+  EXPECT_EQ(CurSection, 22);
+  EXPECT_EQ(CurStep, 7);
+  EXPECT_FALSE(ReturnFileLoaded);
   EXPECT_EQ(Files(), (std::vector<std::string>{"Other.TAX", "Tiny.TAX"}));
+}
+
+// Far larger than any return: refused at once with the same message, unread.
+TEST_F(ReturnFileTest, FileLargerThanAnyReturnIsRefusedUnread) {
+  static int reads;
+  reads = 0;
+  ReturnFileOps.Read = [](int fd, void* buffer, std::size_t count) {
+    ++reads;
+    return SystemFileOperations.Read(fd, buffer, count);
+  };
+  SetFieldVal(61, 5, false);
+  ReturnFileName = Path("Current.TAX");
+  for (const std::size_t size : {MaxReturnFileSize + 1, std::size_t{100} << 20}) {
+    errors_.clear();
+    WriteFile(Path("Huge.TAX"), "");
+    ASSERT_EQ(::truncate(Path("Huge.TAX").c_str(), static_cast<off_t>(size)), 0);  // sparse
+    Load(Path("Huge.TAX"));
+    EXPECT_EQ(errors_, (std::vector<std::string>{"Unable to open file - " + Path("Huge.TAX")}));
+  }
+  ReturnFileOps = SystemFileOperations;
+  EXPECT_EQ(reads, 0);
+  EXPECT_EQ(GetFieldVal(61, false), 5);
+  EXPECT_EQ(ReturnFileName, Path("Current.TAX"));
+  // The largest return the store can hold stays far below the bound.
+  EXPECT_LT(1299u * (4 + 1 + 1 + 255) + 1000u * 140 * (18 + 1 + 255), MaxReturnFileSize);
 }
 
 TEST_F(ReturnFileTest, PreviousYearFileIsRead) {
@@ -415,7 +447,7 @@ TEST_F(ReturnFileTest, PreviousYearFileIsRead) {
   EXPECT_EQ(Decipher(Path("LAST.TAX")).substr(0, 55), ReturnSignature);
 }
 
-TEST_F(ReturnFileTest, FileEndingAfterTheHistoryHoldsNoFields) {
+TEST_F(ReturnFileTest, FileEndingAfterTheHistoryIsAnEmptyReturn) {
   SetFieldVal(61, 5, false);
   SetFieldStr(7, "Old", false);
   Encipher(Plain::Header(ReturnSignature, 30, 4, {0, 3001, 3002}), Path("Empty.TAX"));
@@ -425,8 +457,9 @@ TEST_F(ReturnFileTest, FileEndingAfterTheHistoryHoldsNoFields) {
   EXPECT_EQ(CurSection, 30);
   EXPECT_EQ(CurStep, 4);
   EXPECT_EQ(PageHistory, (std::vector<std::int32_t>{0, 3001, 3002}));
-  EXPECT_TRUE(captions_.empty());
-  EXPECT_FALSE(ReturnFileLoaded);
+  // Opened like any return: its name, the caption and the loaded flag together.
+  EXPECT_EQ(captions_, (std::vector<std::string>{"Morvane'2001 - " + Path("Empty.TAX")}));
+  EXPECT_TRUE(ReturnFileLoaded);
   EXPECT_EQ(ReturnFileName, Path("Empty.TAX"));
 
   // A history count beyond the end of the file takes what is there.
@@ -568,19 +601,206 @@ TEST_F(ReturnFileTest, FailedSaveLeavesThePreviousFileWhole) {
   EXPECT_EQ(Files(), (std::vector<std::string>{"R.BAK", "R.TAX"}));
 }
 
-TEST_F(ReturnFileTest, PlantedSecFileIsNotWrittenThrough) {
+// The plain form never reaches the disk: a save writes only enciphered
+// bytes, an open writes nothing, and a ".SEC" file or a temporary of the same
+// return (planted, or left by a save that was stopped) is removed, never
+// written through.
+TEST_F(ReturnFileTest, PlainFormNeverReachesTheDiskAndLeftoversAreRemoved) {
+  static std::string written;
+  static int writeOpens;
+  written.clear();
+  writeOpens = 0;
+  ReturnFileOps.Open = [](const char* path, int flags, mode_t mode) {
+    if ((flags & (O_WRONLY | O_RDWR | O_CREAT)) != 0) ++writeOpens;
+    return SystemFileOperations.Open(path, flags, mode);
+  };
+  ReturnFileOps.Write = [](int fd, const void* data, std::size_t count) {
+    written.append(static_cast<const char*>(data), count);
+    return SystemFileOperations.Write(fd, data, count);
+  };
+  FillEveryKind();
   WriteFile(Path("victim"), "keep me");
   fs::create_symlink(Path("victim"), Path("R.SEC"));
+  WriteFile(Path("R.TAX.new"), "stale");
   SaveReturnFile(Path("R.TAX"));
-  EXPECT_EQ(ReadFile(Path("victim")), "keep me");
-  fs::create_symlink(Path("victim"), Path("r.sec"));
-  Load(Path("R.TAX"), "");
-  EXPECT_TRUE(errors_.empty());
-  EXPECT_EQ(ReadFile(Path("victim")), "keep me");
   EXPECT_EQ(Files(), (std::vector<std::string>{"R.TAX", "victim"}));
+  EXPECT_EQ(written, ReadFile(Path("R.TAX")));  // the enciphered file, nothing else
+  EXPECT_EQ(written.find("Electronic Sennick"), std::string::npos);
+
+  SaveReturnFile(Path("R.TAX"));  // the ".BAK" is a copy of the enciphered file
+  EXPECT_EQ(written.find("Electronic Sennick"), std::string::npos);
+  EXPECT_EQ(ReadFile(Path("R.BAK")), ReadFile(Path("R.TAX")));
+
+  fs::create_symlink(Path("victim"), Path("r.sec"));
+  WriteFile(Path("R.TAX.new"), "stale");
+  writeOpens = 0;
+  written.clear();
+  Load(Path("R.TAX"));
+  ReturnFileOps = SystemFileOperations;
+  EXPECT_TRUE(errors_.empty());
+  EXPECT_TRUE(ReturnFileLoaded);
+  EXPECT_EQ(writeOpens, 0);
+  EXPECT_TRUE(written.empty());
+  EXPECT_EQ(ReadFile(Path("victim")), "keep me");
+  EXPECT_EQ(Files(), (std::vector<std::string>{"R.BAK", "R.TAX", "victim"}));
+}
+
+// --- A save stopped at any file operation ------------------------------------------------------
+
+// Counts the file operations of a save and, at operation `At`, fails it (EIO)
+// or kills the process.
+struct Fault {
+  static inline int count = 0;
+  static inline int at = 0;
+  static inline bool kill = false;
+  static bool Strike() {
+    if (++count != at) return false;
+    if (kill) std::raise(SIGKILL);
+    errno = EIO;
+    return true;
+  }
+  static ReturnFileOperations Table() {
+    return {
+        [](const char* p, int f, mode_t m) { return Strike() ? -1 : SystemFileOperations.Open(p, f, m); },
+        [](int fd, void* b, std::size_t n) -> ssize_t { return Strike() ? -1 : SystemFileOperations.Read(fd, b, n); },
+        [](int fd, const void* b, std::size_t n) -> ssize_t {
+          return Strike() ? -1 : SystemFileOperations.Write(fd, b, n);
+        },
+        [](int fd) { return Strike() ? -1 : SystemFileOperations.Fsync(fd); },
+        [](int fd) {
+          const bool fail = Strike();  // a failed close still closes
+          const int rc = SystemFileOperations.Close(fd);
+          return fail ? -1 : rc;
+        },
+        [](const char* a, const char* b) { return Strike() ? -1 : SystemFileOperations.Rename(a, b); },
+        [](const char* p) { return Strike() ? -1 : SystemFileOperations.Unlink(p); },
+    };
+  }
+};
+
+class StoppedSaveTest : public ReturnFileTest {
+ protected:
+  void SetUp() override {
+    ReturnFileTest::SetUp();
+    // Three versions of a return: v0 is the ".BAK", v1 the file, v2 in memory.
+    SetFieldStr(1, Tfn, false);
+    for (int v = 0; v < 3; ++v) {
+      SetFieldVal(61, v + 1, false);
+      SetFieldStr(576, "Version " + std::to_string(v) + std::string(300, 'x').substr(0, 20 * v), false);
+      ASSERT_TRUE(SaveReturnFile(Path("V.TAX")));
+      versions_[v] = ReadFile(Path("V.TAX"));
+    }
+    fs::remove(Path("V.TAX"));
+    fs::remove(Path("V.BAK"));
+  }
+  void Reset() {
+    for (const auto& name : Files()) fs::remove(Path(name));
+    WriteFile(Path("R.BAK"), versions_[0]);
+    WriteFile(Path("R.TAX"), versions_[1]);
+    ::chmod(Path("R.TAX").c_str(), 0644);
+    errors_.clear();
+  }
+  // Whatever the moment: the file is the old or the new return whole, the
+  // ".BAK" a whole earlier version, and no file holds the plain form.
+  void ExpectWhole(bool saved) {
+    const std::string file = ReadFile(Path("R.TAX"));
+    EXPECT_TRUE(file == versions_[1] || file == versions_[2]);
+    if (saved) {
+      EXPECT_EQ(file, versions_[2]);
+    }
+    const std::string bak = ReadFile(Path("R.BAK"));
+    EXPECT_TRUE(bak == versions_[0] || bak == versions_[1]);
+    if (file == versions_[2]) {
+      EXPECT_EQ(bak, versions_[1]);
+    }
+    for (const auto& name : Files()) {
+      EXPECT_TRUE(name == "R.TAX" || name == "R.BAK" || name == "R.TAX.new") << name;
+      EXPECT_EQ(ReadFile(Path(name)).find("Electronic Sennick"), std::string::npos) << name;
+    }
+  }
+  std::string versions_[3];
+};
+
+TEST_F(StoppedSaveTest, FailingAnyOperationLeavesAWholeReturn) {
+  bool struck = true;
+  for (int k = 1; struck; ++k) {
+    SCOPED_TRACE(k);
+    Reset();
+    Fault::count = 0;
+    Fault::at = k;
+    Fault::kill = false;
+    ReturnFileOps = Fault::Table();
+    const bool saved = SaveReturnFile(Path("R.TAX"));
+    ReturnFileOps = SystemFileOperations;
+    struck = Fault::count >= k;
+    EXPECT_EQ(saved, !struck);
+    EXPECT_EQ(saved, errors_.empty());
+    ExpectWhole(saved);
+    if (!saved) {
+      EXPECT_EQ(errors_[0].rfind("Unable to save file - " + Path("R.TAX") + " (", 0), 0u);
+    }
+  }
+  struct stat st {};
+  ASSERT_EQ(::stat(Path("R.BAK").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);  // a copy, private whatever the old file's mode
+}
+
+TEST_F(StoppedSaveTest, KillingTheSaveAtAnyOperationLeavesAWholeReturn) {
+  for (int k = 1;; ++k) {
+    SCOPED_TRACE(k);
+    Reset();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      Fault::count = 0;
+      Fault::at = k;
+      Fault::kill = true;
+      ReturnFileOps = Fault::Table();
+      SaveReturnFile(Path("R.TAX"));
+      std::_Exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
+    ExpectWhole(!killed);
+    if (!killed) break;
+    // The next save removes what the stopped one left.
+    ASSERT_TRUE(SaveReturnFile(Path("R.TAX")));
+    EXPECT_EQ(Files(), (std::vector<std::string>{"R.BAK", "R.TAX"}));
+  }
 }
 
 // --- Damaged files ------------------------------------------------------------------------
+
+// Two hostile files, enciphered under the tax file number 123 456 782.
+// WILD.TAX: a worksheet record of kind 0 whose value bytes would be read as a
+// text pointer once the instance is loaded (the termination payments of the
+// recalculation load every instance). LEAK.TAX: a text in the current-record
+// area at the top level, which the store owns and must free (checked under
+// LeakSanitizer).
+TEST_F(ReturnFileTest, HostileFilesLoadAndRecalculate) {
+  for (const char* name : {"WILD.TAX", "LEAK.TAX"}) {
+    SCOPED_TRACE(name);
+    fs::copy_file(std::string(ENGINE_TEST_DATA_DIR) + "/" + name, Path(name));
+    Load(Path(name));
+    EXPECT_TRUE(errors_.empty());
+    ASSERT_TRUE(ReturnFileLoaded);
+    EXPECT_EQ(GetFieldStr(1), Tfn);
+    if (std::string(name) == "WILD.TAX") {
+      LoadWorksheetCells(WorksheetSet(2), 1);
+      EXPECT_EQ(FieldKind(713), fkNone);
+      EXPECT_EQ(GetFieldStr(713), "");
+      EXPECT_EQ(GetFieldVal(727, false), 1000);
+      ZeroCurrentRecordArea();
+    } else {
+      EXPECT_EQ(GetFieldStr(720), "hello");
+    }
+    RecalculateTotals();
+    EXPECT_TRUE(SaveReturnFile(Path("again.TAX")));
+    ClearFieldStore();
+  }
+}
 
 TEST_F(ReturnFileTest, FileCutShortRaisesTheInputOutputError) {
   Plain p = Plain::Header(ReturnSignature, 0, 0, {});
@@ -633,6 +853,14 @@ TEST_F(ReturnFileTest, DamagedRecordsAreRefusedInBounds) {
   cases.push_back({"record of an unknown kind", oneRecord(710, 9, ""), Refused});
   cases.push_back({"record outside the current-record area", oneRecord(61, 2, ""), Refused});
   cases.push_back({"record with a negative list count", oneRecord(745, 7, Plain().Int32(-1).bytes), Refused});
+  {
+    // The same field twice in one instance, each record with its own text.
+    Plain twice;
+    twice.Int32(755).Byte(8).Int32(2);
+    for (int i = 0; i < 2; ++i)
+      twice.Byte(1).Byte(0).Int32(710).Byte(4).Byte(0).Raw(std::string(10, '\0')).Byte(2).Raw("ab");
+    cases.push_back({"a field twice in one instance", twice, Refused});
+  }
   cases.push_back({"kind 0", Plain().Int32(9).Byte(0), Refused});
   cases.push_back({"unknown kind", Plain().Int32(9).Byte(200), Refused});
   cases.push_back(
@@ -726,24 +954,9 @@ TEST_F(ReturnFileTest, EveryTruncationAndCorruptionIsReadWholeOrRefused) {
       EXPECT_EQ(e.ErrorCode, 100);
       raised = true;
     }
-    if (!raised && errors_.empty()) {
-      // A changed id can put a text or a list into the current-record
-      // area, whose pointers the store never frees (they are on loan to
-      // the worksheet code, which takes them over or discards them).
-      for (int id = 1; id <= FieldCount; ++id) {
-        if (IsCurrentRecordField(id)) ClearField(id);
-      }
-    }
     if (raised || !errors_.empty()) {
       ++refused;
-      if (!errors_.empty() && errors_[0].rfind("Unable to open file - ", 0) == 0) {
-        // Not a return file at all: the position goes back to the start.
-        EXPECT_EQ(CurSection, 0);
-        EXPECT_EQ(CurStep, 0);
-        CurSection = 22;
-        CurStep = 7;
-      }
-      EXPECT_EQ(PlainOfMemory(), before);
+      EXPECT_EQ(PlainOfMemory(), before);  // the position too
       EXPECT_EQ(ReturnFileName, Path("Full.TAX"));
     } else {
       EXPECT_EQ(ReturnFileName, Path("Cut.TAX"));

@@ -216,6 +216,47 @@ TEST_F(WorksheetTest, LoadingTouchesOnlyTheAreaAndTheInstance) {
   DiscardWorksheetValues();
 }
 
+// A text or list in the area belongs to the store unless a record lent it:
+// emptying the area frees the store's own and leaves the records' alone
+// (a wrong owner shows as a leak or a double free under the sanitizers).
+TEST_F(WorksheetTest, AreaPointersAreTheStoresUnlessARecordLentThem) {
+  auto* list = new TStringList;
+  list->Add("row");
+  auto* emptied = new TStringList;
+  emptied->Add("to be emptied");
+  SetFieldStr(711, "a long text typed into the area", false);
+  SetFieldLst(714, list);
+  SetFieldLst(715, emptied);
+  EXPECT_FALSE(AreaCellLent(711));
+  SaveArea(4, 1);  // the records take them over
+
+  LoadWorksheetCells(WorksheetSet(4), 1);
+  EXPECT_TRUE(AreaCellLent(711));
+  EXPECT_TRUE(AreaCellLent(714));
+  SetFieldStr(711, "a new long text for the instance", false);  // a block of the cell's own
+  EXPECT_FALSE(AreaCellLent(711));
+  GetFieldLst(715)->Clear();  // left out of the records when stored: the store frees it
+  SaveArea(4, 1);
+  EXPECT_EQ(Find(4, 1, 715), nullptr);
+
+  // Values: the text copies are the store's, the lists stay lent.
+  LoadWorksheetValues(WorksheetSet(4), 1);
+  EXPECT_FALSE(AreaCellLent(711));
+  EXPECT_TRUE(AreaCellLent(714));
+  DiscardWorksheetValues();
+
+  // Typed and never stored: freed when the area is emptied.
+  SetFieldStr(1150, "typed but never stored in a record", false);
+  auto* stray = new TStringList;
+  SetFieldLst(1151, stray);
+  RollUpWorksheets(4);
+  EXPECT_TRUE(AreaEmpty());
+
+  LoadWorksheetCells(WorksheetSet(4), 1);
+  EXPECT_EQ(GetFieldText(711), "a new long text for the instance");
+  EXPECT_EQ(GetFieldLst(714), list);
+}
+
 TEST_F(WorksheetTest, RentalRollUpOfTwoProperties) {
   SaveAmounts(4, 1, {{717, 1000}, {728, 300}});
   SaveAmounts(4, 2, {{717, 1000}, {728, 300}});

@@ -16,6 +16,7 @@
 #include "platform/vcl/testing/vcl_testing.h"
 #include "platform/vcl/vcl.h"
 #include "program/engine/fieldstore.h"
+#include "program/engine/returncipher.h"
 #include "program/engine/returnfile.h"
 #include "program/shell/shell.h"
 
@@ -284,39 +285,105 @@ TEST_F(MainFormTest, OpenWithACancelledPromptStartsAFreshReturn) {
   EXPECT_EQ(prompts[0].Text, "Enter the tax file number for this file:");
 }
 
-TEST_F(MainFormTest, OpenWithAWrongNumberKeepsTheReturnAndItsName) {
+// A file that cannot be read (a wrong number, not a return file at all)
+// leaves the return in memory with its name, caption, position and page.
+TEST_F(MainFormTest, AFailedOpenKeepsTheReturnItsNameAndItsPage) {
   const std::string smith = SaveReturn("SMITH.TAX", "123456782", "Smith");
   const std::string smithBytes = ReadAll(smith);
-  Start();
-  SetFieldStr(1, "876543210", false);
-  SetFieldStr(7, "Jones", false);
-  ReturnFileName = dir_ + "/JONES.TAX";
-  MainForm->SetCaption("Morvane'2001 - " + ReturnFileName);
-  ReturnModified = false;
-  CurSection = 5;
-  CurStep = 1;
-  FrameWnd->ShowPage();
-  const bool newVisible = MainForm->NewBtn->Visible();
-  const std::string wrong = "111 111 111";
-  ScriptOpen("SMITH.TAX", &wrong);
-  TDialogScript::Answer(mrOk);  // "Unable to open file - ..."
-  MainForm->OpenBtn->Click();
-  EXPECT_EQ(GetFieldStr(7), "Jones");
-  EXPECT_EQ(ReturnFileName, dir_ + "/JONES.TAX");
-  EXPECT_EQ(MainForm->Caption(), "Morvane'2001 - " + dir_ + "/JONES.TAX");
-  EXPECT_EQ(CurPageIndex, 0);
-  EXPECT_TRUE(PageShown);
-  EXPECT_EQ(MainForm->NewBtn->Visible(), newVisible);  // the toolbar stays as it was
-  const auto shown = TDialogScript::Shown("MessageDlg");
-  ASSERT_FALSE(shown.empty());
-  EXPECT_EQ(shown.back().Text, "Unable to open file - " + smith);
+  {
+    std::ofstream junk(dir_ + "/JUNK.TAX", std::ios::binary);
+    junk << std::string(64, 'j');
+  }
+  struct Case {
+    const char* file;
+    const char* tfn;
+  };
+  for (const Case& c : {Case{"SMITH.TAX", "111 111 111"}, Case{"JUNK.TAX", "123 456 782"}}) {
+    SCOPED_TRACE(c.file);
+    Start();
+    SetFieldStr(1, "876543210", false);
+    SetFieldStr(7, "Jones", false);
+    ReturnFileName = dir_ + "/JONES.TAX";
+    MainForm->SetCaption("Morvane'2001 - " + ReturnFileName);
+    ReturnModified = false;
+    CurSection = 5;
+    CurStep = 1;
+    FrameWnd->ShowPage();
+    const bool newVisible = MainForm->NewBtn->Visible();
+    const std::string tfn = c.tfn;
+    ScriptOpen(c.file, &tfn);
+    TDialogScript::Answer(mrOk);  // "Unable to open file - ..."
+    MainForm->OpenBtn->Click();
+    EXPECT_EQ(GetFieldStr(7), "Jones");
+    EXPECT_EQ(ReturnFileName, dir_ + "/JONES.TAX");
+    EXPECT_EQ(MainForm->Caption(), "Morvane'2001 - " + dir_ + "/JONES.TAX");
+    EXPECT_EQ(CurSection, 5);
+    EXPECT_EQ(CurStep, 1);
+    EXPECT_EQ(CurPageIndex, PageIndexOf(5, 1));
+    EXPECT_TRUE(PageShown);
+    EXPECT_EQ(MainForm->NewBtn->Visible(), newVisible);  // the toolbar stays as it was
+    const auto shown = TDialogScript::Shown("MessageDlg");
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().Text, "Unable to open file - " + dir_ + "/" + c.file);
 
-  // A later autosave writes the return in memory under its own name and
-  // never over the file that failed to open.
-  ReturnModified = true;
-  Minutes(5);
-  EXPECT_TRUE(fs::exists(dir_ + "/JONES.TAX"));
-  EXPECT_EQ(ReadAll(smith), smithBytes);
+    // A later autosave writes the return in memory under its own name and
+    // never over the file that failed to open.
+    ReturnModified = true;
+    Minutes(5);
+    EXPECT_TRUE(fs::exists(dir_ + "/JONES.TAX"));
+    EXPECT_EQ(ReadAll(smith), smithBytes);
+    MainForm->Free();
+    FreeFieldStore();
+    ResetNavigationState();
+    fs::remove(dir_ + "/JONES.TAX");
+  }
+}
+
+// A return that is read is shown whole - its name, caption, page and toolbar -
+// also when it holds no fields, and also when it was read with the number of
+// the return in memory because nothing was typed.
+TEST_F(MainFormTest, AReturnReadIsShownWholeEvenWithoutFields) {
+  const std::string smith = SaveReturn("SMITH.TAX", "123456782", "Smith");
+  std::string plain(ReturnSignature, ReturnSignatureLength);
+  for (std::int32_t v : {5, 3, 0}) plain.append(reinterpret_cast<const char*>(&v), 4);  // position 5/3, no history
+  const std::string empty = dir_ + "/EMPTY.TAX";
+  {
+    std::ofstream out(empty, std::ios::binary);
+    out << TransformBytes(plain, KeyFromText("123456782"), true);
+  }
+  struct Case {
+    const char* file;
+    const char* tfn;
+    const char* surname;
+  };
+  const std::string smithName = smith;
+  for (const Case& c : {Case{"EMPTY.TAX", "123 456 782", ""}, Case{"SMITH.TAX", "", "Smith"}}) {
+    SCOPED_TRACE(c.file);
+    Start();
+    // A return read before, whose tax file number keys the file when nothing is typed.
+    SetFieldStr(1, "123456782", false);
+    SetFieldStr(7, "Jones", false);
+    ReturnFileLoaded = true;
+    ReturnFileName = dir_ + "/JONES.TAX";
+    MainForm->SetCaption("Morvane'2001 - " + ReturnFileName);
+    ReturnModified = false;
+    const std::string tfn = c.tfn;
+    ScriptOpen(c.file, &tfn);
+    MainForm->OpenBtn->Click();
+    const std::string path = dir_ + "/" + c.file;
+    EXPECT_EQ(GetFieldStr(7), c.surname);
+    EXPECT_EQ(ReturnFileName, path);
+    EXPECT_EQ(MainForm->Caption(), "Morvane'2001 - " + path);
+    EXPECT_EQ(CurSection, 5);
+    EXPECT_EQ(CurStep, c.surname[0] == 0 ? 3 : 1);
+    EXPECT_TRUE(PageShown);
+    EXPECT_TRUE(MainForm->NewBtn->Visible());
+    EXPECT_FALSE(ReturnModified);
+    MainForm->Free();
+    FreeFieldStore();
+    ResetNavigationState();
+    ReturnFileName.clear();
+  }
 }
 
 TEST_F(MainFormTest, OpenReadsTheReturnAndResumesAtTheFirstPageOfItsPart) {
