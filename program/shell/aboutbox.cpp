@@ -12,11 +12,14 @@
 
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/streaming.h"
+#include "platform/win32/winprofile.h"
 #include "program/shell/textlbl.h"
 
 extern char** environ;
 
 void RegisterAboutForms();
+// The About box's picture, compiled into the library.
+void RegisterAboutImages();
 
 TAboutForm* AboutForm = nullptr;
 std::string ProgramVersion;
@@ -312,6 +315,21 @@ void TAboutForm::FormShow(TObject*) {
 }
 
 void TAboutForm::OkBtnClick(TObject*) { Close(); }
+
+std::string ProgramWebAddress() {
+  return GetPrivateProfileString("Settings", "ProgramURL", "http://www.morvane.invalid/", "morvane.ini");
+}
+
+void TAboutForm::Loaded() {
+  TForm::Loaded();
+  if (Image1 != nullptr) {
+    RegisterAboutImages();
+    TBitmap picture;
+    picture.LoadFromResourceName("ABOUTPICTURE");
+    Image1->Picture()->SetGraphic(&picture);
+  }
+  if (UrlLabel1 != nullptr) UrlLabel1->SetURL(ProgramWebAddress());
+}
 
 void ShowSplash() {
   AboutForm = Create<TAboutForm>(Application);

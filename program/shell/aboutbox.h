@@ -143,9 +143,17 @@ class TAboutForm : public TForm {
 
   void FormShow(TObject* Sender);
   void OkBtnClick(TObject* Sender);
+  // Once the form is read: the picture, and the link's address from the
+  // settings.
+  void Loaded() override;
 
   static void Publish(TBinder<TAboutForm>& b);
 };
+
+// The program's web address that the About box's link opens: the setting
+// ProgramURL of the section Settings of morvane.ini (in the Windows folder);
+// by default an address that reaches no host.
+std::string ProgramWebAddress();
 
 // The splash, while it is shown.
 extern TAboutForm* AboutForm;

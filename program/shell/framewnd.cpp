@@ -1,6 +1,7 @@
 #include "program/shell/framewnd.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/vcl/dialogs.h"
 #include "platform/win32/win32.h"
@@ -16,6 +17,8 @@
 void RegisterShellForms();
 // The glyphs of the toolbar and of the Next button, compiled into the library.
 void RegisterToolbarImages();
+// The page-kind pictures, compiled into the library.
+void RegisterPageKindImages();
 
 TFrameWnd* FrameWnd = nullptr;
 
@@ -42,6 +45,33 @@ void ShowInfoText(const std::string& text) {
     return;
   }
   ShowInfo(text);
+}
+
+// Fits every auto-sized label below `root` to its caption again. Scaling
+// sizes a label by the scale but its font only in whole pixels, so the
+// caption may come out wider than the label; and when the scaled font height
+// rounds to the old one the label is not refitted by the scaling at all.
+void FitAutoSizeLabels(TWinControl* root) {
+  for (int i = 0; i < root->ControlCount(); ++i) {
+    TControl* c = root->Controls(i);
+    if (auto* w = dynamic_cast<TWinControl*>(c)) {
+      FitAutoSizeLabels(w);
+      continue;
+    }
+    auto* label = dynamic_cast<TLabel*>(c);
+    if (label == nullptr || !label->AutoSize || label->WordWrap) continue;
+    TCanvas measure;
+    measure.SetFont(label->Font());
+    RECT r{0, 0, 0, 0};
+    UINT format = DT_CALCRECT | DT_EXPANDTABS;
+    if (!label->ShowAccelChar) format |= DT_NOPREFIX;
+    measure.DrawText(label->Caption().empty() ? std::string(" ") : label->Caption(), r, format);
+    const int width = r.right - r.left;
+    const int height = r.bottom - r.top;
+    if (width == label->Width() && height == label->Height()) continue;
+    const int left = label->Alignment == taRightJustify ? label->Left() + label->Width() - width : label->Left();
+    label->SetBounds(left, label->Top(), width, height);
+  }
 }
 
 // Puts the screen cursor back however the work ends.
@@ -440,6 +470,7 @@ void TFrameWnd::ApplySectionColours() {
 void TFrameWnd::ScalePage() {
   if (CurPage == nullptr || ScaleNum == ScaleDen || ScaleNum <= 0 || ScaleDen <= 0) return;
   CurPage->ScaleBy(ScaleNum, ScaleDen);
+  FitAutoSizeLabels(CurPage);
   PageScaled = true;
 }
 
@@ -585,6 +616,14 @@ void TFrameWnd::FormCreate(TObject*) {
   CreateSidePanelParts();
   RegisterToolbarImages();
   BtnNext->Glyph()->LoadFromResourceName("NEXT");
+  RegisterPageKindImages();
+  const std::pair<TImage*, const char*> kinds[] = {
+      {QImage, "PAGEQUESTION"}, {FImage, "PAGEDATAENTRY"}, {IImage, "PAGEINFO"}};
+  for (const auto& [image, name] : kinds) {
+    TBitmap picture;
+    picture.LoadFromResourceName(name);
+    image->Picture()->SetGraphic(&picture);
+  }
 }
 
 void TFrameWnd::FormShow(TObject*) {

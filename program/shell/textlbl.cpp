@@ -1,5 +1,6 @@
 #include "program/shell/textlbl.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/rtl/sysutils.h"
@@ -351,7 +352,16 @@ void TTextLbl::TextRun(Pass& pass, const std::string& run) {
     pass.x -= size.cx;
   else if (alignment_ == tlaCenter)
     pass.x -= size.cx / 2;
-  if (pass.draw) c->TextOut(pass.x, pass.y, run);
+  if (pass.draw) {
+    c->TextOut(pass.x, pass.y, run);
+    const RECT r{pass.x, pass.y, pass.x + size.cx, pass.y + size.cy};
+    if (text_bounds_.right <= text_bounds_.left) {
+      text_bounds_ = r;
+    } else {
+      text_bounds_ = RECT{std::min(text_bounds_.left, r.left), std::min(text_bounds_.top, r.top),
+                          std::max(text_bounds_.right, r.right), std::max(text_bounds_.bottom, r.bottom)};
+    }
+  }
   if (cur_jump_ > 0) jump_spots_.push_back(THotSpot{cur_jump_, pass.x, pass.y, pass.x + size.cx, pass.y + size.cy});
   if (cur_screen_ > 0)
     screen_spots_.push_back(THotSpot{cur_screen_, pass.x, pass.y, pass.x + size.cx, pass.y + size.cy});
@@ -382,6 +392,7 @@ void TTextLbl::Paint() {
   TCanvas* c = Canvas();
   if (c == nullptr) return;
   const RECT client = ClientRect();
+  text_bounds_ = RECT{};
   jump_spots_.clear();
   screen_spots_.clear();
   cur_jump_ = 0;

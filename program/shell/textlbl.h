@@ -72,6 +72,9 @@ class TTextLbl : public TGraphicControl {
   // The hot spots of the last paint, in the order they were added.
   const std::vector<THotSpot>& JumpHotSpots() const { return jump_spots_; }
   const std::vector<THotSpot>& ScreenHotSpots() const { return screen_spots_; }
+  // The smallest rectangle that holds every text run of the last paint
+  // (client coordinates); empty when nothing was drawn.
+  const RECT& TextBounds() const { return text_bounds_; }
   int CurrentJumpID() const { return cur_jump_; }
   int CurrentScreenID() const { return cur_screen_; }
   TTextLblAlignment TextAlignment() const { return alignment_; }
@@ -113,6 +116,7 @@ class TTextLbl : public TGraphicControl {
   int parent_bottom_margin_ = -1;
   std::vector<THotSpot> jump_spots_;
   std::vector<THotSpot> screen_spots_;
+  RECT text_bounds_{};
   int cur_jump_ = 0;
   int cur_screen_ = 0;
   TTextLblAlignment alignment_ = tlaLeft;

@@ -67,7 +67,7 @@ object AboutForm: TAboutForm
     ActiveFont.Style = [fsUnderline]
     Caption = 'www.corvath.gov.au'
     Hint = 'www.corvath.gov.au'
-    URL = 'http://www.morvane.com.au/'
+    URL = 'http://www.morvane.invalid/'
     JumpMode = jmJumpOnClick
     ParentShowHint = False
     ShowHint = True

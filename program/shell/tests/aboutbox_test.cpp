@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/vcl/testing/vcl_testing.h"
 #include "platform/vcl/vcl.h"
+#include "platform/win32/winprofile.h"
 #include "program/shell/shell.h"
 
 namespace {
@@ -19,6 +21,7 @@ class AboutTest : public ::testing::Test {
     ASSERT_NE(mkdtemp(tmpl), nullptr);
     prog_ = tmpl;
     setenv("MORVANE_PROGDIR", prog_.c_str(), 1);
+    setenv("MORVANE_WINDIR", (prog_ + "/win").c_str(), 1);  // morvane.ini
     Application->Reset();
     TDialogScript::Clear();
     ForgetVersionBlocks();
@@ -35,6 +38,7 @@ class AboutTest : public ::testing::Test {
     EXPECT_EQ(TDialogScript::Pending(), 0u);
     TDialogScript::Clear();
     unsetenv("MORVANE_PROGDIR");
+    unsetenv("MORVANE_WINDIR");
     std::filesystem::remove_all(prog_);
   }
   std::string prog_;
@@ -146,6 +150,35 @@ TEST_F(AboutTest, TheAboutBoxShowsTheVersionBlockAndTheSystem) {
   EXPECT_EQ(about->WinVerLbl->Caption(), "Windows 98 4.10 (Build 1998) A ");
   EXPECT_EQ(about->TotMemLbl->Caption(), "Total Physical Memory 65536k");
   EXPECT_FALSE(about->UserResLbl->Visible());
+  about->Free();
+}
+
+// The picture frame shows the program's picture, and the link opens the
+// program's web address: a setting of morvane.ini whose default reaches no
+// host.
+TEST_F(AboutTest, ThePictureFillsItsFrameAndTheLinkOpensTheSetAddress) {
+  TAboutForm* about = Create<TAboutForm>(Application);
+  TGraphic* picture = about->Image1->Picture()->Graphic();
+  ASSERT_NE(picture, nullptr);
+  EXPECT_GT(picture->Width(), 0);
+  about->Show();
+  const auto shown = vcltest::Render(about->Image1);
+  int bare = 0;  // pixels left in the panel's own colour
+  for (int y = 0; y < shown->Height(); ++y)
+    for (int x = 0; x < shown->Width(); ++x)
+      if ((shown->Canvas()->Pixel(x, y) & 0xFFFFFF) == ColorToRGB(about->Panel1->Color())) ++bare;
+  EXPECT_LT(bare, shown->Width() * shown->Height() / 100);
+  about->UrlLabel1->Click();
+  EXPECT_EQ(opened, std::vector<std::string>{"http://www.morvane.invalid/"});
+  about->Free();
+
+  ASSERT_TRUE(
+      WritePrivateProfileString("Settings", "ProgramURL", "http://www.example.invalid/morvane/", "morvane.ini"));
+  about = Create<TAboutForm>(Application);
+  about->UrlLabel1->Click();
+  EXPECT_EQ(opened.back(), "http://www.example.invalid/morvane/");
+  EXPECT_EQ(about->UrlLabel1->HintMode(), hmNone);
+  EXPECT_EQ(about->UrlLabel1->Hint, about->UrlLabel1->Caption());  // the agency's address, as the resource has it
   about->Free();
 }
 

@@ -1,7 +1,10 @@
 // The interview frame driven headless: Next, Yes/No hooks, posted
 // WM_SHOWPAGE, Prev and the history, leave checks, the section rules.
 #include <fstream>
+#include <memory>
+#include <vector>
 
+#include "platform/vcl/testing/vcl_testing.h"
 #include "program/shell/tests/shell_test.h"
 
 namespace {
@@ -350,6 +353,25 @@ TEST_F(FrameTest, PageKindIconFollowsTheScrollBarMargin) {
     for (TGraphicControl* c : {frame->QImage, frame->FImage, frame->IImage})
       EXPECT_EQ(c->Visible(), c == icon) << "margin " << margin << " " << c->Name();
   }
+  // Each kind has a picture of its own that fills the icon's place.
+  std::vector<std::unique_ptr<TBitmap>> pictures;
+  for (TImage* icon : {frame->QImage, frame->FImage, frame->IImage}) {
+    SCOPED_TRACE(icon->Name());
+    TGraphic* graphic = icon->Picture()->Graphic();
+    ASSERT_NE(graphic, nullptr);
+    EXPECT_EQ(graphic->Width(), icon->Width());
+    EXPECT_EQ(graphic->Height(), icon->Height());
+    icon->Show();
+    pictures.push_back(vcltest::Render(icon));
+    int inked = 0;
+    for (int y = 0; y < pictures.back()->Height(); ++y)
+      for (int x = 0; x < pictures.back()->Width(); ++x)
+        if ((pictures.back()->Canvas()->Pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) ++inked;
+    EXPECT_GT(inked, icon->Width() * icon->Height() / 5);
+  }
+  for (std::size_t i = 0; i < pictures.size(); ++i)
+    for (std::size_t j = i + 1; j < pictures.size(); ++j)
+      EXPECT_GT(vcltest::PixelDifference(pictures[i].get(), pictures[j].get(), 40), 0.2) << i << " " << j;
 }
 
 TEST_F(FrameTest, FocusGoesToTheControlOfTheTabOrderElseToNextOrYes) {

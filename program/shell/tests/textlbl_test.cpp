@@ -551,6 +551,18 @@ TEST_F(TextLblTest, FormResourcesPlaceTheLabelWithItsProperties) {
   f->Free();
 }
 
+// The text bounds of a paint hold every run drawn, wherever the tags put
+// it, and nothing of a section that is not shown.
+TEST_F(TextLblTest, TextBoundsHoldEveryRunDrawn) {
+  Lines({"<AL;X10>abc", "<AR;X200>de", "<s2>a text of another section, and a long one<s1>"});
+  Paint();
+  const int line = LineHeight();
+  EXPECT_TRUE(SameRect(lbl->TextBounds(), RECT{10, 0, 200, 2 * line})) << Show(lbl->TextBounds());
+  Lines({"<s2>nothing shown"});
+  Paint();
+  EXPECT_EQ(lbl->TextBounds().right, lbl->TextBounds().left);
+}
+
 TEST_F(TextLblTest, DefaultsAtCreation) {
   TTextLbl* l = new TTextLbl(nullptr);
   EXPECT_EQ(l->Width(), 80);

@@ -550,7 +550,70 @@ TEST_F(WelcomeTest, FundsTransferRecordsWhetherDetailsWereGiven) {
   EXPECT_EQ(Control("TaxEdit3")->Text(), "");
 }
 
+// ---------------------------------------------------------------- the edits
+
+// Each edit takes the characters and the length of its field: what is typed
+// beyond them is refused, as the user meets it.
+TEST_F(WelcomeTest, EditsTakeOnlyTheCharactersAndLengthOfTheirField) {
+  // Every address character, then characters that no address takes.
+  const std::string address = "4/12-14 O'Neil & Co (rear)";
+  const std::string notAddress = ",#.;:\"!@*";
+  struct Case {
+    int page;
+    const char* edit;
+    int maxLength;
+    std::string typed;
+    std::string kept;
+  };
+  const Case cases[] = {
+      {1, "TaxEdit1", 32, "smith-01 .x", "SMITH01X"},  // upper case letters and digits
+      {2, "TaxEdit1", 256, "smith-01 .x", "smith01 x"},
+      {102, "TaxEdit1", 30, "O'Brien-Smith, Jr.", "O'Brien-Smith Jr"},  // names
+      {102, "TaxEdit2", 15, "Mary-Jo.", "Mary-Jo"},
+      {102, "TaxEdit5", 30, "Anne, Louise", "Anne Louise"},
+      {103, "Surname", 30, "Jones & Co", "Jones  Co"},
+      {104, "TaxEdit1", 38, address + notAddress, address},
+      {104, "TaxEdit2", 38, notAddress + "PO Box 12", "PO Box 12"},
+      {104, "TaxEdit3", 27, "St. Kilda, East", "St Kilda East"},
+      {104, "TaxEdit5", 4, "30a1", "301"},
+      {104, "TaxEdit6", 20, "New Zealand, #2", "New Zealand 2"},
+      {104, "TaxEdit7", 4, "(02)", "02"},
+      {104, "TaxEdit8", 15, "9555-1234", "95551234"},
+      {105, "TaxEdit1", 38, address + notAddress, address},
+      {105, "TaxEdit2", 38, "Lot 7, Hill Rd", "Lot 7 Hill Rd"},
+      {105, "TaxEdit3", 27, "Katoomba #", "Katoomba "},
+      {105, "TaxEdit6", 20, "Australia.", "Australia"},
+      {106, "TaxEdit1", 30, "Smith, J.", "Smith J"},
+      {106, "TaxEdit2", 15, "John.", "John"},
+      {106, "TaxEdit3", 30, "Paul, Peter", "Paul Peter"},
+      {302, "TaxEdit1", 6, "062-000", "062000"},
+      {302, "TaxEdit2", 9, "12-34 5'6.", "12-3456"},  // apostrophe and blank dropped
+      {302, "TaxEdit3", 32, "J & M Smith, #2|", "J & M Smith, 2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.page) + " " + c.edit + " \"" + c.typed + "\"");
+    Jump(c.page);
+    TTaxEdit* edit = Control(c.edit);
+    EXPECT_EQ(edit->MaxLength, c.maxLength);
+    edit->SetText("");
+    Enter(c.edit, c.typed);
+    EXPECT_EQ(edit->Text(), c.kept);
+  }
+}
+
 // ---------------------------------------------------------------- the pages
+
+// The interview page tells the user the colour the entry box takes while
+// it has the focus.
+TEST_F(WelcomeTest, TheInterviewPageNamesTheColourOfTheFocusedEntryBox) {
+  Jump(102);
+  Control("TaxEdit1")->SetFocus();
+  ASSERT_EQ(ColorToRGB(Control("TaxEdit1")->Color()), ColorToRGB(clRed));
+  Jump(6);
+  const std::string text = Control<TTextLbl>("TextLbl1")->Text()->Text();
+  EXPECT_NE(text.find("The entry box you are typing in turns red."), std::string::npos) << text;
+  EXPECT_EQ(text.find("turns yellow"), std::string::npos) << text;
+}
 
 TEST_F(WelcomeTest, EveryPageStandsAtItsIndexWithItsCaptionAndHelp) {
   struct Page {

@@ -19,18 +19,19 @@ object Welcome01: TWelcome01
     Text.Strings = (
       '<S12;T1>I want you to know ...<.>'
       ''
-      'Morvane''2001 has been prepared by the Revenue Office to help you complete'
-      'your 2000-01 income tax return correctly and lodge it over the internet.'
+      'Morvane''2001 has been prepared by the Revenue Office to help you'
+      'complete your 2000-01 income tax return correctly and lodge it over'
+      'the internet.'
       ''
-      'If you use Morvane''2001 properly - you answer every question honestly,'
-      'use the information and help it gives you, and keep the records that'
-      'support your return - I guarantee that:'
+      'If you use Morvane''2001 properly - you answer every question'
+      'honestly, use the information and help it gives you, and keep the'
+      'records that support your return - I guarantee that:'
       ''
-      '<X16>- you will not have to pay any penalty or interest for a mistake that'
-      '<X24>comes from an error in Morvane''2001 itself, and'
-      '<X16>- any shortfall that comes from such an error will be worked out fairly'
-      '<X24>and without charge to you.'
+      '<X16>- you will not have to pay any penalty or interest for a mistake'
+      '<X24>that comes from an error in Morvane''2001 itself, and'
+      '<X16>- any shortfall that comes from such an error will be worked'
+      '<X24>out fairly and without charge to you.'
       ''
-      '<C12;J293>What does using it properly mean?<.>')
+      '<X0;C12;J293>What does using it properly mean?<.>')
   end
 end

@@ -19,14 +19,16 @@ object Welcome02: TWelcome02
     Text.Strings = (
       '<S12;T1>Using Morvane''2001 properly<.>'
       ''
-      '<X16>- Have your records at hand before you start: payment summaries,'
-      '<X24>bank statements, receipts and last year''s notice of assessment.'
-      '<X16>- Read the introductory screens and the help offered on each screen.'
-      '<X16>- Answer <T1>No<.> or <T1>Yes<.> to each item as it applies to you, and enter'
-      '<X24>the amounts from your records.'
+      '<X16>- Have your records at hand before you start: payment'
+      '<X24>summaries, bank statements, receipts and last year''s notice'
+      '<X24>of assessment.'
+      '<X16>- Read the introductory screens and the help offered on each'
+      '<X24>screen.'
+      '<X16>- Answer <T1>No<.> or <T1>Yes<.> to each item as it applies to you, and'
+      '<X24>enter the amounts from your records.'
       '<X16>- When you are unsure, look the subject up in the <C12;J97>help index<.>.'
       ''
-      '<X240>Commissioner of the Revenue Office'
-      '<X240>July 2001')
+      '<X180>Commissioner of the Revenue Office'
+      '<X180>July 2001')
   end
 end

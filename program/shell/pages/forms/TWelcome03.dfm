@@ -17,18 +17,19 @@ object Welcome03: TWelcome03
     Text.Strings = (
       '<S12;T1>Welcome to Morvane''2001<.>'
       ''
-      'With Morvane''2001 you prepare your 2000-01 tax return on your own computer'
-      'and lodge it over the internet.'
+      'With Morvane''2001 you prepare your 2000-01 tax return on your own'
+      'computer and lodge it over the internet.'
       ''
       '<X16>- Your refund is usually issued within 14 days.'
-      '<X16>- The program asks only the questions that apply to you, works out'
-      '<X24>your totals and gives you an estimate of your tax.'
+      '<X16>- The program asks only the questions that apply to you, works'
+      '<X24>out your totals and gives you an estimate of your tax.'
       '<X16>- It checks your return for errors before you lodge it.'
       ''
-      'Morvane''2001 cannot be used to lodge a return for a person who has died'
-      '(a date-of-death return).'
+      '<X0>Morvane''2001 cannot be used to lodge a return for a person who'
+      'has died (a date-of-death return).'
       ''
-      '<S8>Copyright Revenue Office 2001. You may reproduce this program for your own'
-      '<S8>use in preparing a tax return; any other reproduction needs permission.')
+      '<S8>Copyright Revenue Office 2001. You may reproduce this program for'
+      '<S8>your own use in preparing a tax return; any other reproduction'
+      '<S8>needs permission.')
   end
 end

@@ -17,11 +17,12 @@ object Welcome05: TWelcome05
     Text.Strings = (
       '<S12;T1>Getting around in Morvane''2001<.>'
       ''
-      'The navigator on the left shows which part of the return you are in. Click'
-      'a part to go there; click it with the right mouse button for a list of its'
-      'items and go straight to the one you want.'
+      'The navigator on the left shows which part of the return you are in.'
+      'Click a part to go there; click it with the right mouse button for a'
+      'list of its items and go straight to the one you want.'
       ''
-      'The buttons at the top switch between the interview and the form view, which'
-      'shows your answers as they appear on the tax return form.')
+      'The buttons at the top switch between the interview and the form'
+      'view, which shows your answers as they appear on the tax return'
+      'form.')
   end
 end

@@ -17,12 +17,14 @@ object Welcome06: TWelcome06
     Text.Strings = (
       '<S12;T1>Getting started<.>'
       ''
-      'This return is for the 2000-01 income year: 1 July 2000 to 30 June 2001.'
+      'This return is for the 2000-01 income year: 1 July 2000 to 30 June'
+      '2001.'
       ''
-      'Your return is due by 31 October 2001. When you lodge with Morvane''2001 over'
-      'the internet you may lodge it up to 30 November 2001.'
+      'Your return is due by 31 October 2001. When you lodge with'
+      'Morvane''2001 over the internet you may lodge it up to 30 November'
+      '2001.'
       ''
-      'Before you go on, have at hand your <C12;J78>tax file number<.> and the records of'
-      'your income, deductions and tax offsets for the year.')
+      'Before you go on, have at hand your <C12;J78>tax file number<.> and the'
+      'records of your income, deductions and tax offsets for the year.')
   end
 end

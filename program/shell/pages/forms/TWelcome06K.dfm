@@ -23,8 +23,8 @@ object Welcome06K: TWelcome06K
       'Will you need to lodge a tax return in the future?'
       ''
       'This may be your last return if, for example:'
-      '<X16>- your only income next year will be a pension or allowance on which'
-      '<X24>no tax is payable;'
+      '<X16>- your only income next year will be a pension or allowance on'
+      '<X24>which no tax is payable;'
       '<X16>- your income will be below the tax-free threshold; or'
       '<X16>- you are leaving Australia permanently.')
   end

@@ -20,8 +20,8 @@ object Welcome06b: TWelcome06b
     Text.Strings = (
       '<S12;T1>Your personal details<.>'
       ''
-      'Enter your name, date of birth and tax file number as they appear on your'
-      'last notice of assessment, and choose Male or Female.')
+      'Enter your name, date of birth and tax file number as they appear on'
+      'your last notice of assessment, and choose Male or Female.')
   end
   object Label1: TLabel
     Left = 8
@@ -29,7 +29,7 @@ object Welcome06b: TWelcome06b
     Caption = 'Title'
   end
   object TitleComboBox1: TComboBox
-    Left = 150
+    Left = 166
     Top = 92
     Width = 145
     Height = 21
@@ -44,7 +44,7 @@ object Welcome06b: TWelcome06b
     Caption = 'Family name'
   end
   object TaxEdit1: TTaxEdit
-    Left = 150
+    Left = 166
     Top = 122
     Width = 220
     Height = 21
@@ -60,7 +60,7 @@ object Welcome06b: TWelcome06b
     Caption = 'First given name'
   end
   object TaxEdit2: TTaxEdit
-    Left = 150
+    Left = 166
     Top = 152
     Width = 150
     Height = 21
@@ -75,7 +75,7 @@ object Welcome06b: TWelcome06b
     Caption = 'Other given names'
   end
   object TaxEdit5: TTaxEdit
-    Left = 150
+    Left = 166
     Top = 182
     Width = 220
     Height = 21
@@ -90,7 +90,7 @@ object Welcome06b: TWelcome06b
     Caption = 'Date of birth (dd/mm/yyyy)'
   end
   object TaxEdit3: TTaxEdit
-    Left = 150
+    Left = 166
     Top = 212
     Width = 90
     Height = 21
@@ -105,7 +105,7 @@ object Welcome06b: TWelcome06b
     Caption = 'Tax file number'
   end
   object TaxEdit4: TTaxEdit
-    Left = 150
+    Left = 166
     Top = 242
     Width = 120
     Height = 21
@@ -116,7 +116,7 @@ object Welcome06b: TWelcome06b
     CorvathDataType = cvNone
   end
   object RadioButton1: TRadioButton
-    Left = 150
+    Left = 166
     Top = 276
     Width = 80
     Height = 17
@@ -124,7 +124,7 @@ object Welcome06b: TWelcome06b
     TabOrder = 6
   end
   object RadioButton2: TRadioButton
-    Left = 240
+    Left = 256
     Top = 276
     Width = 80
     Height = 17

@@ -19,8 +19,9 @@ object Welcome06c: TWelcome06c
     Text.Strings = (
       '<S12;T1>Change of name<.>'
       ''
-      'If your family name has changed since your last notice of assessment,'
-      'enter the family name shown on that notice. Otherwise leave the box empty.')
+      'If your family name has changed since your last notice of'
+      'assessment, enter the family name shown on that notice. Otherwise'
+      'leave the box empty.')
   end
   object Label1: TLabel
     Left = 8

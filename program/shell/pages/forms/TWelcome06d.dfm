@@ -18,8 +18,8 @@ object Welcome06d: TWelcome06d
     Text.Strings = (
       '<S12;T1>Your postal address<.>'
       ''
-      'Enter the address to which your notice of assessment should be sent, and'
-      'a phone number on which we can reach you during the day.')
+      'Enter the address to which your notice of assessment should be sent,'
+      'and a phone number on which we can reach you during the day.')
   end
   object Label1: TLabel
     Left = 8
@@ -34,6 +34,7 @@ object Welcome06d: TWelcome06d
     TabOrder = 0
     Tag = 11
     MaxLength = 38
+    ValidChars = 'A..Z,a..z,0..9,-,'',&,/,(, ,)'
     CorvathDataType = cvAddressText
   end
   object TaxEdit2: TTaxEdit
@@ -44,6 +45,7 @@ object Welcome06d: TWelcome06d
     TabOrder = 1
     Tag = 12
     MaxLength = 38
+    ValidChars = 'A..Z,a..z,0..9,-,'',&,/,(, ,)'
     CorvathDataType = cvAddressText
   end
   object Label2: TLabel
@@ -59,6 +61,7 @@ object Welcome06d: TWelcome06d
     TabOrder = 2
     Tag = 13
     MaxLength = 27
+    ValidChars = 'A..Z,a..z,0..9,-,'',&,/,(, ,)'
     CorvathDataType = cvAddressText
   end
   object Label3: TLabel
@@ -107,6 +110,7 @@ object Welcome06d: TWelcome06d
     TabOrder = 5
     Tag = 16
     MaxLength = 20
+    ValidChars = 'A..Z,a..z,0..9,-,'',&,/,(, ,)'
     CorvathDataType = cvAddressText
   end
   object Label6: TLabel

@@ -19,7 +19,7 @@ object Welcome06f: TWelcome06f
     Text.Strings = (
       '<S12;T1>Your home address<.>'
       ''
-      'If your home address is different from your postal address, enter it here.'
+      'If your home address differs from your postal address, enter it here.'
       'Otherwise leave these boxes empty.')
   end
   object Label1: TLabel
@@ -35,6 +35,7 @@ object Welcome06f: TWelcome06f
     TabOrder = 0
     Tag = 21
     MaxLength = 38
+    ValidChars = 'A..Z,a..z,0..9,-,'',&,/,(, ,)'
     CorvathDataType = cvAddressText
   end
   object TaxEdit2: TTaxEdit
@@ -45,6 +46,7 @@ object Welcome06f: TWelcome06f
     TabOrder = 1
     Tag = 22
     MaxLength = 38
+    ValidChars = 'A..Z,a..z,0..9,-,'',&,/,(, ,)'
     CorvathDataType = cvAddressText
   end
   object Label2: TLabel
@@ -60,6 +62,7 @@ object Welcome06f: TWelcome06f
     TabOrder = 2
     Tag = 23
     MaxLength = 27
+    ValidChars = 'A..Z,a..z,0..9,-,'',&,/,(, ,)'
     CorvathDataType = cvAddressText
   end
   object Label3: TLabel
@@ -108,6 +111,7 @@ object Welcome06f: TWelcome06f
     TabOrder = 5
     Tag = 26
     MaxLength = 20
+    ValidChars = 'A..Z,a..z,0..9,-,'',&,/,(, ,)'
     CorvathDataType = cvAddressText
   end
 end

@@ -19,8 +19,8 @@ object Welcome06g: TWelcome06g
     Text.Strings = (
       '<S12;T1>Your spouse<.>'
       ''
-      'If you had a <C12;J13>spouse<.> during 2000-01, enter your spouse''s name and date'
-      'of birth, and the period of the year in which you had a spouse.')
+      'If you had a <C12;J13>spouse<.> during 2000-01, enter your spouse''s name,'
+      'date of birth and the part of the year in which you had a spouse.')
   end
   object Label1: TLabel
     Left = 8

@@ -22,8 +22,8 @@ object Welcome06h: TWelcome06h
       ''
       'Were you an Australian resident for tax purposes during 2000-01?'
       ''
-      'You are generally a resident if you live in Australia permanently, or have'
-      'been in Australia for more than half the year and live here. See'
-      '<C12;J80>who is a resident<.> if you are unsure.')
+      'You are generally a resident if you live in Australia permanently,'
+      'or have been in Australia for more than half the year and live here.'
+      'See <C12;J80>who is a resident<.> if you are unsure.')
   end
 end

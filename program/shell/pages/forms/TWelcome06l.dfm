@@ -19,9 +19,9 @@ object Welcome06l: TWelcome06l
     Text.Strings = (
       '<S12;T1>Electronic funds transfer<.>'
       ''
-      'Your refund, and any family tax benefit payment, can be paid straight into'
-      'your account with a bank, building society or credit union. Enter the'
-      'details of the account.')
+      'Your refund, and any family tax benefit payment, can be paid straight'
+      'into your account with a bank, building society or credit union.'
+      'Enter the details of the account.')
   end
   object Label1: TLabel
     Left = 8

@@ -19,8 +19,8 @@ object Welcome06s: TWelcome06s
     Text.Strings = (
       '<S12;T1>Dates of change in residency<.>'
       ''
-      'Enter the date on which you became a resident, or the date on which you'
-      'stopped being one, during 2000-2001.'
+      'Enter the date on which you became a resident, or the date on'
+      'which you stopped being one, during 2000-2001.'
       ''
       'If you were a resident for only part of the year, your <C12;J848>tax-free threshold<.>'
       'is reduced for the months in which you were not a resident.')
@@ -31,7 +31,7 @@ object Welcome06s: TWelcome06s
     Caption = 'Date you became a resident'
   end
   object TaxEdit1: TTaxEdit
-    Left = 200
+    Left = 224
     Top = 172
     Width = 90
     Height = 21
@@ -46,7 +46,7 @@ object Welcome06s: TWelcome06s
     Caption = 'Date you stopped being a resident'
   end
   object TaxEdit2: TTaxEdit
-    Left = 200
+    Left = 224
     Top = 204
     Width = 90
     Height = 21

@@ -21,10 +21,10 @@ object Welcome0a: TWelcome0a
       ''
       'You have chosen to start a new tax return.'
       ''
-      'Enter a name for the file in which your return will be kept, and your tax'
-      'file number. Your tax file number is needed to lodge your return'
-      'electronically, and you will be asked for it whenever you open the file.'
-      'Without it the file cannot be opened.'
+      'Enter a name for the file in which your return will be kept, and your'
+      'tax file number. Your tax file number is needed to lodge your return'
+      'electronically, and you will be asked for it whenever you open the'
+      'file. Without it the file cannot be opened.'
       ''
       '<C12;J966>More about tax file numbers<.>')
   end

@@ -1,0 +1,169 @@
+// Draws the pictures of the interview frame's page kinds and of the About box
+// into a folder as PNG files (the files next to this source were made by it):
+//   draw_pictures <folder>
+// The page-kind pictures, shown beside the top of the navigator, are 27
+// pixels square on the white of the navigator column: PAGEQUESTION a "?" on
+// an orange disc (a page answered with Yes or No), PAGEDATAENTRY an entry box
+// in the red of a focused edit with a pencil writing in it (a page to type
+// in), PAGEINFO an "i" on a blue disc (a page to read). ABOUTPICTURE, 396 x
+// 196, fills the About box's picture frame: the return form beside the
+// program's name on a blue ground.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/vcl/graphics.h"
+
+namespace {
+
+constexpr int kSize = 27;
+
+constexpr TColor kOutline = RGB(32, 32, 32);
+constexpr TColor kQuestionDisc = RGB(255, 128, 0);
+constexpr TColor kInfoDisc = RGB(0, 88, 184);
+constexpr TColor kPencil = RGB(240, 160, 32);
+constexpr TColor kPencilEdge = RGB(144, 88, 0);
+constexpr TColor kWood = RGB(248, 216, 168);
+constexpr TColor kEraser = RGB(232, 120, 144);
+
+void Pen(TCanvas* c, TColor colour, int width = 1) {
+  c->Pen()->SetStyle(psSolid);
+  c->Pen()->SetColor(colour);
+  c->Pen()->SetWidth(width);
+}
+
+void Brush(TCanvas* c, TColor colour) {
+  c->Brush()->SetStyle(bsSolid);
+  c->Brush()->SetColor(colour);
+}
+
+void Fill(TCanvas* c, int l, int t, int r, int b, TColor colour) {
+  Brush(c, colour);
+  c->FillRect(RECT{l, t, r, b});
+}
+
+void Shape(TCanvas* c, const std::vector<POINT>& points, TColor edge, TColor face) {
+  Pen(c, edge);
+  Brush(c, face);
+  c->Polygon(points);
+}
+
+// Pixels by rows from (x, y): 'X' sets one, any other character leaves it.
+void Pixels(TCanvas* c, int x, int y, const std::vector<const char*>& rows, TColor colour) {
+  for (std::size_t r = 0; r < rows.size(); ++r)
+    for (int i = 0; rows[r][i] != '\0'; ++i)
+      if (rows[r][i] == 'X') c->SetPixel(x + i, y + static_cast<int>(r), colour);
+}
+
+void DrawQuestion(TCanvas* c) {
+  Pen(c, kOutline);
+  Brush(c, kQuestionDisc);
+  c->Ellipse(1, 1, 26, 26);
+  Pixels(c, 8, 5,
+         {"...XXXXX...", "..XXXXXXX..", ".XXX...XXX.", ".XX.....XX.", "........XX.", ".......XXX.", "......XXX..",
+          ".....XXX...", "....XXX....", "....XX.....", "....XX.....", "...........", "....XX.....", "....XX.....",
+          "....XX....."},
+         clWhite);
+}
+
+void DrawDataEntry(TCanvas* c) {
+  // The entry box, framed in red, with the text typed so far and the caret.
+  Pen(c, clRed, 2);
+  Brush(c, clWhite);
+  c->Rectangle(1, 12, 26, 24);
+  Fill(c, 5, 16, 12, 18, kOutline);
+  Fill(c, 14, 15, 15, 21, kOutline);
+  // The pencil, from its eraser at the top right down to its point at the caret.
+  Shape(c, {{22, 1}, {25, 4}, {17, 12}, {14, 9}}, kPencilEdge, kPencil);
+  Shape(c, {{22, 1}, {25, 4}, {23, 6}, {20, 3}}, kPencilEdge, kEraser);
+  Shape(c, {{14, 9}, {17, 12}, {14, 14}}, kPencilEdge, kWood);
+}
+
+void DrawInformation(TCanvas* c) {
+  Pen(c, kOutline);
+  Brush(c, kInfoDisc);
+  c->Ellipse(1, 1, 26, 26);
+  Fill(c, 12, 5, 16, 9, clWhite);
+  Fill(c, 12, 11, 16, 20, clWhite);
+  Fill(c, 10, 11, 12, 13, clWhite);
+  Fill(c, 10, 19, 18, 21, clWhite);
+}
+
+void Draw(const std::string& file, void (*draw)(TCanvas*)) {
+  TBitmap b(kSize, kSize);
+  TCanvas* c = b.Canvas();
+  Fill(c, 0, 0, kSize, kSize, clWhite);
+  draw(c);
+  b.SaveToFile(file);
+}
+
+// ------------------------------------------------------------ the About box
+
+constexpr int kAboutWidth = 396;
+constexpr int kAboutHeight = 196;
+constexpr TColor kFormBand = RGB(0, 64, 160);
+constexpr TColor kFieldEdge = RGB(64, 96, 176);
+constexpr TColor kLine = RGB(112, 112, 112);
+
+void Text(TCanvas* c, int x, int y, const std::string& text, int height, TFontStyles style, TColor colour) {
+  c->Font()->SetName("Arial");
+  c->Font()->SetHeight(-height);
+  c->Font()->SetStyle(style);
+  c->Font()->SetColor(colour);
+  c->Brush()->SetStyle(bsClear);
+  c->TextOut(x, y, text);
+}
+
+void DrawAbout(const std::string& file) {
+  TBitmap b(kAboutWidth, kAboutHeight);
+  TCanvas* c = b.Canvas();
+  // The ground: bands from deep to lighter blue, top to bottom.
+  for (int y = 0; y < kAboutHeight; ++y) {
+    const int t = y * 96 / kAboutHeight;
+    Fill(c, 0, y, kAboutWidth, y + 1, RGB(0, 32 + t / 2, 96 + t));
+  }
+  // The return form, tipped a little, with its shadow.
+  Shape(c, {{30, 26}, {136, 18}, {148, 178}, {42, 186}}, RGB(0, 24, 72), RGB(0, 24, 72));
+  Shape(c, {{24, 20}, {130, 12}, {142, 172}, {36, 180}}, kOutline, clWhite);
+  // Its heading band and rows of labels with boxes, following the tilt.
+  auto skewed = [c](int x, int y, int w, int h, TColor edge, TColor face) {
+    const int dx = y / 13;
+    const int dy = -x / 13;
+    Shape(c,
+          {{x + dx, y + dy},
+           {x + w + dx, y + dy - w / 13},
+           {x + w + dx + h / 13, y + h + dy - w / 13},
+           {x + dx + h / 13, y + h + dy}},
+          edge, face);
+  };
+  skewed(32, 26, 92, 12, kFormBand, kFormBand);
+  for (int row = 0; row < 7; ++row) {
+    const int y = 50 + row * 17;
+    skewed(34, y + 4, 30, 2, kLine, kLine);
+    skewed(72, y, 50, 9, kFieldEdge, clWhite);
+  }
+  skewed(100, 168, 22, 5, kFormBand, kFormBand);
+  // The name and what it does.
+  Text(c, 170, 44, "Morvane 2001", 30, TFontStyles{fsBold}, clWhite);
+  Text(c, 172, 86, "Income tax return", 18, TFontStyles{}, RGB(255, 216, 80));
+  Text(c, 172, 108, "1 July 2000 to 30 June 2001", 14, TFontStyles{}, clWhite);
+  Fill(c, 172, 136, 372, 138, RGB(255, 216, 80));
+  Text(c, 172, 146, "Prepare, check and lodge", 14, TFontStyles{}, clWhite);
+  Text(c, 172, 164, "your return over the internet", 14, TFontStyles{}, clWhite);
+  b.SaveToFile(file);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: draw_pictures <folder>\n");
+    return 2;
+  }
+  const std::string dir = std::string(argv[1]) + "/";
+  Draw(dir + "PAGEQUESTION.png", DrawQuestion);
+  Draw(dir + "PAGEDATAENTRY.png", DrawDataEntry);
+  Draw(dir + "PAGEINFO.png", DrawInformation);
+  DrawAbout(dir + "ABOUTPICTURE.png");
+  return 0;
+}
