@@ -185,7 +185,15 @@ void TMainForm::FormCreate(TObject*) {
   if (Screen->PixelsPerInch == 120) FrameTopOffset += 4;
   // 7.
   FrameWnd = Create<TFrameWnd>(this);
-  // 8. The form view's renderer and its layouts come with the form view.
+  // 8. The form view's renderer and its layouts come with the form view;
+  // until then the view says so in one line.
+  auto* notice = new TLabel(this);
+  notice->SetName("FormViewNotice");
+  notice->SetParent(ScrollBox1);
+  notice->SetBounds(16, 16, 600, 20);
+  notice->Font()->SetName("Arial");
+  notice->Font()->SetSize(10);
+  notice->SetCaption("The form view is not available yet: the Interview button takes you back.");
   // 9.
   PageShown = false;
   PreviewShown = false;
@@ -615,7 +623,8 @@ void TMainForm::NewBtnClick(TObject*) {
 void TMainForm::PrintBtnClick(TObject*) {
   if (PageShown) FrameWnd->SavePageToStore();
   RecalculateTotals();
-  // The print dialog comes with printing: nothing is shown yet.
+  // The print dialog comes with printing; until then the button says so.
+  ShowMessage("Printing is not available yet.");
 }
 
 TForm* TMainForm::NotesWindow() const { return dynamic_cast<TForm*>(FindComponent("Notes_Window")); }

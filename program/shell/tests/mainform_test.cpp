@@ -576,6 +576,22 @@ TEST_F(MainFormTest, EveryPictureButtonOfTheToolbarShowsAGlyphOfItsOwn) {
   EXPECT_TRUE(m->Infobtn->Glyph()->Empty());
 }
 
+// Until printing and the form view exist, each says so rather than doing
+// nothing.
+TEST_F(MainFormTest, PrintAndTheFormViewSayTheyAreNotAvailableYet) {
+  Start();
+  TDialogScript::Answer(mrOk);
+  MainForm->PrintBtn->Click();
+  ASSERT_FALSE(TDialogScript::Shown().empty());
+  EXPECT_EQ(TDialogScript::Shown().back().Text, "Printing is not available yet.");
+
+  auto* notice = dynamic_cast<TLabel*>(MainForm->FindComponent("FormViewNotice"));
+  ASSERT_NE(notice, nullptr);
+  MainForm->InterviewBtnClick(nullptr);  // to the form view
+  EXPECT_TRUE(notice->Visible() && MainForm->MainPanel->Visible());
+  EXPECT_EQ(notice->Caption(), "The form view is not available yet: the Interview button takes you back.");
+}
+
 TEST_F(MainFormTest, TheInterviewButtonShowsThePictureOfTheOtherView) {
   Start();
   TBitmap form, interview;
