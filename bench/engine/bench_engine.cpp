@@ -1,8 +1,14 @@
 // Times the recalculation and the tax estimate of a full return: every
 // income item, several payers, rental properties and termination payments,
-// dependants, a spouse for part of the year and the surcharge item.
+// dependants, a spouse for part of the year and the surcharge item. The
+// recalculation and the save and reopen of the return file are also timed with
+// 1 to 1,000 rental properties or termination payments.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -12,6 +18,7 @@
 #include "program/engine/fieldstore.h"
 #include "program/engine/listops.h"
 #include "program/engine/recalc.h"
+#include "program/engine/returnfile.h"
 #include "program/engine/taxestimate.h"
 #include "program/engine/worksheets.h"
 
@@ -40,12 +47,14 @@ void AddInstance(int kind, std::initializer_list<std::pair<int, long double>> am
   ZeroCurrentRecordArea();
 }
 
-void BuildFullReturn() {
+// The return with `rentals` rental properties and `payments` termination payments.
+void BuildFullReturn(int rentals = 3, int payments = 1) {
   NewFieldStore();
   ClearFieldStore();
   SetNewReturnDefaults();
   SetFieldChecked(2);
   SetFieldChecked(4);
+  SetFieldStr(1, "123 456 782", false);
   SetFieldStr(7, "Citizen", false);
   SetFieldStr(8, "Jo", false);
   SetFieldStr(27, "01/01/1950", false);
@@ -60,10 +69,13 @@ void BuildFullReturn() {
   Grid(448, {"Prize", "200", ""});
   Grid(492, {"Kim", "9", "", "", "365", "376", "376", "Lee", "12", "", "", "365", "376", "376"});
   Grid(972, {"01/07/2000", "31/12/2000", "", "", "", ""});
-  for (int r = 0; r < 3; ++r) {
-    AddInstance(4, {{717, 12000}, {720, 800}, {728, 3000}, {734, 400}});
+  for (int r = 0; r < rentals; ++r) {
+    AddInstance(4, {{717, 12000.0L + r}, {720, 800}, {728, 3000}, {734, 400}});
   }
-  AddInstance(2, {{725, 1000}, {727, 3000}, {728, 6000}}, "15/03/2001");
+  for (int p = 0; p < payments; ++p) {
+    const std::string paid = std::to_string(1 + p % 28) + "/03/2001";
+    AddInstance(2, {{725, 1000}, {727, 3000.0L + p}, {728, 6000}}, paid.c_str());
+  }
   SetFieldVal(61, 10000, false);
   for (const auto& [id, value] : std::initializer_list<std::pair<int, long double>>{
            {146, 2000}, {151, 500},  {285, 30000}, {288, -4000}, {302, 2000}, {315, 500}, {180, 800},
@@ -111,6 +123,86 @@ void BM_RecalculateAndEstimate(benchmark::State& state) {
   FreeFieldStore();
 }
 BENCHMARK(BM_RecalculateAndEstimate);
+
+// The recalculation of a return with state.range(0) rental properties.
+void BM_RecalculateRentalProperties(benchmark::State& state) {
+  BuildFullReturn(static_cast<int>(state.range(0)), 1);
+  for (auto _ : state) {
+    RecalculateTotals();
+    benchmark::DoNotOptimize(GetFieldVal(96, false));
+  }
+  FreeFieldStore();
+}
+BENCHMARK(BM_RecalculateRentalProperties)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The recalculation of a return with state.range(0) termination payments.
+void BM_RecalculateTerminationPayments(benchmark::State& state) {
+  BuildFullReturn(1, static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    RecalculateTotals();
+    benchmark::DoNotOptimize(GetFieldVal(96, false));
+  }
+  FreeFieldStore();
+}
+BENCHMARK(BM_RecalculateTerminationPayments)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// A folder of its own under the system's temporary folder, removed at the end.
+class TemporaryFolder {
+ public:
+  TemporaryFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "bench_engine.XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+      std::perror("mkdtemp");
+      std::abort();
+    }
+    path_ = pattern;
+  }
+  ~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+  std::string File(const std::string& name) const { return (path_ / name).string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Saves the recalculated return and opens it again; state.range(0) rental
+// properties and state.range(1) termination payments.
+void BM_SaveAndReopen(benchmark::State& state) {
+  const TemporaryFolder folder;
+  const std::string name = folder.File("BENCH.TAX");
+  BuildFullReturn(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  RecalculateTotals();
+  for (auto _ : state) {
+    if (!SaveReturnFile(name)) {
+      state.SkipWithError("the return was not saved");
+      break;
+    }
+    TypedTaxFileNumber = "123456782";
+    LoadReturnFile(name);
+    if (!ReturnFileLoaded) {
+      state.SkipWithError("the return was not read");
+      break;
+    }
+  }
+  state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(name));
+  FreeFieldStore();
+}
+BENCHMARK(BM_SaveAndReopen)
+    ->ArgNames({"rentals", "payments"})
+    ->Args({3, 1})
+    ->Args({1, 1})
+    ->Args({10, 1})
+    ->Args({100, 1})
+    ->Args({1000, 1})
+    ->Args({1, 10})
+    ->Args({1, 100})
+    ->Args({1, 1000})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

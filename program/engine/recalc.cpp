@@ -257,11 +257,12 @@ void ScheduleChecks() {
 
 bool SurchargeItemRuns() { return !FieldChecked(585) && FieldChecked(860); }
 
-}  // namespace
+// Steps 1 to 50.
+void RecalculateStore() {
+  // The estimate runs up to three times below over the same termination
+  // payments: they are read on its first run only.
+  const EtpGatheringScope gathering;
 
-void SetFormViewRedrawHook(FormViewRedrawHook hook) { RedrawHook = std::move(hook); }
-
-void RecalculateTotals() {
   // 1 and 2.
   SetFieldStr(997, ReturnIdentifier, false);
   ClearField(95);
@@ -321,6 +322,14 @@ void RecalculateTotals() {
     CalculateEstimate();
   }
   Store(987, SumFields(CreditFields));
+}
+
+}  // namespace
+
+void SetFormViewRedrawHook(FormViewRedrawHook hook) { RedrawHook = std::move(hook); }
+
+void RecalculateTotals() {
+  RecalculateStore();
 
   // 51.
   if (RedrawHook) {

@@ -256,9 +256,16 @@ TTripleDes::TTripleDes(const TCipherKey& key, bool encipher)
     : first_(key.data(), encipher), second_(key.data() + 8, !encipher) {}
 
 void TTripleDes::Block(std::uint8_t* block8) const {
-  first_.Block(block8);
-  second_.Block(block8);
-  first_.Block(block8);
+  // The library's triple DES takes the schedules in the order of enciphering
+  // (first, second, first) and runs them backwards to decipher, which is the
+  // same as the asked directions above.
+  auto* first = const_cast<DES_key_schedule*>(reinterpret_cast<const DES_key_schedule*>(first_.schedule_));
+  auto* second = const_cast<DES_key_schedule*>(reinterpret_cast<const DES_key_schedule*>(second_.schedule_));
+  DES_cblock in;
+  DES_cblock out;
+  std::memcpy(in, block8, 8);
+  DES_ecb3_encrypt(&in, &out, first, second, first, first_.encipher_ ? DES_ENCRYPT : DES_DECRYPT);
+  std::memcpy(block8, out, 8);
 }
 
 // --- Key from text ------------------------------------------------------------------------

@@ -34,12 +34,15 @@ class TDesSchedule {
   void Block(std::uint8_t* block8) const;  // in place
 
  private:
+  friend class TTripleDes;
+
   alignas(8) std::uint8_t schedule_[128];
   bool encipher_;
 };
 
 // Two-key triple DES: schedule 1 from key bytes 1-8 in the asked direction,
-// schedule 2 from bytes 9-16 in the other; a block runs through 1, 2, 1.
+// schedule 2 from bytes 9-16 in the other; a block runs through 1, 2, 1 in
+// one call of the library.
 class TTripleDes {
  public:
   TTripleDes(const TCipherKey& key, bool encipher);

@@ -280,8 +280,27 @@ void SplitAtCap(long double& amount, long double& cap, long double& excess) {
   cap = 0;
 }
 
-int GatherEtpWorksheets() {
-  TEstimateWork& w = EstimateWork;
+// What the first gathering of a scope found.
+struct EtpGatheringScope::Gathered {
+  bool done = false;
+  TWorksheetIndex index;
+  int lastLoaded = 0;  // the instance left in the area, 0 for none
+  long double fivePercentPart[2] = {0, 0};
+  long double untaxedElement[2] = {0, 0};
+  long double taxedElement[2] = {0, 0};
+  long double deathBenefitTaxed = 0;
+  long double deathBenefitUntaxedOver55 = 0;
+  int etpAge = 0;
+};
+
+namespace {
+
+EtpGatheringScope* activeScope = nullptr;
+EtpGatheringScope::Gathered* activeGathered = nullptr;
+
+// Reads the ETP worksheets into `w`; the instance left in the area goes to
+// `lastLoaded`.
+void ReadEtpWorksheets(TEstimateWork& w, const TWorksheetIndex& index, int& lastLoaded) {
   for (int g = 0; g < 2; ++g) {
     w.fivePercentPart[g] = 0;
     w.untaxedElement[g] = 0;
@@ -290,16 +309,19 @@ int GatherEtpWorksheets() {
   w.deathBenefitTaxed = 0;
   w.deathBenefitUntaxedOver55 = 0;
   w.etpAge = static_cast<int>(std::trunc(AgeOnDate(IncomeYearEndDate())));
+  lastLoaded = 0;
 
   if (FieldEmpty(61)) {
-    return w.etpAge;
+    return;
   }
-  const TWorksheetSet* set = WorksheetSet(2);
-  const int instances = WorksheetInstanceCount(set);
   bool dateSeen = false;
   TDateTime latest = 0;
-  for (int n = 1; n <= instances; ++n) {
-    LoadWorksheetCells(set, n);
+  // The age changes only with the latest date, so it is worked out again only then.
+  TDateTime agedAt = 0;
+  bool aged = false;
+  for (int n = 1; n <= index.Instances(); ++n) {
+    LoadWorksheetCells(index, n);
+    lastLoaded = n;
 
     const std::string paid = GetFieldStr(713);
     TDateTime date = 0;
@@ -308,7 +330,11 @@ int GatherEtpWorksheets() {
       latest = date;
       dateSeen = true;
     }
-    w.etpAge = static_cast<int>(std::trunc(AgeOnDate(latest)));
+    if (!aged || agedAt != latest) {
+      w.etpAge = static_cast<int>(std::trunc(AgeOnDate(latest)));
+      agedAt = latest;
+      aged = true;
+    }
     const int g = w.etpAge >= EtpOlderAge ? Etp55AndOver : EtpUnder55;
 
     const bool deathBenefit = FieldChecked(711);
@@ -331,6 +357,50 @@ int GatherEtpWorksheets() {
     if (part != 0) {
       part = RoundNearest(part / EtpFivePercentDivisor);
     }
+  }
+}
+
+}  // namespace
+
+EtpGatheringScope::EtpGatheringScope() : outer_(activeScope), gathered_(new Gathered) {
+  activeScope = this;
+  activeGathered = gathered_;
+}
+
+EtpGatheringScope::~EtpGatheringScope() {
+  activeScope = outer_;
+  activeGathered = outer_ == nullptr ? nullptr : outer_->gathered_;
+  delete gathered_;
+}
+
+int GatherEtpWorksheets() {
+  TEstimateWork& w = EstimateWork;
+  EtpGatheringScope::Gathered* kept = activeGathered;
+  if (kept == nullptr) {
+    int lastLoaded = 0;
+    ReadEtpWorksheets(w, TWorksheetIndex(WorksheetSet(2)), lastLoaded);
+    return w.etpAge;
+  }
+  if (!kept->done) {
+    kept->index = TWorksheetIndex(WorksheetSet(2));
+    ReadEtpWorksheets(w, kept->index, kept->lastLoaded);
+    std::copy(std::begin(w.fivePercentPart), std::end(w.fivePercentPart), std::begin(kept->fivePercentPart));
+    std::copy(std::begin(w.untaxedElement), std::end(w.untaxedElement), std::begin(kept->untaxedElement));
+    std::copy(std::begin(w.taxedElement), std::end(w.taxedElement), std::begin(kept->taxedElement));
+    kept->deathBenefitTaxed = w.deathBenefitTaxed;
+    kept->deathBenefitUntaxedOver55 = w.deathBenefitUntaxedOver55;
+    kept->etpAge = w.etpAge;
+    kept->done = true;
+    return w.etpAge;
+  }
+  std::copy(std::begin(kept->fivePercentPart), std::end(kept->fivePercentPart), std::begin(w.fivePercentPart));
+  std::copy(std::begin(kept->untaxedElement), std::end(kept->untaxedElement), std::begin(w.untaxedElement));
+  std::copy(std::begin(kept->taxedElement), std::end(kept->taxedElement), std::begin(w.taxedElement));
+  w.deathBenefitTaxed = kept->deathBenefitTaxed;
+  w.deathBenefitUntaxedOver55 = kept->deathBenefitUntaxedOver55;
+  w.etpAge = kept->etpAge;
+  if (kept->lastLoaded != 0) {
+    LoadWorksheetCells(kept->index, kept->lastLoaded);
   }
   return w.etpAge;
 }

@@ -111,6 +111,26 @@ void SplitAtCap(long double& amount, long double& cap, long double& excess);
 // Leaves the last instance loaded in the current-record area.
 int GatherEtpWorksheets();
 
+// While an object of this class lives, GatherEtpWorksheets works the totals
+// out from the worksheets on its first call only, and later calls give the
+// same totals (and load the same last instance) without reading the
+// worksheets again. The recalculation runs the estimate up to three times
+// over worksheets, a date of birth and a field 61 that it does not change in
+// between; nothing may change them while the object lives.
+class EtpGatheringScope {
+ public:
+  EtpGatheringScope();
+  ~EtpGatheringScope();
+  EtpGatheringScope(const EtpGatheringScope&) = delete;
+  EtpGatheringScope& operator=(const EtpGatheringScope&) = delete;
+
+  struct Gathered;
+
+ private:
+  EtpGatheringScope* outer_;
+  Gathered* gathered_;
+};
+
 // The lump sum and ETP tax offset; also sets zeroRateEtpAmount and, when the
 // offset is worked out, field 696. Leaves the scale register as it found it.
 long double EtpOffset();

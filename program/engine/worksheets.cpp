@@ -136,17 +136,65 @@ bool IsCurrentRecordField(int id) {
 
 // --- Plain routines -------------------------------------------------------------------------
 
+namespace {
+
+// One record of the instance being loaded into the area, as it stands.
+void LoadRecordCell(const TWorksheetRecord& record) {
+  // Records only ever hold area fields; anything else would give one
+  // pointer two owners.
+  if (IsCurrentRecordField(record.FieldId)) {
+    FieldStore[record.FieldId - 1] = record.Cell;
+    SetAreaCellLent(record.FieldId, true);
+  }
+}
+
+// One record of the instance being loaded into the area, through the setters.
+void LoadRecordValue(const TWorksheetRecord& record) {
+  const int id = record.FieldId;
+  if (!IsCurrentRecordField(id)) {
+    return;
+  }
+  const TFieldCell& cell = record.Cell;
+  switch (cell.Kind) {
+    case fkInteger:
+    case fkDollars:
+    case fkCents:
+      SetFieldVal(id, DecodeExtended(cell.Value), false);
+      break;
+    case fkLongText:
+      SetFieldStr(id, ShortStrText(CellPointer<unsigned char>(cell)), false);
+      break;
+    case fkShortText:
+      SetFieldStr(id,
+                  std::string(reinterpret_cast<const char*>(cell.Value + 1), std::min<std::size_t>(cell.Value[0], 9)),
+                  false);
+      break;
+    case fkCheck:
+      if (cell.Value[0] != 0) {
+        SetFieldChecked(id);
+      } else {
+        SetFieldUnchecked(id);
+      }
+      break;
+    case fkList:
+      SetFieldLst(id, CellPointer<TStringList>(cell));
+      SetAreaCellLent(id, true);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
 void LoadWorksheetCells(const TWorksheetSet* set, int n) {
   if (set == nullptr || FieldStore == nullptr) {
     return;
   }
   ZeroCurrentRecordArea();
   for (const auto& record : *set) {
-    // Records only ever hold area fields; anything else would give one
-    // pointer two owners.
-    if (record->Instance == n && IsCurrentRecordField(record->FieldId)) {
-      FieldStore[record->FieldId - 1] = record->Cell;
-      SetAreaCellLent(record->FieldId, true);
+    if (record->Instance == n) {
+      LoadRecordCell(*record);
     }
   }
 }
@@ -157,39 +205,61 @@ void LoadWorksheetValues(const TWorksheetSet* set, int n) {
   }
   ZeroCurrentRecordArea();
   for (const auto& record : *set) {
-    const int id = record->FieldId;
-    if (record->Instance != n || !IsCurrentRecordField(id)) {
-      continue;
+    if (record->Instance == n) {
+      LoadRecordValue(*record);
     }
-    const TFieldCell& cell = record->Cell;
-    switch (cell.Kind) {
-      case fkInteger:
-      case fkDollars:
-      case fkCents:
-        SetFieldVal(id, DecodeExtended(cell.Value), false);
-        break;
-      case fkLongText:
-        SetFieldStr(id, ShortStrText(CellPointer<unsigned char>(cell)), false);
-        break;
-      case fkShortText:
-        SetFieldStr(id,
-                    std::string(reinterpret_cast<const char*>(cell.Value + 1), std::min<std::size_t>(cell.Value[0], 9)),
-                    false);
-        break;
-      case fkCheck:
-        if (cell.Value[0] != 0) {
-          SetFieldChecked(id);
-        } else {
-          SetFieldUnchecked(id);
-        }
-        break;
-      case fkList:
-        SetFieldLst(id, CellPointer<TStringList>(cell));
-        SetAreaCellLent(id, true);
-        break;
-      default:
-        break;
+  }
+}
+
+TWorksheetIndex::TWorksheetIndex(const TWorksheetSet* set) {
+  const int instances = WorksheetInstanceCount(set);
+  if (instances == 0) {
+    return;
+  }
+  // Counted first, then placed: each instance's records keep their set order.
+  first_.assign(static_cast<std::size_t>(instances) + 1, 0);
+  for (const auto& record : *set) {
+    if (record->Instance >= 1 && record->Instance <= instances) {
+      ++first_[record->Instance];
     }
+  }
+  for (std::size_t n = 1; n < first_.size(); ++n) {
+    first_[n] += first_[n - 1];
+  }
+  records_.resize(first_.back());
+  std::vector<std::size_t> next(first_.begin(), first_.end() - 1);
+  for (const auto& record : *set) {
+    if (record->Instance >= 1 && record->Instance <= instances) {
+      records_[next[record->Instance - 1]++] = record.get();
+    }
+  }
+}
+
+std::span<const TWorksheetRecord* const> TWorksheetIndex::Records(int n) const {
+  if (n < 1 || n > Instances()) {
+    return {};
+  }
+  const auto at = static_cast<std::size_t>(n);
+  return std::span<const TWorksheetRecord* const>(records_.data() + first_[at - 1], first_[at] - first_[at - 1]);
+}
+
+void LoadWorksheetCells(const TWorksheetIndex& index, int n) {
+  if (FieldStore == nullptr) {
+    return;
+  }
+  ZeroCurrentRecordArea();
+  for (const TWorksheetRecord* record : index.Records(n)) {
+    LoadRecordCell(*record);
+  }
+}
+
+void LoadWorksheetValues(const TWorksheetIndex& index, int n) {
+  if (FieldStore == nullptr) {
+    return;
+  }
+  ZeroCurrentRecordArea();
+  for (const TWorksheetRecord* record : index.Records(n)) {
+    LoadRecordValue(*record);
   }
 }
 
@@ -231,10 +301,10 @@ void RollUpWorksheets(int kind) {
     }
   }
 
-  const TWorksheetSet* set = WorksheetSet(kind);
-  const int instances = WorksheetInstanceCount(set);
-  for (int j = 1; j <= instances; ++j) {
-    LoadWorksheetValues(set, j);
+  // Each record is read once: the index hands every instance its own records.
+  const TWorksheetIndex index(WorksheetSet(kind));
+  for (int j = 1; j <= index.Instances(); ++j) {
+    LoadWorksheetValues(index, j);
     if (kind == 2) {
       RollUpTerminationPayment();
     } else if (kind == 4) {

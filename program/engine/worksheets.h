@@ -9,6 +9,10 @@
 // operations on the set routines at the end of this header.
 #pragma once
 
+#include <cstddef>
+#include <span>
+#include <vector>
+
 #include "program/engine/fieldstore.h"
 
 // The worksheet kind open in the frame, 0 when none.
@@ -38,6 +42,28 @@ void LoadWorksheetValues(const TWorksheetSet* set, int n);
 // Empties the area after LoadWorksheetValues: frees the text copies the area
 // holds, then zero-fills it (the lists stay with their records).
 void DiscardWorksheetValues();
+
+// The records of each instance of a set, 1 to WorksheetInstanceCount, in set
+// order, gathered in one pass; records of instance 0 or above the count are
+// left out, as the loaders above leave them. The index points into the set:
+// it holds only while the set is not changed.
+class TWorksheetIndex {
+ public:
+  TWorksheetIndex() = default;
+  explicit TWorksheetIndex(const TWorksheetSet* set);
+
+  int Instances() const { return static_cast<int>(first_.empty() ? 0 : first_.size() - 1); }
+  // The records of instance n (1 to Instances()).
+  std::span<const TWorksheetRecord* const> Records(int n) const;
+
+ private:
+  std::vector<const TWorksheetRecord*> records_;  // instance by instance
+  std::vector<std::size_t> first_;                // instance n's records start at first_[n - 1]
+};
+
+// LoadWorksheetCells and LoadWorksheetValues of instance n through an index.
+void LoadWorksheetCells(const TWorksheetIndex& index, int n);
+void LoadWorksheetValues(const TWorksheetIndex& index, int n);
 
 bool WorksheetHasInstances(int kind);
 bool WorksheetEmpty(int kind);
