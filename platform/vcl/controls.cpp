@@ -664,6 +664,10 @@ void TWinControl::DefaultHandler(TMessage& message) {
     case WM_RBUTTONUP:
     case WM_MOUSEMOVE:
       return;
+    case WM_MOUSEWHEEL:
+      // A control that does not scroll hands the wheel to its parent.
+      if (Parent() != nullptr) message.Result = Parent()->Perform(message.Msg, message.WParam, message.LParam);
+      return;
     default:
       TControl::DefaultHandler(message);
   }

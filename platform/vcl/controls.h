@@ -35,6 +35,25 @@ constexpr UINT CM_MOUSEENTER = CM_BASE + 19;  // the mouse came over the control
 constexpr UINT CM_MOUSELEAVE = CM_BASE + 20;  // the mouse left it
 constexpr UINT CM_RELEASE = CM_BASE + 33;
 
+// Scrolling: the vertical scroll bar's requests (WM_VSCROLL, the request in
+// the low word of WParam, the thumb's position in the high word), the mouse
+// wheel (WM_MOUSEWHEEL, the turn in the high word of WParam, WHEEL_DELTA a
+// notch, positive away from the user) and the multi-line edit's own messages.
+constexpr UINT WM_VSCROLL = 0x0115;
+constexpr UINT WM_MOUSEWHEEL = 0x020A;
+constexpr int WHEEL_DELTA = 120;
+constexpr WORD SB_LINEUP = 0;
+constexpr WORD SB_LINEDOWN = 1;
+constexpr WORD SB_PAGEUP = 2;
+constexpr WORD SB_PAGEDOWN = 3;
+constexpr WORD SB_THUMBPOSITION = 4;
+constexpr WORD SB_THUMBTRACK = 5;
+constexpr WORD SB_TOP = 6;
+constexpr WORD SB_BOTTOM = 7;
+constexpr UINT EM_LINESCROLL = 0x00B6;           // LParam: lines to scroll down (negative: up)
+constexpr UINT EM_SCROLLCARET = 0x00B7;          // brings the caret into view
+constexpr UINT EM_GETFIRSTVISIBLELINE = 0x00CE;  // the first line shown
+
 // Dialog codes: which keys a control keeps for itself.
 constexpr UINT DLGC_WANTARROWS = 0x0001;
 constexpr UINT DLGC_WANTTAB = 0x0002;

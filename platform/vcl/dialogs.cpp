@@ -1,5 +1,6 @@
 #include "platform/vcl/dialogs.h"
 
+#include <algorithm>
 #include <memory>
 #include <variant>
 
@@ -227,6 +228,34 @@ TDialogHost* SetDialogHost(TDialogHost* host) {
   TDialogHost* old = GetDialogHost();
   CurrentHost() = host;
   return old;
+}
+
+void MessageTextFont(TFont* font) {
+  font->SetName("Arial");
+  font->SetHeight(-12);
+  font->SetStyle(TFontStyles{});
+  font->SetColor(clWindowText);
+}
+
+namespace {
+
+constexpr UINT kMessageTextFormat = DT_LEFT | DT_WORDBREAK | DT_NOPREFIX;
+
+}  // namespace
+
+SIZE MessageTextSize(const std::string& text, int maxWidth) {
+  TCanvas measure;
+  MessageTextFont(measure.Font());
+  RECT r{0, 0, std::max(1, maxWidth), 0};
+  measure.DrawText(text.empty() ? std::string(" ") : text, r, kMessageTextFormat | DT_CALCRECT);
+  return SIZE{static_cast<int>(r.right - r.left), static_cast<int>(r.bottom - r.top)};
+}
+
+void DrawMessageText(TCanvas* canvas, const std::string& text, const RECT& r) {
+  MessageTextFont(canvas->Font());
+  canvas->Brush()->SetStyle(bsClear);
+  RECT box = r;
+  canvas->DrawText(text, box, kMessageTextFormat);
 }
 
 int ShowMessageBox(const std::string& text, const std::string& caption, UINT flags) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/rtl/classes.h"
+#include "platform/vcl/graphics.h"
 #include "platform/win32/wintypes.h"
 
 class TCustomForm;
@@ -33,6 +34,15 @@ bool InputQuery(const std::string& caption, const std::string& prompt, std::stri
 // The Windows message box: MB_ flags in, ID result out.
 int MessageBox(HWND owner, const char* text, const char* caption, UINT flags);
 int ShowMessageBox(const std::string& text, const std::string& caption, UINT flags);
+
+// The text of a message box, as every box lays it out: in one font, the face
+// and size of the program's pages (Arial, 12 pixels); CR LF, CR and LF each
+// break a line; as wide as its longest line up to `maxWidth`, longer lines
+// wrapping at spaces. MessageTextSize gives the room the text takes,
+// DrawMessageText draws it at the top left of `r` (transparent).
+void MessageTextFont(TFont* font);
+SIZE MessageTextSize(const std::string& text, int maxWidth);
+void DrawMessageText(TCanvas* canvas, const std::string& text, const RECT& r);
 
 // One dialog as it was shown.
 struct TDialogRecord {

@@ -130,11 +130,29 @@ bool TCustomForm::SetFocusedControl(TWinControl* control) {
   const unsigned mine = ++focus_count_;
   if (control != this) active_control_ = control;
   if (focused_ == nullptr) focused_ = this;
-  if (focused_ == control) return true;
+  if (focused_ == control) {
+    // The exit handler of the control being left keeps the focus in it (a
+    // refused entry): it is not entered again, but it is told that it has
+    // the focus (WM_SETFOCUS), as the window system tells it.
+    if (control == leaving_) {
+      leaving_ = nullptr;
+      control->Perform(WM_SETFOCUS, 0, 0);
+    }
+    return true;
+  }
+  TWinControl* const before = focused_;
   // Leave every control from the focused one up to the one that holds the new one.
   while (focused_ != nullptr && focused_ != this && !focused_->ContainsControl(control)) {
     TWinControl* leaving = focused_;
-    leaving->DoExit();
+    TWinControl* const outer = leaving_;
+    leaving_ = leaving;
+    try {
+      leaving->DoExit();
+    } catch (...) {
+      leaving_ = outer;
+      throw;
+    }
+    leaving_ = outer;
     if (focus_count_ != mine) return false;  // the exit handler put the focus elsewhere
     focused_ = leaving->Parent();
   }
@@ -148,7 +166,10 @@ bool TCustomForm::SetFocusedControl(TWinControl* control) {
     next->DoEnter();
     if (focus_count_ != mine) return false;
   }
-  return focused_ == control;
+  if (focused_ != control) return false;
+  // The control that has the focus now is told so (WParam: the one that had it).
+  control->Perform(WM_SETFOCUS, before != nullptr ? reinterpret_cast<WPARAM>(before->Handle()) : 0, 0);
+  return focus_count_ == mine;
 }
 
 void TCustomForm::DefocusControl(TWinControl* control, bool removing) {

@@ -178,6 +178,7 @@ class TCustomForm : public TScrollingWinControl {
   TWinControl* active_control_ = nullptr;
   TWinControl* focused_ = nullptr;
   unsigned focus_count_ = 0;
+  TWinControl* leaving_ = nullptr;  // the control whose exit is running
   bool active_ = false;
   bool modal_ = false;
   bool placed_ = false;

@@ -1,6 +1,7 @@
 #include "platform/vcl/stdctrls.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/vcl/buttons.h"
 #include "platform/vcl/extctrls.h"
@@ -328,6 +329,7 @@ void TCustomMemo::TextChanged() {
     lines_->EndUpdate();
     lines_->syncing_ = false;
   }
+  top_line_ = std::min(top_line_, MaxTopLine());  // a shorter text shows from higher up
   TCustomEdit::TextChanged();
 }
 
@@ -346,41 +348,209 @@ POINT TCustomMemo::CaretPos() const {
 }
 
 void TCustomMemo::DefaultKeyDown(WORD key, TShiftState shift) {
-  if (key == VK_UP || key == VK_DOWN) {
+  const bool page = key == VK_PRIOR || key == VK_NEXT;
+  if (key == VK_UP || key == VK_DOWN || page) {
+    // Up and Down move a line, Page Up and Page Down as many lines as show
+    // (and the text scrolls by as many).
+    const int step = page ? VisibleLineCount() : 1;
+    const int lines = (key == VK_UP || key == VK_PRIOR) ? -step : step;
     const POINT pos = CaretPos();
-    const int target = static_cast<int>(pos.y) + (key == VK_UP ? -1 : 1);
-    if (target < 0 || target >= lines_->Count()) return;
+    const int target = std::clamp(static_cast<int>(pos.y) + lines, 0, std::max(0, lines_->Count() - 1));
+    if (page) ScrollTo(top_line_ + lines);
+    if (target != pos.y && target < lines_->Count()) {
+      int offset = 0;
+      for (int i = 0; i < target; ++i) offset += static_cast<int>(lines_->Strings(i).size()) + 2;
+      offset += std::min(static_cast<int>(pos.x), static_cast<int>(lines_->Strings(target).size()));
+      EditRules::MoveCaret(*this, offset, shift.Contains(ssShift));
+    }
+    ScrollCaretIntoView();
+    return;
+  }
+  if ((key == VK_HOME || key == VK_END) && !shift.Contains(ssCtrl)) {
+    // Home and End go to the ends of the line (with Ctrl, of the text).
+    const POINT pos = CaretPos();
     int offset = 0;
-    for (int i = 0; i < target; ++i) offset += static_cast<int>(lines_->Strings(i).size()) + 2;
-    offset += std::min(static_cast<int>(pos.x), static_cast<int>(lines_->Strings(target).size()));
+    for (int i = 0; i < pos.y; ++i) offset += static_cast<int>(lines_->Strings(i).size()) + 2;
+    if (key == VK_END && pos.y < lines_->Count()) offset += static_cast<int>(lines_->Strings(pos.y).size());
     EditRules::MoveCaret(*this, offset, shift.Contains(ssShift));
     return;
   }
-  if (key == VK_HOME || key == VK_END) {
-    // Home and End go to the ends of the line (with Ctrl, of the text).
-    if (!shift.Contains(ssCtrl)) {
-      const POINT pos = CaretPos();
-      int offset = 0;
-      for (int i = 0; i < pos.y; ++i) offset += static_cast<int>(lines_->Strings(i).size()) + 2;
-      if (key == VK_END && pos.y < lines_->Count()) offset += static_cast<int>(lines_->Strings(pos.y).size());
-      EditRules::MoveCaret(*this, offset, shift.Contains(ssShift));
-      return;
-    }
-  }
   TCustomEdit::DefaultKeyDown(key, shift);
+  ScrollCaretIntoView();
 }
 
 void TCustomMemo::DefaultChar(char key) {
   if (key == '\r') {
     if (WantReturns && !ReadOnly) EditRules::Insert(*this, "\r\n", MaxLength, ReadOnly);
-    return;
-  }
-  if (key == '\t') {
+  } else if (key == '\t') {
     if (WantTabs && !ReadOnly) EditRules::Insert(*this, "\t", MaxLength, ReadOnly);
-    return;
+  } else if (key != 27) {
+    EditRules::Char(*this, key, MaxLength, ReadOnly);
   }
-  if (key == 27) return;
-  EditRules::Char(*this, key, MaxLength, ReadOnly);
+  ScrollCaretIntoView();
+}
+
+// ------------------------------------------------------------ memo scrolling
+
+namespace {
+
+constexpr int kScrollBarWidth = 16;  // also the height of its arrow buttons
+constexpr int kMinThumb = 8;
+constexpr int kWheelLines = 3;  // lines a notch of the wheel scrolls
+
+}  // namespace
+
+RECT TCustomMemo::TextArea() const {
+  RECT r = ClientRect();
+  if (BorderStyle == bsSingle) r = RECT{r.left + 2, r.top + 2, r.right - 2, r.bottom - 2};
+  if (HasVScrollBar()) r.right = std::max(r.left, r.right - kScrollBarWidth);
+  return r;
+}
+
+RECT TCustomMemo::ScrollBarArea() const {
+  if (!HasVScrollBar()) return RECT{0, 0, 0, 0};
+  const RECT text = TextArea();
+  return RECT{text.right, text.top, text.right + kScrollBarWidth, text.bottom};
+}
+
+int TCustomMemo::LineHeight() const {
+  TCanvas measure;
+  measure.SetFont(Font());
+  return std::max(1, measure.TextHeight("W"));
+}
+
+int TCustomMemo::VisibleLineCount() const {
+  const RECT r = TextArea();
+  return std::max(1, static_cast<int>(r.bottom - r.top - 1) / LineHeight());
+}
+
+int TCustomMemo::MaxTopLine() const { return std::max(0, lines_->Count() - VisibleLineCount()); }
+
+void TCustomMemo::ScrollTo(int topLine) {
+  const int top = std::clamp(topLine, 0, MaxTopLine());
+  if (top == top_line_) return;
+  top_line_ = top;
+  Invalidate();
+}
+
+void TCustomMemo::ScrollCaretIntoView() {
+  const int line = static_cast<int>(CaretPos().y);
+  const int visible = VisibleLineCount();
+  if (line < top_line_)
+    ScrollTo(line);
+  else if (line >= top_line_ + visible)
+    ScrollTo(line - visible + 1);
+  else
+    ScrollTo(top_line_);  // the text may have become shorter
+}
+
+void TCustomMemo::ThumbSpan(int& top, int& height) const {
+  const RECT bar = ScrollBarArea();
+  const int track_top = static_cast<int>(bar.top) + kScrollBarWidth;
+  const int track = std::max(0, static_cast<int>(bar.bottom - bar.top) - 2 * kScrollBarWidth);
+  const int max_top = MaxTopLine();
+  top = track_top;
+  height = 0;
+  if (max_top == 0 || track < kMinThumb) return;  // nothing to scroll: no thumb
+  const int count = lines_->Count();
+  height = std::clamp(track * VisibleLineCount() / std::max(1, count), kMinThumb, track);
+  top = track_top + (track - height) * top_line_ / max_top;
+}
+
+void TCustomMemo::DefaultHandler(TMessage& message) {
+  switch (message.Msg) {
+    case EM_GETFIRSTVISIBLELINE:
+      message.Result = top_line_;
+      return;
+    case EM_LINESCROLL:
+      ScrollTo(top_line_ + static_cast<int>(message.LParam));
+      message.Result = 1;
+      return;
+    case EM_SCROLLCARET:
+      ScrollCaretIntoView();
+      message.Result = 1;
+      return;
+    case WM_VSCROLL: {
+      const int visible = VisibleLineCount();
+      switch (static_cast<WORD>(message.WParam & 0xFFFF)) {
+        case SB_LINEUP:
+          ScrollTo(top_line_ - 1);
+          break;
+        case SB_LINEDOWN:
+          ScrollTo(top_line_ + 1);
+          break;
+        case SB_PAGEUP:
+          ScrollTo(top_line_ - visible);
+          break;
+        case SB_PAGEDOWN:
+          ScrollTo(top_line_ + visible);
+          break;
+        case SB_THUMBPOSITION:
+        case SB_THUMBTRACK:
+          ScrollTo(static_cast<int>((message.WParam >> 16) & 0xFFFF));
+          break;
+        case SB_TOP:
+          ScrollTo(0);
+          break;
+        case SB_BOTTOM:
+          ScrollTo(MaxTopLine());
+          break;
+        default:
+          break;
+      }
+      return;
+    }
+    case WM_MOUSEWHEEL: {
+      const int delta = static_cast<short>((message.WParam >> 16) & 0xFFFF);
+      ScrollTo(top_line_ - delta * kWheelLines / WHEEL_DELTA);
+      message.Result = 0;
+      return;
+    }
+    default:
+      TCustomEdit::DefaultHandler(message);
+  }
+}
+
+void TCustomMemo::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  TCustomEdit::MouseDown(button, shift, x, y);
+  const RECT bar = ScrollBarArea();
+  if (button != mbLeft || !Enabled() || x < bar.left || x >= bar.right || y < bar.top || y >= bar.bottom) return;
+  // The bar: its arrows scroll a line, the track either side of the thumb a
+  // page; the thumb is dragged.
+  int thumb_top = 0;
+  int thumb_h = 0;
+  ThumbSpan(thumb_top, thumb_h);
+  if (y < bar.top + kScrollBarWidth) {
+    Perform(WM_VSCROLL, SB_LINEUP, 0);
+  } else if (y >= bar.bottom - kScrollBarWidth) {
+    Perform(WM_VSCROLL, SB_LINEDOWN, 0);
+  } else if (thumb_h > 0 && y < thumb_top) {
+    Perform(WM_VSCROLL, SB_PAGEUP, 0);
+  } else if (thumb_h > 0 && y >= thumb_top + thumb_h) {
+    Perform(WM_VSCROLL, SB_PAGEDOWN, 0);
+  } else if (thumb_h > 0) {
+    thumb_grab_ = y - thumb_top;
+  }
+}
+
+void TCustomMemo::MouseMove(TShiftState shift, int x, int y) {
+  TCustomEdit::MouseMove(shift, x, y);
+  if (thumb_grab_ < 0) return;
+  const RECT bar = ScrollBarArea();
+  int thumb_top = 0;
+  int thumb_h = 0;
+  ThumbSpan(thumb_top, thumb_h);
+  const int track_top = static_cast<int>(bar.top) + kScrollBarWidth;
+  const int room = static_cast<int>(bar.bottom - bar.top) - 2 * kScrollBarWidth - thumb_h;
+  if (room <= 0) return;
+  const int at = std::clamp(y - thumb_grab_ - track_top, 0, room);
+  const int line = (at * MaxTopLine() + room / 2) / room;
+  Perform(WM_VSCROLL, static_cast<WPARAM>(SB_THUMBTRACK | (line << 16)), 0);
+}
+
+void TCustomMemo::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  thumb_grab_ = -1;
+  TCustomEdit::MouseUp(button, shift, x, y);
 }
 
 // ------------------------------------------------------------- TCustomComboBox
@@ -1019,6 +1189,30 @@ bool PaintedCaret(const TWinControl* control, const RECT& caret, RECT& r) {
   return true;
 }
 
+// A vertical scroll bar: an arrow button at each end, the track between, the
+// thumb (`thumb`: its top and height; no thumb when the height is 0).
+void PaintScrollBar(TCanvas* c, const RECT& bar, bool canUp, bool canDown, std::pair<int, int> thumb) {
+  const int w = static_cast<int>(bar.right - bar.left);
+  Fill(c, bar, clScrollBar);
+  auto arrow = [&](const RECT& b, bool up, bool enabled) {
+    DrawButtonFace(c, b, false, false, false);
+    const int ax = static_cast<int>(b.left + b.right) / 2;
+    const int ay = static_cast<int>(b.top + b.bottom) / 2;
+    const TColor color = enabled ? clBtnText : clGrayText;
+    c->Pen()->SetColor(color);
+    c->Brush()->SetColor(color);
+    c->Brush()->SetStyle(bsSolid);
+    if (up)
+      c->Polygon({POINT{ax - 3, ay + 1}, POINT{ax + 3, ay + 1}, POINT{ax, ay - 2}});
+    else
+      c->Polygon({POINT{ax - 3, ay - 1}, POINT{ax + 3, ay - 1}, POINT{ax, ay + 2}});
+  };
+  arrow(RECT{bar.left, bar.top, bar.right, bar.top + w}, true, canUp);
+  arrow(RECT{bar.left, bar.bottom - w, bar.right, bar.bottom}, false, canDown);
+  if (thumb.second > 0)
+    DrawButtonFace(c, RECT{bar.left, thumb.first, bar.right, thumb.first + thumb.second}, false, false, false);
+}
+
 }  // namespace
 
 bool TCustomEdit::CaretRect(RECT& r) const { return PaintedCaret(this, caret_, r); }
@@ -1043,9 +1237,16 @@ void TCustomEdit::PaintWindow(TCanvas* c) {
 }
 
 void TCustomMemo::PaintWindow(TCanvas* c) {
-  RECT r = ClientRect();
-  if (BorderStyle == bsSingle) SunkenBorder(c, r);
+  RECT border = ClientRect();
+  if (BorderStyle == bsSingle) SunkenBorder(c, border);
+  const RECT r = TextArea();
   Fill(c, r, Enabled() ? Color() : clBtnFace);
+  if (HasVScrollBar()) {
+    int thumb_top = 0;
+    int thumb_h = 0;
+    ThumbSpan(thumb_top, thumb_h);
+    PaintScrollBar(c, ScrollBarArea(), top_line_ > 0, top_line_ < MaxTopLine(), {thumb_top, thumb_h});
+  }
   c->SetFont(Font());
   c->IntersectClipRect(r);
   const int h = c->TextHeight("W");
@@ -1055,20 +1256,21 @@ void TCustomMemo::PaintWindow(TCanvas* c) {
   caret_ = RECT{0, 0, 0, 0};
   if (Focused() && lines_->Count() == 0) caret_ = CaretAt(c, r.left + 2, r.top + 1, "", 0, r);
   int offset = 0;
-  int y = r.top + 1;
-  for (int i = 0; i < lines_->Count(); ++i) {
+  int y = r.top + 1 - top_line_ * h;  // the lines above the first shown lie above the area
+  for (int i = 0; i < lines_->Count() && y <= r.bottom; ++i) {
     const std::string& line = lines_->Strings(i);
-    int x = r.left + 2;
-    const int w = c->TextWidth(line);
-    if (Alignment == taRightJustify) x = r.right - 2 - w;
-    if (Alignment == taCenter) x = (r.left + r.right - w) / 2;
-    DrawSelectedLine(c, x, y, line, sel ? sel_start_ - offset : 0, sel ? sel_start_ + sel_length_ - offset : 0,
-                     text_color);
     const int length = static_cast<int>(line.size());
-    if (Focused() && caret >= offset && caret <= offset + length) caret_ = CaretAt(c, x, y, line, caret - offset, r);
+    if (i >= top_line_) {
+      int x = r.left + 2;
+      const int w = c->TextWidth(line);
+      if (Alignment == taRightJustify) x = r.right - 2 - w;
+      if (Alignment == taCenter) x = (r.left + r.right - w) / 2;
+      DrawSelectedLine(c, x, y, line, sel ? sel_start_ - offset : 0, sel ? sel_start_ + sel_length_ - offset : 0,
+                       text_color);
+      if (Focused() && caret >= offset && caret <= offset + length) caret_ = CaretAt(c, x, y, line, caret - offset, r);
+    }
     offset += length + 2;
     y += h;
-    if (y > r.bottom) break;
   }
   c->ResetClipRect();
 }

@@ -118,7 +118,11 @@ class TMemoStrings : public TStrings {
   bool syncing_ = false;
 };
 
-// A multi-line edit. Lines are joined by CR LF in Text.
+// A multi-line edit. Lines are joined by CR LF in Text. With ScrollBars
+// ssVertical or ssBoth it shows a vertical scroll bar at its right; the
+// lines it shows scroll with the bar (arrows, track, thumb), the mouse wheel,
+// EM_LINESCROLL and WM_VSCROLL, and typing and the caret keys (Up, Down,
+// Page Up, Page Down, Ctrl+Home, Ctrl+End) keep the caret in view.
 class TCustomMemo : public TCustomEdit {
  public:
   explicit TCustomMemo(TComponent* owner);
@@ -131,19 +135,37 @@ class TCustomMemo : public TCustomEdit {
   bool WordWrap = true;
   // The line and column of the caret.
   POINT CaretPos() const;
+  // The lines that fit in the memo at once (at least one).
+  int VisibleLineCount() const;
 
   UINT DialogCode() const override;
+  void DefaultHandler(TMessage& message) override;
 
  protected:
   friend class TMemoStrings;
   void TextChanged() override;
   void DefaultKeyDown(WORD key, TShiftState shift) override;
   void DefaultChar(char key) override;
+  void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+  void MouseMove(TShiftState shift, int x, int y) override;
+  void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
   void PaintWindow(TCanvas* canvas) override;
 
  private:
   void LinesChanged();
+  bool HasVScrollBar() const { return ScrollBars == ssVertical || ScrollBars == ssBoth; }
+  // The text's area and the scroll bar's, in client coordinates.
+  RECT TextArea() const;
+  RECT ScrollBarArea() const;
+  int LineHeight() const;
+  int MaxTopLine() const;
+  void ScrollTo(int topLine);
+  void ScrollCaretIntoView();
+  // The thumb's place in the scroll bar's track: its top and height.
+  void ThumbSpan(int& top, int& height) const;
   std::unique_ptr<TMemoStrings> lines_;
+  int top_line_ = 0;
+  int thumb_grab_ = -1;  // while the thumb is dragged: where in it the mouse took it
 };
 
 class TMemo : public TCustomMemo {

@@ -18,6 +18,7 @@
 #include "platform/vcl/fltk/fltk_mirror.h"
 #include "platform/vcl/fltk/fltk_x11.h"
 #include "platform/vcl/forms.h"
+#include "platform/vcl/graphics.h"
 
 using namespace vclfltk_internal;
 
@@ -82,21 +83,78 @@ class DefaultAnswerButton : public Fl_Return_Button {
   std::string answer_;
 };
 
+// The face of the boxes: the pages' (Liberation Sans, 12 pixels), as the
+// model draws the message text.
+constexpr Fl_Font kBoxFont = FL_FREE_FONT;
+constexpr Fl_Font kBoxBoldFont = FL_FREE_FONT + 1;
+constexpr int kBoxFontSize = 12;
+
+void UseBoxFaces() {
+  static const bool set = [] {
+    Fl::set_font(kBoxFont, " Liberation Sans");
+    Fl::set_font(kBoxBoldFont, "BLiberation Sans");
+    return true;
+  }();
+  (void)set;
+}
+
+// A message text, with its line breaks as '\n' (the label, for reading back;
+// the text itself is drawn by the model).
+std::string WithNewlines(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r') {
+      out += '\n';
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+// The message of a box, drawn by the model's canvas in the pages' face and laid
+// out as every message box lays it out (MessageTextSize).
+class MessageText : public Fl_Widget {
+ public:
+  MessageText(int x, int y, int w, int h, const std::string& ansi) : Fl_Widget(x, y, w, h), text_(ansi) {
+    copy_label(AnsiToUtf8(WithNewlines(ansi)).c_str());
+  }
+  void draw() override {
+    if (w() <= 0 || h() <= 0) return;
+    unsigned char red = 0;
+    unsigned char green = 0;
+    unsigned char blue = 0;
+    Fl::get_color(window() != nullptr ? window()->color() : FL_BACKGROUND_COLOR, red, green, blue);
+    TBitmap bmp(w(), h());
+    bmp.Canvas()->Brush()->SetColor(static_cast<TColor>(red | (green << 8) | (blue << 16)));
+    bmp.Canvas()->FillRect(RECT{0, 0, w(), h()});
+    DrawMessageText(bmp.Canvas(), text_, RECT{0, 0, w(), h()});
+    int bw = 0;
+    int bh = 0;
+    const std::vector<unsigned char> rgb = BitmapRgb(&bmp, &bw, &bh);
+    DrawPicture(rgb.data(), x(), y(), bw, bh);
+  }
+
+ private:
+  std::string text_;
+};
+
 // Runs a box: icon, text, an optional input or choice, a row of buttons.
 // Returns the button chosen; `text` gets the input's or choice's value.
+// Where no window manager decorates windows, the box draws its own frame
+// and title bar.
 std::string RunBox(const TDialogRecord& r, bool input, bool choice, std::string& text) {
+  UseBoxFaces();
   const int margin = 12;
-  const int button_h = 26;
+  const int button_h = 24;
   const int icon = r.Icon.empty() ? 0 : 44;
-  const std::string message = LabelText(choice ? "Printer:" : r.Text);
-  // The text's own width, within limits; the height once wrapped at that width.
-  int tw = 0;
-  int th = 0;
-  MeasureLabel(message.c_str(), tw, th);
-  tw = std::clamp(tw, 200, 520);
-  int wrapped = tw;
-  th = 0;
-  MeasureLabel(message.c_str(), wrapped, th);
+  const std::string message = choice ? "Printer:" : r.Text;
+  // As wide as the longest line, up to five eighths of the screen.
+  const SIZE size = MessageTextSize(message, std::max(300, Fl::w() * 5 / 8));
+  int tw = size.cx;
+  const int th = size.cy;
+  if (input || choice) tw = std::max(tw, 260);
   std::vector<std::string> buttons;
   for (const auto& b : r.Buttons) buttons.push_back(b);
   if (buttons.empty()) buttons.push_back("OK");
@@ -105,21 +163,39 @@ std::string RunBox(const TDialogRecord& r, bool input, bool choice, std::string&
   for (const auto& b : buttons) {
     int bw = 0;
     int bh = 0;
-    MeasureLabel(LabelText(b).c_str(), bw, bh);
-    widths.push_back(std::max(80, bw + 30));
+    MeasureLabel(LabelText(b).c_str(), kBoxFont, kBoxFontSize, bw, bh);
+    widths.push_back(std::max(75, bw + 24));
     row += widths.back() + 8;
   }
-  const int field_h = (input || choice) ? 28 : 0;
-  const int width = std::max(margin * 2 + icon + tw + (icon ? margin : 0), row + 2 * margin);
-  const int height = margin + std::max(th, icon) + (field_h ? field_h + 8 : 0) + margin + button_h + margin;
+  const bool decorated = WindowManagerRunning();
+  const int frame = decorated ? 0 : 3;
+  const int title_h = decorated ? 0 : 18;
+  const int field_h = (input || choice) ? 24 : 0;
+  const int inner_w = std::max(margin * 2 + icon + tw + (icon ? margin : 0), row + 2 * margin);
+  const int inner_h = margin + std::max(th, icon) + (field_h ? field_h + 8 : 0) + margin + button_h + margin;
+  const int width = inner_w + 2 * frame;
+  const int height = inner_h + 2 * frame + title_h;
+  const int ox = frame;  // the box's own area within the window
+  const int oy = frame + title_h;
 
   Fl_Group::current(nullptr);
   auto win = std::make_unique<Fl_Double_Window>(width, height);
   win->copy_label(AnsiToUtf8(r.Caption).c_str());  // a title: no label markup
+  if (!decorated) {
+    win->box(FL_UP_BOX);
+    auto* title = new Fl_Box(frame, frame, width - 2 * frame, title_h);
+    title->box(FL_FLAT_BOX);
+    title->color(fl_rgb_color(0, 0, 128));
+    title->labelcolor(FL_WHITE);
+    title->labelfont(kBoxBoldFont);
+    title->labelsize(kBoxFontSize);
+    title->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_CLIP);
+    title->copy_label(LabelText(r.Caption).c_str());
+  }
   DialogRun run;
   run.record = &r;
   if (icon) {
-    auto* b = new Fl_Box(margin, margin, icon, icon);
+    auto* b = new Fl_Box(ox + margin, oy + margin, icon, icon);
     b->box(FL_THIN_UP_BOX);
     b->labelfont(FL_TIMES_BOLD);
     b->labelsize(34);
@@ -127,39 +203,49 @@ std::string RunBox(const TDialogRecord& r, bool input, bool choice, std::string&
     b->labelcolor(r.Icon == "error" ? FL_RED : FL_BLUE);
     b->label(r.Icon == "error" ? "X" : r.Icon == "warning" ? "!" : r.Icon == "question" ? "?" : "i");
   }
-  const int text_x = margin + icon + (icon ? margin : 0);
-  auto* msg = new Fl_Box(text_x, margin, width - text_x - margin, std::max(th, icon));
-  msg->copy_label(message.c_str());
-  msg->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_WRAP);
-  const int field_y = margin + std::max(th, icon) + 8;
+  const int text_x = ox + margin + icon + (icon ? margin : 0);
+  const int text_right = ox + inner_w - margin;
+  new MessageText(text_x, oy + margin, size.cx, th, message);
+  const int field_y = oy + margin + std::max(th, icon) + 8;
   Fl_Input* in = nullptr;
   Fl_Choice* pick = nullptr;
   std::vector<std::string> printers;
   std::vector<std::string> printer_labels;
   std::vector<Fl_Menu_Item> printer_items;
   if (input) {
-    in = new Fl_Input(text_x, field_y, width - text_x - margin, field_h);
+    in = new Fl_Input(text_x, field_y, text_right - text_x, field_h);
+    in->textfont(kBoxFont);
+    in->textsize(kBoxFontSize);
     in->value(AnsiToUtf8(r.Value).c_str());
   }
   if (choice) {
-    pick = new Fl_Choice(text_x, field_y, width - text_x - margin, field_h);
+    pick = new Fl_Choice(text_x, field_y, text_right - text_x, field_h);
+    pick->textfont(kBoxFont);
+    pick->textsize(kBoxFontSize);
     printers = Lines(r.Text);
     for (const auto& p : printers) printer_labels.push_back(LabelText(p));
     printer_items.resize(printers.size() + 1);
-    for (std::size_t i = 0; i < printers.size(); ++i) printer_items[i].label(printer_labels[i].c_str());
+    for (std::size_t i = 0; i < printers.size(); ++i) {
+      printer_items[i].label(printer_labels[i].c_str());
+      printer_items[i].labelfont(kBoxFont);
+      printer_items[i].labelsize(kBoxFontSize);
+    }
     pick->menu(printer_items.data());
     const auto at = std::find(printers.begin(), printers.end(), r.Value);
     pick->value(at == printers.end() ? 0 : static_cast<int>(at - printers.begin()));
   }
-  int x = width - margin - row + 8;
+  int x = ox + inner_w - margin - row + 8;
+  const int button_y = oy + inner_h - margin - button_h;
   const std::string cancel = CancelButton(r);
   Fl_Button* default_button = nullptr;
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     Fl_Button* b = nullptr;
     if (buttons[i] == r.DefaultButton)
-      b = new DefaultAnswerButton(x, height - margin - button_h, widths[i], button_h, buttons[i]);
+      b = new DefaultAnswerButton(x, button_y, widths[i], button_h, buttons[i]);
     else
-      b = new AnswerButton(x, height - margin - button_h, widths[i], button_h, buttons[i]);
+      b = new AnswerButton(x, button_y, widths[i], button_h, buttons[i]);
+    b->labelfont(kBoxFont);
+    b->labelsize(kBoxFontSize);
     b->user_data(&run);
     b->callback([](Fl_Widget* w, void* data) {
       auto* run = static_cast<DialogRun*>(data);
@@ -184,6 +270,7 @@ std::string RunBox(const TDialogRecord& r, bool input, bool choice, std::string&
     run->done = true;
   });
   win->set_modal();
+  OwnNextBox();
   win->position((Fl::w() - width) / 2, (Fl::h() - height) / 2);
   win->show();
   // The focus only once the box shows: a widget of a window not yet shown
@@ -193,7 +280,13 @@ std::string RunBox(const TDialogRecord& r, bool input, bool choice, std::string&
     in->take_focus();
   else if (pick == nullptr && default_button != nullptr)
     default_button->take_focus();
-  while (!run.done && win->shown()) Fl::wait(0.1);
+  // The box takes the keyboard once it shows (without a window manager
+  // nothing else gives it).
+  bool focused = false;
+  while (!run.done && win->shown()) {
+    if (!focused) focused = GiveFocus(win.get());
+    Fl::wait(focused ? 0.1 : 0.02);
+  }
   if (run.chosen.empty()) run.chosen = cancel;
   if (in != nullptr) text = Utf8ToAnsi(in->value());
   if (pick != nullptr && pick->value() >= 0 && static_cast<std::size_t>(pick->value()) < printers.size())
@@ -219,6 +312,7 @@ class RealHost : public TDialogHost {
     }
     MarkDirty();
     MarkRestack();  // the window that had the focus before the box gets it back, raised
+    ReturnFocus();
     return result;
   }
 

@@ -24,6 +24,12 @@ void MarkDirty();
 // A window may have been raised over the forms that stay on top: the next
 // Sync puts them above again.
 void MarkRestack();
+// A modal window closed: at the next Sync the window of the active form gets
+// the keyboard back (whatever window the window system chose instead).
+void ReturnFocus();
+// A dialog box shown next belongs to the window that gets the keyboard back
+// when it closes.
+void OwnNextBox();
 // Where a control lies in the client area of its top-level form.
 POINT OriginInForm(const TControl* control);
 // A bitmap's pixels, RGB, row by row.

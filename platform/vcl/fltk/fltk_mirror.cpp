@@ -123,6 +123,8 @@ constexpr double kIdleRedrawSeconds = 0.25;  // picture refresh when nothing was
 constexpr int kMessagesPerTurn = 1000;
 constexpr double kCaretBlinkSeconds = 0.53;  // the caret is shown, then hidden, this long
 constexpr float kHintPauseSeconds = 0.5f;    // the mouse rests this long before a hint shows
+constexpr auto kFocusReturnTime =
+    std::chrono::seconds(1);  // the keyboard's return after a modal window holds this long
 
 struct MirrorState {
   bool installed = false;
@@ -132,7 +134,14 @@ struct MirrorState {
   bool dirty = true;
   std::chrono::steady_clock::time_point last_render{};
   TCustomForm* pending_activate = nullptr;
-  bool restack = false;  // a window may have come above the forms that stay on top
+  bool restack = false;                // a window may have come above the forms that stay on top
+  bool return_focus = false;           // a modal window closed: the keyboard goes back
+  TCustomForm* focus_form = nullptr;   // its window takes the keyboard once it can
+  TCustomForm* typing_form = nullptr;  // the form that last had a control focused
+  // Where the keyboard went back after a modal window closed, and until when
+  // the window system's own choice is overruled.
+  TCustomForm* focus_return_to = nullptr;
+  std::chrono::steady_clock::time_point focus_return_until{};
   bool caret_on = true;  // the blinking caret's phase
   int hint_cancels = 0;  // the application's hint cancel count last seen
 };
@@ -279,8 +288,41 @@ std::string HintOf(const TControl* control) {
 
 bool StaysOnTop(const TCustomForm* form) { return form->FormStyle == fsStayOnTop; }
 
+// The form whose control gets the keyboard back when a modal window (not
+// `modal`) closes: the active form when a control of it has the focus, else
+// the form that last had a control focused, else the active form.
+TCustomForm* FocusReturnForm(const TCustomForm* modal) {
+  MirrorState& s = State();
+  if (s.typing_form != nullptr && !FormAlive(s.typing_form)) s.typing_form = nullptr;
+  TCustomForm* active = Screen->ActiveForm();
+  if (active == modal || (active != nullptr && active->Modal())) active = nullptr;
+  const bool typing = active != nullptr && active->FocusedControl() != nullptr && active->FocusedControl() != active;
+  if (typing) return active;
+  if (s.typing_form != nullptr && s.typing_form != modal && s.typing_form->Showing() && !s.typing_form->Modal())
+    return s.typing_form;
+  return active != nullptr ? active : Application->MainForm();
+}
+
+// Just after a modal window closed (until the user clicks, or a moment
+// passes), the window system's own choice of the focus window is overruled.
+bool KeyboardReturning() {
+  MirrorState& s = State();
+  if (s.focus_return_to == nullptr) return false;
+  if (!FormAlive(s.focus_return_to) || !s.focus_return_to->Showing() || ShowingModalForm() != nullptr ||
+      std::chrono::steady_clock::now() > s.focus_return_until) {
+    s.focus_return_to = nullptr;
+    return false;
+  }
+  return true;
+}
+
 class FormWindow;
 std::map<TCustomForm*, std::unique_ptr<FormWindow>>& Windows();
+
+// A modal window shown next belongs to the window that gets the keyboard
+// back when it closes (it is transient for the first window), so that a
+// window manager gives the keyboard back there too.
+void OwnedByReturnWindow(const TCustomForm* modal);
 
 class FormWindow : public Fl_Double_Window {
  public:
@@ -331,8 +373,15 @@ class FormWindow : public Fl_Double_Window {
       else
         clear_modal_states();
       border(form_->BorderStyle() != bsNone);
-      if (!modal) KeepAboveMainWindow();
+      if (modal)
+        OwnedByReturnWindow(form_);
+      else
+        KeepAboveMainWindow();
       show();
+      if (modal) {
+        State().focus_form = form_;  // a modal window takes the keyboard
+        State().focus_return_to = nullptr;
+      }
       picture = true;
     }
     if (picture) Render();
@@ -358,6 +407,9 @@ class FormWindow : public Fl_Double_Window {
       combo->SetDroppedDown(false);
     MarkDirty();
   }
+
+  // The window is modal.
+  bool IsModal() const { return modal_; }
 
   // The caret's place in the window; empty when the form shows none.
   const RECT& Caret() const { return caret_; }
@@ -418,9 +470,15 @@ class FormWindow : public Fl_Double_Window {
     UpdateKeyState();
     switch (event) {
       case FL_FOCUS:
-        State().pending_activate = form_;
         State().restack = true;
         MarkDirty();
+        if (KeyboardReturning() && State().focus_return_to != form_) {
+          // The window system's own choice just after a modal window closed:
+          // the keyboard goes back where it belongs.
+          State().focus_form = State().focus_return_to;
+          return 1;
+        }
+        State().pending_activate = form_;
         return 1;
       case FL_UNFOCUS:
         return 1;
@@ -438,7 +496,10 @@ class FormWindow : public Fl_Double_Window {
         mouse_inside_ = Fl::event_inside(0, 0, w(), h()) != 0;
         mouse_x_ = Fl::event_x();
         mouse_y_ = Fl::event_y();
-        if (event == FL_PUSH) HideHint();
+        if (event == FL_PUSH) {
+          HideHint();
+          State().focus_return_to = nullptr;  // the user chooses where the keyboard goes
+        }
         if (!TakesInput()) return 1;
         Mouse(event);
         MarkDirty();
@@ -450,8 +511,13 @@ class FormWindow : public Fl_Double_Window {
         MarkDirty();
         return 1;
       case FL_MOUSEWHEEL:
-        if (!drop_.Wheel(Fl::event_dy())) return 0;
-        redraw();
+        if (drop_.Wheel(Fl::event_dy())) {
+          redraw();
+          return 1;
+        }
+        if (Fl::event_dy() == 0 || !TakesInput()) return 0;
+        Wheel(Fl::event_dy());
+        MarkDirty();
         return 1;
       case FL_SHORTCUT:
         return 0;
@@ -556,9 +622,23 @@ class FormWindow : public Fl_Double_Window {
     PostMessage(target->Handle(), msg, w, PointParam(x, y));
   }
 
+  // The wheel turns over the control under the pointer (`notches` toward
+  // the user positive; the model counts away from the user).
+  void Wheel(int notches) {
+    int x = Fl::event_x();
+    int y = Fl::event_y();
+    TWinControl* target = WindowedAt(form_, x, y);
+    const auto delta = static_cast<unsigned short>(static_cast<short>(-notches * WHEEL_DELTA));
+    PostMessage(target->Handle(), WM_MOUSEWHEEL, static_cast<WPARAM>(delta) << 16,
+                PointParam(Fl::event_x_root(), Fl::event_y_root()));
+  }
+
   void Key(bool up) {
-    TWinControl* target = form_->FocusedControl();
-    if (target == nullptr) target = form_;
+    // Keys that reach another window while the keyboard goes back after a
+    // modal window belong where it goes back to.
+    TCustomForm* owner = KeyboardReturning() ? State().focus_return_to : form_;
+    TWinControl* target = owner->FocusedControl();
+    if (target == nullptr) target = owner;
     const int key = Fl::event_key();
     const bool shift = Fl::event_shift() != 0;
     const bool ctrl = Fl::event_ctrl() != 0;
@@ -639,8 +719,14 @@ std::map<TCustomForm*, std::unique_ptr<FormWindow>>& Windows() {
   return windows;
 }
 
+void OwnedByReturnWindow(const TCustomForm* modal) {
+  const auto it = Windows().find(FocusReturnForm(modal));
+  if (it != Windows().end() && it->second && it->second->shown()) Fl::first_window(it->second.get());
+}
+
 void CloseWindow(std::unique_ptr<FormWindow>& w) {
   State().restack = true;  // the window that gets the focus next is raised
+  if (w && w->shown() && w->IsModal()) State().return_focus = true;
   if (w) w->HideHint();
   if (w && w->shown()) w->hide();
   w.reset();
@@ -659,19 +745,58 @@ void Blink(void*) {
 namespace vclfltk_internal {
 void MarkDirty() { State().dirty = true; }
 void MarkRestack() { State().restack = true; }
+void ReturnFocus() { State().return_focus = true; }
+void OwnNextBox() { OwnedByReturnWindow(nullptr); }
 }  // namespace vclfltk_internal
 
 namespace {
 
 // Raising a window (a click, the focus) may have put it over the forms that
-// stay on top: they go above again, unless a modal window shows (which has
-// to stay above them all, as a stay-on-top form gives way to a dialog).
+// stay on top: they go above again, and a modal window that shows above
+// them all (a stay-on-top form gives way to a dialog).
 void KeepOnTop() {
   MirrorState& s = State();
-  if (!s.restack || Fl::modal() != nullptr || ShowingModalForm() != nullptr) return;
+  if (!s.restack) return;
   s.restack = false;
   for (auto& [form, window] : Windows())
-    if (StaysOnTop(form) && window->shown()) RaiseWindow(window.get());
+    if (StaysOnTop(form) && !window->IsModal() && window->shown()) RaiseWindow(window.get());
+  for (auto& [form, window] : Windows())
+    if (window->IsModal() && window->shown()) RaiseWindow(window.get());
+  if (Fl::modal() != nullptr) RaiseWindow(Fl::modal());  // the innermost: a form's, or a dialog box
+}
+
+// After a modal window closed, the control that had the focus gets the
+// keyboard back (FocusReturnForm), not the window the window system chose
+// (nor none, without a window manager). A modal window that shows takes it.
+void GiveFocusBack() {
+  MirrorState& s = State();
+  if (s.focus_form != nullptr && !FormAlive(s.focus_form)) s.focus_form = nullptr;
+  const bool modal = Fl::modal() != nullptr || ShowingModalForm() != nullptr;
+  TCustomForm* active = Screen->ActiveForm();
+  if (!modal && active != nullptr && active->FocusedControl() != nullptr && active->FocusedControl() != active)
+    s.typing_form = active;
+  if (s.return_focus && !modal) {
+    s.return_focus = false;
+    TCustomForm* target = FocusReturnForm(nullptr);
+    if (target != nullptr) {
+      s.pending_activate = nullptr;
+      s.focus_form = target;
+      s.focus_return_to = target;
+      s.focus_return_until = std::chrono::steady_clock::now() + kFocusReturnTime;
+      try {
+        if (target != active) target->Activate();
+      } catch (Exception& e) {
+        Application->HandleException(Application, e);
+      }
+    }
+  }
+  if (s.focus_form == nullptr) return;
+  const auto it = Windows().find(s.focus_form);
+  if (it == Windows().end() || !it->second->shown()) {
+    if (!s.focus_form->Showing()) s.focus_form = nullptr;
+    return;
+  }
+  if (GiveFocus(it->second.get())) s.focus_form = nullptr;
 }
 
 }  // namespace
@@ -721,6 +846,10 @@ void Uninstall() {
   Screen->Height = s.screen_height;
   s.previous_host = nullptr;
   s.pending_activate = nullptr;
+  s.focus_form = nullptr;
+  s.typing_form = nullptr;
+  s.focus_return_to = nullptr;
+  s.return_focus = false;
   s.installed = false;
   Fl::flush();
 }
@@ -779,6 +908,7 @@ void Sync() {
     s.last_render = now;
   }
   KeepOnTop();
+  GiveFocusBack();
 }
 
 namespace {

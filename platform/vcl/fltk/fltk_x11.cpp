@@ -5,6 +5,7 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -33,6 +34,54 @@ void RaiseWindow(Fl_Window* window) {
 
 void SyncDisplay() {
   if (fl_display != nullptr) XSync(fl_display, False);
+}
+
+namespace {
+
+// The window a property of `window` names; 0 when it names none.
+::Window WindowProperty(::Window window, Atom property) {
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  ::Window named = 0;
+  if (XGetWindowProperty(fl_display, window, property, 0, 1, False, XA_WINDOW, &type, &format, &count, &after, &data) ==
+          Success &&
+      data != nullptr && type == XA_WINDOW && format == 32 && count == 1)
+    named = *reinterpret_cast<::Window*>(data);
+  if (data != nullptr) XFree(data);
+  return named;
+}
+
+}  // namespace
+
+bool WindowManagerRunning() {
+  if (fl_display == nullptr) return false;
+  const Atom check = XInternAtom(fl_display, "_NET_SUPPORTING_WM_CHECK", False);
+  const ::Window named = WindowProperty(DefaultRootWindow(fl_display), check);
+  // The window it names names itself: the manager that set it still runs.
+  return named != 0 && WindowProperty(named, check) == named;
+}
+
+bool GiveFocus(Fl_Window* window) {
+  if (fl_display == nullptr || window == nullptr || !window->shown()) return false;
+  const ::Window xid = fl_xid(window);
+  XWindowAttributes attributes{};
+  if (!XGetWindowAttributes(fl_display, xid, &attributes) || attributes.map_state != IsViewable) return false;
+  if (!WindowManagerRunning()) {
+    XSetInputFocus(fl_display, xid, RevertToParent, CurrentTime);
+    return true;
+  }
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = xid;
+  e.xclient.message_type = XInternAtom(fl_display, "_NET_ACTIVE_WINDOW", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = 2;  // asked for by the user's tools: the manager obeys at once
+  e.xclient.data.l[1] = CurrentTime;
+  XSendEvent(fl_display, DefaultRootWindow(fl_display), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+  return true;
 }
 
 }  // namespace vclfltk_internal
@@ -108,8 +157,10 @@ bool ReadScreenOverWindow(Fl_Window* window, unsigned char* rgb, int width, int 
   return true;
 }
 
-void MeasureLabel(const char* text, int& width, int& height) {
-  fl_font(FL_HELVETICA, FL_NORMAL_SIZE);
+void MeasureLabel(const char* text, int font, int size, int& width, int& height) {
+  fl_font(font, size);
+  width = 0;
+  height = 0;
   fl_measure(text, width, height, 0);
 }
 

@@ -12,6 +12,12 @@ void OpenDisplay();
 void RaiseWindow(Fl_Window* window);
 // Waits until the X server has done every request sent.
 void SyncDisplay();
+// A window manager runs on the display (it names itself on the root window).
+bool WindowManagerRunning();
+// Gives a shown window the keyboard: through the window manager when one
+// runs, else from the X server directly. False when the window is not
+// viewable yet (ask again later).
+bool GiveFocus(Fl_Window* window);
 
 }  // namespace vclfltk_internal
 
@@ -27,12 +33,12 @@ void DrawPicture(const unsigned char* rgb, int x, int y, int width, int height);
 void DrawInverted(const unsigned char* rgb, int width, int height, int left, int top, int right, int bottom);
 // The current window's pixels, RGB (delete[] by the caller); null on failure.
 unsigned char* ReadCurrentWindow(int width, int height);
+// The size of a one-line label in an FLTK font and size.
+void MeasureLabel(const char* text, int font, int size, int& width, int& height);
 // Puts into `rgb` (the window's pixels, RGB, `width` x `height`) what the
 // screen shows over the window's area: other windows that lie over it
 // included. The parts off the screen stay as they are. False when the screen
 // cannot be read.
 bool ReadScreenOverWindow(Fl_Window* window, unsigned char* rgb, int width, int height);
-// The size of a label in the dialogs' font; `width` in: the width to wrap at (0: none).
-void MeasureLabel(const char* text, int& width, int& height);
 
 }  // namespace vclfltk_internal

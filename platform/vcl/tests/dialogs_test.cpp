@@ -52,6 +52,57 @@ TEST_F(Dialogs, InputBoxes) {
   TDialogScript::Clear();
 }
 
+// The rows of a picture that have ink (pixels other than the first one's).
+std::vector<bool> InkedRows(TBitmap* bmp) {
+  const TColor paper = bmp->Canvas()->Pixel(0, 0);
+  std::vector<bool> rows(static_cast<std::size_t>(bmp->Height()));
+  for (int y = 0; y < bmp->Height(); ++y)
+    for (int x = 0; x < bmp->Width() && !rows[y]; ++x) rows[y] = bmp->Canvas()->Pixel(x, y) != paper;
+  return rows;
+}
+
+int InkBands(const std::vector<bool>& rows) {
+  int bands = 0;
+  for (std::size_t y = 0; y < rows.size(); ++y) bands += rows[y] && (y == 0 || !rows[y - 1]) ? 1 : 0;
+  return bands;
+}
+
+TEST_F(Dialogs, MessageTextsBreakAtEveryCarriageReturnAndWrapOnlyPastTheCap) {
+  TCanvas measure;
+  MessageTextFont(measure.Font());
+  EXPECT_EQ(measure.Font()->Name(), "Arial");
+  EXPECT_EQ(measure.Font()->Height(), -12);
+  const int line = measure.TextHeight("W");
+  const std::string first = "If date from is entered then date from must";
+  const std::string second = std::string(17, ' ') + "be within the current year";
+  const int widest = std::max(measure.TextWidth(first), measure.TextWidth(second));
+  for (const char* brk : {"\r", "\r\n", "\n"}) {
+    SCOPED_TRACE(brk[1] == '\n' ? "CR LF" : brk[0] == '\r' ? "CR" : "LF");
+    const std::string text = first + brk + second;
+    const SIZE size = MessageTextSize(text, 520);
+    EXPECT_EQ(size.cx, widest);
+    EXPECT_EQ(size.cy, 2 * line);
+    TBitmap bmp(size.cx + 4, size.cy + 4);
+    bmp.Canvas()->Brush()->SetColor(clWhite);
+    bmp.Canvas()->FillRect(RECT{0, 0, bmp.Width(), bmp.Height()});
+    DrawMessageText(bmp.Canvas(), text, RECT{2, 2, 2 + size.cx, 2 + size.cy});
+    EXPECT_EQ(InkBands(InkedRows(&bmp)), 2);
+  }
+  // An empty line between paragraphs ("\r\r") keeps its room.
+  EXPECT_EQ(MessageTextSize("Data exists\r\rDelete it?", 520).cy, 3 * line);
+
+  // A line that fits under the cap keeps its whole width; a longer one wraps
+  // at spaces within the cap.
+  const std::string sentence = "Please enter the spouse's date of birth and the dates of the marriage.";
+  const int sentence_w = measure.TextWidth(sentence);
+  ASSERT_GT(sentence_w, 250);
+  EXPECT_EQ(MessageTextSize(sentence, sentence_w + 1).cx, sentence_w);
+  EXPECT_EQ(MessageTextSize(sentence, sentence_w + 1).cy, line);
+  const SIZE wrapped = MessageTextSize(sentence + " " + sentence, sentence_w + 1);
+  EXPECT_LE(wrapped.cx, sentence_w + 1);
+  EXPECT_EQ(wrapped.cy, 2 * line);
+}
+
 }  // namespace
 
 namespace {

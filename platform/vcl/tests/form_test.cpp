@@ -163,9 +163,23 @@ TEST_F(FormTest, TypingClickingTimersAndTheModalDialog) {
 TEST_F(FormTest, AnExitHandlerKeepsTheFocusAndTheClickIsLost) {
   form->Show();
   ASSERT_EQ(FocusedWindow(), form->Edit1);
+  int entered = 0;
+  int told = 0;
+  form->Edit1->OnEnter = TNotifyEvent([&](TObject*) { ++entered; });
+  form->Edit1->SetMessageHandler(WM_SETFOCUS, [&](TMessage&) { ++told; });
   TDialogScript::Answer(mrOk);
   SimulateClick(form->Button1);
   EXPECT_EQ(FocusedWindow(), form->Edit1);
+  EXPECT_TRUE(form->Edit1->Focused());
+  // The edit that kept the focus is not entered again, but is told that it
+  // has the focus.
+  EXPECT_EQ(entered, 0);
+  EXPECT_EQ(told, 1);
+  form->Edit1->SetText("Ann");
+  form->Edit2->SetFocus();
+  form->Edit1->SetFocus();
+  EXPECT_EQ(entered, 1);
+  EXPECT_EQ(told, 2);
   EXPECT_EQ(std::count(form->log.begin(), form->log.end(), "ask"), 0);
   const auto boxes = TDialogScript::Shown("ShowMessage");
   ASSERT_EQ(boxes.size(), 1u);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 
@@ -59,6 +60,42 @@ TEST(Fonts, SizeAndHeightFollowThePixelsPerInch) {
   f.SetSize(10);
   EXPECT_EQ(f.Height(), -83);
   EXPECT_EQ(f.Size(), 10);
+}
+
+// The type is drawn at the size the font gives at 96 dpi: Size 8 is an em of
+// 11 pixels, Height -12 one of 12; a capital then stands about 0.72 em tall
+// (8 and 9 rows), the rest of the em being the room above it and the descent.
+TEST(Fonts, TextIsDrawnAtTheEmTheFontGives) {
+  struct Case {
+    int size;
+    int height;
+    int em;
+  };
+  for (const Case c : {Case{8, 0, 11}, Case{0, -12, 12}, Case{0, -16, 16}}) {
+    SCOPED_TRACE(c.em);
+    TBitmap bmp(40, 40);
+    TCanvas* canvas = bmp.Canvas();
+    canvas->Brush()->SetColor(clWhite);
+    canvas->FillRect(RECT{0, 0, 40, 40});
+    canvas->Font()->SetName("Arial");
+    if (c.size != 0)
+      canvas->Font()->SetSize(c.size);
+    else
+      canvas->Font()->SetHeight(c.height);
+    const TEXTMETRIC tm = canvas->TextMetrics();
+    EXPECT_EQ(tm.tmHeight - tm.tmInternalLeading, c.em);
+    canvas->TextOut(5, 5, "H");
+    int top = 40;
+    int bottom = -1;
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 40; ++x)
+        if ((ColorToRGB(canvas->Pixel(x, y)) & 0xFF) < 0x80) {
+          top = std::min(top, y);
+          bottom = std::max(bottom, y);
+        }
+    const double cap = 1409.0 / 2048.0 * c.em;  // the capital height of Liberation Sans
+    EXPECT_NEAR(bottom - top + 1, cap, 1.0);
+  }
 }
 
 // Text extents come from the fonts' own advance widths (each rounded to a

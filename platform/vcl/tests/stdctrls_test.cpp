@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/vcl/testing/vcl_testing.h"
@@ -131,6 +133,139 @@ TEST_F(StdCtrls, MemoLinesFollowTheText) {
   EXPECT_EQ(m->Lines()->Strings(1), ">second");
   m->SetText("a\nb");
   EXPECT_EQ(m->Lines()->Count(), 2);
+}
+
+// The text area of a memo's picture (inside the border, left of the scroll bar).
+std::unique_ptr<TBitmap> MemoText(TMemo* m) {
+  const auto picture = vcltest::Render(m);
+  auto part = std::make_unique<TBitmap>(m->Width() - 4 - 16, m->Height() - 4);
+  part->Canvas()->CopyRect(RECT{0, 0, part->Width(), part->Height()}, picture->Canvas(),
+                           RECT{2, 2, 2 + part->Width(), 2 + part->Height()});
+  return part;
+}
+
+TEST_F(StdCtrls, AMemoWithAScrollBarScrollsByBarWheelAndKeysAndKeepsTheCaretInView) {
+  TForm* f = CreateNew<TForm>(Application);
+  f->SetBounds(0, 0, 400, 300);
+  auto* m = Place<TMemo>(f, 10, 10);
+  m->SetBounds(10, 10, 200, 120);
+  m->ScrollBars = ssVertical;
+  auto* other = Place<TMemo>(f, 10, 150);  // the same memo, its text starting lower down
+  other->SetBounds(10, 150, 200, 120);
+  other->ScrollBars = ssVertical;
+  for (int i = 0; i < 40; ++i) m->Lines()->Add("line " + std::to_string(i));
+  f->Show();
+  m->SetFocus();
+  const int visible = m->VisibleLineCount();
+  TBitmap measure(1, 1);
+  measure.Canvas()->SetFont(m->Font());
+  EXPECT_EQ(visible, (120 - 4 - 1) / measure.Canvas()->TextHeight("W"));
+  ASSERT_LT(visible, 40);
+  auto first = [m] { return static_cast<int>(m->Perform(EM_GETFIRSTVISIBLELINE, 0, 0)); };
+  auto shows_from = [&](int line) {
+    other->Lines()->Clear();
+    for (int i = line; i < 40; ++i) other->Lines()->Add("line " + std::to_string(i));
+    return vcltest::PixelDifference(MemoText(m).get(), MemoText(other).get(), 0) == 0.0;
+  };
+  EXPECT_EQ(first(), 0);
+  EXPECT_TRUE(shows_from(0));
+
+  // The keys: the caret stays in view.
+  vcltest::Press(VK_END, TShiftState{ssCtrl});
+  EXPECT_EQ(m->CaretPos().y, 39);
+  EXPECT_EQ(first(), 40 - visible);
+  EXPECT_TRUE(shows_from(40 - visible));
+  vcltest::Press(VK_HOME, TShiftState{ssCtrl});
+  EXPECT_EQ(first(), 0);
+  vcltest::Press(VK_NEXT);
+  EXPECT_EQ(m->CaretPos().y, visible);
+  EXPECT_EQ(first(), visible);
+  vcltest::Press(VK_PRIOR);
+  EXPECT_EQ(first(), 0);
+  EXPECT_EQ(m->CaretPos().y, 0);
+  for (int i = 0; i < visible; ++i) vcltest::Press(VK_DOWN);
+  EXPECT_EQ(first(), 1);
+
+  // The wheel: three lines a notch.
+  auto wheel = [m](int notches) {
+    const auto delta = static_cast<unsigned short>(static_cast<short>(notches * WHEEL_DELTA));
+    m->Perform(WM_MOUSEWHEEL, static_cast<WPARAM>(delta) << 16, 0);
+  };
+  wheel(-2);
+  EXPECT_EQ(first(), 7);
+  EXPECT_TRUE(shows_from(7));
+  wheel(1);
+  EXPECT_EQ(first(), 4);
+  wheel(5);
+  EXPECT_EQ(first(), 0);
+
+  // The bar: an arrow scrolls a line, the track a page, the thumb follows the mouse.
+  const int bar_x = m->Width() - 2 - 8;
+  vcltest::ClickAt(m, bar_x, m->Height() - 2 - 8);
+  EXPECT_EQ(first(), 1);
+  vcltest::ClickAt(m, bar_x, 2 + 8);
+  EXPECT_EQ(first(), 0);
+  vcltest::ClickAt(m, bar_x, m->Height() - 2 - 16 - 3);
+  EXPECT_EQ(first(), visible);
+  vcltest::ClickAt(m, bar_x, 2 + 16 + 2);
+  EXPECT_EQ(first(), 0);
+  m->Perform(WM_LBUTTONDOWN, 1, (static_cast<LPARAM>(2 + 16 + 3) << 16) | bar_x);
+  m->Perform(WM_MOUSEMOVE, 1, (static_cast<LPARAM>(m->Height() - 5) << 16) | bar_x);
+  EXPECT_EQ(first(), 40 - visible);
+  m->Perform(WM_MOUSEMOVE, 1, (static_cast<LPARAM>(2) << 16) | bar_x);
+  m->Perform(WM_LBUTTONUP, 0, (static_cast<LPARAM>(2) << 16) | bar_x);
+  EXPECT_EQ(first(), 0);
+  m->Perform(WM_MOUSEMOVE, 0, (static_cast<LPARAM>(m->Height() - 5) << 16) | bar_x);
+  EXPECT_EQ(first(), 0);  // the button is up: the thumb stays
+
+  // Typing at the end brings the end into view again; a shorter text scrolls back.
+  m->SetSelStart(static_cast<int>(m->Text().size()));
+  vcltest::Type("!");
+  EXPECT_EQ(m->Lines()->Strings(39), "line 39!");
+  EXPECT_EQ(first(), 40 - visible);
+  m->SetText("one\r\ntwo");
+  EXPECT_EQ(first(), 0);
+}
+
+TEST_F(StdCtrls, DisabledControlsDrawGreyed) {
+  TForm* f = CreateNew<TForm>(Application);
+  f->SetBounds(0, 0, 400, 300);
+  auto* edit = Place<TEdit>(f, 10, 10);
+  edit->SetText("Edit text");
+  auto* memo = Place<TMemo>(f, 10, 40);
+  memo->SetText("Memo text");
+  auto* combo = Place<TComboBox>(f, 10, 140);
+  combo->Items()->Add("Combo text");
+  combo->SetItemIndex(0);
+  auto* check = Place<TCheckBox>(f, 200, 10);
+  check->SetCaption("Check");
+  check->SetChecked(true);
+  auto* radio = Place<TRadioButton>(f, 200, 40);
+  radio->SetCaption("Radio");
+  radio->SetChecked(true);
+  auto* button = Place<TButton>(f, 200, 80);
+  button->SetCaption("Button");
+  // The dark pixels (the text's), a few pixels in from the frame.
+  auto dark = [](TControl* c) {
+    const auto picture = vcltest::Render(c);
+    int n = 0;
+    for (int y = 3; y < picture->Height() - 3; ++y)
+      for (int x = 3; x < picture->Width() - 3; ++x) {
+        const TColor rgb = ColorToRGB(picture->Canvas()->Pixel(x, y));
+        n += (rgb & 0xFF) < 0x50 && ((rgb >> 8) & 0xFF) < 0x50 && ((rgb >> 16) & 0xFF) < 0x50 ? 1 : 0;
+      }
+    return n;
+  };
+  for (TControl* c : std::vector<TControl*>{edit, memo, combo, check, radio, button}) {
+    SCOPED_TRACE(c->ClassName());
+    const int enabled = dark(c);
+    c->SetEnabled(false);
+    // The text turns grey: its dark pixels go.
+    EXPECT_LT(dark(c), enabled - 10);
+    // The face of an edit, a memo and a combo box turns the button colour.
+    if (c == edit || c == memo || c == combo)
+      EXPECT_EQ(vcltest::Render(c)->Canvas()->Pixel(c->Width() / 2, 4), ColorToRGB(clBtnFace));
+  }
 }
 
 TEST_F(StdCtrls, ComboBoxTypingChoosingAndText) {

@@ -5,6 +5,7 @@
 // saves through the toolbar, is sized by the window manager and is closed
 // through the main window's close box.
 #include <FL/Fl.H>
+#include <FL/Fl_Button.H>
 #include <FL/Fl_Window.H>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -28,6 +29,7 @@
 #include "program/shell/framewnd.h"
 #include "program/shell/mainform.h"
 #include "program/shell/savebox.h"
+#include "program/shell/taxedit.h"
 
 namespace {
 
@@ -83,13 +85,13 @@ Fl_Widget* BoxButton(const std::string& label, std::string* text = nullptr) {
   for (Fl_Window* box = Fl::first_window(); box != nullptr; box = Fl::next_window(box)) {
     if (IsFormWindow(box)) continue;
     Fl_Widget* found = nullptr;
-    std::string message;
+    std::string message;  // the longest label that is no button's
     for (int i = 0; i < box->children(); ++i) {
       Fl_Widget* c = box->child(i);
       if (c->label() == nullptr) continue;
-      if (label == c->label())
+      if (label == c->label() && dynamic_cast<Fl_Button*>(c) != nullptr)
         found = c;
-      else if (c->w() > 150)
+      else if (dynamic_cast<Fl_Button*>(c) == nullptr && std::string(c->label()).size() > message.size())
         message = c->label();
     }
     if (found == nullptr) continue;
@@ -186,7 +188,30 @@ TEST_F(ProgramAtTheDisplay, ANewUserCreatesAReturnSavesItResizesAndCloses) {
 
   // A file name and a tax file number, typed; Next creates the return.
   TypeInto(OnPage("TaxEdit1"), "jones");
-  TypeInto(OnPage("TaxEdit2"), kTfn);
+  // A tax file number that is refused when the edit is left: Enter closes
+  // the message, and the edit keeps the focus and takes the keys again.
+  auto* tfn_edit = OnPage<TTaxEdit>("TaxEdit2");
+  TypeInto(tfn_edit, "123");
+  std::string refusal;
+  vclxinput::Script refuse;
+  refuse.Step(
+      "the refusal",
+      [&] {
+        Fl_Widget* ok = BoxButton("OK", &refusal);
+        return ok != nullptr && vclxinput::Settled(ok->window()) && vclxinput::HasFocus(ok->window());
+      },
+      [] { vclxinput::Press("Return"); });
+  refuse.Start();
+  ClickOn(OnPage("TaxEdit1"));
+  ASSERT_TRUE(PumpUntil([&] { return refuse.Finished() && !DialogBoxShown(); })) << "waiting for " << refuse.Waiting();
+  ASSERT_EQ(refuse.Failed(), "");
+  EXPECT_EQ(refusal, "Invalid Tax File Number (TFN)");
+  EXPECT_TRUE(tfn_edit->Focused());
+  ASSERT_TRUE(PumpUntil([] { return vclxinput::HasFocus(vclfltk::WindowOf(FrameWnd)); }));
+  vclxinput::Press("End");
+  vclxinput::Press("Home", true);
+  vclxinput::Type(kTfn);
+  ASSERT_TRUE(PumpUntil([&] { return tfn_edit->Text() == kTfn; })) << tfn_edit->Text();
   ClickOn(FrameWnd->BtnNext);
   ASSERT_TRUE(PumpUntil([] { return Shown() == 3; })) << Shown();
   EXPECT_TRUE(std::filesystem::exists(dir_ + "/JONES.TAX"));
@@ -223,10 +248,39 @@ TEST_F(ProgramAtTheDisplay, ANewUserCreatesAReturnSavesItResizesAndCloses) {
   TypeInto(OnPage("TaxEdit3"), "Hobart");
   TypeInto(OnPage("TaxEdit4"), "t");
   TypeInto(OnPage("TaxEdit5"), "7000");
-  for (int expected : {105, 106, 107}) {
+  for (int expected : {105, 106}) {
     ClickOn(FrameWnd->BtnNext);
     ASSERT_TRUE(PumpUntil([expected] { return Shown() == expected; })) << Shown();
   }
+  {
+    // The spouse's dates: a date from outside the year is refused with a
+    // message of two lines.
+    TypeInto(OnPage("TaxEdit4"), "01/01/1999");
+    TypeInto(OnPage("TaxEdit5"), "30/06/2001");
+    std::string message;
+    vclxinput::Script dates;
+    dates.Step(
+        "the date message",
+        [&] {
+          Fl_Widget* ok = BoxButton("OK", &message);
+          return ok != nullptr && vclxinput::Settled(ok->window()) && vclxinput::HasFocus(ok->window());
+        },
+        [] { vclxinput::Press("Return"); });
+    dates.Start();
+    ClickOn(FrameWnd->BtnNext);
+    ASSERT_TRUE(PumpUntil([&] { return dates.Finished() && !DialogBoxShown(); })) << "waiting for " << dates.Waiting();
+    EXPECT_EQ(message,
+              "If date from is entered then date from must\n" + std::string(17, ' ') + "be within the current year");
+    EXPECT_EQ(Shown(), 106);
+    EXPECT_TRUE(OnPage("TaxEdit4")->Focused());
+    TypeInto(OnPage("TaxEdit4"), "");
+    vclxinput::Press("End");
+    vclxinput::Press("Home", true);
+    vclxinput::Type("01/07/2000");
+    ASSERT_TRUE(PumpUntil([] { return OnPage("TaxEdit4")->Text() == "01/07/2000"; })) << OnPage("TaxEdit4")->Text();
+  }
+  ClickOn(FrameWnd->BtnNext);
+  ASSERT_TRUE(PumpUntil([] { return Shown() == 107; })) << Shown();
   // Yes and No.
   ASSERT_TRUE(FrameWnd->BtnYes->Visible());
   ClickOn(FrameWnd->BtnYes);
@@ -273,6 +327,38 @@ TEST_F(ProgramAtTheDisplay, ANewUserCreatesAReturnSavesItResizesAndCloses) {
     EXPECT_EQ(GetFieldStr(13), "Hobart");
     EXPECT_EQ(GetFieldStr(14), "TAS");
     TypedTaxFileNumber.clear();
+  }
+
+  // The About box over the interview, closed with Enter: the interview stays
+  // above the main window meanwhile and after, and has the keyboard again.
+  {
+    auto about_shown = []() -> TCustomForm* {
+      for (int i = 0; i < Screen->FormCount(); ++i)
+        if (Screen->Forms(i)->ClassName() == "TAboutForm" && Screen->Forms(i)->Showing()) return Screen->Forms(i);
+      return nullptr;
+    };
+    bool frame_above_meanwhile = false;
+    vclxinput::Script about;
+    about.Step(
+        "the About box",
+        [&] {
+          Fl_Window* w = about_shown() != nullptr ? vclfltk::WindowOf(about_shown()) : nullptr;
+          return w != nullptr && vclxinput::Settled(w) && vclxinput::HasFocus(w);
+        },
+        [&] {
+          vclxinput::Flush();
+          frame_above_meanwhile = vclxinput::IsAbove(vclfltk::WindowOf(FrameWnd), vclfltk::WindowOf(MainForm));
+          vclxinput::Press("Return");
+        });
+    about.Start();
+    ClickOn(MainForm->AboutBtn);
+    ASSERT_TRUE(PumpUntil([&] { return about.Finished() && about_shown() == nullptr; }))
+        << "waiting for " << about.Waiting();
+    ASSERT_EQ(about.Failed(), "");
+    EXPECT_TRUE(frame_above_meanwhile);
+    EXPECT_TRUE(PumpUntil([] { return FrameWnd->Active() && vclxinput::HasFocus(vclfltk::WindowOf(FrameWnd)); }));
+    vclxinput::Flush();
+    EXPECT_TRUE(vclxinput::IsAbove(vclfltk::WindowOf(FrameWnd), vclfltk::WindowOf(MainForm)));
   }
 
   // The window manager sizes the main window: it stays 4:3, and the

@@ -82,6 +82,17 @@ void Click(Fl_Window* window, int x, int y) {
   XFlush(d);
 }
 
+void Wheel(Fl_Window* window, int x, int y, int notches) {
+  MoveTo(window, x, y);
+  Display* d = Connection();
+  const unsigned button = notches > 0 ? 5 : 4;  // the X server's buttons for a notch down, up
+  for (int i = 0; i < (notches > 0 ? notches : -notches); ++i) {
+    XTestFakeButtonEvent(d, button, True, CurrentTime);
+    XTestFakeButtonEvent(d, button, False, CurrentTime);
+  }
+  XFlush(d);
+}
+
 void Type(const std::string& text) {
   for (const char c : text) {
     const auto sym = static_cast<KeySym>(static_cast<unsigned char>(c));
@@ -157,6 +168,26 @@ bool Settled(Fl_Window* window) {
   const bool still = !added && at->second == std::make_pair(x, y);
   at->second = {x, y};
   return still;
+}
+
+bool HasFocus(Fl_Window* window) {
+  if (window == nullptr || !window->shown()) return false;
+  ::Window focus = 0;
+  int revert = 0;
+  Display* d = Connection();
+  XGetInputFocus(d, &focus, &revert);
+  if (focus != PointerRoot && focus != DefaultRootWindow(d)) return focus == fl_xid(window);
+  // The keyboard follows the pointer (the focus is the pointer's, or the
+  // root's): the window under the pointer has it.
+  ::Window root = 0;
+  ::Window child = 0;
+  int rx = 0;
+  int ry = 0;
+  int wx = 0;
+  int wy = 0;
+  unsigned mask = 0;
+  if (!XQueryPointer(d, DefaultRootWindow(d), &root, &child, &rx, &ry, &wx, &wy, &mask)) return false;
+  return child != 0 && child == TopLevel(d, fl_xid(window));
 }
 
 bool IsAbove(Fl_Window* window, Fl_Window* other) {

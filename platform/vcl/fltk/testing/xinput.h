@@ -19,6 +19,9 @@ bool Available();
 // The pointer to a point of a window's client area; a click there.
 void MoveTo(Fl_Window* window, int x, int y);
 void Click(Fl_Window* window, int x, int y);
+// The wheel turns over a point of a window's client area, `notches` toward
+// the user (negative: away).
+void Wheel(Fl_Window* window, int x, int y, int notches);
 // Types text on a US keyboard (capitals and symbols with Shift); ASCII only.
 void Type(const std::string& text);
 // One key by its X name ("Tab", "Return", "Escape", "BackSpace", "F1", "n" ...),
@@ -37,6 +40,10 @@ bool IsTransientFor(Fl_Window* window, Fl_Window* owner);
 // screen is the one the previous call saw (a window manager may still move a
 // window it has just mapped). Call it until it holds.
 bool Settled(Fl_Window* window);
+
+// The window has the keyboard (the X server's input focus, or, where the
+// keyboard follows the pointer, the pointer).
+bool HasFocus(Fl_Window* window);
 
 // `window` lies above `other` on the screen (both shown, top-level).
 bool IsAbove(Fl_Window* window, Fl_Window* other);

@@ -4,6 +4,7 @@
 #include "platform/vcl/fltk/fltk_mirror.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_Button.H>
 #include <FL/Fl_Window.H>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -12,8 +13,10 @@
 #include <cstring>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <string>
 
+#include "platform/vcl/fltk/fltk_x11.h"
 #include "platform/vcl/fltk/testing/xinput.h"
 #include "platform/vcl/testing/vcl_testing.h"
 #include "platform/vcl/vcl.h"
@@ -71,6 +74,41 @@ Fl_Window* WindowLabelled(const std::string& label) {
   return nullptr;
 }
 
+// The message of a dialog box: the widget with the longest label that is no button.
+Fl_Widget* MessageOf(Fl_Window* box) {
+  Fl_Widget* message = nullptr;
+  for (int i = 0; i < box->children(); ++i) {
+    Fl_Widget* c = box->child(i);
+    if (c->label() == nullptr || dynamic_cast<Fl_Button*>(c) != nullptr) continue;
+    if (message == nullptr || std::strlen(c->label()) > std::strlen(message->label())) message = c;
+  }
+  return message;
+}
+
+// A dialog box that shows (a window that is no form's); null when none.
+Fl_Window* ShownBox() {
+  for (Fl_Window* w = Fl::first_window(); w != nullptr; w = Fl::next_window(w)) {
+    bool form = false;
+    for (int i = 0; i < Screen->FormCount(); ++i) form = form || vclfltk::WindowOf(Screen->Forms(i)) == w;
+    if (!form && w->shown() && MessageOf(w) != nullptr) return w;
+  }
+  return nullptr;
+}
+
+// A window's picture as it shows.
+std::unique_ptr<TBitmap> WindowPicture(Fl_Window* window) {
+  window->make_current();
+  std::unique_ptr<unsigned char[]> rgb(vclfltk_internal::ReadCurrentWindow(window->w(), window->h()));
+  auto bmp = std::make_unique<TBitmap>(window->w(), window->h());
+  if (!rgb) return bmp;
+  for (int y = 0; y < window->h(); ++y)
+    for (int x = 0; x < window->w(); ++x) {
+      const unsigned char* p = rgb.get() + (static_cast<std::size_t>(y) * window->w() + x) * 3;
+      bmp->Canvas()->SetPixel(x, y, static_cast<TColor>(p[0] | (p[1] << 8) | (p[2] << 16)));
+    }
+  return bmp;
+}
+
 // Waits for the message box captioned with the application title, reads its
 // text and presses Enter in it.
 struct BoxAnswer {
@@ -86,8 +124,7 @@ void AnswerBox(void* data) {
     if (a->tries < 20) Fl::repeat_timeout(0.2, AnswerBox, data);
     return;
   }
-  for (int i = 0; i < box->children(); ++i)
-    if (box->child(i)->label() != nullptr && box->child(i)->w() > 150) a->text = box->child(i)->label();
+  a->text = MessageOf(box)->label();
   Fl::handle(FL_FOCUS, box);
   InjectKey(box, FL_Enter, "\r");
 }
@@ -575,6 +612,166 @@ TEST_F(FltkMirror, AFormThatStaysOnTopStaysAboveTheMainWindow) {
   EXPECT_TRUE(PumpUntil(pane_above, 3.0));
   pane->Free();
   plain->Free();
+}
+
+TEST_F(FltkMirror, TheWheelAndTheBarScrollAMemo) {
+  auto* memo = new TMemo(form);
+  memo->SetParent(form);
+  memo->SetBounds(120, 70, 200, 100);
+  memo->ScrollBars = ssVertical;
+  for (int i = 0; i < 40; ++i) memo->Lines()->Add("note " + std::to_string(i));
+  Fl_Window* w = ShowForm();
+  ASSERT_NE(w, nullptr);
+  auto first = [memo] { return static_cast<int>(memo->Perform(EM_GETFIRSTVISIBLELINE, 0, 0)); };
+  vclxinput::Wheel(w, memo->Left() + 50, memo->Top() + 50, 2);
+  ASSERT_TRUE(PumpUntil([&] { return first() == 6; })) << first();
+  vclxinput::Wheel(w, memo->Left() + 50, memo->Top() + 50, -1);
+  ASSERT_TRUE(PumpUntil([&] { return first() == 3; })) << first();
+  // The bar's lower arrow.
+  vclxinput::Click(w, memo->Left() + memo->Width() - 10, memo->Top() + memo->Height() - 10);
+  ASSERT_TRUE(PumpUntil([&] { return first() == 4; })) << first();
+  // The picture shows the lines from there.
+  vclfltk::Pump(0.05);
+  const std::string png = TempPng("memo");
+  ASSERT_TRUE(vclfltk::ScreenshotForm(form, png));
+  TBitmap shot;
+  shot.LoadFromFile(png);
+  unlink(png.c_str());
+  auto model = vcltest::Render(form);
+  EXPECT_LT(vcltest::PixelDifference(&shot, model.get(), 8), 0.001);
+}
+
+TEST_F(FltkMirror, AMessageBoxBreaksItsLinesInThePagesFaceShowsAFrameAndGivesTheKeyboardBack) {
+  const std::string text =
+      "If date from is entered then date from must\r" + std::string(17, ' ') + "be within the current year";
+  edit->OnKeyPress = TKeyPressEvent([&](TObject*, char& key) {
+    if (key != '!') return;
+    key = 0;
+    ShowMessage(text);
+  });
+  Fl_Window* w = ShowForm();
+  ASSERT_NE(w, nullptr);
+  vclxinput::Click(w, edit->Left() + 20, edit->Top() + 10);
+  ASSERT_TRUE(PumpUntil([&] { return form->FocusedControl() == edit && vclxinput::HasFocus(w); }));
+
+  std::string label;
+  int message_w = 0;
+  int message_h = 0;
+  double differs = 1.0;
+  bool title_drawn = false;
+  vclxinput::Script script;
+  script.Step(
+      "the box",
+      [] { return ShownBox() != nullptr && vclxinput::Settled(ShownBox()) && vclxinput::HasFocus(ShownBox()); },
+      [&] {
+        Fl_Window* box = ShownBox();
+        Fl_Widget* message = MessageOf(box);
+        label = message->label();
+        message_w = message->w();
+        message_h = message->h();
+        // The message on the screen is the model's drawing of it.
+        auto shot = WindowPicture(box);
+        TBitmap part(message->w(), message->h());
+        part.Canvas()->CopyRect(
+            RECT{0, 0, message->w(), message->h()}, shot->Canvas(),
+            RECT{message->x(), message->y(), message->x() + message->w(), message->y() + message->h()});
+        TBitmap model(message->w(), message->h());
+        model.Canvas()->Brush()->SetColor(shot->Canvas()->Pixel(message->x() - 1, message->y()));
+        model.Canvas()->FillRect(RECT{0, 0, model.Width(), model.Height()});
+        DrawMessageText(model.Canvas(), text, RECT{0, 0, model.Width(), model.Height()});
+        differs = vcltest::PixelDifference(&part, &model, 8);
+        // Our own title bar (dark blue) across the top, where no window manager draws one.
+        title_drawn = shot->Canvas()->Pixel(box->w() - 8, 10) == static_cast<TColor>(0x800000);
+        vclxinput::Press("Return");
+      });
+  script.Start();
+  vclxinput::Type("!");
+  ASSERT_TRUE(PumpUntil([&] { return script.Finished() && ShownBox() == nullptr; })) << script.Waiting();
+  EXPECT_EQ(script.Failed(), "");
+
+  // Each carriage return breaks a line; the box is as wide as the longest line.
+  EXPECT_EQ(label,
+            "If date from is entered then date from must\n" + std::string(17, ' ') + "be within the current year");
+  const SIZE size = MessageTextSize(text, 10000);
+  EXPECT_EQ(message_w, size.cx);
+  EXPECT_EQ(message_h, size.cy);
+  EXPECT_LT(differs, 0.001);
+  EXPECT_EQ(title_drawn, !vclfltk_internal::WindowManagerRunning());
+
+  // The form's window has the keyboard again, with or without a window
+  // manager: typing goes on into the edit.
+  ASSERT_TRUE(PumpUntil([&] { return vclxinput::HasFocus(w); }, 3.0));
+  vclxinput::Type("ok");
+  EXPECT_TRUE(PumpUntil([&] { return edit->Text() == "ok"; })) << edit->Text();
+}
+
+TEST_F(FltkMirror, AfterAModalFormTheControlThatHadTheFocusTypesAgainAndThePaneStaysAbove) {
+  // A main window with a tool button, and a pane laid over its client area
+  // that stays on top and holds the edit being typed into, as the program's
+  // interview lies over its main window.
+  Application->SetMainForm(form);
+  auto* tool = new TSpeedButton(form);
+  tool->SetParent(form);
+  tool->SetBounds(250, 5, 60, 22);
+  tool->SetCaption("About");
+  const int side = (form->Width() - form->ClientWidth()) / 2;
+  const int caption = form->Height() - form->ClientHeight() - side;
+  TForm* pane = CreateNew<TForm>(form);
+  pane->FormStyle = fsStayOnTop;
+  pane->SetBorderStyle(bsNone);
+  pane->SetBounds(form->Left() + side, form->Top() + caption + 110, form->ClientWidth(), form->ClientHeight() - 110);
+  auto* field = new TEdit(pane);
+  field->SetParent(pane);
+  field->SetBounds(10, 10, 150, 24);
+  field->TabStop = true;
+  TForm* about = CreateNew<TForm>(form);
+  about->SetCaption("About");
+  about->SetBorderStyle(bsDialog);
+  about->SetBounds(120, 90, 240, 130);
+  auto* ok = new TButton(about);
+  ok->SetParent(about);
+  ok->SetBounds(80, 50, 75, 25);
+  ok->SetCaption("OK");
+  ok->Default = true;
+  ok->ModalResult = mrOk;
+  ok->TabStop = true;
+  TModalResult result = mrNone;
+  tool->OnClick = TNotifyEvent([&](TObject*) { result = about->ShowModal(); });
+
+  Fl_Window* w = ShowForm();
+  ASSERT_NE(w, nullptr);
+  pane->Show();
+  ASSERT_TRUE(PumpUntil([&] { return vclxinput::Settled(vclfltk::WindowOf(pane)); }));
+  Fl_Window* pw = vclfltk::WindowOf(pane);
+  auto pane_above = [&] {
+    vclxinput::Flush();
+    return vclxinput::IsAbove(pw, w);
+  };
+  vclxinput::Click(pw, field->Left() + 20, field->Top() + 10);
+  ASSERT_TRUE(PumpUntil([&] { return pane->Active() && pane->FocusedControl() == field && vclxinput::HasFocus(pw); }));
+  vclxinput::Type("a");
+  ASSERT_TRUE(PumpUntil([&] { return field->Text() == "a"; }));
+
+  // The tool button opens the modal form; Enter closes it.
+  vclxinput::Script script;
+  script.Step(
+      "the modal form",
+      [&] {
+        Fl_Window* m = vclfltk::WindowOf(about);
+        return m != nullptr && vclxinput::Settled(m) && vclxinput::HasFocus(m);
+      },
+      [] { vclxinput::Press("Return"); });
+  script.Start();
+  vclxinput::Click(w, tool->Left() + 10, tool->Top() + 10);
+  ASSERT_TRUE(PumpUntil([&] { return result != mrNone; })) << script.Waiting();
+  EXPECT_EQ(result, mrOk);
+
+  // The pane has the keyboard again, its edit types, and the pane lies above
+  // the main window.
+  ASSERT_TRUE(PumpUntil([&] { return vclxinput::HasFocus(pw) && pane->Active(); }, 3.0));
+  vclxinput::Type("b");
+  EXPECT_TRUE(PumpUntil([&] { return field->Text() == "ab"; })) << field->Text();
+  EXPECT_TRUE(PumpUntil(pane_above, 3.0));
 }
 
 }  // namespace
