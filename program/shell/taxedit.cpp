@@ -415,6 +415,11 @@ void TCustomNumEdit::DoEnter() {
 void TCustomNumEdit::HoldFocus() {
   SelectAll();
   if (CanFocus()) SetFocus();
+  // The exit gave up the focus colour; the edit keeps the cursor, so it shows it again.
+  if (change_focus_color_ && Focused()) {
+    SetColor(kFocusColor);
+    Font()->SetColor(clWhite);
+  }
 }
 
 void TCustomNumEdit::CompleteExit() { TCustomEdit::DoExit(); }
@@ -514,7 +519,7 @@ void TCustomNumEdit::PaintWindow(TCanvas* canvas) {
   }
   const RECT r = ClientRect();
   canvas->Brush()->SetStyle(bsSolid);
-  canvas->Brush()->SetColor(Color());
+  canvas->Brush()->SetColor(Enabled() ? Color() : clBtnFace);  // a disabled edit looks disabled
   canvas->FillRect(r);
   if (BorderStyle == bsSingle) {  // the frame stays visible on the filled rectangle
     canvas->Brush()->SetColor(clWindowFrame);

@@ -307,6 +307,9 @@ TEST_F(TaxEditTest, TaxFileNumberExitCheck) {
   EXPECT_TRUE(Held());
   EXPECT_EQ(exits, 0);
   EXPECT_EQ(edit->SelLength(), 9);
+  // Held, the edit shows that it has the cursor.
+  EXPECT_EQ(edit->Color(), RGB(255, 0, 0));
+  EXPECT_EQ(edit->Font()->Color(), clWhite);
 
   // Corrected: grouped on the way out.
   edit->SetText("123456782");
@@ -677,6 +680,18 @@ TEST_F(TaxEditTest, PageDescriptionsApplyTheRulesInPublishedOrder) {
     if (name == "Font") continue;  // written as Font.Name, Font.Size ...
     EXPECT_NE(info->FindProperty(name), nullptr) << name;
   }
+}
+
+// A disabled edit (a date edit of the spouse page) looks disabled: grey
+// ground and grey text, as the system's edits.
+TEST_F(TaxEditTest, ADisabledEditDrawsGreyed) {
+  edit->SetText("01/07/2000");
+  other->SetFocus();
+  const auto enabled = vcltest::Render(edit);
+  edit->SetEnabled(false);
+  const auto disabled = vcltest::Render(edit);
+  EXPECT_EQ(enabled->Canvas()->Pixel(edit->Width() - 3, 2), ColorToRGB(clWindow));
+  EXPECT_EQ(disabled->Canvas()->Pixel(edit->Width() - 3, 2), ColorToRGB(clBtnFace));
 }
 
 }  // namespace
