@@ -571,6 +571,29 @@ void TApplication::ShowException(Exception& e) {
   MessageBox(msg, Title, MB_OK | MB_ICONSTOP);
 }
 
+// ---------------------------------------------------------------- help
+
+std::vector<THelpCall>& HelpCalls() {
+  static std::vector<THelpCall> calls;
+  return calls;
+}
+
+namespace {
+
+THelpViewer& HelpViewer() {
+  static THelpViewer viewer;
+  return viewer;
+}
+
+void RecordHelp(THelpCall call) {
+  HelpCalls().push_back(call);
+  if (HelpViewer()) HelpViewer()(call);
+}
+
+}  // namespace
+
+void SetHelpViewer(THelpViewer viewer) { HelpViewer() = std::move(viewer); }
+
 bool TApplication::HelpCommand(UINT command, long long data) {
   std::string file = HelpFile;
   if (TCustomForm* f = Screen->ActiveForm(); f != nullptr && !f->HelpFile.empty()) file = f->HelpFile;
@@ -582,7 +605,7 @@ bool TApplication::HelpContext(long long context) { return HelpCommand(HELP_CONT
 
 bool TApplication::HelpJump(const std::string& topic) {
   if (HelpFile.empty()) return false;
-  HelpCalls().push_back(THelpCall{HelpFile, HELP_COMMAND, 0, topic});
+  RecordHelp(THelpCall{HelpFile, HELP_COMMAND, 0, topic});
   return true;
 }
 
@@ -610,12 +633,7 @@ void TApplication::Reset() {
   HelpCalls().clear();
 }
 
-std::vector<THelpCall>& HelpCalls() {
-  static std::vector<THelpCall> calls;
-  return calls;
-}
-
 BOOL WinHelp(HWND, const char* helpFile, UINT command, long long data) {
-  HelpCalls().push_back(THelpCall{helpFile == nullptr ? "" : helpFile, command, data, {}});
+  RecordHelp(THelpCall{helpFile == nullptr ? "" : helpFile, command, data, {}});
   return 1;
 }

@@ -317,4 +317,8 @@ constexpr UINT HELP_KEY = 0x0101;
 constexpr UINT HELP_COMMAND = 0x0102;
 // The help stand-in: every request, in order.
 std::vector<THelpCall>& HelpCalls();
+// What the program shows of a help request: called with each request once it
+// is recorded. Null (the default): requests are only recorded.
+using THelpViewer = std::function<void(const THelpCall&)>;
+void SetHelpViewer(THelpViewer viewer);
 BOOL WinHelp(HWND window, const char* helpFile, UINT command, long long data);

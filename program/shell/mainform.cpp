@@ -20,6 +20,7 @@
 #include "program/shell/dispatch.h"
 #include "program/shell/framelinks.h"
 #include "program/shell/framewnd.h"
+#include "program/shell/helpwindow.h"
 #include "program/shell/notes.h"
 #include "program/shell/pages/pages.h"
 #include "program/shell/savebox.h"
@@ -80,6 +81,7 @@ bool IsExecutable(const std::string& path) {
 void InitialiseShellProgram() {
   RegisterShellComponentClasses();
   RegisterMainForms();
+  SetHelpViewer(ShowHelpRequest);
   RegisterPageDispatchTable();
   RegisterWelcomePages();
   FrameLinks.RecalculateTotals = [] { RecalculateTotals(); };

@@ -11,6 +11,7 @@
 #include "program/shell/dispatch.h"
 #include "program/shell/framelinks.h"
 #include "program/shell/framewnd.h"
+#include "program/shell/helpwindow.h"
 #include "program/shell/instance.h"
 #include "program/shell/mainform.h"
 #include "program/shell/neighbours.h"

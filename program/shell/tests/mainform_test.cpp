@@ -576,6 +576,28 @@ TEST_F(MainFormTest, EveryPictureButtonOfTheToolbarShowsAGlyphOfItsOwn) {
   EXPECT_TRUE(m->Infobtn->Glyph()->Empty());
 }
 
+// The help files are not part of the program: a help request shows what was
+// asked and says so; asking again updates the one window.
+TEST_F(MainFormTest, HelpShowsTheFileAndTopicAskedFor) {
+  Start();
+  ASSERT_TRUE(PageShown);
+  FrameWnd->BtnIntHelp->Click();  // More: the page's topic
+  auto* window = dynamic_cast<TForm*>(Application->FindComponent("HelpWindow"));
+  ASSERT_NE(window, nullptr);
+  auto line = [window](const char* name) { return dynamic_cast<TLabel*>(window->FindComponent(name))->Caption(); };
+  EXPECT_TRUE(window->Visible());
+  EXPECT_EQ(line("FileLine"), "Help file: MORVANE2001.HLP");
+  EXPECT_EQ(line("TopicLine"), "Topic: " + std::to_string(CurPage->HelpContext));
+  EXPECT_EQ(line("NoteLine"), "The help files are not part of this program.");
+
+  vcltest::Click(vcltest::Find<TButton>("OkBtn", window));
+  EXPECT_FALSE(window->Visible());
+  MainForm->HelpBtn->Click();
+  EXPECT_EQ(Application->FindComponent("HelpWindow"), window);
+  EXPECT_TRUE(window->Visible());
+  EXPECT_EQ(line("TopicLine"), "Topic: the contents");
+}
+
 // Until printing and the form view exist, each says so rather than doing
 // nothing.
 TEST_F(MainFormTest, PrintAndTheFormViewSayTheyAreNotAvailableYet) {
