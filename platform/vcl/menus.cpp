@@ -94,7 +94,9 @@ TMenu::~TMenu() {
 namespace {
 
 bool ItemMatches(const TMenuItem* item, const std::string& text) {
-  return SameText(item->Name(), text) || SameText(StripAccelChars(item->Caption()), StripAccelChars(text));
+  // Separators share one caption: only a name finds one.
+  if (SameText(item->Name(), text)) return true;
+  return !item->IsLine() && SameText(StripAccelChars(item->Caption()), StripAccelChars(text));
 }
 
 TMenuItem* FindPath(TMenuItem* root, const std::string& path) {
@@ -163,12 +165,18 @@ void TPopupMenu::Popup(int x, int y) {
   record.Caption = Name();
   for (int i = 0; i < Items()->Count(); ++i) {
     const TMenuItem* item = Items()->Items(i);
-    if (item->Visible && item->Enabled && !item->IsLine()) record.Buttons.push_back(StripAccelChars(item->Caption()));
+    // A separator keeps its place among the items, as a "-".
+    if (item->Visible && item->IsLine())
+      record.Buttons.push_back("-");
+    else if (item->Visible && item->Enabled)
+      record.Buttons.push_back(StripAccelChars(item->Caption()));
   }
   const int result = GetDialogHost()->Ask(record);
   if (result != IDOK) return;
   TMenuItem* chosen = FindItem(record.Answer);
-  if (chosen == nullptr || !chosen->Visible || !chosen->Enabled || chosen->IsLine() || chosen->Count() > 0)
+  if (chosen != nullptr && chosen->IsLine())
+    throw EDialogScriptError("Popup menu " + Name() + ": a separator cannot be chosen");
+  if (chosen == nullptr || !chosen->Visible || !chosen->Enabled || chosen->Count() > 0)
     throw EDialogScriptError("Popup menu " + Name() + " has no item \"" + record.Answer + "\" to choose");
   chosen->Click();
 }

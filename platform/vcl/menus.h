@@ -2,7 +2,8 @@
 // through the dialog host: without a display the dialog script answers it
 // (TDialogScript::AnswerText with the caption path or name of the item to
 // choose, AnswerCancel to close it without a choice), and the transcript
-// records it as a "Popup" with the visible, enabled item captions as buttons.
+// records it as a "Popup" with the visible, enabled item captions as buttons
+// and a "-" where a visible separator lies between them.
 #pragma once
 
 #include <functional>

@@ -328,18 +328,12 @@ class RealHost : public TDialogHost {
 
  private:
   static int Popup(TDialogRecord& record) {
-    if (record.Buttons.empty()) return IDCANCEL;
-    std::vector<std::string> labels;
-    for (const auto& b : record.Buttons) labels.push_back(LabelText(b));
-    std::vector<Fl_Menu_Item> items(labels.size() + 1);
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-      items[i] = Fl_Menu_Item{};
-      items[i].label(labels[i].c_str());
-    }
-    items.back() = Fl_Menu_Item{};
-    const Fl_Menu_Item* chosen = items.front().popup(Fl::event_x(), Fl::event_y());
+    TPopupItems popup;
+    BuildPopupItems(record, popup);
+    if (popup.Buttons.empty()) return IDCANCEL;
+    const Fl_Menu_Item* chosen = popup.Items.front().popup(Fl::event_x(), Fl::event_y());
     if (chosen == nullptr) return IDCANCEL;
-    record.Answer = record.Buttons[static_cast<std::size_t>(chosen - items.data())];
+    record.Answer = record.Buttons[popup.Buttons[static_cast<std::size_t>(chosen - popup.Items.data())]];
     return IDOK;
   }
 };
@@ -347,6 +341,22 @@ class RealHost : public TDialogHost {
 }  // namespace
 
 namespace vclfltk_internal {
+void BuildPopupItems(const TDialogRecord& record, TPopupItems& out) {
+  out = TPopupItems{};
+  for (std::size_t i = 0; i < record.Buttons.size(); ++i) {
+    if (record.Buttons[i] == "-") continue;
+    out.Labels.push_back(LabelText(record.Buttons[i]));
+    out.Buttons.push_back(i);
+  }
+  // The labels are all in place: the items may point into them.
+  out.Items.assign(out.Labels.size() + 1, Fl_Menu_Item{});
+  for (std::size_t k = 0; k < out.Labels.size(); ++k) {
+    out.Items[k].label(out.Labels[k].c_str());
+    const std::size_t next = out.Buttons[k] + 1;
+    if (next < record.Buttons.size() && record.Buttons[next] == "-") out.Items[k].flags |= FL_MENU_DIVIDER;
+  }
+}
+
 TDialogHost* RealDialogHost() {
   static RealHost host;
   return &host;

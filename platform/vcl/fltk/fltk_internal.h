@@ -1,6 +1,9 @@
 // Shared by the parts of the display mirror.
 #pragma once
 
+#include <FL/Fl_Menu_Item.H>
+
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -34,6 +37,15 @@ void OwnNextBox();
 POINT OriginInForm(const TControl* control);
 // A bitmap's pixels, RGB, row by row.
 std::vector<unsigned char> BitmapRgb(TBitmap* bitmap, int* width, int* height);
+// The items of a popup menu's record for FLTK: a "-" of the record is no item
+// but a divider below the item before it. `Buttons` maps each item to its
+// place in the record's buttons; `Items` ends with the empty item.
+struct TPopupItems {
+  std::vector<std::string> Labels;
+  std::vector<std::size_t> Buttons;
+  std::vector<Fl_Menu_Item> Items;
+};
+void BuildPopupItems(const TDialogRecord& record, TPopupItems& out);
 // The dialog host that shows real dialogs.
 TDialogHost* RealDialogHost();
 

@@ -142,6 +142,7 @@ struct MirrorState {
   // the window system's own choice is overruled.
   TCustomForm* focus_return_to = nullptr;
   std::chrono::steady_clock::time_point focus_return_until{};
+  std::chrono::steady_clock::time_point focus_asked_at{};
   bool caret_on = true;  // the blinking caret's phase
   int hint_cancels = 0;  // the application's hint cancel count last seen
 };
@@ -256,6 +257,17 @@ POINT ClientOffset(const TCustomForm* form) {
   return POINT{side, top};
 }
 
+// The smallest size the form may be dragged to, as it answers
+// WM_GETMINMAXINFO (the same question UserResize asks).
+POINT MinTrackSize(TCustomForm* form) {
+  MINMAXINFO info{};
+  info.ptMinTrackSize = POINT{112, 27};
+  info.ptMaxTrackSize = POINT{Screen->Width + 12, Screen->Height + 12};
+  info.ptMaxSize = POINT{Screen->Width, Screen->Height};
+  form->Perform(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+  return info.ptMinTrackSize;
+}
+
 // `control` is `root` or lies inside it (a control freed since it was seen lies nowhere).
 bool Contains(const TWinControl* root, const TControl* control) {
   if (control == root) return true;
@@ -359,10 +371,15 @@ class FormWindow : public Fl_Double_Window {
       applied_w_ = cw;
       applied_h_ = ch;
       const bool fixed = form_->BorderStyle() != bsSizeable && form_->BorderStyle() != bsSizeToolWin;
-      if (fixed)
+      if (fixed) {
         size_range(cw, ch, cw, ch);
-      else
-        size_range(std::max(1, 112 - (form_->Width() - cw)), std::max(1, 27 - (form_->Height() - ch)));
+      } else {
+        // The window system keeps the window no smaller than the model's
+        // smallest size (less the model's frame, which the window does not show).
+        const POINT least = MinTrackSize(form_);
+        size_range(std::max(1, static_cast<int>(least.x) - (form_->Width() - cw)),
+                   std::max(1, static_cast<int>(least.y) - (form_->Height() - ch)));
+      }
     }
     const bool modal = form_->Modal();
     if (shown() && modal != modal_) hide();
@@ -794,6 +811,20 @@ void GiveFocusBack() {
   const auto it = Windows().find(s.focus_form);
   if (it == Windows().end() || !it->second->shown()) {
     if (!s.focus_form->Showing()) s.focus_form = nullptr;
+    return;
+  }
+  // While the keyboard is returning, a window manager may still act on the
+  // modal window's closing after our request and focus another window (one
+  // that may not be ours): ask again until the focus is where it belongs.
+  if (KeyboardReturning() && s.focus_form == s.focus_return_to) {
+    if (HoldsFocus(it->second.get())) {
+      s.focus_form = nullptr;
+      return;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (now < s.focus_asked_at + std::chrono::milliseconds(100)) return;
+    s.focus_asked_at = now;
+    GiveFocus(it->second.get());
     return;
   }
   if (GiveFocus(it->second.get())) s.focus_form = nullptr;

@@ -84,6 +84,14 @@ bool GiveFocus(Fl_Window* window) {
   return true;
 }
 
+bool HoldsFocus(Fl_Window* window) {
+  if (fl_display == nullptr || window == nullptr || !window->shown()) return false;
+  ::Window focus = 0;
+  int revert = 0;
+  XGetInputFocus(fl_display, &focus, &revert);
+  return focus == fl_xid(window);
+}
+
 }  // namespace vclfltk_internal
 
 #include <FL/fl_draw.H>

@@ -18,6 +18,8 @@ bool WindowManagerRunning();
 // runs, else from the X server directly. False when the window is not
 // viewable yet (ask again later).
 bool GiveFocus(Fl_Window* window);
+// Whether the window system's keyboard focus is on the window itself.
+bool HoldsFocus(Fl_Window* window);
 
 }  // namespace vclfltk_internal
 

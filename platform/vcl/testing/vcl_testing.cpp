@@ -91,7 +91,12 @@ void Type(const std::string& text) { SimulateTyping(text); }
 void Press(WORD key, TShiftState shift) { SimulateKey(key, shift); }
 TWinControl* Focused() { return FocusedWindow(); }
 
-void ChoosePopupItem(const std::string& captionOrName) { TDialogScript::AnswerText(captionOrName); }
+void ChoosePopupItem(const std::string& captionOrName) {
+  const std::size_t bar = captionOrName.rfind('|');
+  const std::string last = bar == std::string::npos ? captionOrName : captionOrName.substr(bar + 1);
+  if (last == "-") throw EDialogScriptError("A separator of a popup menu cannot be chosen");
+  TDialogScript::AnswerText(captionOrName);
+}
 void ChooseNoPopupItem() { TDialogScript::AnswerCancel(); }
 void AnswerNextDialog(int result) { TDialogScript::Answer(result); }
 void AnswerNextInput(const std::string& text) { TDialogScript::AnswerText(text); }

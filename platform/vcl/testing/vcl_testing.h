@@ -39,6 +39,7 @@ void Press(WORD key, TShiftState shift = TShiftState());
 TWinControl* Focused();
 
 // The next popup menu chooses this item (caption path or name); or nothing.
+// A separator ("-") is no item to choose: asking for one fails at once.
 void ChoosePopupItem(const std::string& captionOrName);
 void ChooseNoPopupItem();
 // The next dialog is answered with this button (IDOK, mrYes ...), or a text.

@@ -153,7 +153,8 @@ TEST_F(WidgetForm, ScriptedClicksAndKeysMoveAsTheLibraryDoes) {
   EXPECT_EQ(form->chosen, 0);
   const auto popups = TDialogScript::Shown("Popup");
   ASSERT_EQ(popups.size(), 3u);
-  EXPECT_EQ(popups[0].Buttons, (std::vector<std::string>{"Salary and wages", "Other"}));
+  // The separator keeps its place between the items.
+  EXPECT_EQ(popups[0].Buttons, (std::vector<std::string>{"Salary and wages", "-", "Other"}));
   EXPECT_EQ(popups[2].Answer, "Cancel");
   EXPECT_EQ(vcltest::Transcript().back(), "Popup|PopupMenu1||Cancel");
 
@@ -169,6 +170,10 @@ TEST_F(WidgetForm, APopupWithoutAnAnswerFailsTheTest) {
   form->Show();
   EXPECT_THROW(vcltest::RightClickAt(form->NameEdit, 5, 5), EDialogScriptError);
   vcltest::ChoosePopupItem("No such item");
+  EXPECT_THROW(form->PopupMenu1->Popup(0, 0), EDialogScriptError);
+  // A separator is no choice, by its caption or by its name.
+  EXPECT_THROW(vcltest::ChoosePopupItem("-"), EDialogScriptError);
+  vcltest::ChoosePopupItem("mnuLine");
   EXPECT_THROW(form->PopupMenu1->Popup(0, 0), EDialogScriptError);
   TDialogScript::Clear();
 }

@@ -130,6 +130,16 @@ void Resize(Fl_Window* window, int width, int height) {
   XFlush(d);
 }
 
+bool MinimumSize(Fl_Window* window, int* width, int* height) {
+  XSizeHints hints{};
+  long supplied = 0;
+  if (!XGetWMNormalHints(Connection(), fl_xid(window), &hints, &supplied) || (hints.flags & PMinSize) == 0)
+    return false;
+  *width = hints.min_width;
+  *height = hints.min_height;
+  return true;
+}
+
 bool IsTransientFor(Fl_Window* window, Fl_Window* owner) {
   ::Window to = 0;
   if (!XGetTransientForHint(Connection(), fl_xid(window), &to)) return false;

@@ -33,6 +33,10 @@ void Press(const std::string& keyName, bool shift = false, bool alt = false);
 void AskToClose(Fl_Window* window);
 void Resize(Fl_Window* window, int width, int height);
 
+// The smallest size the window asks the window manager to keep it at (its
+// size hints); false when it asks for none.
+bool MinimumSize(Fl_Window* window, int* width, int* height);
+
 // The window system keeps `window` above `owner` (it is transient for it).
 bool IsTransientFor(Fl_Window* window, Fl_Window* owner);
 
