@@ -304,39 +304,13 @@ void TransformFile(const std::string& inputName, const std::string& outputName, 
   input.OpenForReading(inputName);
   File output;
   output.Create(outputName);
-
-  const TTripleDes cipher(key, encipher);
-  const long long size = input.Size();
-  std::uint8_t block[8];
-
-  if (encipher) {
-    for (long long i = 0; i < size / 8; ++i) {
-      input.Read(block, 8);
-      cipher.Block(block);
-      output.Write(block, 8);
-    }
-    // The last block: the 0 to 7 remaining bytes, zero-filled, their count last.
-    const auto rest = static_cast<std::size_t>(size % 8);
-    std::memset(block, 0, sizeof block);
-    input.Read(block, rest);
-    block[7] = static_cast<std::uint8_t>(rest);
-    cipher.Block(block);
-    output.Write(block, 8);
-  } else {
-    if (size < 8) {
-      throw ECipherException(InvalidFileFormat);
-    }
-    for (long long i = 0; i < size / 8 - 1; ++i) {
-      input.Read(block, 8);
-      cipher.Block(block);
-      output.Write(block, 8);
-    }
-    input.Read(block, 8);
-    cipher.Block(block);
-    // A wrong key leaves any count in the last byte: never more than the block.
-    output.Write(block, std::min<std::size_t>(block[7], 8));
-  }
-  OPENSSL_cleanse(block, sizeof block);
+  // One transform for files and memory: the file's bytes go through TransformBytes.
+  std::string bytes(static_cast<std::size_t>(input.Size()), '\0');
+  input.Read(reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size());
+  std::string result = TransformBytes(bytes, key, encipher);
+  output.Write(reinterpret_cast<const std::uint8_t*>(result.data()), result.size());
+  OPENSSL_cleanse(bytes.data(), bytes.size());
+  OPENSSL_cleanse(result.data(), result.size());
   output.Close();
 }
 
