@@ -11,8 +11,7 @@ constexpr int MaxBiasedExponent = 0x7FFF;
 
 }  // namespace
 
-ExtendedBytes EncodeExtended(long double value) {
-  ExtendedBytes out{};
+void extended_detail::EncodePortable(long double value, std::uint8_t* out) {
   std::uint64_t significand = 0;
   int biased = 0;
   const bool negative = std::signbit(value);
@@ -45,10 +44,9 @@ ExtendedBytes EncodeExtended(long double value) {
   const unsigned top = static_cast<unsigned>(biased) | (negative ? 0x8000u : 0u);
   out[8] = static_cast<std::uint8_t>(top & 0xFF);
   out[9] = static_cast<std::uint8_t>(top >> 8);
-  return out;
 }
 
-long double DecodeExtended(const std::uint8_t* bytes) {
+long double extended_detail::DecodePortable(const std::uint8_t* bytes) {
   std::uint64_t significand = 0;
   for (int i = 0; i < 8; ++i) {
     significand |= static_cast<std::uint64_t>(bytes[i]) << (8 * i);

@@ -5,9 +5,78 @@
 #pragma once
 
 #include <array>
+#include <bit>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 
 using ExtendedBytes = std::array<std::uint8_t, 10>;
 
-ExtendedBytes EncodeExtended(long double value);
-long double DecodeExtended(const std::uint8_t* bytes);
+namespace extended_detail {
+
+// Where the compiler's long double is itself the x87 extended real, stored
+// least significant byte first, a finite value's first ten bytes are already
+// the bytes of the codec: the common case is a copy, inline.
+inline constexpr bool NativeExtended = std::numeric_limits<long double>::digits == 64 &&
+                                       std::numeric_limits<long double>::max_exponent == 16384 &&
+                                       std::endian::native == std::endian::little;
+
+void EncodePortable(long double value, std::uint8_t* out);
+long double DecodePortable(const std::uint8_t* bytes);
+
+}  // namespace extended_detail
+
+// Writes the ten bytes of `value` to `out`.
+inline void EncodeExtendedTo(long double value, std::uint8_t* out) {
+  if constexpr (extended_detail::NativeExtended) {
+    if (!std::isnan(value)) {
+      std::memcpy(out, &value, 10);
+      return;
+    }
+  }
+  extended_detail::EncodePortable(value, out);
+}
+
+inline ExtendedBytes EncodeExtended(long double value) {
+  ExtendedBytes out;
+  EncodeExtendedTo(value, out.data());
+  return out;
+}
+
+inline long double DecodeExtended(const std::uint8_t* bytes) {
+  if constexpr (extended_detail::NativeExtended) {
+    // Copied only when the hardware reads the bytes as the value their fields
+    // spell: the integer bit set exactly when the exponent field is neither 0
+    // nor the top one (no unnormal, pseudo-denormal, infinity or NaN).
+    const int exponentField = (bytes[8] | (bytes[9] << 8)) & 0x7FFF;
+    const bool integerBit = (bytes[7] & 0x80) != 0;
+    if (exponentField != 0x7FFF && integerBit == (exponentField != 0)) {
+      long double value;
+      std::memcpy(&value, bytes, 10);
+      return value;
+    }
+  }
+  return extended_detail::DecodePortable(bytes);
+}
+
+// The whole part of `value`, as std::trunc gives it. On the extended type it
+// is worked out in the current (round-to-nearest) mode, where std::trunc
+// switches the x87 rounding mode, which costs more than the rest of a
+// worksheet's roll-up.
+inline long double TruncateWhole(long double value) {
+  if constexpr (extended_detail::NativeExtended) {
+    constexpr long double Big = 0x1p63L;  // from here on every value is whole
+    const long double magnitude = std::fabs(value);
+    if (!(magnitude < Big)) {
+      return value;
+    }
+    long double whole = (magnitude + Big) - Big;  // the nearest whole number
+    if (whole > magnitude) {
+      whole -= 1;
+    }
+    return std::copysign(whole, value);
+  } else {
+    return std::trunc(value);
+  }
+}

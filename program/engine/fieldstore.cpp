@@ -78,10 +78,7 @@ void SetCellPointer(TFieldCell& cell, T* p) {
   std::memcpy(cell.Value, &p, sizeof p);
 }
 
-void SetCellNumber(TFieldCell& cell, long double value) {
-  const ExtendedBytes bytes = EncodeExtended(value);
-  std::memcpy(cell.Value, bytes.data(), bytes.size());
-}
+void SetCellNumber(TFieldCell& cell, long double value) { EncodeExtendedTo(value, cell.Value); }
 
 std::string InlineText(const TFieldCell& cell) {
   const std::size_t length = std::min<std::size_t>(cell.Value[0], MaxInlineTextLength);
@@ -271,18 +268,20 @@ void ZeroCurrentRecordArea() {
     return;
   }
   // The store's own pointers are freed; a lent one stays with its record.
+  // The area is emptied once per worksheet instance, so the scan is kept tight.
   for (int first : {CurrentRecordFirst, CurrentRecordExtraFirst}) {
     const int last = first == CurrentRecordFirst ? CurrentRecordLast : CurrentRecordExtraLast;
-    for (int id = first; id <= last; ++id) {
-      if (!areaCellLent[id] && HoldsPointer(Cell(id).Kind)) {
-        ClearCell(Cell(id));
+    const std::size_t count = static_cast<std::size_t>(last - first + 1);
+    TFieldCell* cells = &Cell(first);
+    bool* lent = &areaCellLent[first];
+    for (std::size_t i = 0; i < count; ++i) {
+      if (HoldsPointer(cells[i].Kind) && !lent[i]) {
+        ClearCell(cells[i]);
       }
-      areaCellLent[id] = false;
     }
+    std::memset(static_cast<void*>(cells), 0, sizeof(TFieldCell) * count);
+    std::memset(lent, 0, count);
   }
-  std::memset(&Cell(CurrentRecordFirst), 0, sizeof(TFieldCell) * (CurrentRecordLast - CurrentRecordFirst + 1));
-  std::memset(&Cell(CurrentRecordExtraFirst), 0,
-              sizeof(TFieldCell) * (CurrentRecordExtraLast - CurrentRecordExtraFirst + 1));
 }
 
 void SetAreaCellLent(int id, bool lent) {

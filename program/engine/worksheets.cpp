@@ -41,7 +41,7 @@ void Set(int id, long double value) { SetFieldVal(id, value, false); }
 void Add(int id, long double value) { Set(id, Val(id) + value); }
 
 // Whole part of 5 % of an amount: the assessable share of a lump sum.
-long double FivePercentWhole(long double amount) { return std::trunc(amount * 0.05L); }
+long double FivePercentWhole(long double amount) { return TruncateWhole(amount * 0.05L); }
 
 // --- Roll-up of each kind, one instance at a time (the instance is in the area) ---------
 
@@ -302,6 +302,8 @@ void RollUpWorksheets(int kind) {
   }
 
   // Each record is read once: the index hands every instance its own records.
+  // Loading an instance empties the area first, which also lets go of the
+  // previous instance's values.
   const TWorksheetIndex index(WorksheetSet(kind));
   for (int j = 1; j <= index.Instances(); ++j) {
     LoadWorksheetValues(index, j);
@@ -312,9 +314,8 @@ void RollUpWorksheets(int kind) {
     } else {
       RollUpDepreciation(kind);
     }
-    DiscardWorksheetValues();
   }
-  ZeroCurrentRecordArea();
+  DiscardWorksheetValues();
 
   if (kind == 2) {
     Set(61, Val(551));
