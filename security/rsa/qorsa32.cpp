@@ -4,6 +4,7 @@
 #include <new>
 
 #include "security/rsa/bignum.h"
+#include "security/rsa/ifma.h"
 #include "security/rsa/primes.h"
 
 using namespace qorsa;
@@ -83,14 +84,21 @@ extern "C" QORSA_API QoRsaStatus QoRsaExpCrt(const TQOCRY_UNIT* base, const TQOC
       dp = reduceExponent(ctx, dd, pp);
       dq = reduceExponent(ctx, dd, qq);
     });
-    // The two exponentiations share nothing (each has its own work space and
-    // only reads the operands), so they could run side by side; the first
-    // error in the order m1, m2 is the call's.
+    // Where the processor has the 52-bit multiply-add units, the two
+    // exponentiations run side by side on them. Otherwise (for operands that
+    // path does not serve, or should it fail) they run one after the other,
+    // sharing nothing (each has its own work space and only reads the
+    // operands); the first error in the order m1, m2 is the call's.
+    bool paired = false;
     if (error == kNoError) {
+      Context both(length);
+      paired = both.run([&] { paired = pairedModExp(both, x, dp, pp, dq, qq, &m1, &m2); }) == kNoError && paired;
+    }
+    if (error == kNoError && !paired) {
       Context first(length);
       error = first.run([&] { m1 = modExp(first, x, dp, pp); });
     }
-    if (error == kNoError) {
+    if (error == kNoError && !paired) {
       Context second(length);
       error = second.run([&] { m2 = modExp(second, x, dq, qq); });
     }

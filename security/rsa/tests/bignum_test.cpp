@@ -5,6 +5,7 @@
 #include <functional>
 #include <set>
 
+#include "security/rsa/ifma.h"
 #include "security/rsa/tests/test_util.h"
 
 using namespace qorsa;
@@ -92,6 +93,62 @@ TEST(BigNumCrossCheck, ModularExponentiationMatchesOpenSsl) {
       Bn expect = newBn();
       BN_mod_exp(expect.get(), toBn(x).get(), toBn(y).get(), toBn(n).get(), bctx.get());
       ASSERT_EQ(text(w), text(expect.get())) << nw << (odd ? " odd" : " even");
+    }
+  }
+}
+
+// A random odd number of exactly `bits` bits, in the given shape below the top bit.
+Number oddOfBits(std::mt19937_64& g, std::size_t bits, Shape shape) {
+  Number n = shiftRight(randomNumber(g, (bits + 31) / 32, shape), (bits + 31) / 32 * 32 - bits);
+  n.setBit(bits - 1);
+  if (!n.isOdd()) n.mag[0] |= 1;
+  return n;
+}
+
+// The paired path on the 52-bit multiply-add units gives what modExp gives,
+// at the edges of the sizes it serves, and declines everything else.
+TEST(BigNumCrossCheck, PairedExponentiationMatchesModExp) {
+  std::mt19937_64 g(505);
+  Context ctx = bigContext();
+  Number r1, r2;
+  const Number n1024 = oddOfBits(g, 1024, Shape::Uniform);
+  const Number three(3);
+  struct Declined {
+    Number n;
+    Number e;
+  };
+  const Declined declined[] = {{oddOfBits(g, 256, Shape::Uniform), three},
+                               {oddOfBits(g, 1037, Shape::Uniform), three},
+                               {shiftLeft(oddOfBits(g, 900, Shape::Uniform), 1), three},
+                               {n1024, Number()},
+                               {n1024, negate(three)}};
+  for (const Declined& d : declined) {
+    bool paired = true;
+    ASSERT_EQ(ctx.run([&] { paired = pairedModExp(ctx, three, d.e, d.n, three, n1024, &r1, &r2); }), 0);
+    EXPECT_FALSE(paired) << text(d.n);
+  }
+  if (!pairedModExpAvailable()) GTEST_SKIP() << "no AVX-512 IFMA on this processor";
+
+  const std::size_t sizes[] = {257, 511, 512, 513, 516, 517, 700, 1023, 1024, 1025, 1036};
+  for (std::size_t b1 : sizes) {
+    for (std::size_t b2 : sizes) {
+      const Number n1 = oddOfBits(g, b1, kShapes[g() % 5]), n2 = oddOfBits(g, b2, kShapes[g() % 5]);
+      const Number x = randomNumber(g, 1 + g() % 66, kShapes[g() % 5]);
+      const std::size_t exponentWords[] = {1, 4, (b1 + 31) / 32};
+      const Number e1 = randomNumber(g, exponentWords[g() % 3], kShapes[g() % 5]);
+      const Number e2 = g() % 4 == 0 ? Number(1) : randomNumber(g, (b2 + 31) / 32, kShapes[g() % 5]);
+      if (e1.isZero() || e2.isZero()) continue;
+      bool paired = false;
+      Number w1, w2;
+      ASSERT_EQ(ctx.run([&] {
+        paired = pairedModExp(ctx, x, e1, n1, e2, n2, &r1, &r2);
+        w1 = modExp(ctx, x, e1, n1);
+        w2 = modExp(ctx, x, e2, n2);
+      }),
+                0);
+      ASSERT_TRUE(paired) << b1 << " " << b2;
+      EXPECT_EQ(text(r1), text(w1)) << b1 << " " << b2;
+      EXPECT_EQ(text(r2), text(w2)) << b1 << " " << b2;
     }
   }
 }

@@ -1,0 +1,28 @@
+// The two exponentiations of the Chinese-remainder private operation worked
+// side by side on the processor's 52-bit multiply-add instructions (AVX-512
+// IFMA), where it has them. Internal to qorsa32.
+#ifndef QORSA_IFMA_H
+#define QORSA_IFMA_H
+
+#include "security/rsa/bignum.h"
+
+namespace qorsa {
+
+// Whether this processor (and its operating system) runs the paired path.
+bool pairedModExpAvailable();
+
+// The sizes of the moduli the paired path serves: the primes of 1024-bit and
+// 2048-bit keys, of equal or of unequal size.
+inline constexpr std::size_t kMinPairedBits = 257;
+inline constexpr std::size_t kMaxPairedBits = 1036;
+
+// *r1 = x^e1 mod n1 and *r2 = x^e2 mod n2, the same numbers modExp gives.
+// Serves odd moduli of kMinPairedBits to kMaxPairedBits bits and positive
+// exponents; false, with nothing computed, for anything else or on a
+// processor without the instructions, and the caller takes modExp.
+bool pairedModExp(Context& ctx, const Number& x, const Number& e1, const Number& n1, const Number& e2, const Number& n2,
+                  Number* r1, Number* r2);
+
+}  // namespace qorsa
+
+#endif  // QORSA_IFMA_H
