@@ -23,15 +23,44 @@ AskYesNoHook askYesNo;
 // The lent marks of the area's cells, by field id (only area ids are ever set).
 bool areaCellLent[FieldCount + 1] = {};
 
+constexpr bool IsAreaField(int id) {
+  return (id >= CurrentRecordFirst && id <= CurrentRecordLast) ||
+         (id >= CurrentRecordExtraFirst && id <= CurrentRecordExtraLast);
+}
+constexpr int AreaSize =
+    (CurrentRecordLast - CurrentRecordFirst + 1) + (CurrentRecordExtraLast - CurrentRecordExtraFirst + 1);
+
+// The area cells reached since the area was last emptied, each once, unless
+// the store was written directly (then the whole area is emptied).
+int areaReached[AreaSize];
+int areaReachedCount = 0;
+bool areaReachedMark[FieldCount + 1] = {};
+bool areaUntracked = true;
+
+void NoteAreaCell(int id) {
+  if (IsAreaField(id) && !areaReachedMark[id]) {
+    areaReachedMark[id] = true;
+    areaReached[areaReachedCount++] = id;
+  }
+}
+
 unsigned char sharedEmptyText[1] = {0};
 constexpr std::size_t ShortStrBlockSize = 256;
 constexpr std::size_t MaxTextLength = 255;
 constexpr std::size_t MaxInlineTextLength = 9;
 
-TFieldCell& Cell(int id) { return FieldStore[id - 1]; }
+TFieldCell& Cell(int id) {
+  NoteAreaCell(id);
+  return FieldStore[id - 1];
+}
 
 // The cell of a valid field id, or nil when there is no store or the id is invalid.
 TFieldCell* FindCell(int id) { return FieldStore != nullptr && IsValidFieldId(id) ? &Cell(id) : nullptr; }
+
+// The same for reading: reading leaves the cell as it is, so it is not noted.
+const TFieldCell* ReadCell(int id) {
+  return FieldStore != nullptr && IsValidFieldId(id) ? &FieldStore[id - 1] : nullptr;
+}
 
 bool HoldsNumber(std::uint8_t kind) {
   return kind == fkNone || kind == fkInteger || kind == fkDollars || kind == fkCents;
@@ -166,7 +195,6 @@ TWorksheetSet* CellWorksheets(const TFieldCell& cell) { return CellPointer<TWork
 void SetCellTextBlock(TFieldCell& cell, unsigned char* block) { SetCellPointer(cell, block); }
 void SetCellList(TFieldCell& cell, TStringList* list) { SetCellPointer(cell, list); }
 void SetCellWorksheets(TFieldCell& cell, TWorksheetSet* set) { SetCellPointer(cell, set); }
-long double CellNumber(const TFieldCell& cell) { return DecodeExtended(cell.Value); }
 
 std::string CellText(const TFieldCell& cell) { return cell.Kind == fkShortText ? InlineText(cell) : BlockText(cell); }
 
@@ -263,30 +291,49 @@ void ClearField(int id) {
   }
 }
 
+namespace {
+
+// Frees what the store owns in an area cell and empties it.
+void EmptyAreaCell(int id) {
+  TFieldCell& cell = FieldStore[id - 1];
+  if (HoldsPointer(cell.Kind) && !areaCellLent[id]) {
+    ClearCell(cell);
+  }
+  cell = TFieldCell{};
+  areaCellLent[id] = false;
+}
+
+}  // namespace
+
 void ZeroCurrentRecordArea() {
   if (FieldStore == nullptr) {
     return;
   }
   // The store's own pointers are freed; a lent one stays with its record.
-  // The area is emptied once per worksheet instance, so the scan is kept tight.
-  for (int first : {CurrentRecordFirst, CurrentRecordExtraFirst}) {
-    const int last = first == CurrentRecordFirst ? CurrentRecordLast : CurrentRecordExtraLast;
-    const std::size_t count = static_cast<std::size_t>(last - first + 1);
-    TFieldCell* cells = &Cell(first);
-    bool* lent = &areaCellLent[first];
-    for (std::size_t i = 0; i < count; ++i) {
-      if (HoldsPointer(cells[i].Kind) && !lent[i]) {
-        ClearCell(cells[i]);
-      }
+  if (areaUntracked) {
+    for (int id = CurrentRecordFirst; id <= CurrentRecordLast; ++id) {
+      EmptyAreaCell(id);
     }
-    std::memset(static_cast<void*>(cells), 0, sizeof(TFieldCell) * count);
-    std::memset(lent, 0, count);
+    for (int id = CurrentRecordExtraFirst; id <= CurrentRecordExtraLast; ++id) {
+      EmptyAreaCell(id);
+    }
+  } else {
+    for (int k = 0; k < areaReachedCount; ++k) {
+      EmptyAreaCell(areaReached[k]);
+    }
   }
+  for (int k = 0; k < areaReachedCount; ++k) {
+    areaReachedMark[areaReached[k]] = false;
+  }
+  areaReachedCount = 0;
+  areaUntracked = false;
 }
 
+void AreaWrittenDirectly() { areaUntracked = true; }
+
 void SetAreaCellLent(int id, bool lent) {
-  if (id >= CurrentRecordFirst && id <= CurrentRecordExtraLast &&
-      (id <= CurrentRecordLast || id >= CurrentRecordExtraFirst)) {
+  if (IsAreaField(id)) {
+    NoteAreaCell(id);
     areaCellLent[id] = lent;
   }
 }
@@ -315,13 +362,11 @@ void FreeFieldStore() {
 
 // --- Kinds -----------------------------------------------------------------------------
 
-bool IsValidFieldId(int id) { return id > 0 && id < 1300; }
-
 TFieldKind FieldKind(int id) {
   if (FieldStore == nullptr || !IsValidFieldId(id)) {
     return fkNone;
   }
-  return static_cast<TFieldKind>(Cell(id).Kind);
+  return static_cast<TFieldKind>(FieldStore[id - 1].Kind);
 }
 
 void SetFieldKind(int id, TFieldKind kind) {
@@ -458,7 +503,7 @@ void SetFieldUnchecked(int id) {
 // --- Getters ---------------------------------------------------------------------------
 
 long double GetFieldVal(int id, bool zeroMarkers) {
-  const TFieldCell* found = FindCell(id);
+  const TFieldCell* found = ReadCell(id);
   if (found == nullptr) {
     return 0;
   }
@@ -477,7 +522,7 @@ long double GetFieldVal(int id, bool zeroMarkers) {
 int GetFieldRounded(int id) { return RoundToInt(GetFieldVal(id, false)); }
 
 std::string GetFieldStr(int id) {
-  const TFieldCell* found = FindCell(id);
+  const TFieldCell* found = ReadCell(id);
   if (found == nullptr) {
     return {};
   }
@@ -495,7 +540,7 @@ std::string GetFieldStr(int id) {
 }
 
 std::string GetFieldText(int id) {
-  const TFieldCell* found = FindCell(id);
+  const TFieldCell* found = ReadCell(id);
   if (found == nullptr) {
     return {};
   }
@@ -529,7 +574,7 @@ std::string GetFieldText(int id) {
 }
 
 TStringList* GetFieldLst(int id) {
-  const TFieldCell* found = FindCell(id);
+  const TFieldCell* found = ReadCell(id);
   if (found == nullptr) {
     return nullptr;
   }
@@ -542,7 +587,7 @@ TStringList* GetFieldLst(int id) {
 }
 
 TWorksheetSet* GetFieldWorksheets(int id) {
-  const TFieldCell* found = FindCell(id);
+  const TFieldCell* found = ReadCell(id);
   if (found == nullptr) {
     return nullptr;
   }
@@ -551,7 +596,7 @@ TWorksheetSet* GetFieldWorksheets(int id) {
 }
 
 bool FieldChecked(int id) {
-  const TFieldCell* found = FindCell(id);
+  const TFieldCell* found = ReadCell(id);
   if (found == nullptr) {
     return false;
   }
@@ -564,7 +609,7 @@ bool FieldChecked(int id) {
 }
 
 bool FieldNotChecked(int id) {
-  const TFieldCell* found = FindCell(id);
+  const TFieldCell* found = ReadCell(id);
   if (found == nullptr) {
     return false;
   }
@@ -579,7 +624,7 @@ bool FieldNotChecked(int id) {
 // --- Tests -----------------------------------------------------------------------------
 
 bool FieldEmpty(int id) {
-  const TFieldCell* found = FindCell(id);
+  const TFieldCell* found = ReadCell(id);
   if (found == nullptr) {
     return true;
   }

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "program/engine/extended.h"
+
 class TStringList;
 
 enum TFieldKind : std::uint8_t {
@@ -60,7 +62,7 @@ inline constexpr long double DerivedZero = 0.0049L;
 
 // --- The store -----------------------------------------------------------------
 
-extern TFieldCell* FieldStore;  // nil until NewFieldStore
+extern TFieldCell* FieldStore;  // nil until NewFieldStore; write cells through the accessors
 extern bool ReturnModified;     // set when a setter changes a stored value
 
 // Choices of two item pages that are kept between visits and reset with the store.
@@ -89,6 +91,12 @@ void ZeroCurrentRecordArea();
 // own, and ZeroCurrentRecordArea, end the loan.
 void SetAreaCellLent(int id, bool lent);
 bool AreaCellLent(int id);
+// ZeroCurrentRecordArea empties just the area cells reached through the
+// accessors since it last ran (a worksheet roll-up empties the area once per
+// instance). Code that writes area cells through FieldStore itself marks them
+// with SetAreaCellLent, or calls this afterwards, so that the whole area is
+// emptied next time.
+void AreaWrittenDirectly();
 
 // Text blocks of long texts: a length byte and up to 255 characters in a
 // 256-byte block; the empty text is one shared block that is never freed.
@@ -104,12 +112,12 @@ TWorksheetSet* CellWorksheets(const TFieldCell& cell);
 void SetCellTextBlock(TFieldCell& cell, unsigned char* block);
 void SetCellList(TFieldCell& cell, TStringList* list);
 void SetCellWorksheets(TFieldCell& cell, TWorksheetSet* set);
-long double CellNumber(const TFieldCell& cell);
+inline long double CellNumber(const TFieldCell& cell) { return DecodeExtended(cell.Value); }
 std::string CellText(const TFieldCell& cell);  // kind 5 in place, kinds 0 and 4 from the block
 
 // --- Kinds ---------------------------------------------------------------------
 
-bool IsValidFieldId(int id);
+inline bool IsValidFieldId(int id) { return id > 0 && id < 1300; }
 TFieldKind FieldKind(int id);
 void SetFieldKind(int id, TFieldKind kind);
 void ReportFieldKindError(int id, const char* accessor);

@@ -759,6 +759,7 @@ void LoadReturnFile(const std::string& fileName) {
   CurStep = step;
   PageHistory = std::move(history);
   fields.MoveInto(FieldStore);
+  AreaWrittenDirectly();
   ShowCaption("Morvane'2001 - " + ReturnFileName);
   ReturnFileLoaded = true;
 }

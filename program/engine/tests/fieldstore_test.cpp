@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/rtl/classes.h"
+#include "program/engine/worksheets.h"
 
 namespace {
 
@@ -369,6 +370,47 @@ TEST_F(FieldStoreTest, ListFieldsOwnTheirList) {
   ClearField(404);  // frees the list (ASan checks)
   EXPECT_EQ(FieldKind(404), fkNone);
   EXPECT_EQ(GetFieldLst(404), nullptr);
+}
+
+// Emptying the area looks at the cells written since it last ran; whatever
+// wrote them, every area cell ends all zero (and the store's own blocks and
+// lists are freed, which LeakSanitizer checks).
+TEST_F(FieldStoreTest, EmptyingTheAreaReachesEveryWayOfWritingIt) {
+  auto allZero = [] {
+    for (int id = 1; id <= FieldCount; ++id) {
+      if (!IsCurrentRecordField(id)) continue;
+      const TFieldCell& cell = FieldStore[id - 1];
+      const TFieldCell zero{};
+      if (std::memcmp(&cell, &zero, sizeof cell) != 0) return ::testing::AssertionFailure() << "field " << id;
+    }
+    return ::testing::AssertionSuccess();
+  };
+  unsigned char* lentText = NewShortStr("a record's own text");
+  ZeroCurrentRecordArea();  // from here on the writes are followed
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    SetFieldVal(720, 5, false);
+    SetFieldStr(1150, "a text longer than nine", false);
+    SetFieldStr(1151, "short", false);
+    SetFieldChecked(1160);
+    SetFieldLst(1170, new TStringList);
+    SetFieldKind(1180, fkInteger);
+    // A record's cell copied in, lent.
+    FieldStore[1190 - 1].Kind = fkLongText;
+    SetCellTextBlock(FieldStore[1190 - 1], lentText);
+    SetAreaCellLent(1190, true);
+    (void)GetFieldVal(730, false);  // reading changes nothing
+    if (round == 1) {
+      // Bytes put in place by code that says so afterwards.
+      FieldStore[1199 - 1].Kind = fkDollars;
+      FieldStore[1199 - 1].Value[9] = 0x40;
+      AreaWrittenDirectly();
+    }
+    ZeroCurrentRecordArea();
+    EXPECT_TRUE(allZero());
+    EXPECT_FALSE(AreaCellLent(1190));
+  }
+  DisposeShortStr(lentText);
 }
 
 TEST(DateText, EmptyForms) {
