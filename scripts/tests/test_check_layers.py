@@ -14,7 +14,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPT = os.path.join(HERE, "..", "check-layers")
 ROOT = os.path.abspath(os.path.join(HERE, "..", ".."))
 COPIED = ["platform/win32", "platform/rtl", "platform/vcl", "platform/qoutil",
-          "program/engine", "program/shell", "security"]
+          "program/engine", "program/shell", "program/validation", "security"]
 KEPT = (".cpp", ".h", ".dfm")
 
 
@@ -100,6 +100,8 @@ class PlantedIncludes(unittest.TestCase):
              'platform/vcl/testing'),
             (first("platform/rtl", ".cpp"), "#include <cairo.h>",
              "#include <cairo.h>: platform/rtl may not include cairo headers"),
+            (first("program/validation", ".cpp"), f'#include "{first("program/shell", ".h")}"',
+             f'#include "{first("program/shell", ".h")}": program/validation may not include program/shell'),
             # allowed
             (first("program/shell/tests", ".cpp"), '#include "platform/vcl/testing/vcl_testing.h"', None),
             (first("program/shell", ".cpp"), f'#include "{forms[:-len(".dfm")]}.h"', None),

@@ -1,0 +1,178 @@
+#include "program/validation/returntext.h"
+
+#include <cerrno>
+#include <cstring>
+#include <sstream>
+
+#include "platform/rtl/sysutils.h"
+#include "platform/win32/winfiles.h"
+#include "program/engine/fieldstore.h"
+#include "program/engine/listops.h"
+#include "program/engine/textutil.h"
+#include "program/engine/worksheets.h"
+
+namespace {
+
+class ReturnTextReader {
+ public:
+  explicit ReturnTextReader(std::string source) : source_(std::move(source)) {}
+
+  void Apply(const std::string& text) {
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+      ++number_;
+      if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
+      }
+      const std::string trimmed = Trim(line);
+      if (trimmed.empty() || trimmed[0] == '#') {
+        continue;
+      }
+      Instruction(TrimLeft(line));
+    }
+    if (kind_ != 0) {
+      Fail("worksheet " + std::to_string(kind_) + " " + std::to_string(instance_) + " has no end");
+    }
+  }
+
+ private:
+  [[noreturn]] void Fail(const std::string& why) const {
+    throw EConvertError(source_ + ":" + std::to_string(number_) + ": " + why);
+  }
+
+  int Integer(const std::string& token, const char* what) const {
+    int value = 0;
+    if (token.empty() || token.find_first_not_of("0123456789") != std::string::npos || !TryStrToInt(token, value)) {
+      Fail(std::string("'") + token + "' is no " + what);
+    }
+    return value;
+  }
+
+  long double Amount(const std::string& token) const {
+    if (token == "zero") {
+      return EnteredZero;
+    }
+    long double value = 0;
+    if (token.empty() || !TryStrToFloat(token, value)) {
+      Fail("'" + token + "' is no amount");
+    }
+    return value;
+  }
+
+  void Instruction(const std::string& line) {
+    // The first two words, and what follows the blank after the second.
+    const auto space1 = line.find(' ');
+    const std::string first = line.substr(0, space1);
+    const auto start2 = space1 == std::string::npos ? line.size() : line.find_first_not_of(' ', space1);
+    const auto space2 = line.find(' ', start2);
+    const std::string what = start2 == std::string::npos ? "" : line.substr(start2, space2 - start2);
+    const std::string rest = space2 == std::string::npos ? "" : line.substr(space2 + 1);
+
+    if (first == "worksheet") {
+      Worksheet(what, Trim(rest));
+      return;
+    }
+    if (first == "end") {
+      EndWorksheet();
+      return;
+    }
+    const int id = Integer(first, "field id");
+    if (!IsValidFieldId(id)) {
+      Fail("field id " + first + " is not 1 to " + std::to_string(FieldCount));
+    }
+    if (kind_ != 0 && !IsCurrentRecordField(id)) {
+      Fail("field " + first + " is not in the current-record area of a worksheet");
+    }
+    if (what == "dollars" || what == "cents" || what == "integer") {
+      const long double value = Amount(Trim(rest));
+      SetFieldKind(id, what == "dollars" ? fkDollars : what == "cents" ? fkCents : fkInteger);
+      SetFieldVal(id, value, false);
+    } else if (what == "text") {
+      Expect(id, FieldKind(id) == fkNone || FieldKind(id) == fkShortText || FieldKind(id) == fkLongText, "a text");
+      SetFieldStr(id, rest, false);
+    } else if (what == "check" || what == "uncheck") {
+      Expect(id, FieldKind(id) == fkNone || FieldKind(id) == fkCheck, "a check mark");
+      NoValue(rest);
+      what == "check" ? SetFieldChecked(id) : SetFieldUnchecked(id);
+    } else if (what == "list") {
+      Expect(id, FieldKind(id) == fkNone || FieldKind(id) == fkList, "a list");
+      TStringList* list = GetFieldLst(id);
+      if (list == nullptr) {
+        list = NewStringList();
+        SetFieldLst(id, list);
+      }
+      StringListClear(list);
+      if (!rest.empty()) {
+        SplitToList(rest, '|', *list);
+      }
+    } else {
+      Fail("'" + what + "' is none of dollars, cents, integer, text, check, uncheck, list");
+    }
+  }
+
+  void Expect(int id, bool fits, const char* what) const {
+    if (!fits) {
+      Fail("field " + std::to_string(id) + " of kind " + std::to_string(FieldKind(id)) + " cannot hold " + what);
+    }
+  }
+
+  void NoValue(const std::string& rest) const {
+    if (!Trim(rest).empty()) {
+      Fail("'" + Trim(rest) + "' after a check mark");
+    }
+  }
+
+  void Worksheet(const std::string& kindText, const std::string& instanceText) {
+    if (kind_ != 0) {
+      Fail("a worksheet inside a worksheet");
+    }
+    const int kind = Integer(kindText, "worksheet kind");
+    const int instance = Integer(instanceText, "instance number");
+    const int field = WorksheetField(kind);
+    if (kind < 1 || !IsValidFieldId(field) || IsCurrentRecordField(field)) {
+      Fail("worksheet kind " + kindText + " has no set field");
+    }
+    if (instance < 1 || instance > 0xFFFF) {
+      Fail("instance " + instanceText + " is not 1 to 65535");
+    }
+    if (FieldKind(field) != fkNone && FieldKind(field) != fkWorksheets) {
+      Fail("field " + std::to_string(field) + " holds no worksheet set");
+    }
+    kind_ = kind;
+    instance_ = instance;
+    ZeroCurrentRecordArea();
+  }
+
+  // Saves the area as the instance, in the place of an earlier one of the
+  // same number, as the interview saves it.
+  void EndWorksheet() {
+    if (kind_ == 0) {
+      Fail("end without worksheet");
+    }
+    TWorksheetSet* set = CreateWorksheetSet(kind_);
+    const std::size_t position = RemoveInstanceRecords(*set, instance_, true);
+    InsertAreaRecords(*set, position, instance_);
+    ZeroCurrentRecordArea();
+    kind_ = 0;
+    instance_ = 0;
+  }
+
+  std::string source_;
+  int number_ = 0;
+  int kind_ = 0;  // the worksheet being filled, 0 when none
+  int instance_ = 0;
+};
+
+}  // namespace
+
+void ApplyReturnText(const std::string& text, const std::string& source) { ReturnTextReader(source).Apply(text); }
+
+void LoadReturnText(const std::string& fileName) {
+  std::string text;
+  if (!ReadWholeFile(NativePath(fileName), &text)) {
+    const int error = errno;
+    throw EInOutError("Cannot read " + fileName + " (" + std::strerror(error) + ")", error);
+  }
+  ApplyReturnText(text, fileName);
+}

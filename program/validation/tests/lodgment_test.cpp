@@ -1,0 +1,376 @@
+#include "program/validation/lodgment.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/rtl/sysutils.h"
+#include "program/engine/fieldstore.h"
+#include "program/validation/returntext.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string Fixture(const std::string& name) { return std::string(VALIDATION_TEST_DATA_DIR) + "/" + name; }
+
+// The lines that begin with "^" + code.
+Lines WithCode(const Lines& lines, const std::string& code) {
+  Lines out;
+  std::copy_if(lines.begin(), lines.end(), std::back_inserter(out),
+               [&](const std::string& l) { return l.rfind("^" + code, 0) == 0; });
+  return out;
+}
+
+// The `count` lines from the first that begins with `start`.
+Lines LinesFrom(const Lines& lines, const std::string& start, std::size_t count) {
+  const auto at =
+      std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+  if (at == lines.end()) {
+    return {};
+  }
+  return Lines(at, at + std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(count), lines.end() - at));
+}
+
+std::size_t Count(const Lines& lines, const std::string& line) {
+  return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), line));
+}
+
+ssize_t NoRoom(int, const void*, std::size_t) {
+  errno = ENOSPC;
+  return -1;
+}
+
+int Refused(const char*, int, mode_t) {
+  errno = EACCES;
+  return -1;
+}
+
+class LodgmentFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    NewFieldStore();
+    SetNewReturnDefaults();
+    ReturnModified = false;
+    char name[] = "/tmp/lodgment-XXXXXX";
+    ASSERT_NE(::mkdtemp(name), nullptr);
+    dir_ = name;
+  }
+  void TearDown() override {
+    LodgmentFileOps = SystemFileOperations;
+    FreeFieldStore();
+    fs::permissions(dir_, fs::perms::owner_all);
+    fs::remove_all(dir_);
+  }
+
+  fs::path File() const { return dir_ / LodgmentFileName; }
+
+  // The file's lines; the file must end with "^ZZZ", without a line end.
+  Lines Written() const {
+    const std::string text = ReadFile(File());
+    EXPECT_TRUE(text.ends_with("\r\n^ZZZ")) << text;
+    Lines lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
+      lines.push_back(text.substr(start, end - start));
+    }
+    lines.push_back(text.substr(start));
+    return lines;
+  }
+
+  Lines Lodge(const std::string& returnText = "") {
+    ApplyReturnText(returnText);
+    WriteLodgmentFile(dir_.string());
+    return Written();
+  }
+
+  // The names in the folder.
+  std::vector<std::string> Folder() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir_)) {
+      names.push_back(e.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  void PlaceOlderFile() const { std::ofstream(File(), std::ios::binary) << "^AWRSI\r\n^ABB2001\r\n^ZZZ"; }
+
+  fs::path dir_;
+};
+
+TEST_F(LodgmentFile, NewReturnWritesTheFlaggedRecordsOnlyInAFileForTheUserAlone) {
+  LoadReturnText(Fixture("newreturn.txt"));
+  WriteLodgmentFile(dir_.string());
+  const Lines expected = {"^AWRSI", "^ABB2001", "^AAE11110047", "^AAD",  "^AJYN", "^ABD",  "^ABF",  "^BFGN",
+                          "^ABH",   "^AME",     "^ABK",         "^AXQ",  "^ABQ",  "^ACGN", "^CZKN", "^ATY",
+                          "^ATR",   "^DYAN",    "^FZSN",        "^BLTN", "^BLVN", "^AQHN", "^BLXN", "^ZZZ"};
+  EXPECT_EQ(Written(), expected);
+  struct stat st {};
+  ASSERT_EQ(::stat(File().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  EXPECT_EQ(Folder(), std::vector<std::string>{LodgmentFileName});
+}
+
+TEST_F(LodgmentFile, TheCurrentFolderIsTheDefault) {
+  const fs::path before = fs::current_path();
+  fs::current_path(dir_);
+  WriteLodgmentFile();
+  fs::current_path(before);
+  EXPECT_EQ(Written().front(), "^AWRSI");
+}
+
+TEST_F(LodgmentFile, ValuesAreWrittenByType) {
+  struct Case {
+    const char* returnText;
+    const char* code;
+    Lines lines;  // every line with the code
+  } cases[] = {
+      {"112 cents 1234.56", "ATR", {"^ATR1234"}},  // $: cents dropped, not rounded
+      {"112 dollars zero", "ATR", {"^ATR0"}},
+      {"56 text 1234567890", "ADX", {"^ADX12345678"}},  // cut to the length 8
+      {"55 cents zero", "ADC", {"^ADC0.00"}},           // C
+      {"55 dollars 1234.5", "ADC", {"^ADC1234.50"}},
+      {"27 text 05/07/2000", "ABQ", {"^ABQ05072000"}},  // D
+      {"96 dollars -250", "ATY", {"^ATY250/L"}},        // L
+      {"96 dollars 250", "ATY", {"^ATY250"}},
+      {"7 text   Smith  ", "ABF", {"^ABFSmith"}},        // T trimmed
+      {"1 text 123 456 782", "AAD", {"^AAD123456782"}},  // I: digits only
+      {"4 check", "ABD", {"^ABDM"}},                     // X
+      {"5 check", "ABD", {"^ABDF"}},
+      {"826 check", "FZW", {"^FZW1"}},  // x
+      {"266 check", "BOM", {"^BOMY"}},  // the yes/no pairs: one line for whichever is checked
+      {"267 check", "BOM", {"^BOMN"}},
+      {"173 check", "FZT", {"^FZTY"}},
+      {"172 check", "FZT", {"^FZTN"}},
+      {"177 check", "FZV", {"^FZVY"}},
+      {"176 check", "FZV", {"^FZVN"}},
+      {"246 check", "FUG", {"^FUGY"}},
+      {"245 check", "FUG", {"^FUGN"}},
+      {"", "BOM", {}},
+      // The CZF trio: a description line before each value, which is not cut.
+      {"563 dollars 1500\n543 integer 12345678901\n",
+       "CZ",
+       {"^CZKN", "^CZEBalancing Adj on sale of Car", "^CZF1500", "^CZEEligible Income not shown elsewhere",
+        "^CZF12345678901"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.returnText);
+    ClearFieldStore();
+    SetNewReturnDefaults();
+    EXPECT_EQ(WithCode(Lodge(c.returnText), c.code), c.lines);
+  }
+}
+
+TEST_F(LodgmentFile, ListsOfLinesGoOutUnderTheirHeaders) {
+  const Lines lines = Lodge("541 list First line|Second line\n");
+  EXPECT_EQ(LinesFrom(lines, "^XXXA", 4),
+            (Lines{"^XXXA", "^AEBAdditional Information for Question D8", "First line", "Second line"}));
+}
+
+TEST_F(LodgmentFile, AnEmptyHomeAddressGivesThePostalAddressUnderTheHomeCodes) {
+  LoadReturnText(Fixture("postal.txt"));
+  WriteLodgmentFile(dir_.string());
+  EXPECT_EQ(LinesFrom(Written(), "^ABK", 6),
+            (Lines{"^ABKPO Box 12", "^ABKCare of Smith", "^AXQNorthbridge", "^AXRWA", "^APH6003", "^BAUAustralia"}));
+}
+
+TEST_F(LodgmentFile, GroupsWriteEveryMemberOfEveryRow) {
+  LoadReturnText(Fixture("groups.txt"));
+  WriteLodgmentFile(dir_.string());
+  const Lines lines = Written();
+  // 7 items in rows of 6 columns: the second row holds item 7 alone.
+  EXPECT_EQ(LinesFrom(lines, "^GFA", 14),
+            (Lines{"^GFA51824753556", "^AQB98.50", "^AQE1234", "^AEI", "^AED200", "^AEJ", "^AEFY",  //
+                   "^GFA12345678901", "^AQB", "^AQE", "^AEI", "^AED", "^AEJ", "^AEF"}));
+  EXPECT_EQ(WithCode(lines, "GFA").size(), 2u);
+  // Group 974: the header "^AEB" is ended by member 1's empty line.
+  const auto fund = std::find(lines.begin(), lines.end(), "Health fund name is Fund One");
+  ASSERT_NE(fund, lines.end());
+  EXPECT_EQ(Lines(fund - 2, fund + 3),
+            (Lines{"^XXXA", "^AEB", "Health fund name is Fund One", "", "Health fund name is Fund Two"}));
+}
+
+TEST_F(LodgmentFile, LifeAssuranceBonusesNeedABonusKindBeginningWithC) {
+  const Lines bonus = {"^XXXA", "^AEBAdditional Information for Life Assurance Bonuses", "Bonus Description: Bonus A",
+                       "Amount of bonus: 1500", "Indicator: N"};
+  for (const char* kind : {"C", "A", "c", ""}) {
+    SCOPED_TRACE(kind);
+    ClearFieldStore();
+    SetNewReturnDefaults();
+    const Lines lines = Lodge(std::string("540 list Bonus A|1500.50|N\n201 text ") + kind + "\n");
+    EXPECT_EQ(LinesFrom(lines, "^AEBAdditional Information for Life", 4),
+              kind == std::string("C") ? Lines(bonus.begin() + 1, bonus.end()) : Lines{});
+    EXPECT_EQ(Count(lines, "^XXXA"), kind == std::string("C") ? 1u : 0u);
+  }
+}
+
+TEST_F(LodgmentFile, EachWorksheetInstanceFollowsItsMarker) {
+  LoadReturnText(Fixture("rental.txt"));
+  WriteLodgmentFile(dir_.string());
+  const Lines lines = Written();
+  EXPECT_EQ(Count(lines, "^XXXB"), 3u);
+  for (const char* instance : {"1", "2", "3"}) {
+    const auto marker = std::find(lines.begin(), lines.end(), std::string("^CXIFlat ") + instance);
+    ASSERT_NE(marker, lines.end()) << instance;
+    EXPECT_EQ(*(marker - 1), "^XXXB");
+  }
+  // Worksheet amounts keep their display text; the required lines are written empty.
+  EXPECT_EQ(LinesFrom(lines, "^CXIFlat 3", 7),
+            (Lines{"^CXIFlat 3", "^CXJ", "^CXK", "^CXL", "^CXM", "^DAF", "^CXP3001"}));
+}
+
+TEST_F(LodgmentFile, WorksheetBlocksHoldAtTheEdgesOfTheirGates) {
+  struct Case {
+    const char* returnText;
+    const char* marker;
+    bool written;
+  } cases[] = {
+      {"89 dollars 4999\nworksheet 8 1\n711 text Shed\nend\n", "^XXXBJ", false},
+      {"89 dollars 5000\nworksheet 8 1\n711 text Shed\nend\n", "^XXXBJ", true},
+      {"338 dollars 1000\nworksheet 13 1\n711 dollars 5\nend\n", "^XXXBL", false},
+      {"338 dollars 1001\nworksheet 13 1\n711 dollars 5\nend\n", "^XXXBL", true},
+      {"338 dollars 1001\n805 integer 1\nworksheet 13 1\n711 dollars 5\nend\n", "^XXXBL", false},
+      {"174 dollars 10000\nworksheet 469 1\n711 dollars 5\nend\n", "^XXXBK", false},
+      {"174 dollars 10001\nworksheet 469 1\n711 dollars 5\nend\n", "^XXXBK", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.returnText);
+    ClearFieldStore();
+    SetNewReturnDefaults();
+    EXPECT_EQ(Count(Lodge(c.returnText), c.marker), c.written ? 1u : 0u);
+  }
+}
+
+TEST_F(LodgmentFile, GroupsInsideWorksheetsWriteTheirItems) {
+  const Lines lines = Lodge(
+      "worksheet 22 1\n"
+      "741 text Child\n"
+      "745 list x|01/07/2000|30/06/2001|yes|y|no date|31/12/2000| \n"
+      "end\n");
+  EXPECT_EQ(LinesFrom(lines, "^GEN", 6),
+            (Lines{"^GEN01072000", "^GFRX", "^GEO30062001", "^GEN", "^GFR", "^GEO31122000"}));
+}
+
+TEST_F(LodgmentFile, TheTerminationPaymentBlockPromotesItsYFlagForTheRestOfTheFile) {
+  LoadReturnText(Fixture("payments.txt"));
+  for (int call = 1; call <= 2; ++call) {
+    SCOPED_TRACE(call);
+    WriteLodgmentFile(dir_.string());
+    const Lines lines = Written();
+    std::vector<Lines> payments;
+    for (const std::string& l : lines) {
+      if (l == "^XXXP") {
+        payments.emplace_back();
+      } else if (!payments.empty() && l.rfind("^XXX", 0) != 0) {
+        payments.back().push_back(l);
+      }
+    }
+    ASSERT_EQ(payments.size(), 3u);
+    // 712 is never checked: ABA is left out until a payment has 711 checked.
+    EXPECT_EQ(WithCode(payments[0], "ABA"), Lines{});
+    EXPECT_EQ(WithCode(payments[1], "ABA"), Lines{"^ABAN"});
+    EXPECT_EQ(WithCode(payments[2], "ABA"), Lines{"^ABAN"});
+    EXPECT_EQ(LinesFrom(payments[0], "^GPK", 6),
+              (Lines{"^GPKP", "^AAVN", "^ADAFirst payment", "^ABC15082000", "^BRB", "^BRC0"}));
+    EXPECT_EQ(WithCode(payments[1], "AAP"), Lines{"^AAP2500.50"});
+  }
+}
+
+TEST_F(LodgmentFile, TheWorkExpensesSectionNeedsItsClaimAndData) {
+  struct Case {
+    const char* returnText;
+    bool written;
+  } cases[] = {
+      {"449 list 1|A|Car|1234|Travel|50\n1014 list Memo\n", false},
+      {"275 check\n1014 list Memo\n", false},
+      {"275 check\n452 list 1|B|Uniform|2|25|Shoes|80\n1014 list Memo\n", true},
+      {"275 check\nworksheet 7 1\n710 text Car\nend\n", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.returnText);
+    ClearFieldStore();
+    SetNewReturnDefaults();
+    const Lines lines = Lodge(c.returnText);
+    EXPECT_EQ(Count(lines, "^XXXW"), c.written ? 1u : 0u);
+    EXPECT_EQ(Count(lines, "^CFR"), c.written && std::string(c.returnText).find("Memo") != std::string::npos ? 1u : 0u);
+    EXPECT_EQ(Count(lines, "Memo"), Count(lines, "^CFR"));
+  }
+}
+
+TEST_F(LodgmentFile, AnOccupationCodeAbove9100IsStoredAs9900) {
+  for (int code : {9500, 9100}) {
+    SCOPED_TRACE(code);
+    ClearFieldStore();
+    SetNewReturnDefaults();
+    ApplyReturnText("38 integer " + std::to_string(code));
+    ReturnModified = false;
+    WriteLodgmentFile(dir_.string());
+    const int stored = code > 9100 ? 9900 : code;
+    EXPECT_EQ(WithCode(Written(), "ABO"), Lines{"^ABO" + std::to_string(stored)});
+    EXPECT_EQ(GetFieldVal(38, false), stored);
+    EXPECT_EQ(ReturnModified, code > 9100);
+  }
+}
+
+TEST_F(LodgmentFile, AFolderThatCannotTakeTheFileIsLeftWithoutOneSilently) {
+  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+  if (::access(dir_.c_str(), W_OK) == 0) {
+    LodgmentFileOps.Open = Refused;  // the superuser writes anywhere: the folder refuses through the table
+  }
+  EXPECT_NO_THROW(WriteLodgmentFile(dir_.string()));
+  fs::permissions(dir_, fs::perms::owner_all);
+  EXPECT_EQ(Folder(), std::vector<std::string>{});
+
+  // An older file does not stay behind to be secured.
+  PlaceOlderFile();
+  LodgmentFileOps.Open = Refused;
+  EXPECT_NO_THROW(WriteLodgmentFile(dir_.string()));
+  EXPECT_EQ(Folder(), std::vector<std::string>{});
+}
+
+TEST_F(LodgmentFile, WriteAndDateErrorsReachTheCallerAndLeaveNoFile) {
+  PlaceOlderFile();
+  std::ofstream(dir_ / "morvane2001.vbn") << "older, in other letters";
+  LodgmentFileOps.Write = NoRoom;
+  try {
+    WriteLodgmentFile(dir_.string());
+    ADD_FAILURE() << "no error";
+  } catch (const EInOutError& e) {
+    EXPECT_EQ(e.Message(), "Disk full");
+  }
+  EXPECT_EQ(Folder(), std::vector<std::string>{});
+
+  LodgmentFileOps = SystemFileOperations;
+  PlaceOlderFile();
+  ApplyReturnText("27 text 31/02/2000");
+  EXPECT_THROW(WriteLodgmentFile(dir_.string()), EConvertError);
+  EXPECT_EQ(Folder(), std::vector<std::string>{});
+}
+
+TEST_F(LodgmentFile, ANewFileReplacesTheOlderOneInAnyLetterCase) {
+  std::ofstream(dir_ / "Morvane2001.vbn") << "older";
+  PlaceOlderFile();
+  const Lines lines = Lodge("7 text Smith");
+  EXPECT_EQ(WithCode(lines, "ABF"), Lines{"^ABFSmith"});
+  EXPECT_EQ(Folder(), std::vector<std::string>{LodgmentFileName});
+}
+
+}  // namespace

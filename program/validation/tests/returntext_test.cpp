@@ -1,0 +1,101 @@
+#include "program/validation/returntext.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/rtl/sysutils.h"
+#include "program/engine/fieldstore.h"
+#include "program/engine/listops.h"
+#include "program/engine/worksheets.h"
+
+namespace {
+
+class ReturnText : public ::testing::Test {
+ protected:
+  void SetUp() override { NewFieldStore(); }
+  void TearDown() override { FreeFieldStore(); }
+};
+
+TEST_F(ReturnText, SetsFieldsOfEveryKind) {
+  ApplyReturnText(
+      "# a comment\r\n"
+      "\n"
+      "3 dollars 1234.56\n"
+      "4 cents zero\r\n"
+      "5 integer -7\n"
+      "6 text  two blanks \n"
+      "7 text\n"
+      "9 check\n"
+      "10 check\n"
+      "11 check\n"
+      "11 uncheck\n"
+      "12 list a||c\n"
+      "13 list\n");
+  EXPECT_EQ(FieldKind(3), fkDollars);
+  EXPECT_EQ(GetFieldVal(3, false), 1234.56L);
+  EXPECT_EQ(FieldKind(4), fkCents);
+  EXPECT_TRUE(FieldEnteredZero(4));
+  EXPECT_EQ(FieldKind(5), fkInteger);
+  EXPECT_EQ(GetFieldText(5), "-7");
+  EXPECT_EQ(GetFieldStr(6), " two blanks ");
+  EXPECT_EQ(FieldKind(7), fkShortText);
+  EXPECT_FALSE(FieldChecked(9));  // 10 is its exclusive partner
+  EXPECT_TRUE(FieldChecked(10));
+  EXPECT_TRUE(FieldNotChecked(11));
+  ASSERT_EQ(StringListCount(GetFieldLst(12)), 3);
+  EXPECT_EQ(StringListItem(GetFieldLst(12), 1), "");
+  EXPECT_EQ(FieldKind(13), fkList);
+  EXPECT_EQ(StringListCount(GetFieldLst(13)), 0);
+}
+
+TEST_F(ReturnText, WorksheetInstancesAreSavedInTheirSet) {
+  ApplyReturnText(
+      "worksheet 4 1\n717 dollars 1000\nend\n"
+      "worksheet 4 2\n710 text Unit\n745 list x|y\nend\n");
+  const TWorksheetSet* set = WorksheetSet(4);
+  ASSERT_NE(set, nullptr);
+  EXPECT_EQ(WorksheetInstanceCount(set), 2);
+  LoadWorksheetCells(set, 1);
+  EXPECT_EQ(GetFieldVal(717, false), 1000);
+  EXPECT_EQ(GetFieldStr(710), "Worksheet No.1");  // the default name, as the interview gives it
+  LoadWorksheetCells(set, 2);
+  EXPECT_EQ(GetFieldStr(710), "Unit");
+  EXPECT_EQ(StringListItem(GetFieldLst(745), 1), "y");
+  EXPECT_TRUE(FieldEmpty(717));
+  ZeroCurrentRecordArea();
+}
+
+TEST_F(ReturnText, BadLinesNameTheirSourceAndLine) {
+  const char* bad[] = {
+      "12 frobnicate",
+      "x text a",
+      "0 text a",
+      "1300 text a",
+      "3 dollars",
+      "3 dollars 1,5",
+      "9 check now",
+      "end",
+      "worksheet 4 0",
+      "worksheet 600 1",
+      "worksheet 4 1\n3 text a",
+      "worksheet 4 1\n710 text a",
+      "3 text a\n3 check",
+      "3 list a\n3 text b",
+  };
+  for (const char* text : bad) {
+    SCOPED_TRACE(text);
+    const std::string source = std::string("# first\n") + text + "\n";
+    const int line = std::string(text).find('\n') == std::string::npos ? 2 : 3;
+    try {
+      ApplyReturnText(source, "fixture.txt");
+      ADD_FAILURE() << "accepted";
+    } catch (const EConvertError& e) {
+      EXPECT_EQ(e.Message().rfind("fixture.txt:" + std::to_string(line) + ":", 0), 0u) << e.Message();
+    }
+    FreeFieldStore();
+    NewFieldStore();
+  }
+}
+
+}  // namespace
