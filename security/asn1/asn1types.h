@@ -1,5 +1,6 @@
 // The universal ASN.1 types: INTEGER, ASN1_BOOLEAN, OCTET_STRING, BIT_STRING,
-// OBJECT_IDENTIFIER, the string and time types, and the SET_OF container.
+// OBJECT_IDENTIFIER, the string and time types (with the time CHOICE), and the
+// SET_OF container.
 // Included through security/asn1/qoparse32.h.
 #pragma once
 
@@ -129,6 +130,33 @@ class QOPARSE32_API GeneralizedTime : public ASN1Object {
   ParseStatus set(const CDate& date);
   // A default CDate for contents of 16 octets or more.
   CDate date() const;
+};
+
+// CHOICE { utcTime UTCTime, generalizedTime GeneralizedTime }; self-tagged.
+class QOPARSE32_API ChoiceOfTime : public ASN1Object {
+ public:
+  enum Choice { UTC_TIME = 0, GENERALIZED_TIME = 1, NO_TIME = 2 };
+
+  ChoiceOfTime();
+  void SetChoice(Choice c) { choice = c; }
+  // A UTCTime for the years 1950 to 2049, a GeneralizedTime for any other
+  // year; 254 for no date (nothing changed).
+  ParseStatus set(const CDate& date);
+  // The chosen member's date; a default CDate when neither is chosen.
+  CDate date() const;
+
+  ParseStatus WriteBody(std::ostream& out) override;
+  // Reads the identifier and length itself: a UTCTime or a GeneralizedTime;
+  // any other identifier gives 254 and chooses neither (nothing put back).
+  ParseStatus ReadBody(std::istream& in, LENGTH length) override;
+  DERLengths GetDERLengths() override;
+
+  UTCTime utcTime;
+  GeneralizedTime generalizedTime;
+  int choice;
+
+ private:
+  ASN1Object* chosen();
 };
 
 // Base of every SET OF and SEQUENCE OF type. Elements live on the heap and

@@ -1,7 +1,10 @@
 // QOPARSE32: the ASN.1 object model with its DER writer and reader, the
-// universal types and the X.501 / X.509 name types.
+// universal types, the X.501 / X.509 name types, algorithm identifiers,
+// validity periods, public keys, DigestInfo and the extension value types.
 #pragma once
 
+#include "security/asn1/asn1algs.h"
 #include "security/asn1/asn1core.h"
+#include "security/asn1/asn1extvalues.h"
 #include "security/asn1/asn1names.h"
 #include "security/asn1/asn1types.h"

@@ -1,5 +1,6 @@
 // Feeds arbitrary octets to the readers of the library (the element core,
-// the universal types and the name types). Every read must end
+// the universal types, the name types, algorithm identifiers, validity,
+// keys, DigestInfo and the extension values). Every read must end
 // with a status, never past the input; whatever reads must write back to
 // exactly the size it announces, and read again from what it wrote.
 #include <cstddef>
@@ -84,6 +85,35 @@ void query(const std::string& data) {
   }
   {
     std::istringstream in(data);
+    AlgorithmIdentifier a;
+    if (a.Read(in, nullptr, TAG::EXPLICIT) == 0) {
+      AlgorithmIdentifier::ALG alg;
+      EQO_DIGESTALG digest;
+      EQO_BLKPADALG padding;
+      JString text;
+      a.get(alg);
+      a.getSigAlg(digest, padding);
+      a.getOidStr(text);
+    }
+  }
+  {
+    std::istringstream in(data);
+    Validity v;
+    if (v.Read(in, nullptr, TAG::EXPLICIT) == 0) {
+      v.notBefore.date();
+      v.notAfter.date();
+    }
+  }
+  {
+    std::istringstream in(data);
+    DigestInfo d;
+    if (d.Read(in, nullptr, TAG::EXPLICIT) == 0) {
+      CDataBlock der;
+      DigestInfo::build(d.digest.m_contents, der);
+    }
+  }
+  {
+    std::istringstream in(data);
     GeneralNames names;
     if (names.Read(in, nullptr, TAG::EXPLICIT) == 0) {
       for (int c = -1; c <= 8; ++c) names.getObject(static_cast<GeneralName::Choice>(c));
@@ -112,6 +142,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   exercise<GeneralNames>(input, &explicitTag, TAG::EXPLICIT);
   exercise<EDIPartyName>(input, nullptr, TAG::EXPLICIT);
   exercise<DirectoryString>(input, nullptr, TAG::BODY_ONLY);
+  exercise<ChoiceOfTime>(input, nullptr, TAG::BODY_ONLY);
+  exercise<AlgorithmIdentifier>(input, nullptr, TAG::EXPLICIT);
+  exercise<Validity>(input, nullptr, TAG::EXPLICIT);
+  exercise<OptionalValidity>(input, nullptr, TAG::EXPLICIT);
+  exercise<ASN1RSAPublicKey>(input, nullptr, TAG::EXPLICIT);
+  exercise<SubjectPublicKeyInfo>(input, nullptr, TAG::EXPLICIT);
+  exercise<DigestInfo>(input, nullptr, TAG::EXPLICIT);
+  exercise<AuthorityKeyIdentifier>(input, nullptr, TAG::EXPLICIT);
+  exercise<KeyUsage>(input, nullptr, TAG::EXPLICIT);
+  exercise<SubjectAltName>(input, nullptr, TAG::EXPLICIT);
+  exercise<BasicConstraintsSyntax>(input, nullptr, TAG::EXPLICIT);
+  exercise<PolicyQualifierInfo>(input, nullptr, TAG::EXPLICIT);
+  exercise<CertPolicies>(input, nullptr, TAG::EXPLICIT);
   query(input);
   return 0;
 }

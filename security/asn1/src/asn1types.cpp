@@ -310,6 +310,67 @@ CDate GeneralizedTime::date() const {
   return d;
 }
 
+// ---- ChoiceOfTime ----
+
+ChoiceOfTime::ChoiceOfTime() : choice(NO_TIME) {}
+
+ASN1Object* ChoiceOfTime::chosen() {
+  switch (choice) {
+    case UTC_TIME:
+      return &utcTime;
+    case GENERALIZED_TIME:
+      return &generalizedTime;
+    default:
+      return nullptr;
+  }
+}
+
+ParseStatus ChoiceOfTime::set(const CDate& date) {
+  if (!date.isSet()) return ASN1_MALFORMED;
+  if (utcTime.set(date) == ASN1_OK) {
+    choice = UTC_TIME;
+    return ASN1_OK;
+  }
+  ParseStatus st = generalizedTime.set(date);
+  if (st == ASN1_OK) choice = GENERALIZED_TIME;
+  return st;
+}
+
+CDate ChoiceOfTime::date() const {
+  if (choice == UTC_TIME) return utcTime.date();
+  if (choice == GENERALIZED_TIME) return generalizedTime.date();
+  return CDate();
+}
+
+ParseStatus ChoiceOfTime::WriteBody(std::ostream& out) {
+  ASN1Object* member = chosen();
+  if (!member) return ASN1_MALFORMED;
+  return member->Write(out, nullptr, TAG::EXPLICIT);
+}
+
+ParseStatus ChoiceOfTime::ReadBody(std::istream& in, LENGTH) {
+  TAG got;
+  ParseStatus st = got.Read(in);
+  if (st == ASN1_MALFORMED) return st;
+  if (got == utcTime.m_tag)
+    choice = UTC_TIME;
+  else if (got == generalizedTime.m_tag)
+    choice = GENERALIZED_TIME;
+  else {
+    choice = NO_TIME;
+    return ASN1_MALFORMED;
+  }
+  LENGTH length;
+  st = length.Read(in);
+  if (st != ASN1_OK) return st;
+  return chosen()->ReadBody(in, length);
+}
+
+DERLengths ChoiceOfTime::GetDERLengths() {
+  ASN1Object* member = chosen();
+  return member ? member->GetDERLengths() : DERLengths();
+}
+
 // ---- SET_OF ----
 
 SET_OF::SET_OF(int untaggedElements) : m_untagged(untaggedElements) {}

@@ -1,12 +1,15 @@
 #include "security/asn1/tests/openssl_ref.h"
 
+#include <openssl/asn1.h>
 #include <openssl/bio.h>
+#include <openssl/bn.h>
 #include <openssl/err.h>
 #include <openssl/objects.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 
 #include <cctype>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -91,4 +94,39 @@ std::vector<std::string> referenceNameAttributes(const std::string& der) {
     types.push_back(OBJ_nid2sn(OBJ_obj2nid(X509_NAME_ENTRY_get_object(X509_NAME_get_entry(name, i)))));
   X509_NAME_free(name);
   return types;
+}
+
+namespace {
+
+long long secondsOf(const ASN1_TIME* t) {
+  std::tm tm{};
+  if (ASN1_TIME_to_tm(t, &tm) != 1) return 0;
+  return static_cast<long long>(timegm(&tm));
+}
+
+}  // namespace
+
+RefCertDetails referenceCertDetails(const std::string& der) {
+  RefCertDetails details;
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(der.data());
+  X509* x = d2i_X509(nullptr, &p, static_cast<long>(der.size()));
+  if (!x) return details;
+  details.parsed = true;
+  for (int i = 0; i < X509_get_ext_count(x); ++i) {
+    X509_EXTENSION* ext = X509_get_ext(x, i);
+    char oid[128];
+    OBJ_obj2txt(oid, sizeof oid, X509_EXTENSION_get_object(ext), 1);
+    const ASN1_OCTET_STRING* value = X509_EXTENSION_get_data(ext);
+    details.extensions.emplace_back(oid, std::string(reinterpret_cast<const char*>(ASN1_STRING_get0_data(value)),
+                                                     static_cast<size_t>(ASN1_STRING_length(value))));
+  }
+  BIGNUM* serial = ASN1_INTEGER_to_BN(X509_get0_serialNumber(x), nullptr);
+  std::string magnitude(static_cast<size_t>(BN_num_bytes(serial)), '\0');
+  BN_bn2bin(serial, reinterpret_cast<unsigned char*>(magnitude.data()));
+  details.serial = magnitude;
+  BN_free(serial);
+  details.notBefore = secondsOf(X509_get0_notBefore(x));
+  details.notAfter = secondsOf(X509_get0_notAfter(x));
+  X509_free(x);
+  return details;
 }

@@ -1,6 +1,8 @@
 // Helpers shared by the tests of the library.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -56,6 +58,29 @@ inline Bytes writeOf(ASN1Object& o, TAG* outer, TAG::EncRule rule, ParseStatus* 
 }
 
 inline Bytes encode(ASN1Object& o) { return writeOf(o, nullptr, TAG::EXPLICIT); }
+
+inline Bytes blockBytes(const CDataBlock& b) { return Bytes(b.data(), b.data() + b.length()); }
+
+// Reads one plain element from the octets; stop (when given) receives the
+// read position the stream was left at.
+inline ParseStatus decode(ASN1Object& o, const Bytes& der, long long* stop = nullptr) {
+  std::istringstream in(str(der));
+  ParseStatus st = o.Read(in, nullptr, TAG::EXPLICIT);
+  if (stop) *stop = static_cast<long long>(in.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in));
+  return st;
+}
+
+// Reading the octets as a T fails with status; an absent element (2) leaves
+// the stream where the element began.
+template <typename T>
+void expectReadFails(const Bytes& der, ParseStatus status) {
+  T object;
+  long long stop = -1;
+  EXPECT_EQ(decode(object, der, &stop), status) << toHex(der);
+  if (status == 2) {
+    EXPECT_EQ(stop, 0) << toHex(der);
+  }
+}
 
 // A stream buffer over octets that cannot seek, as a pipe or socket would be.
 class NoSeekBuf : public std::streambuf {

@@ -10,8 +10,6 @@ ParseStatus readFrom(T& o, const char* der, TAG* outer = nullptr, TAG::EncRule r
   return o.Read(in, outer, rule);
 }
 
-Bytes blockBytes(const CDataBlock& b) { return Bytes(b.data(), b.data() + b.length()); }
-
 }  // namespace
 
 TEST(Integer, SetAndWriteByteExact) {
