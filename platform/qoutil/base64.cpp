@@ -20,6 +20,14 @@ int valueOf(int c) {
 
 }  // namespace
 
+void Base64EncodeGroup(const unsigned char* group, int n, char text[4]) {
+  unsigned v = (unsigned(group[0]) << 16) | (n > 1 ? unsigned(group[1]) << 8 : 0u) | (n > 2 ? unsigned(group[2]) : 0u);
+  text[0] = kAlphabet[(v >> 18) & 63];
+  text[1] = kAlphabet[(v >> 12) & 63];
+  text[2] = n > 1 ? kAlphabet[(v >> 6) & 63] : '=';
+  text[3] = n > 2 ? kAlphabet[v & 63] : '=';
+}
+
 short Base64Encode(std::istream& in, std::ostream& out) {
   std::streambuf* sb = in.rdbuf();
   if (!sb || in.fail() || out.fail()) return 1;
@@ -34,12 +42,7 @@ short Base64Encode(std::istream& in, std::ostream& out) {
     }
     if (n == 0) break;
     char text[4];
-    unsigned v =
-        (unsigned(group[0]) << 16) | (n > 1 ? unsigned(group[1]) << 8 : 0u) | (n > 2 ? unsigned(group[2]) : 0u);
-    text[0] = kAlphabet[(v >> 18) & 63];
-    text[1] = kAlphabet[(v >> 12) & 63];
-    text[2] = n > 1 ? kAlphabet[(v >> 6) & 63] : '=';
-    text[3] = n > 2 ? kAlphabet[v & 63] : '=';
+    Base64EncodeGroup(group, n, text);
     out.write(text, 4);
     column += 4;
     if (column == kLineChars) {

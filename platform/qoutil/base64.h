@@ -12,3 +12,7 @@ short Base64Encode(std::istream& in, std::ostream& out);
 // stream fails; 3 for a character outside the alphabet, a misplaced '=' or
 // a final group that is cut short.
 short Base64Decode(std::istream& in, std::ostream& out);
+
+// The four characters of one group of n octets (1 to 3; '=' fills a short
+// group).
+void Base64EncodeGroup(const unsigned char* group, int n, char text[4]);

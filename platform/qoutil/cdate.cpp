@@ -115,7 +115,10 @@ JString CDate::generalizedTime() const {
   return JString(buf);
 }
 
-JString CDate::asString() const { return generalizedTime(); }
+JString CDate::asString() const {
+  JString text = generalizedTime();
+  return text.isEmpty() ? text : text.subString(0, 12);
+}
 
 short CDate::parse(const char* text, std::size_t len, int yearDigits, bool zoneRequired) {
   if (!text) return 254;
@@ -173,10 +176,11 @@ short CDate::from(const JString& text) {
   std::size_t len = text.length();
   const char* p = text.c_str();
   // Four-digit years are told apart from two-digit ones by the length of the
-  // digit run before any zone or fraction.
+  // digit run before any zone or fraction: 10 digits, or 12 and a zone, are
+  // a UTCTime; 12 digits alone are the stores' YYYYMMDDHHMM.
   std::size_t run = 0;
   while (run < len && p[run] >= '0' && p[run] <= '9') ++run;
-  int yearDigits = (run == 12 || run == 10) ? 2 : 4;
+  int yearDigits = (run == 10 || (run == 12 && len > 12)) ? 2 : 4;
   return parse(p, len, yearDigits, false);
 }
 

@@ -27,7 +27,9 @@ class CDate {
   // empty for a default CDate.
   JString utcTime() const;
   JString generalizedTime() const;
-  // The text form kept by the stores: YYYYMMDDHHMMSSZ.
+  // The text form kept by the stores: YYYYMMDDHHMM (12 characters, to the
+  // minute), whose character order is the time order and which from() reads
+  // back; empty for a default CDate or a year outside 0 to 9999.
   JString asString() const;
 
   // Set from UTCTime text YYMMDDHHMM[SS](Z|+hhmm|-hhmm) (years 50..99 are
@@ -35,7 +37,9 @@ class CDate {
   // 0 on success; 254 leaves the date unchanged.
   short fromUTC(const char* text);
   short fromGeneralizedTime(const char* text);
-  // Any of the forms above, or YYMMDDHHMMSS / YYYYMMDDHHMMSS without a zone.
+  // Any of the forms above, the zone optional, and the stores' form
+  // YYYYMMDDHHMM. Twelve digits alone are that form; followed by a zone they
+  // are a UTCTime with seconds. 0 on success; 254 leaves the date unchanged.
   short from(const JString& text);
 
   bool isSet() const { return m_set; }

@@ -49,10 +49,11 @@ short CDataBlock::set(const void* bytes, unsigned int n, unsigned int offset) {
   if (end > m_room) {
     // The source may lie in our own buffer: keep it alive until copied.
     unsigned char* p = new unsigned char[end]();
-    if (m_length) std::memcpy(p, m_data, m_length);
-    if (n) {
-      if (bytes) std::memcpy(p + offset, bytes, n);
-    }
+    // Only the octets before offset stay; the new storage is zero-filled,
+    // which is what a null source gives.
+    unsigned int keep = m_length < offset ? m_length : offset;
+    if (keep) std::memcpy(p, m_data, keep);
+    if (n && bytes) std::memcpy(p + offset, bytes, n);
     delete[] m_data;
     m_data = p;
     m_room = static_cast<unsigned int>(end);

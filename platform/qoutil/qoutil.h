@@ -1,11 +1,17 @@
 // QOUTIL32 stand-in: strings, octet blocks, dates, hashed identifiers,
-// Base64 over streams and temporary files.
+// Base64 over streams, temporary files, the error objects and the session
+// status, the text filters and the scope holders.
 #pragma once
 
 #include "platform/qoutil/base64.h"
 #include "platform/qoutil/cdate.h"
 #include "platform/qoutil/cryunit.h"
 #include "platform/qoutil/datablock.h"
+#include "platform/qoutil/errors.h"
+#include "platform/qoutil/filteralg.h"
 #include "platform/qoutil/hashid.h"
 #include "platform/qoutil/jstring.h"
+#include "platform/qoutil/scoped.h"
+#include "platform/qoutil/stage.h"
 #include "platform/qoutil/tempfile.h"
+#include "platform/qoutil/threadstatus.h"

@@ -13,7 +13,7 @@ TEST(CDate, TextFormsRoundTrip) {
   EXPECT_EQ(d.year(), 2049);
   EXPECT_EQ(d.fromGeneralizedTime("20500101000000Z"), 0);
   EXPECT_EQ(d.year(), 2050);
-  EXPECT_STREQ(d.asString().c_str(), "20500101000000Z");
+  EXPECT_STREQ(d.asString().c_str(), "205001010000");
   CDate withZone;
   EXPECT_EQ(withZone.fromUTC("0101010100+0100"), 0);
   EXPECT_STREQ(withZone.utcTime().c_str(), "010101000000Z");
@@ -50,8 +50,38 @@ TEST(CDate, AddCompareAndClock) {
   EXPECT_TRUE(CDate() < now);
   EXPECT_TRUE(CDate() == CDate());
   CDate viaFrom;
-  EXPECT_EQ(viaFrom.from(JString("010101000000")), 0);
+  EXPECT_EQ(viaFrom.from(JString("010101000000Z")), 0);
   EXPECT_EQ(viaFrom.from(JString("20010101000000Z")), 0);
   EXPECT_EQ(viaFrom, now);
   EXPECT_EQ(CDate(JString("010101000000Z")), now);
+}
+
+TEST(CDate, StoreTextRoundTripsToTheMinuteAndSortsAsTime) {
+  // In time order; the stores' text must sort the same way as text.
+  const char* times[] = {"00010101000000Z", "19500101000000Z", "19991231235959Z", "20000229120030Z",
+                         "20010630235900Z", "20491231235959Z", "20500101000000Z", "99991231235959Z"};
+  JString previous;
+  for (const char* time : times) {
+    CDate d;
+    ASSERT_EQ(d.fromGeneralizedTime(time), 0) << time;
+    JString text = d.asString();
+    EXPECT_EQ(text.length(), 12u) << time;
+    EXPECT_STREQ(text.c_str(), JString(time).subString(0, 12).c_str());
+    CDate back;
+    ASSERT_EQ(back.from(text), 0) << time;
+    CDate toTheMinute = CDate::fromSeconds(d.seconds() - d.seconds() % 60);
+    EXPECT_EQ(back, toTheMinute) << time;
+    EXPECT_EQ(CDate(text), toTheMinute) << time;
+    if (!previous.isEmpty()) {
+      EXPECT_LT(previous.compareTo(text), 0) << time;
+    }
+    previous = text;
+  }
+  // Twelve digits with a zone are still a UTCTime with seconds.
+  CDate utc;
+  ASSERT_EQ(utc.from(JString("010630235959Z")), 0);
+  EXPECT_STREQ(utc.generalizedTime().c_str(), "20010630235959Z");
+  CDate bad;
+  EXPECT_EQ(bad.from(JString("200102301200")), 254);  // 30 February
+  EXPECT_FALSE(bad.isSet());
 }

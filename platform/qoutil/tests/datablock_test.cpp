@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "platform/qoutil/qoutil.h"
 
 TEST(CDataBlock, NewBlockAndGrowingIndex) {
@@ -60,4 +63,47 @@ TEST(CDataBlock, CopyXorAndUnit) {
   unsigned char* unitBytes = u->bytes;
   EXPECT_EQ(length, 3);
   EXPECT_EQ(unitBytes, copy.data());
+}
+
+TEST(CDataBlock, OperationsTable) {
+  using Bytes = std::vector<unsigned char>;
+  const unsigned char nine = 9;
+  const unsigned char ff[] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+  struct Case {
+    const char* what;
+    Bytes start;
+    std::function<void(CDataBlock&)> op;
+    Bytes expect;
+  };
+  const Case cases[] = {
+      {"set at an offset inside cuts the length", {1, 2, 3, 4, 5}, [&](CDataBlock& b) { b.set(&nine, 1, 1); }, {1, 9}},
+      {"set past the end fills the gap with zeros", {1}, [&](CDataBlock& b) { b.set(&nine, 1, 3); }, {1, 0, 0, 9}},
+      {"set at an offset of a cleared block gives zeros before",
+       {1, 2, 3, 4},
+       [&](CDataBlock& b) {
+         b.clear();
+         b.set(&nine, 1, 2);
+       },
+       {0, 0, 9}},
+      {"a null source gives zeros", {1, 2, 3}, [](CDataBlock& b) { b.set(nullptr, 3, 1); }, {1, 0, 0, 0}},
+      {"setSpace keeps length and bytes", {1, 2}, [](CDataBlock& b) { b.setSpace(64); }, {1, 2}},
+      {"xorWith a longer block keeps the length",
+       {1, 2},
+       [&](CDataBlock& b) { b.xorWith(CDataBlock(ff, 5)); },
+       {0xFE, 0xFD}},
+      {"xorWith an empty block changes nothing", {1, 2}, [](CDataBlock& b) { b.xorWith(CDataBlock()); }, {1, 2}},
+      {"a negative index reads 0 and changes nothing", {1, 2}, [](CDataBlock& b) { EXPECT_EQ(b[-5], 0); }, {1, 2}},
+      {"writing the scratch byte changes nothing", {1, 2}, [](CDataBlock& b) { b[-1] = 7; }, {1, 2}},
+      {"the index at the length adds one byte", {1, 2}, [](CDataBlock& b) { b[2] = 3; }, {1, 2, 3}},
+      {"an index past the length grows with zeros", {1}, [](CDataBlock& b) { EXPECT_EQ(b[3], 0); }, {1, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    CDataBlock b(c.start.data(), static_cast<unsigned int>(c.start.size()));
+    c.op(b);
+    EXPECT_EQ(Bytes(b.data(), b.data() + b.length()), c.expect) << c.what;
+  }
+  CDataBlock spaced;
+  spaced.setSpace(64);
+  EXPECT_EQ(spaced.room(), 64u);
+  EXPECT_EQ(spaced.length(), 0u);
 }

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -46,4 +47,27 @@ TEST(CTempFile, KeepModeAndSecureDelete) {
   EXPECT_EQ(g.secureDelete(), 0);
   EXPECT_FALSE(exists(path));
   EXPECT_FALSE(g.isOpen());
+}
+
+TEST(CTempFile, SecureDeleteOverwritesTheWholeFileBeforeRemovingIt) {
+  CTempFile f(CTempFile::DELETE_ON_RELEASE);
+  ASSERT_TRUE(f.isOpen());
+  std::string path = f.name().c_str();
+  std::string secret(10000, 's');
+  ASSERT_EQ(write(f.fd(), secret.data(), secret.size()), static_cast<ssize_t>(secret.size()));
+  // A second writer makes the file longer than the holder's descriptor wrote.
+  int other = open(path.c_str(), O_WRONLY | O_APPEND);
+  ASSERT_GE(other, 0);
+  ASSERT_EQ(write(other, "tail", 4), 4);
+  close(other);
+  int held = open(path.c_str(), O_RDONLY);
+  ASSERT_GE(held, 0);
+
+  EXPECT_EQ(f.secureDelete(), 0);
+  EXPECT_FALSE(exists(path));
+  std::string seen(secret.size() + 4, 'x');
+  EXPECT_EQ(pread(held, seen.data(), seen.size(), 0), static_cast<ssize_t>(seen.size()));
+  EXPECT_EQ(seen, std::string(seen.size(), '\0'));
+  close(held);
+  EXPECT_EQ(f.secureDelete(), 254);  // nothing left to delete
 }

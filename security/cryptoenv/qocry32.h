@@ -1,0 +1,11 @@
+// QOCRY32: the crypto environment of the security libraries: the algorithm
+// interfaces and the factories that make digests and block paddings.
+#pragma once
+
+#include "security/cryptoenv/blkpadalg.h"
+#include "security/cryptoenv/cryptoenv.h"
+#include "security/cryptoenv/digestalg.h"
+#include "security/cryptoenv/qocryapi.h"
+#include "security/cryptoenv/randgen.h"
+#include "security/cryptoenv/strpadalg.h"
+#include "security/cryptoenv/symalg.h"
