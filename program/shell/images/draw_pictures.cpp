@@ -7,7 +7,9 @@
 // in the red of a focused edit with a pencil writing in it (a page to type
 // in), PAGEINFO an "i" on a blue disc (a page to read). ABOUTPICTURE, 396 x
 // 196, fills the About box's picture frame: the return form beside the
-// program's name on a blue ground.
+// program's name on a blue ground. STOPSIGN, 36 x 37, is the stop sign of
+// the estimate pages that opens their important information: a red octagon
+// with a white rim and "STOP" on the white of the page.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -153,6 +155,32 @@ void DrawAbout(const std::string& file) {
   b.SaveToFile(file);
 }
 
+// ------------------------------------------------------------ the stop sign
+
+constexpr int kStopWidth = 36;
+constexpr int kStopHeight = 37;
+constexpr TColor kStopRed = RGB(200, 16, 24);
+
+// An octagon in the box (l, t, r, b) whose corners are cut by `cut` pixels.
+std::vector<POINT> Octagon(int l, int t, int r, int b, int cut) {
+  return {{l + cut, t}, {r - cut, t}, {r, t + cut}, {r, b - cut},
+          {r - cut, b}, {l + cut, b}, {l, b - cut}, {l, t + cut}};
+}
+
+void DrawStopSign(const std::string& file) {
+  TBitmap b(kStopWidth, kStopHeight);
+  TCanvas* c = b.Canvas();
+  Fill(c, 0, 0, kStopWidth, kStopHeight, clWhite);
+  Shape(c, Octagon(0, 0, kStopWidth - 1, kStopHeight - 1, 10), kOutline, clWhite);
+  Shape(c, Octagon(2, 2, kStopWidth - 3, kStopHeight - 3, 9), kStopRed, kStopRed);
+  c->Font()->SetName("Arial");
+  c->Font()->SetHeight(-11);
+  c->Font()->SetStyle(TFontStyles{fsBold});
+  const SIZE extent = c->TextExtent("STOP");
+  Text(c, (kStopWidth - extent.cx) / 2, (kStopHeight - extent.cy) / 2, "STOP", 11, TFontStyles{fsBold}, clWhite);
+  b.SaveToFile(file);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -165,5 +193,6 @@ int main(int argc, char** argv) {
   Draw(dir + "PAGEDATAENTRY.png", DrawDataEntry);
   Draw(dir + "PAGEINFO.png", DrawInformation);
   DrawAbout(dir + "ABOUTPICTURE.png");
+  DrawStopSign(dir + "STOPSIGN.png");
   return 0;
 }
