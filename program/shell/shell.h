@@ -24,3 +24,4 @@
 #include "program/shell/taxedit.h"
 #include "program/shell/textlbl.h"
 #include "program/shell/typeahead.h"
+#include "program/shell/xreport.h"

@@ -7,12 +7,6 @@
 
 namespace {
 
-// The colours of the "C" directive, numbers 1 to 16.
-constexpr TColor kTagColors[16] = {RGB(0, 0, 0),       RGB(128, 0, 0),   RGB(0, 128, 0),     RGB(128, 128, 0),
-                                   RGB(0, 0, 128),     RGB(128, 0, 128), RGB(0, 128, 128),   RGB(128, 128, 128),
-                                   RGB(192, 192, 192), RGB(255, 0, 0),   RGB(0, 255, 0),     RGB(0, 0, 255),
-                                   RGB(255, 0, 255),   RGB(0, 255, 255), RGB(255, 255, 255), RGB(255, 255, 0)};
-
 // Text inserted by "V" tags may itself hold "V" tags; a line stops inserting
 // after this many, so that a text that names its own tag cannot loop forever.
 constexpr int kMaxInsertions = 64;
@@ -30,6 +24,11 @@ int OptionalNumber(const std::string& d, std::size_t width, int defaultValue) {
 int RoundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 }  // namespace
+
+const TColor TagColors[16] = {RGB(0, 0, 0),       RGB(128, 0, 0),   RGB(0, 128, 0),     RGB(128, 128, 0),
+                              RGB(0, 0, 128),     RGB(128, 0, 128), RGB(0, 128, 128),   RGB(128, 128, 128),
+                              RGB(192, 192, 192), RGB(255, 0, 0),   RGB(0, 255, 0),     RGB(0, 0, 255),
+                              RGB(255, 0, 255),   RGB(0, 255, 255), RGB(255, 255, 255), RGB(255, 255, 0)};
 
 struct TTextLbl::Pass {
   TCanvas* canvas = nullptr;
@@ -232,7 +231,7 @@ bool TTextLbl::Directive(Pass& pass, const std::string& d, std::string& rest, in
       if (!RequiredNumber(d, 2, n)) {
         Beep();
       } else if (n >= 1 && n <= 16) {
-        c->Font()->SetColor(kTagColors[n - 1]);
+        c->Font()->SetColor(TagColors[n - 1]);
       }
       // Numbers outside the table keep the colour.
       break;

@@ -31,6 +31,10 @@ struct THotSpot {
 
 enum TTextLblAlignment { tlaLeft, tlaRight, tlaCenter };
 
+// The colours of the "C" directive, numbers 1 to 16 (the page renderer's
+// colour table begins with them).
+extern const TColor TagColors[16];
+
 class TTextLbl : public TGraphicControl {
  public:
   explicit TTextLbl(TComponent* owner);

@@ -17,37 +17,12 @@
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/tests/canvas_sampler.h"
+#include "platform/vcl/tests/run_program.h"
 #include "platform/win32/win32.h"
 
 namespace {
 
 constexpr const char* kPdfInfo = "/usr/bin/pdfinfo";
-
-// Runs pdfinfo on a file (fork/exec, fixed arguments) and returns what it printed.
-bool RunPdfInfo(const std::string& file, std::string* output) {
-  int fds[2];
-  if (pipe(fds) != 0) return false;
-  const pid_t pid = fork();
-  if (pid < 0) return false;
-  if (pid == 0) {
-    dup2(fds[1], STDOUT_FILENO);
-    const int devnull = open("/dev/null", O_WRONLY);
-    if (devnull >= 0) dup2(devnull, STDERR_FILENO);
-    close(fds[0]);
-    close(fds[1]);
-    char* const argv[] = {const_cast<char*>("pdfinfo"), const_cast<char*>(file.c_str()), nullptr};
-    execv(kPdfInfo, argv);
-    _exit(127);
-  }
-  close(fds[1]);
-  char buf[4096];
-  ssize_t n;
-  while ((n = read(fds[0], buf, sizeof buf)) > 0) output->append(buf, static_cast<std::size_t>(n));
-  close(fds[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 std::string InfoField(const std::string& info, const std::string& field) {
   std::istringstream in(info);
@@ -150,7 +125,7 @@ TEST_F(PrinterTest, EveryOperationOnTwoPdfPages) {
   if (!Exists(kPdfInfo))
     GTEST_SKIP() << kPdfInfo << " is not installed (package poppler-utils): page count not checked";
   std::string info;
-  ASSERT_TRUE(RunPdfInfo(dir_ + "/out.pdf", &info)) << info;
+  ASSERT_TRUE(RunProgram({kPdfInfo, dir_ + "/out.pdf"}, &info)) << info;
   EXPECT_EQ(InfoField(info, "Pages"), "2");
   EXPECT_EQ(InfoField(info, "Title"), "Canvas sampler");
   EXPECT_NE(InfoField(info, "Page size").find("(A4)"), std::string::npos) << info;

@@ -1,0 +1,16 @@
+// morvane_layout: a developer's view of the compiled page layouts (the
+// "SCRIPT" resources linked into the program).
+//
+//   morvane_layout check [NAME...]                 pages, records, slots by type and field, edit slots
+//   morvane_layout render NAME PAGE out.png [--scale S]
+//                                                  a page as the screen draws it, slots as outlined boxes
+//   morvane_layout print NAME out.pdf [PAGE...] [--left MM] [--top MM]
+//                                                  pages printed through the printer (PDF)
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Runs one command (the words after the program's name); returns the exit status.
+int RunLayoutTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
