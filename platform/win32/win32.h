@@ -6,4 +6,5 @@
 #include "platform/win32/winfiles.h"
 #include "platform/win32/winmsg.h"
 #include "platform/win32/winprofile.h"
+#include "platform/win32/winregistry.h"
 #include "platform/win32/wintypes.h"

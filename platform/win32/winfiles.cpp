@@ -14,30 +14,9 @@
 #include <memory>
 #include <sstream>
 
+#include "platform/win32/wincase.h"
+
 namespace {
-
-unsigned char FoldCase(unsigned char c) {
-  if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 32);
-  // Windows-1252 letters with an upper-case partner.
-  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<unsigned char>(c - 32);
-  if (c == 0x9A || c == 0x9C || c == 0x9E) return static_cast<unsigned char>(c - 16);
-  if (c == 0xFF) return 0x9F;
-  return c;
-}
-
-bool SameName(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (FoldCase(static_cast<unsigned char>(a[i])) != FoldCase(static_cast<unsigned char>(b[i]))) return false;
-  }
-  return true;
-}
-
-bool LessName(const std::string& a, const std::string& b) {
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return FoldCase(static_cast<unsigned char>(x)) < FoldCase(static_cast<unsigned char>(y));
-  });
-}
 
 bool Exists(const std::string& path) {
   struct stat st {};
@@ -89,18 +68,7 @@ std::string EnsureFolder(const char* env, const char* xdg, const char* fallback)
     }
     folder = base + "/morvane2001";
   }
-  // Create every missing level with mode 0700.
-  std::string partial;
-  std::size_t pos = 0;
-  while (pos <= folder.size()) {
-    std::size_t next = folder.find('/', pos);
-    if (next == std::string::npos) next = folder.size();
-    partial = folder.substr(0, next);
-    if (!partial.empty() && !Exists(partial)) ::mkdir(partial.c_str(), 0700);
-    pos = next + 1;
-  }
-  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-  return folder;
+  return CreateFolders(folder);
 }
 
 struct Search {
@@ -154,7 +122,7 @@ std::string ResolvePath(const std::string& path) {
       bool found = false;
       if (DIR* d = ::opendir(folder.c_str())) {
         while (dirent* e = ::readdir(d)) {
-          if (SameName(e->d_name, part)) {
+          if (SameText(e->d_name, part)) {
             actual = e->d_name;
             found = true;
             break;
@@ -234,7 +202,7 @@ HANDLE FindFirstFile(const char* pattern, WIN32_FIND_DATA* data) {
       if (MatchOne(name.c_str(), spec.c_str())) names.push_back(name);
     }
     ::closedir(d);
-    std::sort(names.begin(), names.end(), LessName);
+    std::sort(names.begin(), names.end(), LessText);
     for (const auto& n : names) {
       WIN32_FIND_DATA f;
       Fill(folder, n, &f);
@@ -287,6 +255,19 @@ std::string GetCurrentDirectory() {
 BOOL SetCurrentDirectory(const char* path) {
   if (path == nullptr) return 0;
   return ::chdir(ResolvePath(path).c_str()) == 0 ? 1 : 0;
+}
+
+std::string CreateFolders(std::string folder) {
+  std::size_t pos = 0;
+  while (pos <= folder.size()) {
+    std::size_t next = folder.find('/', pos);
+    if (next == std::string::npos) next = folder.size();
+    const std::string partial = folder.substr(0, next);
+    if (!partial.empty() && !Exists(partial)) ::mkdir(partial.c_str(), 0700);
+    pos = next + 1;
+  }
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  return folder;
 }
 
 std::string GetWindowsDirectory() { return EnsureFolder("MORVANE_WINDIR", "XDG_CONFIG_HOME", "/.config"); }

@@ -53,6 +53,10 @@ BOOL PathMatchSpec(const char* name, const char* spec);
 std::string GetCurrentDirectory();
 BOOL SetCurrentDirectory(const char* path);
 
+// Creates every missing level of the folder with mode 0700; gives the folder
+// without trailing slashes.
+std::string CreateFolders(std::string folder);
+
 // The Windows folder: $MORVANE_WINDIR, else $XDG_CONFIG_HOME/morvane2001
 // (default ~/.config/morvane2001); created with mode 0700 when missing.
 std::string GetWindowsDirectory();

@@ -2,23 +2,10 @@
 
 #include <cstdlib>
 
+#include "platform/win32/wincase.h"
 #include "platform/win32/winfiles.h"
 
 namespace {
-
-unsigned char Up(unsigned char c) {
-  if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 32);
-  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<unsigned char>(c - 32);
-  return c;
-}
-
-bool SameText(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (Up(static_cast<unsigned char>(a[i])) != Up(static_cast<unsigned char>(b[i]))) return false;
-  }
-  return true;
-}
 
 std::string Trim(const std::string& s) {
   std::size_t b = 0;

@@ -1,6 +1,7 @@
 // QOSYSTEM32: the system services of the security libraries.
 #pragma once
 
+#include "security/system/configfile.h"
 #include "security/system/critsect.h"
 #include "security/system/logid.h"
 #include "security/system/qoexception.h"

@@ -4,28 +4,18 @@
 #include <fstream>
 #include <string>
 
+#include "platform/win32/tests/windows_folder.h"
 #include "platform/win32/win32.h"
 
 namespace {
 
-class Profile : public ::testing::Test {
+class Profile : public WindowsFolderTest {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/win32iniXXXXXX";
-    ASSERT_NE(::mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-    ::setenv("MORVANE_WINDIR", dir_.c_str(), 1);
-  }
-  void TearDown() override {
-    ::unsetenv("MORVANE_WINDIR");
-    std::system(("rm -rf " + dir_).c_str());
-  }
   std::string Read(const std::string& name) {
     std::string s;
     ReadWholeFile(dir_ + "/" + name, &s);
     return s;
   }
-  std::string dir_;
 };
 
 TEST_F(Profile, ReadsWithWindowsRules) {

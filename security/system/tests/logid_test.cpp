@@ -5,40 +5,9 @@
 #include <vector>
 
 #include "security/system/qosystem32.h"
+#include "security/system/tests/recording_log.h"
 
 namespace {
-
-struct Record {
-  unsigned int module;
-  unsigned int level;
-  unsigned int number;
-  std::string text;
-};
-
-// A process error log that keeps its records in memory and passes the levels
-// it is told to.
-class CRecordingLog : public CErrorLog {
- public:
-  explicit CRecordingLog(std::vector<CLogID> levels) : m_levels(std::move(levels)) { m_Self = this; }
-  ~CRecordingLog() override { m_Self = nullptr; }
-
-  std::vector<Record> records;
-
- protected:
-  int doWillLog(const CLogID&, const CLogID& level) override {
-    for (const CLogID& l : m_levels)
-      if (l == level) return 1;
-    return 0;
-  }
-  int doLog(const CLogID& module, const CLogID& level, unsigned int number, const char* text) override {
-    if (!doWillLog(module, level)) return 0;
-    records.push_back({module.hash(), level.hash(), number, text ? text : "(null)"});
-    return 1;
-  }
-
- private:
-  std::vector<CLogID> m_levels;
-};
 
 class CTestLoggedException : public CLoggedException {
  public:
@@ -139,6 +108,7 @@ TEST(CLogID, TheLibrarysIdentifiersCarryTheirNames) {
       {&CErrorLog::Tracking, "tracking"},
       {&CErrorLog::Exception, "exception"},
       {&CLoggedException::Exception, "CQOException"},
+      {&CRegistryConfig::CurrentModule, "CRegistryConfig"},
   };
   for (const auto& [id, name] : cases) {
     EXPECT_STREQ(id->asString(), name);
