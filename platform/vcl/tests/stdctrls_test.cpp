@@ -263,8 +263,9 @@ TEST_F(StdCtrls, DisabledControlsDrawGreyed) {
     // The text turns grey: its dark pixels go.
     EXPECT_LT(dark(c), enabled - 10);
     // The face of an edit, a memo and a combo box turns the button colour.
-    if (c == edit || c == memo || c == combo)
+    if (c == edit || c == memo || c == combo) {
       EXPECT_EQ(vcltest::Render(c)->Canvas()->Pixel(c->Width() / 2, 4), ColorToRGB(clBtnFace));
+    }
   }
 }
 

@@ -365,8 +365,9 @@ TEST_F(ProgramAtTheDisplay, ANewUserCreatesAReturnSavesItResizesAndCloses) {
         << "waiting for " << about.Waiting();
     ASSERT_EQ(about.Failed(), "");
     EXPECT_TRUE(frame_above_meanwhile);
-    if (!vclfltk_internal::WindowManagerRunning())  // (not yet reliable under one: see above)
+    if (!vclfltk_internal::WindowManagerRunning()) {  // (not yet reliable under one: see above)
       EXPECT_TRUE(PumpUntil([] { return FrameWnd->Active() && vclxinput::HasFocus(vclfltk::WindowOf(FrameWnd)); }));
+    }
     vclxinput::Flush();
     EXPECT_TRUE(vclxinput::IsAbove(vclfltk::WindowOf(FrameWnd), vclfltk::WindowOf(MainForm)));
   }
