@@ -4,3 +4,8 @@
 
 #include "program/validation/fieldcodes.h"
 #include "program/validation/lodgment.h"
+#include "program/validation/messages.h"
+#include "program/validation/predicates.h"
+#include "program/validation/rules.h"
+#include "program/validation/validate.h"
+#include "program/validation/validationlist.h"

@@ -3,19 +3,37 @@
 //   mvtool lodge FIXTURE DIR   fills a new return from the return text FIXTURE
 //                              (program/validation/returntext.h) and writes its
 //                              lodgment file into the folder DIR
+//   mvtool validate [--section NAME] [--trace] FIXTURE
+//                              fills a new return from FIXTURE, validates it as
+//                              it stands (no recalculation first) and prints
+//                              each line of the validation list as
+//                              ScreenID|help|text; --section runs only the rule
+//                              section NAME, --trace puts the rule that added
+//                              the line in front (section:rule|ScreenID|...)
 
 #include <cstdio>
 #include <string>
 
+#include "platform/rtl/classes.h"
 #include "platform/rtl/sysutils.h"
 #include "program/engine/fieldstore.h"
 #include "program/validation/lodgment.h"
 #include "program/validation/returntext.h"
+#include "program/validation/validate.h"
+#include "program/validation/validationlist.h"
 
 namespace {
 
 int Usage() {
-  std::fprintf(stderr, "usage: mvtool lodge FIXTURE DIR\n");
+  std::string sections;
+  for (const std::string& name : RuleSectionNames()) {
+    sections += " " + name;
+  }
+  std::fprintf(stderr,
+               "usage: mvtool lodge FIXTURE DIR\n"
+               "       mvtool validate [--section NAME] [--trace] FIXTURE\n"
+               "sections:%s\n",
+               sections.c_str());
   return 2;
 }
 
@@ -41,11 +59,63 @@ int Lodge(const std::string& fixture, const std::string& folder) {
   return result;
 }
 
+struct ValidateOptions {
+  std::string Section;  // empty: the whole validation
+  bool Trace = false;
+  std::string Fixture;
+};
+
+bool ParseValidateOptions(int argc, char** argv, ValidateOptions& options) {
+  for (int i = 2; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--trace") {
+      options.Trace = true;
+    } else if (arg == "--section" && i + 1 < argc) {
+      options.Section = argv[++i];
+    } else if (arg.rfind("--", 0) == 0 || !options.Fixture.empty()) {
+      return false;
+    } else {
+      options.Fixture = arg;
+    }
+  }
+  return !options.Fixture.empty();
+}
+
+int Validate(const ValidateOptions& options) {
+  NewFieldStore();
+  SetNewReturnDefaults();
+  TStringList lines;
+  ValidationList = &lines;
+  int result = 0;
+  try {
+    LoadReturnText(options.Fixture);
+    if (options.Section.empty()) {
+      ValidateReturn(false);
+    } else {
+      ValidateSection(options.Section);
+    }
+    for (int i = 0; i < lines.Count(); ++i) {
+      const std::string trace = options.Trace ? ValidationLineTrace(i) + "|" : std::string();
+      std::printf("%s%d|%d|%s\n", trace.c_str(), ScreenID[i], HelpContexts[i], lines[i].c_str());
+    }
+  } catch (const Exception& e) {
+    std::fprintf(stderr, "mvtool: %s\n", e.Message().c_str());
+    result = 1;
+  }
+  ValidationList = nullptr;
+  FreeFieldStore();
+  return result;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "lodge") {
     return Lodge(argv[2], argv[3]);
+  }
+  ValidateOptions options;
+  if (argc >= 3 && std::string(argv[1]) == "validate" && ParseValidateOptions(argc, argv, options)) {
+    return Validate(options);
   }
   return Usage();
 }

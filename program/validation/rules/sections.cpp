@@ -1,0 +1,40 @@
+// The parts of the rule sections in the order they run. A rules file that
+// lands puts its body (named above its line) in place of the nil.
+#include "program/validation/rules/sections.h"
+
+#include "program/validation/validate.h"
+
+namespace {
+
+using enum TRuleSection;
+
+constexpr TRulePart ProgramRuleParts[] = {
+    // IdentificationRules
+    {Identification, "identification", nullptr},
+    // IncomeRulesOccupationToDividends
+    {Income, "income", nullptr},
+    // IncomeRulesPartnershipsToForeignIncome
+    {Income, "income", nullptr},
+    // IncomeRulesRentToPaymentSummaries
+    {Income, "income", nullptr},
+    // DeductionRules
+    {Deductions, "deductions", nullptr},
+    // TaxOffsetRules
+    {TaxOffsets, "offsets", nullptr},
+    // MedicareAndAdjustmentRules
+    {MedicareAndAdjustments, "medicare", nullptr},
+    // BusinessItemRules
+    {BusinessItems, "business", nullptr},
+    // ListFieldRules
+    {ListFields, "lists", nullptr},
+    // WorkExpenseWorksheetRules
+    {WorkExpenseWorksheets, "workexpenses", nullptr},
+    // FamilyBenefitClaimAndSpouseRules
+    {FamilyTaxBenefit, "ftb", nullptr},
+    // FamilyBenefitDependantAndProfileRules
+    {FamilyTaxBenefit, "ftb-dependants", nullptr},
+};
+
+}  // namespace
+
+std::span<const TRulePart> RuleParts = ProgramRuleParts;

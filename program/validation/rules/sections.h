@@ -1,0 +1,17 @@
+// The bodies of the rule sections' parts, one rules file each in this folder.
+#pragma once
+
+class TRuleContext;
+
+void IdentificationRules(TRuleContext& c);
+void IncomeRulesOccupationToDividends(TRuleContext& c);
+void IncomeRulesPartnershipsToForeignIncome(TRuleContext& c);
+void IncomeRulesRentToPaymentSummaries(TRuleContext& c);
+void DeductionRules(TRuleContext& c);
+void TaxOffsetRules(TRuleContext& c);
+void MedicareAndAdjustmentRules(TRuleContext& c);
+void BusinessItemRules(TRuleContext& c);
+void ListFieldRules(TRuleContext& c);
+void WorkExpenseWorksheetRules(TRuleContext& c);
+void FamilyBenefitClaimAndSpouseRules(TRuleContext& c);
+void FamilyBenefitDependantAndProfileRules(TRuleContext& c);
