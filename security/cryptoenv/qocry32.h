@@ -1,8 +1,10 @@
-// QOCRY32: the crypto environment of the security libraries: the algorithm
-// interfaces and the factories that make digests and block paddings.
+// QOCRY32: the crypto environment of the security libraries: the
+// environment and its crypto block, the algorithm interfaces, the digests and
+// the factories that make digests and block paddings.
 #pragma once
 
 #include "security/cryptoenv/blkpadalg.h"
+#include "security/cryptoenv/cryptoblock.h"
 #include "security/cryptoenv/cryptoenv.h"
 #include "security/cryptoenv/digestalg.h"
 #include "security/cryptoenv/qocryapi.h"

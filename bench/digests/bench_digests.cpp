@@ -1,0 +1,58 @@
+// Staged MD5 and SHA-1 as the secure-file layer runs them (16 KiB stages
+// through a crypto block of the environment), beside libcrypto's EVP MD5 and
+// SHA-1 fed the same stages, over one 64 MiB buffer. (libcrypto's headers
+// and the ASN.1 classes share type names: the EVP side is in evp_digests.cpp.)
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "bench/digests/evp_digests.h"
+#include "security/cryptoenv/qocry32.h"
+
+namespace {
+
+const std::vector<unsigned char>& buffer() {
+  static const std::vector<unsigned char> data = [] {
+    std::vector<unsigned char> v(kBuffer);
+    for (size_t i = 0; i < v.size(); ++i) v[i] = static_cast<unsigned char>(i * 131 + (i >> 13));
+    return v;
+  }();
+  return data;
+}
+
+// FIRST, NEXT ... LAST: each stage replaces the block's bytes by the next
+// portion, as the security module does with its digest state.
+void staged(benchmark::State& state, const char* name) {
+  const auto& data = buffer();
+  std::unique_ptr<CDigestAlg> alg(CDigestAlg::NewDigestAlg(JString(name)));
+  CCryptoEnv env(JString("BenchEnv"));
+  env.digestAlg(alg.get());
+  for (auto _ : state) {
+    CCryptoBlock block(&env, static_cast<int>(kStage));
+    for (size_t at = 0; at < kBuffer; at += kStage) {
+      block.set(data.data() + at, kStage);
+      const EQO_STAGE stage = at == 0 ? FIRST : at + kStage == kBuffer ? LAST : NEXT;
+      if (block.digest(stage) != 0) {
+        state.SkipWithError("digest stage refused");
+        return;
+      }
+    }
+    benchmark::DoNotOptimize(block.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kBuffer));
+}
+
+void BM_CMD5Alg_Staged16K(benchmark::State& s) { staged(s, "MD5"); }
+void BM_EVP_MD5_Staged16K(benchmark::State& s) { evpStaged(s, "MD5", buffer()); }
+void BM_CSHA1Alg_Staged16K(benchmark::State& s) { staged(s, "SHA-1"); }
+void BM_EVP_SHA1_Staged16K(benchmark::State& s) { evpStaged(s, "SHA1", buffer()); }
+
+BENCHMARK(BM_CMD5Alg_Staged16K)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EVP_MD5_Staged16K)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CSHA1Alg_Staged16K)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EVP_SHA1_Staged16K)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
