@@ -40,6 +40,15 @@ void TInplaceEdit::UpdateContents() {
   SelectAll();
 }
 
+void TInplaceEdit::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  if (button == mbLeft && Enabled() && !Focused() && CanFocus()) {
+    SetFocus();
+    // An exit handler that keeps the focus elsewhere cancels the click.
+    if (!Focused()) return;
+  }
+  TCustomEdit::MouseDown(button, shift, x, y);
+}
+
 void TInplaceEdit::Change() {
   if (!loading_ && grid_ != nullptr) grid_->SetEditText(grid_->Col(), grid_->Row(), Text());
   TCustomEdit::Change();
@@ -224,6 +233,7 @@ void TCustomGrid::SetDefaultColWidth(int width) {
   std::fill(col_widths_.begin(), col_widths_.end(), width);
   UpdateEditor();
   Invalidate();
+  ColWidthsChanged();
 }
 
 void TCustomGrid::SetDefaultRowHeight(int height) {
@@ -243,6 +253,7 @@ void TCustomGrid::SetColWidths(int col, int width) {
   col_widths_[static_cast<std::size_t>(col)] = width;
   UpdateEditor();
   Invalidate();
+  ColWidthsChanged();
 }
 
 int TCustomGrid::RowHeights(int row) const {
@@ -592,7 +603,10 @@ void TCustomGrid::DefaultHandler(TMessage& message) {
 
 void TCustomGrid::KeyDown(WORD& key, TShiftState shift) {
   TCustomControl::KeyDown(key, shift);
-  if (key == 0) return;
+  if (key != 0) MoveByKey(key, shift);
+}
+
+void TCustomGrid::MoveByKey(WORD& key, TShiftState shift) {
   TGridCoord next = current_;
   const int page_rows = VisibleRowCount();
   if (shift.Contains(ssCtrl)) {

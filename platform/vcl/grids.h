@@ -62,6 +62,8 @@ class TInplaceEdit : public TCustomEdit {
   // Reloads the text of the grid's current cell, all selected.
   virtual void UpdateContents();
   UINT DialogCode() const override;
+  // A left click takes the keyboard, as a click in any edit window does.
+  void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
 
  protected:
   friend class TCustomGrid;
@@ -164,6 +166,8 @@ class TCustomGrid : public TCustomControl {
     return true;
   }
   virtual bool CanEditShow() const;
+  // A column's width changed (SetColWidths, SetDefaultColWidth).
+  virtual void ColWidthsChanged() {}
   // Data of the rows follows a row move (the string grid moves its texts).
   virtual void RowMoved(int fromIndex, int toIndex);
   virtual void SizeChanged(int oldColCount, int oldRowCount);
@@ -174,7 +178,11 @@ class TCustomGrid : public TCustomControl {
   void FocusCell(int col, int row, bool moveAnchor);
   void MoveColRow(int col, int row, bool moveAnchor, bool show);
 
+  // The key event (OnKeyDown), then MoveByKey.
   void KeyDown(WORD& key, TShiftState shift) override;
+  // The grid's own handling of a key: the arrows, pages, Home, End, Tab and
+  // F2 move the current cell or the view.
+  void MoveByKey(WORD& key, TShiftState shift);
   void KeyPress(char& key) override;
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void Paint() override;

@@ -20,4 +20,5 @@
 #include "platform/vcl/printers.h"
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/streaming.h"
+#include "platform/vcl/stringtable.h"
 #include "platform/win32/win32.h"

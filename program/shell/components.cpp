@@ -7,6 +7,8 @@
 #include "program/shell/aboutbox.h"
 #include "program/shell/childform.h"
 #include "program/shell/instance.h"
+#include "program/shell/xgrid.h"
+#include "program/shell/xgridtotals.h"
 
 // The names of the data-entry edit's enumerations, as form resources write them.
 VCL_ENUM_NAMES(TNumericType, "ntNone", "ntCurrency", "ntCurrencyCnt", "ntPercentage", "ntDate", "ntSpecial",
@@ -234,6 +236,31 @@ void RegisterWindowComponentClasses() {
   });
 }
 
+// The table grid and its totals row, with their published properties in
+// the order the grid declares them.
+void RegisterGridComponentClasses() {
+  RegisterComponentClass<TXGrid>("TXGrid", "TMyStringGrid", [](TClassBuilder<TXGrid>& b) {
+    b.Bool("RowAutoInc", [](TXGrid* o, bool v) { o->RowAutoInc = v; });
+    b.Custom("FixedFontColor", [](TXGrid* o, const TPropValue& v, TReader& r) { o->FixedFontColor = ColorOf(v, r); });
+    b.Custom("FixedColor", [](TXGrid* o, const TPropValue& v, TReader& r) { o->SetFixedColor(ColorOf(v, r)); });
+    b.Int("TempColCount", [](TXGrid* o, int v) { o->SetTempColCount(v); });
+    b.Int("TitleLines", [](TXGrid* o, int v) { o->SetTitleLines(static_cast<unsigned char>(v)); });
+    b.Custom("Display.Strings", [](TXGrid* o, const TPropValue& v, TReader& r) {
+      TStringList lines;
+      for (const auto& s : r.AsStrings(v)) lines.Add(s);
+      o->SetDisplay(&lines);
+    });
+    b.Bool("ShowColHints", [](TXGrid* o, bool v) { o->ShowColHints = v; });
+    b.Event("OnPicklistDropdown", &TXGrid::OnPicklistDropdown);
+    b.Event("OnElippsisclicked", &TXGrid::OnElippsisclicked);
+    b.Event("OnEnterCell", &TXGrid::OnEnterCell);
+    b.Event("OnExitCell", &TXGrid::OnExitCell);
+  });
+  RegisterComponentClass<TXGridTotals>("TXGridTotals", "TCustomControl", [](TClassBuilder<TXGridTotals>& b) {
+    b.Reference<TXGrid>("XGrid", [](TXGridTotals* o, TXGrid* grid) { o->SetXGrid(grid); });
+  });
+}
+
 }  // namespace
 
 void RegisterShellComponentClasses() {
@@ -241,6 +268,7 @@ void RegisterShellComponentClasses() {
     RegisterChildFormClass();
     RegisterScreenComponentClasses();
     RegisterWindowComponentClasses();
+    RegisterGridComponentClasses();
     return true;
   }();
   (void)done;

@@ -11,6 +11,7 @@
 #include "program/shell/childform.h"
 #include "program/shell/dateedit.h"
 #include "program/shell/taxedit.h"
+#include "program/shell/xgrid.h"
 
 std::int32_t CurrentDepreciationKind = 0;
 
@@ -206,6 +207,15 @@ bool ScreenHasData() {
       if (box->Checked()) return true;
     } else if (auto* cool = dynamic_cast<TCoolCheckRadioBox*>(c)) {
       if (cool->Checked()) return true;
+    } else if (auto* grid = dynamic_cast<TXGrid*>(c)) {
+      // The first data row with text: its cells, each on a line, are shown.
+      for (int r = 1; r < grid->RowCount(); ++r) {
+        std::string row;
+        for (int col = 0; col < grid->ColCount(); ++col) row += grid->Cells(col, r) + "\r\n";
+        if (Trim(row).empty()) continue;
+        ShowMessage(row);
+        return true;
+      }
     }
   }
   return false;

@@ -12,6 +12,7 @@
 #include "program/shell/framewnd.h"
 #include "program/shell/taxedit.h"
 #include "program/shell/textlbl.h"
+#include "program/shell/xgrid.h"
 
 namespace {
 
@@ -61,6 +62,9 @@ void LoadControl(TComponent* c, int id) {
     radio->SetChecked(FieldChecked(id));
   } else if (auto* combo = dynamic_cast<TComboBox*>(c)) {
     combo->SetText(GetFieldStr(id));
+  } else if (auto* grid = dynamic_cast<TXGrid*>(c)) {
+    ListToGrid(grid, GetFieldLst(id));
+    grid->Modified = false;
   } else if (auto* label = dynamic_cast<TLabel*>(c)) {
     label->SetCaption(LabelTextOf(id));
   }
@@ -84,6 +88,13 @@ void SaveControl(TComponent* c, int id) {
       SetFieldUnchecked(id);
   } else if (auto* combo = dynamic_cast<TComboBox*>(c)) {
     SetFieldStr(id, combo->Text(), true);
+  } else if (auto* grid = dynamic_cast<TXGrid*>(c)) {
+    // The list is refilled in place, or made when the field has none; a grid
+    // edited since it was loaded marks the return modified at every save.
+    TStringList* list = GetFieldLst(id);
+    GridToList(grid, list);
+    SetFieldLst(id, list);
+    if (grid->Modified) ReturnModified = true;
   }
   // Labels and every other class are not saved.
 }

@@ -24,4 +24,6 @@
 #include "program/shell/taxedit.h"
 #include "program/shell/textlbl.h"
 #include "program/shell/typeahead.h"
+#include "program/shell/xgrid.h"
+#include "program/shell/xgridtotals.h"
 #include "program/shell/xreport.h"

@@ -1,0 +1,526 @@
+// The table grid driven as a user drives it: keys typed into the focused
+// cell, cells left with Tab, the pick list opened and chosen from, rows
+// added, inserted and deleted, the error boxes answered.
+#include "program/shell/tests/xgrid_test.h"
+
+#include <string>
+#include <vector>
+
+#include "platform/vcl/testing/vcl_testing.h"
+#include "program/engine/fieldstore.h"
+
+namespace {
+
+// Columns of the Parts' own examples.
+const char* const kNumberColumn = "Amount|2|1|10|1502|F|F|2|F|0|99999999||-1|0|F";
+const char* const kStudentColumn = "Student|2|0|1|1663|F|T|1|Y,N|||2|1|2|Y|N|";
+const char* const kReadOnlyName = "Name|0|0|30|0|T|F|0|||||-1|0|";
+const char* const kDateColumn = "Paid|0|2|10|0|F|F|||||-1|0|";
+const char* const kMinusColumn = "Change|1|1|8|0|F|F|0|T|-999|999||-1|0|";
+const char* const kTextColumn = "Note|0|0|10|0|F|F|0||||0|-1|0|";
+
+// A column record in one line, for tables of expectations.
+std::string Describe(const TXGridColumn& c) {
+  std::string set;
+  for (int i = 0; i < 256; ++i)
+    if (c.CharSet.test(static_cast<std::size_t>(i))) set += static_cast<char>(i);
+  std::string list = "-";
+  if (c.PickList) {
+    list.clear();
+    for (const auto& e : *c.PickList) list += e + ";";
+  }
+  return "align " + std::to_string(c.TitleAlignment) + " kind " + std::to_string(c.Kind) + " ro " +
+         std::to_string(c.ReadOnly) + " len " + std::to_string(c.MaxLength) + " hint " + std::to_string(c.HintId) +
+         " case " + std::to_string(c.LetterCase) + " set '" + set + "' dec " + std::to_string(c.Decimals) + " range " +
+         FloatToStr(c.Lowest) + ".." + FloatToStr(c.Highest) + " nototal " + std::to_string(c.NoTotal) + " button " +
+         std::to_string(c.ButtonAllowed) + "/" + std::to_string(c.Button) + " list " + list + " rows " +
+         std::to_string(c.PickListRows) + " protected " + std::to_string(c.Protected);
+}
+
+TEST(XGridColumnTest, DefinitionsBecomeColumnRecords) {
+  struct Case {
+    const char* definition;
+    const char* title;
+    const char* record;
+  };
+  const Case cases[] = {
+      {DefaultColumnDefinition, "Title",
+       "align 0 kind 0 ro 0 len 30 hint 0 case 0 set '' dec 0 range 0..0 nototal 0 button 0/2 list - rows 0 "
+       "protected 0"},
+      {kReadOnlyName, "Name",
+       "align 0 kind 0 ro 1 len 30 hint 0 case 0 set '' dec 0 range 0..0 nototal 0 button 0/2 list - rows 0 "
+       "protected 0"},
+      {kNumberColumn, "Amount",
+       "align 2 kind 1 ro 0 len 10 hint 1502 case 0 set '.0123456789' dec 2 range 0..99999999 nototal 0 button 0/2 "
+       "list - rows 0 protected 0"},
+      {kStudentColumn, "Student",
+       "align 2 kind 0 ro 0 len 1 hint 1663 case 1 set 'NY' dec 0 range 0..0 nototal 0 button 1/0 list Y;N; rows 2 "
+       "protected 0"},
+      {kMinusColumn, "Change",
+       "align 1 kind 1 ro 0 len 8 hint 0 case 0 set '-0123456789' dec 0 range -999..999 nototal 0 button 0/2 list - "
+       "rows 0 protected 0"},
+      // A date column takes at least 10 characters, a business number always 11.
+      {"D|0|2|6", "D",
+       "align 0 kind 2 ro 0 len 10 hint 0 case 0 set '/0123456789' dec 0 range 0..0 nototal 0 "
+       "button 0/2 list - rows 0 protected 0"},
+      {"B|0|3|4|0|F|F|3", "B",
+       "align 0 kind 3 ro 0 len 11 hint 0 case 0 set '0123456789' dec 0 range 0..0 "
+       "nototal 0 button 0/2 list - rows 0 protected 0"},
+      // Ranges, commas as items, the ellipsis, left out of totals, protected.
+      {"T|9|0|5|x|F|T|2|,,a..c,-|||0|2|0|T|T", "T",
+       "align 9 kind 0 ro 0 len 5 hint 0 case 2 set ',-abc' dec 0 range 0..0 nototal 1 button 1/1 list - rows 0 "
+       "protected 1"},
+      // A malformed character set: the record stops there, the rest stays 0.
+      {"Bad|1|0|5|7|T|T|1|ab|||3|1|1|Q|T|T", "Bad",
+       "align 1 kind 0 ro 1 len 5 hint 7 case 1 set '' dec 0 range 0..0 nototal 0 button 0/0 list - rows 0 "
+       "protected 0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.definition);
+    std::string title;
+    const TXGridColumn record = ReadColumnDefinition(c.definition, &title);
+    EXPECT_EQ(title, c.title);
+    EXPECT_EQ(Describe(record), c.record);
+  }
+  try {
+    ParseCharSet("a,bc");
+    ADD_FAILURE() << "a two-character item was taken";
+  } catch (const EInvalidSet& e) {
+    EXPECT_STREQ(e.what(), "Bad character set !");
+  }
+}
+
+class XGridTest : public XGridFixture {
+ protected:
+  void SetUp() override {
+    XGridFixture::SetUp();
+    other = new TEdit(form);
+    other->SetParent(form);
+    other->SetBounds(8, 300, 100, 21);
+    other->TabStop = true;
+    form->Show();
+    other->SetFocus();
+  }
+  TXGrid* MakeGrid(const std::vector<std::string>& display, int cols, int rows = 3) {
+    grid = XGridFixture::MakeGrid(display, cols, rows);
+    return grid;
+  }
+  // The grid takes the focus: the first editable cell of row 1 becomes current.
+  void Focus() {
+    grid->SetFocus();
+    Application->ProcessMessages();
+  }
+  // Types into the current cell and leaves it with Tab.
+  void TypeAndTab(const std::string& keys) {
+    vcltest::Type(keys);
+    vcltest::Press(VK_TAB);
+  }
+  TXGridInplaceEdit* Editor() const { return dynamic_cast<TXGridInplaceEdit*>(grid->InplaceEditor()); }
+  std::vector<std::string> Messages() const {
+    std::vector<std::string> out;
+    for (const auto& r : TDialogScript::Shown("MessageDlg")) out.push_back(r.Text);
+    return out;
+  }
+
+  TEdit* other = nullptr;
+  TXGrid* grid = nullptr;
+};
+
+// ------------------------------------------------------------ column definitions
+
+TEST_F(XGridTest, ColumnsWithoutADisplayLineAreTextColumnsOfThirty) {
+  MakeGrid({kReadOnlyName}, 3);
+  EXPECT_EQ(grid->Cells(0, 0), "Name");
+  EXPECT_EQ(grid->Cells(1, 0), "Title");
+  EXPECT_EQ(grid->Cells(2, 0), "Title");
+  EXPECT_EQ(grid->ColumnKind(2), xkText);
+  // The read-only column has no Tab stop: the grid starts in column 1.
+  EXPECT_FALSE(grid->TabStops(0));
+  Focus();
+  EXPECT_EQ(grid->Col(), 1);
+  EXPECT_EQ(grid->Row(), 1);
+  vcltest::Type(std::string(31, 'a'));
+  EXPECT_EQ(grid->Cells(1, 1), std::string(30, 'a'));
+  EXPECT_EQ(TDialogScript::Beeps(), 1);
+  EXPECT_TRUE(grid->Modified);
+  // Moving into the read-only column passes over it.
+  grid->SetCol(0);
+  EXPECT_EQ(grid->Col(), 1);
+  // A blank passes unfiltered (beyond the length too) and is no edit.
+  grid->Modified = false;
+  Editor()->SetSelStart(30);
+  vcltest::Type(" ");
+  EXPECT_EQ(grid->Cells(1, 1), std::string(30, 'a') + " ");
+  EXPECT_FALSE(grid->Modified);
+}
+
+// ------------------------------------------------------------ numbers
+
+TEST_F(XGridTest, NumberCellsAreCheckedAndWrittenBack) {
+  struct Case {
+    const char* typed;
+    const char* shown;    // the cell after Tab
+    const char* message;  // empty: none, the cell is left
+    int beeps;
+  };
+  const Case cases[] = {
+      {"12.125", "12.12", "", 0},  // the half goes to the even neighbour
+      {"12.135", "12.14", "", 0},
+      {"0", "0.00", "", 0},  // the entered-zero marker
+      {"0.0005", "0.00", "", 0},
+      {"1234567", "1234567.00", "", 0},
+      {"-5", "5.00", "", 1},                                                     // no minus in this column
+      {"1.2.3", "1.23", "", 1},                                                  // one decimal separator
+      {"12345678901", "1234567890", "Value must be between 0 and 99999999", 2},  // ten digits at most
+      {"100000000", "100000000", "Value must be between 0 and 99999999", 1},
+  };
+  MakeGrid({kReadOnlyName, kNumberColumn, kTextColumn}, 3);
+  Focus();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    grid->SetCells(1, 1, "");
+    grid->SetCol(1);
+    TDialogScript::Clear();
+    if (*c.message != '\0') vcltest::AnswerNextDialog(mrOk);
+    TypeAndTab(c.typed);
+    EXPECT_EQ(grid->Cells(1, 1), c.shown);
+    EXPECT_EQ(TDialogScript::Beeps(), c.beeps);
+    if (*c.message != '\0') {
+      EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
+      EXPECT_EQ(grid->Col(), 1) << "the user stays in the cell";
+    } else {
+      EXPECT_TRUE(Messages().empty());
+      EXPECT_EQ(grid->Col(), 2);
+    }
+  }
+}
+
+TEST_F(XGridTest, ATextThatIsNoNumberIsEmptied) {
+  MakeGrid({kMinusColumn, kTextColumn}, 2);
+  Focus();
+  vcltest::AnswerNextDialog(mrOk);
+  TypeAndTab("5-");
+  EXPECT_EQ(Messages(),
+            std::vector<std::string>{"5- is an invalid numeric entry. Please re-enter amount before continuing."});
+  EXPECT_EQ(grid->Cells(0, 1), "");
+  EXPECT_EQ(grid->Col(), 0);
+  // The grid kept the user; a number with its minus is taken.
+  TDialogScript::Clear();
+  TypeAndTab("-999");
+  EXPECT_EQ(grid->Cells(0, 1), "-999");
+  EXPECT_EQ(TDialogScript::Beeps(), 0);
+}
+
+// ------------------------------------------------------------ dates
+
+TEST_F(XGridTest, DatesAndBusinessNumbersAreWrittenInDisplayForm) {
+  struct Case {
+    int col;  // 0 a date, 1 a business number
+    const char* typed;
+    const char* shown;  // empty: refused with the message
+    const char* message;
+  };
+  const char* const bad_date = "Enter date in dd/mm/yyyy format";
+  const char* const bad_abn = "Invalid Australian Business Number (ABN)";
+  const Case cases[] = {
+      {0, "010700", "01/07/2000", ""}, {0, "1/7/00", "01/07/2000", ""}, {0, "31121999", "31/12/1999", ""},
+      {0, "310201", "", bad_date},     {0, "1234567", "", bad_date},    {1, "53004085616", "53 004 085 616", ""},
+      {1, "53004085617", "", bad_abn},
+  };
+  MakeGrid({kDateColumn, "ABN|0|3|11", kTextColumn}, 3);
+  Focus();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    grid->SetCells(c.col, 1, "");
+    grid->SetCol(c.col);
+    TDialogScript::Clear();
+    if (*c.message != '\0') vcltest::AnswerNextDialog(mrOk);
+    TypeAndTab(c.typed);
+    if (*c.message == '\0') {
+      EXPECT_EQ(grid->Cells(c.col, 1), c.shown);
+      EXPECT_EQ(grid->Col(), c.col + 1);
+    } else {
+      EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
+      EXPECT_EQ(grid->Col(), c.col);
+      grid->SetCells(c.col, 1, "");
+    }
+  }
+}
+
+// ------------------------------------------------------------ pick lists
+
+TEST_F(XGridTest, PickListColumnTakesItsEntriesOnly) {
+  MakeGrid({kStudentColumn, kTextColumn}, 2);
+  Focus();
+  vcltest::Type("x");
+  EXPECT_EQ(grid->Cells(0, 1), "");
+  EXPECT_EQ(TDialogScript::Beeps(), 1);
+  vcltest::Type("y");
+  EXPECT_EQ(grid->Cells(0, 1), "Y");
+
+  // The list shows both entries (two rows), the cell's entry selected.
+  vcltest::Press(VK_DOWN, TShiftState{ssAlt});
+  ASSERT_TRUE(Editor()->ListVisible());
+  TPopupListbox* list = Editor()->PickList();
+  EXPECT_EQ(list->Items()->Count(), 2);
+  EXPECT_EQ(list->Height(), 2 * 11 + 4);
+  EXPECT_EQ(list->ItemIndex(), 0);
+  // Escape closes it without a choice.
+  vcltest::Press(VK_ESCAPE);
+  EXPECT_FALSE(Editor()->ListVisible());
+  EXPECT_EQ(grid->Cells(0, 1), "Y");
+  EXPECT_EQ(grid->Col(), 0);
+
+  // A cell that holds anything else is refused on leaving.
+  grid->SetCells(0, 1, "X");
+  vcltest::AnswerNextDialog(mrOk);
+  vcltest::Press(VK_TAB);
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Entry must match one of the picklist entries"});
+  EXPECT_EQ(grid->Col(), 0);
+}
+
+TEST_F(XGridTest, ChoosingFromThePickListMovesOneColumnRight) {
+  MakeGrid({kTextColumn, kStudentColumn}, 2, 2);
+  Focus();
+  grid->SetCol(1);
+  vcltest::Type("y");
+  grid->Modified = false;
+  vcltest::Press(VK_DOWN, TShiftState{ssAlt});
+  vcltest::Press(VK_DOWN);
+  vcltest::Press(VK_RETURN);
+  EXPECT_FALSE(Editor()->ListVisible());
+  EXPECT_EQ(grid->Cells(1, 1), "N");
+  EXPECT_TRUE(grid->Modified);
+  // From the last column of the last row: a new row, its first column.
+  EXPECT_EQ(grid->RowCount(), 3);
+  EXPECT_EQ(grid->Col(), 0);
+  EXPECT_EQ(grid->Row(), 2);
+
+  // A click in the list chooses; a click anywhere else closes it.
+  grid->SetCol(1);
+  vcltest::Press(VK_DOWN, TShiftState{ssAlt});
+  TPopupListbox* list = Editor()->PickList();
+  vcltest::ClickAt(list, 5, 2 + list->ItemHeight() / 2);
+  EXPECT_EQ(grid->Cells(1, 2), "Y");
+  EXPECT_EQ(grid->Row(), 3);
+  grid->SetCol(1);
+  vcltest::Press(VK_DOWN, TShiftState{ssAlt});
+  ASSERT_TRUE(Editor()->ListVisible());
+  vcltest::ClickAt(form, 620, 380);
+  EXPECT_FALSE(Editor()->ListVisible());
+  EXPECT_EQ(grid->Cells(1, 3), "");
+}
+
+TEST_F(XGridTest, PickListSearchesWhatIsTypedAndAskedForEntries) {
+  MakeGrid({"Fruit|0|0|10|0|F|T|0||||4|1|4|Apple|Apricot|Banana|Cherry|", kTextColumn}, 2);
+  int asked = 0;
+  grid->OnPicklistDropdown = TXGriddropdownEvent([&](TObject* sender, int col, int row, TStringList& entries) {
+    ++asked;
+    EXPECT_EQ(col, 0);
+    EXPECT_EQ(row, 1);
+    if (sender == Editor()) entries.Add("Date");  // the list shows what the handler gives
+  });
+  Focus();
+  EXPECT_EQ(asked, 1) << "entering the cell asks with the grid as sender";
+  vcltest::Press(VK_DOWN, TShiftState{ssAlt});
+  EXPECT_EQ(asked, 2);
+  TPopupListbox* list = Editor()->PickList();
+  ASSERT_EQ(list->Items()->Count(), 5);
+  EXPECT_EQ(list->ItemIndex(), 4) << "the last entry that begins with the empty text";
+  vcltest::Type("ap");
+  EXPECT_EQ(list->ItemIndex(), 0);
+  vcltest::Type("r");
+  EXPECT_EQ(list->ItemIndex(), 1);
+  win32clock::Advance(2001);
+  vcltest::Type("b");
+  EXPECT_EQ(list->SearchText(), "b");
+  EXPECT_EQ(list->ItemIndex(), 2);
+  vcltest::Press(VK_BACK);
+  EXPECT_EQ(list->SearchText(), "");
+  vcltest::Press(VK_UP, TShiftState{ssAlt});
+  EXPECT_EQ(grid->Cells(0, 1), "Banana");
+  EXPECT_EQ(grid->Col(), 1);
+}
+
+TEST_F(XGridTest, EllipsisButtonAndCtrlEnterAskForTheCell) {
+  MakeGrid({"Who|0|0|20|0|F|T|0||||0|2|0|", kTextColumn}, 2);
+  std::vector<std::string> clicks;
+  grid->OnElippsisclicked = TXGridCellEvent(
+      [&](TObject*, int col, int row) { clicks.push_back(std::to_string(col) + "," + std::to_string(row)); });
+  Focus();
+  vcltest::Type("ab");
+  vcltest::Press(VK_RETURN, TShiftState{ssCtrl});
+  EXPECT_EQ(grid->Cells(0, 1), "ab");
+  TXGridInplaceEdit* editor = Editor();
+  vcltest::ClickAt(editor, 4, editor->Height() / 2);  // in the text: nothing
+  vcltest::ClickAt(editor, editor->Width() - 6, editor->Height() / 2);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"0,1", "0,1"}));
+}
+
+// ------------------------------------------------------------ rows
+
+TEST_F(XGridTest, CtrlDeleteAsksAndDeletesOnlyWithTwoDataRows) {
+  MakeGrid({kTextColumn}, 1, 2);
+  Focus();
+  vcltest::Type("one");
+  vcltest::Press(VK_DELETE, TShiftState{ssCtrl});
+  EXPECT_TRUE(TDialogScript::Transcript().empty()) << "one data row: nothing";
+  EXPECT_EQ(grid->RowCount(), 2);
+  EXPECT_EQ(grid->Cells(0, 1), "one");
+
+  grid->SetRowCount(3);
+  grid->SetCells(0, 2, "two");
+  vcltest::AnswerNextDialog(mrCancel);
+  vcltest::Press(VK_DELETE, TShiftState{ssCtrl});
+  EXPECT_EQ(grid->RowCount(), 3);
+  grid->Modified = false;
+  vcltest::AnswerNextDialog(mrOk);
+  vcltest::Press(VK_DELETE, TShiftState{ssCtrl});
+  const auto asked = TDialogScript::Shown("MessageDlg");
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[1].Text, "Are you sure you want to delete this row?");
+  EXPECT_EQ(asked[1].Buttons, (std::vector<std::string>{"OK", "Cancel"}));
+  EXPECT_EQ(grid->RowCount(), 2);
+  EXPECT_EQ(grid->Cells(0, 1), "two");
+  EXPECT_TRUE(grid->Modified);
+}
+
+TEST_F(XGridTest, CtrlInsertOpensAnEmptyRowAtTheCurrentRow) {
+  MakeGrid({kTextColumn}, 1, 4);
+  for (int r = 1; r <= 3; ++r) grid->SetCells(0, r, "row " + std::to_string(r));
+  Focus();
+  PostMessage(grid->Handle(), WM_XGRIDSETCELL, 0, 2);
+  Application->ProcessMessages();
+  ASSERT_EQ(grid->Row(), 2);
+  vcltest::Press(VK_INSERT, TShiftState{ssCtrl});
+  ASSERT_EQ(grid->RowCount(), 5);
+  EXPECT_EQ(grid->Cells(0, 1), "row 1");
+  EXPECT_EQ(grid->Cells(0, 2), "");
+  EXPECT_EQ(grid->Cells(0, 3), "row 2");
+  EXPECT_EQ(grid->Cells(0, 4), "row 3");
+}
+
+TEST_F(XGridTest, MovingPastTheLastRowAddsARowOnlyWithRowAutoInc) {
+  for (const bool autoInc : {true, false}) {
+    SCOPED_TRACE(autoInc ? "RowAutoInc" : "no RowAutoInc");
+    MakeGrid({kTextColumn, kTextColumn, kReadOnlyName}, 3, 2);
+    grid->RowAutoInc = autoInc;
+    Focus();
+    grid->SetCol(1);
+    vcltest::Press(VK_TAB);  // from the last editable column of the last row
+    EXPECT_EQ(grid->RowCount(), autoInc ? 3 : 2);
+    EXPECT_EQ(grid->Row(), autoInc ? 2 : 1);
+    EXPECT_EQ(grid->Col(), 0);
+    grid->SetRow(grid->RowCount() - 1);
+    vcltest::Press(VK_DOWN);
+    EXPECT_EQ(grid->RowCount(), autoInc ? 4 : 2);
+    EXPECT_EQ(grid->Row(), grid->RowCount() - 1);
+    other->SetFocus();
+    grid->Free();
+  }
+}
+
+// ------------------------------------------------------------ lock and protect
+
+TEST_F(XGridTest, UnlockRestoresTypingInALockedColumnButNotInAProtectedOne) {
+  MakeGrid({kTextColumn, kTextColumn, kTextColumn}, 3);
+  grid->LockColumn(1);
+  EXPECT_FALSE(grid->TabStops(1));
+  Focus();
+  grid->SetCol(1);
+  EXPECT_EQ(grid->Col(), 2) << "a locked column is passed over";
+  grid->UnlockColumn(1);
+  grid->SetCol(1);
+  EXPECT_EQ(grid->Col(), 1);
+  vcltest::Type("ok");
+  EXPECT_EQ(grid->Cells(1, 1), "ok");
+
+  grid->SetColumnProtected(2, true);
+  EXPECT_TRUE(grid->ColumnProtected(2));
+  grid->UnlockColumn(2);
+  grid->SetCol(2);
+  vcltest::Type("no");
+  vcltest::Press(VK_DELETE);
+  EXPECT_EQ(grid->Cells(2, 1), "");
+  EXPECT_EQ(TDialogScript::Beeps(), 0);
+  EXPECT_FALSE(grid->ColumnProtected(7));
+  EXPECT_EQ(grid->ColumnKind(-1), 0);
+}
+
+TEST_F(XGridTest, AGridWithoutTabStopsEntersACellAfterOneRound) {
+  MakeGrid({kReadOnlyName, kReadOnlyName}, 2);
+  Focus();
+  grid->SetCol(1);
+  EXPECT_EQ(grid->Col(), 1);
+  PostMessage(grid->Handle(), WM_XGRIDCHECKCELL, 0, 1);
+  Application->ProcessMessages();
+  EXPECT_EQ(grid->Col(), 1);
+}
+
+// ------------------------------------------------------------ events and focus
+
+TEST_F(XGridTest, TheExitHandlerDecidesAndMayRedirect) {
+  MakeGrid({kTextColumn, kTextColumn, kTextColumn}, 3);
+  std::vector<std::string> entered;
+  grid->OnEnterCell = TXGridCellEvent(
+      [&](TObject*, int col, int row) { entered.push_back(std::to_string(col) + "," + std::to_string(row)); });
+  bool allow = false;
+  grid->OnExitCell = TXGridExitCellEvent([&](TObject*, int, int, int& acol, int&, bool& leave) {
+    leave = allow;
+    acol = 2;
+  });
+  Focus();
+  EXPECT_EQ(entered, (std::vector<std::string>{"0,1", "0,1"})) << "EnterCell, then the entry steps";
+  vcltest::Press(VK_TAB);
+  EXPECT_EQ(grid->Col(), 0);
+  allow = true;
+  vcltest::Press(VK_TAB);
+  EXPECT_EQ(grid->Col(), 2);
+  // Leaving the grid tests the cell; a cell that fails is emptied.
+  vcltest::Type("kept");
+  allow = false;
+  other->SetFocus();
+  EXPECT_EQ(grid->Cells(2, 1), "");
+  EXPECT_TRUE(other->Focused());
+}
+
+TEST_F(XGridTest, ColumnHintsComeFromTheStringTable) {
+  RegisterStringResource(1502, "Enter the amount received.");
+  MakeGrid({kTextColumn, kNumberColumn}, 2);
+  grid->ShowColHints = true;
+  const int over_col1 = 1 + grid->ColWidths(0) + grid->GridLineWidth() + 5;
+  vcltest::MoveMouse(grid, over_col1, 5);
+  EXPECT_TRUE(grid->ShowHint());
+  EXPECT_EQ(grid->Hint, "Enter the amount received.");
+  vcltest::MoveMouse(grid, 5, 5);
+  EXPECT_EQ(grid->Hint, "") << "an id without a string";
+  vcltest::MoveMouse(grid, 5, grid->RowHeights(0) + 10);
+  EXPECT_FALSE(grid->ShowHint());
+}
+
+TEST_F(XGridTest, ScalingAndTitleLines) {
+  MakeGrid({kTextColumn, kTextColumn, kTextColumn}, 3);
+  grid->SetColWidths(0, 64);
+  grid->SetColWidths(1, -1);
+  grid->SetColWidths(2, 101);
+  grid->SetBounds(8, 10, 300, 120);
+  grid->Font()->SetSize(10);
+  TBitmap measure(1, 1);
+  measure.Canvas()->SetFont(grid->Font());
+  const int w_height = measure.Canvas()->TextHeight("W");
+  grid->SetTitleLines(2);
+  EXPECT_EQ(grid->RowHeights(0), w_height * 2 + 4);
+  grid->ChangeScale(3, 2);
+  EXPECT_EQ(grid->ColWidths(0), 96);
+  EXPECT_EQ(grid->ColWidths(1), -1);
+  EXPECT_EQ(grid->ColWidths(2), 152);
+  EXPECT_EQ(grid->RowHeights(1), 30);
+  EXPECT_EQ(grid->Left(), 8);
+  EXPECT_EQ(grid->Top(), 15);
+  EXPECT_EQ(grid->Width(), 450);
+  EXPECT_EQ(grid->Height(), 180);
+  EXPECT_EQ(grid->Font()->Size(), 15);
+  EXPECT_EQ(grid->RowHeights(0), (3 * w_height / 2 + 4) * 2);
+}
+
+}  // namespace

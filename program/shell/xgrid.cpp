@@ -1,0 +1,649 @@
+#include "program/shell/xgrid.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/forms.h"
+#include "platform/vcl/graphics.h"
+#include "platform/vcl/stringtable.h"
+#include "platform/win32/win32.h"
+#include "program/engine/fieldstore.h"
+#include "program/shell/xgridtotals.h"
+
+const char* const DefaultColumnDefinition = "Title|0|0|30|0|F|F|||||||0|0|F|F|";
+
+namespace {
+
+constexpr std::size_t kLeastItems = 16;  // a definition is padded to this many items
+constexpr int kDropButtonWidth = 16;     // a vertical scroll bar's width
+constexpr int kMaxPickListEntries = 65535;
+
+const char* const kNotInPickList = "Entry must match one of the picklist entries";
+const char* const kBadAbn = "Invalid Australian Business Number (ABN)";
+const char* const kOutOfRange = "Value must be between %g and %g";
+const char* const kBadDate = "Enter date in dd/mm/yyyy format";
+const char* const kNotANumber = " is an invalid numeric entry. Please re-enter amount before continuing.";
+const char* const kBadNumber = "Invalid numeric entry";
+const char* const kDeleteRow = "Are you sure you want to delete this row?";
+
+std::vector<std::string> SplitItems(const std::string& text) {
+  std::vector<std::string> items;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t bar = text.find('|', start);
+    items.push_back(text.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+    if (bar == std::string::npos) return items;
+    start = bar + 1;
+  }
+}
+
+bool IsAllDigits(const std::string& s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool Contains(const std::string& s, char c) { return s.find(c) != std::string::npos; }
+
+// A number in fixed notation with `decimals` decimals and at most
+// `maxLength` significant digits (at least 2, at most 18), as the data-entry
+// edit writes its numbers: a whole part longer than that widens it, so that
+// the text reads back as the same number.
+std::string FixedText(long double value, int maxLength, int decimals) {
+  int precision = std::clamp(maxLength, 2, 18);
+  const long double magnitude = std::fabs(value);
+  if (magnitude >= 1) precision = std::max(precision, std::min(18, static_cast<int>(std::log10(magnitude)) + 1));
+  return FloatToStrF(value, ffFixed, precision, decimals);
+}
+
+}  // namespace
+
+// ------------------------------------------------------------ column records
+
+TCharSet ParseCharSet(const std::string& text) {
+  TCharSet set;
+  std::string rest = text;
+  while (!rest.empty()) {
+    std::size_t n = rest.find(',') + 1;  // 1-based; 0 when there is none
+    if (n == 1) n = rest.size() >= 3 && rest[1] == '.' && rest[2] == '.' ? 5 : 2;
+    std::string item;
+    if (n != 0) {
+      item = rest.substr(0, n - 1);
+      rest = n < rest.size() ? rest.substr(n) : std::string();
+    } else {
+      item.swap(rest);
+    }
+    if (item.size() == 1) {
+      set.set(static_cast<unsigned char>(item[0]));
+    } else if (item.size() == 4) {
+      for (int c = static_cast<unsigned char>(item[0]); c <= static_cast<unsigned char>(item[3]); ++c)
+        set.set(static_cast<std::size_t>(c));
+    } else {
+      throw EInvalidSet("Bad character set !");
+    }
+  }
+  return set;
+}
+
+TXGridColumn ReadColumnDefinition(const std::string& definition, std::string* title) {
+  std::vector<std::string> items = SplitItems(definition);
+  if (items.size() < kLeastItems) items.resize(kLeastItems);
+  auto item = [&items](int i) { return i >= 0 && i < static_cast<int>(items.size()) ? items[i] : std::string(); };
+  auto number = [&item](int i) { return StrToIntDef(item(i), 0); };
+  auto flag = [&item](int i) { return item(i) == "T"; };
+  if (title != nullptr) *title = item(0);
+
+  // The fields in record order: a malformed character set stops the filling
+  // there, and the fields after it stay 0.
+  TXGridColumn r;
+  r.TitleAlignment = static_cast<unsigned char>(number(1));
+  r.Kind = static_cast<unsigned char>(number(2));
+  r.ReadOnly = flag(5);
+  r.MaxLength = static_cast<unsigned char>(number(3));
+  if (r.Kind == xkDate) r.MaxLength = std::max<unsigned char>(r.MaxLength, 10);
+  if (r.Kind == xkBusinessNumber) r.MaxLength = 11;
+  r.HintId = number(4);
+  try {
+    switch (r.Kind) {
+      case xkText:
+        r.LetterCase = static_cast<unsigned char>(number(7));
+        r.CharSet = ParseCharSet(item(8));
+        break;
+      case xkNumber:
+        r.CharSet = DigitChars();
+        if (flag(8)) r.CharSet.set('-');
+        r.Decimals = static_cast<unsigned char>(number(7));
+        if (r.Decimals > 0) r.CharSet.set(static_cast<unsigned char>(DecimalSeparator));
+        r.Highest = number(10);
+        r.Lowest = number(9);
+        break;
+      case xkDate:
+        r.CharSet = DigitChars();
+        r.CharSet.set(static_cast<unsigned char>(DateSeparator));
+        break;
+      case xkBusinessNumber:
+        r.CharSet = DigitChars();
+        break;
+      default:
+        break;
+    }
+    const int count = std::clamp(number(13), 0, kMaxPickListEntries);
+    r.NoTotal = flag(14 + count);
+    r.ButtonAllowed = flag(6);
+    if (count > 0) {
+      r.PickList.emplace();
+      for (int i = 0; i < count; ++i) r.PickList->push_back(item(14 + i));
+    }
+    r.PickListRows = number(11);
+    const int button = number(12);
+    r.Button = button == 1 ? xbPickList : button == 2 ? xbEllipsis : xbNone;
+    r.Protected = flag(15 + count);
+  } catch (const EInvalidSet&) {
+    // Left as it stands: the rest of the record is 0.
+  }
+  return r;
+}
+
+// ------------------------------------------------------------------ creation
+
+TXGrid::TXGrid(TComponent* owner) : TMyStringGrid(owner), display_(std::make_unique<TStringList>()) {
+  SetFixedCols(0);
+  TGridOptions options = Options();
+  options.Include(goEditing).Include(goTabs).Include(goAlwaysShowEditor).Exclude(goRangeSelect);
+  SetOptions(options);
+  SetRowCount(5);
+  SetDefaultRowHeight(20);
+  BuildColumnRecords();
+}
+
+TXGrid::~TXGrid() = default;
+
+void TXGrid::Loaded() {
+  TMyStringGrid::Loaded();
+  BuildColumnRecords();
+  ShowColHints = ParentShowHint();
+  SetOptions(Options() - TGridOptions{goRangeSelect});
+}
+
+void TXGrid::BuildColumnRecords() {
+  columns_.assign(static_cast<std::size_t>(ColCount()), TXGridColumn{});
+  for (int c = 0; c < ColCount(); ++c) {
+    const std::string definition = c < display_->Count() ? display_->Strings(c) : DefaultColumnDefinition;
+    std::string title;
+    columns_[static_cast<std::size_t>(c)] = ReadColumnDefinition(definition, &title);
+    SetCells(c, 0, title);
+    SetTabStops(c, !columns_[static_cast<std::size_t>(c)].ReadOnly);
+  }
+  FindLastTabColumn();
+  current_ = Column(Col());
+}
+
+const TXGridColumn& TXGrid::Column(int col) const {
+  static const TXGridColumn none;
+  if (col < 0 || col >= static_cast<int>(columns_.size())) return none;
+  return columns_[static_cast<std::size_t>(col)];
+}
+
+void TXGrid::FindLastTabColumn() {
+  last_tab_col_ = -1;
+  for (int c = 0; c < ColCount(); ++c)
+    if (TabStops(c)) last_tab_col_ = c;
+}
+
+// ---------------------------------------------------------------- properties
+
+void TXGrid::SetFixedColor(TColor color) {
+  fixed_color_ = color;
+  Invalidate();
+}
+
+void TXGrid::SetTempColCount(int count) {
+  if (count > 0) temp_col_count_ = count;
+}
+
+int TXGrid::TextHeightW() const {
+  TBitmap measure(1, 1);
+  measure.Canvas()->SetFont(Font());
+  return measure.Canvas()->TextHeight("W");
+}
+
+void TXGrid::SetTitleLines(unsigned char lines) {
+  title_lines_ = lines;
+  SetRowHeights(0, TextHeightW() * lines + 4);
+  Invalidate();
+}
+
+// ------------------------------------------------------------------- columns
+
+void TXGrid::LockColumn(int col) {
+  if (col < 0 || col >= ColCount()) return;
+  if (col < static_cast<int>(columns_.size())) columns_[static_cast<std::size_t>(col)].ReadOnly = true;
+  SetTabStops(col, false);
+  FindLastTabColumn();
+}
+
+void TXGrid::UnlockColumn(int col) {
+  if (col < 0 || col >= ColCount()) return;
+  if (col < static_cast<int>(columns_.size())) columns_[static_cast<std::size_t>(col)].ReadOnly = false;
+  SetTabStops(col, true);
+  FindLastTabColumn();
+}
+
+void TXGrid::SetColumnProtected(int col, bool value) {
+  if (col >= 0 && col < static_cast<int>(columns_.size())) columns_[static_cast<std::size_t>(col)].Protected = value;
+}
+
+bool TXGrid::ColumnProtected(int col) const { return Column(col).Protected; }
+int TXGrid::ColumnKind(int col) const { return Column(col).Kind; }
+bool TXGrid::ColumnNoTotal(int col) const { return Column(col).NoTotal; }
+
+// ---------------------------------------------------------------------- rows
+
+void TXGrid::DeleteRow(int row) {
+  TMyStringGrid::DeleteRow(row);
+  UpdateTotals();
+}
+
+// ------------------------------------------------------------ entering cells
+
+void TXGrid::EnterCell(int col, int row) {
+  if (OnEnterCell) OnEnterCell(this, col, row);
+  current_ = Column(col);
+  StripCell(col, row);
+  FocusCell(col, row, true);
+}
+
+bool TXGrid::SelectCell(int& col, int& row) {
+  if (!EnterSteps(col, row, !skip_check_)) return false;
+  return TMyStringGrid::SelectCell(col, row);
+}
+
+bool TXGrid::EnterSteps(int& col, int& row, bool testLeaving) {
+  if (testLeaving) {
+    current_ = Column(Col());
+    int target_col = col;
+    int target_row = row;
+    if (!TestCell(Col(), Row(), target_col, target_row, true)) return false;
+    col = target_col;
+    row = target_row;
+  }
+  skip_check_ = false;
+  if (OnEnterCell) OnEnterCell(this, col, row);
+  // Columns without a Tab stop are passed over, from the last column on to
+  // the first; a grid without any stops after one round.
+  for (int n = 0; n < ColCount() && !TabStops(col); ++n) col = col + 1 < ColCount() ? col + 1 : FixedCols();
+  current_ = Column(col);
+  if (OnPicklistDropdown && current_.PickList && current_.Button == xbPickList) AskPickList(this, col, row);
+  StripCell(col, row);
+  return true;
+}
+
+void TXGrid::StripCell(int col, int row) {
+  if (current_.CharSet.none()) return;
+  const std::string cell = Cells(col, row);
+  const std::string stripped = FilterChars(cell, current_.CharSet);
+  if (stripped != cell) SetCells(col, row, stripped);
+}
+
+void TXGrid::AskPickList(TObject* sender, int col, int row) {
+  TStringList entries;
+  if (const auto& list = Column(col).PickList)
+    for (const auto& e : *list) entries.Add(e);
+  OnPicklistDropdown(sender, col, row, entries);
+  std::vector<std::string> now;
+  for (int i = 0; i < entries.Count(); ++i) now.push_back(entries.Strings(i));
+  if (col >= 0 && col < static_cast<int>(columns_.size())) columns_[static_cast<std::size_t>(col)].PickList = now;
+  current_.PickList = std::move(now);
+}
+
+// ------------------------------------------------------------ leaving cells
+
+void TXGrid::Refuse(const std::string& message) {
+  Beep();
+  MessageDlg(message, mtError, TMsgDlgButtons{mbOK}, 0);
+}
+
+bool TXGrid::TestCell(int col, int row, int& targetCol, int& targetRow, bool takeFocus) {
+  const std::string cell = Cells(col, row);
+  if (current_.Button == xbPickList && !cell.empty() && current_.PickList) {
+    const auto& entries = *current_.PickList;
+    const bool listed = std::any_of(entries.begin(), entries.end(),
+                                    [&](const std::string& e) { return e.substr(0, current_.MaxLength) == cell; });
+    if (!listed) {
+      Refuse(kNotInPickList);
+      return false;
+    }
+  }
+  if (!cell.empty()) {
+    switch (current_.Kind) {
+      case xkBusinessNumber:
+        if (!IsValidAbn(cell)) {
+          Refuse(kBadAbn);
+          return false;
+        }
+        SetCells(col, row, FormatAbn(cell));
+        break;
+      case xkNumber:
+        if (!TestNumber(col, row, takeFocus)) return false;
+        break;
+      case xkDate:
+        if (!TestDate(col, row)) return false;
+        break;
+      default:
+        break;
+    }
+  }
+  bool leave = true;
+  if (OnExitCell) OnExitCell(this, col, row, targetCol, targetRow, leave);
+  return leave;
+}
+
+bool TXGrid::TestNumber(int col, int row, bool takeFocus) {
+  const std::string cell = Cells(col, row);
+  const bool ranged = current_.Lowest != current_.Highest;
+  auto in_range = [&](long double v) { return !ranged || (v >= current_.Lowest && v <= current_.Highest); };
+  if (!in_range(StrToRealDef(cell, 0))) {
+    Refuse(Format(kOutOfRange, {current_.Lowest, current_.Highest}));
+    return false;
+  }
+  const std::string reduced = FilterChars(cell, current_.CharSet);
+  long double value = 0;
+  if (!reduced.empty() && !TextToFloat(reduced, value)) {
+    Refuse(cell + kNotANumber);
+    SetCells(col, row, "");
+    if (takeFocus && CanFocus()) SetFocus();
+    return false;
+  }
+  if (std::fabs(value) <= EnteredZero) value = EnteredZero;
+  if (!in_range(value)) {
+    Refuse(kBadNumber);
+    return false;
+  }
+  number_value_ = value;
+  WriteNumberBack(col, row);
+  return true;
+}
+
+void TXGrid::WriteNumberBack(int col, int row) {
+  long double v = number_value_;
+  if (current_.Decimals > 0 && std::fabs(v) > EnteredZero) {
+    // The whole part kept, the fraction rounded to the decimals (halves to even).
+    const long double scale = std::pow(10.0L, static_cast<long double>(current_.Decimals));
+    const long double whole = std::trunc(v);
+    const long double rounded = whole + std::nearbyint((v - whole) * scale) / scale;
+    if (std::isfinite(rounded)) v = rounded;
+  }
+  number_value_ = v;
+  SetCells(col, row, std::fabs(v) < EnteredZero ? std::string() : FixedText(v, current_.MaxLength, current_.Decimals));
+}
+
+bool TXGrid::TestDate(int col, int row) {
+  ShortDateFormat = "dd/mm/yyyy";
+  std::string text = Cells(col, row);
+  if (IsAllDigits(text) && (text.size() == 6 || text.size() == 8)) {
+    text = text.substr(0, 2) + DateSeparator + text.substr(2, 2) + DateSeparator + text.substr(4);
+    SetCells(col, row, text);
+  }
+  TDateTime date = 0;
+  if (!TryStrToDate(text, date)) {
+    Refuse(kBadDate);
+    return false;
+  }
+  SetCells(col, row, date <= 0.01 ? std::string() : DateToStr(date));
+  return true;
+}
+
+// --------------------------------------------------------------------- focus
+
+void TXGrid::DoEnter() {
+  skip_check_ = true;
+  for (int c = 0; c < ColCount(); ++c) {
+    if (!TabStops(c)) continue;
+    PostMessage(Handle(), WM_XGRIDENTERCELL, static_cast<WPARAM>(c), 1);
+    break;
+  }
+  TMyStringGrid::DoEnter();
+}
+
+void TXGrid::DoExit() {
+  // The cell is tested as it is left; a cell that fails is emptied, and the
+  // focus goes where it was going.
+  current_ = Column(Col());
+  int nowhere_col = 0;
+  int nowhere_row = 0;
+  if (!TestCell(Col(), Row(), nowhere_col, nowhere_row, false)) SetCells(Col(), Row(), "");
+  TMyStringGrid::DoExit();
+}
+
+void TXGrid::DefaultHandler(TMessage& message) {
+  const int col = static_cast<int>(message.WParam);
+  const int row = static_cast<int>(message.LParam);
+  const bool inside = col >= 0 && col < ColCount() && row >= 0 && row < RowCount();
+  switch (message.Msg) {
+    case WM_XGRIDENTERCELL:
+      if (inside) EnterCell(col, row);
+      return;
+    case WM_XGRIDSETCELL:
+      if (inside) FocusCell(col, row, true);
+      return;
+    case WM_XGRIDCHECKCELL: {
+      int c = col;
+      int r = row;
+      EnterSteps(c, r, !skip_check_);
+      return;
+    }
+    default:
+      TMyStringGrid::DefaultHandler(message);
+  }
+}
+
+// ---------------------------------------------------------------------- keys
+
+bool TXGrid::CanEditModify() {
+  const TXGridColumn& c = Column(Col());
+  return !c.ReadOnly && !c.Protected;
+}
+
+void TXGrid::KeyPress(char& key) {
+  current_ = Column(Col());
+  const unsigned char c = static_cast<unsigned char>(key);
+  if (c == 0) return;
+  if (current_.ReadOnly || current_.Protected) {
+    key = 0;
+    return;
+  }
+  if (c > 32) {
+    const std::string text = Cells(Col(), Row());
+    int allowance = 0;
+    if (current_.Kind == xkNumber && Contains(text, DecimalSeparator)) ++allowance;
+    if (Contains(text, '-')) ++allowance;
+    const bool selected = InplaceEditor() != nullptr && InplaceEditor()->SelLength() > 0;
+    bool take = static_cast<int>(text.size()) < current_.MaxLength + allowance || selected;
+    switch (current_.Kind) {
+      case xkNumber:
+        take = take && current_.CharSet.test(c) && !((key == '-' || key == DecimalSeparator) && Contains(text, key));
+        break;
+      case xkDate:
+        take = take && current_.CharSet.test(c);
+        break;
+      default: {
+        if (current_.LetterCase == 1) key = AnsiUpperCase(std::string(1, key))[0];
+        if (current_.LetterCase == 2) key = AnsiLowerCase(std::string(1, key))[0];
+        const unsigned char cased = static_cast<unsigned char>(key);
+        take = take && (current_.CharSet.none() || current_.CharSet.test(cased));
+        break;
+      }
+    }
+    if (!take) {
+      Beep();
+      key = 0;
+      return;
+    }
+    Modified = true;
+  }
+  TMyStringGrid::KeyPress(key);
+}
+
+void TXGrid::KeyDown(WORD& key, TShiftState shift) {
+  TWinControl::KeyDown(key, shift);  // the page's handler first
+  if (key == 0) return;
+  const bool last_row = Row() == RowCount() - 1;
+  const bool tab_out = key == VK_TAB && !shift.Contains(ssShift) && Col() == last_tab_col_;
+  const bool down_out = key == VK_DOWN && !shift.Contains(ssAlt);
+  if (RowAutoInc && last_row && (tab_out || down_out)) SetRowCount(RowCount() + 1);
+  if (key == VK_BACK || key == VK_INSERT) Modified = true;
+  const bool alt_arrow = (key == VK_UP || key == VK_DOWN) && shift.Contains(ssAlt);
+  const bool ctrl_delete = key == VK_DELETE && shift.Contains(ssCtrl);
+  if (alt_arrow || ctrl_delete) return;
+  MoveByKey(key, shift);
+}
+
+void TXGrid::KeyUp(WORD& key, TShiftState shift) {
+  TWinControl::KeyUp(key, shift);  // the page's handler first
+  if (key == 0) return;
+  if (shift.Contains(ssCtrl) && key == VK_INSERT) {
+    InsertRow(Row());
+  } else if (shift.Contains(ssCtrl) && key == VK_DELETE && RowCount() > 2) {
+    Beep();
+    if (MessageDlg(kDeleteRow, mtConfirmation, mbOKCancel, 0) == mrOk) {
+      DeleteRow(Row());
+      Modified = true;
+    }
+  }
+  const TXGridColumn& column = Column(Col());
+  if (column.ButtonAllowed)
+    if (auto* editor = dynamic_cast<TXGridInplaceEdit*>(InplaceEditor())) editor->DropDownKeys(key, shift);
+  if (Column(Col()).Kind == xkNumber && totals_ != nullptr) totals_->RewriteColumnTotal(Col());
+}
+
+TInplaceEdit* TXGrid::CreateEditor() { return new TXGridInplaceEdit(this); }
+
+// ---------------------------------------------------------------- pick lists
+
+void TXGrid::ChooseEntry(const std::string& entry) {
+  if (!CanEditModify()) return;
+  SetCells(Col(), Row(), entry.substr(0, Column(Col()).MaxLength));
+  Modified = true;
+  // One column right, or from the last column to the first of the next row.
+  if (Col() < ColCount() - 1) {
+    SetCol(Col() + 1);
+    return;
+  }
+  if (Row() == RowCount() - 1) SetRowCount(RowCount() + 1);
+  FocusCell(FixedCols(), Row() + 1, true);
+}
+
+void TXGrid::ElippsisClicked() {
+  if (OnElippsisclicked) OnElippsisclicked(this, Col(), Row());
+}
+
+// --------------------------------------------------------------------- hints
+
+void TXGrid::MouseMove(TShiftState shift, int x, int y) {
+  TMyStringGrid::MouseMove(shift, x, y);
+  if (!ShowColHints) return;
+  if (y >= RowHeights(0) + GridLineWidth()) {
+    SetShowHint(false);
+    return;
+  }
+  SetShowHint(true);
+  // Columns from the leftmost one shown, each its width and a grid line, from x = 1.
+  int left = 1;
+  for (int c = LeftCol(); c < ColCount(); ++c) {
+    const int right = left + ColWidths(c) + GridLineWidth();
+    if (x < right) {
+      const int id = Column(c).HintId;
+      if (id != last_hint_) {
+        last_hint_ = id;
+        Hint = LoadStr(id);
+        Application->CancelHint();
+      }
+      return;
+    }
+    left = right;
+  }
+}
+
+// ------------------------------------------------------------------ painting
+
+void TXGrid::Paint() {
+  UpdateTotals();
+  TMyStringGrid::Paint();
+}
+
+void TXGrid::DrawCell(int col, int row, RECT rect, TGridDrawState state) {
+  TCanvas* c = Canvas();
+  const TXGridColumn& column = Column(col);
+  if (row == 0) {
+    // The titles lie on the button face, whatever FixedColor holds.
+    c->Brush()->SetStyle(bsSolid);
+    c->Brush()->SetColor(clBtnFace);
+    c->FillRect(rect);
+    c->Font()->SetColor(FixedFontColor);
+    c->Brush()->SetStyle(bsClear);
+    UINT align = DT_LEFT;
+    if (column.TitleAlignment == 1) align = DT_RIGHT;
+    if (column.TitleAlignment == 2) align = DT_CENTER;
+    RECT r{rect.left + 4, rect.top + 2, rect.right - 4, rect.bottom - 2};
+    c->DrawText(Cells(col, row), r, align | DT_WORDBREAK | DT_NOPREFIX);
+  } else {
+    // The cell lies filled with the brush of its state; the text is centred
+    // in height, a number ends 3 pixels before the right edge.
+    const std::string text = Cells(col, row);
+    const bool number = column.Kind == xkNumber;
+    RECT r{rect.left + 3, rect.top, number ? rect.right - 3 : rect.right, rect.bottom};
+    const UINT format = (number ? DT_RIGHT : DT_LEFT) | DT_WORDBREAK | DT_NOPREFIX;
+    RECT measure = r;
+    const int height = text.empty() ? 0 : c->DrawText(text, measure, format | DT_CALCRECT);
+    r.top += (static_cast<int>(rect.bottom - rect.top) - height) / 2;
+    c->Brush()->SetStyle(bsClear);
+    c->DrawText(text, r, format);
+    if (column.ButtonAllowed) {
+      const RECT button{rect.right - kDropButtonWidth, rect.top, rect.right, rect.bottom};
+      TXGridInplaceEdit::DrawDropButton(c, button, false, false);
+    }
+  }
+  TCustomGrid::DrawCell(col, row, rect, state);
+}
+
+// ------------------------------------------------------------ the totals row
+
+void TXGrid::UpdateTotals() {
+  if (totals_ == nullptr) return;
+  totals_->Place();
+  totals_->Invalidate();
+}
+
+void TXGrid::SetBounds(int left, int top, int width, int height) {
+  TMyStringGrid::SetBounds(left, top, width, height);
+  UpdateTotals();
+}
+
+void TXGrid::SetVisible(bool visible) {
+  TMyStringGrid::SetVisible(visible);
+  if (totals_ != nullptr) totals_->SetVisible(visible);
+}
+
+void TXGrid::TopLeftChanged() {
+  TMyStringGrid::TopLeftChanged();
+  UpdateTotals();
+}
+
+void TXGrid::ColWidthsChanged() { UpdateTotals(); }
+
+void TXGrid::Notification(TComponent* component, TOperation operation) {
+  TMyStringGrid::Notification(component, operation);
+  if (operation == opRemove && component == totals_) totals_ = nullptr;
+}
+
+// ------------------------------------------------------------------- scaling
+
+void TXGrid::ChangeScale(int m, int d) {
+  if (m == d) return;
+  const int w_height = TextHeightW();
+  for (int c = 0; c < ColCount(); ++c)
+    if (ColWidths(c) != -1) SetColWidths(c, MulDiv(ColWidths(c), m, d));
+  SetDefaultRowHeight(MulDiv(DefaultRowHeight(), m, d));
+  SetBounds(Left(), MulDiv(Top(), m, d), MulDiv(Width(), m, d), MulDiv(Height(), m, d));
+  Font()->SetSize(MulDiv(Font()->Size(), m, d));
+  SetRowHeights(0, (m * w_height / d + 4) * title_lines_);
+}

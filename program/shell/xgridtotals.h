@@ -1,0 +1,35 @@
+// The totals row under a table grid: the total of every number column that
+// is not left out of the totals, written under its column. The link with the
+// grid is held on both sides; the row shows exactly when its grid does, and
+// the grid asks it to repaint when the grid paints, moves, scrolls, changes
+// its column widths, deletes a row or loads a list.
+#pragma once
+
+#include "platform/vcl/controls.h"
+
+class TXGrid;
+
+class TXGridTotals : public TCustomControl {
+ public:
+  explicit TXGridTotals(TComponent* owner);
+  ~TXGridTotals() override;
+  TXGrid* XGrid() const { return grid_; }
+  void SetXGrid(TXGrid* grid);
+  // Lies under its grid: one pixel further left, one below, two wider, and
+  // as high as a row of the grid and two pixels.
+  void Place();
+  // The total of one column is written again (after a key in that column).
+  void RewriteColumnTotal(int col);
+  // A linked row keeps to its grid rather than scaling its own bounds.
+  void ChangeScale(int m, int d) override;
+
+ protected:
+  void Paint() override;
+  void Notification(TComponent* component, TOperation operation) override;
+
+ private:
+  // Writes a column's total in its box; true when the box reaches the right
+  // end of the row.
+  bool DrawTotal(TCanvas* canvas, int col, int left, int right);
+  TXGrid* grid_ = nullptr;
+};
