@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/win32/winclock.h"
+#include "platform/win32/wineventlog.h"
 #include "platform/win32/winfiles.h"
 #include "platform/win32/winmsg.h"
 #include "platform/win32/winprofile.h"

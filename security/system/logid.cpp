@@ -26,35 +26,3 @@ void CLogID::write(std::ostream& out) const {
                          static_cast<char>((h >> 16) & 0xFF), static_cast<char>((h >> 24) & 0xFF)};
   out.write(bytes, sizeof bytes);
 }
-
-const CLogID CErrorLog::Startup("startup");
-const CLogID CErrorLog::Fatal("fatal");
-const CLogID CErrorLog::Warning("warning");
-const CLogID CErrorLog::Bug("bug");
-const CLogID CErrorLog::Information("information");
-const CLogID CErrorLog::Diagnostic("diagnostic");
-const CLogID CErrorLog::Constructor("constructor");
-const CLogID CErrorLog::Destructor("destructor");
-const CLogID CErrorLog::Tracking("tracking");
-const CLogID CErrorLog::Exception("exception");
-
-CErrorLog* CErrorLog::m_Self = nullptr;
-
-CErrorLog::~CErrorLog() = default;
-
-int CErrorLog::Log(const CLogID& module, const CLogID& level, unsigned int number, const char* text) {
-  if (!m_Self) return 0;
-  return m_Self->doLog(module, level, number, text);
-}
-
-int CErrorLog::Log(const CLogID& module, const CLogID& level, unsigned int number, std::ostringstream& text) {
-  text << '\0';
-  if (!m_Self) return 0;
-  const std::string buffer = text.str();
-  return m_Self->doLog(module, level, number, buffer.c_str());
-}
-
-int CErrorLog::WillLog(const CLogID& module, const CLogID& level) {
-  if (!m_Self) return 0;
-  return m_Self->doWillLog(module, level);
-}

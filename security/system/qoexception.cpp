@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "security/system/errorlog.h"
+
 namespace {
 
 char* copyText(const char* text) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "security/system/configfile.h"
+#include "security/system/errorlog.h"
 #include "security/system/qoexception.h"
 
 namespace {
