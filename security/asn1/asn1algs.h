@@ -84,6 +84,7 @@ class QOPARSE32_API AlgorithmIdentifier : public ASN1Object {
 // GeneralizedTime: each is written back as the kind that was read.
 class QOPARSE32_API Validity : public ASN1Object {
  public:
+  // Two empty UTCTimes.
   Validity();
   // notBefore now (CDate::GetGMT), notAfter count months later; a time from
   // 2050 on is a GeneralizedTime. The status of setting the times.

@@ -40,6 +40,7 @@ class QOPARSE32_API ASN1_BOOLEAN : public ASN1Object {
  public:
   ASN1_BOOLEAN();
   ParseStatus WriteBody(std::ostream& out) override;
+  // Exactly one octet: any other length gives 254.
   ParseStatus ReadBody(std::istream& in, LENGTH length) override;
   DERLengths GetDERLengths() override;
 

@@ -1,10 +1,13 @@
 // QOPARSE32: the ASN.1 object model with its DER writer and reader, the
 // universal types, the X.501 / X.509 name types, algorithm identifiers,
-// validity periods, public keys, DigestInfo and the extension value types.
+// validity periods, public keys, DigestInfo, the extension value types,
+// X.509 certificates and certificate revocation lists.
 #pragma once
 
 #include "security/asn1/asn1algs.h"
+#include "security/asn1/asn1cert.h"
 #include "security/asn1/asn1core.h"
+#include "security/asn1/asn1crl.h"
 #include "security/asn1/asn1extvalues.h"
 #include "security/asn1/asn1names.h"
 #include "security/asn1/asn1types.h"

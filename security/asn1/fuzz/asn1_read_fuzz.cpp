@@ -1,6 +1,7 @@
 // Feeds arbitrary octets to the readers of the library (the element core,
 // the universal types, the name types, algorithm identifiers, validity,
-// keys, DigestInfo and the extension values). Every read must end
+// keys, DigestInfo, the extension values, certificates and revocation
+// lists). Every read must end
 // with a status, never past the input; whatever reads must write back to
 // exactly the size it announces, and read again from what it wrote.
 #include <cstddef>
@@ -119,6 +120,35 @@ void query(const std::string& data) {
       for (int c = -1; c <= 8; ++c) names.getObject(static_cast<GeneralName::Choice>(c));
     }
   }
+  {
+    std::istringstream in(data);
+    ASN1Cert cert;
+    cert.Read(in, nullptr, TAG::EXPLICIT);  // the queries hold on a partial read too
+    CDataBlock a, b;
+    OBJECT_IDENTIFIER id;
+    unsigned long serial;
+    EQO_DIGESTALG digest;
+    EVR_CERT_CLASS cls;
+    cert.getBlockForSig(a);
+    cert.getSignature(a);
+    cert.digestAlgType(digest);
+    cert.pubKey(a, b);
+    cert.serial();
+    cert.signingCaID(id, serial);
+    cert.myID(id);
+    cert.myIndexingID(id);
+    cert.certClass(cls);
+    cert.getPolicy(a);
+    cert.extraParse();
+  }
+  {
+    std::istringstream in(data);
+    CertificateList list;
+    list.Read(in, nullptr, TAG::EXPLICIT);
+    CDataBlock a;
+    list.getCaCaID(a);
+    list.getSignerSerialNo(a);
+  }
 }
 
 }  // namespace
@@ -155,6 +185,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   exercise<BasicConstraintsSyntax>(input, nullptr, TAG::EXPLICIT);
   exercise<PolicyQualifierInfo>(input, nullptr, TAG::EXPLICIT);
   exercise<CertPolicies>(input, nullptr, TAG::EXPLICIT);
+  exercise<ExtensionHldr>(input, nullptr, TAG::EXPLICIT);
+  exercise<Extensions>(input, nullptr, TAG::EXPLICIT);
+  exercise<CertificateInfo>(input, nullptr, TAG::EXPLICIT);
+  exercise<ASN1Cert>(input, nullptr, TAG::EXPLICIT);
+  exercise<ASN1EdifactCert>(input, nullptr, TAG::EXPLICIT);
+  exercise<RevokedCertificate>(input, nullptr, TAG::EXPLICIT);
+  exercise<TBSCertList>(input, nullptr, TAG::EXPLICIT);
+  exercise<CertificateList>(input, nullptr, TAG::EXPLICIT);
+  exercise<CRLReason>(input, nullptr, TAG::EXPLICIT);
   query(input);
   return 0;
 }

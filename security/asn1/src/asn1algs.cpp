@@ -192,7 +192,12 @@ DERLengths AlgorithmIdentifier::GetDERLengths() { return lengthsOf(m_tag, member
 
 // ---- Validity ----
 
-Validity::Validity() { m_tag = kSequence; }
+// A new Validity writes two empty UTCTimes, as one of two UTCTimes would.
+Validity::Validity() {
+  m_tag = kSequence;
+  notBefore.SetChoice(ChoiceOfTime::UTC_TIME);
+  notAfter.SetChoice(ChoiceOfTime::UTC_TIME);
+}
 
 ParseStatus Validity::set(unsigned short count) {
   CDate now = CDate::GetGMT();
@@ -251,10 +256,7 @@ DERLengths ASN1RSAPublicKey::GetDERLengths() { return lengthsOf(m_tag, membersOf
 SubjectPublicKeyInfo::SubjectPublicKeyInfo() { m_tag = kSequence; }
 
 ParseStatus SubjectPublicKeyInfo::set(ASN1RSAPublicKey& key, AlgorithmIdentifier::ALG alg) {
-  std::ostringstream out;
-  key.Write(out, nullptr, TAG::EXPLICIT);
-  std::string der = out.str();
-  subjectPublicKey.m_contents.set(der.data(), static_cast<unsigned int>(der.size()), 0);
+  qoparse_detail::writeTo(key, subjectPublicKey.m_contents);
   return algorithm.set(alg);
 }
 

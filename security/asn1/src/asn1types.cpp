@@ -159,7 +159,10 @@ ParseStatus ASN1_BOOLEAN::WriteBody(std::ostream& out) {
   return ASN1_OK;
 }
 
-ParseStatus ASN1_BOOLEAN::ReadBody(std::istream& in, LENGTH) {
+// A BOOLEAN is one octet: another length would leave the reader inside the
+// element (or take the next one's first octet), so it is refused.
+ParseStatus ASN1_BOOLEAN::ReadBody(std::istream& in, LENGTH length) {
+  if (length.value != 1) return ASN1_MALFORMED;
   InOctets s(in);
   if (s.unusable()) return ASN1_MALFORMED;
   int o = s.get();

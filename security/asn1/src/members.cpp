@@ -1,6 +1,10 @@
 #include "security/asn1/src/members.h"
 
 #include <algorithm>
+#include <sstream>
+#include <string>
+
+#include "security/asn1/src/octets.h"
 
 namespace qoparse_detail {
 
@@ -77,9 +81,39 @@ int BodyReader::peek() {
 
 // ---- members ----
 
+namespace {
+
+// An [n] EXPLICIT member: the wrapper's identifier and length, then the
+// member as a plain element read from a view that ends with the wrapper.
+// 2 (put back) when the wrapper is not there; a wrapper that holds no
+// element, or more than it, gives 254.
+ParseStatus readWrapped(BodyReader& body, const Member& m) {
+  std::istream& in = body.in();
+  InOctets s(in);
+  const std::streamoff start = s.tell();
+  TAG got;
+  ParseStatus st = got.Read(in);
+  if (st == ASN1_MALFORMED) return st;
+  if (st != ASN1_OK || got != m.outer) {
+    s.seek(start);
+    return ASN1_ABSENT;
+  }
+  LENGTH length;
+  st = length.Read(in);
+  if (st != ASN1_OK) return st;
+  BodyReader inner(in, length);
+  st = m.object->Read(inner.in(), nullptr, TAG::EXPLICIT);
+  if (st == ASN1_ABSENT || (st == ASN1_OK && !inner.atEnd())) return ASN1_MALFORMED;
+  return st;
+}
+
+}  // namespace
+
 ParseStatus readMember(BodyReader& body, const Member& m) {
   TAG outer = m.outer;
-  ParseStatus st = m.object->Read(body.in(), outer.isSet() ? &outer : nullptr, m.rule);
+  ParseStatus st = outer.isSet() && m.rule == TAG::EXPLICIT
+                       ? readWrapped(body, m)
+                       : m.object->Read(body.in(), outer.isSet() ? &outer : nullptr, m.rule);
   if (!m.present) return st;
   if (st == ASN1_ABSENT) {
     *m.present = 0;
@@ -132,6 +166,19 @@ unsigned int membersLength(std::span<const Member> members) {
 
 DERLengths lengthsOf(const TAG& own, std::span<const Member> members) {
   return DERLengths(own.GetDERLength(), membersLength(members));
+}
+
+ParseStatus readFrom(const CDataBlock& octets, ASN1Object& object) {
+  std::istringstream in(std::string(reinterpret_cast<const char*>(octets.data()), octets.length()));
+  return object.Read(in, nullptr, TAG::EXPLICIT);
+}
+
+ParseStatus writeTo(ASN1Object& object, CDataBlock& octets) {
+  std::ostringstream out;
+  ParseStatus st = object.Write(out, nullptr, TAG::EXPLICIT);
+  const std::string written = out.str();
+  octets.set(written.data(), static_cast<unsigned int>(written.size()), 0);
+  return st;
 }
 
 }  // namespace qoparse_detail

@@ -73,10 +73,15 @@ inline Member selfTagged(ASN1Object& o) { return {&o, nullptr, TAG(), TAG::BODY_
 inline Member implicitOptional(ASN1Object& o, unsigned int n, TAG::Form form, int& present) {
   return {&o, &present, TAG(n, form, TAG::CONTEXT_SPECIFIC), TAG::IMPLICIT};
 }
+// [n] EXPLICIT, OPTIONAL: a constructed wrapper around the plain element.
+inline Member explicitOptional(ASN1Object& o, unsigned int n, int& present) {
+  return {&o, &present, TAG(n, TAG::CONSTRUCTED, TAG::CONTEXT_SPECIFIC), TAG::EXPLICIT};
+}
 
 // Reads one member from the body: a required member gives its status; an
 // optional one clears its flag on 2 and sets it on 0 (both give 0) and
-// gives any other status as it is.
+// gives any other status as it is. An [n] EXPLICIT member is read from
+// inside its wrapper, which it must fill exactly (else 254).
 ParseStatus readMember(BodyReader& body, const Member& m);
 // The members in order; the first non-zero status ends the read.
 ParseStatus readMembers(BodyReader& body, std::span<const Member> members);
@@ -92,5 +97,11 @@ unsigned int memberLength(const Member& m);
 unsigned int membersLength(std::span<const Member> members);
 // The sizes of an element with this own tag and these members as its body.
 DERLengths lengthsOf(const TAG& own, std::span<const Member> members);
+
+// Reads one plain element from octets held in memory (an extension's value,
+// a key inside a BIT STRING).
+ParseStatus readFrom(const CDataBlock& octets, ASN1Object& object);
+// object's plain element, written into octets; the status of the write.
+ParseStatus writeTo(ASN1Object& object, CDataBlock& octets);
 
 }  // namespace qoparse_detail

@@ -7,19 +7,9 @@ namespace {
 
 using ALG = AlgorithmIdentifier::ALG;
 
-// A time element of the given identifier octet around its text.
-Bytes timeElement(unsigned char identifier, const char* text) {
-  Bytes e{identifier, static_cast<unsigned char>(std::string(text).size())};
-  for (const char* p = text; *p; ++p) e.push_back(static_cast<unsigned char>(*p));
-  return e;
-}
+Bytes timeElement(unsigned char identifier, const char* text) { return textElement(identifier, text); }
 
-Bytes sequenceOf(const std::vector<Bytes>& parts) {
-  Bytes e{0x30, 0x00};
-  for (const Bytes& p : parts) e.insert(e.end(), p.begin(), p.end());
-  e[1] = static_cast<unsigned char>(e.size() - 2);
-  return e;
-}
+Bytes sequenceOf(const std::vector<Bytes>& parts) { return element(0x30, parts); }
 
 std::int64_t g_now = 0;
 std::int64_t fixedClock() { return g_now; }

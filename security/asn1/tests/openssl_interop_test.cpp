@@ -1,39 +1,21 @@
 // The library against the openssl command-line tool: signatures' DigestInfo,
 // public keys both ways, the extension values and validity of a certificate
-// that OpenSSL makes. Everything is made afresh in a temporary folder.
-#include <fcntl.h>
+// that OpenSSL makes, and a certificate and a revocation list built here that
+// OpenSSL reads and verifies. Everything is made afresh in a temporary folder.
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cctype>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <memory>
 
 #include "security/asn1/tests/openssl_ref.h"
 #include "security/asn1/tests/testutil.h"
-
-extern char** environ;
+#include "security/asn1/tests/tool_run.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readFile(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
-void writeFile(const fs::path& p, const std::string& data) {
-  std::ofstream f(p, std::ios::binary | std::ios::trunc);
-  f << data;
-}
 
 // Upper-case hexadecimal digits only (colons, spaces and line breaks dropped).
 std::string hexDigits(const std::string& text) {
@@ -46,66 +28,28 @@ std::string hexDigits(const std::string& text) {
 
 std::string plainHex(const Bytes& b) { return hexDigits(toHex(b)); }
 
-struct ToolRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-// A folder of its own with a configuration file of its own, so that no
-// file outside it and no setting of the machine takes part.
+// One folder and one RSA key for the whole suite.
 class OpensslInterop : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    std::string pattern = (fs::temp_directory_path() / "qoparse32-interop-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    s_dir = pattern;
-    writeFile(s_dir / "openssl.cnf", "[req]\ndistinguished_name = dn\n[dn]\n");
+    s_dir = std::make_unique<ScratchDir>();
     ToolRun r = openssl({"genrsa", "-out", path("key.pem"), "2048"});
     ASSERT_EQ(r.status, 0) << "the openssl tool (scripts/install-deps installs it): " << r.err;
   }
-  static void TearDownTestSuite() {
-    std::error_code ec;
-    fs::remove_all(s_dir, ec);
-  }
+  static void TearDownTestSuite() { s_dir.reset(); }
 
-  static std::string path(const char* name) { return (s_dir / name).string(); }
+  static std::string path(const char* name) { return *s_dir / name; }
 
-  // Runs the tool by its argument vector; no shell.
   static ToolRun openssl(const std::vector<std::string>& args) {
-    std::vector<std::string> argStore{"openssl"};
-    argStore.insert(argStore.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& a : argStore) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> envStore{"OPENSSL_CONF=" + path("openssl.cnf")};
-    for (char** e = environ; *e; ++e)
-      if (std::string(*e).rfind("OPENSSL_CONF=", 0) != 0) envStore.push_back(*e);
-    std::vector<char*> envp;
-    for (std::string& e : envStore) envp.push_back(e.data());
-    envp.push_back(nullptr);
-
-    const std::string outPath = path("stdout.txt"), errPath = path("stderr.txt");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    ToolRun r;
-    pid_t pid;
-    if (posix_spawnp(&pid, "openssl", &actions, nullptr, argv.data(), envp.data()) == 0) {
-      int wstatus = 0;
-      if (waitpid(pid, &wstatus, 0) == pid && WIFEXITED(wstatus)) r.status = WEXITSTATUS(wstatus);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    r.out = readFile(outPath);
-    r.err = readFile(errPath);
-    return r;
+    std::vector<std::string> argv{"openssl"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return runTool(argv, *s_dir);
   }
 
-  static fs::path s_dir;
+  static std::unique_ptr<ScratchDir> s_dir;
 };
 
-fs::path OpensslInterop::s_dir;
+std::unique_ptr<ScratchDir> OpensslInterop::s_dir;
 
 // The octets of the Validity of a DER certificate, found with the library's
 // own element reader: Certificate, TBSCertificate, [0] version, serial,
@@ -134,14 +78,14 @@ std::string validityOf(const std::string& der) {
 }  // namespace
 
 TEST_F(OpensslInterop, SignatureDigestInfo) {
-  writeFile(s_dir / "data.txt", "The return of the 2001 income year.\n");
+  writeFile(s_dir->path() / "data.txt", "The return of the 2001 income year.\n");
   for (const char* md : {"-sha1", "-md5"}) {
     ToolRun r = openssl({"dgst", md, "-sign", path("key.pem"), "-out", path("data.sig"), path("data.txt")});
     ASSERT_EQ(r.status, 0) << r.err;
     r = openssl({"pkeyutl", "-verifyrecover", "-inkey", path("key.pem"), "-pkeyopt", "rsa_padding_mode:pkcs1", "-in",
                  path("data.sig"), "-out", path("recovered.der")});
     ASSERT_EQ(r.status, 0) << r.err;
-    const Bytes recovered = bytes(readFile(s_dir / "recovered.der"));
+    const Bytes recovered = bytes(readFile(s_dir->path() / "recovered.der"));
     r = openssl({"dgst", md, "-r", path("data.txt")});
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string printed = hexDigits(r.out.substr(0, r.out.find(' ')));
@@ -173,7 +117,7 @@ TEST_F(OpensslInterop, SubjectPublicKeyInfoBothWays) {
   key.publicExponent.setValue(65537);
   SubjectPublicKeyInfo spki;
   ASSERT_EQ(spki.set(key, AlgorithmIdentifier::ALG::rsa), 0);
-  writeFile(s_dir / "ours.der", str(encode(spki)));
+  writeFile(s_dir->path() / "ours.der", str(encode(spki)));
   r = openssl({"pkey", "-pubin", "-inform", "DER", "-in", path("ours.der"), "-noout", "-text"});
   ASSERT_EQ(r.status, 0) << r.err;
   const std::size_t from = r.out.find("Modulus:"), to = r.out.find("Exponent:");
@@ -187,7 +131,7 @@ TEST_F(OpensslInterop, SubjectPublicKeyInfoBothWays) {
   // OpenSSL's, with the NULL parameter, read and written back.
   r = openssl({"pkey", "-in", path("key.pem"), "-pubout", "-outform", "DER", "-out", path("theirs.der")});
   ASSERT_EQ(r.status, 0) << r.err;
-  const Bytes theirs = bytes(readFile(s_dir / "theirs.der"));
+  const Bytes theirs = bytes(readFile(s_dir->path() / "theirs.der"));
   SubjectPublicKeyInfo read;
   ASSERT_EQ(decode(read, theirs), 0);
   EXPECT_EQ(read.algorithm.parametersPresent, 1);
@@ -220,7 +164,7 @@ TEST_F(OpensslInterop, CertificateExtensionValuesAndValidity) {
                        "-addext",       "basicConstraints=critical,CA:TRUE,pathlen:2",
                        "-addext",       "certificatePolicies=1.2.36.1.3.9,2.5.29.32.0"});
   ASSERT_EQ(r.status, 0) << r.err;
-  const std::string der = readFile(s_dir / "cert.der");
+  const std::string der = readFile(s_dir->path() / "cert.der");
   const RefCertDetails ref = referenceCertDetails(der);
   ASSERT_TRUE(ref.parsed);
 
@@ -296,4 +240,168 @@ TEST_F(OpensslInterop, CertificateExtensionValuesAndValidity) {
   EXPECT_EQ(validity.notAfter.date().seconds(), ref.notAfter);
   EXPECT_GE(validity.notAfter.date().year(), 2050);
   EXPECT_EQ(toHex(encode(validity)), toHex(validityDer));
+}
+
+namespace {
+
+// Adds an extension of the type with the value's encoding.
+void addExtension(Extensions& list, ExtensionHldr::ExtType type, ASN1Object& value, int critical) {
+  auto* e = new ExtensionHldr;
+  ASSERT_EQ(e->setAs(type, &value, critical), 0);
+  list.addObject(e);
+}
+
+GeneralName* registeredName(const char* dotted) {
+  auto* g = new GeneralName;
+  g->SetChoice(GeneralName::REGISTERED_ID);
+  g->registeredID = OBJECT_IDENTIFIER(dotted);
+  return g;
+}
+
+void nameTheRoot(Name& name) {
+  name.add(Name::COUNTRY, "AU");
+  name.add(Name::ORGANISATION, "Morvane");
+  name.add(Name::COMMON_NAME, "Morvane Root");
+}
+
+// The authority key identifier by which the root names itself.
+AuthorityKeyIdentifier rootAuthority() {
+  AuthorityKeyIdentifier aki;
+  aki.authorityCertIssuer.addObject(registeredName("1.2.36.1.3.1"));
+  aki.authorityCertIssuerPresent = 1;
+  aki.authorityCertSerialNumber.setValue(0x2001);
+  aki.authorityCertSerialNumberPresent = 1;
+  return aki;
+}
+
+}  // namespace
+
+// A root certificate built member by member, its signed part signed by the
+// openssl tool: OpenSSL shows it and takes it as its own trust anchor, and a
+// revocation list that it signs reads and verifies too.
+TEST_F(OpensslInterop, CertificateAndListBuiltHere) {
+  ToolRun r = openssl({"rsa", "-in", path("key.pem"), "-noout", "-modulus"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const Bytes modulus = hex(hexDigits(r.out.substr(r.out.find('=') + 1)).c_str());
+  ASN1RSAPublicKey key;
+  ASSERT_EQ(key.modulus.setValue(CDataBlock(modulus.data(), static_cast<unsigned int>(modulus.size()))), 0);
+  key.publicExponent.setValue(65537);
+  // Signs the octets with the key (SHA-1); the signature's octets.
+  auto sign = [&](const CDataBlock& tbs) {
+    writeFile(s_dir->path() / "tbs.der", str(blockBytes(tbs)));
+    ToolRun s = openssl({"dgst", "-sha1", "-sign", path("key.pem"), "-out", path("tbs.sig"), path("tbs.der")});
+    EXPECT_EQ(s.status, 0) << s.err;
+    const std::string sig = readFile(s_dir->path() / "tbs.sig");
+    return CDataBlock(reinterpret_cast<const unsigned char*>(sig.data()), static_cast<unsigned int>(sig.size()));
+  };
+
+  ASN1Cert cert;
+  CertificateInfo& tbs = cert.tbsCertificate;
+  tbs.version.setValue(2);
+  tbs.versionPresent = 1;
+  tbs.serialNumber.setValue(0x2001);
+  ASSERT_EQ(tbs.signature.setSigAlg(EQO_SHA1, EQO_PKCSBLKPAD), 0);
+  nameTheRoot(tbs.issuer);
+  tbs.subject = tbs.issuer;
+  ASSERT_EQ(tbs.validity.set(12), 0);
+  ASSERT_EQ(tbs.subjectPublicKeyInfo.set(key, AlgorithmIdentifier::ALG::rsa), 0);
+  AuthorityKeyIdentifier aki = rootAuthority();
+  SubjectAltName san;
+  san.addObject(registeredName("1.2.36.1.3.1"));
+  IssuerAltName ian;
+  ian.addObject(registeredName("1.2.36.1.3.2"));
+  BasicConstraintsSyntax constraints;
+  constraints.cA.value = 1;
+  KeyUsage usage;
+  const unsigned char bits = 0x86;  // digitalSignature, keyCertSign, cRLSign
+  usage.m_contents.set(&bits, 1);
+  CertPolicies policies;
+  auto* policy = new CertPolicy;
+  policy->policyIdentifier = OBJECT_IDENTIFIER("1.2.36.1.3.9");
+  policies.addObject(policy);
+  addExtension(tbs.extensions, ExtensionHldr::AUTHORITY_KEY_ID, aki, 0);
+  addExtension(tbs.extensions, ExtensionHldr::SUBJECT_ALT_NAME, san, 0);
+  addExtension(tbs.extensions, ExtensionHldr::ISSUER_ALT_NAME, ian, 0);
+  addExtension(tbs.extensions, ExtensionHldr::BASIC_CONSTRAINTS, constraints, 1);
+  addExtension(tbs.extensions, ExtensionHldr::KEY_USAGE, usage, 1);
+  addExtension(tbs.extensions, ExtensionHldr::CERT_POLICIES, policies, 0);
+  tbs.extensionsPresent = 1;
+  cert.signatureAlgorithm = tbs.signature;
+  CDataBlock block;
+  ASSERT_EQ(cert.getBlockForSig(block), 0);
+  cert.signature.m_contents = sign(block);
+  const Bytes der = encode(cert);
+  ASSERT_EQ(der.size(), cert.GetDERLengths().GetTotal());
+  writeFile(s_dir->path() / "root.der", str(der));
+
+  r = openssl({"x509", "-inform", "DER", "-in", path("root.der"), "-noout", "-text"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  for (const char* shown :
+       {"Serial Number: 8193 (0x2001)", "Signature Algorithm: sha1WithRSAEncryption",
+        "Issuer: C = AU, O = Morvane, CN = Morvane Root", "Registered ID:1.2.36.1.3.1", "Registered ID:1.2.36.1.3.2",
+        "serial:20:01", "CA:TRUE", "Digital Signature, Certificate Sign, CRL Sign", "Policy: 1.2.36.1.3.9"})
+    EXPECT_NE(r.out.find(shown), std::string::npos) << shown << " in\n" << r.out;
+  r = openssl({"x509", "-inform", "DER", "-in", path("root.der"), "-out", path("root.pem")});
+  ASSERT_EQ(r.status, 0) << r.err;
+  r = openssl({"verify", "-CAfile", path("root.pem"), path("root.pem")});
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_NE(r.out.find(": OK"), std::string::npos) << r.out;
+
+  // Read back, it is a root by its own identifiers.
+  ASN1Cert back;
+  ASSERT_EQ(decode(back, der), 0);
+  EVR_CERT_CLASS cls = CERT_CLASS_END_ENTITY;
+  ASSERT_EQ(back.certClass(cls), 0);
+  EXPECT_EQ(cls, CERT_CLASS_ROOT);
+  EXPECT_EQ(back.extraParse(), 0);
+
+  // The list: two entries, the second on hold with its reason and instruction.
+  CertificateList list;
+  TBSCertList& tl = list.tbsCertList;
+  tl.version.setValue(1);
+  tl.versionPresent = 1;
+  tl.signature = tbs.signature;
+  nameTheRoot(tl.issuer);
+  const CDate now = CDate::GetGMT();
+  CDate next = now;
+  next.add(0, 1, 0, 0, 0, 0);
+  ASSERT_EQ(tl.thisUpdate.set(now), 0);
+  ASSERT_EQ(tl.nextUpdate.set(next), 0);
+  auto* first = new RevokedCertificate;
+  first->userCertificate.setValue(0x1001);
+  first->revocationDate.set(now);
+  auto* held = new RevokedCertificate;
+  const Bytes longSerial = hex("01 02 03 04 05 06 07 08 09");
+  held->userCertificate.setValue(CDataBlock(longSerial.data(), 9));
+  held->revocationDate.set(now);
+  CRLReason reason;
+  reason.set(CRLReason::CERTIFICATE_HOLD);
+  HoldInstructionCode instruction;
+  instruction.set(HoldInstructionCode::CALL_ISSUER);
+  addExtension(held->crlEntryExtensions, ExtensionHldr::REASON_CODE, reason, 0);
+  addExtension(held->crlEntryExtensions, ExtensionHldr::HOLD_INSTRUCTION_CODE, instruction, 0);
+  held->crlEntryExtensionsPresent = 1;
+  tl.revokedCertificates.addObject(first);
+  tl.revokedCertificates.addObject(held);
+  tl.revokedCertificatesPresent = 1;
+  INTEGER number;
+  number.setValue(1);
+  AuthorityKeyIdentifier listAuthority = rootAuthority();
+  addExtension(tl.crlExtensions, ExtensionHldr::AUTHORITY_KEY_ID, listAuthority, 0);
+  addExtension(tl.crlExtensions, ExtensionHldr::CRL_NUMBER, number, 0);
+  tl.crlExtensionsPresent = 1;
+  list.signatureAlgorithm = tl.signature;
+  const Bytes signedList = encode(tl);
+  list.signature.m_contents = sign(CDataBlock(signedList.data(), static_cast<unsigned int>(signedList.size())));
+  writeFile(s_dir->path() / "list.der", str(encode(list)));
+
+  r = openssl({"crl", "-inform", "DER", "-in", path("list.der"), "-noout", "-text"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  for (const char* shown :
+       {"Version 2 (0x1)", "Issuer: C = AU, O = Morvane, CN = Morvane Root", "CRL Number:", "Serial Number: 1001",
+        "Serial Number: 010203040506070809", "Certificate Hold", "Hold Instruction Call Issuer"})
+    EXPECT_NE(r.out.find(shown), std::string::npos) << shown << " in\n" << r.out;
+  r = openssl({"crl", "-inform", "DER", "-in", path("list.der"), "-CAfile", path("root.pem"), "-noout"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("verify OK"), std::string::npos) << r.out << r.err;
 }

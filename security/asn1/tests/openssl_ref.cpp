@@ -7,22 +7,19 @@
 #include <openssl/objects.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
+#include <openssl/x509v3.h>
 
+#include <algorithm>
 #include <cctype>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
+
+#include "security/asn1/tests/tool_run.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readFile(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
 
 std::string nameDer(const X509_NAME* name) {
   unsigned char* p = nullptr;
@@ -41,28 +38,44 @@ void addIfCertificate(const std::string& where, const unsigned char* der, long l
   X509_free(x);
 }
 
-void collect(const fs::path& p, std::vector<RefCert>& out) {
-  std::string data = readFile(p);
-  if (data.find("-----BEGIN") == std::string::npos) {
-    addIfCertificate(p.string(), reinterpret_cast<const unsigned char*>(data.data()), static_cast<long>(data.size()),
-                     out);
-    ERR_clear_error();
-    return;
-  }
+bool isCertificateLabel(const std::string& label) { return label == "CERTIFICATE" || label == "X509 CERTIFICATE"; }
+
+// The blocks of PEM text, with their labels.
+std::vector<std::pair<std::string, std::string>> pemBlocks(const std::string& data) {
+  std::vector<std::pair<std::string, std::string>> blocks;
   BIO* bio = BIO_new_mem_buf(data.data(), static_cast<int>(data.size()));
   char* name = nullptr;
   char* header = nullptr;
   unsigned char* body = nullptr;
   long len = 0;
-  for (int index = 0; PEM_read_bio(bio, &name, &header, &body, &len) == 1; ++index) {
-    std::string label = name;
-    if (label == "CERTIFICATE" || label == "X509 CERTIFICATE" || label == "TRUSTED CERTIFICATE")
-      addIfCertificate(p.string() + "#" + std::to_string(index), body, len, out);
+  while (PEM_read_bio(bio, &name, &header, &body, &len) == 1) {
+    blocks.emplace_back(name, std::string(reinterpret_cast<const char*>(body), static_cast<size_t>(len)));
     OPENSSL_free(name);
     OPENSSL_free(header);
     OPENSSL_free(body);
   }
   BIO_free(bio);
+  ERR_clear_error();
+  return blocks;
+}
+
+bool isPem(const std::string& data) { return data.find("-----BEGIN") != std::string::npos; }
+
+void collect(const fs::path& p, std::vector<RefCert>& out) {
+  std::string data = readFile(p);
+  if (!isPem(data)) {
+    addIfCertificate(p.string(), reinterpret_cast<const unsigned char*>(data.data()), static_cast<long>(data.size()),
+                     out);
+    ERR_clear_error();
+    return;
+  }
+  int index = 0;
+  for (auto& [label, body] : pemBlocks(data)) {
+    if (isCertificateLabel(label) || label == "TRUSTED CERTIFICATE")
+      addIfCertificate(p.string() + "#" + std::to_string(index), reinterpret_cast<const unsigned char*>(body.data()),
+                       static_cast<long>(body.size()), out);
+    ++index;
+  }
   ERR_clear_error();
 }
 
@@ -129,4 +142,55 @@ RefCertDetails referenceCertDetails(const std::string& der) {
   details.notAfter = secondsOf(X509_get0_notAfter(x));
   X509_free(x);
   return details;
+}
+
+std::vector<DerItem> certificatesIn(const std::string& folder, const std::string& base) {
+  std::vector<DerItem> items;
+  std::error_code ec;
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(folder, ec))
+    if (entry.is_regular_file(ec)) files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  for (const fs::path& p : files) {
+    const std::string where = fs::relative(p, base, ec).string();
+    const std::string data = readFile(p);
+    if (!isPem(data)) {
+      const unsigned char* q = reinterpret_cast<const unsigned char*>(data.data());
+      X509* x = d2i_X509(nullptr, &q, static_cast<long>(data.size()));
+      ERR_clear_error();
+      if (!x) continue;
+      X509_free(x);
+      items.push_back({where, data});
+      continue;
+    }
+    std::vector<std::string> certs;
+    for (auto& [label, body] : pemBlocks(data))
+      if (isCertificateLabel(label)) certs.push_back(body);
+    for (std::size_t i = 0; i < certs.size(); ++i)
+      items.push_back({certs.size() > 1 ? where + "#" + std::to_string(i) : where, certs[i]});
+  }
+  return items;
+}
+
+std::string derOfFile(const std::string& path) {
+  const std::string data = readFile(path);
+  if (!isPem(data)) return data;
+  std::vector<std::pair<std::string, std::string>> blocks = pemBlocks(data);
+  return blocks.empty() ? std::string() : blocks.front().second;
+}
+
+std::vector<int> referenceCrlReasons(const std::string& der) {
+  std::vector<int> reasons;
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(der.data());
+  X509_CRL* crl = d2i_X509_CRL(nullptr, &p, static_cast<long>(der.size()));
+  if (!crl) return reasons;
+  STACK_OF(X509_REVOKED)* revoked = X509_CRL_get_REVOKED(crl);
+  for (int i = 0; i < sk_X509_REVOKED_num(revoked); ++i) {
+    ASN1_ENUMERATED* reason = static_cast<ASN1_ENUMERATED*>(
+        X509_REVOKED_get_ext_d2i(sk_X509_REVOKED_value(revoked, i), NID_crl_reason, nullptr, nullptr));
+    reasons.push_back(reason ? static_cast<int>(ASN1_ENUMERATED_get(reason)) : -1);
+    ASN1_ENUMERATED_free(reason);
+  }
+  X509_CRL_free(crl);
+  return reasons;
 }

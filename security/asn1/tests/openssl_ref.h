@@ -30,3 +30,24 @@ struct RefCertDetails {
   long long notAfter = 0;
 };
 RefCertDetails referenceCertDetails(const std::string& der);
+
+// One certificate or revocation list found in a file, as DER.
+struct DerItem {
+  std::string where;  // the file's name below the folder searched from, "#n" for the n-th of several
+  std::string der;
+};
+
+// The certificates of the files directly in folder (not in its subfolders):
+// every PEM block labelled as a certificate, whether OpenSSL accepts it or
+// not, and every file that is not PEM and that OpenSSL reads as a DER
+// certificate. where names the file relative to base.
+std::vector<DerItem> certificatesIn(const std::string& folder, const std::string& base);
+
+// The octets of a file: the body of its first PEM block, or the whole file
+// when it is not PEM.
+std::string derOfFile(const std::string& path);
+
+// The reason code of each entry of a DER revocation list as OpenSSL reads
+// it, in list order (-1 for an entry without one); empty when OpenSSL
+// refuses the list.
+std::vector<int> referenceCrlReasons(const std::string& der);

@@ -59,6 +59,29 @@ inline Bytes writeOf(ASN1Object& o, TAG* outer, TAG::EncRule rule, ParseStatus* 
 
 inline Bytes encode(ASN1Object& o) { return writeOf(o, nullptr, TAG::EXPLICIT); }
 
+// One DER element: the identifier octet, the length in standard DER, then
+// the parts one after the other.
+inline Bytes element(unsigned char identifier, const std::vector<Bytes>& parts) {
+  Bytes body;
+  for (const Bytes& p : parts) body.insert(body.end(), p.begin(), p.end());
+  Bytes e{identifier};
+  if (body.size() < 0x80) {
+    e.push_back(static_cast<unsigned char>(body.size()));
+  } else {
+    Bytes n;
+    for (std::size_t v = body.size(); v; v >>= 8) n.insert(n.begin(), static_cast<unsigned char>(v));
+    e.push_back(static_cast<unsigned char>(0x80 | n.size()));
+    e.insert(e.end(), n.begin(), n.end());
+  }
+  e.insert(e.end(), body.begin(), body.end());
+  return e;
+}
+
+// A primitive element around the characters of a text.
+inline Bytes textElement(unsigned char identifier, const std::string& text) {
+  return element(identifier, {bytes(text)});
+}
+
 inline Bytes blockBytes(const CDataBlock& b) { return Bytes(b.data(), b.data() + b.length()); }
 
 // Reads one plain element from the octets; stop (when given) receives the
