@@ -1,11 +1,17 @@
 #include "tools/morvane_layout.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <map>
 #include <memory>
+#include <set>
+#include <string_view>
+#include <utility>
 
+#include "platform/rtl/sysutils.h"
 #include "platform/vcl/vcl.h"
+#include "program/shell/dispatch.h"
 #include "program/shell/xreport.h"
 
 namespace {
@@ -64,19 +70,92 @@ void ShowSlots(TXReport* r) {
   });
 }
 
-void CheckPage(TXReport* r, int page, std::ostream& out) {
+// The program's layouts and their pages: MAINFORM 8, BUSINESS, SCHEDCGT and
+// SUPPLEMENT 4, ESTIMATE and RENT 2, every other one 1. A layout of another
+// name (a test layout) may have any number of pages.
+int ProgramPageCount(const std::string& name) {
+  static const std::map<std::string, int> kPages = [] {
+    std::map<std::string, int> pages;
+    for (const char* n :
+         {"CGTASSET", "CGTCHOICE", "CGTNASS", "CGTWSHT",  "DEPRECIATION", "DEPRLVP",   "ETP",     "FTB1",    "FTB2",
+          "FTB3",     "FTB4",      "FTB5",    "FTB6",     "FTB7",         "FTB8SCMP",  "FTB9",    "FTBDRSC", "FTBDSC",
+          "FTBMATSC", "FTBPOSSC",  "FTBPRSC", "FTBSPSC",  "ITEM01W",      "ITEM02",    "ITEM05",  "ITEM06",  "ITEM07",
+          "ITEM08",   "ITEM09",    "ITEM10",  "ITEM10P",  "ITEM10T",      "ITEM11",    "ITEM12",  "ITEM14",  "ITEM14A",
+          "ITEM15",   "ITEM15A",   "ITEM15B", "ITEM17",   "ITEM18A",      "ITEMC2",    "ITEMD08", "ITEMD1",  "ITEMD10",
+          "ITEMD11",  "ITEMD12",   "ITEMD13", "ITEMD14",  "ITEMD2",       "ITEMD3",    "ITEMD4",  "ITEMD5",  "ITEMD6",
+          "ITEMD7",   "ITEMD8",    "ITEMD9",  "ITEMM1A",  "ITEMM2",       "ITEMR1",    "ITEMR4W", "ITEMR5",  "ITEMR7",
+          "ITEMR8",   "ITEMR9",    "ITEMRFB", "NONLODGE", "NOTES",        "SCHEDDEPN", "SCHEDPS", "STDALONE"})
+      pages[n] = 1;
+    for (const char* n : {"BUSINESS", "SCHEDCGT", "SUPPLEMENT"}) pages[n] = 4;
+    pages["MAINFORM"] = 8;
+    pages["ESTIMATE"] = 2;
+    pages["RENT"] = 2;
+    return pages;
+  }();
+  const auto it = kPages.find(UpperCase(name));
+  return it == kPages.end() ? 0 : it->second;
+}
+
+// The layouts of the form view: loading them gives the fields their kinds, so
+// a field has one slot type below 7 across all three.
+const char* const kFormViewLayouts[] = {"MAINFORM", "SUPPLEMENT", "BUSINESS"};
+constexpr int kFormViewEdits = 200;  // the form view's edits for the edit slots of a page
+constexpr int kPageWidth = 1850;     // the program's pages, in layout units
+constexpr int kPageHeight = 2750;
+
+bool InDispatchTable(int pageIndex) {
+  for (const TPageDispatchEntry& e : PageDispatchTable())
+    if (e.PageIndex == pageIndex) return true;
+  return false;
+}
+
+bool SetsRectangle(char op) { return std::string_view("#1CDLR").find(op) != std::string_view::npos; }
+
+bool OnPage(int x1, int y1, int x2, int y2) {
+  return std::min(x1, x2) >= 0 && std::max(x1, x2) <= kPageWidth && std::min(y1, y2) >= 0 &&
+         std::max(y1, y2) <= kPageHeight;
+}
+
+// Lists one page and adds its faults: more edit slots than the form view has
+// edits, an edit slot whose page index is neither 0 (a computed field) nor a
+// page of the dispatch table, a record outside the page.
+void CheckPage(TXReport* r, const std::string& name, int page, std::ostream& out, std::vector<std::string>* faults) {
+  const std::string where = name + " page " + std::to_string(page);
   r->GotoPage(page);
   int records = 0;
   std::map<int, std::map<int, int>> byType;  // slot type -> field id -> slots
   std::vector<std::string> edits;
+  char last = ' ';  // the last drawing op, whose rectangle a repeat moves
+  RECT rect{};
   TPageRec rec;
   while (r->PageStream()->Read(rec) && rec.Op() != '!') {
     ++records;
-    if (rec.Op() != 'S' && rec.Op() != 'E') continue;
+    const char op = rec.Op();
+    if (SetsRectangle(op)) {
+      rect = RECT{rec.X1(), rec.Y1(), rec.X2(), rec.Y2()};
+      if (!OnPage(rect.left, rect.top, rect.right, rect.bottom))
+        faults->push_back(where + ", record " + std::to_string(records) + " ('" + op + "' " +
+                          std::to_string(rect.left) + " " + std::to_string(rect.top) + " " +
+                          std::to_string(rect.right) + " " + std::to_string(rect.bottom) + "): outside the page of " +
+                          std::to_string(kPageWidth) + " x " + std::to_string(kPageHeight) + " units");
+    } else if (op == '@' && std::string_view("CLPRT").find(last) != std::string_view::npos) {
+      const int dx = rec.Int16(2), dy = rec.Int16(4);
+      if (!OnPage(rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy))
+        faults->push_back(where + ", record " + std::to_string(records) + " (a repeat moved by " + std::to_string(dx) +
+                          ", " + std::to_string(dy) + "): outside the page");
+    }
+    if (op != '#' && op != '@' && op != 'A' && op != 'F') last = op;
+    if (op != 'S' && op != 'E') continue;
     ++byType[rec.SlotType()][rec.FieldID()];
-    if (rec.Op() == 'E')
-      edits.push_back(std::to_string(rec.FieldID()) + " (page " + std::to_string(rec.Column()) + ")");
+    if (op != 'E') continue;
+    edits.push_back(std::to_string(rec.FieldID()) + " (page " + std::to_string(rec.Column()) + ")");
+    if (rec.Column() != 0 && !InDispatchTable(rec.Column()))
+      faults->push_back(where + ": the edit slot of field " + std::to_string(rec.FieldID()) + " carries page index " +
+                        std::to_string(rec.Column()) + ", neither 0 nor a page of the dispatch table");
   }
+  if (static_cast<int>(edits.size()) > kFormViewEdits)
+    faults->push_back(where + ": " + std::to_string(edits.size()) + " edit slots, more than the form view's " +
+                      std::to_string(kFormViewEdits) + " edits");
   out << "  page " << page << ": " << records << " records\n";
   for (const auto& [type, fields] : byType) {
     out << "    " << (type < 10 ? kSlotTypes[type] : "type " + std::to_string(type)) << ":";
@@ -89,14 +168,53 @@ void CheckPage(TXReport* r, int page, std::ostream& out) {
   out << "\n";
 }
 
-int Check(std::vector<std::string> names, std::ostream& out) {
+std::string SlotTypeName(int type) { return type < 10 ? kSlotTypes[type] : "type " + std::to_string(type); }
+
+// A field given two kinds by the form view's layouts: two slot types below 7.
+void CheckFormViewKinds(std::vector<std::string>* faults) {
+  struct Use {
+    int type;
+    std::string where;
+  };
+  std::map<int, Use> first;
+  std::set<std::pair<int, int>> reported;  // field, type
+  for (const char* name : kFormViewLayouts) {
+    if (!FindResource("SCRIPT", name, nullptr)) continue;
+    ReportPtr r = Load(name);
+    for (int page = 1; page <= r->PageCount(); ++page) {
+      r->GotoPage(page);
+      TPageRec rec;
+      while (r->PageStream()->Read(rec) && rec.Op() != '!') {
+        if ((rec.Op() != 'S' && rec.Op() != 'E') || rec.SlotType() >= 7) continue;
+        const std::string where = std::string(name) + " page " + std::to_string(page);
+        const auto [it, added] = first.try_emplace(rec.FieldID(), Use{rec.SlotType(), where});
+        if (added || it->second.type == rec.SlotType() || !reported.insert({rec.FieldID(), rec.SlotType()}).second)
+          continue;
+        faults->push_back("field " + std::to_string(rec.FieldID()) +
+                          " has two kinds: " + SlotTypeName(it->second.type) + " on " + it->second.where + ", " +
+                          SlotTypeName(rec.SlotType()) + " on " + where);
+      }
+    }
+  }
+}
+
+int Check(std::vector<std::string> names, std::ostream& out, std::ostream& err) {
   if (names.empty()) names = ResourceNames("SCRIPT");
+  std::vector<std::string> faults;
+  bool formView = false;
   for (const std::string& name : names) {
     ReportPtr r = Load(name);
     out << name << ": " << r->PageCount() << (r->PageCount() == 1 ? " page\n" : " pages\n");
-    for (int page = 1; page <= r->PageCount(); ++page) CheckPage(r.get(), page, out);
+    const int expected = ProgramPageCount(name);
+    if (expected != 0 && r->PageCount() != expected)
+      faults.push_back(name + ": " + std::to_string(r->PageCount()) + " pages, the program prints " +
+                       std::to_string(expected));
+    for (int page = 1; page <= r->PageCount(); ++page) CheckPage(r.get(), name, page, out, &faults);
+    for (const char* f : kFormViewLayouts) formView = formView || SameText(name, f);
   }
-  return 0;
+  if (formView) CheckFormViewKinds(&faults);
+  for (const std::string& f : faults) err << "morvane_layout: " << f << "\n";
+  return faults.empty() ? 0 : 1;
 }
 
 int Render(const std::vector<std::string>& args, std::ostream& err) {
@@ -172,7 +290,7 @@ int RunLayoutTool(const std::vector<std::string>& args, std::ostream& out, std::
   const std::string command = args.empty() ? "" : args[0];
   const std::vector<std::string> rest(args.begin() + (args.empty() ? 0 : 1), args.end());
   try {
-    if (command == "check") return Check(rest, out);
+    if (command == "check") return Check(rest, out, err);
     if (command == "render") return Render(rest, err);
     if (command == "print") return Print(rest, err);
   } catch (const Exception& e) {

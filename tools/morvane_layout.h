@@ -2,6 +2,13 @@
 // "SCRIPT" resources linked into the program).
 //
 //   morvane_layout check [NAME...]                 pages, records, slots by type and field, edit slots
+//                                                  (every layout linked in when no name is given); it
+//                                                  fails on a program layout with a wrong page count, a
+//                                                  page with more than 200 edit slots, an edit slot whose
+//                                                  page index is neither 0 nor in the dispatch table, a
+//                                                  record outside the page (1850 x 2750 units), and a
+//                                                  field with two slot types below 7 across MAINFORM,
+//                                                  SUPPLEMENT and BUSINESS (they give fields their kinds)
 //   morvane_layout render NAME PAGE out.png [--scale S]
 //                                                  a page as the screen draws it, slots as outlined boxes
 //   morvane_layout print NAME out.pdf [PAGE...] [--left MM] [--top MM]
