@@ -163,15 +163,23 @@ TRule TooLong(int no, TRuleSubject subject, int maxLength, int screenId, TRuleLa
           }};
 }
 
-TRule TooLarge(int no, TRuleSubject subject, int screenId, TRuleLabel label) {
-  return {no, 5107, 0, screenId, 647, std::move(label), [subject](const TRuleContext& c) {
-            return subject.Value(c) > DollarLimit;
+TRule TextTooLong(int no, int field, int maxLength, int screenId, TRuleLabel label) {
+  return {no, 5107, 0, screenId, 647, std::move(label), [field, maxLength](const TRuleContext&) {
+            return static_cast<int>(GetFieldStr(field).size()) > maxLength;
           }};
 }
 
+TRule TooLarge(int no, TRuleSubject subject, int screenId, TRuleLabel label) {
+  return ValueAbove(no, subject, DollarLimit, screenId, std::move(label));
+}
+
 TRule TooLargeCents(int no, TRuleSubject subject, int screenId, TRuleLabel label) {
-  return {no, 5107, 0, screenId, 647, std::move(label), [subject](const TRuleContext& c) {
-            return subject.Value(c) > CentsLimit;
+  return ValueAbove(no, subject, CentsLimit, screenId, std::move(label));
+}
+
+TRule ValueAbove(int no, TRuleSubject subject, long double limit, int screenId, TRuleLabel label) {
+  return {no, 5107, 0, screenId, 647, std::move(label), [subject, limit](const TRuleContext& c) {
+            return subject.Value(c) > limit;
           }};
 }
 
@@ -200,10 +208,33 @@ TRule BadProfitLoss(int no, TRuleSubject subject, int screenId, TRuleLabel label
           }};
 }
 
+TRule BadText(int no, TRuleSubject subject, int screenId, TRuleLabel label) {
+  return {no, 5109, 0, screenId, 26, std::move(label), [subject](const TRuleContext& c) {
+            return InvalidTextChars(subject.ItemIndex >= 0 ? c.Item(subject.ItemIndex) : GetFieldStr(subject.Field));
+          }};
+}
+
+TRule NotDigits(int no, int field, int screenId, TRuleLabel label) {
+  return {no, 5141, 0, screenId, 332, std::move(label), [field](const TRuleContext&) {
+            return FieldPresent(field) && !IsDigitsOnly(GetFieldText(field));
+          }};
+}
+
 TRule CodeNotIn(int no, int field, std::string codes, int altMsgId, int screenId, TRuleLabel label) {
   return {no, 5133, altMsgId, screenId, 323, std::move(label), [field, codes = std::move(codes)](const TRuleContext&) {
             return FieldPresent(field) && codes.find(FieldFirstChar(field)) == std::string::npos;
           }};
+}
+
+std::vector<TRule> FieldTextTests(int firstNo, int msgId, int help, int screenId, std::initializer_list<int> fields,
+                                  bool (*test)(const std::string&)) {
+  std::vector<TRule> rules;
+  int no = firstNo;
+  for (const int field : fields) {
+    rules.push_back(
+        {no++, msgId, 0, screenId, help, {}, [field, test](const TRuleContext&) { return test(GetFieldStr(field)); }});
+  }
+  return rules;
 }
 
 std::vector<TRule> NameTests(int firstNo, int field, int screenId) {

@@ -159,19 +159,35 @@ TRuleSubject ListItem(int k);
 // Message 5107, help 647: the text is longer than maxLength (FieldTextTooLong
 // with blanks kept, for a field).
 TRule TooLong(int no, TRuleSubject subject, int maxLength, int screenId, TRuleLabel label = {});
+// Message 5107, help 647: the field's text as stored (GetFieldStr) is longer
+// than maxLength; a field that holds no text never fails.
+TRule TextTooLong(int no, int field, int maxLength, int screenId, TRuleLabel label = {});
 // Message 5107, help 647: the value is above DollarLimit, above CentsLimit,
 // or above ProfitLimit or below LossLimit.
 TRule TooLarge(int no, TRuleSubject subject, int screenId, TRuleLabel label = {});
 TRule TooLargeCents(int no, TRuleSubject subject, int screenId, TRuleLabel label = {});
 TRule OutsideProfitLoss(int no, TRuleSubject subject, int screenId, TRuleLabel label = {});
+// Message 5107, help 647: the value is above `limit` (an item of its own size).
+TRule ValueAbove(int no, TRuleSubject subject, long double limit, int screenId, TRuleLabel label = {});
 // Messages 5121 (help 305), 5134 (help 325), 5136 (help 327): the text fails
 // InvalidDollarText, InvalidCentsText, InvalidProfitLossText.
 TRule BadDollars(int no, TRuleSubject subject, int screenId, TRuleLabel label = {});
 TRule BadCents(int no, TRuleSubject subject, int screenId, TRuleLabel label = {});
 TRule BadProfitLoss(int no, TRuleSubject subject, int screenId, TRuleLabel label = {});
+// Message 5109, help 26: InvalidTextChars of the field's text as stored
+// (GetFieldStr), or of the list item.
+TRule BadText(int no, TRuleSubject subject, int screenId, TRuleLabel label = {});
+// Message 5141, help 332: the field holds a value (FieldPresent) and its
+// display text is not digits only (IsDigitsOnly).
+TRule NotDigits(int no, int field, int screenId, TRuleLabel label = {});
 // Message 5133 with the given alternative, help 323: the field holds a value
 // and its first character (FieldFirstChar) is none of `codes`, case-sensitively.
 TRule CodeNotIn(int no, int field, std::string codes, int altMsgId, int screenId, TRuleLabel label = {});
+// One rule per field, numbered from firstNo in the order of the fields, with
+// the message and help given and no label: the rule of a field fails when the
+// test holds for its text as stored (GetFieldStr).
+std::vector<TRule> FieldTextTests(int firstNo, int msgId, int help, int screenId, std::initializer_list<int> fields,
+                                  bool (*test)(const std::string&));
 // The six name tests on the text of a name field, numbered from firstNo, no
 // label: NameHasExecFor (5264, help 480), IsAllNumeric (5270, 485),
 // HasRepeatedSeparator (5271, 486), HasSpaceHyphenSpace (5272, 487),

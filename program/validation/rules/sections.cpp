@@ -10,7 +10,7 @@ using enum TRuleSection;
 
 constexpr TRulePart ProgramRuleParts[] = {
     // IdentificationRules
-    {Identification, "identification", nullptr},
+    {Identification, "identification", IdentificationRules},
     // IncomeRulesOccupationToDividends
     {Income, "income", nullptr},
     // IncomeRulesPartnershipsToForeignIncome
@@ -18,13 +18,13 @@ constexpr TRulePart ProgramRuleParts[] = {
     // IncomeRulesRentToPaymentSummaries
     {Income, "income", nullptr},
     // DeductionRules
-    {Deductions, "deductions", nullptr},
+    {Deductions, "deductions", DeductionRules},
     // TaxOffsetRules
-    {TaxOffsets, "offsets", nullptr},
+    {TaxOffsets, "offsets", TaxOffsetRules},
     // MedicareAndAdjustmentRules
-    {MedicareAndAdjustments, "medicare", nullptr},
+    {MedicareAndAdjustments, "medicare", MedicareAndAdjustmentRules},
     // BusinessItemRules
-    {BusinessItems, "business", nullptr},
+    {BusinessItems, "business", BusinessItemRules},
     // ListFieldRules
     {ListFields, "lists", nullptr},
     // WorkExpenseWorksheetRules

@@ -10,6 +10,7 @@
 #include "platform/win32/winclock.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/worksheets.h"
+#include "program/validation/predicates.h"
 #include "program/validation/returntext.h"
 #include "program/validation/validationlist.h"
 
@@ -93,6 +94,57 @@ TEST_F(RuleTest, SizeAndFormatBuilders) {
                          "s:6|601|647|V7     - Maximum field length [nnn] exceeded",
                          "s:7|101|305|V23    - Invalid $ value",
                          "s:10|1501|327|V40    - Invalid $/L value",
+                     }));
+}
+
+// The text as stored: a number field holds none, whatever its display text.
+TEST_F(RuleTest, StoredTextBuilders) {
+  ApplyReturnText(
+      "292 text DD\n"
+      "576 text Ann#\n"
+      "89 dollars 123456\n"
+      "404 list ok|b~\n");
+  const TRuleTable rules = RuleTable({
+      TextTooLong(1, 292, 1, 1701, "P8 - G Code"),
+      TextTooLong(2, 89, 1, 3301),
+      TooLong(3, 89, 1, 3301),
+      BadText(4, 576, 101),
+      BadText(5, 292, 1701),
+      FieldTextTests(6, 5114, 130, 101, {292, 576}, InvalidNameChars),
+  });
+  TRuleContext c("s");
+  c.Run(rules);
+  c.ForEachRow(404, 1, RuleTable({BadText(8, ListItem(0), 4001)}));
+  EXPECT_EQ(Added(), (Lines{
+                         "s:1|1701|647|V7     - Maximum field length [nnn] exceeded (P8 - G Code)",
+                         "s:3|3301|647|V7     - Maximum field length [nnn] exceeded",
+                         "s:4|101|26|V9     - Invalid Text field",
+                         "s:7|101|130|V15    - Invalid restricted name text character/s",
+                         "s:8|4001|26|V9     - Invalid Text field",
+                     }));
+}
+
+// A limit of the item's own; digits only, blanks dropped, an empty field passing.
+TEST_F(RuleTest, LimitAndDigitsBuilders) {
+  ApplyReturnText(
+      "99 dollars 9999\n"
+      "106 dollars zero\n"
+      "219 dollars 1000\n"
+      "28 text 0 8\n"
+      "29 text 555-1234\n");
+  const TRuleTable rules = RuleTable({
+      ValueAbove(1, 99, 9999, 4301),
+      ValueAbove(2, 106, 0, 4601),
+      ValueAbove(3, 219, 999, 4701, "T5"),
+      NotDigits(4, 28, 101),
+      NotDigits(5, 29, 101, "phone"),
+      NotDigits(6, 31, 101),
+  });
+  TRuleContext("s").Run(rules);
+  EXPECT_EQ(Added(), (Lines{
+                         "s:2|4601|647|V7     - Maximum field length [nnn] exceeded",
+                         "s:3|4701|647|V7     - Maximum field length [nnn] exceeded (T5)",
+                         "s:5|101|332|V44    - Invalid integer field (phone)",
                      }));
 }
 
