@@ -211,12 +211,9 @@ void TCustomNumEdit::ApplyDataTypeRule() {
   }
 }
 
-// Items are separated by commas: one character, or a range of four
-// characters ("A..Z"; the middle two are not looked at). A leading comma is
-// the comma itself, unless it starts a range (",..x").
-void TCustomNumEdit::ParseValidChars() {
-  char_set_.reset();
-  std::string rest = valid_chars_;
+std::bitset<256> ParseCharSet(const std::string& text) {
+  std::bitset<256> set;
+  std::string rest = text;
   while (!rest.empty()) {
     std::size_t n = rest.find(',') + 1;  // 1-based; 0 when there is none
     if (n == 1) n = rest.size() >= 3 && rest[1] == '.' && rest[2] == '.' ? 5 : 2;
@@ -225,18 +222,25 @@ void TCustomNumEdit::ParseValidChars() {
       item = rest.substr(0, n - 1);
       rest = n < rest.size() ? rest.substr(n) : std::string();
     } else {
-      item = rest;
-      rest.clear();
+      item.swap(rest);
     }
     if (item.size() == 1) {
-      char_set_.set(static_cast<unsigned char>(item[0]));
+      set.set(static_cast<unsigned char>(item[0]));
     } else if (item.size() == 4) {
-      for (int c = static_cast<unsigned char>(item[0]); c <= static_cast<unsigned char>(item[3]); ++c) char_set_.set(c);
+      for (int c = static_cast<unsigned char>(item[0]); c <= static_cast<unsigned char>(item[3]); ++c) set.set(c);
     } else {
-      ErrorBox("Bad ValidChars property " + valid_chars_ + " !");
-      char_set_.reset();
-      return;
+      throw EInvalidSet("Bad character set !");
     }
+  }
+  return set;
+}
+
+void TCustomNumEdit::ParseValidChars() {
+  try {
+    char_set_ = ParseCharSet(valid_chars_);
+  } catch (const EInvalidSet&) {
+    ErrorBox("Bad ValidChars property " + valid_chars_ + " !");
+    char_set_.reset();
   }
 }
 

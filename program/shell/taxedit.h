@@ -55,6 +55,16 @@ inline constexpr std::size_t MaxValidChars = 100;
 // The entered date of a date edit that holds no date.
 inline constexpr TDateTime NoEnteredDate = -9999.0;
 
+// A character-set text with an item of neither one nor four characters.
+VCL_EXCEPTION(EInvalidSet, Exception)
+
+// A character-set text (the data-entry edit's ValidChars, a grid column's
+// set): items separated by commas, one character or a range of four
+// ("a..z"; the middle two are not looked at); a comma at the start of the
+// rest is an item itself, or starts a range when two full stops follow.
+// EInvalidSet "Bad character set !" for any other item.
+std::bitset<256> ParseCharSet(const std::string& text);
+
 class TCustomNumEdit : public TCustomEdit {
  public:
   explicit TCustomNumEdit(TComponent* owner);

@@ -59,31 +59,6 @@ std::string FixedText(long double value, int maxLength, int decimals) {
 
 // ------------------------------------------------------------ column records
 
-TCharSet ParseCharSet(const std::string& text) {
-  TCharSet set;
-  std::string rest = text;
-  while (!rest.empty()) {
-    std::size_t n = rest.find(',') + 1;  // 1-based; 0 when there is none
-    if (n == 1) n = rest.size() >= 3 && rest[1] == '.' && rest[2] == '.' ? 5 : 2;
-    std::string item;
-    if (n != 0) {
-      item = rest.substr(0, n - 1);
-      rest = n < rest.size() ? rest.substr(n) : std::string();
-    } else {
-      item.swap(rest);
-    }
-    if (item.size() == 1) {
-      set.set(static_cast<unsigned char>(item[0]));
-    } else if (item.size() == 4) {
-      for (int c = static_cast<unsigned char>(item[0]); c <= static_cast<unsigned char>(item[3]); ++c)
-        set.set(static_cast<std::size_t>(c));
-    } else {
-      throw EInvalidSet("Bad character set !");
-    }
-  }
-  return set;
-}
-
 TXGridColumn ReadColumnDefinition(const std::string& definition, std::string* title) {
   std::vector<std::string> items = SplitItems(definition);
   if (items.size() < kLeastItems) items.resize(kLeastItems);

@@ -28,13 +28,11 @@
 #include "platform/vcl/grids.h"
 #include "platform/vcl/stdctrls.h"
 #include "program/engine/textutil.h"
+#include "program/shell/taxedit.h"
 
 class TXGrid;
 class TXGridTotals;
 class TXGridInplaceEdit;
-
-// A character-set text with an item of neither one nor four characters.
-VCL_EXCEPTION(EInvalidSet, Exception)
 
 // The kind of data of a column (item 2 of its definition).
 enum TXGridKind : unsigned char { xkText, xkNumber, xkDate, xkBusinessNumber };
@@ -65,12 +63,6 @@ struct TXGridColumn {
 
 // The definition of a column for which Display has no line.
 extern const char* const DefaultColumnDefinition;
-
-// A character-set text, read like the data-entry edit's ValidChars: items
-// separated by commas, one character or a range of four ("a..z"); a comma
-// at the start of the rest is an item itself, or starts a range when two
-// full stops follow. EInvalidSet "Bad character set !" for any other item.
-TCharSet ParseCharSet(const std::string& text);
 
 // The record of one column definition ("|"-separated items; items beyond
 // the end count as empty, a number item that is no whole number as 0, a flag
