@@ -12,11 +12,11 @@ constexpr TRulePart ProgramRuleParts[] = {
     // IdentificationRules
     {Identification, "identification", IdentificationRules},
     // IncomeRulesOccupationToDividends
-    {Income, "income", nullptr},
+    {Income, "income", IncomeRulesOccupationToDividends},
     // IncomeRulesPartnershipsToForeignIncome
-    {Income, "income", nullptr},
+    {Income, "income", IncomeRulesPartnershipsToForeignIncome},
     // IncomeRulesRentToPaymentSummaries
-    {Income, "income", nullptr},
+    {Income, "income", IncomeRulesRentToPaymentSummaries},
     // DeductionRules
     {Deductions, "deductions", DeductionRules},
     // TaxOffsetRules
