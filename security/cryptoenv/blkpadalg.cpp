@@ -3,8 +3,8 @@
 #include <initializer_list>
 
 namespace {
-// A status of an operation without a body.
-constexpr short kNotImplemented = 254;
+constexpr short kDoesNotFit = 254;
+constexpr short kNotImplemented = 6;
 }  // namespace
 
 CBlkPadAlg* CBlkPadAlg::NewBlkPadAlg(const JString& name, CRandGen* rng) {
@@ -32,7 +32,21 @@ CBlkPadAlg* CBlkPadAlg::NewBlkPadAlg(const AlgorithmIdentifier::ALG& alg, CRandG
   }
 }
 
-short CISO9796PadAlg::padBlock(CDataBlock&, CDataBlock&, PadRule) { return kNotImplemented; }
-short CISO9796PadAlg::dePadBlock(CDataBlock&, CDataBlock&, DePadRule) { return kNotImplemented; }
-short CPKCSBlockPadAlg::padBlock(CDataBlock&, CDataBlock&, PadRule) { return kNotImplemented; }
-short CPKCSBlockPadAlg::dePadBlock(CDataBlock&, CDataBlock&, DePadRule) { return kNotImplemented; }
+short CNullBlkPadAlg::padBlock(CDataBlock& in, CDataBlock& out, PadRule) {
+  const unsigned int k = out.length(), length = in.length();
+  if (length > k) return kDoesNotFit;
+  out.set(in.data(), length, k - length);
+  return 0;
+}
+
+short CNullBlkPadAlg::dePadBlock(CDataBlock& in, CDataBlock& out, DePadRule) {
+  const unsigned int n = out.length(), length = in.length();
+  if (length < n) return kDoesNotFit;
+  unsigned int from = 0;
+  while (from < length - n && in.data()[from] == 0) ++from;
+  out.set(in.data() + from, n, 0);
+  return 0;
+}
+
+short COAEPPadAlg::padBlock(CDataBlock&, CDataBlock&, PadRule) { return kNotImplemented; }
+short COAEPPadAlg::dePadBlock(CDataBlock&, CDataBlock&, DePadRule) { return kNotImplemented; }

@@ -1,13 +1,16 @@
 // QOCRY32: the crypto environment of the security libraries: the
-// environment and its crypto block, the algorithm interfaces, the digests and
-// the factories that make digests and block paddings.
+// environment and its crypto block, the algorithm interfaces, the digests,
+// the stream and block paddings, the symmetric algorithms and keys, and the
+// factories that make digests and block paddings.
 #pragma once
 
 #include "security/cryptoenv/blkpadalg.h"
 #include "security/cryptoenv/cryptoblock.h"
 #include "security/cryptoenv/cryptoenv.h"
 #include "security/cryptoenv/digestalg.h"
+#include "security/cryptoenv/key.h"
 #include "security/cryptoenv/qocryapi.h"
 #include "security/cryptoenv/randgen.h"
 #include "security/cryptoenv/strpadalg.h"
 #include "security/cryptoenv/symalg.h"
+#include "security/cryptoenv/symkey.h"

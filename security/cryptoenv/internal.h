@@ -1,0 +1,45 @@
+// Helpers of the library's own units (not part of its interface): recording
+// a refusal on a session status, and wiping secrets before their storage is
+// freed.
+#pragma once
+
+#include <cstring>
+
+#include "platform/qoutil/qoutil.h"
+#include "security/cryptoenv/cryptoenv.h"
+
+namespace qocry_detail {
+
+// Records the error on the status of env and returns the return code of the
+// first error on that status's chain. Without a status the error is dropped
+// and its own return code is returned.
+inline short raise(CCryptoEnv* env, Error* error) {
+  CThreadStatus* status = env ? env->threadStatus() : nullptr;
+  if (!status) {
+    const short code = error->returnCode();
+    delete error;
+    return code;
+  }
+  status->push(error);
+  return status->returnCode();
+}
+
+// An error of the kind Kind, made in the source unit `unit` at `line`.
+template <class Kind>
+short raise(CCryptoEnv* env, const char* unit, int line, unsigned short code, const char* text) {
+  return raise(env, new Kind(unit, line, code, text));
+}
+
+// The chaining mode that new keys take from env: its key mode, -1 (none)
+// without an environment.
+inline short keyModeOf(const CCryptoEnv* env) { return env ? static_cast<short>(env->keyMode()) : -1; }
+
+// Overwrites n bytes with zeros in a way the compiler keeps.
+inline void wipe(void* bytes, std::size_t n) {
+  if (bytes && n) explicit_bzero(bytes, n);
+}
+
+// Overwrites the whole room of a block with zeros; its length stays.
+inline void wipe(CDataBlock& block) { wipe(block.data(), block.room()); }
+
+}  // namespace qocry_detail

@@ -1,0 +1,117 @@
+// The symmetric keys: CSymKey, the base, with the chaining mode and the
+// algorithm that uses the key; CDESKey (8-byte single DES or 16-byte
+// two-key triple DES) and CIdeaKey (whose algorithm refuses all work), which
+// hold the key bytes.
+#pragma once
+
+#include "platform/qoutil/qoutil.h"
+#include "security/cryptoenv/key.h"
+
+class CSymAlg;
+class CDESAlg;
+class CIdeaAlg;
+
+class QOCRY32_API CSymKey : public CKey {
+ public:
+  // The mode is env's key mode and the algorithm env's symmetric algorithm,
+  // not owned.
+  CSymKey(CCryptoEnv* env, const JString& name);
+  // A clone of other's environment, the same name, mode and algorithm; the
+  // copy never owns the algorithm.
+  CSymKey(const CSymKey& other);
+  // Deletes the algorithm when the key owns it.
+  ~CSymKey() override;
+
+  // Copies the mode.
+  virtual CSymKey& operator=(const CSymKey& other);
+  // The key bytes.
+  virtual CDataBlock* getKey() = 0;
+  virtual short length() const = 0;
+  // Copies len bytes into the key at offset; the key's length becomes
+  // offset + len. 0; 254 for a negative len or offset.
+  virtual short set(const unsigned char* bytes, short len, short offset) = 0;
+  // The key bytes become the unit's bytes. 0; 254 for a null unit or a
+  // negative length.
+  virtual short set(const TQOCRY_UNIT* unit) = 0;
+  // The key bytes as a unit kept inside the key; valid until they change.
+  virtual TQOCRY_UNIT* asCryUnitPtr() = 0;
+  // The chaining mode as the DES library's flag: 0x100 ECB, 0x200 CBC, -1
+  // none.
+  virtual short mode() { return m_mode; }
+
+  CSymAlg* algorithm() const { return m_algorithm; }
+  int ownsAlgorithm() const { return m_ownsAlgorithm; }
+
+ protected:
+  CSymKey(CCryptoEnv* env, const JString& name, short mode, CSymAlg* algorithm, int ownsAlgorithm);
+  CSymKey(const CSymKey& other, CSymAlg* algorithm, int ownsAlgorithm);
+
+ private:
+  short m_mode;
+  CSymAlg* m_algorithm;
+  int m_ownsAlgorithm;
+};
+
+// The part that CDESKey and CIdeaKey share: the key bytes, overwritten with
+// zeros whenever their storage is given up.
+class QOCRY32_API CByteSymKey : public CSymKey {
+ public:
+  // How a kind of key names itself: its key name ("DESKEY"), its class
+  // ("CDESKey") and the source unit of its errors ("deskeys").
+  struct Names {
+    const char* keyName;
+    const char* className;
+    const char* unit;
+  };
+
+  // Copies go through the subclasses, which decide about the algorithm.
+  CByteSymKey(const CByteSymKey&) = delete;
+  CByteSymKey& operator=(const CByteSymKey&) = delete;
+  ~CByteSymKey() override;
+
+  CDataBlock* getKey() override { return &m_key; }
+  operator CDataBlock*() { return &m_key; }
+  operator unsigned char*() { return m_key.data(); }
+  short length() const override { return static_cast<short>(m_key.length()); }
+  short set(const unsigned char* bytes, short len, short offset) override;
+  short set(const TQOCRY_UNIT* unit) override;
+  TQOCRY_UNIT* asCryUnitPtr() override { return m_key.asCryUnitPtr(); }
+
+ protected:
+  // No key bytes.
+  CByteSymKey(CCryptoEnv* env, const Names& names, short mode, CSymAlg* algorithm, int ownsAlgorithm);
+  // The first keyLen bytes of key; when key holds fewer, an InterfaceError 2
+  // "<class>::<class> - not enough key data provided" is recorded on the
+  // key's environment and the key has no bytes.
+  CByteSymKey(CCryptoEnv* env, const Names& names, short mode, CSymAlg* algorithm, int ownsAlgorithm,
+              const CDataBlock& key, short keyLen);
+  // A clone of other's environment, its name, mode and key bytes, with the
+  // algorithm given.
+  CByteSymKey(const CByteSymKey& other, CSymAlg* algorithm, int ownsAlgorithm);
+  // The mode and the key bytes of other.
+  void assign(const CByteSymKey& other);
+
+ private:
+  CDataBlock m_key;
+};
+
+class QOCRY32_API CDESKey : public CByteSymKey {
+ public:
+  // Named "DESKEY", with the mode given (not the environment's); a null alg
+  // makes the key create a CDESAlg of its own and own it.
+  CDESKey(CCryptoEnv* env, CDESAlg* alg, short mode, const CDataBlock& key, short keyLen);
+  CDESKey(CCryptoEnv* env, CDESAlg* alg, short mode);
+  // When other owns its algorithm, the copy creates and owns one of its own.
+  CDESKey(const CDESKey& other);
+  // Copies the mode and the key bytes.
+  CDESKey& operator=(const CDESKey& other);
+};
+
+class QOCRY32_API CIdeaKey : public CByteSymKey {
+ public:
+  // As CDESKey, named "IDEAKEY", with CIdeaAlg.
+  CIdeaKey(CCryptoEnv* env, CIdeaAlg* alg, short mode, const CDataBlock& key, short keyLen);
+  CIdeaKey(CCryptoEnv* env, CIdeaAlg* alg, short mode);
+  CIdeaKey(const CIdeaKey& other);
+  CIdeaKey& operator=(const CIdeaKey& other);
+};
