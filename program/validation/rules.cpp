@@ -220,10 +220,15 @@ TRule NotDigits(int no, int field, int screenId, TRuleLabel label) {
           }};
 }
 
-TRule CodeNotIn(int no, int field, std::string codes, int altMsgId, int screenId, TRuleLabel label) {
-  return {no, 5133, altMsgId, screenId, 323, std::move(label), [field, codes = std::move(codes)](const TRuleContext&) {
-            return FieldPresent(field) && codes.find(FieldFirstChar(field)) == std::string::npos;
-          }};
+TRule CodeNotIn(int no, TRuleSubject subject, std::string codes, int altMsgId, int screenId, TRuleLabel label) {
+  return {
+      no, 5133, altMsgId, screenId, 323, std::move(label), [subject, codes = std::move(codes)](const TRuleContext& c) {
+        if (subject.ItemIndex >= 0) {
+          const std::string item = c.Item(subject.ItemIndex);
+          return !item.empty() && codes.find(item[0]) == std::string::npos;
+        }
+        return FieldPresent(subject.Field) && codes.find(FieldFirstChar(subject.Field)) == std::string::npos;
+      }};
 }
 
 std::vector<TRule> FieldTextTests(int firstNo, int msgId, int help, int screenId, std::initializer_list<int> fields,

@@ -181,8 +181,9 @@ TRule BadText(int no, TRuleSubject subject, int screenId, TRuleLabel label = {})
 // display text is not digits only (IsDigitsOnly).
 TRule NotDigits(int no, int field, int screenId, TRuleLabel label = {});
 // Message 5133 with the given alternative, help 323: the field holds a value
-// and its first character (FieldFirstChar) is none of `codes`, case-sensitively.
-TRule CodeNotIn(int no, int field, std::string codes, int altMsgId, int screenId, TRuleLabel label = {});
+// (the list item is not empty) and its first character (FieldFirstChar) is
+// none of `codes`, case-sensitively.
+TRule CodeNotIn(int no, TRuleSubject subject, std::string codes, int altMsgId, int screenId, TRuleLabel label = {});
 // One rule per field, numbered from firstNo in the order of the fields, with
 // the message and help given and no label: the rule of a field fails when the
 // test holds for its text as stored (GetFieldStr).

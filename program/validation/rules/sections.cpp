@@ -26,9 +26,9 @@ constexpr TRulePart ProgramRuleParts[] = {
     // BusinessItemRules
     {BusinessItems, "business", BusinessItemRules},
     // ListFieldRules
-    {ListFields, "lists", nullptr},
+    {ListFields, "lists", ListFieldRules},
     // WorkExpenseWorksheetRules
-    {WorkExpenseWorksheets, "workexpenses", nullptr},
+    {WorkExpenseWorksheets, "workexpenses", WorkExpenseWorksheetRules},
     // FamilyBenefitClaimAndSpouseRules
     {FamilyTaxBenefit, "ftb", nullptr},
     // FamilyBenefitDependantAndProfileRules

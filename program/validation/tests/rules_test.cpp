@@ -179,6 +179,19 @@ TEST_F(RuleTest, CodeNotInSetIsCaseSensitiveAndSkipsEmptyFields) {
           "t:28|4501|323|V35    - Superannuation tax offset action code must be one of [S, A, C] (T3 - Action Code)"}));
 }
 
+// On a list item only an empty item is skipped: a blank is a code of its own.
+TEST_F(RuleTest, CodeNotInSetJudgesListItemsByTheirFirstCharacter) {
+  ApplyReturnText("449 list x|A|y|Ax|v| |\n");
+  TRuleContext c("t");
+  c.ForEachRow(449, 1, RuleTable({CodeNotIn(47, ListItem(0), "ADLOPTV", 15130, 2901, [](const TRuleContext& c) {
+                 return "D2 - WRE - Category [" + c.Item(0) + "]";
+               })}));
+  constexpr char Text[] =
+      "t:47|2901|323|V35    - D2 WRE Category must be one of [A, V, D, T, O, L, P] (D2 - WRE - Category ";
+  EXPECT_EQ(Added(), (Lines{std::string(Text) + "[x])", std::string(Text) + "[y])", std::string(Text) + "[v])",
+                            std::string(Text) + "[ ])"}));
+}
+
 // Each name adds its one test, numbered from the first number given.
 TEST_F(RuleTest, NameTestsAreSixRowsEachFiringAlone) {
   const TRuleTable rules = RuleTable({NameTests(24, 7, 101)});
