@@ -30,9 +30,9 @@ constexpr TRulePart ProgramRuleParts[] = {
     // WorkExpenseWorksheetRules
     {WorkExpenseWorksheets, "workexpenses", WorkExpenseWorksheetRules},
     // FamilyBenefitClaimAndSpouseRules
-    {FamilyTaxBenefit, "ftb", nullptr},
+    {FamilyTaxBenefit, "ftb", FamilyBenefitClaimAndSpouseRules},
     // FamilyBenefitDependantAndProfileRules
-    {FamilyTaxBenefit, "ftb-dependants", nullptr},
+    {FamilyTaxBenefit, "ftb-dependants", FamilyBenefitDependantAndProfileRules},
 };
 
 }  // namespace
