@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+class TStringList;
+
 struct TFrameLinks {
   // The full recalculation of the return. Empty: nothing is recalculated.
   std::function<void()> RecalculateTotals;
@@ -16,6 +18,10 @@ struct TFrameLinks {
   std::function<bool(bool stopEarly)> ValidateReturn;
   // Runs the review checks; true when there is nothing to review. Empty: not run.
   std::function<bool()> AuditReturn;
+  // Takes the main window's validation list, which the checks fill and the
+  // result pages read: the list when the main window creates it, nil before
+  // it frees it. Empty: the list is handed to no one.
+  std::function<void(TStringList* list)> UseValidationList;
   // Rebuilds the family tax benefit claim periods. Empty: the shell's BuildFtbClaimPeriods.
   std::function<void()> BuildFtbClaimPeriods;
   // Whether a tax file number is a test number. Empty: never.

@@ -212,6 +212,7 @@ void TMainForm::FormCreate(TObject*) {
   DecimalSeparator = '.';
   // 13.
   ValidationList = std::make_unique<TStringList>();
+  if (FrameLinks.UseValidationList) FrameLinks.UseValidationList(ValidationList.get());
   ClearPageHistory();
   // 14.
   CalculatorInstance = 0;
@@ -751,6 +752,7 @@ void TMainForm::FormClose(TObject*, TCloseAction& Action) {
   Action = caFree;
   WinHelp(Handle(), "MORVANE2001.HLP", HELP_QUIT, 0);
   // A calculator the user started stays open for the user to close.
+  if (FrameLinks.UseValidationList) FrameLinks.UseValidationList(nullptr);
   ValidationList.reset();
   ClearPageHistory();
   FreeFieldStore();

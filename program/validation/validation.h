@@ -6,6 +6,7 @@
 #include "program/validation/lodgment.h"
 #include "program/validation/messages.h"
 #include "program/validation/predicates.h"
+#include "program/validation/review.h"
 #include "program/validation/rules.h"
 #include "program/validation/validate.h"
 #include "program/validation/validationlist.h"

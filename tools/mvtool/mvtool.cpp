@@ -10,6 +10,11 @@
 //                              ScreenID|help|text; --section runs only the rule
 //                              section NAME, --trace puts the rule that added
 //                              the line in front (section:rule|ScreenID|...)
+//   mvtool audit [--trace] FIXTURE
+//                              fills a new return from FIXTURE and prints the
+//                              lines of the review checks as they stand (no
+//                              recalculation first), as validate prints them;
+//                              --trace puts the check in front (review:N|...)
 
 #include <cstdio>
 #include <string>
@@ -19,6 +24,7 @@
 #include "program/engine/fieldstore.h"
 #include "program/validation/lodgment.h"
 #include "program/validation/returntext.h"
+#include "program/validation/review.h"
 #include "program/validation/validate.h"
 #include "program/validation/validationlist.h"
 
@@ -32,6 +38,7 @@ int Usage() {
   std::fprintf(stderr,
                "usage: mvtool lodge FIXTURE DIR\n"
                "       mvtool validate [--section NAME] [--trace] FIXTURE\n"
+               "       mvtool audit [--trace] FIXTURE\n"
                "sections:%s\n",
                sections.c_str());
   return 2;
@@ -60,6 +67,7 @@ int Lodge(const std::string& fixture, const std::string& folder) {
 }
 
 struct ValidateOptions {
+  bool Audit = false;   // the review checks instead of the validation
   std::string Section;  // empty: the whole validation
   bool Trace = false;
   std::string Fixture;
@@ -70,7 +78,7 @@ bool ParseValidateOptions(int argc, char** argv, ValidateOptions& options) {
     const std::string arg = argv[i];
     if (arg == "--trace") {
       options.Trace = true;
-    } else if (arg == "--section" && i + 1 < argc) {
+    } else if (arg == "--section" && i + 1 < argc && !options.Audit) {
       options.Section = argv[++i];
     } else if (arg.rfind("--", 0) == 0 || !options.Fixture.empty()) {
       return false;
@@ -89,7 +97,9 @@ int Validate(const ValidateOptions& options) {
   int result = 0;
   try {
     LoadReturnText(options.Fixture);
-    if (options.Section.empty()) {
+    if (options.Audit) {
+      AuditReturn();
+    } else if (options.Section.empty()) {
       ValidateReturn(false);
     } else {
       ValidateSection(options.Section);
@@ -114,7 +124,8 @@ int main(int argc, char** argv) {
     return Lodge(argv[2], argv[3]);
   }
   ValidateOptions options;
-  if (argc >= 3 && std::string(argv[1]) == "validate" && ParseValidateOptions(argc, argv, options)) {
+  options.Audit = argc >= 2 && std::string(argv[1]) == "audit";
+  if (argc >= 3 && (options.Audit || std::string(argv[1]) == "validate") && ParseValidateOptions(argc, argv, options)) {
     return Validate(options);
   }
   return Usage();
