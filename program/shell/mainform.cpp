@@ -739,9 +739,11 @@ void TMainForm::FormCloseQuery(TObject*, bool& CanClose) {
     }
   }
   if (!CanClose) return;
-  // The lodgment file and the secured lodgment never outlive the run.
+  // The lodgment file, the secured lodgment and the send page (which holds
+  // the tax file number and the date of birth) never outlive the run.
   DeleteFile("MORVANE2001.VBN");
   DeleteFile("lodge.p7m");
+  DeleteFile("SENDTO.HTM");
   if (FrameWnd != nullptr) {
     FrameWnd->Close();
     FrameWnd->Free();

@@ -462,11 +462,13 @@ TEST_F(MainFormTest, CloseDeletesTheLodgmentFilesWhateverTheirLetterCase) {
   Start();
   std::ofstream(dir_ + "/morvane2001.vbn") << "x";
   std::ofstream(dir_ + "/LODGE.P7M") << "x";
+  std::ofstream(dir_ + "/sendto.htm") << "x";
   std::ofstream(dir_ + "/keep.txt") << "x";
   ReturnModified = true;  // unnamed: closes without a question
   MainForm->Close();
   EXPECT_FALSE(fs::exists(dir_ + "/morvane2001.vbn"));
   EXPECT_FALSE(fs::exists(dir_ + "/LODGE.P7M"));
+  EXPECT_FALSE(fs::exists(dir_ + "/sendto.htm"));
   EXPECT_TRUE(fs::exists(dir_ + "/keep.txt"));
   EXPECT_EQ(FrameWnd, nullptr);
   EXPECT_TRUE(TDialogScript::Shown("MessageDlg").empty());

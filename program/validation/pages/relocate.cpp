@@ -1,7 +1,9 @@
 #include "program/validation/pages/relocate.h"
 
 #include <string>
+#include <vector>
 
+#include "platform/rtl/sysutils.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/win32/winfiles.h"
 #include "program/shell/components.h"
@@ -52,6 +54,10 @@ void Trelocate::BitBtn2Click(TObject*) {
   BitBtn2->SetEnabled(false);
   BitBtn1->SetEnabled(false);
   ListBox1->Items()->Clear();
+  // The hooks point into this dialog only while the search runs.
+  struct HooksReset {
+    ~HooksReset() { SignatureSearchHooks = TSignatureSearchHooks(); }
+  } reset;
   SignatureSearchHooks.Status = [this](const std::string& text) { Panel1->SetCaption(text); };
   SignatureSearchHooks.ProcessMessages = [] { Application->ProcessMessages(); };
   SignatureSearchHooks.Information = [](const std::string& text) {
@@ -64,7 +70,6 @@ void Trelocate::BitBtn2Click(TObject*) {
   for (int i = 0; i < DriveComboBox1->Items()->Count(); ++i) roots.push_back(DriveComboBox1->Items()->Strings(i));
   TSignatureSearch search;
   search.Start(roots, alldrives->Checked(), ComboBox1->ItemIndex(), IncludeTrailingBackslash(GetProgramDirectory()));
-  SignatureSearchHooks = TSignatureSearchHooks();
   for (const std::string& file : search.Found) ListBox1->Items()->Add(file);
   BitBtn1->SetEnabled(true);
   BitBtn2->SetEnabled(true);
