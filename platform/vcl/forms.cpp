@@ -228,6 +228,8 @@ void TCustomForm::PlaceOnShow() {
     default:
       break;
   }
+  // A maximised form takes the whole screen.
+  if (WindowState == wsMaximized) SetBounds(0, 0, Screen->Width, Screen->Height);
 }
 
 void TCustomForm::ShowingChanged() {

@@ -2,9 +2,8 @@
 // autosave timer, and opening, saving, starting and closing a return.
 //
 // The main window owns the field store, the frame, the validation list and
-// PageHistory for the whole run. The form view and printing are built
-// elsewhere; their entry points here (RefreshFormView, RenderFormView,
-// PrintBtnClick's dialog) do nothing yet beyond what is written below.
+// PageHistory for the whole run, and the form view: the return drawn as the
+// printed form, page by page, with read-only edits over its boxes.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +18,7 @@
 #include "platform/vcl/stdctrls.h"
 #include "program/engine/fieldstore.h"
 #include "program/shell/instance.h"
+#include "program/shell/xreport.h"
 
 class TTaxEdit;
 
@@ -45,7 +45,10 @@ class TMainForm : public TForm {
   TPanel* MainPanel = nullptr;
   TScrollBox* ScrollBox1 = nullptr;
   TNotebook* Notebook1 = nullptr;
+  TPage* ActivePage = nullptr;
+  TPage* HidingPage = nullptr;
   TImage* Image1 = nullptr;
+  TPanel* StatusPanel = nullptr;
   TTabSet* TabSet1 = nullptr;
   TTimer* Timer1 = nullptr;
   TLMDOneInstance* LMDOneInstance1 = nullptr;
@@ -56,10 +59,13 @@ class TMainForm : public TForm {
   std::int32_t CalculatorInstance = 0;
   // The process id of the calculator started (0: none).
   long CalculatorProcess = 0;
-  // The 200 read-only edits of the form view.
-  std::vector<TTaxEdit*> FormViewEdits;
-  // Set by the preview while it is shown.
-  bool PreviewShown = false;
+  // The 200 read-only edits of the form view; FormViewControls[n - 1] is
+  // edit n, placed over the n-th edit slot of the page drawn.
+  std::vector<TTaxEdit*> FormViewControls;
+  // The form view's renderer (owned; MAINFORM 1-8, SUPPLEMENT 1-4, BUSINESS 1-4).
+  TXReport* FormViewReport = nullptr;
+  double FormViewScale = 1.0;
+  std::int32_t FormViewLeft = 0;
   // The validation list.
   std::unique_ptr<TStringList> ValidationList;
   // The glyph of the Interview/Form button: "FORM" in the interview, "INTERVIEW" in the form view
@@ -103,13 +109,24 @@ class TMainForm : public TForm {
   void FormCloseQuery(TObject* Sender, bool& CanClose);
   void FormClose(TObject* Sender, TCloseAction& Action);
 
-  // The form view (built elsewhere).
-  void CreateFormViewEdits();
+  // The form view.
+  TTaxEdit* CreateFormViewEdit(int n);
   void ClearFormViewEdits();
-  // Fills the form view's edits from the field store: nothing yet.
+  // The renderer's events.
+  void SetFormFieldKind(int ATag, std::uint8_t AType);
+  void PlaceFormViewEdit(int EdtIdx, TPageRec& APageRec, TCanvas* ACanvas, const RECT& AR, double AFontScl,
+                         double AXScl, double AYScl);
+  void HideUnusedFormViewEdits(int LastEdt);
+  // The OnDrawField handler of every renderer: field slots and the caution sign.
+  void DrawField(char AField, TPageRec& APageRec, TCanvas* ACanvas, const RECT& AR, double AFontScl, double AXScl,
+                 double AYScl);
+  // Fills the placed edits from the field store.
   void RefreshFormView();
-  // Draws the form view's page again at the window's size: nothing yet.
+  // Draws the page of the selected tab again when it is one of the return's
+  // pages (tabs 1 to 5 and 9 to 14): the redraw after a recalculation.
   void RenderFormView();
+  void FormViewEditDblClick(TObject* Sender);
+  void TabSetChange(TObject* Sender, int NewTab, bool& AllowChange);
 
   // The notes and additional-information windows, when open.
   TForm* NotesWindow() const;
@@ -129,9 +146,19 @@ class TMainForm : public TForm {
   // Shows the picture `name` on the Interview button.
   void SetInterviewGlyph(const std::string& name);
   void ScrollFormView(int amount);
+  // Moves the page with the scroll box's vertical position.
+  void FollowFormViewScroll();
+  // Draws page `tab` + 1 on the image (a full draw, which places the edits).
+  void DrawFormViewPage(int tab);
+  // Gives a placed edit the value of its field.
+  void ShowFieldValue(TTaxEdit* edit);
   bool AppMessageInstalled_ = false;
   bool arranging_ = false;
 };
+
+// The kind that the form view gives a field by the type of its slot (below 7):
+// 1 whole dollars, 2 dollars and cents, 3 integer, 6 check, any other short text.
+TFieldKind FormFieldKindOf(int slotType);
 
 // The one main window of the program.
 extern TMainForm* MainForm;

@@ -19,6 +19,8 @@
 #include "program/shell/pages/pages.h"
 #include "program/shell/pagetable.h"
 #include "program/shell/placeholder.h"
+#include "program/shell/preview.h"
+#include "program/shell/printing.h"
 #include "program/shell/resizer.h"
 #include "program/shell/savebox.h"
 #include "program/shell/taxedit.h"

@@ -137,27 +137,73 @@ object MainForm: TMainForm
       Left = 0
       Top = 0
       Width = 640
-      Height = 420
+      Height = 418
       Align = alClient
+      AutoScroll = False
       object Notebook1: TNotebook
         Left = 0
         Top = 0
-        Width = 620
-        Height = 400
-      end
-      object Image1: TImage
-        Left = 0
-        Top = 0
-        Width = 620
-        Height = 400
+        Width = 640
+        Height = 880
+        Color = 14286847
+        object ActivePage: TPage
+          Left = 0
+          Top = 0
+          Caption = 'ActivePage'
+          object Image1: TImage
+            Left = 0
+            Top = 0
+            Width = 592
+            Height = 880
+            AutoSize = True
+          end
+        end
+        object HidingPage: TPage
+          Left = 0
+          Top = 0
+          Caption = 'HidingPage'
+        end
       end
     end
-    object TabSet1: TTabSet
+    object StatusPanel: TPanel
       Left = 0
-      Top = 420
+      Top = 418
       Width = 640
-      Height = 25
+      Height = 27
       Align = alBottom
+      object TabSet1: TTabSet
+        Left = 0
+        Top = 0
+        Width = 640
+        Height = 27
+        Align = alClient
+        BackgroundColor = 11075583
+        Font.Name = 'Arial'
+        Font.Height = -13
+        Hint = 'Select the section of the Tax Return|form you wish to see'
+        ParentShowHint = False
+        ShowHint = True
+        TabHeight = 24
+        Tabs.Strings = (
+          ' Form '
+          ' 2 '
+          ' 3 '
+          ' 4 '
+          ' 5 '
+          ' 6 '
+          ' 7'
+          ' 8'
+          ' Supplement '
+          ' 2 '
+          ' 3 '
+          ' 4 '
+          ' Business '
+          ' 2 '
+          ' 3'
+          ' 4')
+        TabIndex = 0
+        OnChange = TabSetChange
+      end
     end
   end
   object Timer1: TTimer

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "program/engine/fieldstore.h"
+#include "program/shell/mainform.h"
 #include "program/shell/xreport.h"
 #include "program/validation/fieldcodes.h"
 
@@ -44,31 +45,13 @@ std::vector<Slot> SlotsOf(const std::string& name) {
 constexpr int kWholeDollars = 1, kCents = 2, kDate = 4, kCheck = 6, kLoss = 7, kColumn = 9;
 constexpr int kCentsMark = 2;  // box flag: a whole-dollar box with the struck-out cents
 
-// The form view's kind of a slot type below 7 (the main window's
-// SetFormFieldKind): 1 whole dollars, 2 dollars and cents, 3 integer, 6 check,
-// 0, 4 and 5 short text.
-TFieldKind KindOfSlotType(int type) {
-  switch (type) {
-    case 1:
-      return fkDollars;
-    case 2:
-      return fkCents;
-    case 3:
-      return fkInteger;
-    case 6:
-      return fkCheck;
-    default:
-      return fkShortText;
-  }
-}
-
 const char* const kFormViewLayouts[] = {"MAINFORM", "SUPPLEMENT", "BUSINESS"};
 
 TEST(FormLayoutsTest, FormViewLayoutsGiveTheFieldsTheirKinds) {
   NewFieldStore();
   TXReport report(nullptr);
   report.OnSetFieldType =
-      TSetFieldTypeEvent([](int field, std::uint8_t type) { SetFieldKind(field, KindOfSlotType(type)); });
+      TSetFieldTypeEvent([](int field, std::uint8_t type) { SetFieldKind(field, FormFieldKindOf(type)); });
   report.AddScriptPages("MAINFORM", 1, 8);
   report.AddScriptPages("SUPPLEMENT", 1, 4);
   report.AddScriptPages("BUSINESS", 1, 4);
@@ -83,7 +66,7 @@ TEST(FormLayoutsTest, FormViewLayoutsGiveTheFieldsTheirKinds) {
   for (const char* name : kFormViewLayouts) {
     for (const Slot& s : SlotsOf(name)) {
       if (s.type < kLoss) {
-        EXPECT_EQ(FieldKind(s.field), KindOfSlotType(s.type)) << name << " field " << s.field;
+        EXPECT_EQ(FieldKind(s.field), FormFieldKindOf(s.type)) << name << " field " << s.field;
       }
       if (s.field != 42) continue;
       ++field42;

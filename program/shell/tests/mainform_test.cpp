@@ -1,6 +1,8 @@
 // The main window driven headless on the virtual clock: start-up, autosave,
 // Open, Save, New, Close, the calculator, the message hook, the sizing and
 // the toolbar's glyphs.
+#include "program/shell/tests/mainform_test.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -50,93 +52,6 @@ int InkedPixels(TControl* button) {
   return inked;
 }
 
-class MainFormTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/mainformtestXXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    root_ = tmpl;
-    dir_ = root_ + "/work";
-    fs::create_directories(dir_);
-    setenv("MORVANE_PROGDIR", (root_ + "/prog").c_str(), 1);
-    setenv("MORVANE_WINDIR", (root_ + "/win").c_str(), 1);
-    old_dir_ = GetCurrentDir();
-    ASSERT_TRUE(SetCurrentDir(dir_));
-    Application->Reset();
-    TDialogScript::Clear();
-    TDialogScript::SetFailureHandler(nullptr);
-    HelpCalls().clear();
-    win32clock::UseVirtualClock(2001, 8, 15, 9, 0, 0);
-    ResetNavigationState();
-    ClearPageClassNames();
-    FrameLinks = TFrameLinks{};
-    ReturnFileName.clear();
-    TypedTaxFileNumber.clear();
-    ReturnFileLoaded = false;
-    InitialiseShellProgram();
-    // These tests are about the main window: every page is a placeholder, so
-    // that no page's own checks take part.
-    ClearPageClassNames();
-  }
-  void TearDown() override {
-    if (MainForm != nullptr) MainForm->Free();
-    Application->Reset();
-    EXPECT_EQ(TDialogScript::Pending(), 0u) << "answers left unused";
-    TDialogScript::Clear();
-    ResetNavigationState();
-    FreeFieldStore();
-    ReturnFileName.clear();
-    win32clock::UseRealClock();
-    SetCurrentDir(old_dir_);
-    fs::remove_all(root_);
-    unsetenv("MORVANE_PROGDIR");
-    unsetenv("MORVANE_WINDIR");
-  }
-
-  // Creates and shows the main window; `startUp` lets the start-up timer run.
-  void Start(bool startUp = true) {
-    Application->CreateForm(MainForm);
-    ASSERT_NE(MainForm, nullptr);
-    MainForm->Show();
-    if (startUp) Application->AdvanceTime(2000);
-  }
-  static void Minutes(int n) { Application->AdvanceTime(60000u * static_cast<unsigned>(n)); }
-
-  // Writes a return file for `tfn` with surname `name` at a position.
-  std::string SaveReturn(const std::string& file, const std::string& tfn, const std::string& name, int section = 5,
-                         int step = 1) {
-    const bool wasNull = FieldStore == nullptr;
-    if (wasNull) NewFieldStore();
-    ClearFieldStore();
-    SetFieldStr(1, tfn, false);
-    SetFieldStr(7, name, false);
-    const int s = CurSection, t = CurStep;
-    CurSection = section;
-    CurStep = step;
-    const std::string path = dir_ + "/" + file;
-    EXPECT_TRUE(SaveReturnFile(path));
-    CurSection = s;
-    CurStep = t;
-    ClearFieldStore();
-    return path;
-  }
-
-  // The open dialog picks `file`; the tax file number prompt gets `tfn` (or is cancelled).
-  static void ScriptOpen(const std::string& file, const std::string* tfn) {
-    TDialogScript::AnswerModal([file](TCustomForm* form) {
-      auto* box = static_cast<TfrmSaveBox*>(form);
-      box->edtFName->SetText(file);
-      box->btnAction->Click();
-    });
-    if (tfn == nullptr)
-      TDialogScript::AnswerCancel();
-    else
-      TDialogScript::AnswerText(*tfn);
-  }
-
-  std::string root_, dir_, old_dir_;
-};
-
 TEST_F(MainFormTest, StartUpShowsTheFirstPageTwoSecondsAfterTheWindowShows) {
   for (bool withReturnFile : {false, true}) {
     SCOPED_TRACE(withReturnFile);
@@ -166,7 +81,7 @@ TEST_F(MainFormTest, StartUpShowsTheFirstPageTwoSecondsAfterTheWindowShows) {
     EXPECT_EQ(DateSeparator, '/');
     EXPECT_EQ(TwoDigitYearCenturyWindow, 89);
     EXPECT_TRUE(MainForm->LMDOneInstance1->Owned());
-    EXPECT_EQ(MainForm->FormViewEdits.size(), 200u);
+    EXPECT_EQ(MainForm->FormViewControls.size(), 200u);
     MainForm->Free();
     FreeFieldStore();
     ResetNavigationState();
@@ -600,20 +515,14 @@ TEST_F(MainFormTest, HelpShowsTheFileAndTopicAskedFor) {
   EXPECT_EQ(line("TopicLine"), "Topic: the contents");
 }
 
-// Until printing and the form view exist, each says so rather than doing
+// Until the print dialog exists, the Print button says so rather than doing
 // nothing.
-TEST_F(MainFormTest, PrintAndTheFormViewSayTheyAreNotAvailableYet) {
+TEST_F(MainFormTest, PrintSaysItIsNotAvailableYet) {
   Start();
   TDialogScript::Answer(mrOk);
   MainForm->PrintBtn->Click();
   ASSERT_FALSE(TDialogScript::Shown().empty());
   EXPECT_EQ(TDialogScript::Shown().back().Text, "Printing is not available yet.");
-
-  auto* notice = dynamic_cast<TLabel*>(MainForm->FindComponent("FormViewNotice"));
-  ASSERT_NE(notice, nullptr);
-  MainForm->InterviewBtnClick(nullptr);  // to the form view
-  EXPECT_TRUE(notice->Visible() && MainForm->MainPanel->Visible());
-  EXPECT_EQ(notice->Caption(), "The form view is not available yet: the Interview button takes you back.");
 }
 
 TEST_F(MainFormTest, TheInterviewButtonShowsThePictureOfTheOtherView) {
