@@ -50,6 +50,9 @@ class QOPARSE32_API AlgorithmIdentifier : public ASN1Object {
   static const unsigned long ulsha1_rsa_pkcs_len;
 
   AlgorithmIdentifier();
+  AlgorithmIdentifier(const AlgorithmIdentifier& other);
+  AlgorithmIdentifier& operator=(const AlgorithmIdentifier& other);
+  ~AlgorithmIdentifier() override;
 
   // The algorithm of the table row, without parameters; des_cbc alone gets
   // parameters: an OCTET STRING of 8 octets (those already held are kept,
@@ -86,6 +89,9 @@ class QOPARSE32_API Validity : public ASN1Object {
  public:
   // Two empty UTCTimes.
   Validity();
+  Validity(const Validity& other);
+  Validity& operator=(const Validity& other);
+  ~Validity() override;
   // notBefore now (CDate::GetGMT), notAfter count months later; a time from
   // 2050 on is a GeneralizedTime. The status of setting the times.
   ParseStatus set(unsigned short count);
@@ -104,6 +110,9 @@ class QOPARSE32_API Validity : public ASN1Object {
 class QOPARSE32_API OptionalValidity : public ASN1Object {
  public:
   OptionalValidity();
+  OptionalValidity(const OptionalValidity& other);
+  OptionalValidity& operator=(const OptionalValidity& other);
+  ~OptionalValidity() override;
   // Both times as Validity::set gives them; the flags stay as they are.
   // 254 when a time has no UTCTime form.
   ParseStatus set(unsigned short count);
@@ -122,6 +131,9 @@ class QOPARSE32_API OptionalValidity : public ASN1Object {
 class QOPARSE32_API ASN1RSAPublicKey : public ASN1Object {
  public:
   ASN1RSAPublicKey();
+  ASN1RSAPublicKey(const ASN1RSAPublicKey& other);
+  ASN1RSAPublicKey& operator=(const ASN1RSAPublicKey& other);
+  ~ASN1RSAPublicKey() override;
   ParseStatus WriteBody(std::ostream& out) override;
   ParseStatus ReadBody(std::istream& in, LENGTH length) override;
   DERLengths GetDERLengths() override;
@@ -134,6 +146,9 @@ class QOPARSE32_API ASN1RSAPublicKey : public ASN1Object {
 class QOPARSE32_API SubjectPublicKeyInfo : public ASN1Object {
  public:
   SubjectPublicKeyInfo();
+  SubjectPublicKeyInfo(const SubjectPublicKeyInfo& other);
+  SubjectPublicKeyInfo& operator=(const SubjectPublicKeyInfo& other);
+  ~SubjectPublicKeyInfo() override;
   // The key's DER encoding becomes the bit string's contents (whatever the
   // key wrote, should it fail); the unused-bits count stays; then
   // algorithm.set(alg), whose status is returned.
@@ -151,6 +166,9 @@ class QOPARSE32_API SubjectPublicKeyInfo : public ASN1Object {
 class QOPARSE32_API DigestInfo : public ASN1Object {
  public:
   DigestInfo();
+  DigestInfo(const DigestInfo& other);
+  DigestInfo& operator=(const DigestInfo& other);
+  ~DigestInfo() override;
 
   // The DigestInfo that a signature carries, encoded into der: MD5 for a
   // 16-octet digest, SHA-1 for a 20-octet one, the algorithm with its NULL

@@ -17,7 +17,13 @@ enum EVR_CERT_CLASS {
 };
 
 // The certificate's version number: 0 for version 1, 2 for version 3.
-class QOPARSE32_API CertVersion : public INTEGER {};
+class QOPARSE32_API CertVersion : public INTEGER {
+ public:
+  CertVersion();
+  CertVersion(const CertVersion& other);
+  CertVersion& operator=(const CertVersion& other);
+  ~CertVersion() override;
+};
 
 // SEQUENCE { extnID OBJECT IDENTIFIER, critical BOOLEAN DEFAULT FALSE,
 //            extnValue OCTET STRING }.
@@ -41,6 +47,9 @@ class QOPARSE32_API ExtensionHldr : public ASN1Object {
 
   // Critical absent (not written).
   ExtensionHldr();
+  ExtensionHldr(const ExtensionHldr& other);
+  ExtensionHldr& operator=(const ExtensionHldr& other);
+  ~ExtensionHldr() override;
 
   // oid becomes the type's identifier; 6 for an unknown type (oid unchanged).
   static ParseStatus setOI(OBJECT_IDENTIFIER& oid, ExtType type);
@@ -63,6 +72,9 @@ class QOPARSE32_API ExtensionHldr : public ASN1Object {
 class QOPARSE32_API Extensions : public SET_OF {
  public:
   Extensions();
+  Extensions(const Extensions& other);
+  Extensions& operator=(const Extensions& other);
+  ~Extensions() override;
   ASN1Object* newObject() override;
   // The first extension of the type; null when there is none or the type
   // is unknown.
@@ -74,6 +86,9 @@ class QOPARSE32_API CertificateInfo : public ASN1Object {
  public:
   // Version 0, not written; every optional member absent.
   CertificateInfo();
+  CertificateInfo(const CertificateInfo& other);
+  CertificateInfo& operator=(const CertificateInfo& other);
+  ~CertificateInfo() override;
 
   ParseStatus WriteBody(std::ostream& out) override;
   ParseStatus ReadBody(std::istream& in, LENGTH length) override;
@@ -100,6 +115,9 @@ class QOPARSE32_API CertificateInfo : public ASN1Object {
 class QOPARSE32_API ASN1Cert : public ASN1Object {
  public:
   ASN1Cert();
+  ASN1Cert(const ASN1Cert& other);
+  ASN1Cert& operator=(const ASN1Cert& other);
+  ~ASN1Cert() override;
 
   // block becomes tbsCertificate written again in DER: the octets its
   // issuer signed. The status of the write; the flag is not looked at.
@@ -155,11 +173,24 @@ class QOPARSE32_API ASN1Cert : public ASN1Object {
   ParseStatus altNameID(ExtensionHldr::ExtType type, OBJECT_IDENTIFIER& id);
 };
 
+// SEQUENCE OF ASN1Cert, in the order read or added.
+class QOPARSE32_API ASN1Certs : public SET_OF {
+ public:
+  ASN1Certs();
+  ASN1Certs(const ASN1Certs& other);
+  ASN1Certs& operator=(const ASN1Certs& other);
+  ~ASN1Certs() override;
+  ASN1Object* newObject() override;
+};
+
 // The EDIFACT certificate form that PKCS #7 can carry: five BIT STRINGs, an
 // INTEGER and an OCTET STRING, with no meaning beyond their types.
 class QOPARSE32_API ASN1EdifactCert : public ASN1Object {
  public:
   ASN1EdifactCert();
+  ASN1EdifactCert(const ASN1EdifactCert& other);
+  ASN1EdifactCert& operator=(const ASN1EdifactCert& other);
+  ~ASN1EdifactCert() override;
 
   ParseStatus WriteBody(std::ostream& out) override;
   ParseStatus ReadBody(std::istream& in, LENGTH length) override;

@@ -119,7 +119,8 @@ class QOPARSE32_API ASN1Object {
 
  protected:
   friend class SET_OF;
-  short m_shareCount;  // number of SET_OF containers that hold the object
+  friend class DigestInfo;  // its copies take over the share counts
+  short m_shareCount;       // number of SET_OF containers that hold the object
 
  private:
   ParseStatus readBodyOrPutBack(std::istream& in, LENGTH length, long long start);

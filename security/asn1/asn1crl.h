@@ -13,6 +13,9 @@
 class QOPARSE32_API RevokedCertificate : public ASN1Object {
  public:
   RevokedCertificate();
+  RevokedCertificate(const RevokedCertificate& other);
+  RevokedCertificate& operator=(const RevokedCertificate& other);
+  ~RevokedCertificate() override;
 
   ParseStatus WriteBody(std::ostream& out) override;
   ParseStatus ReadBody(std::istream& in, LENGTH length) override;
@@ -28,11 +31,20 @@ class QOPARSE32_API RevokedCertificate : public ASN1Object {
 class QOPARSE32_API RevokedCertificates : public SET_OF {
  public:
   RevokedCertificates();
+  RevokedCertificates(const RevokedCertificates& other);
+  RevokedCertificates& operator=(const RevokedCertificates& other);
+  ~RevokedCertificates() override;
   ASN1Object* newObject() override;
 };
 
 // The version of a revocation list (1 for version 2).
-class QOPARSE32_API Version : public INTEGER {};
+class QOPARSE32_API Version : public INTEGER {
+ public:
+  Version();
+  Version(const Version& other);
+  Version& operator=(const Version& other);
+  ~Version() override;
+};
 
 // The TBSCertList of X.509. nextUpdate is required: a list without it does
 // not read (254).
@@ -40,6 +52,9 @@ class QOPARSE32_API TBSCertList : public ASN1Object {
  public:
   // Neither time chosen; every optional member absent.
   TBSCertList();
+  TBSCertList(const TBSCertList& other);
+  TBSCertList& operator=(const TBSCertList& other);
+  ~TBSCertList() override;
 
   ParseStatus WriteBody(std::ostream& out) override;
   ParseStatus ReadBody(std::istream& in, LENGTH length) override;
@@ -62,6 +77,9 @@ class QOPARSE32_API TBSCertList : public ASN1Object {
 class QOPARSE32_API CertificateList : public ASN1Object {
  public:
   CertificateList();
+  CertificateList(const CertificateList& other);
+  CertificateList& operator=(const CertificateList& other);
+  ~CertificateList() override;
 
   // The contents octets of the authority key identifier's first issuer
   // name, when that is a registeredID; else 15 (block unchanged).
@@ -97,6 +115,9 @@ class QOPARSE32_API CRLReason : public ASN1Object {
   };
 
   CRLReason();
+  CRLReason(const CRLReason& other);
+  CRLReason& operator=(const CRLReason& other);
+  ~CRLReason() override;
   // Stores the value as given (ThisIsAValidReason is the check). Returns 0.
   ParseStatus set(Reason r);
   // 1 for 0 to 6 and 8, else 0.
@@ -116,6 +137,11 @@ class QOPARSE32_API CRLReason : public ASN1Object {
 class QOPARSE32_API HoldInstructionCode : public OBJECT_IDENTIFIER {
  public:
   enum INSTRUCTION { NONE = 0, CALL_ISSUER = 1, REJECT = 2 };
+
+  HoldInstructionCode();
+  HoldInstructionCode(const HoldInstructionCode& other);
+  HoldInstructionCode& operator=(const HoldInstructionCode& other);
+  ~HoldInstructionCode() override;
 
   // The instruction's identifier; another value changes nothing. Returns 0.
   ParseStatus set(INSTRUCTION instruction);

@@ -12,6 +12,9 @@
 class QOPARSE32_API AuthorityKeyIdentifier : public ASN1Object {
  public:
   AuthorityKeyIdentifier();
+  AuthorityKeyIdentifier(const AuthorityKeyIdentifier& other);
+  AuthorityKeyIdentifier& operator=(const AuthorityKeyIdentifier& other);
+  ~AuthorityKeyIdentifier() override;
   ParseStatus WriteBody(std::ostream& out) override;
   // The members are recognised by their tags in this order; one out of
   // order stays unread in the stream.
@@ -27,24 +30,48 @@ class QOPARSE32_API AuthorityKeyIdentifier : public ASN1Object {
 };
 
 // The key identifier as the contents of an OCTET STRING.
-class QOPARSE32_API SubjectKeyIdentifier : public OCTET_STRING {};
+class QOPARSE32_API SubjectKeyIdentifier : public OCTET_STRING {
+ public:
+  SubjectKeyIdentifier();
+  SubjectKeyIdentifier(const SubjectKeyIdentifier& other);
+  SubjectKeyIdentifier& operator=(const SubjectKeyIdentifier& other);
+  ~SubjectKeyIdentifier() override;
+};
 
 // The key-usage bits as the contents of a BIT STRING, kept as encoded: named
 // bit n is bit 7 - n % 8 of contents octet n / 8.
 class QOPARSE32_API KeyUsage : public BIT_STRING {
  public:
   KeyUsage();
+  KeyUsage(const KeyUsage& other);
+  KeyUsage& operator=(const KeyUsage& other);
+  ~KeyUsage() override;
 };
 
-class QOPARSE32_API SubjectAltName : public GeneralNames {};
+class QOPARSE32_API SubjectAltName : public GeneralNames {
+ public:
+  SubjectAltName();
+  SubjectAltName(const SubjectAltName& other);
+  SubjectAltName& operator=(const SubjectAltName& other);
+  ~SubjectAltName() override;
+};
 
-class QOPARSE32_API IssuerAltName : public GeneralNames {};
+class QOPARSE32_API IssuerAltName : public GeneralNames {
+ public:
+  IssuerAltName();
+  IssuerAltName(const IssuerAltName& other);
+  IssuerAltName& operator=(const IssuerAltName& other);
+  ~IssuerAltName() override;
+};
 
 // SEQUENCE { cA BOOLEAN DEFAULT FALSE, pathLenConstraint INTEGER OPTIONAL }:
 // cA is written only when it is TRUE.
 class QOPARSE32_API BasicConstraintsSyntax : public ASN1Object {
  public:
   BasicConstraintsSyntax();
+  BasicConstraintsSyntax(const BasicConstraintsSyntax& other);
+  BasicConstraintsSyntax& operator=(const BasicConstraintsSyntax& other);
+  ~BasicConstraintsSyntax() override;
   ParseStatus WriteBody(std::ostream& out) override;
   ParseStatus ReadBody(std::istream& in, LENGTH length) override;
   DERLengths GetDERLengths() override;
@@ -63,6 +90,9 @@ class QOPARSE32_API PolicyQualifierInfo : public ASN1Object {
   enum Kind { STRING_QUALIFIER = 0, NOTICE_QUALIFIER = 1, NO_QUALIFIER = 2 };
 
   PolicyQualifierInfo();
+  PolicyQualifierInfo(const PolicyQualifierInfo& other);
+  PolicyQualifierInfo& operator=(const PolicyQualifierInfo& other);
+  ~PolicyQualifierInfo() override;
   // Kind 0: the string; kind 1: the string when it has contents, else the
   // other element; any other kind writes nothing and gives 2. A member that
   // fails to write gives 254.
@@ -84,6 +114,9 @@ class QOPARSE32_API PolicyQualifierInfo : public ASN1Object {
 class QOPARSE32_API PolicyQualifiers : public SET_OF {
  public:
   PolicyQualifiers();
+  PolicyQualifiers(const PolicyQualifiers& other);
+  PolicyQualifiers& operator=(const PolicyQualifiers& other);
+  ~PolicyQualifiers() override;
   ASN1Object* newObject() override;
 };
 
@@ -91,6 +124,9 @@ class QOPARSE32_API PolicyQualifiers : public SET_OF {
 class QOPARSE32_API CertPolicy : public ASN1Object {
  public:
   CertPolicy();
+  CertPolicy(const CertPolicy& other);
+  CertPolicy& operator=(const CertPolicy& other);
+  ~CertPolicy() override;
   ParseStatus WriteBody(std::ostream& out) override;
   ParseStatus ReadBody(std::istream& in, LENGTH length) override;
   DERLengths GetDERLengths() override;
@@ -104,6 +140,9 @@ class QOPARSE32_API CertPolicy : public ASN1Object {
 class QOPARSE32_API CertPolicies : public SET_OF {
  public:
   CertPolicies();
+  CertPolicies(const CertPolicies& other);
+  CertPolicies& operator=(const CertPolicies& other);
+  ~CertPolicies() override;
   ASN1Object* newObject() override;
 };
 
@@ -123,6 +162,9 @@ class QOPARSE32_API ReasonFlags : public BIT_STRING {
   };
 
   ReasonFlags();
+  ReasonFlags(const ReasonFlags& other);
+  ReasonFlags& operator=(const ReasonFlags& other);
+  ~ReasonFlags() override;
   // The octet becomes the whole contents. Returns 0.
   ParseStatus set(Reason r);
   // The first contents octet (an object without contents first gets one, 0).

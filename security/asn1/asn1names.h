@@ -8,6 +8,9 @@
 class QOPARSE32_API AttribValueAssertion : public ASN1Object {
  public:
   AttribValueAssertion();
+  AttribValueAssertion(const AttribValueAssertion& other);
+  AttribValueAssertion& operator=(const AttribValueAssertion& other);
+  ~AttribValueAssertion() override;
   ParseStatus WriteBody(std::ostream& out) override;
   ParseStatus ReadBody(std::istream& in, LENGTH length) override;
   DERLengths GetDERLengths() override;
@@ -20,6 +23,9 @@ class QOPARSE32_API AttribValueAssertion : public ASN1Object {
 class QOPARSE32_API RelativeDistName : public SET_OF {
  public:
   RelativeDistName();
+  RelativeDistName(const RelativeDistName& other);
+  RelativeDistName& operator=(const RelativeDistName& other);
+  ~RelativeDistName() override;
   ASN1Object* newObject() override;
   // Appends an assertion whose value is a PrintableString of the text.
   ParseStatus set(const OBJECT_IDENTIFIER& type, const JString& text);
@@ -32,6 +38,9 @@ class QOPARSE32_API RelativeDistName : public SET_OF {
 class QOPARSE32_API RelativeDistNames : public SET_OF {
  public:
   RelativeDistNames();
+  RelativeDistNames(const RelativeDistNames& other);
+  RelativeDistNames& operator=(const RelativeDistNames& other);
+  ~RelativeDistNames() override;
   ASN1Object* newObject() override;
 };
 
@@ -58,6 +67,9 @@ class QOPARSE32_API Name : public ASN1Object {
   static const unsigned long s_uniqueID[4];
 
   Name();
+  Name(const Name& other);
+  Name& operator=(const Name& other);
+  ~Name() override;
 
   // Appends one RDN holding one assertion; 4 for a country text that is not
   // two characters or an unknown kind (the Name unchanged).
@@ -79,6 +91,9 @@ class QOPARSE32_API DirectoryString : public ASN1Object {
   enum Choice { TELETEX = 0, PRINTABLE = 1, UNIVERSAL_STR = 2 };
 
   DirectoryString();
+  DirectoryString(const DirectoryString& other);
+  DirectoryString& operator=(const DirectoryString& other);
+  ~DirectoryString() override;
   ParseStatus WriteBody(std::ostream& out) override;
   ParseStatus ReadBody(std::istream& in, LENGTH length) override;
   DERLengths GetDERLengths() override;
@@ -96,6 +111,9 @@ class QOPARSE32_API DirectoryString : public ASN1Object {
 class QOPARSE32_API EDIPartyName : public ASN1Object {
  public:
   EDIPartyName();
+  EDIPartyName(const EDIPartyName& other);
+  EDIPartyName& operator=(const EDIPartyName& other);
+  ~EDIPartyName() override;
   ParseStatus WriteBody(std::ostream& out) override;
   ParseStatus ReadBody(std::istream& in, LENGTH length) override;
   DERLengths GetDERLengths() override;
@@ -122,6 +140,9 @@ class QOPARSE32_API GeneralName : public ASN1Object {
   };
 
   GeneralName();
+  GeneralName(const GeneralName& other);
+  GeneralName& operator=(const GeneralName& other);
+  ~GeneralName() override;
   void SetChoice(Choice c) { choice = c; }
 
   ParseStatus WriteBody(std::ostream& out) override;
@@ -147,6 +168,9 @@ class QOPARSE32_API GeneralName : public ASN1Object {
 class QOPARSE32_API GeneralNames : public SET_OF {
  public:
   GeneralNames();
+  GeneralNames(const GeneralNames& other);
+  GeneralNames& operator=(const GeneralNames& other);
+  ~GeneralNames() override;
   ASN1Object* newObject() override;
   // The first element of that choice, or null.
   GeneralName* getObject(GeneralName::Choice c);

@@ -139,6 +139,9 @@ class QOPARSE32_API ChoiceOfTime : public ASN1Object {
   enum Choice { UTC_TIME = 0, GENERALIZED_TIME = 1, NO_TIME = 2 };
 
   ChoiceOfTime();
+  ChoiceOfTime(const ChoiceOfTime& other);
+  ChoiceOfTime& operator=(const ChoiceOfTime& other);
+  ~ChoiceOfTime() override;
   void SetChoice(Choice c) { choice = c; }
   // A UTCTime for the years 1950 to 2049, a GeneralizedTime for any other
   // year; 254 for no date (nothing changed).

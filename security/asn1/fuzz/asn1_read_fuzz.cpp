@@ -1,7 +1,7 @@
 // Feeds arbitrary octets to the readers of the library (the element core,
 // the universal types, the name types, algorithm identifiers, validity,
-// keys, DigestInfo, the extension values, certificates and revocation
-// lists). Every read must end
+// keys, DigestInfo, the extension values, certificates, revocation lists,
+// the PKCS #7 content types and the MIME reader). Every read must end
 // with a status, never past the input; whatever reads must write back to
 // exactly the size it announces, and read again from what it wrote.
 #include <cstddef>
@@ -151,6 +151,28 @@ void query(const std::string& data) {
   }
 }
 
+// A content read into a temporary file writes back to the size it
+// announces.
+void pkcs7(const std::string& data) {
+  CTempFile file;
+  std::istringstream in(data);
+  ContentInfo info;
+  info.dataFile = &file;
+  if (info.Read(in, nullptr, TAG::EXPLICIT) != 0) return;
+  file.rewind();
+  std::ostringstream out;
+  if (info.Write(out, nullptr, TAG::EXPLICIT) == 0 && out.str().size() != info.GetDERLengths().GetTotal()) std::abort();
+}
+
+void mime(const std::string& data) {
+  std::istringstream in(data);
+  std::ostringstream out;
+  int type = 0;
+  char name[kMimeFileNameRoom] = "";
+  MimeDecode(in, out, &type, name);
+  if (type < 0 || type > 4 || name[kMimeFileNameRoom - 1] != 0) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -194,6 +216,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   exercise<TBSCertList>(input, nullptr, TAG::EXPLICIT);
   exercise<CertificateList>(input, nullptr, TAG::EXPLICIT);
   exercise<CRLReason>(input, nullptr, TAG::EXPLICIT);
+  exercise<ContentInfo>(input, nullptr, TAG::EXPLICIT);
+  exercise<SignedData>(input, nullptr, TAG::EXPLICIT);
+  exercise<SignedAndEnvelopedData>(input, nullptr, TAG::EXPLICIT);
+  exercise<SignerInfo>(input, nullptr, TAG::EXPLICIT);
+  exercise<RecipientInfo>(input, nullptr, TAG::EXPLICIT);
+  exercise<ExtendedCertificateOrCertificate>(input, nullptr, TAG::BODY_ONLY);
+  exercise<ExtendedCertificatesAndCertificates>(input, nullptr, TAG::EXPLICIT);
+  pkcs7(input);
+  mime(input);
   query(input);
   return 0;
 }

@@ -293,6 +293,12 @@ ParseStatus ASN1Cert::extraParse() {
   return static_cast<ParseStatus>(sum);
 }
 
+// ---- ASN1Certs ----
+
+ASN1Certs::ASN1Certs() : SET_OF(0) { m_tag = kSequence; }
+
+ASN1Object* ASN1Certs::newObject() { return new ASN1Cert; }
+
 // ---- ASN1EdifactCert ----
 
 ASN1EdifactCert::ASN1EdifactCert() { m_tag = kSequence; }

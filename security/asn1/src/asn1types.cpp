@@ -379,8 +379,15 @@ DERLengths ChoiceOfTime::GetDERLengths() {
 SET_OF::SET_OF(int untaggedElements) : m_untagged(untaggedElements) {}
 
 SET_OF::SET_OF(const SET_OF& other) : ASN1Object(other), m_untagged(other.m_untagged) {
-  for (VoidPtrList::Iterator it = other.m_elements.begin(); it != other.m_elements.end(); ++it)
-    addObject(static_cast<ASN1Object*>(*it));
+  // A copy that fails part way lets go of the shares it has taken: its
+  // destructor does not run.
+  try {
+    for (VoidPtrList::Iterator it = other.m_elements.begin(); it != other.m_elements.end(); ++it)
+      addObject(static_cast<ASN1Object*>(*it));
+  } catch (...) {
+    removeAll();
+    throw;
+  }
 }
 
 SET_OF& SET_OF::operator=(const SET_OF& other) {
