@@ -3,6 +3,11 @@
 // freed.
 #pragma once
 
+#include <sys/random.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/qoutil/qoutil.h"
@@ -41,5 +46,22 @@ inline void wipe(void* bytes, std::size_t n) {
 
 // Overwrites the whole room of a block with zeros; its length stays.
 inline void wipe(CDataBlock& block) { wipe(block.data(), block.room()); }
+
+// n bytes from the operating system's secure generator. A generator that
+// fails is a broken system: the process stops rather than go on with
+// predictable bytes.
+inline void systemRandom(void* bytes, std::size_t n) {
+  auto* at = static_cast<unsigned char*>(bytes);
+  while (n > 0) {
+    const ssize_t got = getrandom(at, n, 0);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      std::perror("QOCRY32: getrandom");
+      std::abort();
+    }
+    at += got;
+    n -= static_cast<std::size_t>(got);
+  }
+}
 
 }  // namespace qocry_detail

@@ -1,7 +1,8 @@
 // QOCRY32: the crypto environment of the security libraries: the
 // environment and its crypto block, the algorithm interfaces, the digests,
-// the stream and block paddings, the symmetric algorithms and keys, and the
-// factories that make digests and block paddings.
+// the stream and block paddings, the symmetric algorithms and keys, the
+// random generators with their seeding dialog, and the factories that make
+// digests and block paddings.
 #pragma once
 
 #include "security/cryptoenv/blkpadalg.h"
@@ -11,6 +12,7 @@
 #include "security/cryptoenv/key.h"
 #include "security/cryptoenv/qocryapi.h"
 #include "security/cryptoenv/randgen.h"
+#include "security/cryptoenv/seeddialog.h"
 #include "security/cryptoenv/strpadalg.h"
 #include "security/cryptoenv/symalg.h"
 #include "security/cryptoenv/symkey.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "security/cryptoenv/cryptoblock.h"
 #include "security/cryptoenv/internal.h"
 #include "security/cryptoenv/symalg.h"
 
@@ -14,6 +15,9 @@ namespace {
 constexpr unsigned int kKeyRoom = 16;
 
 constexpr short kBadArgument = 254;
+
+// The cipher block, and the least chaining value a run opens with.
+constexpr unsigned int kBlock = 8;
 
 }  // namespace
 
@@ -33,16 +37,40 @@ CSymKey::CSymKey(const CSymKey& other, CSymAlg* algorithm, int ownsAlgorithm)
     : CSymKey(other.keysEnv(), other.name(), other.m_mode, algorithm, ownsAlgorithm) {}
 
 CSymKey::~CSymKey() {
+  closeRun(ENCIPHER);
+  closeRun(DECIPHER);
   if (m_ownsAlgorithm) delete m_algorithm;
 }
 
 CSymKey& CSymKey::operator=(const CSymKey& other) {
   m_mode = other.m_mode;
+  closeRun(ENCIPHER);
+  closeRun(DECIPHER);
   return *this;
 }
 
+int CSymKey::openRun(Direction d, const CDataBlock& iv) {
+  closeRun(d);
+  if (iv.length() > 0 && iv.length() < kBlock) return -1;
+  auto* value = new CDataBlock;
+  value->setSpace(std::max(iv.length(), kBlock));
+  if (iv.length() == 0)
+    value->set(nullptr, kBlock);
+  else
+    value->set(iv.data(), iv.length());
+  m_chain[d] = value;
+  return 0;
+}
+
+void CSymKey::closeRun(Direction d) {
+  if (!m_chain[d]) return;
+  qocry_detail::wipe(*m_chain[d]);
+  delete m_chain[d];
+  m_chain[d] = nullptr;
+}
+
 CByteSymKey::CByteSymKey(CCryptoEnv* env, const Names& names, short mode, CSymAlg* algorithm, int ownsAlgorithm)
-    : CSymKey(env, JString(names.keyName), mode, algorithm, ownsAlgorithm) {
+    : CSymKey(env, JString(names.keyName), mode, algorithm, ownsAlgorithm), m_names(&names) {
   m_key.setSpace(kKeyRoom);
 }
 
@@ -58,7 +86,7 @@ CByteSymKey::CByteSymKey(CCryptoEnv* env, const Names& names, short mode, CSymAl
 }
 
 CByteSymKey::CByteSymKey(const CByteSymKey& other, CSymAlg* algorithm, int ownsAlgorithm)
-    : CSymKey(other, algorithm, ownsAlgorithm) {
+    : CSymKey(other, algorithm, ownsAlgorithm), m_names(other.m_names) {
   m_key.setSpace(kKeyRoom);
   m_key = other.m_key;
 }
@@ -92,6 +120,63 @@ short CByteSymKey::set(const unsigned char* bytes, short len, short offset) {
 short CByteSymKey::set(const TQOCRY_UNIT* unit) {
   if (!unit || unit->length < 0) return kBadArgument;
   return set(unit->bytes, unit->length, 0);
+}
+
+template <class Kind>
+short CByteSymKey::refuse(int line, unsigned short code, const char* method, const char* fault) {
+  const std::string text = std::string(m_names->className) + "::" + method + " - " + fault;
+  return qocry_detail::raise<Kind>(keysEnv(), m_names->unit, line, code, text.c_str());
+}
+
+short CByteSymKey::encrypt(CDataBlock& in, CDataBlock& iv, CDataBlock& out, EQO_STAGE stage) {
+  if (stage == FIRST || stage == ONLY) {
+    if (openRun(ENCIPHER, iv) != 0) return refuse<ExternalError>(__LINE__, 3, "encrypt", "provided iv too small");
+  } else if (!runOpen(ENCIPHER)) {
+    return refuse<InterfaceError>(__LINE__, 2, "Encrypt", "no encipherment running");
+  }
+  CSymAlg* alg = algorithm();
+  if (stage == FIRST || stage == NEXT) {
+    if (in.length() % kBlock != 0) {
+      closeRun(ENCIPHER);
+      return refuse<InterfaceError>(__LINE__, 2, "Encrypt", "input must be mult of 8 bytes!!");
+    }
+    return alg->encrypt(this, in, out, chain(ENCIPHER));
+  }
+  CCryptoBlock work(keysEnv(), in);
+  if (work.padStream() != 0) {
+    qocry_detail::wipe(work);
+    closeRun(ENCIPHER);
+    return refuse<InternalError>(__LINE__, 5, "Encrypt", "could not input.padStream()");
+  }
+  const short result = alg->encrypt(this, work, out, chain(ENCIPHER));
+  qocry_detail::wipe(work);
+  closeRun(ENCIPHER);
+  return result;
+}
+
+short CByteSymKey::decrypt(CDataBlock& in, CDataBlock& iv, CDataBlock& out, EQO_STAGE stage) {
+  if (stage == FIRST || stage == ONLY) {
+    if (openRun(DECIPHER, iv) != 0) return refuse<ExternalError>(__LINE__, 3, "decrypt", "provided iv too small");
+  } else if (!runOpen(DECIPHER)) {
+    return refuse<InterfaceError>(__LINE__, 2, "Decrypt", "no decipherment running");
+  }
+  CSymAlg* alg = algorithm();
+  if (stage == FIRST || stage == NEXT) {
+    if (alg->decrypt(this, in, out, chain(DECIPHER)) != 0)
+      return refuse<InternalError>(__LINE__, 5, "Decrypt", "could not decrypt (2)");
+    return 0;
+  }
+  CCryptoBlock work(keysEnv());
+  if (alg->decrypt(this, in, work, chain(DECIPHER)) != 0)
+    return refuse<InternalError>(__LINE__, 5, "Decrypt", "could not decrypt");
+  const short padding = work.dePadStream();
+  closeRun(DECIPHER);
+  if (padding != 0) {
+    qocry_detail::wipe(work);
+    return refuse<InternalError>(__LINE__, 5, "Decrypt", "could not input.padStream()");
+  }
+  out = std::move(work);
+  return 0;
 }
 
 namespace {

@@ -19,14 +19,23 @@ class QOCRY32_API CSymKey : public CKey {
   // A clone of other's environment, the same name, mode and algorithm; the
   // copy never owns the algorithm.
   CSymKey(const CSymKey& other);
-  // Deletes the algorithm when the key owns it.
+  // Wipes and frees open chaining values; deletes the algorithm when the key
+  // owns it.
   ~CSymKey() override;
 
-  // Copies the mode.
+  // Copies the mode; open chaining values of this key are dropped.
   virtual CSymKey& operator=(const CSymKey& other);
   // The key bytes.
   virtual CDataBlock* getKey() = 0;
   virtual short length() const = 0;
+  // One stage of an encipherment or decipherment with the key's algorithm
+  // and mode. FIRST and ONLY open a run of their direction from iv (empty:
+  // eight zero bytes; 8 bytes or more: a copy, of which the algorithm uses
+  // the first 8); NEXT and LAST continue it. The stream padding of the key's
+  // environment is added at LAST and ONLY, and taken off again by decrypt.
+  // out receives the text of this call's input only.
+  virtual short encrypt(CDataBlock& in, CDataBlock& iv, CDataBlock& out, EQO_STAGE stage) = 0;
+  virtual short decrypt(CDataBlock& in, CDataBlock& iv, CDataBlock& out, EQO_STAGE stage) = 0;
   // Copies len bytes into the key at offset; the key's length becomes
   // offset + len. 0; 254 for a negative len or offset.
   virtual short set(const unsigned char* bytes, short len, short offset) = 0;
@@ -42,14 +51,29 @@ class QOCRY32_API CSymKey : public CKey {
   CSymAlg* algorithm() const { return m_algorithm; }
   int ownsAlgorithm() const { return m_ownsAlgorithm; }
 
+  // The two directions of a run.
+  enum Direction { ENCIPHER = 0, DECIPHER = 1 };
+  // 1 while a run of that direction is open.
+  int runOpen(Direction d) const { return m_chain[d] ? 1 : 0; }
+
  protected:
   CSymKey(CCryptoEnv* env, const JString& name, short mode, CSymAlg* algorithm, int ownsAlgorithm);
   CSymKey(const CSymKey& other, CSymAlg* algorithm, int ownsAlgorithm);
+
+  // Opens a run of direction d from iv, closing any run of d before: 0, or
+  // -1 for an iv of 1 to 7 bytes, with no run open.
+  int openRun(Direction d, const CDataBlock& iv);
+  // The chaining value of the open run of d; null without one.
+  unsigned char* chain(Direction d) { return m_chain[d] ? m_chain[d]->data() : nullptr; }
+  // Wipes and frees the chaining value of d.
+  void closeRun(Direction d);
 
  private:
   short m_mode;
   CSymAlg* m_algorithm;
   int m_ownsAlgorithm;
+  // The chaining values of an open encipherment and decipherment run.
+  CDataBlock* m_chain[2] = {nullptr, nullptr};
 };
 
 // The part that CDESKey and CIdeaKey share: the key bytes, overwritten with
@@ -77,6 +101,14 @@ class QOCRY32_API CByteSymKey : public CSymKey {
   short set(const TQOCRY_UNIT* unit) override;
   TQOCRY_UNIT* asCryUnitPtr() override { return m_key.asCryUnitPtr(); }
 
+  // The staged runs; refusals are recorded on the key's environment with the
+  // errors of the key's unit ("deskeys", "ideakeys"), and the code of the
+  // first error on that status is returned. NEXT or LAST without an open
+  // run of its direction is refused (InterfaceError 2) without touching any
+  // chaining value.
+  short encrypt(CDataBlock& in, CDataBlock& iv, CDataBlock& out, EQO_STAGE stage) override;
+  short decrypt(CDataBlock& in, CDataBlock& iv, CDataBlock& out, EQO_STAGE stage) override;
+
  protected:
   // No key bytes.
   CByteSymKey(CCryptoEnv* env, const Names& names, short mode, CSymAlg* algorithm, int ownsAlgorithm);
@@ -92,7 +124,12 @@ class QOCRY32_API CByteSymKey : public CSymKey {
   void assign(const CByteSymKey& other);
 
  private:
+  // Records an error of the kind Kind, "<class>::<method> - <fault>".
+  template <class Kind>
+  short refuse(int line, unsigned short code, const char* method, const char* fault);
+
   CDataBlock m_key;
+  const Names* m_names;
 };
 
 class QOCRY32_API CDESKey : public CByteSymKey {

@@ -1,5 +1,6 @@
 // Helpers shared by the tests of the paddings and the symmetric algorithms:
-// blocks from and to bytes, random bytes, a scripted generator, digests.
+// blocks from and to bytes, random bytes, a scripted generator, digests,
+// and the openssl tool's encipherment.
 #pragma once
 
 #include <sys/random.h>
@@ -7,8 +8,10 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "security/asn1/tests/testutil.h"
+#include "security/asn1/tests/tool_run.h"
 #include "security/cryptoenv/qocry32.h"
 
 // a followed by b.
@@ -42,6 +45,26 @@ inline Bytes digestOf(const char* name, const Bytes& msg) {
   CDataBlock in = block(msg), out;
   EXPECT_EQ(alg->digest(in, out), 0);
   return bytesOf(out);
+}
+
+// What `openssl enc` makes of the input, with its PKCS padding or none.
+inline Bytes opensslEnc(const char* cipher, const Bytes& key, const Bytes& iv, const Bytes& input, bool pad) {
+  auto plainHex = [](const Bytes& b) {
+    std::string s = toHex(b);
+    std::erase(s, ' ');
+    return s;
+  };
+  ScratchDir dir;
+  writeFile(dir / "in", str(input));
+  std::vector<std::string> args = {QOCRY_OPENSSL_TOOL, "enc", cipher, "-K", plainHex(key), "-in", dir / "in"};
+  if (!pad) args.push_back("-nopad");
+  if (!iv.empty()) args.insert(args.end(), {"-iv", plainHex(iv)});
+  // Single DES lives in the legacy provider of OpenSSL 3.
+  if (std::string(cipher).find("ede") == std::string::npos)
+    args.insert(args.end(), {"-provider", "legacy", "-provider", "default"});
+  const ToolRun r = runTool(args, dir);
+  EXPECT_EQ(r.status, 0) << r.err;
+  return bytes(r.out);
 }
 
 // Hands out the bytes of its script in turn, round and round; or refuses

@@ -71,21 +71,6 @@ Bytes run(CSymAlg& alg, CSymKey& key, bool encrypt, const Bytes& input, Bytes& i
   return bytesOf(out);
 }
 
-// What `openssl enc` makes of the input, without padding.
-Bytes opensslEnc(const char* cipher, const Bytes& key, const Bytes& iv, const Bytes& input) {
-  ScratchDir dir;
-  writeFile(dir / "in", str(input));
-  std::vector<std::string> args = {QOCRY_OPENSSL_TOOL,     "enc", cipher,    "-nopad", "-K",
-                                   qodes_test::toHex(key), "-in", dir / "in"};
-  if (!iv.empty()) args.insert(args.end(), {"-iv", qodes_test::toHex(iv)});
-  // Single DES lives in the legacy provider of OpenSSL 3.
-  if (std::string(cipher).find("ede") == std::string::npos)
-    args.insert(args.end(), {"-provider", "legacy", "-provider", "default"});
-  const ToolRun r = runTool(args, dir);
-  EXPECT_EQ(r.status, 0) << r.err;
-  return bytes(r.out);
-}
-
 }  // namespace
 
 TEST_F(DESAlg, CbcOverTwoCallsEqualsOpenssl) {
@@ -101,7 +86,7 @@ TEST_F(DESAlg, CbcOverTwoCallsEqualsOpenssl) {
     const Bytes first = run(des, key, true, Bytes(plain.begin(), plain.begin() + 16), iv);
     EXPECT_EQ(iv, Bytes(first.end() - 8, first.end())) << "the chain holds the last cipher block";
     const Bytes cipher = first + run(des, key, true, Bytes(plain.begin() + 16, plain.end()), iv);
-    EXPECT_EQ(toHex(cipher), toHex(opensslEnc(c.cipher, keyBytes, iv0, plain)));
+    EXPECT_EQ(toHex(cipher), toHex(opensslEnc(c.cipher, keyBytes, iv0, plain, false)));
 
     iv = iv0;
     const Bytes front = run(des, key, false, Bytes(cipher.begin(), cipher.begin() + 24), iv);
@@ -115,8 +100,8 @@ TEST_F(DESAlg, EcbEqualsOpenssl) {
   CDESKey single(&env, &des, CCryptoEnv::ECB, block(keyBytes), 8),
       twoKey(&env, &des, CCryptoEnv::ECB, block(keyBytes), 16);
   EXPECT_EQ(toHex(run(des, single, true, plain, iv)),
-            toHex(opensslEnc("-des-ecb", Bytes(keyBytes.begin(), keyBytes.begin() + 8), {}, plain)));
-  EXPECT_EQ(toHex(run(des, twoKey, true, plain, iv)), toHex(opensslEnc("-des-ede", keyBytes, {}, plain)));
+            toHex(opensslEnc("-des-ecb", Bytes(keyBytes.begin(), keyBytes.begin() + 8), {}, plain, false)));
+  EXPECT_EQ(toHex(run(des, twoKey, true, plain, iv)), toHex(opensslEnc("-des-ede", keyBytes, {}, plain, false)));
   EXPECT_EQ(iv, Bytes(8, 0x77)) << "ECB leaves the chaining value alone";
 }
 
@@ -140,7 +125,7 @@ TEST_F(DESAlg, InputsLongerThanALibraryUnitAreTakenWhole) {
     CDESKey key(&env, &des, CCryptoEnv::CBC, block(keyBytes), static_cast<short>(keyLength));
     Bytes iv = iv0;
     const Bytes cipher = run(des, key, true, plain, iv);
-    EXPECT_EQ(cipher, opensslEnc(keyLength == 8 ? "-des-cbc" : "-des-ede-cbc", keyBytes, iv0, plain));
+    EXPECT_EQ(cipher, opensslEnc(keyLength == 8 ? "-des-cbc" : "-des-ede-cbc", keyBytes, iv0, plain, false));
     iv = iv0;
     EXPECT_EQ(run(des, key, false, cipher, iv), plain);
   }
