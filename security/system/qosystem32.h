@@ -1,11 +1,21 @@
 // QOSYSTEM32: the system services of the security libraries.
 #pragma once
 
+#include "security/system/aistream.h"
 #include "security/system/configfile.h"
 #include "security/system/critsect.h"
 #include "security/system/errorlog.h"
 #include "security/system/eventlog.h"
 #include "security/system/logger.h"
 #include "security/system/logid.h"
+#include "security/system/ntservice.h"
+#include "security/system/persist.h"
+#include "security/system/pstream.h"
 #include "security/system/qoexception.h"
+#include "security/system/qopipe.h"
+#include "security/system/qosocket.h"
 #include "security/system/qosysapi.h"
+#include "security/system/sockstream.h"
+#include "security/system/strnfwd.h"
+#include "security/system/thread.h"
+#include "security/system/threadpool.h"
