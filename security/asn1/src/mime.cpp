@@ -97,7 +97,9 @@ MimeStatus MimeEncode(std::istream& in, std::ostream& out, int contentType, cons
   }
   header += "\r\n";
   out.write(header.data(), static_cast<std::streamsize>(header.size()));
-  return Base64Encode(in, out) == 0 ? MIME_OK : MIME_ENCODE_FAILED;
+  if (Base64Encode(in, out) != 0) return MIME_ENCODE_FAILED;
+  // What still sits in the stream's buffer must reach its file too.
+  return out.flush().good() ? MIME_OK : MIME_ENCODE_FAILED;
 }
 
 MimeStatus MimeDecode(std::istream& in, std::ostream& out, int* contentType, char* fileName) {
@@ -132,7 +134,9 @@ MimeStatus MimeDecode(std::istream& in, std::ostream& out, int* contentType, cha
   }
   if (!counted) return MIME_NO_HEADERS;
   if (!out.good()) return MIME_STREAM;
-  return Base64Decode(in, out);
+  const short decoded = Base64Decode(in, out);
+  if (decoded != 0) return static_cast<MimeStatus>(decoded);
+  return out.flush().good() ? MIME_OK : MIME_STREAM;
 }
 
 MimeStatus MimeEncodeFile(const char* inPath, const char* outPath, int contentType, const char* fileName) {

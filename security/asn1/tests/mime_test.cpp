@@ -158,6 +158,19 @@ TEST(MimeFileTest, TenMegabytesRoundTripAndMissingFiles) {
   EXPECT_EQ(MimeDecodeFile((dir / "wrapped").c_str(), (dir / "no/such/folder").c_str(), &type, name), 1);
 }
 
+// An output that takes no byte fails the call even when everything written
+// still sat in the stream's buffer at the end.
+TEST(MimeFileTest, AnOutputThatTakesNothingIsAFailure) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  ScratchDir dir;
+  writeFile(dir.path() / "small.bin", "a few bytes");
+  EXPECT_EQ(MimeEncodeFile((dir / "small.bin").c_str(), "/dev/full", 0, nullptr), 2);
+  ASSERT_EQ(MimeEncodeFile((dir / "small.bin").c_str(), (dir / "wrapped").c_str(), 0, nullptr), 0);
+  int type = -1;
+  char name[kMimeFileNameRoom] = "";
+  EXPECT_EQ(MimeDecodeFile((dir / "wrapped").c_str(), "/dev/full", &type, name), 1);
+}
+
 TEST(MimePeersTest, Base64AndPythonEmailReadOurs) {
   ScratchDir dir;
   const std::string data = randomOctets(100000, 11);
