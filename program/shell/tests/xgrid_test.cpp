@@ -11,7 +11,7 @@
 
 namespace {
 
-// Columns of the Parts' own examples.
+// Columns of the grid's documented examples.
 const char* const kNumberColumn = "Amount|2|1|10|1502|F|F|2|F|0|99999999||-1|0|F";
 const char* const kStudentColumn = "Student|2|0|1|1663|F|T|1|Y,N|||2|1|2|Y|N|";
 const char* const kReadOnlyName = "Name|0|0|30|0|T|F|0|||||-1|0|";
