@@ -5,11 +5,13 @@
 // digests and block paddings.
 #pragma once
 
+#include "security/cryptoenv/asymkey.h"
 #include "security/cryptoenv/blkpadalg.h"
 #include "security/cryptoenv/cryptoblock.h"
 #include "security/cryptoenv/cryptoenv.h"
 #include "security/cryptoenv/digestalg.h"
 #include "security/cryptoenv/key.h"
+#include "security/cryptoenv/keyrecords.h"
 #include "security/cryptoenv/qocryapi.h"
 #include "security/cryptoenv/randgen.h"
 #include "security/cryptoenv/seeddialog.h"

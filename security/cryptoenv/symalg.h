@@ -26,6 +26,12 @@ class QOCRY32_API CSymAlg {
   // The length of the IV in bytes.
   virtual short ivLen() = 0;
   virtual CCryptoEnv::SymAlg symType() = 0;
+
+  // A new key without key bytes, in CBC mode on env, of the class that the
+  // cryptogram's leading algorithm item names: a CDESKey or a CIdeaKey, each
+  // owning a new algorithm of its own. Null, with the refusal recorded on
+  // env's status, when the cryptogram does not begin with a known one.
+  static CSymKey* newCryGramSpecdSymKey(CDataBlock& cryGram, CCryptoEnv* env);
 };
 
 // DES through the DES library: single DES for 8-byte keys, two-key triple

@@ -48,6 +48,20 @@ class QOCRY32_API CSymKey : public CKey {
   // none.
   virtual short mode() { return m_mode; }
 
+  // The cryptogram in which the key travels to a recipient: items of a tag
+  // byte, a length byte and the value (the algorithm and digest types of the
+  // key's environment, the mode, the key bytes, iv), then a check item with
+  // the first n bytes of the environment digest over the items before it
+  // followed by mrf. out comes with its length set to the room R; n is the
+  // digest length or R less the rest, which must leave at least 6.
+  short fillCryGram(CDataBlock& iv, CDataBlock& out, CDataBlock& mrf);
+  // Loads the mode and the key bytes from a cryptogram and its IV into iv,
+  // after checking every item's length against what is left. The check item
+  // must be present and match the environment digest over what precedes it
+  // followed by mrf. Items before a refused one may already have been
+  // applied: a caller discards the key on failure.
+  short fromCryGram(CDataBlock& cryGram, CDataBlock& iv, CDataBlock& mrf);
+
   CSymAlg* algorithm() const { return m_algorithm; }
   int ownsAlgorithm() const { return m_ownsAlgorithm; }
 
