@@ -14,6 +14,7 @@
 #include "security/cryptoenv/keyrecords.h"
 #include "security/cryptoenv/qocryapi.h"
 #include "security/cryptoenv/randgen.h"
+#include "security/cryptoenv/recordstore.h"
 #include "security/cryptoenv/seeddialog.h"
 #include "security/cryptoenv/strpadalg.h"
 #include "security/cryptoenv/symalg.h"
