@@ -8,6 +8,7 @@
 #include "platform/win32/winmodule.h"
 #include "platform/win32/winmsg.h"
 #include "platform/win32/winpipe.h"
+#include "platform/win32/winprocess.h"
 #include "platform/win32/winprofile.h"
 #include "platform/win32/winregistry.h"
 #include "platform/win32/winservice.h"

@@ -8,6 +8,7 @@
 #include "program/validation/predicates.h"
 #include "program/validation/review.h"
 #include "program/validation/rules.h"
+#include "program/validation/securing.h"
 #include "program/validation/sendpage.h"
 #include "program/validation/sigsearch.h"
 #include "program/validation/validate.h"

@@ -1,0 +1,77 @@
+// Starting a program: its arguments arrive as they were given (no shell reads
+// them), it runs in the folder asked for, the caller waits for its exit
+// status, and a program that cannot start makes the call fail at once.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/win32/winfiles.h"
+#include "platform/win32/winprocess.h"
+
+namespace {
+
+class ProcessTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/win32procXXXXXX";
+    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    dir_ = tmpl;
+    ::mkdir((dir_ + "/Work").c_str(), 0700);
+  }
+  void TearDown() override { std::system(("rm -rf " + dir_).c_str()); }
+
+  // A program that writes its folder and each argument on a line of "out"
+  // in its working folder, then ends with the status given.
+  std::string Program(const std::string& name, int status, mode_t mode = 0700) {
+    const std::string path = dir_ + "/" + name;
+    std::ofstream(path) << "#!/bin/sh\npwd > out\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> out; done\nexit "
+                        << status << "\n";
+    ::chmod(path.c_str(), mode);
+    return path;
+  }
+  std::vector<std::string> Out() const {
+    std::ifstream in(dir_ + "/Work/out");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
+  std::string dir_;
+};
+
+TEST_F(ProcessTest, ArgumentsArriveUnchangedInTheWorkingFolder) {
+  Program("Prog.EXE", 3);
+  const std::vector<std::string> args = {"Ann Smith", "$(touch pwned); `id` | & > *", ""};
+  int status = -1;
+  // The program and the folder are found whatever their letter case.
+  ASSERT_TRUE(RunProcessAndWait(dir_ + "/prog.exe", args, dir_ + "/WORK/", &status));
+  EXPECT_EQ(status, 3);
+  const std::vector<std::string> out = Out();
+  ASSERT_EQ(out.size(), 4u);
+  EXPECT_EQ(out[0], dir_ + "/Work");
+  EXPECT_EQ(out[1], args[0]);
+  EXPECT_EQ(out[2], args[1]);
+  EXPECT_EQ(out[3], "");
+  EXPECT_EQ(GetFileAttributes((dir_ + "/Work/pwned").c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+TEST_F(ProcessTest, AProgramThatCannotStartFailsAtOnce) {
+  Program("plain.txt", 0, 0600);  // not executable
+  Program("good", 0);
+  int status = 42;
+  for (const auto& [program, folder] :
+       std::vector<std::pair<std::string, std::string>>{{dir_ + "/missing", dir_ + "/Work"},
+                                                        {dir_ + "/plain.txt", dir_ + "/Work"},
+                                                        {dir_ + "/good", dir_ + "/no-such-folder"}}) {
+    SCOPED_TRACE(program + " in " + folder);
+    EXPECT_FALSE(RunProcessAndWait(program, {"x"}, folder, &status));
+    EXPECT_EQ(status, 42);
+  }
+  EXPECT_TRUE(Out().empty());
+}
+
+}  // namespace

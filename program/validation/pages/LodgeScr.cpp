@@ -1,0 +1,52 @@
+// The taxpayer's declaration (7903). Yes writes the lodgment file into the
+// program folder and goes on to the signature password, once the return has
+// been saved under a name. The page is not recorded in the page history.
+
+#include "platform/rtl/sysutils.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/win32/winfiles.h"
+#include "program/engine/returnfile.h"
+#include "program/shell/framewnd.h"
+#include "program/validation/lodgment.h"
+#include "program/validation/pages/forms/TLodgeScr.h"
+
+class TLodgeScr final : public TLodgeScrForm {
+ public:
+  using TLodgeScrForm::TLodgeScrForm;
+
+  void FormShow(TObject* Sender) override;
+
+ private:
+  void LodgeYes(TObject* Sender);
+};
+
+void TLodgeScr::FormShow(TObject*) {
+  FrameWnd->BtnNext->Hide();
+  FrameWnd->BtnNo->Hide();
+  FrameWnd->BtnYes->Show();
+  FrameWnd->RecordHistory = false;
+  SetCurrentDir(GetProgramDirectory());  // a failure is passed over
+  PageNextHook = TChildFormEvent(this, &TLodgeScr::LodgeYes);
+}
+
+void TLodgeScr::LodgeYes(TObject*) {
+  if (Trim(ReturnFileName).empty()) {
+    ShowMessage(
+        "Your tax return must be saved before it can be lodged.\r"
+        "You can do this by clicking on the third button of the toolbar at the top");
+  } else {
+    const TCursor saved = Screen->Cursor;
+    Screen->Cursor = crHourGlass;
+    try {
+      WriteLodgmentFile();
+    } catch (...) {
+      Screen->Cursor = saved;
+      throw;
+    }
+    Screen->Cursor = saved;
+    ++CurStep;
+  }
+  PostMessage(FrameWnd->Handle(), WM_SHOWPAGE, 0, 0);
+}
+
+MORVANE_PAGE(TLodgeScr)
