@@ -26,6 +26,7 @@
 #include "program/shell/notes.h"
 #include "program/shell/pages/pages.h"
 #include "program/shell/preview.h"
+#include "program/shell/printdialog.h"
 #include "program/shell/savebox.h"
 #include "program/shell/taxedit.h"
 
@@ -978,9 +979,14 @@ void TMainForm::NewBtnClick(TObject*) {
 
 void TMainForm::PrintBtnClick(TObject*) {
   if (PageShown) FrameWnd->SavePageToStore();
-  RecalculateTotals();
-  // The print dialog comes with printing; until then the button says so.
-  ShowMessage("Printing is not available yet.");
+  RecalculateAroundOpenWorksheet();
+  // One dialog at a time: the button's Tag says that it exists.
+  TFormPrint* dialog = PrintBtn->Tag == 1 ? FormPrint : nullptr;
+  if (dialog == nullptr) {
+    dialog = Create<TFormPrint>(this);
+    PrintBtn->Tag = 1;
+  }
+  dialog->Show();
 }
 
 TForm* TMainForm::NotesWindow() const { return dynamic_cast<TForm*>(FindComponent("Notes_Window")); }

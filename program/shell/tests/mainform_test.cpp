@@ -515,14 +515,21 @@ TEST_F(MainFormTest, HelpShowsTheFileAndTopicAskedFor) {
   EXPECT_EQ(line("TopicLine"), "Topic: the contents");
 }
 
-// Until the print dialog exists, the Print button says so rather than doing
-// nothing.
-TEST_F(MainFormTest, PrintSaysItIsNotAvailableYet) {
+// The Print button shows the print dialog, one at a time: its Tag says that
+// the dialog exists.
+TEST_F(MainFormTest, PrintShowsTheOnePrintDialog) {
   Start();
-  TDialogScript::Answer(mrOk);
   MainForm->PrintBtn->Click();
-  ASSERT_FALSE(TDialogScript::Shown().empty());
-  EXPECT_EQ(TDialogScript::Shown().back().Text, "Printing is not available yet.");
+  TFormPrint* dialog = FormPrint;
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->Owner(), MainForm);
+  EXPECT_TRUE(dialog->Visible());
+  EXPECT_EQ(MainForm->PrintBtn->Tag, 1);
+  dialog->Hide();
+  MainForm->PrintBtn->Click();
+  EXPECT_EQ(FormPrint, dialog);
+  EXPECT_TRUE(dialog->Visible());
+  EXPECT_TRUE(TDialogScript::Shown().empty());
 }
 
 TEST_F(MainFormTest, TheInterviewButtonShowsThePictureOfTheOtherView) {

@@ -23,16 +23,16 @@ class NewPageTest : public ShellTest {
 };
 
 TEST_F(NewPageTest, StandsAtItsIndexInPlaceOfThePlaceholder) {
-  GoTo(211);
-  ASSERT_EQ(Shown(), 211);
+  GoTo(701);
+  ASSERT_EQ(Shown(), 701);
   EXPECT_EQ(std::string(CurPage->ClassName()), "TPlaceholderPage");
 
   RegisterShellTestPages();
-  EXPECT_TRUE(PageClassImplemented("TLodge09"));
+  EXPECT_TRUE(PageClassImplemented("TQ03_08"));
   frame->GoingBack = true;
-  GoTo(211);
-  ASSERT_EQ(Shown(), 211);
-  EXPECT_EQ(std::string(CurPage->ClassName()), "TLodge09");
+  GoTo(701);
+  ASSERT_EQ(Shown(), 701);
+  EXPECT_EQ(std::string(CurPage->ClassName()), "TQ03_08");
   EXPECT_EQ(CurPage->Caption(), "A page added as a form resource alone");
   EXPECT_EQ(CurPage->HelpContext, 4242);
   EXPECT_EQ(vcltest::Find<TTextLbl>("TextLbl1", CurPage)->Text()->Count(), 2);
@@ -43,7 +43,7 @@ TEST_F(NewPageTest, StandsAtItsIndexInPlaceOfThePlaceholder) {
   vcltest::Type("SMITH.TAX");
   frame->BtnNext->Click();
   Application->ProcessMessages();
-  EXPECT_NE(Shown(), 211);
+  EXPECT_NE(Shown(), 701);
   EXPECT_EQ(GetFieldStr(930), "SMITH.TAX");
 }
 

@@ -1,4 +1,4 @@
-object Lodge09: TLodge09
+object Q03_08: TQ03_08
   Left = 0
   Top = 0
   Width = 466

@@ -1,0 +1,739 @@
+#include "program/shell/printdialog.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/rtl/sysutils.h"
+#include "program/engine/estimate.h"
+#include "program/engine/fieldstore.h"
+#include "program/engine/itemcalc.h"
+#include "program/engine/listops.h"
+#include "program/engine/recalc.h"
+#include "program/engine/worksheets.h"
+#include "program/shell/childform.h"
+#include "program/shell/framelinks.h"
+#include "program/shell/framewnd.h"
+#include "program/shell/mainform.h"
+#include "program/shell/neighbours.h"
+#include "program/shell/preview.h"
+
+void RegisterPrintDialogForms();
+
+TXReport* PrintReport = nullptr;
+TFormPrint* FormPrint = nullptr;
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+constexpr const char* kSeeAttachments = "See Attachments";
+
+// The asset rows of one "Depreciation" page; the totals rows follow them.
+constexpr int kDepreciationRows = 25;
+// Items of list 1296 on one "FTBDRsc" page.
+constexpr int kFtbItemsPerPage = 50;
+
+void RegisterDialogClasses() {
+  static const bool done = [] {
+    RegisterComponentClass<TPrinterSetupDialog>("TPrinterSetupDialog", "TComponent");
+    return true;
+  }();
+  (void)done;
+}
+
+// The list a list field holds; nil when it holds none (or is no list field).
+TStringList* ListOf(int id) { return FieldKind(id) == fkList ? GetFieldLst(id) : nullptr; }
+int ListCount(int id) {
+  const TStringList* list = ListOf(id);
+  return list != nullptr ? list->Count() : 0;
+}
+// Item i of a list, empty past its end.
+std::string Item(const TStringList* list, int i) {
+  return list != nullptr && i >= 0 && i < list->Count() ? list->Strings(i) : std::string();
+}
+
+bool StartsWithSeeAttachments(int id) { return GetFieldText(id).starts_with(kSeeAttachments); }
+
+// Empties a field to zero bytes (kind 0), freeing what it holds.
+void ZeroFillField(int id) {
+  if (FieldStore == nullptr || !IsValidFieldId(id)) return;
+  ClearField(id);
+  FieldStore[id - 1] = TFieldCell{};
+}
+
+// Copies what a field of a loaded instance holds into a page field: numbers
+// keep their kind, checks stay checks, anything else goes as its text.
+void CopyField(int to, int from) {
+  switch (FieldKind(from)) {
+    case fkNone:
+      return;
+    case fkInteger:
+    case fkDollars:
+    case fkCents:
+      if (FieldKind(to) == fkNone) SetFieldKind(to, FieldKind(from));
+      SetFieldVal(to, GetFieldVal(from, false), false);
+      return;
+    case fkCheck:
+      if (FieldChecked(from)) SetFieldChecked(to);
+      return;
+    case fkList:
+    case fkWorksheets:
+      return;
+    default:
+      SetFieldStr(to, GetFieldText(from), false);
+  }
+}
+
+long double Value(int id) { return GetFieldVal(id, false); }
+
+// The hourglass until the end of a scope, also when an error leaves it.
+class THourGlass {
+ public:
+  THourGlass() : saved_(Screen->Cursor) { Screen->Cursor = crHourGlass; }
+  ~THourGlass() { Screen->Cursor = saved_; }
+  THourGlass(const THourGlass&) = delete;
+  THourGlass& operator=(const THourGlass&) = delete;
+
+ private:
+  TCursor saved_;
+};
+
+// The worksheet that the frame has open while the pages are built: the claim's
+// pages load and store instances through the frame, which closes the open
+// instance each time, and the pages empty the current-record area. Put back
+// afterwards, the page shown still edits its instance with its values.
+class TOpenWorksheetKeeper {
+ public:
+  TOpenWorksheetKeeper(int kind, int instance) : kind_(kind), instance_(instance) {
+    if (FrameWnd != nullptr) names_ = std::move(FrameWnd->WorksheetNames);
+  }
+  ~TOpenWorksheetKeeper() {
+    OpenWorksheetKind = kind_;
+    if (FrameWnd != nullptr) {
+      FrameWnd->CurrentWorksheetNo = instance_;
+      FrameWnd->WorksheetNames = std::move(names_);
+    }
+    ZeroCurrentRecordArea();
+    if (kind_ != 0 && instance_ > 0) LoadWorksheetCells(WorksheetSet(kind_), instance_);
+  }
+  TOpenWorksheetKeeper(const TOpenWorksheetKeeper&) = delete;
+  TOpenWorksheetKeeper& operator=(const TOpenWorksheetKeeper&) = delete;
+
+ private:
+  int kind_;
+  int instance_;
+  std::unique_ptr<TStringList> names_;
+};
+
+// Loads instance n of the kind into the current-record area and stores it
+// back, through the frame when there is one.
+void LoadInstance(int kind, int n) {
+  if (FrameWnd != nullptr) {
+    FrameWnd->LoadWorksheetInstance(kind, n);
+    return;
+  }
+  ZeroCurrentRecordArea();
+  LoadWorksheetCells(CreateWorksheetSet(kind), n);
+}
+void StoreInstance(int kind, int n) {
+  if (FrameWnd != nullptr) {
+    FrameWnd->SaveWorksheetInstance(kind, n);
+    return;
+  }
+  if (TWorksheetSet* set = CreateWorksheetSet(kind)) {
+    const std::size_t position = RemoveInstanceRecords(*set, n, false);
+    InsertAreaRecords(*set, position, n);
+  }
+  ZeroCurrentRecordArea();
+}
+
+// The item worksheets: layout and the list fields of rule L.
+struct TItemLayout {
+  const char* Layout;
+  std::vector<int> Fields;
+};
+const TItemLayout kItemLayouts[] = {
+    {"ITEM02", {405}},
+    {"ITEM05", {401}},
+    {"ITEM06", {402}},
+    {"ITEMRFB", {403}},
+    {"ITEM08", {409}},
+    {"ITEM09", {508}},
+    {"ITEM10P", {894}},
+    {"ITEM10T", {895}},
+    {"ITEM11", {425, 426}},
+    {"ITEM12", {433}},
+    {"ITEM14A", {839}},
+    {"ITEM15B", {441, 442, 444, 807}},
+    {"ITEM15", {443, 843, 493, 845}},
+    {"ITEM15A", {844}},
+    {"ITEMD1", {554, 556, 558, 560}},
+    {"ITEMD2", {449}},
+    {"ITEMD3", {450}},
+    {"ITEMD4", {564, 566, 568, 570, 572}},
+    {"ITEMD5", {452, 453}},
+    {"ITEMD6", {830}},
+    {"ITEMD7", {459}},
+    {"ITEMD8", {408}},  // only when a row of 408 has text in its fourth column
+    {"ITEMD9", {461}},
+    {"ITEMD10", {516}},
+    {"ITEMD11", {510}},
+    {"ITEMD12", {442}},
+    {"ITEMR5", {408}},  // only when a row of 408 has text in its tenth column
+    {"ITEMR4W", {813}},
+    {"ITEMR7", {492}},
+    {"ITEMR8", {500}},
+    {"ITEMR9", {480, 481}},
+    {"ITEMC2", {509}},
+};
+
+// Whether a row of list 408 (ten columns, whole rows only) has text in the
+// column (1-based).
+bool PensionListHasColumn(int column) {
+  const TStringList* list = ListOf(408);
+  if (list == nullptr) return false;
+  const int rows = list->Count() / 10;
+  for (int row = 0; row < rows; ++row)
+    if (!list->Strings(row * 10 + column - 1).empty()) return true;
+  return false;
+}
+
+// The depreciation kinds in printing order: the rent item hands out 190 to
+// 199 as it does 180 to 189, so they print after them.
+std::vector<int> DepreciationKinds() {
+  std::vector<int> kinds{11, 12};
+  for (int k = 180; k <= 199; ++k) kinds.push_back(k);
+  kinds.push_back(10);
+  return kinds;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ filling
+
+void FillPageFields(TXReport* report, int N) {
+  if (report == nullptr || report->PageCount() == 0) return;
+  report->GotoPage(N);
+  TPageStream* stream = report->PageStream();
+  TPageRec r;
+  for (int at = stream->Position(); stream->Read(r); at = stream->Position()) {
+    if (r.Op() == '!') break;
+    if (r.Op() != 'S') continue;
+    const int id = r.FieldID();
+    std::string text;
+    switch (r.SlotType()) {
+      case 7:
+        text = GetFieldVal(id, false) < 0 ? "L" : " ";
+        break;
+      case 8:
+        if (const TStringList* list = ListOf(id))
+          for (int i = 0; i < list->Count(); ++i) text += list->Strings(i) + kCrLf;
+        break;
+      case 9:
+        if (const TStringList* list = ListOf(id); list != nullptr && list->Count() > 0) {
+          const int k = std::max(r.Columns(), 1);
+          const int c = r.Column();
+          const int rows = (list->Count() - 1) / k + 1;
+          for (int row = 0; row < rows; ++row) text += Item(list, c + row * k) + kCrLf;
+        }
+        break;
+      default:
+        text = GetFieldText(id);
+        if (!text.empty() && text[0] == '-') text.erase(0, 1);
+    }
+    // The text record keeps only the op and its text: the slot's bytes would
+    // read as a jump id or a text offset.
+    TPageRec t;
+    t.SetOp('T');
+    report->SetRecordText(t, text);
+    stream->SetPosition(at);
+    stream->Write(t);
+  }
+}
+
+void TFormPrint::FillPageFields(int N) { ::FillPageFields(PrintReport, N); }
+
+void TFormPrint::AddFilledPage(const std::string& layout) {
+  PrintReport->AddScriptPages(layout, 1, 1);
+  FillPageFields(PrintReport->PageCount());
+}
+
+void TFormPrint::AddLayoutIfLists(const std::string& layout, const std::vector<int>& ids) {
+  for (int id : ids)
+    if (ListOf(id) != nullptr) {
+      AddFilledPage(layout);
+      return;
+    }
+}
+
+// ------------------------------------------------------------------ the dialog
+
+TFormPrint::TFormPrint(TComponent* owner) : TForm(owner) {
+  RegisterDialogClasses();
+  RegisterPrintDialogForms();
+  FormPrint = this;
+}
+
+TFormPrint::~TFormPrint() {
+  if (FormPrint == this) FormPrint = nullptr;
+}
+
+void TFormPrint::Publish(TBinder<TFormPrint>& b) {
+  b.Field("OkBtn", &TFormPrint::OkBtn)
+      .Field("CancelBtn", &TFormPrint::CancelBtn)
+      .Field("SetupBtn", &TFormPrint::SetupBtn)
+      .Field("HelpBtn", &TFormPrint::HelpBtn)
+      .Field("LabelCurPrinter", &TFormPrint::LabelCurPrinter)
+      .Field("Panel1", &TFormPrint::Panel1)
+      .Field("CurPrinter", &TFormPrint::CurPrinter)
+      .Field("Label3", &TFormPrint::Label3)
+      .Field("Alldetails", &TFormPrint::Alldetails)
+      .Field("Taxreturnpages", &TFormPrint::Taxreturnpages)
+      .Field("SupplemPages", &TFormPrint::SupplemPages)
+      .Field("Business", &TFormPrint::Business)
+      .Field("Estimation", &TFormPrint::Estimation)
+      .Field("Attachments", &TFormPrint::Attachments)
+      .Field("Worksheets", &TFormPrint::Worksheets)
+      .Field("Notes", &TFormPrint::Notes)
+      .Field("FTB", &TFormPrint::FTB)
+      .Field("CGT", &TFormPrint::CGT)
+      .Field("Depn", &TFormPrint::Depn)
+      .Field("PrinterSetupDialog", &TFormPrint::PrinterSetupDialog)
+      .Handler("FormShow", &TFormPrint::FormShow)
+      .Handler("FormClose", &TFormPrint::FormClose)
+      .Handler("SetupBtnClick", &TFormPrint::SetupBtnClick)
+      .Handler("AlldetailsClick", &TFormPrint::AlldetailsClick)
+      .Handler("OkBtnClick", &TFormPrint::OkBtnClick)
+      .Handler("CancelBtnClick", &TFormPrint::CancelBtnClick)
+      .Handler("HelpBtnClick", &TFormPrint::HelpBtnClick);
+}
+
+namespace {
+std::string SelectedPrinterName() {
+  TPrinter* p = Printer();
+  const int index = p->PrinterIndex();
+  return index >= 0 ? p->Printers()->Strings(index) : std::string();
+}
+}  // namespace
+
+void RecalculateAroundOpenWorksheet() {
+  const int kind = OpenWorksheetKind;
+  const int n = FrameWnd != nullptr ? FrameWnd->CurrentWorksheetNo : 0;
+  if (kind == 0 || n <= 0) {
+    RecalculateTotals();
+    return;
+  }
+  // The recalculation rolls worksheets up through the current-record area:
+  // the open instance goes into its set first (with the page shown), and is
+  // loaded into the area again afterwards.
+  const int before = WorksheetInstanceCount(WorksheetSet(kind));
+  FrameWnd->StoreCurrentWorksheet();
+  const bool kept = WorksheetInstanceCount(WorksheetSet(kind)) == before;
+  RecalculateTotals();
+  ZeroCurrentRecordArea();
+  if (kept)
+    LoadWorksheetCells(WorksheetSet(kind), n);
+  else
+    FrameWnd->CurrentWorksheetNo = 0;  // the page was empty: its instance went
+}
+
+void TFormPrint::FormShow(TObject*) {
+  RecalculateAroundOpenWorksheet();
+  CurPrinter->SetCaption(SelectedPrinterName());
+}
+
+void TFormPrint::SetupBtnClick(TObject*) {
+  PrinterSetupDialog->Execute();
+  CurPrinter->SetCaption(SelectedPrinterName());
+}
+
+void TFormPrint::AlldetailsClick(TObject*) {
+  const bool all = Alldetails->Checked();
+  for (TCheckBox* box :
+       {Taxreturnpages, SupplemPages, Business, Estimation, Attachments, Worksheets, Notes, FTB, CGT, Depn}) {
+    box->SetChecked(true);
+    box->SetEnabled(!all);
+  }
+}
+
+void TFormPrint::CancelBtnClick(TObject*) { Close(); }
+
+void TFormPrint::HelpBtnClick(TObject*) { Application->HelpContext(902); }
+
+void TFormPrint::FormClose(TObject*, TCloseAction& Action) {
+  if (MainForm != nullptr && MainForm->PrintBtn != nullptr) MainForm->PrintBtn->Tag = 0;
+  Action = caFree;
+}
+
+void TFormPrint::OkBtnClick(TObject*) {
+  Hide();
+  {
+    const THourGlass hourGlass;
+    const int kind = OpenWorksheetKind;
+    int instance = FrameWnd != nullptr ? FrameWnd->CurrentWorksheetNo : 0;
+    if (FrameWnd != nullptr && FrameWnd->Visible()) {
+      FrameWnd->Repaint();
+      if (PageShown && CurPage != nullptr) FrameWnd->SavePageToStore();
+      if (kind != 0) {
+        const int before = WorksheetInstanceCount(WorksheetSet(kind));
+        FrameWnd->StoreCurrentWorksheet();
+        // A page left empty drops its instance: nothing is open afterwards.
+        if (WorksheetInstanceCount(WorksheetSet(kind)) < before) instance = 0;
+      }
+    } else if (MainForm != nullptr) {
+      MainForm->Repaint();
+    }
+    const TOpenWorksheetKeeper keeper(kind, instance);
+    PrintReport = new TXReport(Application);
+    try {
+      BuildPages();
+    } catch (...) {
+      delete PrintReport;
+      PrintReport = nullptr;
+      throw;
+    }
+  }
+  auto* preview = Create<TPreviewForm>(Application);
+  preview->Report = PrintReport;
+  preview->Show();
+  Screen->Cursor = crDefault;
+  Close();
+}
+
+void TFormPrint::BuildPages() {
+  if (MainForm != nullptr) PrintReport->OnDrawField = TDrawFieldEvent(MainForm, &TMainForm::DrawField);
+  PrintReport->EditSlots = false;
+  PrintReport->SetPaperSize(9, 0, 0);
+  PrintReport->UnitFactor = 0.1;
+  SetPrintOnlyFields();
+  if (Taxreturnpages->Checked()) PrintReport->AddScriptPages("MAINFORM", 1, 8);
+  if (SupplemPages->Checked()) PrintReport->AddScriptPages("SUPPLEMENT", 1, 4);
+  if (Business->Checked()) PrintReport->AddScriptPages("BUSINESS", 1, 4);
+  if (Estimation->Checked()) {
+    CalculateEstimate();
+    PrintReport->AddScriptPages("ESTIMATE", 1, 2);
+  }
+  if (Attachments->Checked()) AddAttachmentPages();
+  if (FTB->Checked()) AddFtbPages();
+  if (Worksheets->Checked()) AddWorksheetLayouts();
+  if (CGT->Checked()) AddCapitalGainsPages();
+  if (Depn->Checked()) AddDepreciationPages();
+  if (Notes->Checked()) AddLayoutIfLists("NOTES", {399});
+}
+
+void TFormPrint::SetPrintOnlyFields() {
+  auto text = [](int id) { return GetFieldStr(id); };
+  auto spaced = [&text](int id) { return text(id).empty() ? std::string() : " " + text(id); };
+  SetFieldStr(396, DateToStr(Date()), false);
+  SetFieldStr(397, Trim(text(7)) + " " + Trim(text(8)), false);
+  const std::string line2 = text(12).empty() ? std::string() : text(12) + " ";
+  const std::string town = text(13) + spaced(14) + spaced(15) + spaced(16);
+  SetFieldStr(398, Trim(text(11)) + " " + line2 + town, false);
+  SetFieldStr(583, Trim(text(11)) + " " + text(12), false);
+  SetFieldStr(584, town, false);
+}
+
+// ------------------------------------------------------------------ worksheets
+
+void TFormPrint::AddWorksheetPages(int kind, const std::string& layout) {
+  const TWorksheetSet* set = WorksheetSet(kind);
+  const TWorksheetIndex index(set);
+  const bool someOnly = layout == "CGTNASS" && (kind == 451 || kind == 452 || kind == 456 || kind == 457);
+  int pages = 1;
+  if (kind == 469 && layout == "SCHEDCGT") pages = 3;
+  if (kind == 4 && layout == "RENT") pages = 2;
+  for (int n = 1; n <= index.Instances(); ++n) {
+    LoadWorksheetValues(index, n);
+    if (!someOnly || ListCount(1199) > 0) {
+      const int first = PrintReport->PageCount() + 1;
+      PrintReport->AddScriptPages(layout, 1, pages);
+      for (int page = first; page <= PrintReport->PageCount(); ++page) FillPageFields(page);
+    }
+    DiscardWorksheetValues();
+  }
+}
+
+void TFormPrint::AddAttachmentPages() {
+  AddEtpPages();
+  AddWorksheetPages(469, "SCHEDCGT");
+  AddWorksheetPages(4, "RENT");
+  AddWorksheetPages(13, "SCHEDDEPN");
+  BuildPaymentSummaryList();
+  if (ListCount(600) > 0) AddLayoutIfLists("SCHEDPS", {600});
+  if (StartsWithSeeAttachments(52)) AddLayoutIfLists("ITEM01W", {404});
+  if (StartsWithSeeAttachments(69)) AddLayoutIfLists("ITEM07", {408});
+  AddLayoutIfLists("ITEM10", {410});
+  AddLayoutIfLists("ITEM14", {840, 841});
+  if (GetFieldText(201) == "C") {
+    ZeroCurrentRecordArea();
+    if (const TStringList* list = ListOf(540); list != nullptr && list->Count() > 0) {
+      TStringList* australian = NewStringList();
+      TStringList* foreign = NewStringList();
+      for (int row = 0; row < list->Count() / 3; ++row) {
+        const std::string kind = list->Strings(row * 3 + 2);
+        for (auto [letter, to] : {std::pair{'A', australian}, std::pair{'F', foreign}})
+          if (kind.find(letter) != std::string::npos) {
+            to->Add(list->Strings(row * 3));
+            to->Add(list->Strings(row * 3 + 1));
+          }
+      }
+      SetFieldLst(710, australian);
+      SetFieldLst(711, foreign);
+    }
+    AddLayoutIfLists("ITEM17", {540});
+    ClearField(710);
+    ClearField(711);
+  }
+  if (StartsWithSeeAttachments(202) || StartsWithSeeAttachments(204)) {
+    BuildOtherIncomeLists();
+    AddLayoutIfLists("ITEM18A", {447, 448, 846, 847});
+    ClearField(710);
+    ClearField(711);
+  }
+  if (ListCount(541) > 0) AddLayoutIfLists("ITEMD08", {541});
+  if (StartsWithSeeAttachments(212)) AddLayoutIfLists("ITEMD13", {574});
+  if (StartsWithSeeAttachments(215)) AddLayoutIfLists("ITEMD14", {462});
+  if (ListCount(553) > 0) AddLayoutIfLists("ITEMR1", {553});
+  if (StartsWithSeeAttachments(527) || ListCount(974) > 0) AddLayoutIfLists("ITEMM2", {973});
+  if (ListCount(926) > 0) AddLayoutIfLists("STDALONE", {926});
+  if (!GetFieldText(406).empty()) AddFilledPage("ITEMM1A");
+}
+
+void TFormPrint::BuildOtherIncomeLists() {
+  ZeroCurrentRecordArea();
+  // Rows of `width` items whose first item is not empty, as three lines:
+  // the items at `a`, `b` and `c` (-1: an empty line). A partial row is left out.
+  auto addRows = [](TStringList* to, int id, int width, int a, int b, int c) {
+    const TStringList* from = ListOf(id);
+    if (from == nullptr) return;
+    for (int row = 0; row < from->Count() / width; ++row) {
+      const int at = row * width;
+      if (from->Strings(at).empty()) continue;
+      for (int column : {a, b, c}) to->Add(column < 0 ? std::string() : from->Strings(at + column));
+    }
+  };
+  TStringList* income = NewStringList();
+  addRows(income, 447, 4, 0, 2, 1);
+  addRows(income, 448, 3, 0, -1, 1);
+  TStringList* other = NewStringList();
+  auto addLine = [other](const char* label, int id) {
+    const std::string text = GetFieldText(id);
+    if (text.empty()) return;
+    other->Add(label);
+    other->Add(std::string());
+    other->Add(text);
+  };
+  addLine("Eligible income", 543);
+  addRows(other, 846, 4, 0, 2, 1);
+  addRows(other, 847, 3, 0, -1, 1);
+  addLine("Non-Qualifying ETP component", 550);
+  addLine("Balancing Adj on sale of Motor Vehicle", 563);
+  addLine("Profit on sale of work related assets", 496);
+  SetFieldLst(710, income);
+  SetFieldLst(711, other);
+}
+
+void TFormPrint::ClearEtpFields() {
+  for (int id = 601; id <= 660; ++id) ZeroFillField(id);
+  for (int id : {605, 608, 611, 612}) SetFieldKind(id, fkCents);
+}
+
+void TFormPrint::AddEtpPages() {
+  const TWorksheetIndex index(WorksheetSet(2));
+  const int count = index.Instances();
+  ClearEtpFields();
+  ZeroCurrentRecordArea();
+  int column = 0;
+  auto addPage = [this, &column] {
+    SetFieldVal(612, Value(605) + Value(608) + Value(611), false);
+    for (int r = 0; r <= 8; ++r) SetFieldVal(649 + r, Value(622 + r) + Value(631 + r) + Value(640 + r), false);
+    SetFieldVal(658, Value(654) + Value(655), false);
+    const long double fivePercent = std::trunc((Value(627) + Value(628)) * 0.05L) +
+                                    std::trunc((Value(636) + Value(637)) * 0.05L) +
+                                    std::trunc((Value(645) + Value(646)) * 0.05L);
+    SetFieldVal(659, fivePercent, false);
+    SetFieldVal(660, Value(656) + Value(657) + Value(659), false);
+    AddFilledPage("ETP");
+    ClearEtpFields();
+    column = 0;
+  };
+  for (int pass = 1; pass <= 3; ++pass) {
+    for (int n = 1; n <= count; ++n) {
+      LoadWorksheetCells(index, n);
+      const bool first = FieldChecked(711), second = FieldChecked(712);
+      const bool belongs = pass == 1 ? !first && !second : pass == 2 ? first && !second : first && second;
+      if (belongs) {
+        SetFieldStr(601, first ? "Y" : "N", false);
+        SetFieldStr(602, second ? "Y" : "N", false);
+        const int f = 3 * column, m = 9 * column;
+        SetFieldStr(603 + f, GetFieldText(710), false);
+        SetFieldStr(604 + f, GetFieldText(713), false);
+        SetFieldVal(605 + f, Value(714), false);
+        std::string code;
+        for (int k = 0; k < 4; ++k)
+          if (FieldChecked(715 + k)) code = std::string(1, static_cast<char>('A' + k));
+        if (!code.empty()) SetFieldStr(613 + f, code, false);
+        CopyField(614 + f, 719);
+        CopyField(615 + f, 720);
+        const int from[] = {721, 722, 723, 724, 729, 725, 726, 727, 728};
+        for (int k = 0; k < 9; ++k) CopyField(622 + m + k, from[k]);
+        ++column;
+      }
+      if (column == 3 || (n == count && column > 0)) addPage();
+      ZeroCurrentRecordArea();
+    }
+  }
+}
+
+void TFormPrint::AddWorksheetLayouts() {
+  for (const TItemLayout& item : kItemLayouts) {
+    const std::string layout = item.Layout;
+    if (layout == "ITEMD8" && !PensionListHasColumn(4)) continue;
+    if (layout == "ITEMR5" && !PensionListHasColumn(10)) continue;
+    AddLayoutIfLists(layout, item.Fields);
+  }
+}
+
+void TFormPrint::AddCapitalGainsPages() {
+  AddLayoutIfLists("CGTCHOICE", {803});
+  for (int kind : {451, 452, 456, 457}) AddWorksheetPages(kind, "CGTNASS");
+  for (int kind : {451, 452, 454, 455, 456, 457, 458, 461}) AddWorksheetPages(kind, "CGTWSHT");
+}
+
+// ------------------------------------------------------------------ depreciation
+
+void TFormPrint::AddDepreciationPages() {
+  for (int kind : DepreciationKinds()) AddDepreciationKind(kind);
+}
+
+void TFormPrint::AddDepreciationKind(int kind) {
+  const TWorksheetIndex index(WorksheetSet(kind));
+  const int count = index.Instances();
+  if (count == 0) return;
+  PrintReport->GotoPage(PrintReport->PageCount());
+  ZeroCurrentRecordArea();
+  LoadWorksheetValues(index, 1);
+  bool pool = false;
+  for (int id = 1101; id <= 1110; ++id) pool = pool || GetFieldRounded(id) > 0;
+  if (pool) AddFilledPage("DeprLVP");
+  DiscardWorksheetValues();
+  if (count < 2) return;
+  auto newPage = [this] {
+    PrintReport->AddScriptPages("Depreciation", 1, 1);
+    PrintReport->GotoPage(PrintReport->PageCount());
+  };
+  newPage();
+  // The running totals of the columns 715, 716, 718 ... 728 into 730 to 740.
+  const int columns[] = {715, 716, 718, 719, 720, 722, 723, 725, 726, 727, 728};
+  long double totals[11] = {};
+  int rows = 0;
+  for (int c = 2; c <= count; ++c) {
+    // A page holds 25 assets: further assets go on over further pages, whose
+    // totals rows stay blank until the last page.
+    if (rows == kDepreciationRows) {
+      ZeroCurrentRecordArea();
+      FillDepreciationSlots(true);
+      newPage();
+      rows = 0;
+    }
+    LoadWorksheetCells(index, c);
+    FillDepreciationSlots(false);
+    ++rows;
+    for (int k = 0; k < 11; ++k) totals[k] += Value(columns[k]);
+  }
+  ZeroCurrentRecordArea();
+  for (int k = 0; k < 11; ++k) SetFieldVal(730 + k, totals[k], false);
+  SetFieldVal(743, Value(733) - Value(740), false);
+  SetFieldVal(744, Value(734), false);
+  SetFieldVal(742, Value(737), false);
+  FillDepreciationSlots(true);
+  ZeroCurrentRecordArea();
+}
+
+void TFormPrint::FillDepreciationSlots(bool runOn) {
+  TPageStream* stream = PrintReport->PageStream();
+  TPageRec r;
+  for (int at = stream->Position(); stream->Read(r); at = stream->Position()) {
+    if (r.Op() == '!') {
+      // The next page's header stays unread for whoever reads on.
+      stream->SetPosition(at);
+      return;
+    }
+    if (r.Op() == '^') {
+      if (!runOn) return;
+      continue;
+    }
+    if (r.Op() != 'S' || r.FieldID() < 710 || r.FieldID() > 750) continue;
+    TPageRec t;
+    t.SetOp('T');
+    PrintReport->SetRecordText(t, GetFieldText(r.FieldID()));
+    stream->SetPosition(at);
+    stream->Write(t);
+  }
+}
+
+// ------------------------------------------------------------------ the claim
+
+void TFormPrint::AddInstancePage(const std::string& layout, int kind, int n) {
+  if (n <= 0) {
+    ZeroCurrentRecordArea();
+    AddFilledPage(layout);
+    return;
+  }
+  LoadInstance(kind, n);
+  AddFilledPage(layout);
+  StoreInstance(kind, n);
+}
+
+void TFormPrint::AddFtbPages() {
+  if (FrameLinks.BuildFtbClaimPeriods)
+    FrameLinks.BuildFtbClaimPeriods();
+  else
+    BuildFtbClaimPeriods();
+  BuildFamilyProfileLines();
+  AddWorksheetPages(20, "FTB1");
+  const int spouses = LastWorksheetNo(19);
+  AddInstancePage("FTB2", 19, spouses >= 1 ? 1 : 0);
+  AddInstancePage("FTB3", 19, spouses >= 2 ? 2 : 0);
+  const int dependants = LastWorksheetNo(22);
+  AddInstancePage("FTB4", 22, dependants >= 2 ? 2 : dependants);
+  AddInstancePage("FTB5", 22, dependants >= 4 ? 4 : dependants == 3 ? 3 : 0);
+  const int profiles = LastWorksheetNo(26);
+  AddInstancePage("FTB6", 26, profiles >= 1 ? 1 : 0);
+  AddInstancePage("FTB7", 26, profiles >= 2 ? 2 : 0);
+  PrintReport->AddScriptPages("FTB9", 1, 1);
+  BuildMaintenancePayerSchedule();
+  if (LastWorksheetNo(27) > 0) AddWorksheetPages(27, "FTB8scMP");
+  BuildMaintenanceActionSchedule();
+  for (int n = 1; n <= LastWorksheetNo(27); ++n) AddInstancePage("FTBMATsc", 27, n);
+  BuildOverseasPeriodSchedule();
+  for (int n = 1; n <= LastWorksheetNo(27); ++n) AddInstancePage("FTBPOSsc", 27, n);
+  for (int n = 3; n <= spouses; ++n) AddInstancePage("FTBSpsc", 19, n);
+  for (int n = 5; n <= dependants; ++n)
+    if (n % 2 == 0 || n == dependants) AddInstancePage("FTBDsc", 22, n);
+  for (int n = 3; n <= profiles; ++n) AddInstancePage("FTBprsc", 26, n);
+
+  TStringList* full = ListOf(1296);
+  if (full == nullptr) return;
+  SetFieldStr(1297,
+              GetFieldText(7) + " " + GetFieldText(8) + " (TFN:" + GetFieldText(1) + ") (DOB:" + GetFieldText(27) + ")",
+              false);
+  // Each page's items stand in for the list while its page is filled; the
+  // whole list is put back whatever happens.
+  struct TPutBack {
+    TStringList* full;
+    ~TPutBack() { SetFieldLst(1296, full); }
+  } putBack{full};
+  const int count = full->Count();
+  int first = 0;
+  do {
+    std::unique_ptr<TStringList, void (*)(TStringList*)> part(NewStringList(), FreeStringList);
+    for (int i = first; i < std::min(first + kFtbItemsPerPage, count); ++i) part->Add(full->Strings(i));
+    SetFieldLst(1296, part.get());
+    AddFilledPage("FTBDRsc");
+    SetFieldLst(1296, full);
+    first += kFtbItemsPerPage;
+  } while (first < count);
+}

@@ -1,0 +1,104 @@
+// The print dialog: the user picks what to print (the return's form pages,
+// the supplement, the business schedule, the tax calculation, attachments,
+// the family tax benefit claim, item, capital gains and depreciation
+// worksheets, notes). OK builds one renderer holding every chosen page, turns
+// the field slots of the attachment and worksheet layouts into printable
+// texts from the field store, and hands the renderer to a new preview.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/vcl/buttons.h"
+#include "platform/vcl/extctrls.h"
+#include "platform/vcl/forms.h"
+#include "platform/vcl/printers.h"
+#include "platform/vcl/stdctrls.h"
+#include "program/shell/xreport.h"
+
+class TFormPrint : public TForm {
+ public:
+  explicit TFormPrint(TComponent* owner);
+  ~TFormPrint() override;
+
+  TBitBtn* OkBtn = nullptr;
+  TBitBtn* CancelBtn = nullptr;
+  TButton* SetupBtn = nullptr;
+  TBitBtn* HelpBtn = nullptr;
+  TLabel* LabelCurPrinter = nullptr;
+  TPanel* Panel1 = nullptr;
+  TLabel* CurPrinter = nullptr;
+  TLabel* Label3 = nullptr;
+  TCheckBox* Alldetails = nullptr;
+  TCheckBox* Taxreturnpages = nullptr;
+  TCheckBox* SupplemPages = nullptr;
+  TCheckBox* Business = nullptr;
+  TCheckBox* Estimation = nullptr;
+  TCheckBox* Attachments = nullptr;
+  TCheckBox* Worksheets = nullptr;
+  TCheckBox* Notes = nullptr;
+  TCheckBox* FTB = nullptr;
+  TCheckBox* CGT = nullptr;
+  TCheckBox* Depn = nullptr;
+  TPrinterSetupDialog* PrinterSetupDialog = nullptr;
+
+  void FormShow(TObject* Sender);
+  void FormClose(TObject* Sender, TCloseAction& Action);
+  void SetupBtnClick(TObject* Sender);
+  void AlldetailsClick(TObject* Sender);
+  void OkBtnClick(TObject* Sender);
+  void CancelBtnClick(TObject* Sender);
+  void HelpBtnClick(TObject* Sender);
+
+  // Fields 396 to 398, 583 and 584: the date, name and address as printed.
+  void SetPrintOnlyFields();
+  // Turns every field slot of page N of PrintReport into a text record.
+  void FillPageFields(int N);
+  // Rule L: page 1 of the layout, filled, when one of the fields is a list
+  // field that holds a list (an empty one too).
+  void AddLayoutIfLists(const std::string& layout, const std::vector<int>& ids);
+  // The layout's pages once for each instance of the worksheet kind, filled
+  // from that instance.
+  void AddWorksheetPages(int kind, const std::string& layout);
+  void AddAttachmentPages();
+  // The temporary lists 710 and 711 of the other-income attachment.
+  void BuildOtherIncomeLists();
+  // The eligible termination payment summary: three payments to a page.
+  void ClearEtpFields();
+  void AddEtpPages();
+  // The item worksheets: one layout per item list that holds a list.
+  void AddWorksheetLayouts();
+  void AddCapitalGainsPages();
+  void AddDepreciationPages();
+  void AddDepreciationKind(int kind);
+  // Fills the field slots 710 to 750 from the stream's position on: one row
+  // (up to its row end) or, running on, the rest of the page.
+  void FillDepreciationSlots(bool runOn);
+  void AddFtbPages();
+
+  static void Publish(TBinder<TFormPrint>& b);
+
+ private:
+  // Adds page 1 of the layout to PrintReport and fills it.
+  void AddFilledPage(const std::string& layout);
+  // Page 1 of the layout with instance n of the kind loaded through the frame
+  // and stored back afterwards; blank (the area zero-filled) when n is 0.
+  void AddInstancePage(const std::string& layout, int kind, int n);
+  void BuildPages();
+};
+
+// Turns every field slot ('S') of page N of the renderer into a text record:
+// type 7 the loss mark, 8 the whole list, 9 one column of it, any other the
+// field's text without a leading "-". Edit slots stay as they are.
+void FillPageFields(TXReport* report, int N);
+
+// RecalculateTotals while the frame may have a worksheet instance open: the
+// instance is stored into its set before and loaded into the current-record
+// area again after, so that the recalculation's roll-ups lose none of its
+// values.
+void RecalculateAroundOpenWorksheet();
+
+// The renderer being built and previewed (owned by the preview once shown).
+extern TXReport* PrintReport;
+// The print dialog while it exists.
+extern TFormPrint* FormPrint;

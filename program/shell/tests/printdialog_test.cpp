@@ -1,0 +1,560 @@
+// The print dialog, headless, over small layouts of the tests' own under the
+// names the dialog loads (tests/printlayouts: each page begins with a text
+// that names it, then the slots a test reads back): the boxes, the pages each
+// box adds in the order built, the slots turned into texts, the eligible
+// termination payment, depreciation and claim pages, the tax calculation
+// printed to PDF, the worksheet the frame has open, and an error while building.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <functional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/vcl/tests/run_program.h"
+#include "program/engine/listops.h"
+#include "program/engine/worksheets.h"
+#include "program/shell/tests/mainform_test.h"
+
+void RegisterShellLayouts();
+void RegisterPrintTestLayouts();
+
+namespace {
+
+bool HavePoppler() { return access("/usr/bin/pdfinfo", X_OK) == 0 && access("/usr/bin/pdftotext", X_OK) == 0; }
+
+using Texts = std::vector<std::string>;
+
+// The texts of the text records of page n, in stream order.
+Texts PageTexts(TXReport* report, int n) {
+  Texts texts;
+  report->GotoPage(n);
+  TPageRec r;
+  while (report->PageStream()->Read(r) && r.Op() != '!')
+    if (r.Op() == 'T') texts.push_back(report->TextOf(r) != nullptr ? report->TextOf(r) : "(none)");
+  return texts;
+}
+// The first text of every page: the name of its layout (and page).
+Texts PageNames(TXReport* report) {
+  Texts names;
+  for (int n = 1; n <= report->PageCount(); ++n) names.push_back(PageTexts(report, n).at(0));
+  return names;
+}
+// The records of page n with the op.
+int CountOps(TXReport* report, int n, char op) {
+  int count = 0;
+  report->GotoPage(n);
+  TPageRec r;
+  while (report->PageStream()->Read(r) && r.Op() != '!') count += r.Op() == op ? 1 : 0;
+  return count;
+}
+
+TStringList* List(std::initializer_list<std::string> items) {
+  TStringList* list = NewStringList();
+  for (const std::string& item : items) StringListAdd(list, item);
+  return list;
+}
+
+// Stores instance n of a worksheet kind: `fill` writes its fields into the
+// current-record area, which then becomes the instance's records.
+void AddInstance(int kind, int n, const std::function<void()>& fill) {
+  TWorksheetSet* set = CreateWorksheetSet(kind);
+  ZeroCurrentRecordArea();
+  fill();
+  InsertAreaRecords(*set, set->size(), n);
+  ZeroCurrentRecordArea();
+}
+
+class PrintDialogTest : public MainFormTest {
+ protected:
+  void SetUp() override {
+    MainFormTest::SetUp();
+    // The tests' layouts go over any of the program's of the same name.
+    RegisterShellLayouts();
+    RegisterPrintTestLayouts();
+    SetSystemPrinters(DefaultSystemPrinters());
+    Application->Title = "Morvane'2001";
+    Application->HelpFile = "MORVANE2001.HLP";
+    pdf_ = dir_ + "/out.pdf";
+    Printer()->OutputFileName = pdf_;
+    Start();
+  }
+  void TearDown() override {
+    if (PreviewForm != nullptr) PreviewForm->Free();
+    PreviewShown = false;
+    delete built_;
+    PrintReport = nullptr;
+    Application->OnException = nullptr;
+    Printer()->OutputFileName.clear();
+    SetSystemPrinters(DefaultSystemPrinters());
+    MainFormTest::TearDown();
+  }
+
+  // The dialog as the Print button shows it.
+  TFormPrint* Dialog() {
+    MainForm->PrintBtn->Click();
+    return FormPrint;
+  }
+  // Runs one of the dialog's page builders into a fresh renderer.
+  // The dialog is made, not shown: showing it would recalculate the return
+  // that a test has put together.
+  TXReport* Build(const std::function<void(TFormPrint*)>& add) {
+    TFormPrint* dialog = FormPrint != nullptr ? FormPrint : Create<TFormPrint>(MainForm);
+    delete built_;
+    built_ = PrintReport = new TXReport(nullptr);
+    add(dialog);
+    return built_;
+  }
+  // OK with the boxes as set; the renderer the preview shows.
+  TXReport* Ok(TFormPrint* dialog) {
+    dialog->OkBtn->Click();
+    Application->ProcessMessages();
+    return PreviewForm != nullptr ? PreviewForm->Report : nullptr;
+  }
+  std::string PdfInfo() {
+    std::string out;
+    EXPECT_TRUE(RunProgram({"/usr/bin/pdfinfo", pdf_}, &out));
+    return out;
+  }
+
+  TXReport* built_ = nullptr;
+  std::string pdf_;
+};
+
+TEST_F(PrintDialogTest, TheBoxesTheirCaptionsAndAllDetails) {
+  TFormPrint* d = Dialog();
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(MainForm->PrintBtn->Tag, 1);
+  EXPECT_TRUE(d->Visible());
+  EXPECT_EQ(d->Caption(), "Print");
+  EXPECT_EQ(d->CurPrinter->Caption(), "PDF Printer");
+  EXPECT_EQ(d->LabelCurPrinter->Caption(), "Current printer");
+  EXPECT_EQ(d->Label3->Caption(), "Check the items that you wish to print:");
+  EXPECT_EQ(d->SetupBtn->Caption(), "&Setup");
+  EXPECT_EQ(d->Alldetails->Caption(), "&All details (as shown below)");
+  const struct {
+    TCheckBox* box;
+    const char* caption;
+    bool checked;
+  } boxes[] = {
+      {d->Taxreturnpages, "Tax &return pages", true},
+      {d->SupplemPages, "Su&pplement to the tax return", false},
+      {d->Business, "&Business and professional items schedule", false},
+      {d->Estimation, "Tax &calculation", false},
+      {d->Attachments, "Attach&ments", false},
+      {d->Worksheets, "&Worksheets", false},
+      {d->Notes, "&Notes", false},
+      {d->FTB, "&Family tax benefit claim", false},
+      {d->CGT, "Capital &gains worksheets", false},
+      {d->Depn, "&Depreciation worksheets", false},
+  };
+  for (const auto& b : boxes) {
+    EXPECT_EQ(b.box->Caption(), b.caption);
+    EXPECT_EQ(b.box->Checked(), b.checked) << b.caption;
+  }
+  d->Alldetails->SetChecked(true);
+  for (const auto& b : boxes) {
+    EXPECT_TRUE(b.box->Checked()) << b.caption;
+    EXPECT_FALSE(b.box->Enabled()) << b.caption;
+  }
+  d->Alldetails->SetChecked(false);
+  for (const auto& b : boxes) {
+    EXPECT_TRUE(b.box->Checked()) << b.caption;
+    EXPECT_TRUE(b.box->Enabled()) << b.caption;
+  }
+
+  d->HelpBtn->Click();
+  ASSERT_FALSE(HelpCalls().empty());
+  EXPECT_EQ(HelpCalls().back().Command, static_cast<UINT>(HELP_CONTEXT));
+  EXPECT_EQ(HelpCalls().back().Data, 902);
+
+  // Setup selects another printer, which the dialog then names.
+  SetSystemPrinters({TPrinterDevice{"PDF Printer"}, TPrinterDevice{"Second Printer"}});
+  TDialogScript::AnswerText("Second Printer");
+  d->SetupBtn->Click();
+  EXPECT_EQ(d->CurPrinter->Caption(), "Second Printer");
+
+  d->CancelBtn->Click();
+  Application->ProcessMessages();
+  EXPECT_EQ(FormPrint, nullptr);
+  EXPECT_EQ(MainForm->PrintBtn->Tag, 0);
+}
+
+TEST_F(PrintDialogTest, TheDefaultPrintsTheEightReturnPages) {
+  if (!HavePoppler()) GTEST_SKIP() << "poppler-utils is not installed";
+  TXReport* report = Ok(Dialog());
+  ASSERT_NE(report, nullptr);
+  EXPECT_EQ(report->PageCount(), 8);
+  EXPECT_EQ(PreviewForm->MaxPage->Caption(), "1 of 8");
+  EXPECT_EQ(FormPrint, nullptr);  // the dialog closed
+  EXPECT_EQ(MainForm->PrintBtn->Tag, 0);
+  EXPECT_EQ(Screen->Cursor, crDefault);
+  // The return's pages are drawn from the store: their slots stay slots.
+  EXPECT_GT(CountOps(report, 1, 'S') + CountOps(report, 1, 'E'), 0);
+  PreviewForm->btnPrint->Click();
+  Application->ProcessMessages();
+  EXPECT_TRUE(std::regex_search(PdfInfo(), std::regex("Pages:\\s+8\\n")));
+}
+
+TEST_F(PrintDialogTest, NameAndAddressAsPrinted) {
+  SetFieldStr(7, " Smith ", false);
+  SetFieldStr(8, "Ann", false);
+  const char* address[] = {"1 Main St", "", "Smalltown", "NSW", "2000", ""};
+  for (int i = 0; i < 6; ++i) SetFieldStr(11 + i, address[i], false);
+  ReturnModified = false;
+  Dialog()->SetPrintOnlyFields();
+  EXPECT_EQ(GetFieldStr(396), DateToStr(Date()));
+  EXPECT_EQ(GetFieldStr(396), "15/08/2001");
+  EXPECT_EQ(GetFieldStr(397), "Smith Ann");
+  EXPECT_EQ(GetFieldStr(398), "1 Main St Smalltown NSW 2000");
+  EXPECT_EQ(GetFieldStr(583), "1 Main St ");
+  EXPECT_EQ(GetFieldStr(584), "Smalltown NSW 2000");
+
+  // A second address line and a country.
+  SetFieldStr(12, "Unit 4", false);
+  SetFieldStr(16, "AUSTRALIA", false);
+  FormPrint->SetPrintOnlyFields();
+  EXPECT_EQ(GetFieldStr(398), "1 Main St Unit 4 Smalltown NSW 2000 AUSTRALIA");
+  EXPECT_EQ(GetFieldStr(583), "1 Main St Unit 4");
+  EXPECT_EQ(GetFieldStr(584), "Smalltown NSW 2000 AUSTRALIA");
+}
+
+TEST_F(PrintDialogTest, SlotsBecomeTextsByTheirType) {
+  // The form view has given some of these fields kinds of their own.
+  for (int id : {100, 101, 104}) SetFieldKind(id, fkDollars);
+  for (int id : {102, 103, 106, 107}) SetFieldKind(id, fkList);
+  SetFieldKind(105, fkShortText);
+  SetFieldVal(100, -5, false);
+  SetFieldVal(101, 5, false);
+  SetFieldLst(102, List({"a", "b"}));
+  SetFieldLst(103, List({"i0", "i1", "i2", "i3", "i4", "i5", "i6"}));
+  SetFieldVal(104, -1234, false);
+  SetFieldStr(105, "plain", false);
+  SetFieldLst(107, List({}));
+  TXReport* report = Build([](TFormPrint*) {
+    PrintReport->AddScriptPages("PFSLOTS", 1, 1);
+    FillPageFields(PrintReport, 1);
+  });
+  EXPECT_EQ(PageTexts(report, 1),
+            (Texts{"PFSLOTS", "L", " ", "a\r\nb\r\n", "i1\r\ni4\r\n\r\n", "1234", "plain", "", ""}));
+  EXPECT_EQ(CountOps(report, 1, 'S'), 0);
+  EXPECT_EQ(CountOps(report, 1, 'E'), 1);  // edit slots are left alone
+}
+
+TEST_F(PrintDialogTest, ItemWorksheetsByRuleL) {
+  const struct {
+    const char* name;
+    std::function<void()> setUp;
+    Texts pages;
+  } cases[] = {
+      {"nothing", [] {}, {}},
+      {"an empty list",
+       [] {
+         SetFieldKind(405, fkList);
+         SetFieldLst(405, List({}));
+       },
+       {"ITEM02"}},
+      {"two lists in table order",
+       [] {
+         SetFieldLst(449, List({"x"}));
+         SetFieldLst(401, List({"y"}));
+       },
+       {"ITEM05", "ITEMD2"}},
+      {"list 408, text in the fourth column",
+       [] {
+         SetFieldLst(408, List({"", "", "", "upp", "", "", "", "", "", ""}));
+       },
+       {"ITEMD8"}},
+      {"list 408, text in the tenth column",
+       [] {
+         SetFieldLst(408, List({"", "", "", "", "", "", "", "", "", "annuity"}));
+       },
+       {"ITEMR5"}},
+      {"list 408, a partial second row",
+       [] {
+         SetFieldLst(408, List({"a", "", "", "", "", "", "", "", "", "", "", "", "", "upp"}));
+       },
+       {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearFieldStore();
+    c.setUp();
+    EXPECT_EQ(PageNames(Build([](TFormPrint* d) { d->AddWorksheetLayouts(); })), c.pages);
+  }
+}
+
+TEST_F(PrintDialogTest, AttachmentsInOrderWithTheirTemporaryLists) {
+  AddInstance(469, 1, [] { SetFieldStr(710, "Gains", false); });
+  AddInstance(4, 1, [] { SetFieldStr(710, "Flat", false); });
+  AddInstance(4, 2, [] { SetFieldStr(710, "House", false); });
+  SetFieldStr(201, "C", false);
+  SetFieldLst(540, List({"Shares", "100", "A", "Bonds", "50", "F", "Mixed", "7", "AF", "Part"}));
+  SetFieldStr(202, "See Attachments", false);
+  SetFieldLst(447, List({"a", "b", "c", "d", "", "x", "y", "z", "e"}));
+  SetFieldLst(448, List({"f", "g", "h"}));
+  SetFieldStr(543, "Elig", false);
+  SetFieldVal(550, 12, false);
+  SetFieldStr(406, "more", false);
+  TXReport* report = Build([](TFormPrint* d) { d->AddAttachmentPages(); });
+  ASSERT_EQ(PageNames(report), (Texts{"SCHEDCGT 1", "SCHEDCGT 2", "SCHEDCGT 3", "RENT 1", "RENT 2", "RENT 1", "RENT 2",
+                                      "ITEM17", "ITEM18A", "ITEMM1A"}));
+  EXPECT_EQ(PageTexts(report, 3).at(1), "Gains");
+  EXPECT_EQ(PageTexts(report, 5).at(1), "Flat");
+  EXPECT_EQ(PageTexts(report, 7).at(1), "House");
+  // Rows whose third column holds "A" and "F": the first two columns of each.
+  EXPECT_EQ(PageTexts(report, 8),
+            (Texts{"ITEM17", "Shares\r\nMixed\r\n", "100\r\n7\r\n", "Bonds\r\nMixed\r\n", "50\r\n7\r\n"}));
+  // Three lines a row: list 447's second row has no first column and its
+  // third row is partial.
+  EXPECT_EQ(PageTexts(report, 9), (Texts{"ITEM18A", "a\r\nc\r\nb\r\nf\r\n\r\ng\r\n",
+                                         "Eligible income\r\n\r\nElig\r\nNon-Qualifying ETP component\r\n\r\n12\r\n"}));
+  EXPECT_EQ(FieldKind(710), fkNone);
+  EXPECT_EQ(FieldKind(711), fkNone);
+}
+
+TEST_F(PrintDialogTest, CapitalGainsNonAssessablePagesOnlyWithItems) {
+  AddInstance(451, 1, [] {
+    SetFieldStr(710, "G1", false);
+    SetFieldLst(1199, List({"item"}));
+  });
+  AddInstance(451, 2, [] { SetFieldStr(710, "G2", false); });
+  SetFieldLst(803, List({}));
+  TXReport* report = Build([](TFormPrint* d) { d->AddCapitalGainsPages(); });
+  EXPECT_EQ(PageNames(report), (Texts{"CGTCHOICE", "CGTNASS", "CGTWSHT", "CGTWSHT"}));
+  EXPECT_EQ(PageTexts(report, 2).at(1), "G1");
+  EXPECT_EQ(PageTexts(report, 4).at(1), "G2");
+}
+
+TEST_F(PrintDialogTest, TerminationPaymentsThreeToAPageByPass) {
+  struct Payment {
+    const char* name;
+    bool c711, c712;
+    long double amount, f721, f725, f726, f727, f728;
+  };
+  const Payment payments[] = {
+      {"P1", false, false, 100, 11, 1010, 9, 5, 0}, {"P2", false, false, 200, 22, 30, 1, 0, 7},
+      {"P3", true, false, 300, 0, 0, 0, 0, 0},      {"Q", false, true, 999, 0, 0, 0, 0, 0},
+      {"P4", false, false, 400, 33, 0, 0, 0, 0},    {"P5", false, false, 500, 0, 0, 0, 0, 0},
+  };
+  int n = 0;
+  for (const Payment& p : payments)
+    AddInstance(2, ++n, [&p] {
+      SetFieldStr(710, p.name, false);
+      if (p.c711) SetFieldChecked(711);
+      if (p.c712) SetFieldChecked(712);
+      SetFieldVal(714, p.amount, false);
+      const std::pair<int, long double> amounts[] = {
+          {721, p.f721}, {725, p.f725}, {726, p.f726}, {727, p.f727}, {728, p.f728}};
+      for (auto [id, value] : amounts)
+        if (value != 0) SetFieldVal(id, value, false);
+    });
+  // The first payment: the last of its boxes 715 to 718 that is checked.
+  TWorksheetSet* set = WorksheetSet(2);
+  LoadWorksheetCells(set, 1);
+  SetFieldChecked(716);
+  SetFieldChecked(718);
+  RemoveInstanceRecords(*set, 1, false);
+  InsertAreaRecords(*set, 0, 1);
+  ZeroCurrentRecordArea();
+
+  TXReport* report = Build([](TFormPrint* d) { d->AddEtpPages(); });
+  ASSERT_EQ(report->PageCount(), 3);
+  // 601 602 | 603 606 609 | 605 608 611 612 | 613 | 622 649 | 659 660
+  // 659: int(1019 x 0.05) + int(31 x 0.05) + 0 = 51; 660: 656 (5) + 657 (7) + 51.
+  EXPECT_EQ(PageTexts(report, 1), (Texts{"ETP", "N", "N", "P1", "P2", "P4", "100.00", "200.00", "400.00", "700.00", "D",
+                                         "11", "66", "51", "63"}));
+  EXPECT_EQ(PageTexts(report, 2),
+            (Texts{"ETP", "N", "N", "P5", "", "", "500.00", "", "", "500.00", "", "", "", "", ""}));
+  EXPECT_EQ(PageTexts(report, 3),
+            (Texts{"ETP", "Y", "N", "P3", "", "", "300.00", "", "", "300.00", "", "", "", "", ""}));
+  // The page fields are left empty, the area too.
+  EXPECT_EQ(GetFieldText(612), "");
+  EXPECT_EQ(GetFieldText(603), "");
+  EXPECT_EQ(FieldKind(710), fkNone);
+}
+
+TEST_F(PrintDialogTest, DepreciationRowsTotalsAndFurtherPages) {
+  // Kind 11: one instance, a low-value pool only.
+  AddInstance(11, 1, [] { SetFieldVal(1101, 300, false); });
+  // Kind 12: an empty pool and three assets.
+  AddInstance(12, 1, [] {});
+  for (int c = 2; c <= 4; ++c)
+    AddInstance(12, c, [c] {
+      SetFieldStr(710, "A" + std::to_string(c), false);
+      SetFieldVal(715, 10 * (c - 1), false);
+      SetFieldVal(719, 100, false);
+      SetFieldVal(720, 5, false);
+      SetFieldVal(728, c - 1, false);
+    });
+  // Kind 180: thirty assets; kind 190 one; kind 10 one, printed last.
+  AddInstance(180, 1, [] {});
+  for (int c = 2; c <= 31; ++c)
+    AddInstance(180, c, [c] {
+      SetFieldStr(710, "B" + std::to_string(c), false);
+      SetFieldVal(715, 1, false);
+    });
+  AddInstance(190, 1, [] {});
+  AddInstance(190, 2, [] { SetFieldStr(710, "R190", false); });
+  AddInstance(10, 1, [] {});
+  AddInstance(10, 2, [] { SetFieldStr(710, "W10", false); });
+
+  TXReport* report = Build([](TFormPrint* d) { d->AddDepreciationPages(); });
+  ASSERT_EQ(PageNames(report),
+            (Texts{"DEPRLVP", "DEPRECIATION", "DEPRECIATION", "DEPRECIATION", "DEPRECIATION", "DEPRECIATION"}));
+  EXPECT_EQ(PageTexts(report, 1), (Texts{"DEPRLVP", "300"}));
+  // Each row: 710, 715, 728; then 730, 731, 740 and 743, 744.
+  auto rows = [report](int page) {
+    const Texts texts = PageTexts(report, page);
+    return Texts(texts.begin() + 1, texts.end());
+  };
+  Texts kind12{"A2", "10", "1", "A3", "20", "2", "A4", "30", "3"};
+  kind12.resize(75);
+  for (const char* total : {"60", "", "6", "294", "15"}) kind12.push_back(total);  // 743 = 300 - 6, 744 = 15
+  EXPECT_EQ(rows(2), kind12);
+  // Thirty assets: 25 on the first page, whose totals rows stay blank; the
+  // other five and the totals of all thirty on the second.
+  const Texts first = rows(3), second = rows(4);
+  EXPECT_EQ(first.at(0), "B2");
+  EXPECT_EQ(first.at(72), "B26");
+  EXPECT_EQ(Texts(first.begin() + 75, first.end()), Texts(5));
+  EXPECT_EQ(second.at(0), "B27");
+  EXPECT_EQ(second.at(12), "B31");
+  EXPECT_EQ(second.at(15), "");
+  EXPECT_EQ(second.at(75), "30");
+  EXPECT_EQ(rows(5).at(0), "R190");
+  EXPECT_EQ(rows(6).at(0), "W10");
+  EXPECT_EQ(FieldKind(710), fkNone);
+}
+
+TEST_F(PrintDialogTest, ClaimPagesAndTheRegisterFiftyToAPage) {
+  AddInstance(22, 1, [] { SetFieldStr(741, "Bob", false); });
+  AddInstance(22, 2, [] { SetFieldStr(741, "Cid", false); });
+  SetFieldStr(1, "123456782", false);
+  SetFieldStr(7, "Smith", false);
+  SetFieldStr(8, "Ann", false);
+  SetFieldStr(27, "01/01/1970", false);
+  TStringList* full = NewStringList();
+  for (int i = 1; i <= 120; ++i) StringListAdd(full, "item " + std::to_string(i));
+  SetFieldLst(1296, full);
+  TXReport* report = Build([](TFormPrint* d) { d->AddFtbPages(); });
+  ASSERT_EQ(PageNames(report),
+            (Texts{"FTB2", "FTB3", "FTB4", "FTB5", "FTB6", "FTB7", "FTB9", "FTBDRSC", "FTBDRSC", "FTBDRSC"}));
+  EXPECT_EQ(PageTexts(report, 1), (Texts{"FTB2", ""}));
+  EXPECT_EQ(PageTexts(report, 3), (Texts{"FTB4", "Cid"}));
+  EXPECT_EQ(PageTexts(report, 4), (Texts{"FTB5", ""}));
+  for (int page = 8; page <= 10; ++page) {
+    const Texts texts = PageTexts(report, page);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[1], "Smith Ann (TFN:123456782) (DOB:01/01/1970)");
+    const int first = (page - 8) * 50 + 1, count = page == 10 ? 20 : 50;
+    std::string expected;
+    for (int i = first; i < first + count; ++i) expected += "item " + std::to_string(i) + "\r\n";
+    EXPECT_EQ(texts[2], expected) << "page " << page;
+  }
+  EXPECT_EQ(GetFieldLst(1296), full);
+  EXPECT_EQ(full->Count(), 120);
+  // The dependants went back to their set as they were.
+  EXPECT_EQ(WorksheetInstanceCount(WorksheetSet(22)), 2);
+  LoadWorksheetCells(WorksheetSet(22), 2);
+  EXPECT_EQ(GetFieldText(741), "Cid");
+  ZeroCurrentRecordArea();
+
+  // An empty register still gets its page.
+  SetFieldLst(1296, List({}));
+  FreeStringList(full);
+  report = Build([](TFormPrint* d) { d->AddFtbPages(); });
+  EXPECT_EQ(PageNames(report).back(), "FTBDRSC");
+  EXPECT_EQ(PageTexts(report, report->PageCount()).at(2), "");
+}
+
+// The worksheet page the frame shows keeps its instance open, with its values,
+// although the claim's pages load and store instances through the frame.
+TEST_F(PrintDialogTest, TheOpenWorksheetStaysOpen) {
+  AddInstance(22, 1, [] {
+    SetFieldStr(741, "Bob", false);
+    SetFieldStr(713, "01/02/1995", false);  // on another page of the worksheet
+  });
+  AddInstance(22, 2, [] { SetFieldStr(741, "Cid", false); });
+  ASSERT_TRUE(PageShown);
+  auto* edit = new TTaxEdit(CurPage);
+  edit->SetParent(CurPage);
+  edit->Tag = 741;
+  FrameWnd->OpenWorksheetAt(22, 1);
+  ASSERT_EQ(edit->Text(), "Bob");
+  edit->SetText("Bobby");  // typed, not yet stored
+
+  TFormPrint* d = Dialog();
+  d->Taxreturnpages->SetChecked(false);
+  d->FTB->SetChecked(true);
+  ASSERT_NE(Ok(d), nullptr);
+  EXPECT_EQ(PageTexts(PreviewForm->Report, 3), (Texts{"FTB4", "Cid"}));
+  EXPECT_EQ(OpenWorksheetKind, 22);
+  EXPECT_EQ(FrameWnd->CurrentWorksheetNo, 1);
+  EXPECT_NE(FrameWnd->WorksheetNames, nullptr);
+  EXPECT_EQ(GetFieldText(741), "Bobby");
+  EXPECT_EQ(GetFieldText(713), "01/02/1995");
+  // Storing the page again changes its own instance only.
+  edit->SetText("Robert");
+  FrameWnd->CloseWorksheet();
+  const TWorksheetSet* set = WorksheetSet(22);
+  ASSERT_EQ(WorksheetInstanceCount(set), 2);
+  for (auto [n, name, born] : {std::tuple{1, "Robert", "01/02/1995"}, std::tuple{2, "Cid", ""}}) {
+    LoadWorksheetCells(set, n);
+    EXPECT_EQ(GetFieldText(741), name);
+    EXPECT_EQ(GetFieldText(713), born);
+  }
+  ZeroCurrentRecordArea();
+}
+
+TEST_F(PrintDialogTest, TheTaxCalculationPrinted) {
+  if (!HavePoppler()) GTEST_SKIP() << "poppler-utils is not installed";
+  // A resident with one payment summary (list 404) and no surcharge days.
+  SetFieldStr(7, "Smith", false);
+  SetFieldStr(8, "Ann", false);
+  SetFieldChecked(2);
+  SetFieldLst(404, List({"Acme Pty Ltd", "", "30000", "", "", "5000"}));
+  SetFieldVal(117, 365, false);
+  TFormPrint* d = Dialog();
+  d->Taxreturnpages->SetChecked(false);
+  d->Estimation->SetChecked(true);
+  TXReport* report = Ok(d);
+  ASSERT_NE(report, nullptr);
+  EXPECT_EQ(report->PageCount(), 2);
+  PreviewForm->btnPrint->Click();
+  Application->ProcessMessages();
+  std::string text;
+  ASSERT_TRUE(RunProgram({"/usr/bin/pdftotext", "-layout", pdf_, "-"}, &text));
+  auto lineWith = [&text](const std::string& what) {
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+      if (line.find(what) != std::string::npos) return line;
+    return std::string();
+  };
+  EXPECT_NE(lineWith("Tax on Taxable Income").find("5380.00"), std::string::npos) << text;
+  EXPECT_TRUE(std::regex_search(lineWith("ESTIMATED TAX PAYABLE"), std::regex("for 2000-2001 +830\\.00"))) << text;
+  EXPECT_NE(lineWith("Calculations for:").find("Ann Smith"), std::string::npos) << text;
+}
+
+// An error while building: the cursor is back, the error reaches the
+// application's handler, and no preview is shown.
+TEST_F(PrintDialogTest, AnErrorWhileBuildingReachesTheHandler) {
+  std::vector<std::string> errors;
+  Application->OnException = TExceptionEvent([&errors](TObject*, Exception& e) { errors.push_back(e.Message()); });
+  FrameLinks.BuildFtbClaimPeriods = [] { throw Exception("claim periods failed"); };
+  Screen->Cursor = crDefault;
+  TFormPrint* d = Dialog();
+  d->FTB->SetChecked(true);
+  vcltest::ClickAt(d->OkBtn, 5, 5);
+  Application->ProcessMessages();
+  EXPECT_EQ(errors, (std::vector<std::string>{"claim periods failed"}));
+  EXPECT_EQ(Screen->Cursor, crDefault);
+  EXPECT_EQ(PreviewForm, nullptr);
+  EXPECT_FALSE(PreviewShown);
+  EXPECT_EQ(PrintReport, nullptr);
+}
+
+}  // namespace
