@@ -30,7 +30,7 @@ class QOPARSE32_API CertVersion : public INTEGER {
 class QOPARSE32_API ExtensionHldr : public ASN1Object {
  public:
   // The extensions the library knows, by their identifiers under 2.5.29.
-  enum ExtType {
+  enum ExtType : int {
     AUTHORITY_KEY_ID = 0,        // 2.5.29.35, AuthorityKeyIdentifier
     SUBJECT_KEY_ID = 1,          // 2.5.29.14, SubjectKeyIdentifier
     KEY_USAGE = 2,               // 2.5.29.15, KeyUsage

@@ -2,15 +2,20 @@
 // writes what the library makes of it.
 //
 //   qoasn1 TYPE IN [ACTION]... [-- IN [ACTION]...]...
+//   qoasn1 sample TYPE OUT [novalidity]
 //
-//   TYPE    ASN1Cert, CertificateInfo, CertificateList, TBSCertList or
-//           ASN1EdifactCert
+//   TYPE    ASN1Cert, CertificateInfo, CertificateList, TBSCertList,
+//           ASN1EdifactCert, or one of the certificate-management types
+//           (read and written with BODY_ONLY when self-tagged)
 //   IN      a file holding one DER element of that type; further files
 //           follow "--", each with actions of its own
 //   ACTION  der OUT   the element written again, into the file OUT
 //           tbs OUT   (ASN1Cert) the block getBlockForSig gives, into OUT
 //           query     "file IN", then the queries' results on standard
 //                     output, one a line
+//
+// sample writes a fully populated value of a certificate-management type
+// into OUT; novalidity leaves out the validity of every template in it.
 //
 // Exit status, the highest of the files': 0 when the file reads as the type
 // with no octet left over and every action succeeds; 1 for a bad command
@@ -29,13 +34,18 @@
 #include <vector>
 
 #include "security/asn1/qoparse32.h"
+#include "tools/qoasn1/samples.h"
 
 namespace {
 
 int Usage() {
   std::fprintf(stderr,
                "usage: qoasn1 TYPE IN [der OUT | tbs OUT | query]... [-- IN [ACTION]...]...\n"
-               "  TYPE: ASN1Cert, CertificateInfo, CertificateList, TBSCertList, ASN1EdifactCert\n");
+               "       qoasn1 sample TYPE OUT [novalidity]\n"
+               "  TYPE: ASN1Cert, CertificateInfo, CertificateList, TBSCertList, ASN1EdifactCert,\n"
+               "        or a certificate-management type:");
+  for (const std::string& name : SampleTypes()) std::fprintf(stderr, " %s", name.c_str());
+  std::fprintf(stderr, "\n");
   return 1;
 }
 
@@ -155,6 +165,7 @@ struct Type {
   const char* name;
   std::function<std::unique_ptr<ASN1Object>()> make;
   std::function<void(ASN1Object&)> query;  // beyond the read status
+  TAG::EncRule rule = TAG::EXPLICIT;       // BODY_ONLY for a self-tagged type
 };
 
 const std::vector<Type>& Types() {
@@ -167,7 +178,13 @@ const std::vector<Type>& Types() {
       {"TBSCertList", [] { return std::make_unique<TBSCertList>(); }, nullptr},
       {"ASN1EdifactCert", [] { return std::make_unique<ASN1EdifactCert>(); }, nullptr},
   };
-  return types;
+  static const std::vector<Type> all = [] {
+    std::vector<Type> t = types;
+    for (const std::string& name : SampleTypes())
+      t.push_back({name.c_str(), [name] { return MakeEmpty(name).value; }, nullptr, MakeEmpty(name).rule});
+    return t;
+  }();
+  return all;
 }
 
 bool ReadFile(const std::string& path, std::string& data) {
@@ -184,14 +201,14 @@ bool WriteFile(const std::string& path, const CDataBlock& block) {
 }
 
 // Writes the element (der) or the certificate's signed part (tbs) into path.
-int WriteAction(const std::string& action, ASN1Object& object, const std::string& path) {
+int WriteAction(const std::string& action, ASN1Object& object, TAG::EncRule rule, const std::string& path) {
   CDataBlock block;
   ParseStatus st;
   if (action == "tbs") {
     st = static_cast<ASN1Cert&>(object).getBlockForSig(block);
   } else {
     std::ostringstream out;
-    st = object.Write(out, nullptr, TAG::EXPLICIT);
+    st = object.Write(out, nullptr, rule);
     const std::string written = out.str();
     block.set(written.data(), static_cast<unsigned int>(written.size()), 0);
   }
@@ -215,7 +232,7 @@ int Run(const Type& type, const Job& job) {
   }
   std::istringstream in(data);
   std::unique_ptr<ASN1Object> object = type.make();
-  const ParseStatus st = object->Read(in, nullptr, TAG::EXPLICIT);
+  const ParseStatus st = object->Read(in, nullptr, type.rule);
   if (st != 0) {
     std::fprintf(stderr, "qoasn1: %s: read status %d\n", job.in.c_str(), st);
     return 2;
@@ -231,14 +248,36 @@ int Run(const Type& type, const Job& job) {
       if (type.query) type.query(*object);
       continue;
     }
-    result = std::max(result, WriteAction(action.name, *object, action.path));
+    result = std::max(result, WriteAction(action.name, *object, type.rule, action.path));
   }
   return result;
+}
+
+// qoasn1 sample TYPE OUT [novalidity].
+int WriteSample(int argc, char** argv) {
+  if (argc < 4 || argc > 5 || (argc == 5 && std::string(argv[4]) != "novalidity")) return Usage();
+  Sample sample = MakeSample(argv[2], argc == 4);
+  if (!sample.value) return Usage();
+  std::ostringstream out;
+  const ParseStatus st = sample.value->Write(out, nullptr, sample.rule);
+  if (st != 0) {
+    std::fprintf(stderr, "qoasn1: sample %s: write status %d\n", argv[2], st);
+    return 3;
+  }
+  const std::string written = out.str();
+  CDataBlock block;
+  block.set(written.data(), static_cast<unsigned int>(written.size()), 0);
+  if (!WriteFile(argv[3], block)) {
+    std::fprintf(stderr, "qoasn1: cannot write %s\n", argv[3]);
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 2 && std::string(argv[1]) == "sample") return WriteSample(argc, argv);
   if (argc < 3) return Usage();
   const std::string typeName = argv[1];
   const Type* type = nullptr;

@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -459,12 +460,12 @@ ParseStatus SET_OF::ReadBody(std::istream& in, LENGTH length) {
     const std::streamoff at = s.tell();
     if (at == end) return ASN1_OK;
     if (at < 0 || at > end) return ASN1_MALFORMED;  // an element ran past the set
-    ASN1Object* element = newObject();
+    // Held here until the set holds it, also when its read throws.
+    std::unique_ptr<ASN1Object> element(newObject());
+    if (!element) return ASN1_MALFORMED;  // no memory left
     ParseStatus st = element->Read(in, nullptr, elementRule());
-    if (st != ASN1_OK || s.tell() <= at) {
-      delete element;
-      return ASN1_MALFORMED;
-    }
-    addObject(element);
+    if (st != ASN1_OK || s.tell() <= at) return ASN1_MALFORMED;
+    addObject(element.get());
+    element.release();
   }
 }

@@ -71,3 +71,24 @@ TEST(FailingCopy, CertificateCopyFailsAtEveryAllocation) {
   // The copy allocates for its members' contents and for its set's list.
   EXPECT_GT(failures, 10);
 }
+
+TEST(FailingRead, ListElementThatCannotBeMadeEndsTheRead) {
+  // A list makes its elements without throwing: an element it cannot make
+  // ends the read with 254 (every other allocation throws).
+  const Bytes der = hex("30 0A 30 03 02 01 00 30 03 02 01 00");
+  int refused = 0;
+  for (long allowed = 0;; ++allowed) {
+    ParseStatus st = -1;
+    g_allocationsLeft = allowed;
+    try {
+      PubInfos infos;
+      st = decode(infos, der);
+    } catch (const std::bad_alloc&) {
+    }
+    g_allocationsLeft = -1;
+    if (st == 0) break;
+    EXPECT_TRUE(st == -1 || st == 254) << st;
+    if (st == 254) ++refused;
+  }
+  EXPECT_GT(refused, 0);
+}

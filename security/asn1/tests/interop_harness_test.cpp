@@ -162,9 +162,11 @@ TEST_F(InteropHarness, CryptographyVectorCertificates) {
   if (certs.empty()) GTEST_SKIP() << "python3-cryptography-vectors is not installed";
   EXPECT_GT(certs.size(), 100u);
   expectWrittenBack(certs, kVectorExceptions);
-  for (const auto& [where, why] : kVectorExceptions)
+  for (const auto& exception : kVectorExceptions) {
+    const auto& where = exception.first;
     EXPECT_TRUE(std::any_of(certs.begin(), certs.end(), [&](const DerItem& c) { return c.where == where; }))
         << where << " is listed but was not found";
+  }
 }
 
 TEST_F(InteropHarness, PkitsCertificatesReadWhole) {
