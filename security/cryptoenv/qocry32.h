@@ -5,17 +5,22 @@
 // digests and block paddings.
 #pragma once
 
+#include "security/cryptoenv/asymalg.h"
 #include "security/cryptoenv/asymkey.h"
 #include "security/cryptoenv/blkpadalg.h"
 #include "security/cryptoenv/cryptoblock.h"
 #include "security/cryptoenv/cryptoenv.h"
 #include "security/cryptoenv/digestalg.h"
+#include "security/cryptoenv/installsettings.h"
 #include "security/cryptoenv/key.h"
 #include "security/cryptoenv/keyrecords.h"
+#include "security/cryptoenv/privkeystore.h"
 #include "security/cryptoenv/qocryapi.h"
 #include "security/cryptoenv/randgen.h"
 #include "security/cryptoenv/recordstore.h"
+#include "security/cryptoenv/rsakeys.h"
 #include "security/cryptoenv/seeddialog.h"
 #include "security/cryptoenv/strpadalg.h"
 #include "security/cryptoenv/symalg.h"
 #include "security/cryptoenv/symkey.h"
+#include "security/cryptoenv/user.h"

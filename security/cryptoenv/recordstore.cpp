@@ -199,12 +199,17 @@ short CQoDbm::open(CThreadStatus* ts) { return open(ts, m_fileSpec, m_openFlag);
 
 short CQoDbm::openStore(CThreadStatus* ts, const JString& spec, short flag, short fileType, RecordCompare exact,
                         RecordCompare partial, const char* failText) {
+  return openStore(ts, spec, spec.c_str(), flag, fileType, exact, partial, failText);
+}
+
+short CQoDbm::openStore(CThreadStatus* ts, const JString& spec, const char* path, short flag, short fileType,
+                        RecordCompare exact, RecordCompare partial, const char* failText) {
   CriticalSectionLock global(s_crit);
   if (threadHandle(ts)) return 0;
   m_fileSpec = spec;
   void* context = nullptr;
   QoDbmNewContext(&context);
-  if (QoDbmOpen(spec.c_str(), fileType, flag, exact, partial, context) != QODBM_OK) {
+  if (QoDbmOpen(path, fileType, flag, exact, partial, context) != QODBM_OK) {
     QoDbmDeleteContext(&context);
     return fail<FileError>(ts, __LINE__, 2, failText);
   }

@@ -159,6 +159,9 @@ class QOCRY32_API CQoDbm {
   // FileError 2 failText on a failure.
   short openStore(CThreadStatus* ts, const JString& spec, short flag, short fileType, RecordCompare exact,
                   RecordCompare partial, const char* failText);
+  // The same with the file at path; the specification stays as given.
+  short openStore(CThreadStatus* ts, const JString& spec, const char* path, short flag, short fileType,
+                  RecordCompare exact, RecordCompare partial, const char* failText);
   // What a concrete Create does: an empty record file of recordSize-byte
   // records; 0, or 5 when it could not be made.
   static short createFile(const JString& spec, short fileType, short flag, unsigned short recordSize);
