@@ -157,6 +157,7 @@ void TFrameWnd::Publish(TBinder<TFrameWnd>& b) {
       .Field("BitBtn2", &TFrameWnd::BitBtn2)
       .Field("ActionPanel", &TFrameWnd::ActionPanel)
       .Field("ClientPanel", &TFrameWnd::ClientPanel)
+      .Field("FormResizer1", &TFrameWnd::FormResizer1)
       .Handler("BtnNextClick", &TFrameWnd::BtnNextClick)
       .Handler("BtnPrevClick", &TFrameWnd::BtnPrevClick)
       .Handler("BtnYesClick", &TFrameWnd::BtnYesClick)
@@ -165,10 +166,12 @@ void TFrameWnd::Publish(TBinder<TFrameWnd>& b) {
       .Handler("FormCreate", &TFrameWnd::FormCreate)
       .Handler("FormShow", &TFrameWnd::FormShow)
       .Handler("FormClose", &TFrameWnd::FormClose)
+      .Handler("FormResize", &TFrameWnd::FormResize)
       .Handler("ClientPanelResize", &TFrameWnd::ClientPanelResize)
       .Handler("BtnPanelResize", &TFrameWnd::BtnPanelResize)
       .Message(WM_SHOWPAGE, &TFrameWnd::WMShowPage)
-      .Message(WM_CLEARCOMBO, &TFrameWnd::WMClearCombo);
+      .Message(WM_CLEARCOMBO, &TFrameWnd::WMClearCombo)
+      .Message(WM_SIZE, &TFrameWnd::WMSize);
 }
 
 // ------------------------------------------------------------ main window
@@ -624,6 +627,9 @@ void TFrameWnd::FormCreate(TObject*) {
     picture.LoadFromResourceName(name);
     image->Picture()->SetGraphic(&picture);
   }
+  // The frame's own controls keep their proportions whatever its size (the
+  // button row follows the right edge).
+  FormResizer1->CaptureLayout();
 }
 
 void TFrameWnd::FormShow(TObject*) {
@@ -635,6 +641,25 @@ void TFrameWnd::FormShow(TObject*) {
   Reshowing = false;
   FocusTabOrder = 0;
   FirstShow = false;
+}
+
+void TFrameWnd::WMSize(TMessage& Message) {
+  if (BasePanel == nullptr) {
+    DefaultHandler(Message);
+    return;
+  }
+  BasePanel->DisableAlign();
+  try {
+    DefaultHandler(Message);
+  } catch (...) {
+    BasePanel->EnableAlign();
+    throw;
+  }
+  BasePanel->EnableAlign();
+}
+
+void TFrameWnd::FormResize(TObject*) {
+  if (FormResizer1 != nullptr) FormResizer1->ResizeControls();
 }
 
 void TFrameWnd::FormClose(TObject*, TCloseAction&) {

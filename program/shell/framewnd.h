@@ -18,6 +18,7 @@
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/stdctrls.h"
 #include "program/shell/childform.h"
+#include "program/shell/resizer.h"
 
 class TTextLbl;
 class TPopupMenu;
@@ -57,6 +58,7 @@ class TFrameWnd : public TForm {
   TBitBtn* BitBtn2 = nullptr;
   TPanel* ActionPanel = nullptr;
   TPanel* ClientPanel = nullptr;
+  TFormResizer* FormResizer1 = nullptr;
 
   // Position of the page shown; -1 before the first page.
   std::int32_t ShownSection = -1;
@@ -148,10 +150,15 @@ class TFrameWnd : public TForm {
   void FormCreate(TObject* Sender);
   void FormShow(TObject* Sender);
   void FormClose(TObject* Sender, TCloseAction& Action);
+  void FormResize(TObject* Sender);
   void ClientPanelResize(TObject* Sender);
   void BtnPanelResize(TObject* Sender);
   void WMShowPage(TMessage& Message);
   void WMClearCombo(TMessage& Message);
+  // The frame's size changed: its own controls take their proportions
+  // (FormResize) before the panels are aligned again, so that the page's
+  // panel changes size once.
+  void WMSize(TMessage& Message);
   // The worksheet panel.
   void lstPickListClick(TObject* Sender);
   void btnRemoveClick(TObject* Sender);

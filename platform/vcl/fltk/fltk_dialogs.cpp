@@ -291,6 +291,7 @@ std::string RunBox(const TDialogRecord& r, bool input, bool choice, std::string&
   if (in != nullptr) text = Utf8ToAnsi(in->value());
   if (pick != nullptr && pick->value() >= 0 && static_cast<std::size_t>(pick->value()) < printers.size())
     text = printers[static_cast<std::size_t>(pick->value())];
+  HandFocusBack(win.get());
   win->hide();
   return run.chosen;
 }
@@ -355,6 +356,11 @@ void BuildPopupItems(const TDialogRecord& record, TPopupItems& out) {
     const std::size_t next = out.Buttons[k] + 1;
     if (next < record.Buttons.size() && record.Buttons[next] == "-") out.Items[k].flags |= FL_MENU_DIVIDER;
   }
+}
+
+int BoxTitleFont() {
+  UseBoxFaces();
+  return kBoxBoldFont;
 }
 
 TDialogHost* RealDialogHost() {

@@ -9,6 +9,7 @@
 
 #include "platform/vcl/dialogs.h"
 
+class Fl_Window;
 class TBitmap;
 class TControl;
 
@@ -33,6 +34,9 @@ void ReturnFocus();
 // A dialog box shown next belongs to the window that gets the keyboard back
 // when it closes.
 void OwnNextBox();
+// A dialog box is about to hide: the keyboard goes first to the window that
+// gets it back.
+void HandFocusBack(Fl_Window* box);
 // Where a control lies in the client area of its top-level form.
 POINT OriginInForm(const TControl* control);
 // A bitmap's pixels, RGB, row by row.
@@ -46,6 +50,9 @@ struct TPopupItems {
   std::vector<Fl_Menu_Item> Items;
 };
 void BuildPopupItems(const TDialogRecord& record, TPopupItems& out);
+// The bold face of the title bars the mirror draws where no window manager
+// draws them (the pages' Liberation Sans).
+int BoxTitleFont();
 // The dialog host that shows real dialogs.
 TDialogHost* RealDialogHost();
 

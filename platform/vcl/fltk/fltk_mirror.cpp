@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <vector>
@@ -123,8 +124,9 @@ constexpr double kIdleRedrawSeconds = 0.25;  // picture refresh when nothing was
 constexpr int kMessagesPerTurn = 1000;
 constexpr double kCaretBlinkSeconds = 0.53;  // the caret is shown, then hidden, this long
 constexpr float kHintPauseSeconds = 0.5f;    // the mouse rests this long before a hint shows
-constexpr auto kFocusReturnTime =
-    std::chrono::seconds(1);  // the keyboard's return after a modal window holds this long
+// The keyboard's return after a modal window holds this long (a window
+// manager on a loaded machine may act on the modal window's closing late).
+constexpr auto kFocusReturnTime = std::chrono::seconds(3);
 
 struct MirrorState {
   bool installed = false;
@@ -137,7 +139,9 @@ struct MirrorState {
   bool restack = false;                // a window may have come above the forms that stay on top
   bool return_focus = false;           // a modal window closed: the keyboard goes back
   TCustomForm* focus_form = nullptr;   // its window takes the keyboard once it can
-  TCustomForm* typing_form = nullptr;  // the form that last had a control focused
+  TCustomForm* typing_form = nullptr;  // the form in which a control was last focused
+  // The control each form had focused when last looked at (compared only).
+  std::map<const TCustomForm*, const TWinControl*> focus_seen;
   // Where the keyboard went back after a modal window closed, and until when
   // the window system's own choice is overruled.
   TCustomForm* focus_return_to = nullptr;
@@ -301,18 +305,39 @@ std::string HintOf(const TControl* control) {
 bool StaysOnTop(const TCustomForm* form) { return form->FormStyle == fsStayOnTop; }
 
 // The form whose control gets the keyboard back when a modal window (not
-// `modal`) closes: the active form when a control of it has the focus, else
-// the form that last had a control focused, else the active form.
+// `modal`) closes: the form in which a control was last focused, else the
+// active form, else the main form. A window that is merely clicked (a tool
+// button of the main window that opens the modal window) does not take the
+// keyboard from the control the user was typing into.
 TCustomForm* FocusReturnForm(const TCustomForm* modal) {
   MirrorState& s = State();
   if (s.typing_form != nullptr && !FormAlive(s.typing_form)) s.typing_form = nullptr;
-  TCustomForm* active = Screen->ActiveForm();
-  if (active == modal || (active != nullptr && active->Modal())) active = nullptr;
-  const bool typing = active != nullptr && active->FocusedControl() != nullptr && active->FocusedControl() != active;
-  if (typing) return active;
   if (s.typing_form != nullptr && s.typing_form != modal && s.typing_form->Showing() && !s.typing_form->Modal())
     return s.typing_form;
+  TCustomForm* active = Screen->ActiveForm();
+  if (active == modal || (active != nullptr && active->Modal())) active = nullptr;
   return active != nullptr ? active : Application->MainForm();
+}
+
+// Notes the form in which a control was focused anew since the last look
+// (the active form's when several were); a form whose window is activated
+// again with the control it had does not count.
+void NoteFocusedControls() {
+  MirrorState& s = State();
+  for (auto it = s.focus_seen.begin(); it != s.focus_seen.end();)
+    it = FormAlive(it->first) ? std::next(it) : s.focus_seen.erase(it);
+  TCustomForm* active = Screen->ActiveForm();
+  TCustomForm* changed = nullptr;
+  for (int i = 0; i < Screen->FormCount(); ++i) {
+    TCustomForm* f = Screen->Forms(i);
+    if (f->Modal() || !f->Showing()) continue;
+    const TWinControl* c = f->FocusedControl() == f ? nullptr : f->FocusedControl();
+    const auto [at, added] = s.focus_seen.try_emplace(f, nullptr);
+    if (!added && at->second == c) continue;
+    at->second = c;
+    if (c != nullptr && (changed == nullptr || f == active)) changed = f;
+  }
+  if (changed != nullptr) s.typing_form = changed;
 }
 
 // Just after a modal window closed (until the user clicks, or a moment
@@ -335,6 +360,56 @@ std::map<TCustomForm*, std::unique_ptr<FormWindow>>& Windows();
 // back when it closes (it is transient for the first window), so that a
 // window manager gives the keyboard back there too.
 void OwnedByReturnWindow(const TCustomForm* modal);
+
+// Where no window manager frames the windows, a modal form's window gets
+// the model's frame around it (as the dialog boxes draw theirs): a window of
+// its own as large as the form, kept just below the form's window, with a
+// raised edge and the caption bar.
+class FrameDecoration : public Fl_Window {
+ public:
+  FrameDecoration() : Fl_Window(0, 0, 1, 1) {
+    end();
+    box(FL_NO_BOX);
+    border(false);
+  }
+
+  void Follow(const TCustomForm* form) {
+    const RECT b = form->BoundsRect();
+    const int fw = std::max(1, form->Width());
+    const int fh = std::max(1, form->Height());
+    if (b.left != x() || b.top != y() || fw != w() || fh != h()) resize(b.left, b.top, fw, fh);
+    const std::string caption = AnsiToUtf8(form->Caption());
+    const POINT offset = ClientOffset(form);
+    const bool active = form->Active() || form->Modal();
+    if (caption != caption_ || offset.x != offset_.x || offset.y != offset_.y || active != active_) {
+      caption_ = caption;
+      offset_ = offset;
+      active_ = active;
+      redraw();
+    }
+  }
+
+  void draw() override {
+    // A line of the face's colour stays below the caption bar.
+    DrawWindowFrame(w(), h(), offset_.x, offset_.y - offset_.x - 1, active_, caption_.c_str(), BoxTitleFont());
+  }
+
+  int handle(int event) override {
+    switch (event) {
+      case FL_PUSH:
+      case FL_RELEASE:
+      case FL_DRAG:
+        return 1;  // the frame takes the mouse, and does nothing with it
+      default:
+        return Fl_Window::handle(event);
+    }
+  }
+
+ private:
+  std::string caption_;
+  POINT offset_{0, 0};
+  bool active_ = false;
+};
 
 class FormWindow : public Fl_Double_Window {
  public:
@@ -390,6 +465,13 @@ class FormWindow : public Fl_Double_Window {
       else
         clear_modal_states();
       border(form_->BorderStyle() != bsNone);
+      decoration_.reset();
+      if (modal && form_->BorderStyle() != bsNone && !WindowManagerRunning()) {
+        decoration_ = std::make_unique<FrameDecoration>();
+        decoration_->Follow(form_);
+        decoration_->show();  // first, so that the form's window shows above it
+        State().restack = true;
+      }
       if (modal)
         OwnedByReturnWindow(form_);
       else
@@ -401,9 +483,19 @@ class FormWindow : public Fl_Double_Window {
       }
       picture = true;
     }
+    if (decoration_ && decoration_->shown()) decoration_->Follow(form_);
     if (picture) Render();
     following_ = false;
   }
+
+  void hide() override {
+    if (decoration_) decoration_->hide();
+    Fl_Double_Window::hide();
+  }
+
+  // The frame drawn around the window where no window manager draws one;
+  // null when there is none.
+  Fl_Window* Decoration() const { return decoration_ && decoration_->shown() ? decoration_.get() : nullptr; }
 
   void draw() override {
     if (frame_w_ <= 0) Render();
@@ -427,6 +519,9 @@ class FormWindow : public Fl_Double_Window {
 
   // The window is modal.
   bool IsModal() const { return modal_; }
+
+  // The form shown (compared only once the form may be gone).
+  const TCustomForm* Form() const { return form_; }
 
   // The caret's place in the window; empty when the form shows none.
   const RECT& Caret() const { return caret_; }
@@ -723,6 +818,7 @@ class FormWindow : public Fl_Double_Window {
   int frame_h_ = 0;
   RECT caret_{0, 0, 0, 0};
   DropList drop_;
+  std::unique_ptr<FrameDecoration> decoration_;
   bool mouse_inside_ = false;
   int mouse_x_ = 0;
   int mouse_y_ = 0;
@@ -741,9 +837,35 @@ void OwnedByReturnWindow(const TCustomForm* modal) {
   if (it != Windows().end() && it->second && it->second->shown()) Fl::first_window(it->second.get());
 }
 
+// The window that gets the keyboard when the modal window of `closing` (a
+// dialog box's when null) closes: that of another modal form that still
+// shows, else that of the form the keyboard returns to.
+Fl_Window* ReturnWindow(const TCustomForm* closing) {
+  TCustomForm* target = nullptr;
+  for (int i = Screen->FormCount() - 1; i >= 0 && target == nullptr; --i) {
+    TCustomForm* f = Screen->Forms(i);
+    if (f != closing && f->Modal() && f->Showing()) target = f;
+  }
+  if (target == nullptr) target = FocusReturnForm(closing);
+  const auto it = Windows().find(target);
+  return it != Windows().end() && it->second && it->second->shown() ? it->second.get() : nullptr;
+}
+
+// The keyboard goes where it returns before a modal window hides, so that
+// the window system never finds the focus on a window that is gone: a
+// window manager would hand it to a window of its own choosing first (or
+// to none for a moment, and keys typed then are lost), and without one it
+// would go nowhere.
+void HandFocusBack(const TCustomForm* closing, Fl_Window* window) {
+  if (Fl_Window* w = ReturnWindow(closing)) FocusBeforeClosing(window, w);
+}
+
 void CloseWindow(std::unique_ptr<FormWindow>& w) {
   State().restack = true;  // the window that gets the focus next is raised
-  if (w && w->shown() && w->IsModal()) State().return_focus = true;
+  if (w && w->shown() && w->IsModal()) {
+    State().return_focus = true;
+    HandFocusBack(w->Form(), w.get());
+  }
   if (w) w->HideHint();
   if (w && w->shown()) w->hide();
   w.reset();
@@ -764,6 +886,7 @@ void MarkDirty() { State().dirty = true; }
 void MarkRestack() { State().restack = true; }
 void ReturnFocus() { State().return_focus = true; }
 void OwnNextBox() { OwnedByReturnWindow(nullptr); }
+void HandFocusBack(Fl_Window* box) { ::HandFocusBack(nullptr, box); }
 }  // namespace vclfltk_internal
 
 namespace {
@@ -780,6 +903,8 @@ void KeepOnTop() {
   for (auto& [form, window] : Windows())
     if (window->IsModal() && window->shown()) RaiseWindow(window.get());
   if (Fl::modal() != nullptr) RaiseWindow(Fl::modal());  // the innermost: a form's, or a dialog box
+  for (auto& [form, window] : Windows())
+    if (window->shown() && window->Decoration() != nullptr) PlaceBelow(window->Decoration(), window.get());
 }
 
 // After a modal window closed, the control that had the focus gets the
@@ -790,8 +915,7 @@ void GiveFocusBack() {
   if (s.focus_form != nullptr && !FormAlive(s.focus_form)) s.focus_form = nullptr;
   const bool modal = Fl::modal() != nullptr || ShowingModalForm() != nullptr;
   TCustomForm* active = Screen->ActiveForm();
-  if (!modal && active != nullptr && active->FocusedControl() != nullptr && active->FocusedControl() != active)
-    s.typing_form = active;
+  if (!modal) NoteFocusedControls();
   if (s.return_focus && !modal) {
     s.return_focus = false;
     TCustomForm* target = FocusReturnForm(nullptr);
@@ -879,6 +1003,7 @@ void Uninstall() {
   s.pending_activate = nullptr;
   s.focus_form = nullptr;
   s.typing_form = nullptr;
+  s.focus_seen.clear();
   s.focus_return_to = nullptr;
   s.return_focus = false;
   s.installed = false;
@@ -976,7 +1101,7 @@ bool ScreenshotForm(TCustomForm* form, const std::string& pngPath) {
   Sync();
   Fl_Window* w = WindowOf(form);
   if (w == nullptr) return false;
-  w->wait_for_expose();
+  if (!WaitForExpose(w, 30.0)) return false;  // (a loaded display is slow, never stuck)
   Fl::flush();
   SyncDisplay();
   const int width = w->w();

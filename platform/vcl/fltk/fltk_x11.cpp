@@ -10,6 +10,7 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 
 namespace vclfltk_internal {
@@ -30,6 +31,30 @@ void OpenDisplay() {
 
 void RaiseWindow(Fl_Window* window) {
   if (fl_display != nullptr && window != nullptr && window->shown()) XRaiseWindow(fl_display, fl_xid(window));
+}
+
+void PlaceBelow(Fl_Window* window, Fl_Window* above) {
+  if (fl_display == nullptr || window == nullptr || above == nullptr || !window->shown() || !above->shown()) return;
+  XWindowChanges changes{};
+  changes.sibling = fl_xid(above);
+  changes.stack_mode = Below;
+  XConfigureWindow(fl_display, fl_xid(window), CWSibling | CWStackMode, &changes);
+}
+
+bool WaitForExpose(Fl_Window* window, double seconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  for (;;) {
+    if (fl_display == nullptr || window == nullptr || !window->shown()) return false;
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(fl_display, fl_xid(window), &attributes) && attributes.map_state == IsViewable) break;
+    if (std::chrono::steady_clock::now() > end) return false;
+    Fl::wait(0.05);
+  }
+  // Viewable: drawn now, whether its first expose has come or not.
+  window->redraw();
+  Fl::flush();
+  XSync(fl_display, False);
+  return true;
 }
 
 void SyncDisplay() {
@@ -84,6 +109,24 @@ bool GiveFocus(Fl_Window* window) {
   return true;
 }
 
+void FocusBeforeClosing(Fl_Window* closing, Fl_Window* target) {
+  if (fl_display == nullptr || target == nullptr) return;
+  if (closing != nullptr && closing->shown() && WindowManagerRunning()) {
+    // A window manager hands the focus given to a window to its modal child
+    // instead: the closing window is no modal child any more.
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = fl_xid(closing);
+    e.xclient.message_type = XInternAtom(fl_display, "_NET_WM_STATE", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = 0;  // remove
+    e.xclient.data.l[1] = static_cast<long>(XInternAtom(fl_display, "_NET_WM_STATE_MODAL", False));
+    e.xclient.data.l[3] = 2;  // asked for by the user's tools
+    XSendEvent(fl_display, DefaultRootWindow(fl_display), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+  }
+  GiveFocus(target);
+}
+
 bool HoldsFocus(Fl_Window* window) {
   if (fl_display == nullptr || window == nullptr || !window->shown()) return false;
   ::Window focus = 0;
@@ -106,6 +149,18 @@ void DrawFrame(const unsigned char* rgb, int width, int height, int areaWidth, i
   fl_color(FL_BACKGROUND_COLOR);
   fl_rectf(0, 0, areaWidth, areaHeight);
   DrawPicture(rgb, 0, 0, width, height);
+}
+
+void DrawWindowFrame(int width, int height, int side, int bar, bool active, const char* caption, int font) {
+  fl_draw_box(FL_UP_BOX, 0, 0, width, height, FL_BACKGROUND_COLOR);
+  if (bar <= 0 || width <= 2 * side) return;
+  fl_color(active ? fl_rgb_color(0, 0, 128) : fl_rgb_color(128, 128, 128));
+  fl_rectf(side, side, width - 2 * side, bar);
+  fl_push_clip(side, side, width - 2 * side, bar);
+  fl_color(FL_WHITE);
+  fl_font(font, 12);
+  fl_draw(caption, side + 4, side, width - 2 * side - 8, bar, FL_ALIGN_LEFT, nullptr, 0);
+  fl_pop_clip();
 }
 
 void DrawInverted(const unsigned char* rgb, int width, int height, int left, int top, int right, int bottom) {

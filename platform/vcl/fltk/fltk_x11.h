@@ -10,6 +10,11 @@ bool DisplayOpens();
 void OpenDisplay();
 // Puts a shown window above its siblings.
 void RaiseWindow(Fl_Window* window);
+// Puts a shown window just below another shown one.
+void PlaceBelow(Fl_Window* window, Fl_Window* above);
+// Handles display events until a shown window is viewable, at most
+// `seconds`, and draws it; false when it did not become viewable.
+bool WaitForExpose(Fl_Window* window, double seconds);
 // Waits until the X server has done every request sent.
 void SyncDisplay();
 // A window manager runs on the display (it names itself on the root window).
@@ -18,6 +23,10 @@ bool WindowManagerRunning();
 // runs, else from the X server directly. False when the window is not
 // viewable yet (ask again later).
 bool GiveFocus(Fl_Window* window);
+// Gives `target` the keyboard while the modal window `closing` (null: none
+// of the mirror's) still shows, so that its closing leaves the focus where
+// it is.
+void FocusBeforeClosing(Fl_Window* closing, Fl_Window* target);
 // Whether the window system's keyboard focus is on the window itself.
 bool HoldsFocus(Fl_Window* window);
 
@@ -28,6 +37,11 @@ namespace vclfltk_internal {
 // Draws an RGB picture at the top left of the current window, the rest of
 // the area in the background colour.
 void DrawFrame(const unsigned char* rgb, int width, int height, int areaWidth, int areaHeight);
+// Draws a window's frame over the whole of the current window: a raised
+// edge `side` pixels wide, inside it at the top a caption bar `bar` pixels
+// high (dark blue when `active`, grey when not) with the caption (UTF-8) in
+// white in the FLTK font `font`.
+void DrawWindowFrame(int width, int height, int side, int bar, bool active, const char* caption, int font);
 // Draws an RGB picture at a point of the current window.
 void DrawPicture(const unsigned char* rgb, int x, int y, int width, int height);
 // Draws the part [left, right) x [top, bottom) of the RGB picture drawn by

@@ -18,7 +18,6 @@
 #include <string>
 
 #include "platform/vcl/fltk/fltk_mirror.h"
-#include "platform/vcl/fltk/fltk_x11.h"
 #include "platform/vcl/fltk/testing/xinput.h"
 #include "platform/vcl/testing/vcl_testing.h"
 #include "platform/vcl/vcl.h"
@@ -34,7 +33,6 @@
 
 namespace {
 
-using vclxinput::PumpFor;
 using vclxinput::PumpUntil;
 
 constexpr const char* kTfn = "123456782";  // a valid tax file number
@@ -66,12 +64,18 @@ void ClickOn(TControl* control) {
   vclxinput::Click(w, x, y);
 }
 
-// Clicks into a control and types, as the user would.
+// Clicks into a control and types, as the user would: the keys once its
+// window has the keyboard; the display has handled them on return.
 void TypeInto(TWinControl* control, const std::string& text) {
   ClickOn(control);
-  ASSERT_TRUE(PumpUntil([control] { return control->Focused(); })) << control->Name() << " took no focus";
+  ASSERT_TRUE(PumpUntil([control] {
+    int x = 0;
+    int y = 0;
+    return control->Focused() && vclxinput::HasFocus(WindowOf(control, &x, &y));
+  })) << control->Name()
+      << " took no focus";
   vclxinput::Type(text);
-  PumpFor(0.1);
+  vclxinput::Settle();
 }
 
 bool IsFormWindow(Fl_Window* w) {
@@ -106,6 +110,12 @@ bool DialogBoxShown() {
   for (Fl_Window* w = Fl::first_window(); w != nullptr; w = Fl::next_window(w))
     if (!IsFormWindow(w)) return true;
   return false;
+}
+
+// The interview frame lies above the main window on the screen.
+bool FrameAboveMainWindow() {
+  vclxinput::Flush();
+  return vclxinput::IsAbove(vclfltk::WindowOf(FrameWnd), vclfltk::WindowOf(MainForm));
 }
 
 void ClickBoxButton(const std::string& label) {
@@ -162,40 +172,43 @@ TEST_F(ProgramAtTheDisplay, ANewUserCreatesAReturnSavesItResizesAndCloses) {
   // The splash, then two seconds later the first page: an empty folder
   // starts a new return.
   ASSERT_TRUE(PumpUntil([] { return Shown() == 1 && vclfltk::WindowOf(FrameWnd) != nullptr; }));
-  PumpFor(0.3);
-  const std::string png = root_ + "/first.png";
-  ASSERT_TRUE(VclFltkScreenshot(png));
   {
-    TBitmap shot;
-    shot.LoadFromFile(png);
-    EXPECT_EQ(shot.Width(), MainForm->ClientWidth());
-    EXPECT_EQ(shot.Height(), MainForm->ClientHeight());
-    EXPECT_GT(NotBackground(&shot), 0.2);
-    // The interview frame shows over the main window's client area, as the model draws it.
+    // The interview frame shows over the main window's client area, as the
+    // model draws it (once both windows show and are drawn).
+    const std::string png = root_ + "/first.png";
     auto frame = vcltest::Render(FrameWnd);
     const int side = (MainForm->Width() - MainForm->ClientWidth()) / 2;
     const int caption = MainForm->Height() - MainForm->ClientHeight() - side;
     const int fx = FrameWnd->Left() - (MainForm->Left() + side);
     const int fy = FrameWnd->Top() - (MainForm->Top() + caption);
     EXPECT_GT(fy, 30);  // below the toolbar
-    int same = 0;
+    TBitmap shot;
     int all = 0;
-    for (int y = 0; y < frame->Height() && fy + y < shot.Height(); y += 3)
-      for (int x = 0; x < frame->Width() && fx + x < shot.Width(); x += 3, ++all)
-        same += shot.Canvas()->Pixel(fx + x, fy + y) == frame->Canvas()->Pixel(x, y) ? 1 : 0;
+    double share = 0.0;
+    auto shows_the_frame = [&] {
+      if (!vclxinput::Settled(vclfltk::WindowOf(MainForm)) || !vclxinput::Settled(vclfltk::WindowOf(FrameWnd)))
+        return false;
+      if (!VclFltkScreenshot(png)) return false;
+      shot.LoadFromFile(png);
+      int same = 0;
+      all = 0;
+      for (int y = 0; y < frame->Height() && fy + y < shot.Height(); y += 3)
+        for (int x = 0; x < frame->Width() && fx + x < shot.Width(); x += 3, ++all)
+          same += shot.Canvas()->Pixel(fx + x, fy + y) == frame->Canvas()->Pixel(x, y) ? 1 : 0;
+      share = all == 0 ? 0.0 : static_cast<double>(same) / all;
+      return share > 0.98;
+    };
+    EXPECT_TRUE(PumpUntil(shows_the_frame)) << share;
+    EXPECT_EQ(shot.Width(), MainForm->ClientWidth());
+    EXPECT_EQ(shot.Height(), MainForm->ClientHeight());
+    EXPECT_GT(NotBackground(&shot), 0.2);
     EXPECT_GT(all, 1000);
-    EXPECT_GT(static_cast<double>(same) / all, 0.98);
   }
 
   // A file name and a tax file number, typed; Next creates the return.
   TypeInto(OnPage("TaxEdit1"), "jones");
   auto* tfn_edit = OnPage<TTaxEdit>("TaxEdit2");
-  if (vclfltk_internal::WindowManagerRunning()) {
-    // Under a window manager the keyboard's return after a message is not
-    // yet reliable (keys typed at once can be lost): the number is typed
-    // right the first time there.
-    TypeInto(tfn_edit, kTfn);
-  } else {
+  {
     // A tax file number that is refused when the edit is left: Enter closes
     // the message, and the edit keeps the focus and takes the keys again.
     TypeInto(tfn_edit, "123");
@@ -319,8 +332,7 @@ TEST_F(ProgramAtTheDisplay, ANewUserCreatesAReturnSavesItResizesAndCloses) {
   ASSERT_EQ(save.Failed(), "");
   EXPECT_EQ(question, "File exists - Overwrite?");
   // The toolbar's window took the click; the interview stays above it.
-  vclxinput::Flush();
-  EXPECT_TRUE(vclxinput::IsAbove(vclfltk::WindowOf(FrameWnd), vclfltk::WindowOf(MainForm)));
+  EXPECT_TRUE(PumpUntil(FrameAboveMainWindow));
   EXPECT_FALSE(ReturnModified);
   EXPECT_EQ(MainForm->Caption(), "Morvane'2001 - " + dir_ + "/JONES.TAX");
   {
@@ -346,30 +358,22 @@ TEST_F(ProgramAtTheDisplay, ANewUserCreatesAReturnSavesItResizesAndCloses) {
         if (Screen->Forms(i)->ClassName() == "TAboutForm" && Screen->Forms(i)->Showing()) return Screen->Forms(i);
       return nullptr;
     };
-    bool frame_above_meanwhile = false;
     vclxinput::Script about;
     about.Step(
-        "the About box",
+        "the About box, with the interview above the main window",
         [&] {
           Fl_Window* w = about_shown() != nullptr ? vclfltk::WindowOf(about_shown()) : nullptr;
-          return w != nullptr && vclxinput::Settled(w) && vclxinput::HasFocus(w);
+          return w != nullptr && vclxinput::Settled(w) && vclxinput::HasFocus(w) && FrameAboveMainWindow() &&
+                 vclxinput::IsAbove(w, vclfltk::WindowOf(FrameWnd));
         },
-        [&] {
-          vclxinput::Flush();
-          frame_above_meanwhile = vclxinput::IsAbove(vclfltk::WindowOf(FrameWnd), vclfltk::WindowOf(MainForm));
-          vclxinput::Press("Return");
-        });
+        [&] { vclxinput::Press("Return"); });
     about.Start();
     ClickOn(MainForm->AboutBtn);
     ASSERT_TRUE(PumpUntil([&] { return about.Finished() && about_shown() == nullptr; }))
         << "waiting for " << about.Waiting();
     ASSERT_EQ(about.Failed(), "");
-    EXPECT_TRUE(frame_above_meanwhile);
-    if (!vclfltk_internal::WindowManagerRunning()) {  // (not yet reliable under one: see above)
-      EXPECT_TRUE(PumpUntil([] { return FrameWnd->Active() && vclxinput::HasFocus(vclfltk::WindowOf(FrameWnd)); }));
-    }
-    vclxinput::Flush();
-    EXPECT_TRUE(vclxinput::IsAbove(vclfltk::WindowOf(FrameWnd), vclfltk::WindowOf(MainForm)));
+    EXPECT_TRUE(PumpUntil([] { return FrameWnd->Active() && vclxinput::HasFocus(vclfltk::WindowOf(FrameWnd)); }));
+    EXPECT_TRUE(PumpUntil(FrameAboveMainWindow));
   }
 
   // The window manager sizes the main window: it stays 4:3, and the
@@ -378,9 +382,13 @@ TEST_F(ProgramAtTheDisplay, ANewUserCreatesAReturnSavesItResizesAndCloses) {
   ASSERT_NE(main_window, nullptr);
   const int chrome_w = MainForm->Width() - MainForm->ClientWidth();
   const int chrome_h = MainForm->Height() - MainForm->ClientHeight();
+  // The window has taken the model's answer once its size is the model's.
+  auto window_follows = [main_window] {
+    return main_window->w() == MainForm->ClientWidth() && main_window->h() == MainForm->ClientHeight();
+  };
   vclxinput::Resize(main_window, 900 - chrome_w, 560 - chrome_h);
-  ASSERT_TRUE(PumpUntil([] { return MainForm->Width() >= 700; })) << MainForm->Width() << " x " << MainForm->Height();
-  PumpFor(0.2);
+  ASSERT_TRUE(PumpUntil([&] { return MainForm->Width() >= 700 && window_follows(); }))
+      << MainForm->Width() << " x " << MainForm->Height();
   // 4:3 as the height gives it: its thirds make the width's quarters.
   EXPECT_EQ(MainForm->Width(), MainForm->Height() / 3 * 4) << MainForm->Width() << " x " << MainForm->Height();
   EXPECT_EQ(main_window->w(), MainForm->ClientWidth());
@@ -391,10 +399,14 @@ TEST_F(ProgramAtTheDisplay, ANewUserCreatesAReturnSavesItResizesAndCloses) {
   EXPECT_EQ(FrameWnd->Height(), MainForm->ClientHeight() - 36);
   EXPECT_EQ(frame_window->w(), FrameWnd->ClientWidth());
   EXPECT_EQ(frame_window->h(), FrameWnd->ClientHeight());
+  // The frame's buttons follow its right edge (Close as near it as the
+  // frame's resource has it, in proportion).
+  EXPECT_EQ(FrameWnd->BtnPanel->Width(), FrameWnd->ClientWidth());
+  EXPECT_LE(FrameWnd->BtnPanel->Width() - (FrameWnd->BtnCancel->Left() + FrameWnd->BtnCancel->Width()),
+            10 * FrameWnd->Width() / 628 + 1);
   // Never below 500 x 400.
   vclxinput::Resize(main_window, 200, 150);
-  ASSERT_TRUE(PumpUntil([] { return MainForm->Width() < 700; }));
-  PumpFor(0.2);
+  ASSERT_TRUE(PumpUntil([&] { return MainForm->Width() < 700 && window_follows(); }));
   EXPECT_GE(MainForm->Width(), 500);
   EXPECT_GE(MainForm->Height(), 400);
   EXPECT_EQ(MainForm->Width(), MainForm->Height() / 3 * 4) << MainForm->Width() << " x " << MainForm->Height();
@@ -447,6 +459,10 @@ int main(int argc, char** argv) {
     std::cout << "No display (with the test extension): the program's display test is skipped.\n";
     return 77;
   }
-  alarm(90);  // never hang
+  alarm(240);  // never hang
+  if (!vclxinput::WindowManagerReady()) {
+    std::cerr << "The window manager frames no window.\n";
+    return 1;
+  }
   return RUN_ALL_TESTS();
 }

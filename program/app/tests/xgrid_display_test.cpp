@@ -63,7 +63,6 @@ TEST_F(GridAtTheDisplay, TypingAltDownDownAndEnterChooseAnEntryAndMoveRight) {
   vclfltk::Pump(0);
   Fl_Window* w = vclfltk::WindowOf(form);
   ASSERT_NE(w, nullptr);
-  w->wait_for_expose();
   ASSERT_TRUE(PumpUntil([&] { return vclxinput::Settled(w); }));
 
   // A click below the grid makes the window active; the grid gets the
@@ -115,6 +114,10 @@ int main(int argc, char** argv) {
     std::cout << "No display (with the test extension): the grid's display test is skipped.\n";
     return 77;
   }
-  alarm(45);  // never hang
+  alarm(180);  // never hang
+  if (!vclxinput::WindowManagerReady()) {
+    std::cerr << "The window manager frames no window.\n";
+    return 1;
+  }
   return RUN_ALL_TESTS();
 }

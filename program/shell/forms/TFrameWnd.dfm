@@ -12,6 +12,7 @@ object FrameWnd: TFrameWnd
   KeyPreview = True
   OnClose = FormClose
   OnCreate = FormCreate
+  OnResize = FormResize
   OnShow = FormShow
   PixelsPerInch = 96
   TextHeight = 13
@@ -308,5 +309,7 @@ object FrameWnd: TFrameWnd
       Color = clWhite
       OnResize = ClientPanelResize
     end
+  end
+  object FormResizer1: TFormResizer
   end
 end

@@ -417,8 +417,12 @@ TEST_F(FrameTest, ResizingScalesInPlaceThenRecreatesThePage) {
   const int built = TTestPage::Built;
   ASSERT_EQ(page->Width(), 466);
 
-  frame->SetBounds(0, 0, 628 + 466, 417 + 357 * 3);  // client panel 932 x 1428: width decides
-  EXPECT_EQ(TTestPage::Built, built);                // scaled in place
+  // (The frame's own controls keep their proportions: the client panel
+  // grows as the frame does.)
+  frame->SetBounds(0, 0, 628 * 2, 417 * 4);  // client panel 932 x 1428: width decides
+  ASSERT_EQ(frame->ClientPanel->Width(), 932);
+  ASSERT_EQ(frame->ClientPanel->Height(), 1428);
+  EXPECT_EQ(TTestPage::Built, built);  // scaled in place
   EXPECT_TRUE(frame->PageScaled);
   EXPECT_EQ(frame->ScaleNum, 932);
   EXPECT_EQ(frame->ScaleDen, 466);
@@ -426,16 +430,45 @@ TEST_F(FrameTest, ResizingScalesInPlaceThenRecreatesThePage) {
 
   frame->FocusTabOrder = 0;
   ShownTestPage()->Edit2->SetFocus();
-  frame->SetBounds(0, 0, 628 + 466, 417 + 357);  // 932 x 714: height decides, 2:1 again
-  EXPECT_EQ(TTestPage::Built, built);            // same scale: nothing to do
+  frame->SetBounds(0, 0, 628 * 2, 417 * 2);  // 932 x 714: height decides, 2:1 again
+  EXPECT_EQ(TTestPage::Built, built);        // same scale: nothing to do
   EXPECT_EQ(page->Width(), 932);
-  frame->SetBounds(0, 0, 628 + 466 * 2, 417 + 357 * 2);  // 1398 x 1071: 3:1
-  EXPECT_EQ(TTestPage::Built, built + 1);                // built again at the new scale
+  frame->SetBounds(0, 0, 628 * 3, 417 * 3);  // 1398 x 1071: 3:1
+  EXPECT_EQ(TTestPage::Built, built + 1);    // built again at the new scale
   EXPECT_EQ(Shown(), 102);
   EXPECT_EQ(CurPage->Width(), 1398);
   EXPECT_EQ(History(), (std::vector<int>{102}));
   EXPECT_EQ(Screen->ActiveControl(), ShownTestPage()->Edit2);
   EXPECT_FALSE(frame->GoingBack);
+}
+
+TEST_F(FrameTest, TheFramesControlsKeepTheirProportionsSoTheButtonsFollowTheRightEdge) {
+  frame->SetBounds(0, 0, 942, 625);  // one and a half times as wide, 625 / 417 as high
+  EXPECT_EQ(frame->BtnPanel->Width(), 942);
+  EXPECT_EQ(frame->BtnPanel->Height(), 54);
+  EXPECT_EQ(frame->BtnCancel->Left(), 814);  // 543 x 1.5 (halves to even)
+  EXPECT_EQ(frame->BtnCancel->Top(), 9);
+  EXPECT_EQ(frame->BtnCancel->Width(), 112);
+  EXPECT_EQ(frame->BtnNext->Left(), 672);
+  // Close stays as near the right edge as the resource puts it (10 of 628).
+  EXPECT_EQ(frame->BtnPanel->Width() - (frame->BtnCancel->Left() + frame->BtnCancel->Width()), 16);
+  // The line above the buttons, in proportion too: as far from either end.
+  EXPECT_EQ(frame->Shape1->Left(), 15);
+  EXPECT_EQ(frame->Shape1->Width(), 942 - 30);
+  EXPECT_EQ(frame->ImagePanel->Width(), 243);
+  EXPECT_EQ(frame->TitlePanel->Height(), 36);
+  EXPECT_EQ(frame->ClientPanel->Width(), 942 - 243);
+  EXPECT_EQ(frame->ClientPanel->Height(), 625 - 36 - 54);
+
+  // Back at the resource's size, every control is where the resource has it.
+  frame->SetBounds(0, 0, 628, 417);
+  EXPECT_EQ(frame->BtnCancel->Left(), 543);
+  EXPECT_EQ(frame->BtnCancel->Top(), 6);
+  EXPECT_EQ(frame->BtnCancel->Width(), 75);
+  EXPECT_EQ(frame->BtnCancel->Height(), 25);
+  EXPECT_EQ(frame->ImagePanel->Width(), 162);
+  EXPECT_EQ(frame->ClientPanel->Width(), 466);
+  EXPECT_EQ(frame->ClientPanel->Height(), 357);
 }
 
 TEST_F(FrameTest, CloseMoreAndClearCombo) {

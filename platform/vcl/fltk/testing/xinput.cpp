@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "platform/vcl/fltk/fltk_mirror.h"
+#include "platform/vcl/fltk/fltk_x11.h"
 
 namespace vclxinput {
 
@@ -22,6 +23,21 @@ namespace {
 Display* Connection() {
   if (fl_display == nullptr) fl_open_display();
   return fl_display;
+}
+
+// The child of the root that holds the window (a window manager's frame
+// when there is one).
+::Window TopLevel(Display* d, ::Window w) {
+  for (;;) {
+    ::Window root = 0;
+    ::Window parent = 0;
+    ::Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(d, w, &root, &parent, &children, &count)) return 0;
+    if (children != nullptr) XFree(children);
+    if (parent == root || parent == 0) return w;
+    w = parent;
+  }
 }
 
 // The window's client area on the screen.
@@ -63,6 +79,33 @@ bool Available() {
   int major = 0;
   int minor = 0;
   return XTestQueryExtension(d, &event, &error, &major, &minor) != 0;
+}
+
+bool WindowManagerReady(double seconds) {
+  if (!vclfltk_internal::WindowManagerRunning()) return true;
+  Display* d = Connection();
+  Fl_Group::current(nullptr);
+  Fl_Window probe(0, 0, 16, 16);
+  probe.end();
+  probe.show();
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  auto asked = std::chrono::steady_clock::now();
+  bool ready = false;
+  while (!ready && std::chrono::steady_clock::now() < end) {
+    Fl::wait(0.05);
+    if (std::chrono::steady_clock::now() > asked + std::chrono::seconds(2)) {
+      // A manager still starting may have passed over the window: it asks again.
+      probe.hide();
+      probe.show();
+      asked = std::chrono::steady_clock::now();
+    }
+    XWindowAttributes attributes{};
+    ready = XGetWindowAttributes(d, fl_xid(&probe), &attributes) && attributes.map_state == IsViewable &&
+            TopLevel(d, fl_xid(&probe)) != fl_xid(&probe);
+  }
+  probe.hide();
+  XSync(d, False);
+  return ready;
 }
 
 void MoveTo(Fl_Window* window, int x, int y) {
@@ -146,25 +189,6 @@ bool IsTransientFor(Fl_Window* window, Fl_Window* owner) {
   return to == fl_xid(owner);
 }
 
-namespace {
-
-// The child of the root that holds the window (a window manager's frame
-// when there is one).
-::Window TopLevel(Display* d, ::Window w) {
-  for (;;) {
-    ::Window root = 0;
-    ::Window parent = 0;
-    ::Window* children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(d, w, &root, &parent, &children, &count)) return 0;
-    if (children != nullptr) XFree(children);
-    if (parent == root || parent == 0) return w;
-    w = parent;
-  }
-}
-
-}  // namespace
-
 bool Settled(Fl_Window* window) {
   static std::map<::Window, std::pair<int, int>> seen;
   if (window == nullptr || !window->shown()) return false;
@@ -219,7 +243,35 @@ bool IsAbove(Fl_Window* window, Fl_Window* other) {
   return at_a >= 0 && at_b >= 0 && at_a > at_b;
 }
 
+long ScreenColour(int x, int y) {
+  Display* d = Connection();
+  const int screen = DefaultScreen(d);
+  if (x < 0 || y < 0 || x >= DisplayWidth(d, screen) || y >= DisplayHeight(d, screen)) return -1;
+  XImage* image = XGetImage(d, DefaultRootWindow(d), x, y, 1, 1, AllPlanes, ZPixmap);
+  if (image == nullptr) return -1;
+  const unsigned long p = XGetPixel(image, 0, 0);
+  Visual* visual = DefaultVisual(d, screen);
+  auto channel = [p](unsigned long mask) {
+    if (mask == 0) return 0UL;
+    int shift = 0;
+    while (((mask >> shift) & 1UL) == 0) ++shift;
+    return ((p & mask) >> shift) * 255UL / (mask >> shift);
+  };
+  const long colour = static_cast<long>((channel(visual->red_mask) << 16) | (channel(visual->green_mask) << 8) |
+                                        channel(visual->blue_mask));
+  XDestroyImage(image);
+  return colour;
+}
+
 void Flush() { XSync(Connection(), False); }
+
+void Settle() {
+  Display* d = Connection();
+  XSync(d, False);
+  // The events are in the connection's queue once the server has answered;
+  // each turn of the loop handles those read so far and the messages posted.
+  for (int turn = 0; turn < 2 || (turn < 1000 && (XPending(d) > 0 || Fl::ready())); ++turn) vclfltk::Pump(0);
+}
 
 bool PumpUntil(const std::function<bool()>& done, double seconds) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);

@@ -16,6 +16,13 @@ namespace vclxinput {
 // The display has the test extension.
 bool Available();
 
+// Where a window manager runs, waits (at most `seconds`) until it manages
+// windows: a window shown for the purpose is framed and shows. A manager
+// names itself on the display before it handles the windows being shown,
+// and on a loaded machine it may take a while to. False when it did not
+// within the time.
+bool WindowManagerReady(double seconds = 60.0);
+
 // The pointer to a point of a window's client area; a click there.
 void MoveTo(Fl_Window* window, int x, int y);
 void Click(Fl_Window* window, int x, int y);
@@ -52,12 +59,21 @@ bool HasFocus(Fl_Window* window);
 // `window` lies above `other` on the screen (both shown, top-level).
 bool IsAbove(Fl_Window* window, Fl_Window* other);
 
+// The colour the screen shows at a point, as 0xRRGGBB; -1 when it cannot be read.
+long ScreenColour(int x, int y);
+
 // Waits until the server has handled every request sent so far.
 void Flush();
 
+// Waits until the server has handled every request sent so far, and the
+// display loop every event those requests caused (the keys typed, the
+// clicks) and the messages the mirror posted for them.
+void Settle();
+
 // Runs the display loop (vclfltk::Pump) until `done` holds or `seconds`
 // pass; false when the time ran out.
-bool PumpUntil(const std::function<bool()>& done, double seconds = 10.0);
+// (The times are generous: a loaded machine is slow, never wrong.)
+bool PumpUntil(const std::function<bool()>& done, double seconds = 30.0);
 void PumpFor(double seconds);
 
 // Steps of a user: each waits until `ready` holds, then `act`s. A step runs
@@ -75,7 +91,7 @@ class Script {
   Script& Step(std::string what, std::function<bool()> ready, std::function<void()> act);
   // Checks every `seconds` from the display loop, until every step has acted
   // or one has waited `stepSeconds` in vain.
-  void Start(double seconds = 0.05, double stepSeconds = 10.0);
+  void Start(double seconds = 0.05, double stepSeconds = 30.0);
   void Stop();
   bool Finished() const { return next_ >= steps_.size(); }
   // The step that was not ready in time ("" when none).
@@ -93,7 +109,7 @@ class Script {
   std::vector<Entry> steps_;
   std::size_t next_ = 0;
   double period_ = 0.05;
-  double step_seconds_ = 10.0;
+  double step_seconds_ = 30.0;
   double waited_ = 0.0;
   std::string failed_;
   bool running_ = false;

@@ -178,7 +178,9 @@ class FltkMirror : public ::testing::Test {
     form->Show();
     vclfltk::Pump(0);
     Fl_Window* w = vclfltk::WindowOf(form);
-    if (w != nullptr) w->wait_for_expose();
+    if (w != nullptr) {
+      EXPECT_TRUE(vclfltk_internal::WaitForExpose(w, 30.0)) << "the window was never drawn";
+    }
     return w;
   }
 
@@ -347,7 +349,7 @@ TEST_F(FltkMirror, FormLaidOverAClientAreaShowsWhereTheModelPutsIt) {
   vclfltk::Pump(0);
   Fl_Window* pw = vclfltk::WindowOf(pane);
   ASSERT_NE(pw, nullptr);
-  pw->wait_for_expose();
+  ASSERT_TRUE(vclfltk_internal::WaitForExpose(pw, 30.0));
   vclfltk::Pump(0.05);
   EXPECT_EQ(pw->x(), w->x());
   EXPECT_EQ(pw->y(), w->y() + 100);
@@ -540,7 +542,7 @@ TEST_F(FltkMirror, TheMouseOverAControlEntersItAndShowsItsHint) {
     for (Fl_Window* x = Fl::first_window(); x != nullptr; x = Fl::next_window(x)) n += x != w ? 1 : 0;
     return n;
   };
-  ASSERT_TRUE(PumpUntil([] { return WindowLabelled("Says hello") != nullptr; }, 3.0));
+  ASSERT_TRUE(PumpUntil([] { return WindowLabelled("Says hello") != nullptr; }));
   EXPECT_EQ(other_windows(), 1);
   Application->CancelHint();
   ASSERT_TRUE(PumpUntil([&] { return other_windows() == 0; }));
@@ -579,12 +581,12 @@ TEST_F(FltkMirror, ADroppedDownComboBoxShowsItsListWhichTheMouseChoosesFrom) {
   // The arrow drops the list down; a click on an item chooses it.
   vclxinput::Click(w, combo->Left() + combo->Width() - 8, combo->Top() + 12);
   ASSERT_TRUE(PumpUntil([&] { return combo->DroppedDown(); }));
-  ASSERT_TRUE(PumpUntil(list_shows, 3.0));
+  ASSERT_TRUE(PumpUntil(list_shows));
   vclxinput::Click(w, combo->Left() + 30, list_top + 1 + 3 * combo->ItemHeight + 8);
   ASSERT_TRUE(PumpUntil([&] { return !combo->DroppedDown(); }));
   EXPECT_EQ(combo->ItemIndex(), 3);
   EXPECT_EQ(changes, std::vector<std::string>{"Dr"});
-  EXPECT_TRUE(PumpUntil(picture_is_the_models, 3.0));
+  EXPECT_TRUE(PumpUntil(picture_is_the_models));
 
   // The keys move the box's item while the list is down, and the list
   // follows; a press elsewhere closes it without a choice.
@@ -592,12 +594,12 @@ TEST_F(FltkMirror, ADroppedDownComboBoxShowsItsListWhichTheMouseChoosesFrom) {
   ASSERT_TRUE(PumpUntil([&] { return combo->DroppedDown(); }));
   vclxinput::Press("Down");
   ASSERT_TRUE(PumpUntil([&] { return combo->ItemIndex() == 4; }));
-  ASSERT_TRUE(PumpUntil(list_shows, 3.0));
+  ASSERT_TRUE(PumpUntil(list_shows));
   vclxinput::Click(w, 5, form->ClientHeight() - 5);
   ASSERT_TRUE(PumpUntil([&] { return !combo->DroppedDown(); }));
   EXPECT_EQ(combo->ItemIndex(), 4);
   EXPECT_EQ(changes, (std::vector<std::string>{"Dr", "Rev"}));
-  EXPECT_TRUE(PumpUntil(picture_is_the_models, 3.0));
+  EXPECT_TRUE(PumpUntil(picture_is_the_models));
 }
 
 TEST_F(FltkMirror, AFormThatStaysOnTopStaysAboveTheMainWindow) {
@@ -622,7 +624,7 @@ TEST_F(FltkMirror, AFormThatStaysOnTopStaysAboveTheMainWindow) {
     vclxinput::Flush();
     return vclxinput::IsAbove(vclfltk::WindowOf(pane), w);
   };
-  EXPECT_TRUE(PumpUntil(pane_above, 3.0));
+  EXPECT_TRUE(PumpUntil(pane_above));
 
   // A click on the main window raises it; the pane goes above it again
   // (also where no window manager keeps it there).
@@ -630,7 +632,7 @@ TEST_F(FltkMirror, AFormThatStaysOnTopStaysAboveTheMainWindow) {
   form->OnMouseDown = TMouseEvent([&](TObject*, TMouseButton, TShiftState, int, int) { pressed = true; });
   vclxinput::Click(w, w->w() - 5, 5);
   ASSERT_TRUE(PumpUntil([&] { return pressed && form->Active(); }));
-  EXPECT_TRUE(PumpUntil(pane_above, 3.0));
+  EXPECT_TRUE(PumpUntil(pane_above));
   pane->Free();
   plain->Free();
 }
@@ -720,19 +722,12 @@ TEST_F(FltkMirror, AMessageBoxBreaksItsLinesInThePagesFaceShowsAFrameAndGivesThe
   EXPECT_EQ(title_drawn, !vclfltk_internal::WindowManagerRunning());
 
   // The form's window has the keyboard again: typing goes on into the edit.
-  // (Under a window manager the keyboard's return is not yet reliable: see
-  // the modal form's test below.)
-  if (vclfltk_internal::WindowManagerRunning()) return;
-  ASSERT_TRUE(PumpUntil([&] { return vclxinput::HasFocus(w); }, 3.0));
+  ASSERT_TRUE(PumpUntil([&] { return vclxinput::HasFocus(w); }));
   vclxinput::Type("ok");
   EXPECT_TRUE(PumpUntil([&] { return edit->Text() == "ok"; })) << edit->Text();
 }
 
 TEST_F(FltkMirror, AfterAModalFormTheControlThatHadTheFocusTypesAgainAndThePaneStaysAbove) {
-  // Under a window manager the keyboard does not yet come back reliably: the
-  // manager's own choice (the main window) sometimes wins after the modal
-  // form closes. Checked without one until that is mended.
-  if (vclfltk_internal::WindowManagerRunning()) GTEST_SKIP() << "the keyboard's return under a window manager";
   // A main window with a tool button, and a pane laid over its client area
   // that stays on top and holds the edit being typed into, as the program's
   // interview lies over its main window.
@@ -779,7 +774,11 @@ TEST_F(FltkMirror, AfterAModalFormTheControlThatHadTheFocusTypesAgainAndThePaneS
   vclxinput::Type("a");
   ASSERT_TRUE(PumpUntil([&] { return field->Text() == "a"; }));
 
-  // The tool button opens the modal form; Enter closes it.
+  // The tool button opens the modal form, above the pane and the main
+  // window, in a frame with its caption bar (the window manager's, else
+  // the mirror's own); Enter closes it.
+  bool modal_above = false;
+  long caption_colour = -1;
   vclxinput::Script script;
   script.Step(
       "the modal form",
@@ -787,18 +786,30 @@ TEST_F(FltkMirror, AfterAModalFormTheControlThatHadTheFocusTypesAgainAndThePaneS
         Fl_Window* m = vclfltk::WindowOf(about);
         return m != nullptr && vclxinput::Settled(m) && vclxinput::HasFocus(m);
       },
-      [] { vclxinput::Press("Return"); });
+      [&] {
+        Fl_Window* m = vclfltk::WindowOf(about);
+        vclxinput::Flush();
+        modal_above = vclxinput::IsAbove(m, pw) && vclxinput::IsAbove(m, w);
+        const int edge = (about->Width() - about->ClientWidth()) / 2;
+        caption_colour =
+            vclxinput::ScreenColour(about->Left() + about->Width() - 2 * edge - 4, about->Top() + edge + 2);
+        vclxinput::Press("Return");
+      });
   script.Start();
   vclxinput::Click(w, tool->Left() + 10, tool->Top() + 10);
   ASSERT_TRUE(PumpUntil([&] { return result != mrNone; })) << script.Waiting();
   EXPECT_EQ(result, mrOk);
+  EXPECT_TRUE(modal_above);
+  if (!vclfltk_internal::WindowManagerRunning()) {
+    EXPECT_EQ(caption_colour, 0x000080) << std::hex << caption_colour;
+  }
 
   // The pane has the keyboard again, its edit types, and the pane lies above
   // the main window.
-  ASSERT_TRUE(PumpUntil([&] { return vclxinput::HasFocus(pw) && pane->Active(); }, 3.0));
+  ASSERT_TRUE(PumpUntil([&] { return vclxinput::HasFocus(pw) && pane->Active(); }));
   vclxinput::Type("b");
   EXPECT_TRUE(PumpUntil([&] { return field->Text() == "ab"; })) << field->Text();
-  EXPECT_TRUE(PumpUntil(pane_above, 3.0));
+  EXPECT_TRUE(PumpUntil(pane_above));
 }
 
 }  // namespace
@@ -809,6 +820,10 @@ int main(int argc, char** argv) {
     std::cout << "No display (with the test extension): the mirror tests are skipped.\n";
     return 77;
   }
-  alarm(45);  // never hang: the whole run ends within this many seconds
+  alarm(180);  // never hang: the whole run ends within this many seconds
+  if (!vclxinput::WindowManagerReady()) {
+    std::cerr << "The window manager frames no window.\n";
+    return 1;
+  }
   return RUN_ALL_TESTS();
 }
