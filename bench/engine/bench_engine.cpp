@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -146,11 +147,11 @@ void BM_RecalculateTerminationPayments(benchmark::State& state) {
 }
 BENCHMARK(BM_RecalculateTerminationPayments)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-// A folder of its own under the system's temporary folder, removed at the end.
+// A folder of its own under `parent`, removed at the end.
 class TemporaryFolder {
  public:
-  TemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "bench_engine.XXXXXX").string();
+  explicit TemporaryFolder(const std::filesystem::path& parent) {
+    std::string pattern = (parent / "bench_engine.XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
       std::perror("mkdtemp");
       std::abort();
@@ -170,13 +171,40 @@ class TemporaryFolder {
   std::filesystem::path path_;
 };
 
+// The time spent in the syncs of the return file's operations table.
+std::chrono::steady_clock::duration syncTime{};
+int syncCount = 0;
+
+template <int (*ReturnFileOperations::*Sync)(int)>
+int TimedSync(int fd) {
+  const auto start = std::chrono::steady_clock::now();
+  const int rc = (SystemFileOperations.*Sync)(fd);
+  syncTime += std::chrono::steady_clock::now() - start;
+  ++syncCount;
+  return rc;
+}
+
 // Saves the recalculated return and opens it again; state.range(0) rental
-// properties and state.range(1) termination payments.
+// properties and state.range(1) termination payments, in a folder on the disk
+// of the system's temporary folder (state.range(2) = 0) or in memory (1,
+// /dev/shm, where a sync costs next to nothing). The counters give the syncs'
+// share of each save and reopen apart: sync_us, and rest_us for the remainder.
 void BM_SaveAndReopen(benchmark::State& state) {
-  const TemporaryFolder folder;
+  const bool inMemory = state.range(2) != 0;
+  if (inMemory && !std::filesystem::is_directory("/dev/shm")) {
+    state.SkipWithError("no /dev/shm");
+    return;
+  }
+  const TemporaryFolder folder(inMemory ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path());
   const std::string name = folder.File("BENCH.TAX");
   BuildFullReturn(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   RecalculateTotals();
+  const ReturnFileOperations saved = ReturnFileOps;
+  ReturnFileOps.Fsync = TimedSync<&ReturnFileOperations::Fsync>;
+  ReturnFileOps.Datasync = TimedSync<&ReturnFileOperations::Datasync>;
+  syncTime = {};
+  syncCount = 0;
+  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     if (!SaveReturnFile(name)) {
       state.SkipWithError("the return was not saved");
@@ -189,19 +217,26 @@ void BM_SaveAndReopen(benchmark::State& state) {
       break;
     }
   }
+  const double wall = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+  const double sync = std::chrono::duration<double, std::micro>(syncTime).count();
+  const auto iterations = static_cast<double>(state.iterations());
+  ReturnFileOps = saved;
   state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(name));
+  state.counters["syncs"] = syncCount / iterations;
+  state.counters["sync_us"] = sync / iterations;
+  state.counters["rest_us"] = (wall - sync) / iterations;
   FreeFieldStore();
 }
 BENCHMARK(BM_SaveAndReopen)
-    ->ArgNames({"rentals", "payments"})
-    ->Args({3, 1})
-    ->Args({1, 1})
-    ->Args({10, 1})
-    ->Args({100, 1})
-    ->Args({1000, 1})
-    ->Args({1, 10})
-    ->Args({1, 100})
-    ->Args({1, 1000})
+    ->ArgNames({"rentals", "payments", "memory"})
+    ->ArgsProduct({{3}, {1}, {0, 1}})
+    ->Args({1, 1, 0})
+    ->Args({10, 1, 0})
+    ->Args({100, 1, 0})
+    ->Args({1000, 1, 0})
+    ->Args({1, 10, 0})
+    ->Args({1, 100, 0})
+    ->Args({1, 1000, 0})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -25,13 +25,35 @@ inline constexpr bool NativeExtended = std::numeric_limits<long double>::digits 
 void EncodePortable(long double value, std::uint8_t* out);
 long double DecodePortable(const std::uint8_t* bytes);
 
+// The ten bytes moved between memory and the x87 unit in one instruction
+// each way. A copy through memcpy goes by way of integer registers and a
+// stack slot, and the x87 load that follows cannot take the bytes from the
+// integer stores still in flight: it waits for them, at every field read.
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+inline long double LoadNative(const std::uint8_t* bytes) {
+  long double value;
+  asm("fldt %1" : "=t"(value) : "m"(*reinterpret_cast<const std::uint8_t(*)[10]>(bytes)));
+  return value;
+}
+inline void StoreNative(long double value, std::uint8_t* out) {
+  asm("fstpt %0" : "=m"(*reinterpret_cast<std::uint8_t(*)[10]>(out)) : "t"(value) : "st");
+}
+#else
+inline long double LoadNative(const std::uint8_t* bytes) {
+  long double value;
+  std::memcpy(&value, bytes, 10);
+  return value;
+}
+inline void StoreNative(long double value, std::uint8_t* out) { std::memcpy(out, &value, 10); }
+#endif
+
 }  // namespace extended_detail
 
 // Writes the ten bytes of `value` to `out`.
 inline void EncodeExtendedTo(long double value, std::uint8_t* out) {
   if constexpr (extended_detail::NativeExtended) {
     if (!std::isnan(value)) {
-      std::memcpy(out, &value, 10);
+      extended_detail::StoreNative(value, out);
       return;
     }
   }
@@ -52,9 +74,14 @@ inline long double DecodeExtended(const std::uint8_t* bytes) {
     const int exponentField = (bytes[8] | (bytes[9] << 8)) & 0x7FFF;
     const bool integerBit = (bytes[7] & 0x80) != 0;
     if (exponentField != 0x7FFF && integerBit == (exponentField != 0)) {
-      long double value;
-      std::memcpy(&value, bytes, 10);
-      return value;
+      // A zero (most cells) is not loaded: its bytes were often just stored
+      // by integer writes, which the x87 load would have to wait for.
+      std::uint64_t significand;
+      std::memcpy(&significand, bytes, sizeof significand);
+      if (exponentField == 0 && significand == 0) {
+        return (bytes[9] & 0x80) != 0 ? -0.0L : 0.0L;
+      }
+      return extended_detail::LoadNative(bytes);
     }
   }
   return extended_detail::DecodePortable(bytes);

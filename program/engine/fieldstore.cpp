@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -44,6 +45,12 @@ void NoteAreaCell(int id) {
   }
 }
 
+}  // namespace
+
+void fieldstore_detail::NoteAreaCell(int id) { ::NoteAreaCell(id); }
+
+namespace {
+
 unsigned char sharedEmptyText[1] = {0};
 constexpr std::size_t ShortStrBlockSize = 256;
 constexpr std::size_t MaxTextLength = 255;
@@ -60,10 +67,6 @@ TFieldCell* FindCell(int id) { return FieldStore != nullptr && IsValidFieldId(id
 // The same for reading: reading leaves the cell as it is, so it is not noted.
 const TFieldCell* ReadCell(int id) {
   return FieldStore != nullptr && IsValidFieldId(id) ? &FieldStore[id - 1] : nullptr;
-}
-
-bool HoldsNumber(std::uint8_t kind) {
-  return kind == fkNone || kind == fkInteger || kind == fkDollars || kind == fkCents;
 }
 
 bool HoldsPointer(std::uint8_t kind) { return kind == fkLongText || kind == fkList || kind == fkWorksheets; }
@@ -107,11 +110,20 @@ void SetCellPointer(TFieldCell& cell, T* p) {
   std::memcpy(cell.Value, &p, sizeof p);
 }
 
-void SetCellNumber(TFieldCell& cell, long double value) { EncodeExtendedTo(value, cell.Value); }
-
-std::string InlineText(const TFieldCell& cell) {
+std::string_view InlineTextView(const TFieldCell& cell) {
   const std::size_t length = std::min<std::size_t>(cell.Value[0], MaxInlineTextLength);
-  return std::string(reinterpret_cast<const char*>(cell.Value + 1), length);
+  return {reinterpret_cast<const char*>(cell.Value + 1), length};
+}
+
+std::string InlineText(const TFieldCell& cell) { return std::string(InlineTextView(cell)); }
+
+// The text of a kind-0 or kind-4 cell's block in place, empty without one.
+std::string_view BlockTextView(const TFieldCell& cell) {
+  const auto* block = CellPointer<unsigned char>(cell);
+  if (block == nullptr) {
+    return {};
+  }
+  return {reinterpret_cast<const char*>(block + 1), block[0]};
 }
 
 // The text of a kind-0 or kind-4 cell: the text of its block, empty without one.
@@ -127,12 +139,6 @@ bool IsExclusivePairMember(int id, int& first) {
     return true;
   }
   return false;
-}
-
-void ViewNumber(int id, long double value) {
-  if (formView) {
-    formView->SetNumValue(id, value);
-  }
 }
 
 void ViewText(int id, const std::string& text) {
@@ -200,7 +206,7 @@ std::string CellText(const TFieldCell& cell) { return cell.Kind == fkShortText ?
 
 // --- Text blocks -------------------------------------------------------------------
 
-unsigned char* NewShortStr(const std::string& text) {
+unsigned char* NewShortStr(std::string_view text) {
   if (text.empty()) {
     return sharedEmptyText;
   }
@@ -398,57 +404,66 @@ void SetFieldKind(int id, TFieldKind kind) {
   cell.Kind = kind;
 }
 
-void ReportFieldKindError(int /*id*/, const char* /*accessor*/) {}
-
 // --- Setters ---------------------------------------------------------------------------
 
-void SetFieldVal(int id, long double value, bool view) {
-  TFieldCell* found = WritableCell(id, fkDollars, HoldsNumber, "SetFieldVal");
-  if (found == nullptr) {
-    return;
-  }
-  TFieldCell& cell = *found;
-  if (CellNumber(cell) != value) {
-    ReturnModified = true;
-  }
-  SetCellNumber(cell, value);
-  if (view) {
-    ViewNumber(id, value);
+void fieldstore_detail::ViewNumber(int id, long double value) {
+  if (formView) {
+    formView->SetNumValue(id, value);
   }
 }
 
 void SetFieldInt(int id, int value, bool view) { SetFieldVal(id, static_cast<long double>(value), view); }
 
-bool StoreCellText(TFieldCell& cell, const std::string& text) {
-  if (cell.Kind == fkNone) {
-    cell.Kind = fkShortText;
-  } else if (cell.Kind != fkLongText && cell.Kind != fkShortText) {
+bool StoreCellText(TFieldCell& cell, std::string_view text) {
+  if (cell.Kind != fkNone && cell.Kind != fkLongText && cell.Kind != fkShortText) {
     return false;
+  }
+  // The new value is made before the old block goes: the text may lie in it,
+  // or in the cell itself.
+  std::uint8_t value[sizeof cell.Value] = {};
+  TFieldKind kind = fkShortText;
+  if (text.size() > MaxInlineTextLength) {
+    unsigned char* block = NewShortStr(text);
+    std::memcpy(value, &block, sizeof block);
+    kind = fkLongText;
+  } else if (!text.empty()) {  // an empty view may have no characters at all
+    value[0] = static_cast<std::uint8_t>(text.size());
+    std::memcpy(value + 1, text.data(), text.size());
   }
   if (cell.Kind == fkLongText) {
     DisposeShortStr(CellPointer<unsigned char>(cell));
-    SetCellPointer<unsigned char>(cell, nullptr);
   }
-  if (text.size() > MaxInlineTextLength) {
-    std::memset(cell.Value, 0, sizeof cell.Value);
-    SetCellPointer(cell, NewShortStr(text));
-    cell.Kind = fkLongText;
-  } else {
-    std::memset(cell.Value, 0, sizeof cell.Value);
-    cell.Value[0] = static_cast<std::uint8_t>(text.size());
-    std::memcpy(cell.Value + 1, text.data(), text.size());
-    cell.Kind = fkShortText;
-  }
+  std::memcpy(cell.Value, value, sizeof value);
+  cell.Kind = kind;
   return true;
 }
 
-void SetFieldStr(int id, const std::string& text, bool view) {
+namespace {
+
+// SetFieldStr and SetFieldStrView; `whole` is the text as a string when the
+// caller has one, for the form view.
+void StoreFieldText(int id, std::string_view text, bool view, const std::string* whole) {
   if (FieldStore == nullptr || !IsValidFieldId(id)) {
     return;
   }
   // Compare with the text as it will be kept, so that storing the same long
-  // text again does not count as a change.
-  if (GetFieldStr(id) != text.substr(0, MaxTextLength)) {
+  // text again does not count as a change; the present text is read as
+  // GetFieldStr reads it, in place.
+  const TFieldCell& present = FieldStore[id - 1];
+  std::string_view presentText;
+  switch (present.Kind) {
+    case fkShortText:
+      presentText = InlineTextView(present);
+      break;
+    case fkNone:
+    case fkLongText:
+      presentText = BlockTextView(present);
+      break;
+    default:
+      ReportFieldKindError(id, "GetFieldStr");
+      break;
+  }
+  if (presentText != text.substr(0, MaxTextLength)) {
     ReturnModified = true;
   }
   if (!StoreCellText(Cell(id), text)) {
@@ -457,9 +472,15 @@ void SetFieldStr(int id, const std::string& text, bool view) {
   }
   areaCellLent[id] = false;  // the cell holds a text of its own, or none
   if (view) {
-    ViewText(id, text);
+    ViewText(id, whole != nullptr ? *whole : std::string(text));
   }
 }
+
+}  // namespace
+
+void SetFieldStr(int id, const std::string& text, bool view) { StoreFieldText(id, text, view, &text); }
+
+void SetFieldStrView(int id, std::string_view text, bool view) { StoreFieldText(id, text, view, nullptr); }
 
 void SetFieldLst(int id, TStringList* list) {
   if (TFieldCell* cell = WritableCell(id, fkList, IsList, "SetFieldLst")) {
@@ -501,23 +522,6 @@ void SetFieldUnchecked(int id) {
 }
 
 // --- Getters ---------------------------------------------------------------------------
-
-long double GetFieldVal(int id, bool zeroMarkers) {
-  const TFieldCell* found = ReadCell(id);
-  if (found == nullptr) {
-    return 0;
-  }
-  const TFieldCell& cell = *found;
-  if (!HoldsNumber(cell.Kind)) {
-    ReportFieldKindError(id, "GetFieldVal");
-    return 0;
-  }
-  const long double value = cell.Kind == fkNone ? 0 : CellNumber(cell);
-  if (zeroMarkers && value > 0 && value < 0.005L) {
-    return 0;
-  }
-  return value;
-}
 
 int GetFieldRounded(int id) { return RoundToInt(GetFieldVal(id, false)); }
 

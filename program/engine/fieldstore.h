@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "program/engine/extended.h"
@@ -100,7 +101,7 @@ void AreaWrittenDirectly();
 
 // Text blocks of long texts: a length byte and up to 255 characters in a
 // 256-byte block; the empty text is one shared block that is never freed.
-unsigned char* NewShortStr(const std::string& text);
+unsigned char* NewShortStr(std::string_view text);
 void DisposeShortStr(unsigned char* block);
 std::string ShortStrText(const unsigned char* block);
 
@@ -120,21 +121,75 @@ std::string CellText(const TFieldCell& cell);  // kind 5 in place, kinds 0 and 4
 inline bool IsValidFieldId(int id) { return id > 0 && id < 1300; }
 TFieldKind FieldKind(int id);
 void SetFieldKind(int id, TFieldKind kind);
-void ReportFieldKindError(int id, const char* accessor);
+// Every accessor calls it on a field of a kind it does not handle, with its own
+// name. It does nothing (no message, no log, no exception); being inline, it
+// costs the callers nothing either.
+inline void ReportFieldKindError(int /*id*/, const char* /*accessor*/) {}
 
 // --- Setters -------------------------------------------------------------------
 
-void SetFieldVal(int id, long double value, bool view);
+namespace fieldstore_detail {
+// What SetFieldVal needs of the store beside the cell: the note that an area
+// cell was written (ZeroCurrentRecordArea empties it next time) and the form view.
+void NoteAreaCell(int id);
+void ViewNumber(int id, long double value);
+}  // namespace fieldstore_detail
+
+// Inline: a recalculation stores numbers by the hundred, and the extended
+// value stays in the x87 unit instead of going through memory into a call.
+inline void SetFieldVal(int id, long double value, bool view) {
+  if (FieldStore == nullptr || !IsValidFieldId(id)) {
+    return;
+  }
+  if ((id >= CurrentRecordFirst && id <= CurrentRecordLast) ||
+      (id >= CurrentRecordExtraFirst && id <= CurrentRecordExtraLast)) {
+    fieldstore_detail::NoteAreaCell(id);
+  }
+  TFieldCell& cell = FieldStore[id - 1];
+  if (cell.Kind == fkNone) {
+    cell.Kind = fkDollars;
+  } else if (cell.Kind != fkInteger && cell.Kind != fkDollars && cell.Kind != fkCents) {
+    ReportFieldKindError(id, "SetFieldVal");
+    return;
+  }
+  if (CellNumber(cell) != value) {
+    ReturnModified = true;
+  }
+  EncodeExtendedTo(value, cell.Value);
+  if (view) {
+    fieldstore_detail::ViewNumber(id, value);
+  }
+}
 void SetFieldInt(int id, int value, bool view);
-bool StoreCellText(TFieldCell& cell, const std::string& text);
+bool StoreCellText(TFieldCell& cell, std::string_view text);
 void SetFieldStr(int id, const std::string& text, bool view);
+// SetFieldStr of characters held elsewhere (a worksheet record's text block),
+// without a copy of them on the way.
+void SetFieldStrView(int id, std::string_view text, bool view);
 void SetFieldLst(int id, TStringList* list);
 void SetFieldChecked(int id);
 void SetFieldUnchecked(int id);
 
 // --- Getters -------------------------------------------------------------------
 
-long double GetFieldVal(int id, bool zeroMarkers);
+// Inline: totals and roll-ups read numbers by the hundred.
+inline long double GetFieldVal(int id, bool zeroMarkers) {
+  if (FieldStore == nullptr || !IsValidFieldId(id)) {
+    return 0;
+  }
+  const TFieldCell& cell = FieldStore[id - 1];
+  long double value = 0;
+  if (cell.Kind == fkInteger || cell.Kind == fkDollars || cell.Kind == fkCents) {
+    value = CellNumber(cell);
+  } else if (cell.Kind != fkNone) {
+    ReportFieldKindError(id, "GetFieldVal");
+    return 0;
+  }
+  if (zeroMarkers && value > 0 && value < 0.005L) {
+    return 0;
+  }
+  return value;
+}
 int GetFieldRounded(int id);
 std::string GetFieldStr(int id);
 std::string GetFieldText(int id);

@@ -318,38 +318,36 @@ std::string TransformBytes(const std::string& input, const TCipherKey& key, bool
   const TTripleDes cipher(key, encipher);
   const std::size_t size = input.size();
   std::string output;
-  std::uint8_t block[8];
+  // Each block is transformed in place in the output, which is sized once.
+  auto out = [&output](std::size_t length) {
+    output.resize(length);
+    return reinterpret_cast<std::uint8_t*>(output.data());
+  };
   if (encipher) {
-    output.reserve((size / 8 + 1) * 8);
-    for (std::size_t at = 0; at + 8 <= size; at += 8) {
-      std::memcpy(block, input.data() + at, 8);
-      cipher.Block(block);
-      output.append(reinterpret_cast<const char*>(block), 8);
-    }
+    std::uint8_t* at = out((size / 8 + 1) * 8);
+    std::memcpy(at, input.data(), size);
     // The last block: the 0 to 7 remaining bytes, zero-filled, their count last.
     const std::size_t rest = size % 8;
-    std::memset(block, 0, sizeof block);
-    std::memcpy(block, input.data() + (size - rest), rest);
-    block[7] = static_cast<std::uint8_t>(rest);
-    cipher.Block(block);
-    output.append(reinterpret_cast<const char*>(block), 8);
+    at[size - rest + 7] = static_cast<std::uint8_t>(rest);
+    for (std::size_t offset = 0; offset < output.size(); offset += 8) {
+      cipher.Block(at + offset);
+    }
   } else {
     if (size < 8) {
       throw ECipherException(InvalidFileFormat);
     }
     // Bytes beyond the last whole block are ignored.
-    const std::size_t last = (size / 8 - 1) * 8;
-    output.reserve(last + 8);
-    for (std::size_t at = 0; at < last; at += 8) {
-      std::memcpy(block, input.data() + at, 8);
-      cipher.Block(block);
-      output.append(reinterpret_cast<const char*>(block), 8);
+    const std::size_t whole = size / 8 * 8;
+    std::uint8_t* at = out(whole);
+    std::memcpy(at, input.data(), whole);
+    for (std::size_t offset = 0; offset < whole; offset += 8) {
+      cipher.Block(at + offset);
     }
-    std::memcpy(block, input.data() + last, 8);
-    cipher.Block(block);
     // A wrong key leaves any count in the last byte: never more than the block.
-    output.append(reinterpret_cast<const char*>(block), std::min<std::size_t>(block[7], 8));
+    const std::uint8_t count = at[whole - 1];
+    const std::size_t kept = whole - 8 + std::min<std::size_t>(count, 8);
+    OPENSSL_cleanse(at + kept, whole - kept);
+    output.resize(kept);
   }
-  OPENSSL_cleanse(block, sizeof block);
   return output;
 }

@@ -1,5 +1,6 @@
 #include "program/engine/returnfile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <openssl/crypto.h>
 #include <sys/stat.h>
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <set>
@@ -63,7 +65,8 @@ int SystemOpen(const char* path, int flags, mode_t mode) { return ::open(path, f
 
 }  // namespace
 
-const ReturnFileOperations SystemFileOperations = {SystemOpen, ::read, ::write, ::fsync, ::close, ::rename, ::unlink};
+const ReturnFileOperations SystemFileOperations = {SystemOpen, ::read,   ::write,     ::fsync, ::close,
+                                                   ::rename,   ::unlink, ::fdatasync, ::link};
 ReturnFileOperations ReturnFileOps = SystemFileOperations;
 
 // No return file comes near this size. A return holds at most 1299 fields; the
@@ -468,20 +471,66 @@ std::optional<std::string> ReadFields(Reader& r, ScratchFields& fields) {
 // The temporary beside the return file under which a save writes each new file.
 std::string TemporaryName(const std::string& path) { return path + ".new"; }
 
-// Removes a file named like `path` in any letter case, when there is one.
-void RemoveExisting(const std::string& path) {
-  const std::string existing = ResolvePath(path);
+// The folder part of a path ("." for a bare name).
+std::string FolderOf(const std::string& path) {
+  const std::string::size_type slash = path.rfind('/');
+  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// A file looked for beside others: where it is, or where it would be.
+struct Sibling {
+  std::string path;
+  bool exists = false;
+  struct stat st {};  // as lstat gives it, when it exists
+};
+
+// What ResolvePath gives for each of several paths in one folder, with one
+// reading of the folder for all the names that are not there as spelled
+// (ResolvePath reads it again for each): a file spelled as given is taken as
+// it is, else the first one of the folder whose name differs only in letter
+// case, else the folder's spelling followed by the name as given.
+std::vector<Sibling> ResolveSiblings(const std::vector<std::string>& paths) {
+  std::vector<Sibling> found(paths.size());
+  if (paths.empty()) {
+    return found;
+  }
+  const std::string folder = FolderOf(paths.front());
+  const std::string actualFolder = ResolvePath(folder);
+  const std::string prefix = folder == "." && paths.front().rfind("./", 0) != 0 ? ""
+                             : actualFolder == "/"                              ? "/"
+                                                                                : actualFolder + "/";
+  std::vector<std::string> names;
+  bool missing = false;
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    const std::string::size_type slash = paths[i].rfind('/');
+    names.push_back(paths[i].substr(slash == std::string::npos ? 0 : slash + 1));
+    found[i].path = prefix + names.back();
+    found[i].exists = ::lstat(found[i].path.c_str(), &found[i].st) == 0;
+    missing = missing || !found[i].exists;
+  }
+  if (!missing) {
+    return found;
+  }
+  if (DIR* d = ::opendir(actualFolder.c_str())) {
+    while (const dirent* e = ::readdir(d)) {
+      for (std::size_t i = 0; i < names.size(); ++i) {
+        if (!found[i].exists && SameText(e->d_name, names[i])) {
+          found[i].path = prefix + e->d_name;
+          found[i].exists = ::lstat(found[i].path.c_str(), &found[i].st) == 0;
+        }
+      }
+    }
+    ::closedir(d);
+  }
+  return found;
+}
+
+// Removes the file at a resolved path, when there is one (never a folder).
+void RemoveResolved(const std::string& existing) {
   struct stat st {};
   if (::lstat(existing.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) {
     ReturnFileOps.Unlink(existing.c_str());
   }
-}
-
-// Removes what a stopped save, or an older program that kept the plain form
-// in a ".SEC" file, may have left beside the return file.
-void RemoveLeftovers(const std::string& path) {
-  RemoveExisting(ChangeFileExt(path, ".SEC"));
-  RemoveExisting(TemporaryName(path));
 }
 
 int OpenChecked(const std::string& path, int flags, mode_t mode = 0) {
@@ -492,22 +541,35 @@ int OpenChecked(const std::string& path, int flags, mode_t mode = 0) {
   return fd;
 }
 
-// Reads an open file to its end. False, with errno, when a read fails.
-bool ReadToEnd(int fd, std::string& data) {
-  char buffer[65536];
+// Reads an open file to its end straight into `data`, whose room starts at
+// `expected` bytes (the size the file had); no more than `limit` + 1 bytes are
+// read. False, with errno, when a read fails.
+bool ReadToEnd(int fd, std::string& data, std::size_t expected, std::size_t limit) {
+  std::size_t used = 0;
+  // One byte beyond the expected size: the read that finds the end needs room.
+  data.resize(std::min(expected, limit) + 1);
   for (;;) {
-    const ssize_t n = ReturnFileOps.Read(fd, buffer, sizeof buffer);
+    if (used == data.size()) {
+      if (used > limit) {
+        break;  // larger than allowed: the caller refuses it
+      }
+      data.resize(std::min(std::max<std::size_t>(2 * used, 4096), limit + 1));
+    }
+    const ssize_t n = ReturnFileOps.Read(fd, data.data() + used, data.size() - used);
     if (n == 0) {
-      return true;
+      break;
     }
     if (n < 0) {
       if (errno == EINTR) {
         continue;
       }
+      data.resize(used);
       return false;
     }
-    data.append(buffer, static_cast<std::size_t>(n));
+    used += static_cast<std::size_t>(n);
   }
+  data.resize(used);
+  return true;
 }
 
 }  // namespace
@@ -553,7 +615,8 @@ class Descriptor {
 };
 
 // Writes `data` in full to a new temporary file (readable by the user alone,
-// never through a link), and syncs it to the disk.
+// never through a link), and syncs its data to the disk: the bytes and the
+// size, which is all that the rename that puts it in place needs of it.
 void WriteTemporary(const std::string& tempName, const std::string& data) {
   Descriptor fd(OpenChecked(tempName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600));
   if (fd.Get() < 0) {
@@ -570,17 +633,17 @@ void WriteTemporary(const std::string& tempName, const std::string& data) {
     }
     done += static_cast<std::size_t>(n);
   }
-  if (ReturnFileOps.Fsync(fd.Get()) != 0) {
+  if (ReturnFileOps.Datasync(fd.Get()) != 0) {
     FailSave(errno);
   }
   fd.Close();
 }
 
-// Puts the temporary in the place of `target` in one rename. A file of that
-// name in another letter case is replaced in its own name, which then takes
-// the spelling given; the file holds the new content from the first rename.
-void ReplaceWith(const std::string& tempName, const std::string& target) {
-  const std::string existing = ResolvePath(target);
+// Puts the temporary in the place of `target`, found on the disk as
+// `existing`, in one rename. A file of that name in another letter case is
+// replaced in its own name, which then takes the spelling given; the file
+// holds the new content from the first rename.
+void ReplaceWith(const std::string& tempName, const std::string& target, const std::string& existing) {
   if (ReturnFileOps.Rename(tempName.c_str(), existing.c_str()) != 0) {
     FailSave(errno);
   }
@@ -589,11 +652,9 @@ void ReplaceWith(const std::string& tempName, const std::string& target) {
   }
 }
 
-// Syncs the folder of `path`, so that its renames reach the disk.
+// Syncs the folder of `path`, so that its names (the renames, the link) reach the disk.
 void SyncFolder(const std::string& path) {
-  const std::string::size_type slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-  Descriptor fd(OpenChecked(folder, O_RDONLY | O_DIRECTORY));
+  Descriptor fd(OpenChecked(FolderOf(path), O_RDONLY | O_DIRECTORY));
   if (fd.Get() < 0 || ReturnFileOps.Fsync(fd.Get()) != 0) {
     FailSave(errno);
   }
@@ -601,14 +662,34 @@ void SyncFolder(const std::string& path) {
 }
 
 // The bytes of the previous version, as they are.
-std::string PreviousVersion(const std::string& previous) {
+std::string PreviousVersion(const std::string& previous, std::size_t size) {
   Descriptor fd(OpenChecked(previous, O_RDONLY | O_NOFOLLOW));
   std::string data;
-  if (fd.Get() < 0 || !ReadToEnd(fd.Get(), data)) {
+  if (fd.Get() < 0 || !ReadToEnd(fd.Get(), data, size, std::numeric_limits<std::size_t>::max() / 2)) {
     FailSave(errno);
   }
   fd.Close();
   return data;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Gives the temporary the previous version. The program's own file (private,
+// regular, of this user, with no other name) gets the temporary as a second
+// name: its bytes reached the disk when it was saved, so nothing is copied or
+// synced, and once the new return takes the file's name the ".BAK" is the
+// only name of the old one. Any other file is copied, and the copy synced.
+void PreviousVersionAsTemporary(const std::string& previous, const struct stat& st, const std::string& tempName) {
+  if (S_ISREG(st.st_mode) && st.st_nlink == 1 && (st.st_mode & 07777) == 0600 && st.st_uid == ::geteuid()) {
+    if (ReturnFileOps.Link(previous.c_str(), tempName.c_str()) == 0) {
+      return;
+    }
+    // A file system without links gets the copy; any other failure fails the save.
+    if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOTSUP && errno != EMLINK && errno != EXDEV) {
+      FailSave(errno);
+    }
+  }
+  WriteTemporary(tempName, PreviousVersion(previous, static_cast<std::size_t>(st.st_size)));
 }
 
 void WriteReturn(const std::string& path) {
@@ -617,24 +698,39 @@ void WriteReturn(const std::string& path) {
   const std::string data = TransformBytes(plain, KeyFromText(ReturnKeyText), true);
   OPENSSL_cleanse(plain.data(), plain.size());
 
-  RemoveLeftovers(path);
+  // The file, its ".BAK" and what a stopped save may have left, in any
+  // letter case, found in one reading of the folder.
   const std::string tempName = TemporaryName(path);
+  const std::string bakName = ChangeFileExt(path, ".BAK");
+  const std::vector<Sibling> found = ResolveSiblings({path, bakName, ChangeFileExt(path, ".SEC"), tempName});
+  const Sibling& previous = found[0];
+  const Sibling& bak = found[1];
+  for (const Sibling& leftover : {found[2], found[3]}) {
+    if (leftover.exists) {
+      RemoveResolved(leftover.path);
+    }
+  }
   RemoveOnExit tempGuard(tempName);
 
-  // The previous version is copied to ".BAK"; the file itself stays in place
-  // until the new return replaces it.
-  const std::string bakName = ChangeFileExt(path, ".BAK");
-  const std::string previous = ResolvePath(path);
-  struct stat st {};
-  if (::stat(previous.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-    WriteTemporary(tempName, PreviousVersion(previous));
-    ReplaceWith(tempName, bakName);
-  } else {
-    RemoveExisting(bakName);
+  // The previous version becomes the ".BAK"; the file itself stays in place
+  // until the new return replaces it. A ".BAK" that already is the previous
+  // version (a return named like its own ".BAK") stays as it is.
+  struct stat target {};
+  const bool regular =
+      previous.exists &&
+      (S_ISREG(previous.st.st_mode) ||
+       (S_ISLNK(previous.st.st_mode) && ::stat(previous.path.c_str(), &target) == 0 && S_ISREG(target.st_mode)));
+  if (regular) {
+    if (!(bak.exists && SameFile(previous.st, bak.st))) {
+      PreviousVersionAsTemporary(previous.path, previous.st, tempName);
+      ReplaceWith(tempName, bakName, bak.path);
+    }
+  } else if (bak.exists) {
+    RemoveResolved(bak.path);
   }
 
   WriteTemporary(tempName, data);
-  ReplaceWith(tempName, path);
+  ReplaceWith(tempName, path, previous.path);
   tempGuard.Release();
   SyncFolder(path);
 }
@@ -675,7 +771,7 @@ bool ReadReturnFile(const std::string& path, std::string& data) {
   struct stat st {};
   const bool fits =
       ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) <= MaxReturnFileSize;
-  const bool read = fits && ReadToEnd(fd, data);
+  const bool read = fits && ReadToEnd(fd, data, static_cast<std::size_t>(st.st_size), MaxReturnFileSize);
   const int error = errno;
   ReturnFileOps.Close(fd);
   if (fits && !read) {
@@ -696,8 +792,14 @@ void LoadReturnFile(const std::string& fileName) {
   ReturnFileLoaded = false;
 
   // The file is deciphered in memory.
-  const std::string source = ResolvePath(fileName);
-  RemoveLeftovers(source);
+  const std::string native = NativePath(fileName);
+  const std::vector<Sibling> found = ResolveSiblings({native, ChangeFileExt(native, ".SEC"), TemporaryName(native)});
+  const std::string& source = found[0].path;
+  for (const Sibling& leftover : {found[1], found[2]}) {
+    if (leftover.exists) {
+      RemoveResolved(leftover.path);
+    }
+  }
   std::string enciphered;
   std::string plain;
   const bool fits = ReadReturnFile(source, enciphered);

@@ -2,8 +2,9 @@
 // history and every field that holds a value, worksheet sets included - in one
 // file enciphered under a key made from the tax file number.
 //
-// Beside the return file, with the same base name: ".BAK", a copy of the
-// version before the last save. The plain form never touches the disk: it is
+// Beside the return file, with the same base name: ".BAK", the version before
+// the last save (the old file itself under a second name when it is the
+// program's own, else a copy). The plain form never touches the disk: it is
 // enciphered and deciphered in memory. A save writes each new file in full
 // under a temporary name beside it (the return file's name + ".new") and
 // renames it into place; a ".SEC" file (where plain forms were once kept) or a
@@ -42,7 +43,7 @@ extern std::string TypedTaxFileNumber;
 extern bool ReturnFileLoaded;
 
 // Writes the return to `fileName`; true when it was written. The previous
-// version is copied to ".BAK", and the new return replaces the file in one
+// version is kept as ".BAK", and the new return replaces the file in one
 // rename, so whenever a save stops the file holds the old or the new return,
 // whole, and a save that fails leaves the previous file as it was. A failure is
 // shown through the error hook as "Unable to save file - " + name + " (" +
@@ -69,7 +70,7 @@ bool SavedReturnsExist();
 // --- File operations ----------------------------------------------------------------
 
 // Every file operation of SaveReturnFile and LoadReturnFile that opens, reads,
-// writes, syncs, renames or removes goes through this table, which holds the
+// writes, syncs, renames, links or removes goes through this table, which holds the
 // system calls; a test may replace an entry to fail or stop any one of them.
 struct ReturnFileOperations {
   int (*Open)(const char* path, int flags, mode_t mode);
@@ -79,6 +80,11 @@ struct ReturnFileOperations {
   int (*Close)(int fd);
   int (*Rename)(const char* from, const char* to);
   int (*Unlink)(const char* path);
+  // Syncs a file's data and what is needed to read it back (its size), not
+  // its times: enough for a temporary that a rename then puts in place.
+  int (*Datasync)(int fd);
+  // Gives an existing file a second name (the ".BAK" of the previous version).
+  int (*Link)(const char* from, const char* to);
 };
 extern ReturnFileOperations ReturnFileOps;
 extern const ReturnFileOperations SystemFileOperations;

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "program/engine/extended.h"
 #include "program/engine/itemcalc.h"
@@ -34,11 +38,12 @@ void ForEachAreaField(F&& f) {
   }
 }
 
-long double Val(int id) { return GetFieldVal(id, false); }
+// Inlined always: an extended argument of a call goes through memory.
+[[gnu::always_inline]] inline long double Val(int id) { return GetFieldVal(id, false); }
 
-void Set(int id, long double value) { SetFieldVal(id, value, false); }
+[[gnu::always_inline]] inline void Set(int id, long double value) { SetFieldVal(id, value, false); }
 
-void Add(int id, long double value) { Set(id, Val(id) + value); }
+[[gnu::always_inline]] inline void Add(int id, long double value) { Set(id, Val(id) + value); }
 
 // Whole part of 5 % of an amount: the assessable share of a lump sum.
 long double FivePercentWhole(long double amount) { return TruncateWhole(amount * 0.05L); }
@@ -55,14 +60,30 @@ void RollUpTerminationPayment() {
   }
 }
 
+// The expenses of a rental property.
+constexpr int FirstExpense = 720;
+constexpr int LastExpense = 738;
+
+// a[0] + a[1] + ... from the left, as a loop would add them.
+template <std::size_t... I>
+long double SumInOrder(const long double* a, std::index_sequence<I...> /*unused*/) {
+  long double sum = 0;
+  ((sum += a[I]), ...);
+  return sum;
+}
+
 // Rental properties: the property's own totals, then the return's rent labels.
 void RollUpRentalProperty() {
   Set(743, Val(718) + Val(742));
   Set(719, Val(717) + Val(743));
-  long double expenses = 0;
-  for (int id = 720; id <= 738; ++id) {
-    expenses += Val(id);
+  // The expenses are read first and added after, in the same order, in
+  // straight-line code: a sum kept across the reads' branches, or across a
+  // loop, goes through memory at every step.
+  long double amounts[LastExpense - FirstExpense + 1];
+  for (int id = FirstExpense; id <= LastExpense; ++id) {
+    amounts[id - FirstExpense] = Val(id);
   }
+  const long double expenses = SumInOrder(amounts, std::make_index_sequence<std::size(amounts)>());
   Set(739, expenses);
   Set(740, Val(719) - Val(739));
   if (Val(719) > 0 && Val(740) == 0) {
@@ -129,11 +150,6 @@ bool IsDepreciationKind(int kind) { return (kind >= 10 && kind <= 12) || (kind >
 
 }  // namespace
 
-bool IsCurrentRecordField(int id) {
-  return (id >= CurrentRecordFirst && id <= CurrentRecordLast) ||
-         (id >= CurrentRecordExtraFirst && id <= CurrentRecordExtraLast);
-}
-
 // --- Plain routines -------------------------------------------------------------------------
 
 namespace {
@@ -161,13 +177,18 @@ void LoadRecordValue(const TWorksheetRecord& record) {
     case fkCents:
       SetFieldVal(id, DecodeExtended(cell.Value), false);
       break;
-    case fkLongText:
-      SetFieldStr(id, ShortStrText(CellPointer<unsigned char>(cell)), false);
+    case fkLongText: {
+      const auto* block = CellPointer<unsigned char>(cell);
+      SetFieldStrView(
+          id,
+          block == nullptr ? std::string_view() : std::string_view(reinterpret_cast<const char*>(block + 1), block[0]),
+          false);
       break;
+    }
     case fkShortText:
-      SetFieldStr(id,
-                  std::string(reinterpret_cast<const char*>(cell.Value + 1), std::min<std::size_t>(cell.Value[0], 9)),
-                  false);
+      SetFieldStrView(
+          id, std::string_view(reinterpret_cast<const char*>(cell.Value + 1), std::min<std::size_t>(cell.Value[0], 9)),
+          false);
       break;
     case fkCheck:
       if (cell.Value[0] != 0) {
@@ -183,6 +204,45 @@ void LoadRecordValue(const TWorksheetRecord& record) {
     default:
       break;
   }
+}
+
+// One record of an instance being rolled up. The roll-up reads what
+// LoadWorksheetValues would store: it lends the cell to the area as
+// LoadWorksheetCells does, and sets ReturnModified as the setters would on the
+// emptied area. The two differ only in what the roll-ups never read (the kind
+// of a number, a copy of a text instead of the record's own), as long as an
+// instance holds one record per field, as the reader and InsertAreaRecords
+// make it; the area is emptied after each instance either way.
+void LendRecordForRollUp(const TWorksheetRecord& record) {
+  const TFieldCell& cell = record.Cell;
+  if (!IsCurrentRecordField(record.FieldId)) {
+    return;
+  }
+  bool changes = false;
+  switch (cell.Kind) {
+    case fkInteger:
+    case fkDollars:
+    case fkCents:
+      changes = DecodeExtended(cell.Value) != 0;
+      break;
+    case fkLongText: {
+      const auto* block = CellPointer<unsigned char>(cell);
+      changes = block != nullptr && block[0] != 0;
+      break;
+    }
+    case fkShortText:
+    case fkCheck:
+      changes = cell.Value[0] != 0;
+      break;
+    case fkList:
+      break;
+    default:
+      return;  // kind 0 and kinds above 7 are skipped, as by the setters
+  }
+  if (changes) {
+    ReturnModified = true;
+  }
+  LoadRecordCell(record);
 }
 
 }  // namespace
@@ -216,11 +276,36 @@ TWorksheetIndex::TWorksheetIndex(const TWorksheetSet* set) {
   if (instances == 0) {
     return;
   }
-  // Counted first, then placed: each instance's records keep their set order.
+  // A set stands instance by instance, in ascending order, as the worksheet
+  // routines build it: one pass places every record.
   first_.assign(static_cast<std::size_t>(instances) + 1, 0);
+  records_.reserve(set->size());
+  int last = 1;
   for (const auto& record : *set) {
-    if (record->Instance >= 1 && record->Instance <= instances) {
-      ++first_[record->Instance];
+    const int n = record->Instance;
+    if (n < last || n > instances) {
+      break;
+    }
+    for (; last < n; ++last) {
+      first_[static_cast<std::size_t>(last)] = records_.size();
+    }
+    records_.push_back(record.get());
+  }
+  if (records_.size() == set->size()) {
+    for (; last <= instances; ++last) {
+      first_[static_cast<std::size_t>(last)] = records_.size();
+    }
+    return;
+  }
+
+  // Any other order (or instance numbers out of range, which are left out):
+  // counted first, then placed; each instance's records keep their set order.
+  records_.clear();
+  std::fill(first_.begin(), first_.end(), 0);
+  for (const auto& record : *set) {
+    const int n = record->Instance;
+    if (n >= 1 && n <= instances) {
+      ++first_[static_cast<std::size_t>(n)];
     }
   }
   for (std::size_t n = 1; n < first_.size(); ++n) {
@@ -229,8 +314,9 @@ TWorksheetIndex::TWorksheetIndex(const TWorksheetSet* set) {
   records_.resize(first_.back());
   std::vector<std::size_t> next(first_.begin(), first_.end() - 1);
   for (const auto& record : *set) {
-    if (record->Instance >= 1 && record->Instance <= instances) {
-      records_[next[record->Instance - 1]++] = record.get();
+    const int n = record->Instance;
+    if (n >= 1 && n <= instances) {
+      records_[next[static_cast<std::size_t>(n) - 1]++] = record.get();
     }
   }
 }
@@ -306,7 +392,10 @@ void RollUpWorksheets(int kind) {
   // previous instance's values.
   const TWorksheetIndex index(WorksheetSet(kind));
   for (int j = 1; j <= index.Instances(); ++j) {
-    LoadWorksheetValues(index, j);
+    ZeroCurrentRecordArea();
+    for (const TWorksheetRecord* record : index.Records(j)) {
+      LendRecordForRollUp(*record);
+    }
     if (kind == 2) {
       RollUpTerminationPayment();
     } else if (kind == 4) {

@@ -28,7 +28,10 @@ extern bool NonPrimaryDepreciationEntered;
 constexpr int WorksheetField(int kind) { return 751 + kind; }
 
 // True for a field of the current-record area.
-bool IsCurrentRecordField(int id);
+constexpr bool IsCurrentRecordField(int id) {
+  return (id >= CurrentRecordFirst && id <= CurrentRecordLast) ||
+         (id >= CurrentRecordExtraFirst && id <= CurrentRecordExtraLast);
+}
 
 // --- Plain routines ------------------------------------------------------------------
 

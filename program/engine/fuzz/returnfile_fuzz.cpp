@@ -54,7 +54,9 @@ bool Open(const std::string& path) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::string folder = [] {
     NewFieldStore();
-    ReturnFileOps.Fsync = [](int) { return 0; };  // nothing here needs to reach the disk
+    // Nothing here needs to reach the disk.
+    ReturnFileOps.Fsync = [](int) { return 0; };
+    ReturnFileOps.Datasync = [](int) { return 0; };
     return Folder();
   }();
   static const std::string input = folder + "/IN.TAX";

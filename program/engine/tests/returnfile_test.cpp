@@ -564,6 +564,16 @@ TEST_F(ReturnFileTest, SaveKeepsThePreviousVersionAsBak) {
   ASSERT_EQ(errors_.size(), 1u);
   EXPECT_EQ(errors_[0].rfind("Unable to save file - " + Path("no-folder/R.TAX") + " (", 0), 0u) << errors_[0];
   EXPECT_EQ(Files(), (std::vector<std::string>{"R.BAK", "R.TAX"}));
+
+  // A return named like its own ".BAK" is its own previous version: saved again, it is replaced.
+  errors_.clear();
+  EXPECT_TRUE(SaveReturnFile(Path("X.BAK")));
+  SetFieldVal(61, 3, false);
+  EXPECT_TRUE(SaveReturnFile(Path("X.BAK")));
+  EXPECT_TRUE(errors_.empty());
+  EXPECT_EQ(Files(), (std::vector<std::string>{"R.BAK", "R.TAX", "X.BAK"}));
+  Load(Path("X.BAK"));
+  EXPECT_EQ(GetFieldVal(61, false), 3);
 }
 
 TEST_F(ReturnFileTest, FailedSaveLeavesThePreviousFileWhole) {
@@ -674,6 +684,8 @@ struct Fault {
         },
         [](const char* a, const char* b) { return Strike() ? -1 : SystemFileOperations.Rename(a, b); },
         [](const char* p) { return Strike() ? -1 : SystemFileOperations.Unlink(p); },
+        [](int fd) { return Strike() ? -1 : SystemFileOperations.Datasync(fd); },
+        [](const char* a, const char* b) { return Strike() ? -1 : SystemFileOperations.Link(a, b); },
     };
   }
 };
@@ -693,11 +705,13 @@ class StoppedSaveTest : public ReturnFileTest {
     fs::remove(Path("V.TAX"));
     fs::remove(Path("V.BAK"));
   }
-  void Reset() {
+  // The file as a save leaves it (0600: the ".BAK" becomes the old file under
+  // a second name) or as another program may (0644: the ".BAK" is a copy).
+  void Reset(mode_t mode) {
     for (const auto& name : Files()) fs::remove(Path(name));
     WriteFile(Path("R.BAK"), versions_[0]);
     WriteFile(Path("R.TAX"), versions_[1]);
-    ::chmod(Path("R.TAX").c_str(), 0644);
+    ::chmod(Path("R.TAX").c_str(), mode);
     errors_.clear();
   }
   // Whatever the moment: the file is the old or the new return whole, the
@@ -722,53 +736,125 @@ class StoppedSaveTest : public ReturnFileTest {
 };
 
 TEST_F(StoppedSaveTest, FailingAnyOperationLeavesAWholeReturn) {
-  bool struck = true;
-  for (int k = 1; struck; ++k) {
-    SCOPED_TRACE(k);
-    Reset();
-    Fault::count = 0;
-    Fault::at = k;
-    Fault::kill = false;
-    ReturnFileOps = Fault::Table();
-    const bool saved = SaveReturnFile(Path("R.TAX"));
-    ReturnFileOps = SystemFileOperations;
-    struck = Fault::count >= k;
-    EXPECT_EQ(saved, !struck);
-    EXPECT_EQ(saved, errors_.empty());
-    ExpectWhole(saved);
-    if (!saved) {
-      EXPECT_EQ(errors_[0].rfind("Unable to save file - " + Path("R.TAX") + " (", 0), 0u);
+  for (const mode_t mode : {0600, 0644}) {
+    SCOPED_TRACE(mode);
+    bool struck = true;
+    for (int k = 1; struck; ++k) {
+      SCOPED_TRACE(k);
+      Reset(mode);
+      Fault::count = 0;
+      Fault::at = k;
+      Fault::kill = false;
+      ReturnFileOps = Fault::Table();
+      const bool saved = SaveReturnFile(Path("R.TAX"));
+      ReturnFileOps = SystemFileOperations;
+      struck = Fault::count >= k;
+      EXPECT_EQ(saved, !struck);
+      EXPECT_EQ(saved, errors_.empty());
+      ExpectWhole(saved);
+      if (!saved) {
+        EXPECT_EQ(errors_[0].rfind("Unable to save file - " + Path("R.TAX") + " (", 0), 0u);
+      }
     }
+    struct stat st {};
+    ASSERT_EQ(::stat(Path("R.BAK").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);  // private whatever the old file's mode
   }
-  struct stat st {};
-  ASSERT_EQ(::stat(Path("R.BAK").c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0600u);  // a copy, private whatever the old file's mode
 }
 
 TEST_F(StoppedSaveTest, KillingTheSaveAtAnyOperationLeavesAWholeReturn) {
-  for (int k = 1;; ++k) {
-    SCOPED_TRACE(k);
-    Reset();
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      Fault::count = 0;
-      Fault::at = k;
-      Fault::kill = true;
-      ReturnFileOps = Fault::Table();
-      SaveReturnFile(Path("R.TAX"));
-      std::_Exit(0);
+  for (const mode_t mode : {0600, 0644}) {
+    SCOPED_TRACE(mode);
+    for (int k = 1;; ++k) {
+      SCOPED_TRACE(k);
+      Reset(mode);
+      const pid_t child = ::fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        Fault::count = 0;
+        Fault::at = k;
+        Fault::kill = true;
+        ReturnFileOps = Fault::Table();
+        SaveReturnFile(Path("R.TAX"));
+        std::_Exit(0);
+      }
+      int status = 0;
+      ASSERT_EQ(::waitpid(child, &status, 0), child);
+      const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+      ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
+      ExpectWhole(!killed);
+      if (!killed) break;
+      // The next save removes what the stopped one left, and keeps the file
+      // it replaces as the ".BAK" (also when the ".BAK" is already that file).
+      const std::string before = ReadFile(Path("R.TAX"));
+      ASSERT_TRUE(SaveReturnFile(Path("R.TAX")));
+      EXPECT_EQ(Files(), (std::vector<std::string>{"R.BAK", "R.TAX"}));
+      EXPECT_EQ(ReadFile(Path("R.BAK")), before);
+      EXPECT_EQ(ReadFile(Path("R.TAX")), versions_[2]);
     }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-    ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
-    ExpectWhole(!killed);
-    if (!killed) break;
-    // The next save removes what the stopped one left.
-    ASSERT_TRUE(SaveReturnFile(Path("R.TAX")));
-    EXPECT_EQ(Files(), (std::vector<std::string>{"R.BAK", "R.TAX"}));
   }
+}
+
+// The program's own file becomes the ".BAK" under a second name: nothing is
+// read, copied or written but the new return. A file that has other names,
+// or that a file system cannot link, is copied.
+TEST_F(StoppedSaveTest, OwnFileBecomesTheBakWithoutACopy) {
+  static std::string written;
+  static int reads;
+  const auto counting = [] {
+    written.clear();
+    reads = 0;
+    ReturnFileOperations ops = SystemFileOperations;
+    ops.Read = [](int fd, void* b, std::size_t n) {
+      ++reads;
+      return SystemFileOperations.Read(fd, b, n);
+    };
+    ops.Write = [](int fd, const void* b, std::size_t n) {
+      written.append(static_cast<const char*>(b), n);
+      return SystemFileOperations.Write(fd, b, n);
+    };
+    return ops;
+  };
+  struct stat st {};
+
+  Reset(0600);
+  ASSERT_EQ(::stat(Path("R.TAX").c_str(), &st), 0);
+  const ino_t old = st.st_ino;
+  ReturnFileOps = counting();
+  ASSERT_TRUE(SaveReturnFile(Path("R.TAX")));
+  ReturnFileOps = SystemFileOperations;
+  EXPECT_EQ(written, versions_[2]);
+  EXPECT_EQ(reads, 0);
+  ASSERT_EQ(::stat(Path("R.BAK").c_str(), &st), 0);
+  EXPECT_EQ(st.st_ino, old);
+  EXPECT_EQ(st.st_nlink, 1u);
+  EXPECT_EQ(ReadFile(Path("R.BAK")), versions_[1]);
+
+  // A second name elsewhere: the ".BAK" is a copy, and the other name keeps the old file.
+  Reset(0600);
+  ASSERT_EQ(::link(Path("R.TAX").c_str(), Path("elsewhere").c_str()), 0);
+  ReturnFileOps = counting();
+  ASSERT_TRUE(SaveReturnFile(Path("R.TAX")));
+  ReturnFileOps = SystemFileOperations;
+  EXPECT_EQ(written, versions_[1] + versions_[2]);
+  EXPECT_EQ(ReadFile(Path("R.BAK")), versions_[1]);
+  EXPECT_EQ(ReadFile(Path("elsewhere")), versions_[1]);
+  fs::remove(Path("elsewhere"));
+
+  // No links on this file system: a copy.
+  Reset(0600);
+  ReturnFileOps = counting();
+  ReturnFileOps.Link = [](const char*, const char*) {
+    errno = EPERM;
+    return -1;
+  };
+  ASSERT_TRUE(SaveReturnFile(Path("R.TAX")));
+  ReturnFileOps = SystemFileOperations;
+  EXPECT_TRUE(errors_.empty());
+  EXPECT_EQ(written, versions_[1] + versions_[2]);
+  EXPECT_EQ(ReadFile(Path("R.BAK")), versions_[1]);
+  EXPECT_EQ(ReadFile(Path("R.TAX")), versions_[2]);
+  EXPECT_EQ(Files(), (std::vector<std::string>{"R.BAK", "R.TAX"}));
 }
 
 // --- Damaged files ------------------------------------------------------------------------

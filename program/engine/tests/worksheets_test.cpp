@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/rtl/classes.h"
+#include "program/engine/extended.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/itemcalc.h"
 
@@ -291,6 +296,106 @@ TEST_F(WorksheetTest, RentalRollUpOfOneProperty) {
   for (int id = 195; id <= 199; ++id) {
     EXPECT_EQ(GetFieldVal(id, false), 0) << id;
   }
+}
+
+// The roll-up lends each record's cell to the area instead of storing its
+// value through the setters, and must read and mark the return as that would:
+// ReturnModified as after LoadWorksheetValues, and a text where a number is
+// expected still refuses the number.
+TEST_F(WorksheetTest, RollUpReadsAndMarksTheReturnAsLoadingValuesWould) {
+  const auto number = [](TFieldKind kind, long double value) {
+    TFieldCell cell{};
+    cell.Kind = kind;
+    EncodeExtendedTo(value, cell.Value);
+    return cell;
+  };
+  const auto bytes = [](TFieldKind kind, std::initializer_list<std::uint8_t> value) {
+    TFieldCell cell{};
+    cell.Kind = kind;
+    std::copy(value.begin(), value.end(), cell.Value);
+    return cell;
+  };
+  const auto block = [](unsigned char* text) {
+    TFieldCell cell{};
+    cell.Kind = fkLongText;
+    SetCellTextBlock(cell, text);
+    return cell;
+  };
+  const auto list = [](bool lines) {
+    TFieldCell cell{};
+    cell.Kind = fkList;
+    auto* l = new TStringList;
+    if (lines) l->Add("row");
+    SetCellList(cell, l);
+    return cell;
+  };
+  struct Case {
+    const char* what;
+    std::function<TFieldCell()> cell;
+    bool modified;
+  };
+  const Case cases[] = {
+      {"integer", [&] { return number(fkInteger, 5); }, true},
+      {"dollars", [&] { return number(fkDollars, -2.5L); }, true},
+      {"cents zero", [&] { return number(fkCents, 0); }, false},
+      {"minus zero", [&] { return number(fkDollars, -0.0L); }, false},
+      {"not a number",
+       [&] {
+         return bytes(fkDollars, {0, 0, 0, 0, 0, 0, 0, 0xC0, 0xFF, 0x7F});
+       },
+       true},
+      {"long text", [&] { return block(NewShortStr("a long text of the record")); }, true},
+      {"long text, empty", [&] { return block(NewShortStr("")); }, false},
+      {"long text, no block", [&] { return block(nullptr); }, false},
+      {"short text",
+       [&] {
+         return bytes(fkShortText, {3, 'a', 'b', 'c'});
+       },
+       true},
+      {"short text, empty",
+       [&] {
+         return bytes(fkShortText, {0, 'x'});
+       },
+       false},
+      {"checked", [&] { return bytes(fkCheck, {1}); }, true},
+      {"unchecked", [&] { return bytes(fkCheck, {0}); }, false},
+      {"list", [&] { return list(true); }, false},
+      {"kind 0", [&] { return bytes(fkNone, {}); }, false},
+      {"kind 9",
+       [&] {
+         return bytes(static_cast<TFieldKind>(9), {1, 2});
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearFieldStore();
+    // One instance of one record, in a field no formula of the roll-up uses.
+    auto record = std::make_unique<TWorksheetRecord>();
+    record->Instance = 1;
+    record->FieldId = 1150;
+    record->Cell = c.cell();
+    CreateWorksheetSet(4)->push_back(std::move(record));
+    ReturnModified = false;
+    LoadWorksheetValues(WorksheetSet(4), 1);
+    const bool loaded = ReturnModified;
+    DiscardWorksheetValues();
+    EXPECT_EQ(loaded, c.modified);
+    ReturnModified = false;
+    RollUpWorksheets(4);
+    EXPECT_EQ(ReturnModified, loaded);
+    EXPECT_TRUE(AreaEmpty());
+  }
+
+  // A text in a scratch total refuses the total, which then reads as 0.
+  ClearFieldStore();
+  ZeroCurrentRecordArea();
+  SetFieldVal(742, 100, false);
+  SetFieldStr(743, "a text in a number's place", false);
+  SaveArea(4, 1);
+  RollUpWorksheets(4);
+  EXPECT_EQ(GetFieldVal(195, false), 0);
+  EXPECT_TRUE(AreaEmpty());
 }
 
 TEST_F(WorksheetTest, PrimaryProductionDepreciation) {
