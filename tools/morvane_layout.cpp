@@ -11,6 +11,7 @@
 
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/vcl.h"
+#include "program/engine/worksheets.h"
 #include "program/shell/dispatch.h"
 #include "program/shell/xreport.h"
 
@@ -109,6 +110,62 @@ bool InDispatchTable(int pageIndex) {
   return false;
 }
 
+// The layouts whose field slots stay slots: the form view, the printed
+// estimate and the non-lodgment advice draw them from the field store each
+// time a page is drawn. The print dialog turns the slots of every other
+// layout into texts, drawn by the text mode in force.
+bool DrawnFromTheStore(const std::string& name) {
+  for (const char* n : {"MAINFORM", "SUPPLEMENT", "BUSINESS", "ESTIMATE", "NONLODGE"})
+    if (SameText(name, n)) return true;
+  return false;
+}
+
+// The layouts that hold edit slots; RENT and SCHEDDEPN only for fields
+// outside the current-record area, which the page draws from the store when
+// the worksheet instance is gone.
+bool MayHoldEditSlots(const std::string& name) {
+  for (const char* n : {"MAINFORM", "SUPPLEMENT", "BUSINESS", "NONLODGE", "RENT", "SCHEDDEPN"})
+    if (SameText(name, n)) return true;
+  return false;
+}
+bool EditSlotsOutsideTheArea(const std::string& name) { return SameText(name, "RENT") || SameText(name, "SCHEDDEPN"); }
+
+// The items per row of the lists that the printed layouts show column by
+// column (a type-9 slot prints the items column, column + width, ...), as the
+// pages' grids hold them. The lists of the current-record area that the print
+// dialog builds for one layout (710 and 711 of the other-income attachments,
+// the claim schedules' 712 and 714) take that layout's width.
+int ListWidth(const std::string& layout, int field) {
+  struct Temporary {
+    const char* layout;
+    int field;
+    int width;
+  };
+  static const Temporary kTemporary[] = {{"ITEM17", 710, 2},  {"ITEM17", 711, 2},   {"ITEM18A", 710, 3},
+                                         {"ITEM18A", 711, 3}, {"FTB8SCMP", 712, 2}, {"FTBMATSC", 714, 3},
+                                         {"FTBPOSSC", 714, 2}};
+  for (const Temporary& t : kTemporary)
+    if (t.field == field && SameText(layout, t.layout)) return t.width;
+  // clang-format off
+  static const std::map<int, int> kWidths = {
+      // The item pages' grids.
+      {401, 3}, {402, 3}, {403, 2}, {404, 6}, {405, 3}, {408, 10}, {409, 3}, {410, 4}, {425, 4}, {426, 4},
+      {433, 3}, {441, 4}, {442, 5}, {443, 4}, {444, 4}, {449, 2}, {450, 2}, {452, 2}, {453, 2}, {459, 2},
+      {461, 2}, {462, 2}, {480, 4}, {481, 3}, {492, 7}, {493, 4}, {500, 4}, {508, 5}, {509, 3}, {510, 2},
+      {516, 3}, {554, 4}, {556, 4}, {558, 6}, {560, 3}, {564, 2}, {566, 2}, {568, 2}, {570, 2}, {572, 2},
+      {574, 5}, {807, 2}, {813, 13}, {830, 2}, {839, 2}, {840, 3}, {841, 3}, {843, 4}, {844, 3}, {845, 4},
+      {894, 13}, {895, 13}, {973, 4}, {974, 2},
+      // The payment summary schedule.
+      {600, 6},
+      // Capital gains: the choice table, the asset worksheets' grids; the low-value pool grid.
+      {803, 21}, {1102, 11}, {1105, 12}, {1199, 23}, {1100, 10},
+      // The claim's dependant periods that do not fit on the form.
+      {1296, 5}};
+  // clang-format on
+  const auto it = kWidths.find(field);
+  return it == kWidths.end() ? 0 : it->second;
+}
+
 bool SetsRectangle(char op) { return std::string_view("#1CDLR").find(op) != std::string_view::npos; }
 
 bool OnPage(int x1, int y1, int x2, int y2) {
@@ -127,10 +184,49 @@ void CheckPage(TXReport* r, const std::string& name, int page, std::ostream& out
   std::vector<std::string> edits;
   char last = ' ';  // the last drawing op, whose rectangle a repeat moves
   RECT rect{};
+  const bool program = ProgramPageCount(name) != 0;
+  const bool filled = program && !DrawnFromTheStore(name);
+  int mode = 0;                           // the text mode in force
+  bool rectSet = false, fontSet = false;  // since the last slot
   TPageRec rec;
   while (r->PageStream()->Read(rec) && rec.Op() != '!') {
     ++records;
     const char op = rec.Op();
+    if (op == 'F') {
+      mode = rec.Bytes[7];
+      fontSet = true;
+    }
+    if (SetsRectangle(op)) rectSet = true;
+    if (op == '^' && program && !SameText(name, "DEPRECIATION"))
+      faults->push_back(where + ", record " + std::to_string(records) +
+                        ": a row end ('^'), which only DEPRECIATION holds");
+    if (op == 'S' && filled) {
+      const std::string slot =
+          where + ": the slot of field " + std::to_string(rec.FieldID()) + " (record " + std::to_string(records) + ")";
+      const bool list = rec.SlotType() == 8 || rec.SlotType() == 9;
+      if (!rectSet || !fontSet)
+        faults->push_back(slot + " has no " + (rectSet ? "font" : "rectangle") +
+                          " record of its own before it: its text would be drawn over the last slot's");
+      if (list ? mode != 23 : mode != 0 && mode != 1 && mode != 23)
+        faults->push_back(slot + " is filled in text mode " + std::to_string(mode) + ", not " +
+                          (list ? "23 (a list's items end in CR LF)" : "0, 1 or 23"));
+      if (rec.SlotType() == 9) {
+        const int width = ListWidth(name, rec.FieldID());
+        if (width == 0)
+          faults->push_back(slot + ": list " + std::to_string(rec.FieldID()) + " has no width in the table of lists");
+        else if (rec.Columns() != width || rec.Column() < 0 || rec.Column() >= width)
+          faults->push_back(slot + ": column " + std::to_string(rec.Column()) + " of " + std::to_string(rec.Columns()) +
+                            " a row, but list " + std::to_string(rec.FieldID()) + " has " + std::to_string(width) +
+                            " items a row");
+      }
+    }
+    if (op == 'S' || op == 'E') rectSet = fontSet = false;
+    if (op == 'E' && program && !MayHoldEditSlots(name))
+      faults->push_back(where + ": an edit slot of field " + std::to_string(rec.FieldID()) +
+                        "; only MAINFORM, SUPPLEMENT, BUSINESS, NONLODGE, RENT and SCHEDDEPN hold edit slots");
+    if (op == 'E' && EditSlotsOutsideTheArea(name) && IsCurrentRecordField(rec.FieldID()))
+      faults->push_back(where + ": an edit slot of field " + std::to_string(rec.FieldID()) +
+                        ", a field of the worksheet area (edit slots here are for the name and tax file number)");
     if (SetsRectangle(op)) {
       rect = RECT{rec.X1(), rec.Y1(), rec.X2(), rec.Y2()};
       if (!OnPage(rect.left, rect.top, rect.right, rect.bottom))
@@ -199,7 +295,11 @@ void CheckFormViewKinds(std::vector<std::string>* faults) {
 }
 
 int Check(std::vector<std::string> names, std::ostream& out, std::ostream& err) {
-  if (names.empty()) names = ResourceNames("SCRIPT");
+  if (names.empty()) {
+    // A renderer registers the program's layouts as it is made.
+    ReportPtr(new TXReport(nullptr)).reset();
+    names = ResourceNames("SCRIPT");
+  }
   std::vector<std::string> faults;
   bool formView = false;
   for (const std::string& name : names) {

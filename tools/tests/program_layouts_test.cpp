@@ -1,12 +1,14 @@
-// morvane_layout over the program's form layouts: the checks pass on them and
-// refuse broken copies of MAINFORM; the printed estimate carries its labels;
-// MAINFORM page 1 and the non-lodgment advice render as their references.
+// morvane_layout over the program's layouts: the checks pass on all 77 and
+// refuse broken copies of MAINFORM and of the printed layouts; the printed
+// estimate carries its labels; MAINFORM page 1 and the non-lodgment advice
+// render as their references.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -53,6 +55,7 @@ class ProgramLayoutsTest : public ::testing::Test {
   }
   void TearDown() override {
     RegisterResource("SCRIPT", "MAINFORM", mainform);
+    for (const auto& [name, bytes] : replaced) RegisterResource("SCRIPT", name, bytes);
     for (const char* f : {"/page.png", "/estimate.pdf"}) std::remove((dir + f).c_str());
     rmdir(dir.c_str());
     Printer()->OutputFileName.clear();
@@ -87,7 +90,24 @@ class ProgramLayoutsTest : public ::testing::Test {
     RegisterResource("SCRIPT", "MAINFORM", bytes);
   }
 
+  // The layout's source with `lines` added to its first page, compiled in
+  // place of the layout (put back after the test).
+  void ReplaceLayout(const std::string& name, const std::string& lines) {
+    std::string_view bytes;
+    ASSERT_TRUE(FindResource("SCRIPT", name, &bytes)) << name;
+    replaced.try_emplace(name, std::string(bytes));
+    std::string source = ReadFile(std::string(MORVANE_LAYOUTS_DIR) + "/" + name + ".layout");
+    const std::size_t page = source.find("\npage");
+    ASSERT_NE(page, std::string::npos) << name;
+    source.insert(source.find('\n', page + 1) + 1, lines);
+    std::string compiled;
+    TLayoutError error;
+    ASSERT_TRUE(CompileLayout(source, &compiled, &error)) << name << ":" << error.Line << ": " << error.Message;
+    RegisterResource("SCRIPT", name, compiled);
+  }
+
   std::string mainform;
+  std::map<std::string, std::string> replaced;
   std::string dir;
   std::ostringstream out;
   std::ostringstream err;
@@ -138,6 +158,91 @@ TEST_F(ProgramLayoutsTest, CheckRefusesBrokenCopiesOfMainform) {
   ReplaceMainform("rect 100 100 300 150\nedit field=163 type=cents maxlen=11 page=2601\n");
   EXPECT_EQ(Run({"check", "BUSINESS"}), 1);
   EXPECT_NE(err.str().find("field 163 has two kinds"), std::string::npos) << err.str();
+}
+
+// Every layout of the program is linked in, with the program's page counts,
+// and passes the checks.
+TEST_F(ProgramLayoutsTest, CheckPassesOnAllSeventySevenLayouts) {
+  ASSERT_EQ(Run({"check"}), 0) << err.str();
+  std::map<std::string, int> pages;
+  std::istringstream listing(out.str());
+  const std::regex heading("^(\\w+): (\\d+) pages?$");
+  for (std::string line; std::getline(listing, line);) {
+    std::smatch m;
+    if (std::regex_match(line, m, heading)) pages[m[1]] = std::stoi(m[2]);
+  }
+  EXPECT_EQ(pages.size(), 77u);
+  const std::map<std::string, int> longer = {{"MAINFORM", 8},   {"BUSINESS", 4}, {"SCHEDCGT", 4},
+                                             {"SUPPLEMENT", 4}, {"ESTIMATE", 2}, {"RENT", 2}};
+  for (const auto& [name, count] : pages) {
+    const auto it = longer.find(name);
+    EXPECT_EQ(count, it == longer.end() ? 1 : it->second) << name;
+  }
+  for (const char* name : {"CGTASSET", "DEPRECIATION", "ETP", "FTB8SCMP", "FTBDRSC", "ITEM01W", "ITEM17", "ITEMRFB",
+                           "NONLODGE", "STDALONE"})
+    EXPECT_EQ(pages.count(name), 1u) << name;
+}
+
+// The rules of the printed layouts, whose slots the print dialog turns into
+// texts: a rectangle and a font record of its own before each slot, text mode
+// 0, 1 or 23 (23 for lists), a list column within the list's width, row ends
+// only in DEPRECIATION, edit slots only in the six layouts that hold them.
+TEST_F(ProgramLayoutsTest, CheckRefusesCopiesBreakingThePrintedLayoutRules) {
+  const auto slotIn = [](const std::string& mode, const std::string& slot) {
+    return "rect 100 100 300 150\nfont mode=" + mode + "\n" + slot + "\n";
+  };
+  struct Case {
+    const char* layout;
+    std::string lines;
+    const char* fault;  // null: the copy passes
+  };
+  const std::vector<Case> cases{
+      {"ETP", slotIn("lineright", "slot field=601 type=text"), nullptr},
+      {"ETP", slotIn("wrap", "slot field=601 type=text"), nullptr},
+      {"ETP", "rect 100 100 300 150\nslot field=601 type=text\n",
+       "ETP page 1: the slot of field 601 (record 2) has no font record of its own"},
+      {"ETP", "font mode=line\nslot field=601 type=text\n", "has no rectangle record of its own"},
+      {"ETP", slotIn("line", "slot field=601 type=text") + "slot field=602 type=text\n",
+       "the slot of field 602 (record 4) has no rectangle"},
+      {"ETP", slotIn("block", "slot field=601 type=text"), "filled in text mode 3, not 0, 1 or 23"},
+      {"ETP", slotIn("blockright", "slot field=601 type=text"), "filled in text mode 4"},
+      {"ETP", slotIn("blockcentred", "slot field=601 type=text"), "filled in text mode 5"},
+      {"ETP", slotIn("offset", "slot field=601 type=text"), "filled in text mode 6"},
+      {"ETP", slotIn("centred", "slot field=601 type=text"), "filled in text mode 2"},
+      {"STDALONE", slotIn("line", "slot field=926 type=list"), "filled in text mode 0, not 23 (a list's items"},
+      {"DEPRLVP", slotIn("lineright", "slot field=1100 type=column columns=10 column=9"), "filled in text mode 1"},
+      {"DEPRLVP", slotIn("wrap", "slot field=1100 type=column columns=10 column=9"), nullptr},
+      {"DEPRLVP", slotIn("wrap", "slot field=1100 type=column columns=9 column=0"),
+       "column 0 of 9 a row, but list 1100 has 10 items a row"},
+      {"DEPRLVP", slotIn("wrap", "slot field=1100 type=column columns=10 column=10"), "column 10 of 10 a row"},
+      {"DEPRLVP", slotIn("wrap", "slot field=1100 type=column columns=10 column=-1"), "column -1 of 10 a row"},
+      {"DEPRLVP", slotIn("wrap", "slot field=555 type=column columns=3 column=0"),
+       "list 555 has no width in the table of lists"},
+      // The temporary lists take the width of their layout.
+      {"ITEM18A", slotIn("wrap", "slot field=710 type=column columns=3 column=2"), nullptr},
+      {"ITEM17", slotIn("wrap", "slot field=710 type=column columns=3 column=2"), "list 710 has 2 items a row"},
+      {"DEPRECIATION", "rowend\n", nullptr},
+      {"ETP", "rowend\n", "ETP page 1, record 1: a row end ('^'), which only DEPRECIATION holds"},
+      {"SCHEDCGT", "rowend\n", "which only DEPRECIATION holds"},
+      {"ETP", "rect 100 100 300 150\nedit field=7 type=text maxlen=30 page=102\n",
+       "ETP page 1: an edit slot of field 7; only MAINFORM, SUPPLEMENT, BUSINESS, NONLODGE, RENT and SCHEDDEPN"},
+      {"RENT", "rect 100 100 300 150\nedit field=7 type=text maxlen=30 page=102\n", nullptr},
+      {"SCHEDDEPN", "rect 100 100 300 150\nedit field=711 type=dollars maxlen=8 page=0\n",
+       "an edit slot of field 711, a field of the worksheet area"},
+      {"RENT", "rect 100 100 300 150\nedit field=1150 type=text maxlen=8 page=0\n",
+       "field 1150, a field of the worksheet"},
+      // The layouts drawn from the store keep their slots: the text mode does not matter.
+      {"NONLODGE", slotIn("block", "slot field=702 type=list"), nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.layout) + ": " + c.lines);
+    ReplaceLayout(c.layout, c.lines);
+    EXPECT_EQ(Run({"check", c.layout}), c.fault ? 1 : 0) << err.str();
+    if (c.fault) {
+      EXPECT_NE(err.str().find(c.fault), std::string::npos) << err.str();
+    }
+    RegisterResource("SCRIPT", c.layout, replaced.at(c.layout));
+  }
 }
 
 TEST_F(ProgramLayoutsTest, PrintedEstimateCarriesItsLabels) {
