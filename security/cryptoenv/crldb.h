@@ -1,0 +1,92 @@
+// The revocation-list store (type 5): the record file of revoked
+// certificates, one 177-byte record per entry, keyed by the issuing
+// authority's identifier and the certificate's serial number. This unit
+// holds what a certificate needs of the store: the store itself with its
+// opening and creation, and the entry record with its key.
+//
+// The entry record:
+//      0 127  authority identifier, zero-filled
+//    127   8  serial field
+//    135  15  revocation date (CDate::asString, first 15 characters)
+//    150  15  invalidity date, same form; zero when absent
+//    165   2  reason code (little-endian)
+//    167   2  hold instruction
+//    169   8  integrity signature over bytes 0-168
+#pragma once
+
+#include "platform/qoutil/qoutil.h"
+#include "security/cryptoenv/recordstore.h"
+
+class QOCRY32_API CCRLRec : public CQoDbmRecord {
+ public:
+  static constexpr unsigned int kRecSize = 177;
+  static constexpr unsigned int kCaIdSize = 127;
+  static constexpr unsigned int kSerialAt = 127;
+  static constexpr unsigned int kSerialSize = 8;
+  static constexpr unsigned int kRevokedAt = 135;
+  static constexpr unsigned int kSigAt = 169;
+
+  // The record cleared.
+  explicit CCRLRec(CCryptoEnv* env = nullptr);
+  CCRLRec(const CCRLRec& other);
+  CCRLRec& operator=(const CCRLRec& other);
+  ~CCRLRec() override;
+
+  unsigned char* getDbInfo() override { return m_rec; }
+  // The record's signature over bytes 0-168.
+  short checkIntegrity(CThreadStatus* ts) override;
+  short signRecord(CThreadStatus* ts) override;
+
+  virtual short getSerial(CDataBlock& out);
+  virtual short getCAID(CDataBlock& out);
+  // Copy as much of the block as fits over the start of the field; the rest
+  // of the field keeps its value.
+  virtual short setSerial(CDataBlock& serial);
+  virtual short setCAID(CDataBlock& caId);
+
+  // Clears the record and sets the authority identifier.
+  short from(CDataBlock& caId);
+  // Clears the record and sets the authority identifier and serial field:
+  // the search record of one certificate.
+  short from(CDataBlock& caId, CDataBlock& serial);
+  // The revocation date's text (not terminated when 15 characters long).
+  const char* revokationDate() const { return reinterpret_cast<const char*>(m_rec + kRevokedAt); }
+
+  static unsigned int getRecSize() { return kRecSize; }
+  // Equal identifiers and serial fields: 0, else 0xFE.
+  static short ExactComp(const unsigned char* a, const unsigned char* b);
+  // Equal identifiers: 0, else 0xFE.
+  static short PartialComp(const unsigned char* a, const unsigned char* b);
+
+ private:
+  unsigned char m_rec[kRecSize];
+};
+
+class QOCRY32_API CCRLDB : public CQoDbm {
+ public:
+  // Registers the store.
+  CCRLDB(JString spec, short flag);
+  ~CCRLDB() override;
+
+  // Store paths are taken as the user store takes them. A failure gives 2
+  // and records nothing.
+  short open(CThreadStatus* ts, JString spec, short flag) override;
+  using CQoDbm::open;
+  // The store's read by the exact rule.
+  virtual short readExact(CThreadStatus* ts, CQoDbmRecord& record);
+
+  // An empty revocation-list store: 0, or 5.
+  static short Create(JString spec, short flag);
+  // The registered revocation-list store of spec, null when spec is
+  // registered as another kind of store; else a new registered file store.
+  // A spec beginning "DSN=" names an ODBC store, which this library does not
+  // make yet: null.
+  static CCRLDB* Add(JString spec, short flag);
+
+  // The extension of the control file's name.
+  static JString ControlRecExt;
+
+ protected:
+  // Serialises the loading of lists.
+  CriticalSection m_loadCrit;
+};

@@ -1,0 +1,420 @@
+// The X.509 certificate object: construction, parsing, the store binding and
+// the field accessors, and the signer look-up and digest of the signed part.
+#include "security/cryptoenv/x509cert.h"
+
+#include <algorithm>
+#include <cstring>
+#include <sstream>
+#include <string>
+
+#include "security/cryptoenv/certstore.h"
+#include "security/cryptoenv/crldb.h"
+#include "security/cryptoenv/cryptoblock.h"
+#include "security/cryptoenv/digestalg.h"
+#include "security/cryptoenv/user.h"
+
+namespace {
+
+constexpr const char* kUnit = "x509cert";
+
+// Reads one DER element of the block into object; bytes after it are left.
+ParseStatus readDer(ASN1Object& object, const CDataBlock& block) {
+  std::istringstream in(std::string(reinterpret_cast<const char*>(block.data()), block.length()));
+  return object.Read(in, nullptr, TAG::EXPLICIT);
+}
+
+// The 4 bytes of a 32-bit serial number, least significant first, then 4
+// zero bytes: the serial field of a store record.
+CDataBlock serialField(unsigned long serial) {
+  unsigned char bytes[8] = {};
+  for (int i = 0; i < 4; ++i) bytes[i] = static_cast<unsigned char>((serial >> (8 * i)) & 0xFF);
+  return CDataBlock(bytes, sizeof bytes);
+}
+
+// The first n characters of text equal prefix (text at least that long).
+bool beginsWith(const JString& text, const JString& prefix) {
+  return text.length() >= prefix.length() && std::memcmp(text.c_str(), prefix.c_str(), prefix.length()) == 0;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Construction
+
+CX509Cert::CX509Cert(CThreadStatus* ts, CSimpCertDB* certDB, CCRLDB* crlDB, CDataBlock& caId, CDataBlock& serial)
+    : m_certDB(certDB), m_crlDB(crlDB), m_ts(ts) {
+  bindRecord("CX509Cert::CX509Cert - one (or both) db's not provided");
+  if (!m_rec) return;
+  m_rec->setSerial(serial);
+  m_rec->setCAID(caId);
+}
+
+CX509Cert::CX509Cert(CThreadStatus* ts, CSimpCertDB* certDB, CCRLDB* crlDB, CDataBlock& der)
+    : m_certDB(certDB), m_crlDB(crlDB), m_ts(ts) {
+  bindRecord("CX509Cert::CX509Cert - one (or both) db's not provided(2)");
+  if (m_rec) m_rec->fillCert(der);
+}
+
+void CX509Cert::bindRecord(const char* noDbText) {
+  if (!m_certDB || !m_crlDB)
+    raise(new InternalError(kUnit, __LINE__, 5, noDbText));
+  else
+    m_rec = m_certDB->newCertRec();
+  if (!m_rec) raise(new InternalError(kUnit, __LINE__, 5, "CX509Cert::CX509Cert - could not get a DB rec"));
+}
+
+namespace {
+
+// A record of the same kind holding the same values; null for none.
+CCertRec* copyRecord(CCertRec* rec) {
+  if (auto* simple = dynamic_cast<CX509SimpCertRec*>(rec)) return new CX509SimpCertRec(*simple);
+  if (auto* row = dynamic_cast<CRDBCertRec*>(rec)) return new CRDBCertRec(*row);
+  return nullptr;
+}
+
+}  // namespace
+
+CX509Cert::CX509Cert(const CX509Cert& other)
+    : CCertificate(other),
+      m_certDB(other.m_certDB),
+      m_crlDB(other.m_crlDB),
+      m_rec(copyRecord(other.m_rec)),
+      m_cert(other.m_cert),
+      m_parsed(other.m_parsed),
+      m_ts(other.m_ts) {}
+
+CX509Cert& CX509Cert::operator=(const CX509Cert& other) {
+  if (this == &other) return *this;
+  CCertRec* rec = copyRecord(other.m_rec);
+  delete m_rec;
+  m_rec = rec;
+  delete m_digest;
+  m_digest = nullptr;
+  m_certDB = other.m_certDB;
+  m_crlDB = other.m_crlDB;
+  m_cert = other.m_cert;
+  m_parsed = other.m_parsed;
+  m_ts = other.m_ts;
+  return *this;
+}
+
+CX509Cert::~CX509Cert() {
+  delete m_rec;
+  delete m_digest;
+}
+
+short CX509Cert::raise(Error* error) {
+  if (!m_ts) {
+    const short code = error->returnCode();
+    delete error;
+    return code;
+  }
+  m_ts->push(error);
+  return m_ts->returnCode();
+}
+
+// ---------------------------------------------------------------------------
+// Parsing and the stored bytes
+
+short CX509Cert::getCertGroup(CDataBlock& out) {
+  if (!m_rec) {
+    out.clear();
+    return 0;
+  }
+  m_rec->getCert(out);
+  if (m_parsed) {
+    const unsigned int total = m_cert.GetDERLengths().GetTotal();
+    if (total < out.length()) out.set(out.data(), total);
+  }
+  return 0;
+}
+
+short CX509Cert::parse() {
+  if (!m_rec) return 2;
+  CDataBlock der;
+  getCertGroup(der);
+  m_cert = ASN1Cert();
+  m_parsed = 0;
+  if (readDer(m_cert, der) != 0 || !m_cert.readComplete) return 2;
+  m_parsed = 1;
+  return 0;
+}
+
+short CX509Cert::parsed() { return m_parsed ? 0 : parse(); }
+
+// ---------------------------------------------------------------------------
+// Fields
+
+unsigned long CX509Cert::serial() { return m_cert.serial(); }
+
+short CX509Cert::myID(CDataBlock& out) {
+  if (parsed() != 0) return 2;
+  OBJECT_IDENTIFIER id;
+  const ParseStatus status = m_cert.myID(id);
+  if (status == 0) out = id.m_contents;
+  return status;
+}
+
+short CX509Cert::myIndexingID(CDataBlock& out) {
+  if (parsed() != 0) return 2;
+  OBJECT_IDENTIFIER id;
+  const ParseStatus status = m_cert.myIndexingID(id);
+  if (status == 0) out = id.m_contents;
+  return status;
+}
+
+short CX509Cert::signingCaID(CDataBlock& out) {
+  if (parsed() != 0) return 2;
+  CCertificate* signer = newSignerCert();
+  if (signer == this) return myID(out);
+  delete signer;
+  OBJECT_IDENTIFIER id;
+  unsigned long caSerial = 0;
+  const ParseStatus status = m_cert.signingCaID(id, caSerial);
+  out = id.m_contents;
+  return status;
+}
+
+CDate CX509Cert::validity() {
+  if (parsed() != 0) return CDate();
+  return m_cert.tbsCertificate.validity.notBefore.date();
+}
+
+CDate CX509Cert::expiry() {
+  if (parsed() != 0) return CDate();
+  return m_cert.tbsCertificate.validity.notAfter.date();
+}
+
+short CX509Cert::getSubjectName(Name& out) {
+  if (parsed() != 0) return 2;
+  out = m_cert.tbsCertificate.subject;
+  return 0;
+}
+
+short CX509Cert::getFirstRFC822(JString& out) {
+  if (parsed() != 0) return 2;
+  ExtensionHldr* ext = m_cert.tbsCertificate.extensionsPresent
+                           ? m_cert.tbsCertificate.extensions.getExt(ExtensionHldr::SUBJECT_ALT_NAME)
+                           : nullptr;
+  if (!ext) return 0;
+  SubjectAltName names;
+  if (readDer(names, ext->extnValue.m_contents) != 0)
+    return raise(new CertificateError(kUnit, __LINE__, 2, "CX509Cert::getFirstRFC822 - could not parse ext"));
+  GeneralName* name = names.getObject(GeneralName::RFC822_NAME);
+  if (!name)
+    return raise(new CertificateError(kUnit, __LINE__, 5, "CX509Cert::getFirstRFC822 - no rfc822 name available"));
+  const CDataBlock& text = name->rfc822Name.m_contents;
+  unsigned int n = std::min(text.length(), 127u);
+  const void* zero = n ? std::memchr(text.data(), 0, n) : nullptr;
+  if (zero) n = static_cast<unsigned int>(static_cast<const unsigned char*>(zero) - text.data());
+  out = JString::fromBytes(reinterpret_cast<const char*>(text.data()), n);
+  return 0;
+}
+
+JString CX509Cert::getCorresPrivKeyName() {
+  // No parsing here: a certificate not yet parsed has no extensions.
+  ExtensionHldr* ext = m_parsed && m_cert.tbsCertificate.extensionsPresent
+                           ? m_cert.tbsCertificate.extensions.getExt(ExtensionHldr::SUBJECT_KEY_ID)
+                           : nullptr;
+  if (!ext) {
+    raise(new CertificateError(kUnit, __LINE__, 14,
+                               "CX509Cert::getCorresPrivKeyName - no SubjectKeyIdentifier extension available"));
+    return JString();
+  }
+  SubjectKeyIdentifier ski;
+  if (readDer(ski, ext->extnValue.m_contents) != 0) {
+    raise(new CertificateError(kUnit, __LINE__, 2,
+                               "CX509Cert::getCorresPrivKeyName - SubjectKeyIdentifier not parsable"));
+    return JString();
+  }
+  if (ski.m_contents.length() == 0) {
+    raise(new CertificateError(kUnit, __LINE__, 9, "CX509Cert::getCorresPrivKeyName - SubjectKeyIdentifier is null"));
+    return JString();
+  }
+  char name[17] = {};
+  std::memcpy(name, ski.m_contents.data(), std::min(ski.m_contents.length(), 16u));
+  return JString(name);
+}
+
+int CX509Cert::isOwnedby(CUser* user) {
+  if (!user) return 0;
+  const JString name = user->name();
+  const JString org = user->orgName();
+  // An empty user name or organisation would be a prefix of every
+  // certificate's names: it owns none.
+  if (name.isEmpty() || org.isEmpty()) return 0;
+  JString cn, o;
+  m_cert.tbsCertificate.subject.getAttrib(Name::COMMON_NAME, cn);
+  m_cert.tbsCertificate.subject.getAttrib(Name::ORGANISATION, o);
+  return beginsWith(cn, name) && beginsWith(o, org) ? 1 : 0;
+}
+
+short CX509Cert::certClass(EVR_CERT_CLASS& out) {
+  EVR_CERT_CLASS cls = out;
+  if (parsed() != 0 || m_cert.certClass(cls) != 0)
+    return raise(new CertificateError(kUnit, __LINE__, 2, "CX509Cert::certClass - could not parse cert"));
+  out = cls;
+  return 0;
+}
+
+short CX509Cert::usage(unsigned char& out) {
+  if (parsed() != 0) return raise(new CertificateError(kUnit, __LINE__, 2, "CX509Cert::usage - could not parse cert"));
+  ExtensionHldr* ext = m_cert.tbsCertificate.extensionsPresent
+                           ? m_cert.tbsCertificate.extensions.getExt(ExtensionHldr::KEY_USAGE)
+                           : nullptr;
+  if (!ext) {
+    out = 0;
+    // A note on the chain; the call succeeds.
+    raise(new CertificateError(kUnit, __LINE__, 4, "CX509Cert::usage - no key usage ext def to 0"));
+    return 0;
+  }
+  KeyUsage bits;
+  if (readDer(bits, ext->extnValue.m_contents) != 0)
+    return raise(new CertificateError(kUnit, __LINE__, 2, "CX509Cert::usage - could not parse Usage ext"));
+  if (bits.m_contents.length() == 0)
+    return raise(new CertificateError(kUnit, __LINE__, 2, "CX509Cert::usage - Usage ext not valid"));
+  out = bits.m_contents.data()[0];
+  return 0;
+}
+
+short CX509Cert::getPolicy(CDataBlock& out) { return m_cert.getPolicy(out); }
+
+short CX509Cert::getBlockForSig(CDataBlock& out) { return m_cert.getBlockForSig(out); }
+
+// ---------------------------------------------------------------------------
+// Status word and the store
+
+short CX509Cert::setStatusFlag(EVR_CERT_STATUS flag) { return m_rec ? m_rec->setStatusFlag(flag) : 0; }
+
+short CX509Cert::clearStatusFlag(EVR_CERT_STATUS flag) { return m_rec ? m_rec->clearStatusFlag(flag) : 0; }
+
+short CX509Cert::certStatus() { return m_rec ? m_rec->certStatus() : 0; }
+
+short CX509Cert::setStatus(short flags) { return setStatusFlag(static_cast<EVR_CERT_STATUS>(flags)); }
+
+short CX509Cert::write(CSimpCertDB* db) {
+  CX509SimpCertRec rec(nullptr);
+
+  // Only a certificate that parsed has an encoding to store.
+  std::ostringstream der;
+  if (parsed() != 0 || m_cert.Write(der, nullptr, TAG::EXPLICIT) != 0 || der.str().size() > CX509SimpCertRec::kCertSize)
+    return raise(new CertificateError(kUnit, __LINE__, 3, "CX509Cert::write - could not write cert to db field"));
+  const std::string bytes = der.str();
+  CDataBlock certBytes(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned int>(bytes.size()));
+  rec.fillCert(certBytes);
+
+  // A serial number that does not fit 32 bits reads as 0 too, so that no two
+  // certificates share a key through a cut serial.
+  const unsigned long serialNo = m_cert.serial();
+  if (serialNo == 0) return raise(new InternalError(kUnit, __LINE__, 5, "CX509Cert::write - could nt get serial no."));
+  CDataBlock serialBytes = serialField(serialNo);
+  rec.setSerial(serialBytes);
+  CDataBlock caId;
+  myIndexingID(caId);
+  rec.setCAID(caId);
+
+  rec.setStatusFlag(CERT_STATUS_NEW);
+  rec.setStatusFlag(CERT_STATUS_UNVERIFIED);
+  EVR_CERT_CLASS cls = CERT_CLASS_END_ENTITY;
+  if (certClass(cls) != 0)
+    return raise(new InternalError(kUnit, __LINE__, 5, "CX509Cert::write - could not get cert class"));
+  if (cls == CERT_CLASS_ROOT) rec.setStatusFlag(CERT_STATUS_UNTRUSTED);
+
+  if (!db || db->write(m_ts, rec) != 0)
+    return raise(new InternalError(kUnit, __LINE__, 5, "CX509Cert::write - could not write to DB"));
+  return 0;
+}
+
+short CX509Cert::update(CThreadStatus* ts, CSimpCertDB* db) {
+  if (!db || !m_rec) return 0xFE;
+  return db->update(ts, *m_rec);
+}
+
+// ---------------------------------------------------------------------------
+// Signer, digest and revocation
+
+CCertificate* CX509Cert::newSignerCert() {
+  if (parsed() != 0) return nullptr;
+  OBJECT_IDENTIFIER id;
+  unsigned long caSerial = 0;
+  if (m_cert.signingCaID(id, caSerial) != 0) {
+    raise(new CertificateError(kUnit, __LINE__, 7, "CX509Cert::newSignerCert - could not get signer details"));
+    return nullptr;
+  }
+  EVR_CERT_CLASS cls = CERT_CLASS_END_ENTITY;
+  if (certClass(cls) != 0) return nullptr;
+  if (cls == CERT_CLASS_ROOT) return this;
+  CDataBlock caSerialField = serialField(caSerial);
+  auto* signer = new CX509Cert(m_ts, m_certDB, m_crlDB, id.m_contents, caSerialField);
+  if (!signer->asDBRec() || !m_certDB || m_certDB->readExact(m_ts, *signer->asDBRec()) != 0) {
+    delete signer;
+    raise(new CertificateError(kUnit, __LINE__, 8, "CX509Cert::newSignerCert - could not get signer cert"));
+    return nullptr;
+  }
+  return signer;
+}
+
+CDigestAlg* CX509Cert::digestAlg() {
+  if (m_digest) return m_digest;
+  if (parsed() != 0) {
+    raise(new CertificateError(kUnit, __LINE__, 7, "CX509Cert::unparsable - could not parse cert"));
+    return nullptr;
+  }
+  EQO_DIGESTALG kind = EQO_MD5;
+  if (m_cert.digestAlgType(kind) != 0) {
+    raise(
+        new CertificateError(kUnit, __LINE__, 7, "CX509Cert::unparsable - could not determine the digest alg to use"));
+    return nullptr;
+  }
+  if (kind == 1)
+    m_digest = new CMD5Alg();
+  else if (kind == 2)
+    m_digest = new CSHA1Alg();
+  else
+    raise(new CertificateError(kUnit, __LINE__, 7,
+                               "CX509Cert::unparsable - (2) could not determine the digest alg to use"));
+  return m_digest;
+}
+
+short CX509Cert::getHashedCertInfo(CCryptoBlock& out) {
+  static const char* const kNoBlock = "CX509Cert::getHashedCertInfo - could not getBlockForSig from asn1 cert";
+  // Parsed first, so that an object not yet parsed is not digested empty; a
+  // failure shows below as a missing digest algorithm.
+  parsed();
+  if (m_cert.getBlockForSig(out) != 0) return raise(new CertificateError(kUnit, __LINE__, 7, kNoBlock));
+  CDigestAlg* alg = digestAlg();
+  if (!alg)
+    return raise(
+        new CertificateError(kUnit, __LINE__, 7, "CX509Cert::getHashedCertInfo - bad digest algorithm in cert"));
+  if (alg->digest(out, out, ONLY) != 0) return raise(new CertificateError(kUnit, __LINE__, 7, kNoBlock));
+  return 0;
+}
+
+int CX509Cert::currentlyInCRL(CCryptoEnv* env, CDate date) {
+  if (!m_rec || !m_crlDB) return 0;
+  CDataBlock caId, serialNo;
+  if (m_rec->getCAID(caId) != 0 || m_rec->getSerial(serialNo) != 0) return 0;
+  CCRLRec entry(env);
+  entry.from(caId, serialNo);
+  if (m_crlDB->readExact(m_ts, entry) != 0) return 0;
+  char text[16] = {};
+  std::memcpy(text, entry.revokationDate(), 15);
+  const CDate revoked{JString(text)};
+  return revoked.isSet() && revoked < date ? 1 : 0;
+}
+
+// The subject's key, the signature check and the caller's record need the
+// RSA algorithm and the caller records, which this library does not hold
+// yet: each is refused with an error on the chain.
+CPubKey* CX509Cert::newPubKey(CCryptoEnv*) {
+  raise(new InternalError(kUnit, __LINE__, 5, "CX509Cert::newPubKey - could not get public key"));
+  return nullptr;
+}
+
+short CX509Cert::checkCertIntegrity(CCertificate*, CCryptoEnv*) {
+  return raise(new InternalError(kUnit, __LINE__, 5, "CX509Cert::checkCertIntegrity - decrypt the sig failed"));
+}
+
+short CX509Cert::fill(TVR_CERT&, CCryptoEnv*) {
+  return raise(new InternalError(kUnit, __LINE__, 5, "CX509Cert::fill - could not fill the record"));
+}
