@@ -21,6 +21,7 @@
 #include "security/cryptoenv/qocryapi.h"
 #include "security/cryptoenv/randgen.h"
 #include "security/cryptoenv/recordstore.h"
+#include "security/cryptoenv/rsaalg.h"
 #include "security/cryptoenv/rsakeys.h"
 #include "security/cryptoenv/seeddialog.h"
 #include "security/cryptoenv/strpadalg.h"

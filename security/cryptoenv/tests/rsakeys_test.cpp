@@ -1,8 +1,7 @@
 // The RSA keys: the private-key attribute members, the public key, the
 // software private key with its parts under the owner's SKEK, and the two
-// together (signatures and cipher keys), against the openssl tool. The RSA
-// operation is a small algorithm of the tests' own over the RSA library.
-#include <algorithm>
+// together (signatures and cipher keys), against the openssl tool, with the
+// software RSA algorithm underneath.
 #include <cstring>
 #include <memory>
 #include <string>
@@ -14,51 +13,6 @@
 #include "security/rsa/qorsa32.h"
 
 namespace {
-
-// The raw RSA operation over QoRsaExp: the input must be a number below the
-// modulus of the key's length; the result is left-padded to that length.
-class TestRsaAlg : public CAsymAlg {
- public:
-  short encWithPrivateKey(CPrivKey* key, CDataBlock& in, CDataBlock& out) override {
-    auto* k = dynamic_cast<CRSAPrivKey*>(key);
-    if (!k) return 254;
-    CDataBlock d, n;
-    if (const short r = k->privExp(d)) return r;
-    k->modulus(n);
-    const short r = exp(k->keysEnv(), in, d, n, out);
-    qocry_detail::wipe(d);
-    return r;
-  }
-  short encWithPublicKey(CPubKey* key, CDataBlock& in, CDataBlock& out) override {
-    auto* k = dynamic_cast<CRSAPubKey*>(key);
-    if (!k) return 254;
-    return exp(k->keysEnv(), in, k->exp(), k->modulus(), out);
-  }
-  short genKeyPair(CCryptoEnv*, CCryptoEnv*, JString, CUser*, unsigned char, CPrivKey*&, CPubKey*&, Progress,
-                   int) override {
-    return 254;
-  }
-  short importPrivKey(CCryptoEnv*, PRIVATE_KEY&, CUser*, CSymKey&) override { return 254; }
-  short activate(CPrivKey*, CCertificate*, CCryptoEnv*) override { return 254; }
-  CPubKey* newPubKey(CCryptoEnv* env) override { return new CRSAPubKey(env); }
-  CPrivKey* newPrivKey(CCryptoEnv*, CCryptoEnv*, CUser*, JString, EQO_MODE) override { return nullptr; }
-  TypeID typeID() override { return RSA_SOFTWARE; }
-
- private:
-  static short exp(CCryptoEnv* env, CDataBlock& in, CDataBlock& e, CDataBlock& n, CDataBlock& out) {
-    const Bytes a = bytesOf(in), m = bytesOf(n);
-    if (a.size() != m.size() || !std::lexicographical_compare(a.begin(), a.end(), m.begin(), m.end()))
-      return qocry_detail::raise<ExternalError>(env, "test", __LINE__, 2, "TestRsaAlg - invalid input");
-    Bytes result(m.size() + 1);
-    TQOCRY_UNIT base{static_cast<short>(in.length()), in.data()}, x{static_cast<short>(e.length()), e.data()},
-        mod{static_cast<short>(n.length()), n.data()}, r{static_cast<short>(result.size()), result.data()};
-    if (QoRsaExp(&base, &x, &mod, &r) != 0) return 254;
-    Bytes full(m.size() - static_cast<std::size_t>(r.length), 0);
-    full.insert(full.end(), result.begin(), result.begin() + r.length);
-    out = block(full);
-    return 0;
-  }
-};
 
 // DER of an unsigned integer.
 Bytes derInteger(Bytes v) {
@@ -126,7 +80,7 @@ struct RsaKeysTest : UserStoreFixture {
   }
 
   static inline Bytes n, e, d, p, q;
-  TestRsaAlg alg;
+  CRSAAlg alg;
   ScriptedRandGen rng{randomBytes(64)};
   CPKCSBlockPadAlg pkcsBlk{&rng};
   CISO9796PadAlg isoBlk;
@@ -229,9 +183,15 @@ TEST_F(RsaKeysTest, PublicDecryptRefusesForeignAndOversizedBlocks) {
   EXPECT_EQ(key->decrypt(in, out, nullptr, 20), 0x1711);
   EXPECT_EQ(newest(s1), "CRSAPubKey::Decrypt - padding wrong on result.");
   s1.ClearErrors();
-  for (const Bytes& tooBig : {n, n + hex("00")}) {
-    CDataBlock big = block(tooBig);
-    EXPECT_EQ(key->decrypt(big, out, nullptr, 20), 0x1702) << "the algorithm's error comes first";
+  // The algorithm's error comes first: the modulus itself is no valid
+  // input, a longer block not of the key's length.
+  const struct {
+    Bytes in;
+    short code;
+  } tooBig[] = {{n, 0x1702}, {n + hex("00"), 0x1605}};
+  for (const auto& t : tooBig) {
+    CDataBlock big = block(t.in);
+    EXPECT_EQ(key->decrypt(big, out, nullptr, 20), t.code);
     EXPECT_EQ(newest(s1), "CRSAPubKey::Decrypt - pubExp failed");
     s1.ClearErrors();
   }
