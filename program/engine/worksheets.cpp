@@ -12,6 +12,7 @@
 
 #include "program/engine/extended.h"
 #include "program/engine/itemcalc.h"
+#include "program/engine/listops.h"
 
 int OpenWorksheetKind = 0;
 bool WorkDepreciationEntered = false;
@@ -459,6 +460,27 @@ std::size_t RemoveInstanceRecords(TWorksheetSet& set, int n, bool freeCells) {
   return removed ? position : set.size();
 }
 
+namespace {
+
+// Whether a field of the area has nothing worth a record. A list counts as
+// filled when any of its items is, not only its first: a register may leave
+// the first column of its first row blank. Every other kind goes by its
+// display text.
+bool AreaFieldEmpty(int id) {
+  if (FieldKind(id) == fkList) {
+    const TStringList* list = GetFieldLst(id);
+    for (int i = 0; i < StringListCount(list); ++i) {
+      if (!StringListItem(list, i).empty()) {
+        return false;
+      }
+    }
+    return true;
+  }
+  return GetFieldText(id).empty();
+}
+
+}  // namespace
+
 void InsertAreaRecords(TWorksheetSet& set, std::size_t position, int n) {
   if (FieldStore == nullptr) {
     return;
@@ -468,7 +490,7 @@ void InsertAreaRecords(TWorksheetSet& set, std::size_t position, int n) {
   }
   position = std::min(position, set.size());
   ForEachAreaField([&](int id) {
-    if (GetFieldText(id).empty()) {
+    if (AreaFieldEmpty(id)) {
       SetAreaCellLent(id, false);  // left out: what the cell holds is the store's to free
       return;
     }

@@ -262,6 +262,51 @@ TEST_F(WorksheetTest, AreaPointersAreTheStoresUnlessARecordLentThem) {
   EXPECT_EQ(GetFieldLst(714), list);
 }
 
+// A list counts as filled when any of its items is: a register whose first
+// column is blank on its first row is still stored with the instance, while a
+// list of blank items only is left out (and freed by the store) as an empty
+// list is.
+TEST_F(WorksheetTest, ListsAreStoredUnlessEveryItemIsBlank) {
+  struct Case {
+    std::vector<std::string> items;
+    bool stored;
+  };
+  const std::vector<Case> cases = {
+      {{"", "Shares in Acme", "01/07/2000", "1500"}, true},
+      {{"", "", "", "2000"}, true},
+      {{"Land", ""}, true},
+      {{"", "", ""}, false},
+      {{""}, false},
+      {{}, false},
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(i);
+    const int n = static_cast<int>(i) + 1;
+    ZeroCurrentRecordArea();
+    auto* list = new TStringList;
+    for (const std::string& item : cases[i].items) {
+      list->Add(item);
+    }
+    SetFieldLst(1120, list);
+    SetFieldVal(720, 1, false);
+    SaveArea(450, n);
+    EXPECT_EQ(Find(450, n, 1120) != nullptr, cases[i].stored);
+
+    LoadWorksheetCells(WorksheetSet(450), n);
+    const TStringList* loaded = GetFieldLst(1120);
+    if (cases[i].stored) {
+      ASSERT_NE(loaded, nullptr);
+      ASSERT_EQ(loaded->Count(), static_cast<int>(cases[i].items.size()));
+      for (std::size_t k = 0; k < cases[i].items.size(); ++k) {
+        EXPECT_EQ(loaded->Strings(static_cast<int>(k)), cases[i].items[k]);
+      }
+    } else {
+      EXPECT_EQ(loaded, nullptr);
+    }
+    ZeroCurrentRecordArea();
+  }
+}
+
 TEST_F(WorksheetTest, RentalRollUpOfTwoProperties) {
   SaveAmounts(4, 1, {{717, 1000}, {728, 300}});
   SaveAmounts(4, 2, {{717, 1000}, {728, 300}});

@@ -17,31 +17,15 @@
 #include "program/engine/listops.h"
 #include "program/engine/worksheets.h"
 #include "program/shell/tests/mainform_test.h"
+#include "program/shell/tests/print_test_util.h"
 
 void RegisterShellLayouts();
 
 namespace {
 
-bool HavePoppler() {
-  return access("/usr/bin/pdfinfo", X_OK) == 0 && access("/usr/bin/pdftotext", X_OK) == 0 &&
-         access("/usr/bin/pdftoppm", X_OK) == 0;
-}
-
-TStringList* List(std::initializer_list<std::string> items) {
-  TStringList* list = NewStringList();
-  for (const std::string& item : items) StringListAdd(list, item);
-  return list;
-}
-
-// Stores instance n of a worksheet kind: `fill` writes its fields into the
-// current-record area, which then becomes the instance's records.
-void AddInstance(int kind, int n, const std::function<void()>& fill) {
-  TWorksheetSet* set = CreateWorksheetSet(kind);
-  ZeroCurrentRecordArea();
-  fill();
-  InsertAreaRecords(*set, set->size(), n);
-  ZeroCurrentRecordArea();
-}
+using print_test::AddInstance;
+using print_test::HavePoppler;
+using print_test::List;
 
 // The line of a page's text that holds `what` (empty when none does).
 std::string LineWith(const std::string& text, const std::string& what) {
@@ -63,7 +47,7 @@ class AttachmentLayoutsTest : public MainFormTest {
  protected:
   void SetUp() override {
     MainFormTest::SetUp();
-    if (!HavePoppler()) GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext, pdftoppm) is not installed";
+    if (!HavePoppler(true)) GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext, pdftoppm) is not installed";
     RegisterShellLayouts();
     SetSystemPrinters(DefaultSystemPrinters());
     pdf_ = dir_ + "/out.pdf";
@@ -241,7 +225,6 @@ TEST_F(AttachmentLayoutsTest, CapitalGainsWorksheetsShowTheirGridsInColumns) {
                       "1.164",      "5820.00",  "0.00",    "5000.00", "15/03/1995", "Brokerage", "50.00", "0.00",
                       "50.00",      "52.00",    "119.8",   "123.4",   "1.030",      "51.50",     "0.00",  "50.00"}));
     SetFieldStr(1101, "01/07/1990", false);
-    // A list is stored only with a first item: the register's first row is the event's.
     SetFieldLst(1102, List({"20/02/2001", "01/07/1990", "02/07/1990", "Purchase", "1", "", "5000.00", "10.00", "20.00",
                             "N", "note"}));
     SetFieldVal(1106, 5050, false);

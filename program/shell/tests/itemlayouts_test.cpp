@@ -15,18 +15,14 @@
 #include "platform/vcl/tests/run_program.h"
 #include "program/engine/listops.h"
 #include "program/shell/tests/mainform_test.h"
+#include "program/shell/tests/print_test_util.h"
 
 void RegisterShellLayouts();
 
 namespace {
 
-bool HavePoppler() { return access("/usr/bin/pdfinfo", X_OK) == 0 && access("/usr/bin/pdftotext", X_OK) == 0; }
-
-TStringList* List(const std::vector<std::string>& items) {
-  TStringList* list = NewStringList();
-  for (const std::string& item : items) StringListAdd(list, item);
-  return list;
-}
+using print_test::HavePoppler;
+using print_test::List;
 
 // The item of a list cell: "<field>r<row>c<column>", unique on the return.
 std::string Cell(int field, int row, int column) {

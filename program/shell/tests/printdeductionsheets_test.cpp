@@ -16,12 +16,13 @@
 #include "platform/vcl/tests/run_program.h"
 #include "program/engine/listops.h"
 #include "program/shell/tests/mainform_test.h"
+#include "program/shell/tests/print_test_util.h"
 
 void RegisterShellLayouts();
 
 namespace {
 
-bool HavePoppler() { return access("/usr/bin/pdfinfo", X_OK) == 0 && access("/usr/bin/pdftotext", X_OK) == 0; }
+using print_test::HavePoppler;
 
 // Item (row, column) of list `field`: "2C49" is row 2, column C of list 449.
 // The text columns most at risk of wrapping hold texts of the length their

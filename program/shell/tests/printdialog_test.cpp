@@ -18,13 +18,16 @@
 #include "program/engine/listops.h"
 #include "program/engine/worksheets.h"
 #include "program/shell/tests/mainform_test.h"
+#include "program/shell/tests/print_test_util.h"
 
 void RegisterShellLayouts();
 void RegisterPrintTestLayouts();
 
 namespace {
 
-bool HavePoppler() { return access("/usr/bin/pdfinfo", X_OK) == 0 && access("/usr/bin/pdftotext", X_OK) == 0; }
+using print_test::AddInstance;
+using print_test::HavePoppler;
+using print_test::List;
 
 using Texts = std::vector<std::string>;
 
@@ -50,22 +53,6 @@ int CountOps(TXReport* report, int n, char op) {
   TPageRec r;
   while (report->PageStream()->Read(r) && r.Op() != '!') count += r.Op() == op ? 1 : 0;
   return count;
-}
-
-TStringList* List(std::initializer_list<std::string> items) {
-  TStringList* list = NewStringList();
-  for (const std::string& item : items) StringListAdd(list, item);
-  return list;
-}
-
-// Stores instance n of a worksheet kind: `fill` writes its fields into the
-// current-record area, which then becomes the instance's records.
-void AddInstance(int kind, int n, const std::function<void()>& fill) {
-  TWorksheetSet* set = CreateWorksheetSet(kind);
-  ZeroCurrentRecordArea();
-  fill();
-  InsertAreaRecords(*set, set->size(), n);
-  ZeroCurrentRecordArea();
 }
 
 class PrintDialogTest : public MainFormTest {
