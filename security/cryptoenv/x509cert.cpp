@@ -1,9 +1,11 @@
 // The X.509 certificate object: construction, parsing, the store binding and
-// the field accessors, and the signer look-up and digest of the signed part.
+// the field accessors, the subject's public key, the signer look-up, the
+// digest of the signed part and the check of the signature.
 #include "security/cryptoenv/x509cert.h"
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -11,6 +13,8 @@
 #include "security/cryptoenv/crldb.h"
 #include "security/cryptoenv/cryptoblock.h"
 #include "security/cryptoenv/digestalg.h"
+#include "security/cryptoenv/rsaalg.h"
+#include "security/cryptoenv/rsakeys.h"
 #include "security/cryptoenv/user.h"
 
 namespace {
@@ -361,14 +365,17 @@ CDigestAlg* CX509Cert::digestAlg() {
     return nullptr;
   }
   EQO_DIGESTALG kind = EQO_MD5;
-  if (m_cert.digestAlgType(kind) != 0) {
+  const ParseStatus status = m_cert.digestAlgType(kind);
+  // Status 2 is a signature algorithm that names no digest of ours: the
+  // same as a kind other than MD5 or SHA-1.
+  if (status != 0 && status != 2) {
     raise(
         new CertificateError(kUnit, __LINE__, 7, "CX509Cert::unparsable - could not determine the digest alg to use"));
     return nullptr;
   }
-  if (kind == 1)
+  if (status == 0 && kind == 1)
     m_digest = new CMD5Alg();
-  else if (kind == 2)
+  else if (status == 0 && kind == 2)
     m_digest = new CSHA1Alg();
   else
     raise(new CertificateError(kUnit, __LINE__, 7,
@@ -403,18 +410,117 @@ int CX509Cert::currentlyInCRL(CCryptoEnv* env, CDate date) {
   return revoked.isSet() && revoked < date ? 1 : 0;
 }
 
-// The subject's key, the signature check and the caller's record need the
-// RSA algorithm and the caller records, which this library does not hold
-// yet: each is refused with an error on the chain.
-CPubKey* CX509Cert::newPubKey(CCryptoEnv*) {
-  raise(new InternalError(kUnit, __LINE__, 5, "CX509Cert::newPubKey - could not get public key"));
-  return nullptr;
+namespace {
+
+// The first n bytes of block, zero-padded to n when it is shorter.
+CDataBlock fixedField(const CDataBlock& block, unsigned int n) {
+  CDataBlock out;
+  out.set(nullptr, n);
+  if (block.data()) std::memcpy(out.data(), block.data(), std::min(block.length(), n));
+  return out;
 }
 
-short CX509Cert::checkCertIntegrity(CCertificate*, CCryptoEnv*) {
-  return raise(new InternalError(kUnit, __LINE__, 5, "CX509Cert::checkCertIntegrity - decrypt the sig failed"));
+// The DER of an algorithm identifier; empty when it does not write.
+std::string encoded(AlgorithmIdentifier id) {
+  std::ostringstream out;
+  if (id.Write(out, nullptr, TAG::EXPLICIT) != 0) return std::string();
+  return out.str();
 }
 
+}  // namespace
+
+CPubKey* CX509Cert::newPubKey(CCryptoEnv* env) {
+  static const char* const kNoDetails = "CX509Cert::newPubKey - could not set the details";
+  if (parsed() != 0) return nullptr;
+  CDataBlock modulus, exponent;
+  // Lengths beyond a short cannot be handed to the key.
+  if (m_cert.pubKey(modulus, exponent) != 0 || modulus.length() > 0x7FFF || exponent.length() > 0x7FFF) {
+    raise(new CertificateError(kUnit, __LINE__, 14, "CX509Cert::newPubKey - could not get public key"));
+    return nullptr;
+  }
+  AlgorithmIdentifier::ALG alg = AlgorithmIdentifier::ALG::md5;
+  if (m_cert.tbsCertificate.subjectPublicKeyInfo.algorithm.get(alg) != 0 || alg != AlgorithmIdentifier::ALG::rsa) {
+    raise(new InternalError(kUnit, __LINE__, 5, "CX509Cert::newPubKey - only RSA pub keys supported in X509"));
+    return nullptr;
+  }
+
+  CPubKey* key = nullptr;
+  {
+    CRSAAlg rsa;
+    key = rsa.newPubKey(env);
+  }
+  // The key's values are checked: a key that did not take them is of no use.
+  if (!key || key->set(modulus.data() ? modulus.data() : reinterpret_cast<const unsigned char*>(""),
+                       static_cast<short>(modulus.length()),
+                       exponent.data() ? exponent.data() : reinterpret_cast<const unsigned char*>(""),
+                       static_cast<short>(exponent.length())) != 0) {
+    delete key;
+    raise(new InternalError(kUnit, __LINE__, 5, kNoDetails));
+    return nullptr;
+  }
+
+  CDataBlock indexId;
+  myIndexingID(indexId);
+  const CDataBlock caId = fixedField(indexId, 127);
+  const CDataBlock keyId = serialField(m_cert.serial());
+  const CDataBlock serialNo = fixedField(keyId, 127);
+  unsigned char usageBits = 0;
+  if (usage(usageBits) != 0) usageBits = 0;
+  if (key->setAttribs(keyId.data(), usageBits, 1, 1, JString(), serialNo.data(), caId.data(), validity().asString(),
+                      expiry().asString()) != 0) {
+    delete key;
+    raise(new InternalError(kUnit, __LINE__, 5, kNoDetails));
+    return nullptr;
+  }
+
+  // Operations with the key work on the certificate's modulus length.
+  CCryptoEnv* own = key->keysEnv();
+  if (own && own->asymKeyLen() != key->length()) own->asymKeyLen(key->length());
+  return key;
+}
+
+short CX509Cert::checkCertIntegrity(CCertificate* signer, CCryptoEnv* env) {
+  if (const short status = parsed()) return status;
+
+  // The algorithm the issuer signed with must be the one the certificate
+  // names outside the signed part; a certificate whose two differ is
+  // refused rather than checked under either.
+  const std::string inner = encoded(m_cert.tbsCertificate.signature);
+  if (inner.empty() || inner != encoded(m_cert.signatureAlgorithm))
+    return raise(
+        new CertificateError(kUnit, __LINE__, 9, "CX509Cert::checkCertIntegrity - the signature algorithms differ"));
+
+  std::unique_ptr<CPubKey> key(signer ? signer->newPubKey(env) : nullptr);
+  if (!key) {
+    // The signer's own failure when it is on this chain; else one of ours.
+    const short status = m_ts ? m_ts->returnCode() : 0;
+    if (status != 0) return status;
+    return raise(new InternalError(kUnit, __LINE__, 5, "CX509Cert::newPubKey - could not get public key"));
+  }
+
+  CCryptoBlock tbs(env);
+  if (const short status = getHashedCertInfo(tbs)) return status;
+  CCryptoBlock sig(env);
+  if (m_cert.getSignature(sig) != 0)
+    return raise(new CertificateError(kUnit, __LINE__, 10, "CX509Cert::checkCertIntegrity - could not get sig"));
+
+  AlgorithmIdentifier::ALG alg = AlgorithmIdentifier::ALG::md5;
+  CCryptoEnv* signEnv = m_cert.tbsCertificate.signature.get(alg) == 0 ? key->getCertSignEnv(alg) : nullptr;
+  if (!signEnv)
+    return raise(new InternalError(kUnit, __LINE__, 5,
+                                   "CX509Cert::checkCertIntegrity - could not make a cert sign environment"));
+  CDataBlock dec;
+  const short opened = key->decrypt(sig, dec, signEnv, 0);
+  delete signEnv;
+  if (opened != 0)
+    return raise(new InternalError(kUnit, __LINE__, 5, "CX509Cert::checkCertIntegrity - decrypt the sig failed"));
+  if (dec.length() != tbs.length() || (tbs.length() && std::memcmp(dec.data(), tbs.data(), tbs.length()) != 0))
+    return raise(new CertificateError(kUnit, __LINE__, 9, "CX509Cert::checkCertIntegrity - or lack thereof !"));
+  return 0;
+}
+
+// The caller's record needs the caller records, which this library does not
+// hold yet: refused with an error on the chain.
 short CX509Cert::fill(TVR_CERT&, CCryptoEnv*) {
   return raise(new InternalError(kUnit, __LINE__, 5, "CX509Cert::fill - could not fill the record"));
 }
