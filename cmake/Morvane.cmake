@@ -1,5 +1,14 @@
 # Helpers shared by every folder of the build.
 
+# morvane_test_compile_options(<target>)
+# A test program's own code is compiled without optimisation and with line
+# tables only: the test macros make its units the slowest of the build to
+# optimise, while the time its tests spend is the libraries', which keep the
+# build type's flags. A Debug build keeps its full debugging information.
+function(morvane_test_compile_options target)
+  target_compile_options(${target} PRIVATE "$<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-O0;-g1>")
+endfunction()
+
 # morvane_add_tests(<target> LABEL <label> SOURCES <files...> LIBS <libs...>)
 # One GoogleTest executable per library; every test case becomes a CTest
 # test carrying the library's label.
@@ -9,6 +18,7 @@ function(morvane_add_tests target)
   endif()
   cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
+  morvane_test_compile_options(${target})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${target}
     PROPERTIES LABELS "${ARG_LABEL}"
@@ -43,6 +53,7 @@ function(morvane_add_display_tests target)
     set(ARG_TIMEOUT 120)
   endif()
   add_executable(${target} ${ARG_SOURCES})
+  morvane_test_compile_options(${target})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest)
   find_program(MORVANE_XVFB_RUN xvfb-run)
   set(tests ${target})
