@@ -44,6 +44,19 @@ class QOCRY32_API CCertificate {
   CCertificate& operator=(const CCertificate&) = default;
   virtual ~CCertificate();
 
+  // The root-hash key of encryptRootHash; when it is not 16 bytes, the
+  // installation's setting is read into it.
+  static CDataBlock ROOTHASHKEY;
+  // The longest chain of signers that verify walks.
+  static constexpr int kMaxChainDepth = 10;
+
+  // Walks the signer chain up to a self-signed root at the date, OR-ing the
+  // verification bits into *status; at the root, rootHash = the digest of
+  // its signed part and encRootHash = its encrypted, filtered form. 0, or the
+  // code of the first error on env's session chain. A zero result with
+  // status bits set is still a failed verification.
+  short verify(CDate& date, CCryptoEnv* env, CDataBlock& rootHash, CDataBlock& encRootHash, short* status);
+
   // The subject's public key, owned by the caller; null on a failure.
   virtual CPubKey* newPubKey(CCryptoEnv* env) = 0;
   // The stored certificate bytes.
@@ -93,4 +106,9 @@ class QOCRY32_API CCertificate {
  protected:
   // 0 when the signature verifies with the signer's public key.
   virtual short checkCertIntegrity(CCertificate* signer, CCryptoEnv* env) = 0;
+
+ private:
+  // One level of verify, depth certificates above the verified one.
+  short verifyLevel(CDate& date, CCryptoEnv* env, CDataBlock& rootHash, CDataBlock& encRootHash, short* status,
+                    int depth);
 };

@@ -16,6 +16,9 @@
 const unsigned char CInstallSettings::kDefaultPasswordDerivationKey[16] = {
     0x5A, 0x3C, 0x96, 0xE1, 0x0F, 0x7B, 0x2D, 0x48, 0xC3, 0xA5, 0x19, 0x6E, 0xF0, 0x84, 0x27, 0xBD};
 
+const unsigned char CInstallSettings::kDefaultRootHashKey[16] = {0xB4, 0x61, 0x2E, 0xD9, 0x57, 0x0A, 0xC8, 0x93,
+                                                                 0x3F, 0xE6, 0x15, 0x7C, 0xA2, 0x4B, 0xD0, 0x68};
+
 namespace {
 
 constexpr const char* kTemplate =
@@ -24,7 +27,8 @@ constexpr const char* kTemplate =
     "; that reads the same user and key stores must use the same values.\r\n"
     ";\r\n"
     "; [Installation]\r\n"
-    "; PasswordDerivationKey=<16 bytes>\r\n";
+    "; PasswordDerivationKey=<16 bytes>\r\n"
+    "; RootHashKey=<16 bytes>\r\n";
 
 // Makes the file with mode 0600 unless it exists (whatever the spelling).
 void createIfMissing(const std::string& file) {
@@ -96,4 +100,8 @@ CInstallSettings::Source CInstallSettings::secret(const char* name, unsigned int
 
 CInstallSettings::Source CInstallSettings::passwordDerivationKey(CDataBlock& out) {
   return secret(kPasswordDerivationKey, kPasswordDerivationKeySize, kDefaultPasswordDerivationKey, out);
+}
+
+CInstallSettings::Source CInstallSettings::rootHashKey(CDataBlock& out) {
+  return secret(kRootHashKey, kRootHashKeySize, kDefaultRootHashKey, out);
 }

@@ -33,6 +33,11 @@ class QOCRY32_API CInstallSettings {
   static constexpr const char* kPasswordDerivationKey = "PasswordDerivationKey";
   static constexpr unsigned int kPasswordDerivationKeySize = 16;
   static const unsigned char kDefaultPasswordDerivationKey[16];
+  // The entry of the root-hash key (16 bytes), the two-key triple-DES key
+  // under which the registered root hashes are enciphered.
+  static constexpr const char* kRootHashKey = "RootHashKey";
+  static constexpr unsigned int kRootHashKeySize = 16;
+  static const unsigned char kDefaultRootHashKey[16];
 
   // The settings file's path; creates the file (0600) and its folder (0700)
   // when they are missing.
@@ -42,4 +47,6 @@ class QOCRY32_API CInstallSettings {
   static Source secret(const char* name, unsigned int size, const unsigned char* fallback, CDataBlock& out);
   // The password-derivation key of the users.
   static Source passwordDerivationKey(CDataBlock& out);
+  // The root-hash key of the certificate verification.
+  static Source rootHashKey(CDataBlock& out);
 };

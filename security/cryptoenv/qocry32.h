@@ -8,6 +8,7 @@
 #include "security/cryptoenv/asymalg.h"
 #include "security/cryptoenv/asymkey.h"
 #include "security/cryptoenv/blkpadalg.h"
+#include "security/cryptoenv/certrecords.h"
 #include "security/cryptoenv/certificate.h"
 #include "security/cryptoenv/certstore.h"
 #include "security/cryptoenv/crldb.h"

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "security/cryptoenv/certrecords.h"
 #include "security/cryptoenv/certstore.h"
 #include "security/cryptoenv/crldb.h"
 #include "security/cryptoenv/cryptoblock.h"
@@ -521,6 +522,123 @@ short CX509Cert::checkCertIntegrity(CCertificate* signer, CCryptoEnv* env) {
 
 // The caller's record needs the caller records, which this library does not
 // hold yet: refused with an error on the chain.
-short CX509Cert::fill(TVR_CERT&, CCryptoEnv*) {
-  return raise(new InternalError(kUnit, __LINE__, 5, "CX509Cert::fill - could not fill the record"));
+namespace {
+
+// At most n bytes of the block into a field of n bytes (no terminator added).
+void copyBytes(void* to, const CDataBlock& from, unsigned int n) {
+  if (from.data()) std::memcpy(to, from.data(), std::min(from.length(), n));
+}
+
+// At most n - 1 characters of the text, up to its first zero byte, into a
+// zeroed field of n bytes, so that the field stays terminated.
+void copyText(char* to, const JString& text, unsigned int n) {
+  const unsigned int len = static_cast<unsigned int>(strnlen(text.c_str(), std::min(text.length(), n - 1)));
+  std::memcpy(to, text.c_str(), len);
+}
+
+}  // namespace
+
+short CX509Cert::fill(TVR_CERT& out, CCryptoEnv* env) {
+  const short parsedStatus = parsed();
+  if (parsedStatus != 0) return parsedStatus;
+  std::memset(&out, 0, sizeof out);
+  out.kind = 2;
+  CertificateInfo& tbs = m_cert.tbsCertificate;
+  out.version = static_cast<short>(tbs.versionPresent ? tbs.version.getValue() : 0);
+
+  CDataBlock caId;
+  if (myIndexingID(caId) != 0)
+    return raise(new InternalError(kUnit, __LINE__, 5, "CX509Cert::fill - could not get the signer cert's ID"));
+  copyBytes(out.caId, caId, sizeof out.caId);
+  out.serial = static_cast<unsigned int>(serial());
+
+  OBJECT_IDENTIFIER signerId;
+  unsigned long signerSerial = 0;
+  if (m_cert.signingCaID(signerId, signerSerial) != 0) signerSerial = 0;
+  copyBytes(out.signerCaId, signerId.m_contents, sizeof out.signerCaId);
+  out.signerSerial = static_cast<unsigned int>(signerSerial);
+
+  const Name::Attrib kinds[3] = {Name::COMMON_NAME, Name::ORG_UNIT, Name::ORGANISATION};
+  char* issuerFields[3] = {out.szIssuerCN, out.szIssuerOU, out.szIssuerO};
+  char* subjectFields[3] = {out.szSubjectCN, out.szSubjectOU, out.szSubjectO};
+  Name subject;
+  getSubjectName(subject);
+  for (int i = 0; i < 3; ++i) {
+    JString text;
+    if (tbs.issuer.getAttrib(kinds[i], text) == 0) copyText(issuerFields[i], text, 128);
+    JString own;
+    if (subject.getAttrib(kinds[i], own) == 0) copyText(subjectFields[i], own, 128);
+  }
+  copyText(out.szValidDate, validity().asString(), sizeof out.szValidDate);
+  copyText(out.szExpDate, expiry().asString(), sizeof out.szExpDate);
+
+  // A certificate without an rfc822 name leaves its note and an empty field.
+  JString mail;
+  if (getFirstRFC822(mail) == 0) copyText(out.szRFC822, mail, sizeof out.szRFC822);
+
+  std::unique_ptr<CPubKey> key(newPubKey(env));
+  if (!key) return raise(new InternalError(kUnit, __LINE__, 5, "CX509Cert::failed to create public key"));
+  EVR_CERT_CLASS cls = CERT_CLASS_END_ENTITY;
+  unsigned char keyUsage = 0;
+  if (key->fill(out.pubKey) != 0 || certClass(cls) != 0 || usage(keyUsage) != 0)
+    return raise(new InternalError(kUnit, __LINE__, 5, "CX509Cert::fill - problem getting some attributes"));
+  out.certClass = static_cast<unsigned int>(cls);
+  out.usage = keyUsage;
+
+  if (fillPolicy(out.policies, out.policyCount) != 0)
+    raise(new InternalError(kUnit, __LINE__, 5, "CX509Cert::fill - WARNING ONLY. problem getting the policy"));
+  return 0;
+}
+
+short CX509Cert::fillPolicy(TVR_POLICY_INFO* entries, unsigned short& count) {
+  const short parsedStatus = parsed();
+  if (parsedStatus != 0) return parsedStatus;
+  CertificateInfo& tbs = m_cert.tbsCertificate;
+  if (!tbs.extensionsPresent) {
+    count = 0;
+    return 0;
+  }
+  ExtensionHldr* ext = tbs.extensions.getExt(ExtensionHldr::CERT_POLICIES);
+  if (!ext)
+    return raise(
+        new CertificateError(kUnit, __LINE__, 14, "CX509Cert::fillPolicy - POLICIES extension does not exist."));
+  CertPolicies policies;
+  if (readDer(policies, ext->extnValue.m_contents) != 0)
+    return raise(new CertificateError(kUnit, __LINE__, 2, "CX509Cert::fillPolicy - could not parse policySet"));
+  ASN1Object* element = policies.getFirst();
+  if (!element)
+    return raise(new CertificateError(kUnit, __LINE__, 14, "CX509Cert::fillPolicy - Could not get first policy"));
+
+  unsigned short filled = 0;
+  for (; element && filled < 10; element = policies.getNext(), ++filled) {
+    auto* policy = static_cast<CertPolicy*>(element);
+    TVR_POLICY_INFO& entry = entries[filled];
+    OBJECT_IDENTIFIER::OID_Result arcs;
+    if (policy->policyIdentifier.get(arcs) == 0) {
+      unsigned short n = static_cast<unsigned short>(arcs.count > 0 ? arcs.count : 0);
+      if (n > 15) {
+        raise(new InternalError(kUnit, __LINE__, 5,
+                                "CX509Cert::fillPolicy - WARNING policy buffer is too long for return struct"));
+        n = 15;
+      }
+      for (unsigned short i = 0; i < n; ++i) entry.policyId[i] = static_cast<unsigned int>(arcs.arcs[i]);
+      entry.policyIdLen = n;
+    }
+    delete[] arcs.arcs;
+
+    if (!policy->policyQualifiersPresent) continue;
+    ASN1Object* q = policy->policyQualifiers.getFirst();
+    if (!q)
+      return raise(
+          new CertificateError(kUnit, __LINE__, 14, "CX509Cert::fillPolicy - POLICY QUALIFIERS do not exist."));
+    for (; q; q = policy->policyQualifiers.getNext()) {
+      auto* qualifier = static_cast<PolicyQualifierInfo*>(q);
+      if (qualifier->qualifierKind == PolicyQualifierInfo::STRING_QUALIFIER)
+        copyBytes(entry.szCPS, qualifier->qualifierString.m_contents, sizeof entry.szCPS);
+      else if (qualifier->qualifierKind == PolicyQualifierInfo::NOTICE_QUALIFIER)
+        copyBytes(entry.szNotice, qualifier->qualifierString.m_contents, sizeof entry.szNotice);
+    }
+  }
+  count = filled;
+  return 0;
 }

@@ -16,6 +16,7 @@
 
 class CCRLDB;
 class CCertRec;
+struct TVR_POLICY_INFO;
 class CSimpCertDB;
 
 class QOCRY32_API CX509Cert : public CCertificate {
@@ -49,6 +50,9 @@ class QOCRY32_API CX509Cert : public CCertificate {
   short write(CSimpCertDB* db) override;
   short update(CThreadStatus* ts, CSimpCertDB* db) override;
   short fill(TVR_CERT& record, CCryptoEnv* env) override;
+  // Up to ten policies of the certificate from entries on; count = the
+  // number filled.
+  short fillPolicy(TVR_POLICY_INFO* entries, unsigned short& count);
   short certClass(EVR_CERT_CLASS& out) override;
   short usage(unsigned char& out) override;
   short getPolicy(CDataBlock& out) override;
@@ -68,6 +72,9 @@ class QOCRY32_API CX509Cert : public CCertificate {
   CSimpCertDB* certDB() const { return m_certDB; }
   CCRLDB* crlDB() const { return m_crlDB; }
   CThreadStatus* threadStatus() const { return m_ts; }
+  // Binds another session status (the revocation check of a verification
+  // runs on a chain of its own).
+  void threadStatus(CThreadStatus* ts) { m_ts = ts; }
   ASN1Cert& asn1() { return m_cert; }
 
  protected:
