@@ -19,6 +19,8 @@ const unsigned char CInstallSettings::kDefaultPasswordDerivationKey[16] = {
 const unsigned char CInstallSettings::kDefaultRootHashKey[16] = {0xB4, 0x61, 0x2E, 0xD9, 0x57, 0x0A, 0xC8, 0x93,
                                                                  0x3F, 0xE6, 0x15, 0x7C, 0xA2, 0x4B, 0xD0, 0x68};
 
+const unsigned char CInstallSettings::kDefaultIntegrityConstant[8] = {0x6D, 0xE2, 0x19, 0xA7, 0x4C, 0x85, 0x3B, 0xF0};
+
 namespace {
 
 constexpr const char* kTemplate =
@@ -28,7 +30,8 @@ constexpr const char* kTemplate =
     ";\r\n"
     "; [Installation]\r\n"
     "; PasswordDerivationKey=<16 bytes>\r\n"
-    "; RootHashKey=<16 bytes>\r\n";
+    "; RootHashKey=<16 bytes>\r\n"
+    "; IntegrityConstant=<8 bytes>\r\n";
 
 // Makes the file with mode 0600 unless it exists (whatever the spelling).
 void createIfMissing(const std::string& file) {
@@ -104,4 +107,15 @@ CInstallSettings::Source CInstallSettings::passwordDerivationKey(CDataBlock& out
 
 CInstallSettings::Source CInstallSettings::rootHashKey(CDataBlock& out) {
   return secret(kRootHashKey, kRootHashKeySize, kDefaultRootHashKey, out);
+}
+
+CInstallSettings::Source CInstallSettings::integrityConstant(CDataBlock& out) {
+  return secret(kIntegrityConstant, kIntegrityConstantSize, kDefaultIntegrityConstant, out);
+}
+
+std::string CInstallSettings::folder() {
+  const std::string file = path();
+  const std::string::size_type slash = file.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? std::string("/") : file.substr(0, slash);
 }

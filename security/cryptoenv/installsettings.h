@@ -38,10 +38,19 @@ class QOCRY32_API CInstallSettings {
   static constexpr const char* kRootHashKey = "RootHashKey";
   static constexpr unsigned int kRootHashKeySize = 16;
   static const unsigned char kDefaultRootHashKey[16];
+  // The entry of the integrity constant (8 bytes), the key bytes of the
+  // database integrity key that signs the user, private-key and
+  // revocation-list records.
+  static constexpr const char* kIntegrityConstant = "IntegrityConstant";
+  static constexpr unsigned int kIntegrityConstantSize = 8;
+  static const unsigned char kDefaultIntegrityConstant[8];
 
   // The settings file's path; creates the file (0600) and its folder (0700)
   // when they are missing.
   static std::string path();
+  // The folder of the security libraries' other settings files (the trust
+  // file of registered roots among them): the settings file's folder.
+  static std::string folder();
   // The secret `name` of `size` bytes into out: the file's value, else
   // `fallback` (size bytes). The working copies are wiped.
   static Source secret(const char* name, unsigned int size, const unsigned char* fallback, CDataBlock& out);
@@ -49,4 +58,6 @@ class QOCRY32_API CInstallSettings {
   static Source passwordDerivationKey(CDataBlock& out);
   // The root-hash key of the certificate verification.
   static Source rootHashKey(CDataBlock& out);
+  // The integrity constant of the record stores.
+  static Source integrityConstant(CDataBlock& out);
 };

@@ -1,0 +1,8 @@
+// QOSECMGR32: the security module: the process-wide module with its
+// algorithms, generators and internal environment, and its sessions.
+#pragma once
+
+#include "security/secmod/placeholderrsa.h"
+#include "security/secmod/pod.h"
+#include "security/secmod/qosecmgrapi.h"
+#include "security/secmod/secmodule.h"
