@@ -18,8 +18,7 @@ namespace qocry_detail {
 // Records the error on the status of env and returns the return code of the
 // first error on that status's chain. Without a status the error is dropped
 // and its own return code is returned.
-inline short raise(CCryptoEnv* env, Error* error) {
-  CThreadStatus* status = env ? env->threadStatus() : nullptr;
+inline short raise(CThreadStatus* status, Error* error) {
   if (!status) {
     const short code = error->returnCode();
     delete error;
@@ -29,10 +28,18 @@ inline short raise(CCryptoEnv* env, Error* error) {
   return status->returnCode();
 }
 
+inline short raise(CCryptoEnv* env, Error* error) { return raise(env ? env->threadStatus() : nullptr, error); }
+
 // An error of the kind Kind, made in the source unit `unit` at `line`.
 template <class Kind>
 short raise(CCryptoEnv* env, const char* unit, int line, unsigned short code, const char* text) {
   return raise(env, new Kind(unit, line, code, text));
+}
+
+// The same on a session status of its own.
+template <class Kind>
+short raise(CThreadStatus* status, const char* unit, int line, unsigned short code, const char* text) {
+  return raise(status, new Kind(unit, line, code, text));
 }
 
 // The chaining mode that new keys take from env: its key mode, -1 (none)

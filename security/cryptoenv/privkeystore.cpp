@@ -18,14 +18,7 @@ constexpr unsigned int kSigLen = 8;
 
 template <class Kind>
 short fail(CThreadStatus* ts, int line, unsigned short code, const char* text) {
-  Error* error = new Kind(kUnit, line, code, text);
-  if (!ts) {
-    const short result = error->returnCode();
-    delete error;
-    return result;
-  }
-  ts->push(error);
-  return ts->returnCode();
+  return qocry_detail::raise<Kind>(ts, kUnit, line, code, text);
 }
 
 struct Field {

@@ -6,6 +6,7 @@
 
 #include "platform/qodbm/qodbm.h"
 #include "security/cryptoenv/cryptoblock.h"
+#include "security/cryptoenv/internal.h"
 #include "security/cryptoenv/symkey.h"
 
 static_assert(std::is_same_v<CQoDbm::RecordCompare, QODBM_COMPARE>, "the comparison rules are qodbm32's");
@@ -22,14 +23,7 @@ constexpr const char* kUnit = "qodbm";
 // the chain's first error (the error's own code without a session).
 template <class Kind>
 short fail(CThreadStatus* ts, int line, unsigned short code, const char* text) {
-  Error* error = new Kind(kUnit, line, code, text);
-  if (!ts) {
-    const short result = error->returnCode();
-    delete error;
-    return result;
-  }
-  ts->push(error);
-  return ts->returnCode();
+  return qocry_detail::raise<Kind>(ts, kUnit, line, code, text);
 }
 
 // Keeps the raw qodbm32 status on the session.
