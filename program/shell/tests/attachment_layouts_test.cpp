@@ -19,13 +19,12 @@
 #include "program/shell/tests/mainform_test.h"
 #include "program/shell/tests/print_test_util.h"
 
-void RegisterShellLayouts();
-
 namespace {
 
 using print_test::AddInstance;
 using print_test::HavePoppler;
 using print_test::List;
+using print_test::PrintingTest;
 
 // The line of a page's text that holds `what` (empty when none does).
 std::string LineWith(const std::string& text, const std::string& what) {
@@ -43,27 +42,14 @@ bool InOrder(const std::string& text, const std::vector<std::string>& words) {
   return std::regex_search(text, std::regex(pattern));
 }
 
-class AttachmentLayoutsTest : public MainFormTest {
+class AttachmentLayoutsTest : public PrintingTest {
  protected:
   void SetUp() override {
-    MainFormTest::SetUp();
+    PrintingTest::SetUp();
     if (!HavePoppler(true)) GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext, pdftoppm) is not installed";
-    RegisterShellLayouts();
-    SetSystemPrinters(DefaultSystemPrinters());
-    pdf_ = dir_ + "/out.pdf";
-    Printer()->OutputFileName = pdf_;
-    Start();
     SetFieldStr(7, "Citizen", false);
     SetFieldStr(8, "Jane", false);
     SetFieldStr(1, "123 456 782", false);
-  }
-  void TearDown() override {
-    if (PreviewForm != nullptr) PreviewForm->Free();
-    PreviewShown = false;
-    PrintReport = nullptr;
-    Printer()->OutputFileName.clear();
-    SetSystemPrinters(DefaultSystemPrinters());
-    MainFormTest::TearDown();
   }
 
   // The print dialog with only the given boxes checked, OK, and the preview's
@@ -104,8 +90,6 @@ class AttachmentLayoutsTest : public MainFormTest {
     bitmap.LoadFromFile(dir_ + "/page.png");
     return MatchesReference(bitmap, reference);
   }
-
-  std::string pdf_;
 };
 
 // Three assets (instances 2 to 4 after the pool worksheet) fill three rows of

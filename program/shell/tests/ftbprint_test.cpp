@@ -18,13 +18,12 @@
 #include "program/shell/tests/mainform_test.h"
 #include "program/shell/tests/print_test_util.h"
 
-void RegisterShellLayouts();
-
 namespace {
 
 using print_test::AddInstance;
 using print_test::HavePoppler;
 using print_test::List;
+using print_test::PrintingTest;
 
 void Text(int id, const std::string& text) { SetFieldStr(id, text, false); }
 void Number(int id, long double value, TFieldKind kind = fkDollars) {
@@ -154,25 +153,8 @@ void ExpectPage(const std::string& page, int n, const Checks& patterns) {
     EXPECT_TRUE(std::regex_search(page, std::regex(pattern))) << "page " << n << ": " << pattern << "\n" << page;
 }
 
-class FtbPrintTest : public MainFormTest {
+class FtbPrintTest : public PrintingTest {
  protected:
-  void SetUp() override {
-    MainFormTest::SetUp();
-    RegisterShellLayouts();
-    SetSystemPrinters(DefaultSystemPrinters());
-    pdf_ = dir_ + "/claim.pdf";
-    Printer()->OutputFileName = pdf_;
-    Start();
-  }
-  void TearDown() override {
-    if (PreviewForm != nullptr) PreviewForm->Free();
-    PreviewShown = false;
-    PrintReport = nullptr;
-    Printer()->OutputFileName.clear();
-    SetSystemPrinters(DefaultSystemPrinters());
-    MainFormTest::TearDown();
-  }
-  std::string pdf_;
 };
 
 TEST_F(FtbPrintTest, EveryClaimPageWithItsTitleAndValues) {

@@ -17,12 +17,11 @@
 #include "program/shell/tests/mainform_test.h"
 #include "program/shell/tests/print_test_util.h"
 
-void RegisterShellLayouts();
-
 namespace {
 
 using print_test::HavePoppler;
 using print_test::List;
+using print_test::PrintingTest;
 
 // The item of a list cell: "<field>r<row>c<column>", unique on the return.
 std::string Cell(int field, int row, int column) {
@@ -82,25 +81,8 @@ std::vector<std::vector<std::string>> PaymentSummaries() {
   return rows;
 }
 
-class ItemLayoutsTest : public MainFormTest {
+class ItemLayoutsTest : public PrintingTest {
  protected:
-  void SetUp() override {
-    MainFormTest::SetUp();
-    RegisterShellLayouts();
-    SetSystemPrinters(DefaultSystemPrinters());
-    pdf_ = dir_ + "/out.pdf";
-    Printer()->OutputFileName = pdf_;
-    Start();
-  }
-  void TearDown() override {
-    if (PreviewForm != nullptr) PreviewForm->Free();
-    PreviewShown = false;
-    PrintReport = nullptr;
-    Printer()->OutputFileName.clear();
-    SetSystemPrinters(DefaultSystemPrinters());
-    MainFormTest::TearDown();
-  }
-
   // OK with only the given boxes checked, then Print in the preview: the
   // pages of the PDF as pdftotext -layout reads them.
   std::vector<std::string> PrintPages(std::initializer_list<TCheckBox * TFormPrint::*> boxes) {
@@ -128,8 +110,6 @@ class ItemLayoutsTest : public MainFormTest {
     EXPECT_EQ(m.size() > 1 ? std::stoi(m[1]) : -1, static_cast<int>(pages.size()));
     return pages;
   }
-
-  std::string pdf_;
 };
 
 // One page a layout, in the dialog's order: attachments first, then the

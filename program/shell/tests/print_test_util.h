@@ -1,6 +1,6 @@
 // Helpers shared by the tests that print through the print dialog: poppler's
-// presence, string lists from items, and worksheet instances stored from the
-// current-record area.
+// presence, string lists from items, worksheet instances stored from the
+// current-record area, and the fixture that prints to a PDF.
 #pragma once
 
 #include <unistd.h>
@@ -12,6 +12,10 @@
 
 #include "program/engine/listops.h"
 #include "program/engine/worksheets.h"
+#include "program/shell/tests/mainform_test.h"
+
+// The program's layouts (registered by the generated layout unit).
+void RegisterShellLayouts();
 
 namespace print_test {
 
@@ -37,5 +41,30 @@ inline void AddInstance(int kind, int n, const std::function<void()>& fill) {
   InsertAreaRecords(*set, set->size(), n);
   ZeroCurrentRecordArea();
 }
+
+// The main window started over the program's layouts, printing to the PDF
+// pdf_ in the test's folder; the preview and the report it showed are let go
+// at the end.
+class PrintingTest : public MainFormTest {
+ protected:
+  void SetUp() override {
+    MainFormTest::SetUp();
+    RegisterShellLayouts();
+    SetSystemPrinters(DefaultSystemPrinters());
+    pdf_ = dir_ + "/out.pdf";
+    Printer()->OutputFileName = pdf_;
+    Start();
+  }
+  void TearDown() override {
+    if (PreviewForm != nullptr) PreviewForm->Free();
+    PreviewShown = false;
+    PrintReport = nullptr;
+    Printer()->OutputFileName.clear();
+    SetSystemPrinters(DefaultSystemPrinters());
+    MainFormTest::TearDown();
+  }
+
+  std::string pdf_;
+};
 
 }  // namespace print_test

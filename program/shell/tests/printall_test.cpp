@@ -21,13 +21,12 @@
 #include "program/shell/tests/mainform_test.h"
 #include "program/shell/tests/print_test_util.h"
 
-void RegisterShellLayouts();
-
 namespace {
 
 using print_test::AddInstance;
 using print_test::HavePoppler;
 using print_test::List;
+using print_test::PrintingTest;
 
 // The layouts of attachments, worksheets, capital gains, depreciation and the
 // claim. CGTASSET is printed by the capital gains page's own button, not by
@@ -178,24 +177,11 @@ void FillSlots(const std::vector<Slot>& slots, bool area, int instance) {
   }
 }
 
-class PrintAllTest : public MainFormTest {
+class PrintAllTest : public PrintingTest {
  protected:
   void SetUp() override {
-    MainFormTest::SetUp();
+    PrintingTest::SetUp();
     if (!HavePoppler()) GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext) is not installed";
-    RegisterShellLayouts();
-    SetSystemPrinters(DefaultSystemPrinters());
-    pdf_ = dir_ + "/out.pdf";
-    Printer()->OutputFileName = pdf_;
-    Start();
-  }
-  void TearDown() override {
-    if (PreviewForm != nullptr) PreviewForm->Free();
-    PreviewShown = false;
-    PrintReport = nullptr;
-    Printer()->OutputFileName.clear();
-    SetSystemPrinters(DefaultSystemPrinters());
-    MainFormTest::TearDown();
   }
 
   // The instances of a worksheet kind, each filled from the slots of the
@@ -209,7 +195,6 @@ class PrintAllTest : public MainFormTest {
     for (int n = 1; n <= count; ++n) AddInstance(kind, n, [&] { FillSlots(slots, true, n); });
   }
 
-  std::string pdf_;
   Layouts layouts_;
 };
 

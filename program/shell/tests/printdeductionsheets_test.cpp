@@ -18,11 +18,10 @@
 #include "program/shell/tests/mainform_test.h"
 #include "program/shell/tests/print_test_util.h"
 
-void RegisterShellLayouts();
-
 namespace {
 
 using print_test::HavePoppler;
+using print_test::PrintingTest;
 
 // Item (row, column) of list `field`: "2C49" is row 2, column C of list 449.
 // The text columns most at risk of wrapping hold texts of the length their
@@ -181,23 +180,8 @@ const std::vector<Page>& Pages() {
   return pages;
 }
 
-class PrintDeductionSheetsTest : public MainFormTest {
+class PrintDeductionSheetsTest : public PrintingTest {
  protected:
-  void SetUp() override {
-    MainFormTest::SetUp();
-    RegisterShellLayouts();
-    SetSystemPrinters(DefaultSystemPrinters());
-    pdf_ = dir_ + "/sheets.pdf";
-    Printer()->OutputFileName = pdf_;
-    Start();
-  }
-  void TearDown() override {
-    if (PreviewForm != nullptr) PreviewForm->Free();
-    PreviewShown = false;
-    Printer()->OutputFileName.clear();
-    MainFormTest::TearDown();
-  }
-
   // Three rows of recognisable items in every list the pages print, the
   // memo lists, the totals and the texts that make the attachments print.
   static void FillStore() {
@@ -225,8 +209,6 @@ class PrintDeductionSheetsTest : public MainFormTest {
     SetFieldStr(406, "Sam Citizen", false);
     SetFieldStr(407, "Jane Citizen", false);
   }
-
-  std::string pdf_;
 };
 
 TEST_F(PrintDeductionSheetsTest, EveryPageWithItsTitleListsAndTotals) {
