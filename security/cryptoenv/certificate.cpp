@@ -8,6 +8,7 @@
 #include "security/cryptoenv/cryptoblock.h"
 #include "security/cryptoenv/cryptoenv.h"
 #include "security/cryptoenv/installsettings.h"
+#include "security/cryptoenv/recordstore.h"
 #include "security/cryptoenv/symkey.h"
 #include "security/cryptoenv/x509cert.h"
 
@@ -50,6 +51,10 @@ class SetAside {
   ~SetAside() {
     if (m_env) m_env->threadStatus(m_saved);
     if (m_x509) m_x509->threadStatus(m_saved);
+    // A store read under the scratch status was given a copy of the
+    // session's context there; free it with the status, or the store stays
+    // held by a session that no longer exists and DeleteAll never frees it.
+    CQoDbm::CloseThread(&m_scratch);
   }
   SetAside(const SetAside&) = delete;
   SetAside& operator=(const SetAside&) = delete;

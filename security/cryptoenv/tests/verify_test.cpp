@@ -228,3 +228,20 @@ TEST_F(VerifyTest, SignersNamingEachOtherAreCutOff) {
   EXPECT_EQ(texts.back(), "CCertificate::verify - the chain of signers is longer than 10 certificates");
   EXPECT_EQ(texts.front(), "CCertificate::verify - could not verify the signer's certificate");
 }
+
+TEST_F(VerifyTest, RevocationChecksLeaveNoHoldOnTheStores) {
+  file({"root", "ca"});
+  acceptRoot();
+  loadList("ca.crl");
+  // Every level of the chain is looked up in the opened list store.
+  EXPECT_EQ(verify("bob", "202701150000").status, 0) << newest(s1);
+
+  // Once the session that opened them is closed, nothing holds the stores,
+  // and DeleteAll frees every one of them.
+  CQoDbm::CloseThread(&s1);
+  EXPECT_EQ(crl->isOpen(&s1), 0);
+  CQoDbm::DeleteAll();
+  EXPECT_EQ(CQoDbm::GetDB(crlSpec), nullptr) << "a revocation check kept a hold on the list store";
+  EXPECT_EQ(CQoDbm::GetDB(certSpec), nullptr);
+  EXPECT_TRUE(CQoDbm::s_DataBases.isEmpty());
+}
