@@ -71,3 +71,17 @@ function(morvane_add_display_tests target)
   set_tests_properties(${tests} PROPERTIES LABELS "${ARG_LABEL}" TIMEOUT ${ARG_TIMEOUT} SKIP_RETURN_CODE 77
     ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/platform/vcl/fltk/testing/lsan.supp;${ARG_ENVIRONMENT}")
 endfunction()
+
+# morvane_add_fuzz_folder()
+# The folder's fuzz/ subfolder of libFuzzer targets when MORVANE_FUZZ is on.
+# libFuzzer comes with clang: another compiler leaves them out with a warning.
+function(morvane_add_fuzz_folder)
+  if(NOT MORVANE_FUZZ)
+    return()
+  endif()
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    add_subdirectory(fuzz)
+  else()
+    message(WARNING "MORVANE_FUZZ needs clang (configure with CC=clang CXX=clang++); the fuzz targets are left out")
+  endif()
+endfunction()
