@@ -50,8 +50,11 @@ class MainFormTest : public ::testing::Test {
     EXPECT_EQ(TDialogScript::Pending(), 0u) << "answers left unused";
     TDialogScript::Clear();
     ResetNavigationState();
+    ClearPageClassNames();
     FreeFieldStore();
     ReturnFileName.clear();
+    TypedTaxFileNumber.clear();
+    ReturnFileLoaded = false;
     win32clock::UseRealClock();
     SetCurrentDir(old_dir_);
     std::filesystem::remove_all(root_);

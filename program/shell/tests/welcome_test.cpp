@@ -8,6 +8,7 @@
 #include "platform/vcl/testing/vcl_testing.h"
 #include "program/engine/returnfile.h"
 #include "program/engine/textutil.h"
+#include "program/shell/tests/mainform_test.h"
 #include "program/shell/tests/shell_test.h"
 
 namespace {
@@ -665,47 +666,11 @@ TEST_F(WelcomeTest, EveryPageStandsAtItsIndexWithItsCaptionAndHelp) {
 
 // The program as it starts: the main window with its frame, the pages
 // registered by name over the dispatch table.
-class WelcomeMainWindowTest : public ::testing::Test {
+class WelcomeMainWindowTest : public MainFormTest {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/welcomemainXXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    root_ = tmpl;
-    dir_ = root_ + "/work";
-    std::filesystem::create_directories(dir_);
-    setenv("MORVANE_PROGDIR", (root_ + "/prog").c_str(), 1);
-    setenv("MORVANE_WINDIR", (root_ + "/win").c_str(), 1);
-    old_dir_ = GetCurrentDir();
-    ASSERT_TRUE(SetCurrentDir(dir_));
-    Application->Reset();
-    TDialogScript::Clear();
-    TDialogScript::SetFailureHandler(nullptr);
-    win32clock::UseVirtualClock(2001, 8, 15, 9, 0, 0);
-    ResetNavigationState();
-    ClearPageClassNames();
-    FrameLinks = TFrameLinks{};
-    ReturnFileName.clear();
-    TypedTaxFileNumber.clear();
-    ReturnFileLoaded = false;
-    InitialiseShellProgram();
+    MainFormTest::SetUp();
     RegisterWelcomePages();
-  }
-  void TearDown() override {
-    if (MainForm != nullptr) MainForm->Free();
-    Application->Reset();
-    EXPECT_EQ(TDialogScript::Pending(), 0u) << "answers left unused";
-    TDialogScript::Clear();
-    ResetNavigationState();
-    ClearPageClassNames();
-    FreeFieldStore();
-    ReturnFileName.clear();
-    TypedTaxFileNumber.clear();
-    ReturnFileLoaded = false;
-    win32clock::UseRealClock();
-    SetCurrentDir(old_dir_);
-    std::filesystem::remove_all(root_);
-    unsetenv("MORVANE_PROGDIR");
-    unsetenv("MORVANE_WINDIR");
   }
 
   static void Enter(const std::string& name, const std::string& text) {
@@ -721,8 +686,6 @@ class WelcomeMainWindowTest : public ::testing::Test {
     const auto shown = TDialogScript::Shown();
     return shown.empty() ? std::string() : shown.back().Text;
   }
-
-  std::string root_, dir_, old_dir_;
 };
 
 TEST_F(WelcomeMainWindowTest, ANewUserStartsTheProgramCreatesAReturnSavesAndOpensIt) {
