@@ -18,14 +18,13 @@
 #include <openssl/param_build.h>
 #include <openssl/rsa.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <map>
 #include <utility>
 #include <vector>
 
+#include "bench/common/pairedtiming.h"
 #include "security/rsa/qorsa32.h"
 
 namespace {
@@ -129,12 +128,6 @@ Bytes withoutLeadingZeros(const unsigned char* p, std::size_t n) {
   return Bytes(p + i, p + n);
 }
 
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const std::size_t m = v.size() / 2;
-  return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
-}
-
 // Alternating rounds of QoRsaExpCrt and OpenSSL's private operation (raw, CRT)
 // on the same key and input; each benchmark iteration is one round.
 void CrtVersusOpenSslBench(benchmark::State& state) {
@@ -161,40 +154,8 @@ void CrtVersusOpenSslBench(benchmark::State& state) {
   require(Bytes(ours.begin(), ours.begin() + oursLength) == withoutLeadingZeros(theirs.data(), theirsLength),
           "the same result on both sides");
 
-  // The thread's CPU time: on a shared machine it leaves out the time the
-  // thread waits for a processor.
-  auto now = [] {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
-  };
-  auto timed = [&](auto&& run) {
-    const double start = now();
-    for (int i = 0; i < batch; ++i) benchmark::DoNotOptimize(run());
-    return (now() - start) / batch;
-  };
-  std::vector<double> oursTimes, theirsTimes, ratios;
-  bool oursFirst = true;
-  for (auto _ : state) {
-    double a, b;
-    if (oursFirst) {
-      a = timed(runOurs);
-      b = timed(runTheirs);
-    } else {
-      b = timed(runTheirs);
-      a = timed(runOurs);
-    }
-    oursFirst = !oursFirst;
-    oursTimes.push_back(a);
-    theirsTimes.push_back(b);
-    ratios.push_back(a / b);
-  }
+  bench::pairedRounds(state, batch, "qorsa_us", runOurs, runTheirs);
   EVP_PKEY_CTX_free(ctx);
-  state.counters["qorsa_us"] = median(oursTimes);
-  state.counters["openssl_us"] = median(theirsTimes);
-  state.counters["ratio"] = median(ratios);
-  state.counters["ratio_min"] = *std::min_element(ratios.begin(), ratios.end());
-  state.counters["ratio_max"] = *std::max_element(ratios.begin(), ratios.end());
 }
 
 void QoRsaExpCrtBench(benchmark::State& state) {

@@ -15,12 +15,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <map>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "bench/common/pairedtiming.h"
 #include "bench/rsaalg/openssl_rsa.h"
 #include "security/cryptoenv/qocry32.h"
 #include "security/rsa/qorsa32.h"
@@ -135,12 +135,6 @@ std::unique_ptr<CRSAPrivKey> privKeyOf(Key& k, bool withPrimes) {
   return key;
 }
 
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const std::size_t m = v.size() / 2;
-  return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
-}
-
 void PrivateVersusOpenSsl(benchmark::State& state) {
   const int bits = static_cast<int>(state.range(0));
   const bool withPrimes = state.range(1) == 0;
@@ -163,39 +157,7 @@ void PrivateVersusOpenSsl(benchmark::State& state) {
   require(out.length() == theirs.size() && std::equal(theirs.begin(), theirs.end(), out.data()),
           "the same result on both sides");
 
-  // The thread's CPU time: on a shared machine it leaves out the time the
-  // thread waits for a processor.
-  auto now = [] {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
-  };
-  auto timed = [&](auto&& run) {
-    const double start = now();
-    for (int i = 0; i < batch; ++i) benchmark::DoNotOptimize(run());
-    return (now() - start) / batch;
-  };
-  std::vector<double> oursTimes, theirsTimes, ratios;
-  bool oursFirst = true;
-  for (auto _ : state) {
-    double a, b;
-    if (oursFirst) {
-      a = timed(runOurs);
-      b = timed(runTheirs);
-    } else {
-      b = timed(runTheirs);
-      a = timed(runOurs);
-    }
-    oursFirst = !oursFirst;
-    oursTimes.push_back(a);
-    theirsTimes.push_back(b);
-    ratios.push_back(a / b);
-  }
-  state.counters["crsaalg_us"] = median(oursTimes);
-  state.counters["openssl_us"] = median(theirsTimes);
-  state.counters["ratio"] = median(ratios);
-  state.counters["ratio_min"] = *std::min_element(ratios.begin(), ratios.end());
-  state.counters["ratio_max"] = *std::max_element(ratios.begin(), ratios.end());
+  bench::pairedRounds(state, batch, "crsaalg_us", runOurs, runTheirs);
 }
 
 }  // namespace
