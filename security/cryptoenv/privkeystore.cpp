@@ -189,17 +189,19 @@ void CPrivKeyDB::selectOrphanKey(CThreadStatus* ts, CPrivKey* key) {
   m_selected.push_back({ts, key});
 }
 
-short CPrivKeyDB::close(CThreadStatus* ts) {
-  CriticalSectionLock global(s_crit);
-  {
-    CriticalSectionLock own(m_keysCrit);
-    for (auto it = m_selected.begin(); it != m_selected.end(); ++it) {
-      if (it->session == ts) {
-        delete it->key;
-        m_selected.erase(it);
-        break;
-      }
+void CPrivKeyDB::dropSelectedKey(CThreadStatus* ts) {
+  CriticalSectionLock own(m_keysCrit);
+  for (auto it = m_selected.begin(); it != m_selected.end(); ++it) {
+    if (it->session == ts) {
+      delete it->key;
+      m_selected.erase(it);
+      return;
     }
   }
+}
+
+short CPrivKeyDB::close(CThreadStatus* ts) {
+  CriticalSectionLock global(s_crit);
+  dropSelectedKey(ts);
   return CQoDbm::close(ts);
 }

@@ -129,6 +129,8 @@ class QOCRY32_API CPrivKeyDB : public CQoDbm {
  protected:
   // For the stores of the other back-ends, of their own type; registers.
   CPrivKeyDB(JString spec, short flag, DataBaseType type);
+  // Deletes the session's selected key and forgets it.
+  void dropSelectedKey(CThreadStatus* ts);
 
  private:
   struct Selected {

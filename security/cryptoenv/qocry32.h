@@ -14,6 +14,7 @@
 #include "security/cryptoenv/crldb.h"
 #include "security/cryptoenv/cryptoblock.h"
 #include "security/cryptoenv/cryptoenv.h"
+#include "security/cryptoenv/cryptokeydb.h"
 #include "security/cryptoenv/digestalg.h"
 #include "security/cryptoenv/installsettings.h"
 #include "security/cryptoenv/key.h"
