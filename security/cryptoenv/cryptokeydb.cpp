@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/qodbm/qodbm.h"
+#include "security/cryptoenv/cryptorsaalg.h"
 #include "security/cryptoenv/internal.h"
 #include "security/cryptoenv/quarlcall.h"
 #include "security/cryptoenv/storepath.h"
@@ -231,6 +232,9 @@ short CCryptoKeyDB::read(CThreadStatus* ts, CQoDbmRecord& record, EQO_MODE mode)
   if (!dll) return fail<InternalError>(ts, __LINE__, 3, "CCryptoKeyDB::read - Failed to load dll");
   unsigned char* rec = record.getDbInfo();
   const Field<CCryptoPrivKeyRec::kKeyIdSize> id(rec + CCryptoPrivKeyRec::kKeyIdAt);
+  // Under the lock of the private operations, so that a selection never
+  // falls between another session's selection and its private operation.
+  CriticalSectionLock selecting(CCryptoRSAAlg::s_QOQUARLRSAcrit);
   const short r = quarlCall<QOQUARLSRV_FINDPRIVKEY>(dll, "QoQUARLSrvFindPrivKey", cryptoContext(),
                                                     static_cast<const char*>(id.text),
                                                     static_cast<void*>(rec + CCryptoPrivKeyRec::kKeyLengthAt));

@@ -18,69 +18,7 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// The file offset of a record file's first record.
-constexpr long kFirstRecord = 33;
-
-// The store's sessions s1 and s2 in a scratch folder that is also the current
-// folder, where the server library lies as "libqoquarlsrv32.so" (or does
-// not), and a running server whose socket is in a folder of its own.
-struct CryptoKeyStoreTest : UserStoreFixture {
-  CryptoKeyStoreTest() : previous(fs::current_path()) {
-    fs::current_path(dir.path());
-    useLibrary(QOQUARL_LIBRARY);
-  }
-  ~CryptoKeyStoreTest() override {
-    for (CThreadStatus* s : {&s1, &s2}) CQoDbm::CloseThread(s);
-    CQoDbm::DeleteAll();
-    server.stop();
-    fs::current_path(previous);
-  }
-
-  // The library that the next first store loads: file, or none.
-  void useLibrary(const char* file) {
-    fs::remove(dir.path() / "libqoquarlsrv32.so");
-    if (file) fs::create_symlink(file, dir.path() / "libqoquarlsrv32.so");
-  }
-  std::string specOf(const std::string& file) const { return "HOST=" + server.socket() + ";FILE=" + file; }
-  // A new store of a new record file.
-  CCryptoKeyDB* store(const std::string& file = "k.db") {
-    const JString spec(specOf(file).c_str());
-    EXPECT_EQ(CCryptoKeyDB::Create(spec, 2), 0);
-    return static_cast<CCryptoKeyDB*>(CCryptoKeyDB::Add(spec, 2));
-  }
-  // A store opened by s1, with the user Ann on the server and logged in.
-  CCryptoKeyDB* openedStore(const std::string& file = "k.db") {
-    CCryptoKeyDB* db = store(file);
-    EXPECT_EQ(db->open(&s1), 0) << newest(s1);
-    EXPECT_EQ(db->newUser(&s1, JString("Ann")), 0) << newest(s1);
-    EXPECT_EQ(db->login(&s1, JString("Ann")), 0) << newest(s1);
-    return db;
-  }
-  // A key pair made on the server for the logged-in user; its public-key
-  // buffer.
-  static Bytes generate(CCryptoKeyDB* db, const char* name, short length = 64) {
-    auto gen = reinterpret_cast<QOQUARLSRV_GENKEYPAIR>(GetProcAddress(db->handleDLL(), "QoQUARLSrvGenKeyPair"));
-    Bytes pub(QOQUARL_PUBKEY_SIZE);
-    EXPECT_EQ(gen(db->cryptoContext(), name, pub.data(), length), 0);
-    return pub;
-  }
-  CCryptoPrivKeyRec record(const char* key, const char* userName = "Ann", const char* org = "Org",
-                           const char* serverId = nullptr) {
-    CCryptoPrivKeyRec r(&env);
-    std::strcpy(r.attribs().szKeyName, key);
-    std::strcpy(r.attribs().szUserName, userName);
-    std::strcpy(r.attribs().szOrgName, org);
-    std::strcpy(r.attribs().szExpDate, "203012312359");
-    std::strcpy(reinterpret_cast<char*>(r.getDbInfo() + CCryptoPrivKeyRec::kKeyIdAt), serverId ? serverId : key);
-    return r;
-  }
-  quarl::Control control() { return quarl::Control(server.socket()); }
-
-  fs::path previous;
-  QuarlServer server{dir / "srv/quarl.sock"};
-};
+struct CryptoKeyStoreTest : CryptoServerFixture {};
 
 TEST_F(CryptoKeyStoreTest, SpecificationsNameTheServerAndTheFile) {
   const std::string none = dir / "nobody.sock";

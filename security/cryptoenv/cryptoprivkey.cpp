@@ -1,0 +1,82 @@
+// The crypto-server private key.
+#include <cstring>
+
+#include "security/cryptoenv/cryptoblock.h"
+#include "security/cryptoenv/cryptorsaalg.h"
+#include "security/cryptoenv/internal.h"
+#include "security/cryptoenv/user.h"
+
+namespace {
+
+constexpr const char* kUnit = "quarlkeyo";
+constexpr unsigned int kMaxKeyName = sizeof(TVR_KEYATTRIBS::szKeyName) - 1;
+constexpr unsigned int kMaxText = 127;
+
+void putText(char* field, std::size_t size, const char* text, std::size_t max) {
+  std::memset(field, 0, size);
+  if (text) std::memcpy(field, text, strnlen(text, max));
+}
+
+}  // namespace
+
+CCryptoPrivKey::CCryptoPrivKey(CCryptoEnv* env, CCryptoEnv* recordEnv, CUser* owner, JString name)
+    : CPrivKeyAttribs(env, name), m_rec(new CCryptoPrivKeyRec(recordEnv)), m_owner(owner) {
+  TVR_KEYATTRIBS& a = m_rec->attribs();
+  putText(a.szKeyName, sizeof a.szKeyName, name.c_str(), kMaxKeyName);
+  if (owner) {
+    putText(a.szUserName, sizeof a.szUserName, owner->name().c_str(), kMaxText);
+    putText(a.szOrgName, sizeof a.szOrgName, owner->orgName().c_str(), kMaxText);
+  }
+}
+
+CCryptoPrivKey::~CCryptoPrivKey() { delete m_rec; }
+
+short CCryptoPrivKey::setCryptoKeyDetails(const char* id, short keyLength) {
+  unsigned char* rec = m_rec->getDbInfo();
+  std::memcpy(rec + CCryptoPrivKeyRec::kKeyLengthAt, &keyLength, sizeof keyLength);
+  putText(reinterpret_cast<char*>(rec + CCryptoPrivKeyRec::kKeyIdAt), CCryptoPrivKeyRec::kKeyIdSize, id,
+          CCryptoPrivKeyRec::kKeyIdSize - 1);
+  return 0;
+}
+
+short CCryptoPrivKey::setKeyDetails(CUser*, TQOCRY_UNIT, TQOCRY_UNIT, TQOCRY_UNIT, TQOCRY_UNIT) { return 254; }
+
+short CCryptoPrivKey::fill(TVR_PRIV_KEY* out, CUser*) {
+  if (out) std::memset(out, 0, sizeof *out);
+  return qocry_detail::raise<InternalError>(keysEnv(), kUnit, __LINE__, 5,
+                                            "CCryptoPrivKey::fill - priv key structures diff sizes");
+}
+
+short CCryptoPrivKey::checkIntegrity(CThreadStatus* ts) { return m_rec->checkIntegrity(ts); }
+
+short CCryptoPrivKey::encrypt(CDataBlock& in, CDataBlock& out, CCryptoEnv*) {
+  CCryptoBlock padded(keysEnv(), in);
+  if (padded.padBlock(CBlkPadAlg::PAD_PRIVATE) != 0)
+    return qocry_detail::raise<InternalError>(keysEnv(), kUnit, __LINE__, 5,
+                                              "CRSAPrivKey::Encrypt - could not pad block");
+  if (length() == 0 || !algorithm())
+    return qocry_detail::raise<InternalError>(keysEnv(), kUnit, __LINE__, 5,
+                                              "CRSAPrivKey::Encrypt - this privkey not setup properly");
+  return algorithm()->encWithPrivateKey(this, padded, out);
+}
+
+short CCryptoPrivKey::decrypt(CDataBlock& in, CDataBlock& out, CCryptoEnv*, unsigned int) {
+  if (length() == 0 || !algorithm())
+    return qocry_detail::raise<InternalError>(keysEnv(), kUnit, __LINE__, 5,
+                                              "CRSAPrivKey::Decrypt - this key has bad length");
+  CCryptoBlock work(keysEnv());
+  if (algorithm()->encWithPrivateKey(this, in, work) != 0) {
+    qocry_detail::wipe(work);
+    return qocry_detail::raise<InternalError>(keysEnv(), kUnit, __LINE__, 5,
+                                              "CRSAPrivKey::Decrypt - privKeyExp failed");
+  }
+  const short r = work.dePadBlock(CBlkPadAlg::DEPAD_PRIVATE, 0);
+  if (r != 0) {
+    qocry_detail::wipe(work);
+    return qocry_detail::raise<ExternalError>(keysEnv(), kUnit, __LINE__, 4,
+                                              "CRSAPrivKey::Decrypt - padding was bad. check key use");
+  }
+  out = work;
+  qocry_detail::wipe(work);
+  return 0;
+}
