@@ -15,6 +15,7 @@
 #include "security/cryptoenv/cryptoblock.h"
 #include "security/cryptoenv/cryptoenv.h"
 #include "security/cryptoenv/cryptokeydb.h"
+#include "security/cryptoenv/cryptorsaalg.h"
 #include "security/cryptoenv/digestalg.h"
 #include "security/cryptoenv/installsettings.h"
 #include "security/cryptoenv/key.h"

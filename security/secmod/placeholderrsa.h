@@ -1,6 +1,5 @@
-// The RSA algorithms of the crypto server and of the hardware processor, as
-// the module holds them until their back-ends exist: every operation
-// refuses with 254 and makes nothing.
+// The RSA algorithm of the hardware processor, as the module holds it until
+// its back-end exists: every operation refuses with 254 and makes nothing.
 #pragma once
 
 #include "security/cryptoenv/asymalg.h"
@@ -16,11 +15,6 @@ class QOSECMGR32_API CUnavailableRSAAlg : public CAsymAlg {
   short activate(CPrivKey* key, CCertificate* cert, CCryptoEnv* env) override;
   CPubKey* newPubKey(CCryptoEnv* env) override;
   CPrivKey* newPrivKey(CCryptoEnv* env, CCryptoEnv* recordEnv, CUser* user, JString name, EQO_MODE mode) override;
-};
-
-class QOSECMGR32_API CCryptoRSAAlg : public CUnavailableRSAAlg {
- public:
-  TypeID typeID() override { return RSA_CRYPTO_SERVER; }
 };
 
 class QOSECMGR32_API CHspRSAAlg : public CUnavailableRSAAlg {
