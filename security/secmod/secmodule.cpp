@@ -8,9 +8,10 @@
 #include <string>
 
 #include "security/asn1/qoparse32.h"
+#include "security/secmod/backends.h"
 #include "security/secmod/placeholderrsa.h"
 
-CSecurityModule* CSecurityModule::s_module = nullptr;
+std::atomic<CSecurityModule*> CSecurityModule::s_module{nullptr};
 
 namespace {
 
@@ -156,22 +157,19 @@ void CSecurityModule::Destroy(CSecurityModule* module) {
   if (module == s_module) s_module = nullptr;
 }
 
-CPod* CSecurityModule::newPod() { return new CPod(m_internalEnv); }
+CPod* CSecurityModule::newPod() { return CPod::Create(m_internalEnv); }
 
 short CSecurityModule::createDB(CPod* pod, short type, const JString& fileSpec) {
   CriticalSectionLock lock(moduleLock());
-  // The ODBC stores are named by a specification that begins "DSN=", the
-  // letter case counting; they come with their back-end, and until then
-  // cannot be created.
-  const bool odbc = fileSpec.length() >= 4 && std::strncmp(fileSpec.c_str(), "DSN=", 4) == 0;
+  const bool odbc = backends::isOdbcSpec(fileSpec);
   switch (type) {
     case 3:
       return fail<InternalError>(pod, __LINE__, 6, "CSecurityModule::createDB - no edifact support");
     case 4:
-      if (!odbc && CX509CertDB::Create(fileSpec, 3) == 0) return 0;
+      if ((odbc ? backends::createStore(type, fileSpec) : CX509CertDB::Create(fileSpec, 3)) == 0) return 0;
       return fail<FileError>(pod, __LINE__, 5, "CSecurityModule::createDB - could not create the X509 db");
     case 5:
-      if (!odbc && CCRLDB::Create(fileSpec, 2) == 0) return 0;
+      if ((odbc ? backends::createStore(type, fileSpec) : CCRLDB::Create(fileSpec, 2)) == 0) return 0;
       return fail<FileError>(pod, __LINE__, 5, "CSecurityModule::createDB - could not create the X509 crl db");
   }
   return pod->createDB(type, fileSpec);
@@ -446,9 +444,9 @@ short CSecurityModule::deleteUser(CPod* pod, CUser* user) {
   CCryptoEnv* env = pod->selectedEnv();
   if (!env || !env->userDB())
     return fail<AppSetupError>(pod, __LINE__, 7, "CSecurityModule::deleteUser - noCryptoEnviron");
-  // The crypto-server key store, which also drops the user's keys, comes
-  // with its back-end.
-  return env->userDB()->erase(&pod->status(), *user);
+  const short erased = env->userDB()->erase(&pod->status(), *user);
+  if (erased != 0 || !backends::isCryptoServerStore(env->privKeyDB())) return erased;
+  return backends::cryptoServerDeleteUser(&pod->status(), env->privKeyDB(), user->name());
 }
 
 short CSecurityModule::deleteCert(CPod* pod, CCertRec& record) {
@@ -480,6 +478,10 @@ short CSecurityModule::changeAppData(CPod* pod, CUser* user, CDataBlock& appData
   return 0;
 }
 
+short CSecurityModule::changeAuthenticator(CPod* pod, unsigned char* newPassword) {
+  return pod->changeAuthenticator(newPassword);
+}
+
 short CSecurityModule::activateWith(CPod* pod, CCertificate* cert) {
   if (!pod->selectedEnv())
     return fail<AppSetupError>(pod, __LINE__, 7, "CSecurityModule::activateWith - noCryptoEnviron");
@@ -488,7 +490,7 @@ short CSecurityModule::activateWith(CPod* pod, CCertificate* cert) {
     return fail<CertificateError>(pod, __LINE__, 14,
                                   "CSecurityModule::activateWith - no corresponding keyName in the certificate");
   // The key is the caller's on every path.
-  std::unique_ptr<CPrivKey> key(pod->findKey(name, static_cast<EQO_MODE>(4)));
+  std::unique_ptr<CPrivKey> key(pod->findKey(name, JString(), EQO_EXACT));
   if (!key)
     return fail<ExternalError>(pod, __LINE__, 12,
                                "CSecurityModule::activateWith - could not find the private key specified in this "

@@ -7,6 +7,8 @@
 // error.
 #pragma once
 
+#include <atomic>
+
 #include "platform/qoutil/qoutil.h"
 #include "security/cryptoenv/qocry32.h"
 #include "security/secmod/pod.h"
@@ -44,6 +46,8 @@ class QOSECMGR32_API CSecurityModule {
   // The module, made under the module lock when none exists yet; null when
   // one exists or its construction failed.
   static CSecurityModule* Create();
+  // The module made by Create and not yet destroyed; null when none.
+  static CSecurityModule* Instance() { return s_module; }
   // Deletes the module and its members, wipes the session and integrity
   // keys, clears the record stores' integrity key and the created mark.
   static void Destroy(CSecurityModule* module);
@@ -88,6 +92,9 @@ class QOSECMGR32_API CSecurityModule {
   short deletePrivKey(CPod* pod, const JString& keyName);
   // The user's 16 bytes of application data, rewritten in the user store.
   short changeAppData(CPod* pod, CUser* user, CDataBlock& appData);
+
+  // The logged-in user's new password, through the session.
+  short changeAuthenticator(CPod* pod, unsigned char* newPassword);
 
   // Binds the logged-in user's private key that the certificate names to
   // the certificate.
@@ -158,5 +165,5 @@ class QOSECMGR32_API CSecurityModule {
   CThreadStatus m_status;
   CDESKey* m_integrityKey = nullptr;
 
-  static CSecurityModule* s_module;
+  static std::atomic<CSecurityModule*> s_module;
 };

@@ -75,7 +75,7 @@ struct ImportCrlTest : ::testing::Test {
   ~ImportCrlTest() override {
     if (pod) CQoDbm::CloseThread(&pod->status());
     CQoDbm::DeleteAll();
-    delete pod;
+    CPod::Destroy(pod);
     if (module) CSecurityModule::Destroy(module);
     unsetenv(CInstallSettings::kPathVariable);
     std::filesystem::remove_all(dir);

@@ -43,7 +43,7 @@ struct SecModuleTest : ::testing::Test {
   ~SecModuleTest() override {
     if (pod) CQoDbm::CloseThread(&pod->status());
     CQoDbm::DeleteAll();
-    delete pod;
+    CPod::Destroy(pod);
     if (module) CSecurityModule::Destroy(module);
     unsetenv(CInstallSettings::kPathVariable);
     std::filesystem::remove_all(dir);

@@ -62,7 +62,7 @@ struct VerifyCertTest : ::testing::Test {
   ~VerifyCertTest() override {
     if (pod) CQoDbm::CloseThread(&pod->status());
     CQoDbm::DeleteAll();
-    delete pod;
+    CPod::Destroy(pod);
     if (module) CSecurityModule::Destroy(module);
     unsetenv(CInstallSettings::kPathVariable);
     std::filesystem::remove_all(dir);

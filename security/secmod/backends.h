@@ -1,0 +1,49 @@
+// The store back-ends that the module names but that are not part of this
+// build yet: the ODBC certificate and revocation-list stores ("DSN="
+// specifications), the crypto-server key store with its server login, and
+// the hardware-processor key and user stores with their users. Every place
+// where the module or a session would reach one of them goes through this
+// unit, which refuses as a store that could not be created or opened.
+#pragma once
+
+#include "platform/qoutil/qoutil.h"
+
+class CCryptoEnv;
+class CPrivKeyDB;
+class CThreadStatus;
+class CUser;
+class CUserDB;
+
+namespace backends {
+
+// Whether the specification names an ODBC data source: it begins "DSN=",
+// the letter case counting.
+bool isOdbcSpec(const JString& spec);
+
+// Creates the store file of a back-end type: 4 or 5 with a "DSN="
+// specification (ODBC certificates, revocation lists), 6 (crypto-server
+// keys), 7 (hardware-processor keys) or 8 (hardware-processor users). 0, or 5
+// when the store could not be made.
+short createStore(short type, const JString& spec);
+
+// The registered private-key store of a back-end type (6 crypto server, 7
+// hardware processor), or the hardware-processor user store (8); null when it
+// cannot be opened.
+CPrivKeyDB* addKeyStore(short type, const JString& spec, short flag);
+CUserDB* addHspUserStore(const JString& spec, short flag);
+
+// Whether the store is the crypto-server key store.
+bool isCryptoServerStore(CPrivKeyDB* keys);
+// The user's login to the crypto server, the new user's entry on it, and the
+// removal of a user with his keys: 0, else not 0.
+short cryptoServerLogin(CThreadStatus* ts, CPrivKeyDB* keys, const JString& userName);
+short cryptoServerNewUser(CThreadStatus* ts, CPrivKeyDB* keys, const JString& userName);
+short cryptoServerDeleteUser(CThreadStatus* ts, CPrivKeyDB* keys, const JString& userName);
+
+// Whether the store is the hardware-processor user store, and a user of that
+// store (the caller owns it).
+bool isHspUserStore(CUserDB* users);
+CUser* newHspUser(CCryptoEnv* env, JString& name, JString& organisation, JString& password, CDataBlock& appData,
+                  JString& comment);
+
+}  // namespace backends

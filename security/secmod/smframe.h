@@ -1,0 +1,78 @@
+// The frame that the exported Sm functions share: the interface's module
+// pointer, the first three steps of every function (the session, the
+// selected environment, the logged-in user), and the recording of failures
+// on the session's error chain.
+#pragma once
+
+#include <new>
+
+#include "platform/qoutil/qoutil.h"
+#include "security/secmod/pod.h"
+
+class CSecurityModule;
+
+namespace smframe {
+
+// The fixed results of the first steps and of SmStart.
+constexpr short kNoSession = 0x1305;
+constexpr short kNoEnvironment = 0x1807;
+constexpr short kNotLoggedIn = 0x170E;
+constexpr short kBadArgument = 0x1303;
+constexpr short kTooShort = 0x1302;
+constexpr short kNotImplemented = 0x1606;
+
+// What a function needs before its own checks.
+enum Needs { SESSION = 0, ENVIRONMENT = 1, LOGGED_IN_USER = 2 };
+
+// The interface's module: the one made by the first SmStart (the module's
+// own instance), null when none exists.
+CSecurityModule* module();
+
+// Steps 1 to 3: 0 to go on, else the fixed code, with no error recorded.
+short enter(CPod* pod, Needs needs);
+
+// The family byte of each error kind.
+template <class Kind>
+constexpr unsigned char kFamily = 0x1A;
+template <>
+inline constexpr unsigned char kFamily<FileError> = 0x12;
+template <>
+inline constexpr unsigned char kFamily<InterfaceError> = 0x13;
+template <>
+inline constexpr unsigned char kFamily<OSError> = 0x14;
+template <>
+inline constexpr unsigned char kFamily<UserError> = 0x15;
+template <>
+inline constexpr unsigned char kFamily<InternalError> = 0x16;
+template <>
+inline constexpr unsigned char kFamily<ExternalError> = 0x17;
+template <>
+inline constexpr unsigned char kFamily<AppSetupError> = 0x18;
+template <>
+inline constexpr unsigned char kFamily<CertificateError> = 0x19;
+
+// Pushes an error of the kind on the session's chain and returns the code
+// of the chain's first error; when the error cannot be made, the code it
+// would have carried.
+template <class Kind>
+short fail(CPod* pod, const char* file, int line, unsigned short code, const char* text) {
+  Error* error = new (std::nothrow) Kind(file, line, code, text);
+  if (!error) return static_cast<short>(kFamily<Kind> * 256 + code);
+  pod->status().push(error);
+  return pod->status().returnCode();
+}
+
+// InterfaceError 3 "<function> - NULL <argument>".
+short nullArgument(CPod* pod, const char* file, int line, const char* function, const char* argument);
+
+// InternalError 6 "notImplemented": a function without its body yet.
+short notImplemented(CPod* pod, const char* file, int line);
+
+// The session's chain: its number of errors on entry, and the result of a
+// function that returns 0 only when the call added none.
+inline int errorsOnEntry(CPod* pod) { return pod->status().CurrentErrors(); }
+inline short resultSince(CPod* pod, int errorsBefore) {
+  return pod->status().CurrentErrors() == errorsBefore ? 0 : pod->status().returnCode();
+}
+
+}  // namespace smframe

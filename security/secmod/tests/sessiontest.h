@@ -1,0 +1,176 @@
+// The fixture of the session tests: a scratch folder with the installation
+// settings and the trust file, a session started through SmStart, an
+// environment over four fresh store files, users in its user store, and
+// private keys imported from the RSA keys of tools/mkpki-openssl.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "security/cryptoenv/tests/keytest.h"
+#include "security/secmod/qosecmgr32.h"
+
+// The INTEGERs of a DER SEQUENCE, without their sign octets.
+inline std::vector<Bytes> derIntegers(const Bytes& der) {
+  std::vector<Bytes> values;
+  std::size_t at = 0;
+  const auto length = [&]() {
+    std::size_t n = der.at(at++);
+    if (n < 0x80) return n;
+    std::size_t octets = n & 0x7F, v = 0;
+    while (octets--) v = v * 256 + der.at(at++);
+    return v;
+  };
+  EXPECT_EQ(der.at(at++), 0x30);
+  length();
+  while (at < der.size()) {
+    EXPECT_EQ(der.at(at++), 0x02);
+    const std::size_t n = length();
+    Bytes v(der.begin() + static_cast<long>(at), der.begin() + static_cast<long>(at + n));
+    while (v.size() > 1 && v[0] == 0) v.erase(v.begin());
+    values.push_back(v);
+    at += n;
+  }
+  return values;
+}
+
+// The certificate (DER) or key (PEM) of the test PKI.
+inline std::string pkiFile(const std::string& name) { return std::string(QOSECMGR_PKI_DIR) + "/" + name; }
+inline CDataBlock pkiDer(const std::string& name) {
+  const std::string s = readFile(pkiFile(name + ".der"));
+  return CDataBlock(reinterpret_cast<const unsigned char*>(s.data()), static_cast<unsigned int>(s.size()));
+}
+
+// An import record of the RSA key in the PEM file for user and
+// organisation, named name with the usage bits: the key in clear with its
+// MD5 digest, padded to whole blocks and enciphered with `openssl enc
+// -des-cbc` from a zero IV under protection.
+inline PRIVATE_KEY importRecord(const std::string& pem, const char* name, const char* user, const char* org,
+                                unsigned char usage, const Bytes& protection) {
+  ScratchDir tmp;
+  const ToolRun der =
+      runTool({QOCRY_OPENSSL_TOOL, "rsa", "-in", pem, "-traditional", "-outform", "DER", "-out", tmp / "key.der"}, tmp);
+  EXPECT_EQ(der.status, 0) << der.err;
+  const std::vector<Bytes> parts = derIntegers(bytes(readFile(tmp / "key.der")));
+  EXPECT_EQ(parts.size(), 9u);
+  TVR_PRIV_KEY k{};
+  const auto put = [](unsigned char* field, short* length, const Bytes& v) {
+    std::memcpy(field, v.data(), v.size());
+    *length = static_cast<short>(v.size());
+  };
+  // RSAPrivateKey: version, n, e, d, p, q, ...
+  put(k.privExp, &k.privExpLen, parts.at(3));
+  put(k.modulus, &k.modulusLen, parts.at(1));
+  put(k.pPrime, &k.pPrimeLen, parts.at(4));
+  put(k.qPrime, &k.qPrimeLen, parts.at(5));
+  Bytes b = recordBytes(k);
+  const Bytes digest = opensslDgst("md5", slice(b, 2, 794));
+  std::copy(digest.begin(), digest.end(), b.begin() + 794);
+  b.resize(816, 0);
+  const Bytes enciphered = opensslEnc("-des-cbc", protection, Bytes(8, 0), b, false);
+  std::fill(b.begin(), b.end(), 0);
+  PRIVATE_KEY record{};
+  std::strncpy(record.attribs.szKeyName, name, sizeof record.attribs.szKeyName - 1);
+  std::strncpy(record.attribs.szUserName, user, sizeof record.attribs.szUserName - 1);
+  std::strncpy(record.attribs.szOrgName, org, sizeof record.attribs.szOrgName - 1);
+  record.attribs.usage = usage;
+  record.attribs.algType = 1;
+  std::memcpy(record.protectedKey, enciphered.data(), enciphered.size());
+  record.protectedKeyLen = static_cast<short>(enciphered.size());
+  return record;
+}
+
+struct SessionTest : ::testing::Test {
+  SessionTest() {
+    char pattern[] = "/tmp/qosecmgr32-XXXXXX";
+    dir = mkdtemp(pattern);
+    setenv(CInstallSettings::kPathVariable, (dir / "qosecure.ini").c_str(), 1);
+    EXPECT_EQ(SmStart(&pod), 0);
+    module = CSecurityModule::Instance();
+  }
+  ~SessionTest() override {
+    SmShutdown(&pod);
+    unsetenv(CInstallSettings::kPathVariable);
+    std::filesystem::remove_all(dir);
+  }
+
+  std::string spec(const std::string& file) const { return (dir / file).string(); }
+  std::string newest() const {
+    Error* e = pod->status().newestError();
+    return e ? e->text().c_str() : std::string();
+  }
+  std::string first() const {
+    Error* e = pod->status().firstError();
+    return e ? e->text().c_str() : std::string();
+  }
+  // Whether the chain holds an error with that text.
+  bool chainHolds(const std::string& text) const {
+    for (Error* e = pod->status().newestError(); e; e = e->next())
+      if (text == e->text().c_str()) return true;
+    return false;
+  }
+
+  // A new environment of the session over four store files of the folder
+  // (made when missing), selected: software RSA of 128 bytes, DES in CBC,
+  // null string padding, PKCS #1 blocks, MD5, the ASCII filter and the DES
+  // generator.
+  CCryptoEnv* makeEnv(const char* name, const char* prefix = "") {
+    const std::string p = prefix;
+    for (auto [type, file] : {std::pair{1, "users.db"}, {2, "keys.db"}, {4, "certs.db"}, {5, "crl.db"}})
+      if (!std::filesystem::exists(spec(p + file))) {
+        EXPECT_EQ(module->createDB(pod, static_cast<short>(type), JString(spec(p + file).c_str())), 0) << newest();
+      }
+    CUserDB* users = CUserDB::Add(JString(spec(p + "users.db").c_str()), 3);
+    CPrivKeyDB* keys = CPrivKeyDB::Add(JString(spec(p + "keys.db").c_str()), 2);
+    CSimpCertDB* certs = CSimpCertDB::Add(JString(spec(p + "certs.db").c_str()), 3);
+    CCRLDB* crls = CCRLDB::Add(JString(spec(p + "crl.db").c_str()), 2);
+    EXPECT_TRUE(users && keys && certs && crls);
+    if (certs) {
+      EXPECT_EQ(certs->open(&pod->status()), 0) << newest();
+    }
+    CCryptoEnv* env =
+        module->newCryptoEnv(pod, JString(name), 1, 128, 1, 8, 0x200, 2, 3, 1, 1, 1, users, keys, certs, crls);
+    EXPECT_NE(env, nullptr) << newest();
+    EXPECT_EQ(pod->addCryptoEnv(env), 0) << newest();
+    EXPECT_EQ(pod->selectCryptoEnv(JString(name)), 0) << newest();
+    return env;
+  }
+  // Adds a user with a password to the selected environment's user store.
+  short addUser(const char* name, const char* org, const char* password, const char* appData = "0123456789ABCDEF") {
+    JString n(name), o(org), pw(password), comment("a user of the tests");
+    CDataBlock data(reinterpret_cast<const unsigned char*>(appData), 16);
+    std::unique_ptr<CUser> user(pod->newUser(pod->internalEnv(), n, o, pw, data, comment));
+    return pod->addUser(user.get(), 1);
+  }
+  short login(const char* name, const char* org, const char* password) {
+    JString n(name), o(org), pw(password), comment;
+    CDataBlock data;
+    std::unique_ptr<CUser> user(pod->newUser(pod->internalEnv(), n, o, pw, data, comment));
+    return pod->login(user.get());
+  }
+  // Imports the PKI key (alice or bob) for the logged-in user under name.
+  short importKey(const char* pkiKey, const char* name, unsigned char usage) {
+    CUser* user = pod->loggedInUser();
+    EXPECT_NE(user, nullptr);
+    if (!user) return -1;
+    const Bytes protection = randomBytes(8);
+    PRIVATE_KEY record = importRecord(pkiFile(std::string(pkiKey) + ".key"), name, user->name().c_str(),
+                                      user->orgName().c_str(), usage, protection);
+    return pod->importPrivKey(record, protection.data());
+  }
+  // A parsed certificate of the PKI in the selected environment.
+  std::unique_ptr<CCertificate> cert(const std::string& name) {
+    CDataBlock der = pkiDer(name);
+    return std::unique_ptr<CCertificate>(module->newCert(pod, der));
+  }
+
+  std::filesystem::path dir;
+  CSecurityModule* module = nullptr;
+  CPod* pod = nullptr;
+};
