@@ -45,6 +45,17 @@ typedef struct WqCertHeader {
   unsigned char reserved[753]; /* 256: zero when written */
 } WqCertHeader;
 
+/* The details of a user, 528 bytes: texts of up to 127 characters and a
+ * zero. */
+typedef struct TVR_USERDETAILS {
+  char szUserName[128];         /* 0 */
+  char szOrgName[128];          /* 128 */
+  unsigned char reserved1[127]; /* 256: zero when filled */
+  unsigned char reserved2;      /* 383 */
+  unsigned char appData[16];    /* 384: the application's data */
+  char szComment[128];          /* 400 */
+} TVR_USERDETAILS;
+
 #pragma pack(pop)
 
 #ifdef __cplusplus
@@ -52,9 +63,13 @@ static_assert(sizeof(WqCertHeader) == 1009, "WqCertHeader is 1009 bytes");
 static_assert(offsetof(WqCertHeader, issuerId) == 2);
 static_assert(offsetof(WqCertHeader, serial) == 129);
 static_assert(offsetof(WqCertHeader, reserved) == 256);
+static_assert(sizeof(TVR_USERDETAILS) == 528, "TVR_USERDETAILS is 528 bytes");
+static_assert(offsetof(TVR_USERDETAILS, szOrgName) == 128);
+static_assert(offsetof(TVR_USERDETAILS, reserved1) == 256);
+static_assert(offsetof(TVR_USERDETAILS, reserved2) == 383);
+static_assert(offsetof(TVR_USERDETAILS, appData) == 384);
+static_assert(offsetof(TVR_USERDETAILS, szComment) == 400);
 #endif
-
-struct TVR_USERDETAILS;
 
 /* The progress callback of key generation: a percentage and a stage. */
 typedef void (*SM_PROGRESS)(unsigned short percent, unsigned short stage);
@@ -114,13 +129,13 @@ QOSECMGR32_API short SmDeletePrivKey(CPod* pPod, const char* pszKeyName);
 
 /* Stores, users and crypto environments. */
 QOSECMGR32_API short SmCreateDb(CPod* pPod, int eDbType, const char* pszDbFileSpec);
-QOSECMGR32_API short SmCreateUser(CPod* pPod, struct TVR_USERDETAILS* pUserDetails,
-                                  const unsigned char* pbAuthenticator, int bPassword);
+QOSECMGR32_API short SmCreateUser(CPod* pPod, TVR_USERDETAILS* pUserDetails, const unsigned char* pbAuthenticator,
+                                  int bPassword);
 QOSECMGR32_API short SmDeleteUser(CPod* pPod, const char* pszOrgName, const char* pszUserName);
 QOSECMGR32_API short SmSetAppData(CPod* pPod, const char* pszOrgName, const char* pszUserName,
                                   const unsigned char* pbAppData);
-QOSECMGR32_API short SmGetUserDetails(CPod* pPod, int eMode, struct TVR_USERDETAILS* pUserDetails);
-QOSECMGR32_API short SmSetUserDetails(CPod* pPod, struct TVR_USERDETAILS* pUserDetails);
+QOSECMGR32_API short SmGetUserDetails(CPod* pPod, int eMode, TVR_USERDETAILS* pUserDetails);
+QOSECMGR32_API short SmSetUserDetails(CPod* pPod, TVR_USERDETAILS* pUserDetails);
 QOSECMGR32_API short SmCreateCryEnv(CPod* pPod, const char* pszName, int eAsymAlg, unsigned short usAsymKeyLen,
                                     int eSymAlg, unsigned short usSymKeyLen, int eKeyMode, int eStrPadAlg,
                                     int eBlkPadAlg, int eDigestAlg, int eFilterAlg, int eRandGen, int eDbType,

@@ -1,8 +1,10 @@
 #include "security/secmod/smframe.h"
 
+#include <cstring>
 #include <string>
 
 #include "security/secmod/secmodule.h"
+#include "security/secmod/smapi.h"
 
 namespace smframe {
 
@@ -22,6 +24,30 @@ short nullArgument(CPod* pod, const char* file, int line, const char* function, 
 
 short notImplemented(CPod* pod, const char* file, int line) {
   return fail<InternalError>(pod, file, line, 6, "notImplemented");
+}
+
+JString cut(const char* text, std::size_t max) {
+  if (!text) return JString("");
+  const std::size_t n = strnlen(text, max);
+  std::string copy(text, n);
+  JString result(copy.c_str());
+  wipe(copy.data(), copy.size());
+  return result;
+}
+
+void wipe(void* bytes, std::size_t n) {
+  volatile unsigned char* p = static_cast<volatile unsigned char*>(bytes);
+  while (n--) *p++ = 0;
+}
+
+Password::~Password() { wipe(bytes(), m_text.length()); }
+
+CCertificate* certOf(CPod* pod, const WqCertHeader& header) {
+  std::size_t n = sizeof header.issuerId;
+  while (n > 0 && header.issuerId[n - 1] == 0) --n;
+  CDataBlock caId(header.issuerId, static_cast<unsigned int>(n));
+  CDataBlock serial(header.serial, sizeof header.serial);
+  return module()->newCert(pod, caId, serial);
 }
 
 }  // namespace smframe

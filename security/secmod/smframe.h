@@ -9,7 +9,9 @@
 #include "platform/qoutil/qoutil.h"
 #include "security/secmod/pod.h"
 
+class CCertificate;
 class CSecurityModule;
+struct WqCertHeader;
 
 namespace smframe {
 
@@ -74,5 +76,39 @@ inline int errorsOnEntry(CPod* pod) { return pod->status().CurrentErrors(); }
 inline short resultSince(CPod* pod, int errorsBefore) {
   return pod->status().CurrentErrors() == errorsBefore ? 0 : pod->status().returnCode();
 }
+
+// The longest user and organisation names, and the longest key names and
+// passwords.
+constexpr std::size_t kMaxName = 127;
+constexpr std::size_t kMaxKeyName = 16;
+constexpr std::size_t kMaxPassword = 16;
+
+// The first max characters of text (null as empty), as a copy: the caller's
+// text is never written.
+JString cut(const char* text, std::size_t max);
+
+// A password cut to its first 16 characters, wiped when it goes.
+class Password {
+ public:
+  explicit Password(const char* text) : m_text(cut(text, kMaxPassword)) {}
+  explicit Password(const unsigned char* text) : Password(reinterpret_cast<const char*>(text)) {}
+  Password(const Password&) = delete;
+  Password& operator=(const Password&) = delete;
+  ~Password();
+  JString& text() { return m_text; }
+  unsigned char* bytes() { return reinterpret_cast<unsigned char*>(const_cast<char*>(m_text.c_str())); }
+
+ private:
+  JString m_text;
+};
+
+// Writes over n bytes so that a secret does not outlive its use.
+void wipe(void* bytes, std::size_t n);
+
+// The certificate that the header names, read from the selected
+// environment's store and parsed: the issuer identifier field without its
+// trailing zero bytes, the serial field whole. The caller owns it; null
+// with the module's errors pushed.
+CCertificate* certOf(CPod* pod, const WqCertHeader& header);
 
 }  // namespace smframe

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -170,7 +171,90 @@ struct SessionTest : ::testing::Test {
     return std::unique_ptr<CCertificate>(module->newCert(pod, der));
   }
 
+  // Files root, ca, alice and bob in the selected environment's certificate
+  // store with the root accepted and, when registered, its hash in the
+  // trust file (else a trust file without it).
+  void fileChain(bool registered) {
+    CSimpCertDB* db = pod->cryptoEnv()->certDB();
+    for (const char* name : {"root", "ca", "alice", "bob"}) {
+      if (filed) break;
+      auto x = cert(name);
+      ASSERT_NE(x, nullptr) << name << newest();
+      ASSERT_EQ(x->write(db), 0) << name << newest();
+    }
+    if (!filed) {
+      std::unique_ptr<CCertificate> root(cert("ca")->newSignerCert());
+      ASSERT_NE(root, nullptr);
+      ASSERT_EQ(root->clearStatusFlag(CERT_STATUS_UNTRUSTED), 0);
+      ASSERT_EQ(root->update(&pod->status(), db), 0);
+      filed = true;
+    }
+    writeFile(dir / "SMAPI.INI", "[HASHS]\nHash=0000\n");
+    pod->status().ClearErrors();
+    if (!registered) return;
+    auto alice = cert("alice");
+    CDate now = CDate::GetGMT();
+    CDataBlock rootHash, encrypted;
+    short status = 0;
+    module->verifyCert(pod, alice.get(), now, rootHash, &status);
+    ASSERT_EQ(alice->encryptRootHash(pod->cryptoEnv(), rootHash, encrypted), 0);
+    writeFile(
+        dir / "SMAPI.INI",
+        "[HASHS]\nHash=" + std::string(reinterpret_cast<const char*>(encrypted.data()), encrypted.length()) + "\n");
+    pod->status().ClearErrors();
+  }
+  // The header that names the PKI certificate.
+  WqCertHeader header(const std::string& name) {
+    WqCertHeader h{};
+    auto x = cert(name);
+    EXPECT_NE(x, nullptr);
+    if (!x) return h;
+    CDataBlock caId;
+    EXPECT_EQ(x->myIndexingID(caId), 0);
+    std::memcpy(h.issuerId, caId.data(), std::min<std::size_t>(caId.length(), sizeof h.issuerId));
+    const unsigned long serial = x->serial();
+    for (int i = 0; i < 4; ++i) h.serial[i] = static_cast<unsigned char>(serial >> (8 * i));
+    return h;
+  }
+
   std::filesystem::path dir;
+  bool filed = false;
   CSecurityModule* module = nullptr;
   CPod* pod = nullptr;
+};
+
+inline TVR_USERDETAILS details(const char* name, const char* org, const char* appData, const char* comment) {
+  TVR_USERDETAILS d{};
+  std::strncpy(d.szUserName, name, sizeof d.szUserName - 1);
+  std::strncpy(d.szOrgName, org, sizeof d.szOrgName - 1);
+  std::memcpy(d.appData, appData, 16);
+  std::strncpy(d.szComment, comment, sizeof d.szComment - 1);
+  return d;
+}
+
+// The same through the exported functions.
+struct SmApiTest : SessionTest {
+  // Creates the four store files of prefix and an environment over them
+  // through the exported functions.
+  short createEnv(const char* name, const char* prefix = "", int dbType = 1, int asymAlg = 1, bool certs = true) {
+    const std::string p = prefix;
+    const std::pair<int, const char*> files[] = {{1, "users.db"}, {2, "keys.db"}, {4, "certs.db"}, {5, "crl.db"}};
+    for (auto [type, file] : files) {
+      if (type == 4 && !certs) continue;
+      if (!std::filesystem::exists(spec(p + file))) {
+        EXPECT_EQ(SmCreateDb(pod, type, spec(p + file).c_str()), 0);
+      }
+    }
+    return SmCreateCryEnv(pod, name, asymAlg, 128, 1, 8, 0x200, 2, 3, 1, 1, 1, dbType, spec(p + "keys.db").c_str(),
+                          spec(p + "users.db").c_str(), spec(p + "certs.db").c_str(), spec(p + "crl.db").c_str());
+  }
+  short createUser(const char* name, const char* org, const char* password, const char* appData = "0123456789abcdef",
+                   const char* comment = "") {
+    TVR_USERDETAILS d = details(name, org, appData, comment);
+    return SmCreateUser(pod, &d, reinterpret_cast<const unsigned char*>(password), password ? 1 : 0);
+  }
+  short logon(const char* name, const char* org, const char* password, unsigned char* appData = nullptr) {
+    unsigned char ignored[16];
+    return SmLogin(pod, name, org, reinterpret_cast<const unsigned char*>(password), appData ? appData : ignored);
+  }
 };
