@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/qodbm/qodbm.h"
+#include "security/cryptoenv/cryptokeydb.h"
 #include "security/cryptoenv/privkeystore.h"
 #include "security/cryptoenv/user.h"
 
@@ -10,24 +12,41 @@ namespace backends {
 namespace {
 // What a back-end operation gives while its back-end is missing.
 constexpr short kNotCreated = 5;
-constexpr short kNotAvailable = 254;
+
+// The crypto-server store behind keys; the callers have checked its type.
+CCryptoKeyDB* cryptoServer(CPrivKeyDB* keys) { return static_cast<CCryptoKeyDB*>(keys); }
 }  // namespace
 
 bool isOdbcSpec(const JString& spec) { return spec.length() >= 4 && std::strncmp(spec.c_str(), "DSN=", 4) == 0; }
 
-short createStore(short, const JString&) { return kNotCreated; }
+short createStore(short type, const JString& spec) {
+  if (type == CQoDbm::CRYPTOKEYDB) return CCryptoKeyDB::Create(spec, 1);
+  return kNotCreated;
+}
 
-CPrivKeyDB* addKeyStore(short, const JString&, short) { return nullptr; }
+CPrivKeyDB* addKeyStore(short type, const JString& spec, short) {
+  // The record file library opens a file with flag 1 for reading only, and
+  // the keys that the crypto server makes are written to this store and
+  // erased from it: it is opened for reading and writing.
+  if (type == CQoDbm::CRYPTOKEYDB) return CCryptoKeyDB::Add(spec, QODBM_OPEN_WRITE);
+  return nullptr;
+}
 
 CUserDB* addHspUserStore(const JString&, short) { return nullptr; }
 
 bool isCryptoServerStore(CPrivKeyDB* keys) { return keys && keys->DBType() == CQoDbm::CRYPTOKEYDB; }
 
-short cryptoServerLogin(CThreadStatus*, CPrivKeyDB*, const JString&) { return kNotAvailable; }
+short cryptoServerLogin(CThreadStatus* ts, CPrivKeyDB* keys, const JString& userName) {
+  return cryptoServer(keys)->login(ts, userName);
+}
 
-short cryptoServerNewUser(CThreadStatus*, CPrivKeyDB*, const JString&) { return kNotAvailable; }
+short cryptoServerNewUser(CThreadStatus* ts, CPrivKeyDB* keys, const JString& userName) {
+  return cryptoServer(keys)->newUser(ts, userName);
+}
 
-short cryptoServerDeleteUser(CThreadStatus*, CPrivKeyDB*, const JString&) { return kNotAvailable; }
+short cryptoServerDeleteUser(CThreadStatus* ts, CPrivKeyDB* keys, const JString& userName) {
+  return cryptoServer(keys)->deleteUser(ts, userName);
+}
 
 bool isHspUserStore(CUserDB* users) { return users && users->DBType() == CQoDbm::HSPUSERDB; }
 

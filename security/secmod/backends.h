@@ -1,9 +1,10 @@
-// The store back-ends that the module names but that are not part of this
-// build yet: the ODBC certificate and revocation-list stores ("DSN="
-// specifications), the crypto-server key store with its server login, and
-// the hardware-processor key and user stores with their users. Every place
-// where the module or a session would reach one of them goes through this
-// unit, which refuses as a store that could not be created or opened.
+// The store back-ends beside the software stores: the crypto-server key
+// store (QOCRY32's CCryptoKeyDB) with its server users and login, and those
+// that are not part of this build yet: the ODBC certificate and
+// revocation-list stores ("DSN=" specifications) and the hardware-processor
+// key and user stores with their users. Every place where the module or a
+// session reaches one of them goes through this unit; for a missing back-end
+// it refuses as a store that could not be created or opened.
 #pragma once
 
 #include "platform/qoutil/qoutil.h"
@@ -22,20 +23,23 @@ bool isOdbcSpec(const JString& spec);
 
 // Creates the store file of a back-end type: 4 or 5 with a "DSN="
 // specification (ODBC certificates, revocation lists), 6 (crypto-server
-// keys), 7 (hardware-processor keys) or 8 (hardware-processor users). 0, or 5
-// when the store could not be made.
+// keys, open flag 1), 7 (hardware-processor keys) or 8 (hardware-processor
+// users). 0, or 5 when the store could not be made.
 short createStore(short type, const JString& spec);
 
 // The registered private-key store of a back-end type (6 crypto server, 7
 // hardware processor), or the hardware-processor user store (8); null when it
-// cannot be opened.
+// cannot be opened. The crypto-server store is opened for reading and
+// writing, whatever the flag.
 CPrivKeyDB* addKeyStore(short type, const JString& spec, short flag);
 CUserDB* addHspUserStore(const JString& spec, short flag);
 
 // Whether the store is the crypto-server key store.
 bool isCryptoServerStore(CPrivKeyDB* keys);
-// The user's login to the crypto server, the new user's entry on it, and the
-// removal of a user with his keys: 0, else not 0.
+// On the crypto-server store keys: the user's login to the server, the new
+// user's entry on it (nothing is asked while no session has the store open),
+// and the removal of a user with his keys: 0, else the code of the error
+// recorded on ts.
 short cryptoServerLogin(CThreadStatus* ts, CPrivKeyDB* keys, const JString& userName);
 short cryptoServerNewUser(CThreadStatus* ts, CPrivKeyDB* keys, const JString& userName);
 short cryptoServerDeleteUser(CThreadStatus* ts, CPrivKeyDB* keys, const JString& userName);
