@@ -17,6 +17,7 @@
 #include "security/cryptoenv/cryptokeydb.h"
 #include "security/cryptoenv/cryptorsaalg.h"
 #include "security/cryptoenv/digestalg.h"
+#include "security/cryptoenv/hspkeystore.h"
 #include "security/cryptoenv/installsettings.h"
 #include "security/cryptoenv/key.h"
 #include "security/cryptoenv/keyrecords.h"
