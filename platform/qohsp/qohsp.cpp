@@ -342,6 +342,7 @@ QOHSP_API short QoHspClose(void) {
 }
 
 QOHSP_API short QoHspGenNewSMK(unsigned char* smk, int kind) {
+  QOHSP_COUNT("QoHspGenNewSMK");
   if (!smk || kind != QOHSP_SMK_KIND) return QOHSP_BAD_ARGUMENT;
   std::lock_guard<std::mutex> hold(device().lock);
   unsigned char record[QOHSP_SMK_SIZE];
@@ -363,6 +364,7 @@ QOHSP_API short QoHspGenNewSMK(unsigned char* smk, int kind) {
 }
 
 QOHSP_API short QoHspLoadSMK(QoHspSMK smk) {
+  QOHSP_COUNT("QoHspLoadSMK");
   std::lock_guard<std::mutex> hold(device().lock);
   short result = QOHSP_OK;
   if (!recordIsSound(smk.bytes))
@@ -374,6 +376,7 @@ QOHSP_API short QoHspLoadSMK(QoHspSMK smk) {
 }
 
 QOHSP_API short QoDeriveSMK(QoHspSMK smk, unsigned char* key) {
+  QOHSP_COUNT("QoDeriveSMK");
   if (!key) return QOHSP_BAD_ARGUMENT;
   std::lock_guard<std::mutex> hold(device().lock);
   short result = QOHSP_OK;
@@ -389,6 +392,7 @@ QOHSP_API short QoHspLoadCRTPrivateKey(HspRSAPrivateCoeffs* key, unsigned short 
                                        unsigned short dPLen, const unsigned char* dQ, unsigned short dQLen,
                                        const unsigned char* qInv, unsigned short qInvLen, const unsigned char* p,
                                        unsigned short pLen, const unsigned char* q, unsigned short qLen) {
+  QOHSP_COUNT("QoHspLoadCRTPrivateKey");
   if (!key || modLen == 0 || modLen > QOHSP_MAX_KEY_LEN) return QOHSP_BAD_ARGUMENT;
   const unsigned char* parts[5] = {dP, dQ, qInv, p, q};
   const unsigned short lengths[5] = {dPLen, dQLen, qInvLen, pLen, qLen};
@@ -424,6 +428,7 @@ QOHSP_API short QoHspLoadCRTPrivateKey(HspRSAPrivateCoeffs* key, unsigned short 
 }
 
 QOHSP_API short QoHspFreeCRTPrivateKey(HspRSAPrivateCoeffs* key) {
+  QOHSP_COUNT("QoHspFreeCRTPrivateKey");
   if (!key) return QOHSP_BAD_ARGUMENT;
   Device& d = device();
   std::lock_guard<std::mutex> hold(d.lock);
@@ -434,6 +439,7 @@ QOHSP_API short QoHspFreeCRTPrivateKey(HspRSAPrivateCoeffs* key) {
 
 QOHSP_API short QoHspCRTPrivateCipher(HspRSAPrivateCoeffs* key, const unsigned char* in, unsigned short inLen,
                                       unsigned char* out, unsigned short* outLen) {
+  QOHSP_COUNT("QoHspCRTPrivateCipher");
   if (!key || !in || !out || !outLen) return QOHSP_BAD_ARGUMENT;
   Device& d = device();
   std::lock_guard<std::mutex> hold(d.lock);
@@ -461,6 +467,7 @@ QOHSP_API short QoHspCRTPrivateCipher(HspRSAPrivateCoeffs* key, const unsigned c
 
 QOHSP_API short QoHspGenKeyPair(HspRSAPublicKey* pub, HspRSAPrivateCoeffs* coeffs, HspRSAPrivateExponent* priv,
                                 unsigned short keyLen) {
+  QOHSP_COUNT("QoHspGenKeyPair");
   if (!pub || !coeffs || !priv) return QOHSP_BAD_ARGUMENT;
   if (keyLen < QOHSP_MIN_KEY_LEN || keyLen > QOHSP_MAX_KEY_LEN || keyLen % 16 != 0) return QOHSP_BAD_ARGUMENT;
   Device& d = device();
@@ -516,6 +523,7 @@ QOHSP_API short QoHspGenKeyPair(HspRSAPublicKey* pub, HspRSAPrivateCoeffs* coeff
 }
 
 QOHSP_API short QoHspFreePrivateKey(HspRSAPrivateExponent* priv) {
+  QOHSP_COUNT("QoHspFreePrivateKey");
   if (!priv) return QOHSP_BAD_ARGUMENT;
   Device& d = device();
   std::lock_guard<std::mutex> hold(d.lock);
@@ -525,6 +533,7 @@ QOHSP_API short QoHspFreePrivateKey(HspRSAPrivateExponent* priv) {
 }
 
 QOHSP_API short QoHspFreePublicKey(HspRSAPublicKey* pub) {
+  QOHSP_COUNT("QoHspFreePublicKey");
   if (!pub) return QOHSP_BAD_ARGUMENT;
   Device& d = device();
   std::lock_guard<std::mutex> hold(d.lock);

@@ -31,7 +31,11 @@ constexpr const char* kTemplate =
     "; [Installation]\r\n"
     "; PasswordDerivationKey=<16 bytes>\r\n"
     "; RootHashKey=<16 bytes>\r\n"
-    "; IntegrityConstant=<8 bytes>\r\n";
+    "; IntegrityConstant=<8 bytes>\r\n"
+    ";\r\n"
+    "; The hardware security processor (qohsp32) reads its own two entries here:\r\n"
+    "; ProcessorConstant=<16 bytes>\r\n"
+    "; ProcessorStateFile=<path of the file that keeps its loaded SMK>\r\n";
 
 // Makes the file with mode 0600 unless it exists (whatever the spelling).
 void createIfMissing(const std::string& file) {

@@ -1,6 +1,7 @@
 // The counter of the processor's test builds: the device built for tests
-// reports every QoHspInit and QoHspClose here. The counter lives in a library
-// of its own, so that its counts outlive the device's unloads.
+// reports every call of its entry points here (QoHspInit and QoHspClose
+// among them). The counter lives in a library of its own, so that its counts
+// outlive the device's unloads.
 #pragma once
 
 #define QOHSP_COUNT_API __attribute__((visibility("default")))

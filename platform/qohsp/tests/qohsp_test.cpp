@@ -349,6 +349,20 @@ TEST_F(ProcessorTest, LoadedComponentsDecryptAsOpensslDoes) {
     EXPECT_EQ(dev.cipher(&coeffs, in.data(), modLen, out.data(), &outLen), QOHSP_NO_ROOM);
     EXPECT_EQ(dev.freeKey(&coeffs), 0);
     EXPECT_EQ(coeffs.c[0], nullptr);
+
+    // The short dQ wrapped without its leading zero byte reads as dQ times
+    // 256: the key loads but computes something else.
+    if (pem == shortDq) {
+      w[1] = wrapWithOpenssl(smkKey, k.dQ);
+      ASSERT_EQ(w[1].size(), len);
+      ASSERT_EQ(dev.loadKey(&coeffs, modLen, w[0].data(), len, w[1].data(), len, w[2].data(), len, w[3].data(), len,
+                            w[4].data(), len),
+                0);
+      outLen = modLen;
+      ASSERT_EQ(dev.cipher(&coeffs, in.data(), modLen, out.data(), &outLen), 0);
+      EXPECT_NE(out, opensslRaw(pem, in));
+      EXPECT_EQ(dev.freeKey(&coeffs), 0);
+    }
   }
 }
 

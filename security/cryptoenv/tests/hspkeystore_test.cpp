@@ -1,15 +1,21 @@
 // The hardware-processor key store: the processor's library loaded with the
 // first store and freed with the last, whole, lacking an entry point or
 // missing; the record file shared between sessions; the 1539-byte record
-// signed, checked and searched.
+// signed, checked and searched. And the private key's parts over the record:
+// its components set, loaded into the processor and freed, and its export
+// form.
 #include <dlfcn.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/qohsp/testing/hspcount.h"
+#include "security/cryptoenv/hspkeyparts.h"
 #include "security/cryptoenv/tests/keytest.h"
 #include "security/cryptoenv/tests/userstest.h"
 
@@ -104,6 +110,32 @@ TEST_F(HspKeyStoreTest, TheLibraryLivesFromTheFirstStoreToTheLast) {
   // A later first store loads it again.
   CHspKeyDB::Add(specOf("c.db"), 2);
   EXPECT_EQ(inits(), 2);
+}
+
+// Stores made and destroyed by several threads at once: the count and the
+// handle change under the library's lock, so the library is loaded and
+// initialised once and closed once.
+TEST_F(HspKeyStoreTest, StoresOfSeveralThreadsLoadTheLibraryOnce) {
+  LibraryPath path(QOHSP_COUNTED_DIR);
+  constexpr int kThreads = 6;
+  std::vector<JString> specs;
+  for (int i = 0; i < kThreads; ++i) specs.push_back(specOf(("t" + std::to_string(i) + ".db").c_str()));
+  std::atomic<int> ready{0};
+  std::vector<std::thread> threads;
+  for (int i = 0; i < kThreads; ++i)
+    threads.emplace_back([&, i] {
+      ready.fetch_add(1);
+      while (ready.load() < kThreads) {
+      }
+      EXPECT_NE(CHspKeyDB::Add(specs[static_cast<std::size_t>(i)], 2), nullptr);
+    });
+  for (std::thread& t : threads) t.join();
+  EXPECT_EQ(CHspKeyDB::m_nHspDB, kThreads);
+  EXPECT_EQ(inits(), 1);
+  CQoDbm::DeleteAll();
+  EXPECT_EQ(CHspKeyDB::m_nHspDB, 0);
+  EXPECT_EQ(closes(), 1);
+  EXPECT_FALSE(isLoaded(QOHSP_COUNTED_DIR));
 }
 
 // Without the library the stores still work as record files; a library
@@ -265,6 +297,155 @@ TEST_F(HspKeyStoreTest, SlotsTakeUpTo136BytesAndKeepTheirOtherBytes) {
   const Bytes c = bytesOfRec(r);
   EXPECT_EQ(Bytes(c.begin(), c.begin() + 823), recordBytes(key.attribs));
   EXPECT_EQ(Bytes(c.begin() + 823, c.end()), Bytes(CHspPrivKeyRec::kRecSize - 823, 0));
+}
+
+// ---------------------------------------------------------------------------
+// The private key's parts
+
+using qocry_detail::hspFill;
+using qocry_detail::hspFree;
+using qocry_detail::hspLoad;
+using qocry_detail::hspSetDetails;
+
+TEST_F(HspKeyStoreTest, SetDetailsTakesComponentsOfUpTo128Bytes) {
+  CHspPrivKeyRec r(&env);
+  const Bytes p = randomBytes(128), q = randomBytes(128), qInv = randomBytes(128), dP = randomBytes(128),
+              dQ = randomBytes(128);
+  ASSERT_EQ(hspSetDetails(&env, r, 256, block(p), block(q), block(qInv), block(dP), block(dQ)), 0);
+  EXPECT_EQ(r.modulusLength(), 256);
+  const std::pair<CHspPrivKeyRec::Slot, const Bytes*> slots[] = {{CHspPrivKeyRec::SLOT_P, &p},
+                                                                 {CHspPrivKeyRec::SLOT_Q, &q},
+                                                                 {CHspPrivKeyRec::SLOT_QINV, &qInv},
+                                                                 {CHspPrivKeyRec::SLOT_DP, &dP},
+                                                                 {CHspPrivKeyRec::SLOT_DQ, &dQ}};
+  for (const auto& [slot, value] : slots) {
+    CDataBlock out;
+    ASSERT_EQ(r.getSlot(slot, out), 0);
+    EXPECT_EQ(bytesOf(out), *value) << slot;
+  }
+
+  const Bytes before = bytesOfRec(r);
+  const struct {
+    short modLen;
+    unsigned dQLen;
+  } refused[] = {{256, 129}, {257, 64}, {-1, 64}};
+  for (const auto& c : refused) {
+    EXPECT_NE(hspSetDetails(&env, r, c.modLen, block(p), block(q), block(qInv), block(dP), block(randomBytes(c.dQLen))),
+              0);
+    EXPECT_EQ(newest(s1), "CHspPrivKey::setKeyDetails - one of the components bad length");
+    s1.ClearErrors();
+    EXPECT_EQ(bytesOfRec(r), before) << c.modLen << " " << c.dQLen;
+  }
+}
+
+// The export form of a key with empty slots: the modulus length at 2, the
+// MD5 digest of bytes 2-693 at 694 as `openssl dgst -md5` makes it, zeros
+// elsewhere; with filled slots, the record's bytes from 823 on.
+TEST_F(HspKeyStoreTest, FillGivesTheExportFormWithItsDigest) {
+  CHspPrivKeyRec r(&env);
+  r.attribs().algType = 3;  // the attributes are not part of it
+  r.modulusLength(128);
+  TVR_PRIV_KEY out;
+  std::memset(&out, 0xCC, sizeof out);
+  ASSERT_EQ(hspFill(&env, r, &out), 0);
+  const auto* b = reinterpret_cast<const unsigned char*>(&out);
+  const Bytes all(b, b + sizeof out);
+  writeFile(dir / "covered", std::string(all.begin() + 2, all.begin() + 694));
+  const ToolRun md5 = runTool({QOCRY_OPENSSL_TOOL, "dgst", "-md5", "-binary", dir / "covered"}, dir);
+  ASSERT_EQ(md5.status, 0) << md5.err;
+  EXPECT_EQ(Bytes(all.begin() + 694, all.begin() + 710), Bytes(md5.out.begin(), md5.out.end()));
+  Bytes expected(810, 0);
+  expected[2] = 128;
+  std::copy(md5.out.begin(), md5.out.end(), expected.begin() + 694);
+  EXPECT_EQ(all, expected);
+
+  const Bytes part = randomBytes(72);
+  ASSERT_EQ(hspSetDetails(&env, r, 128, block(part), block(part), block(part), block(part), block(part)), 0);
+  ASSERT_EQ(hspFill(&env, r, &out), 0);
+  const Bytes rec = bytesOfRec(r);
+  EXPECT_EQ(Bytes(b + 2, b + 694), Bytes(rec.begin() + 823, rec.begin() + 1515));
+  EXPECT_EQ(Bytes(b + 694, b + 710), digestOf("MD5", Bytes(b + 2, b + 694)));
+}
+
+// Components that the processor generated and wrapped, set into a record,
+// load into the processor and give the generated key's private operation;
+// the free reaches the processor only for a loaded key.
+TEST_F(HspKeyStoreTest, ComponentsLoadIntoTheProcessorAndAreFreedWhenLoaded) {
+  LibraryPath path(QOHSP_COUNTED_DIR);
+  const std::string settings = dir / "qosecure.ini";
+  writeFile(settings, "[Installation]\r\nProcessorStateFile=" + (dir / "hsp.state") + "\r\n");
+  const char* oldSettings = std::getenv(CInstallSettings::kPathVariable);
+  const std::string saved = oldSettings ? oldSettings : "";
+  setenv(CInstallSettings::kPathVariable, settings.c_str(), 1);
+  struct Restore {
+    const std::string& saved;
+    bool had;
+    ~Restore() {
+      if (had)
+        setenv(CInstallSettings::kPathVariable, saved.c_str(), 1);
+      else
+        unsetenv(CInstallSettings::kPathVariable);
+    }
+  } restore{saved, oldSettings != nullptr};
+
+  CHspKeyDB::Add(specOf("keys.db"), 2);
+  auto genSMK = reinterpret_cast<QoHspGenNewSMKFn>(CHspKeyDB::entryPoint("QoHspGenNewSMK"));
+  auto loadSMK = reinterpret_cast<QoHspLoadSMKFn>(CHspKeyDB::entryPoint("QoHspLoadSMK"));
+  auto genKeyPair = reinterpret_cast<QoHspGenKeyPairFn>(CHspKeyDB::entryPoint("QoHspGenKeyPair"));
+  auto cipher = reinterpret_cast<QoHspCRTPrivateCipherFn>(CHspKeyDB::entryPoint("QoHspCRTPrivateCipher"));
+  ASSERT_TRUE(genSMK && loadSMK && genKeyPair && cipher);
+  QoHspSMK smk;
+  ASSERT_EQ(genSMK(smk.bytes, QOHSP_SMK_KIND), 0);
+  ASSERT_EQ(loadSMK(smk), 0);
+  HspRSAPublicKey pub{};
+  HspRSAPrivateCoeffs generated{};
+  HspRSAPrivateExponent d{};
+  ASSERT_EQ(genKeyPair(&pub, &generated, &d, 64), 0);
+
+  CHspPrivKeyRec r(&env);
+  auto part = [&](int i) { return CDataBlock(generated.c[i], 32); };
+  ASSERT_EQ(hspSetDetails(&env, r, 64, part(3), part(4), part(2), part(0), part(1)), 0);
+  HspRSAPrivateCoeffs loaded{};
+  ASSERT_EQ(hspLoad(&loaded, r), 0);
+  EXPECT_EQ(loaded.modLen, 64);
+  Bytes in = randomBytes(64), viaRecord(64), viaGenerated(64);
+  in[0] = 0;
+  unsigned short n1 = 64, n2 = 64;
+  ASSERT_EQ(cipher(&loaded, in.data(), 64, viaRecord.data(), &n1), 0);
+  ASSERT_EQ(cipher(&generated, in.data(), 64, viaGenerated.data(), &n2), 0);
+  EXPECT_EQ(viaRecord, viaGenerated);
+
+  hspFree(&loaded, 0);
+  EXPECT_EQ(QoHspTestCalls("QoHspFreeCRTPrivateKey"), 0) << "a key never flagged as loaded";
+  EXPECT_NE(loaded.c[0], nullptr);
+  hspFree(&loaded, 1);
+  EXPECT_EQ(QoHspTestCalls("QoHspFreeCRTPrivateKey"), 1);
+  EXPECT_EQ(loaded.c[0], nullptr);
+  EXPECT_EQ(cipher(&loaded, in.data(), 64, viaRecord.data(), &n1), QOHSP_UNKNOWN_KEY);
+
+  // A slot length beyond its slot is not handed on.
+  CHspPrivKeyRec bad(r);
+  const unsigned short tooLong = 200;
+  std::memcpy(bad.getDbInfo() + CHspPrivKeyRec::slotLengthAt(CHspPrivKeyRec::SLOT_Q), &tooLong, 2);
+  EXPECT_EQ(hspLoad(&loaded, bad), qocry_detail::kHspUnavailable);
+  EXPECT_EQ(QoHspTestCalls("QoHspLoadCRTPrivateKey"), 1);
+}
+
+// Without the library, or with a library that lacks the load, hspLoad fails
+// and nothing crashes; the free is skipped without the library.
+TEST_F(HspKeyStoreTest, LoadFailsWithoutTheLibraryOrItsEntryPoint) {
+  CHspPrivKeyRec r(&env);
+  const Bytes part(32, 0x11);
+  ASSERT_EQ(hspSetDetails(&env, r, 64, block(part), block(part), block(part), block(part), block(part)), 0);
+  for (const char* folder : {"", QOHSP_NOLOAD_DIR}) {
+    LibraryPath path(folder);
+    CHspKeyDB::Add(specOf(*folder ? "noload.db" : "none.db"), 2);
+    HspRSAPrivateCoeffs coeffs{};
+    EXPECT_EQ(hspLoad(&coeffs, r), qocry_detail::kHspUnavailable) << folder;
+    hspFree(&coeffs, 1);
+    CQoDbm::DeleteAll();
+  }
+  EXPECT_EQ(QoHspTestCalls("QoHspFreeCRTPrivateKey"), 1) << "the build without the load still frees";
 }
 
 }  // namespace
