@@ -1,0 +1,249 @@
+/* WQAPI32: the secure-file interface. A securing program starts a session
+ * with WqApiStartUp, names the folders of its stores, allocates operation
+ * handles, and ends with WqApiShutDown. Every export takes the session
+ * first and returns a 16-bit result: 0 for success, else one of
+ * WqApiErrorCodes or, for a security-module code that the library does not
+ * translate, that code as the module gave it (families 0x12xx to 0x1Axx).
+ *
+ * The caller allocates every record and buffer; nothing is handed back to
+ * be freed. Records are byte-packed; numbers little-endian. C and C++. */
+#ifndef WQAPI32_DEFINED
+#define WQAPI32_DEFINED
+
+#include <stddef.h>
+
+#include "security/cryptoenv/certrecords.h"
+#include "security/cryptoenv/keyrecords.h"
+#include "security/secmod/smapi.h"
+#include "security/securefile/wqapiexport.h"
+
+#ifdef __cplusplus
+struct WqSession;
+extern "C" {
+#else
+typedef struct WqSession WqSession;
+#endif
+
+/* The results of the exports. Some of the library's own codes coincide with
+ * codes that the error map gives for security-module results; the caller
+ * cannot tell them apart. */
+typedef enum WqApiErrorCodes {
+  WQ_OK = 0,
+
+  /* Sessions, handles and arguments. */
+  WQ_NO_SESSION = 0xC0C0,            /* null session pointer */
+  WQ_SESSION_NOT_MADE = 0xC0C1,      /* the session object could not be made */
+  WQ_SM_START_FAILED = 0xC0C2,       /* the security module did not start a session */
+  WQ_BAD_HANDLE = 0xC05B,            /* the handle number addresses no handle */
+  WQ_NO_HANDLE_SLOT = 0xC061,        /* the same, inside the handle table */
+  WQ_NULL_ARGUMENT = 0xC00B,         /* a required text or pointer is null or empty */
+  WQ_LENGTH_TOO_SMALL = 0xC009,      /* a length argument is too small */
+  WQ_NULL_LENGTH = 0xC00A,           /* a length pointer is null; an exception reading key or signer details */
+  WQ_BAD_OPTION = 0xC068,            /* unknown security option */
+  WQ_BAD_PATH_SELECTOR = 0xC07A,     /* unknown store path selector */
+  WQ_CRL_AS_IS_UNSUPPORTED = 0xC0D1, /* store path selector 5 */
+  WQ_NO_ENVIRONMENT = 0xC07C,        /* the three store locations are not all set */
+  WQ_BAD_ENUM_MODE = 0xC064,         /* unknown enumeration mode */
+  WQ_END_OF_LIST = 0xC06F,           /* list empty, or its end reached */
+  WQ_LOGON_INCOMPLETE = 0xC072,      /* logon without organisation, user name or password */
+  WQ_BAD_USER_ARGUMENT = 0xC06C,     /* user creation with a missing argument or a long password */
+
+  /* Securing and opening files. */
+  WQ_BAD_SECURE_FLAGS = 0xC07D,       /* securing flags greater than 4 */
+  WQ_MIME_WRAP_FAILED = 0xC069,       /* the input could not be wrapped in MIME */
+  WQ_NO_SIGN_MODE = 0xC05C,           /* the handle asks for neither signing nor signing and enveloping */
+  WQ_NO_SIGNING_KEY = 0xC071,         /* no signing key chosen in the handle */
+  WQ_NO_RECIPIENTS = 0xC05E,          /* enveloping without recipients */
+  WQ_BAD_CIPHER_KEY_LENGTH = 0xC081,  /* cipher key length neither 8 nor 16 */
+  WQ_BUILD_SIGNED_FAILED = 0xC07F,    /* the SignedData file could not be built */
+  WQ_BUILD_ENVELOPED_FAILED = 0xC07E, /* the SignedAndEnvelopedData file could not be built */
+  WQ_DIGEST_OPEN = 0xC052,            /* the file to digest cannot be opened */
+  WQ_DIGEST_MEMORY = 0xC053,          /* no memory for the digest buffer */
+  WQ_DIGEST_READ = 0xC054,            /* read error while digesting */
+  WQ_FILE_OPEN = 0xC001,              /* a file cannot be opened (enciphering; key transport file) */
+  WQ_FILE_READ = 0xC002,              /* read error; transport record missing; secured file cannot be opened */
+  WQ_FILE_WRITE = 0xC003,             /* fewer bytes written than enciphered */
+  WQ_DECIPHER_OPEN = 0xC055,          /* a file cannot be opened for deciphering */
+  WQ_DECIPHER_READ = 0xC056,          /* read error while deciphering */
+  WQ_DECIPHER_WRITE = 0xC057,         /* fewer bytes written than deciphered */
+  WQ_BAD_CONTENT_KIND = 0xC0C4,       /* neither signed nor signed-and-enveloped data */
+  WQ_BAD_DIGEST_CHOICE = 0xC074,      /* a digest choice other than 1 or 2 */
+  WQ_NOT_A_RECIPIENT = 0xC080,        /* none of the user's encipherment keys is a recipient */
+  WQ_MIME_UNWRAP_FAILED = 0xC06A,     /* the opened content could not be unwrapped */
+  WQ_OUTPUT_MOVE_FAILED = 0xC0C6,     /* the decoded file could not be moved into the output folder */
+  WQ_MRF_KEY_NOT_CHOSEN = 0xC060,     /* the own encipherment key could not be chosen */
+  WQ_NO_MRF_KEY = 0xC0CD,             /* the user has no encipherment key */
+
+  /* Certificates and keys. */
+  WQ_CERT_NOT_FOUND = 0xC034,          /* certificate not found, or not of the asked key use */
+  WQ_CERT_IN_LIST = 0xC05A,            /* certificate already in the handle's list */
+  WQ_RECIPIENT_NOT_FOUND = 0xC062,     /* recipient search by name found nothing */
+  WQ_CERT_TOO_LONG = 0xC073,           /* certificate bytes longer than the buffer, or empty */
+  WQ_CERT_UNPARSABLE = 0xC058,         /* certificate bytes cannot be parsed */
+  WQ_POLICIES_UNPARSABLE = 0xC059,     /* certificate-policies extension cannot be parsed */
+  WQ_NO_POLICIES = 0xC078,             /* no usable certificate-policies extension */
+  WQ_BAD_CERT_RECORD = 0xC077,         /* parsed-certificate record of an unknown version */
+  WQ_BAD_KEY_USAGE = 0xC076,           /* key-usage value outside the known set */
+  WQ_NO_SIGNER_DETAILS = 0xC06B,       /* the handle holds no signer details */
+  WQ_CA_CERT_UNDELETABLE = 0xC06E,     /* CA and root certificates cannot be deleted */
+  WQ_NOT_A_SIGNATURE_KEY = 0xC05D,     /* the key is not among the user's signature keys */
+  WQ_HASH_BUFFER_SHORT = 0xC0D2,       /* root-key hash buffer shorter than 20 bytes */
+  WQ_CERT_REVOKED = 0xC0D4,            /* certificate status bit 0x80 */
+  WQ_CERT_SIGNER_CANNOT_SIGN = 0xC0D5, /* certificate status bit 0x100 */
+  WQ_CERT_EXPIRED = 0xC0D6,            /* certificate status bit 0x20 */
+  WQ_CERT_SIGNER_EXPIRED = 0xC0D7,     /* certificate status bit 0x400 */
+  WQ_CERT_NO_SIGNER = 0xC0D8,          /* certificate status bit 0x800 */
+  WQ_CERT_NOT_YET_VALID = 0xC0D9,      /* certificate status bit 0x1000 */
+  WQ_CERT_ROOT_UNREGISTERED = 0xC0E0,  /* certificate status bit 0x2000 */
+  WQ_CERT_ROOT_UNTRUSTED = 0xC0E1,     /* certificate status bit 0x4000 */
+  WQ_KEY_IMPORT_REFUSED = 0xC028,      /* the module refused a private-key import (its 0x1203) */
+  WQ_CERT_STORE_REFUSED = 0xC02E,      /* the module refused to store a certificate (its 0x1902) */
+  WQ_NO_KEY_STORE = 0xC026,            /* private-key store file missing */
+  WQ_NO_USER_STORE = 0xC027,           /* user store file missing */
+  WQ_NOT_LOGGED_ON = 0xC01F,           /* nobody is logged on */
+
+  /* Key transport, import container, settings and files. */
+  WQ_BAD_KEY_BLOCK_LENGTH = 0xC075,    /* private-key block length other than 816 */
+  WQ_TRANSPORT_NAMES_MISSING = 0xC070, /* transport record without its two names */
+  WQ_NO_SUCH_FILE = 0xC007,            /* the file to delete does not exist */
+  WQ_DELETE_FAILED = 0xC079,           /* exception while deleting a file */
+  WQ_NO_WQAPI_INI = 0xC0C8,            /* WQAPI.INI not found along PATH */
+  WQ_NO_SMAPI_INI = 0xC0C9,            /* SMAPI.INI not found along PATH */
+  WQ_FILE_SYSTEM = 0xC05F,             /* status query failed, path too long, ini write failed */
+  WQ_INI_VALUE_MISSING = 0xC0D3,       /* ini value not found or empty */
+  WQ_INPUT_OPEN = 0xC0CA,              /* input file cannot be opened */
+  WQ_OUTPUT_OPEN = 0xC0CB,             /* output file cannot be opened */
+  WQ_NO_RECORD_OF_TYPE = 0xC0CC,       /* no record of the asked type in the container */
+  WQ_NOT_KEYS_CONTAINER = 0xC0CF,      /* not a "KEYS" container */
+  WQ_BAD_CONTAINER_VERSION = 0xC0D0,   /* container version other than 1 */
+  WQ_NOT_HASHS_BLOCK = 0xC025,         /* imported hash block without "[HASHS]" */
+
+  /* Translated security-module codes that the library looks at itself. */
+  WQ_END_OF_KEYS = 0xC006,        /* end of a key search */
+  WQ_ENVIRONMENT_EXISTS = 0xC019, /* the environment already exists */
+  WQ_KEY_USE_WARNING = 0xC01A     /* the private key cannot be used as asked */
+} WqApiErrorCodes;
+
+/* The selectors of WqApiSetDbPaths and WqApiGetDbPaths. */
+enum {
+  WQ_PATH_KEYS_FOLDER = 1,  /* folder of the user and private-key stores */
+  WQ_PATH_CERTS_FOLDER = 2, /* folder of the certificate store */
+  WQ_PATH_CERTS_AS_IS = 3,  /* certificate store used as it stands ("DSN=..." or a file) */
+  WQ_PATH_CRL_FOLDER = 4,   /* folder of the revocation-list store */
+  WQ_PATH_CRL_AS_IS = 5     /* not supported */
+};
+
+/* The options of WqApiSetSecurityOption. */
+enum {
+  WQ_OPTION_ENVELOPE = 1,   /* bit 0 of the value: encipher for the recipients */
+  WQ_OPTION_CIPHER_KEY = 2, /* 1: 8-byte cipher keys, else 16-byte */
+  WQ_OPTION_ASYM_ALG = 3,   /* the asymmetric algorithm choice */
+  WQ_OPTION_DIGEST = 4      /* 1: MD5, 2: SHA-1 */
+};
+
+#pragma pack(push, 1)
+
+/* A certificate named by its issuing authority's identifier and its serial
+ * slot (the serial number as 32 bits in the first 4 bytes, then zeros),
+ * with the texts shown for it; 519 bytes. */
+typedef struct WqCertIdent {
+  char szName[128];            /* 0: for a certificate, its subject's common name */
+  char szOrgName[128];         /* 128: for a certificate, its subject's organisation */
+  char szShort[9];             /* 256: at most 8 characters; empty for certificates */
+  unsigned char issuerId[127]; /* 265 */
+  unsigned char serial[127];   /* 392 */
+} WqCertIdent;
+
+/* The details of a certificate, 7125 bytes. */
+typedef struct WqCertDetails {
+  WqCertIdent ident;            /* 0 */
+  char szOrgUnit[128];          /* 519: subject organisational unit */
+  char szEmail[128];            /* 647: the subject's first e-mail address */
+  unsigned short version;       /* 775 */
+  unsigned char signerId[127];  /* 777: the signer's identifier */
+  unsigned int signerSerial;    /* 904: the signer's serial number */
+  char szIssuerName[128];       /* 908 */
+  char szIssuerOrg[128];        /* 1036 */
+  char szIssuerOrgUnit[128];    /* 1164 */
+  char szValidFrom[13];         /* 1292: 12 characters */
+  char szValidTo[13];           /* 1305: 12 characters */
+  unsigned int certClass;       /* 1318: 1 end entity, 2 CA, 3 root */
+  unsigned char keyUse;         /* 1322: 5 encipherment, 6 signature, 7 both */
+  TVR_POLICY_INFO policies[10]; /* 1323 */
+  unsigned short policyCount;   /* 7123 */
+} WqCertDetails;
+
+/* The details of one of the user's private keys, 695 bytes. Its first
+ * WQ_SIGNER_DETAILS_SIZE bytes are the signer details that a handle keeps
+ * for its signing key. */
+typedef struct WqKeyDetails {
+  char szUserName[128];        /* 0 */
+  char szOrgName[128];         /* 128 */
+  char szKeyId[9];             /* 256: at most 8 characters */
+  char szKeyName[17];          /* 265: at most 16 characters */
+  unsigned char issuerId[127]; /* 282: issuer of the key's certificate */
+  unsigned char serial[127];   /* 409: serial slot of the key's certificate */
+  unsigned short algType;      /* 536 */
+  unsigned char keyUse;        /* 538: 5 encipherment, 6 signature, 7 both */
+  short active;                /* 539: 1 once bound to its certificate */
+  char szComment[128];         /* 541 */
+  char szValidFrom[13];        /* 669 */
+  char szValidTo[13];          /* 682 */
+} WqKeyDetails;
+
+#pragma pack(pop)
+
+#define WQ_SIGNER_DETAILS_SIZE 536
+
+#ifdef __cplusplus
+static_assert(sizeof(WqCertIdent) == 519, "WqCertIdent is 519 bytes");
+static_assert(offsetof(WqCertIdent, szShort) == 256);
+static_assert(offsetof(WqCertIdent, issuerId) == 265);
+static_assert(offsetof(WqCertIdent, serial) == 392);
+static_assert(sizeof(WqCertDetails) == 7125, "WqCertDetails is 7125 bytes");
+static_assert(offsetof(WqCertDetails, szOrgUnit) == 519);
+static_assert(offsetof(WqCertDetails, version) == 775);
+static_assert(offsetof(WqCertDetails, signerSerial) == 904);
+static_assert(offsetof(WqCertDetails, szValidFrom) == 1292);
+static_assert(offsetof(WqCertDetails, certClass) == 1318);
+static_assert(offsetof(WqCertDetails, keyUse) == 1322);
+static_assert(offsetof(WqCertDetails, policies) == 1323);
+static_assert(offsetof(WqCertDetails, policyCount) == 7123);
+static_assert(sizeof(WqKeyDetails) == 695, "WqKeyDetails is 695 bytes");
+static_assert(offsetof(WqKeyDetails, szKeyName) == 265);
+static_assert(offsetof(WqKeyDetails, issuerId) == 282);
+static_assert(offsetof(WqKeyDetails, algType) == WQ_SIGNER_DETAILS_SIZE);
+static_assert(offsetof(WqKeyDetails, active) == 539);
+static_assert(offsetof(WqKeyDetails, szValidTo) == 682);
+#endif
+
+/* Sessions. WqApiStartUp writes the new session to *ppSession (null when
+ * none could be made); a session whose module start failed (WQ_SM_START_FAILED)
+ * is still written and must be ended with WqApiShutDown, which sets
+ * *ppSession to null. */
+WQAPI32_API unsigned short WqApiStartUp(WqSession** ppSession);
+WQAPI32_API unsigned short WqApiShutDown(WqSession** ppSession);
+
+/* Store locations: one of WQ_PATH_* and its folder or specification. An
+ * empty path keeps the location (selectors 2 to 4 still set their mode).
+ * Once the key, certificate and revocation-list locations are all known the
+ * session's crypto environment follows them. WqApiGetDbPaths copies the
+ * location with its zero into pszPath, which has room for it. */
+WQAPI32_API unsigned short WqApiSetDbPaths(WqSession* pSession, int iSelector, const char* pszPath);
+WQAPI32_API unsigned short WqApiGetDbPaths(WqSession* pSession, int iSelector, char* pszPath);
+
+/* Operation handles: numbers from 0 in the order of allocation; destroying
+ * one renumbers the handles after it (each drops by one) and sets the
+ * caller's number to -1. */
+WQAPI32_API unsigned short WqApiAllocateHandle(WqSession* pSession, short* psHandle, unsigned int uBuilderOption);
+WQAPI32_API unsigned short WqApiDestroyHandle(WqSession* pSession, short* psHandle);
+
+/* One of WQ_OPTION_* for the handle, then the session's crypto environment
+ * takes the handle's choices. */
+WQAPI32_API unsigned short WqApiSetSecurityOption(WqSession* pSession, short sHandle, int iOption, const int* piValue);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
