@@ -12,6 +12,7 @@
 
 #include <stddef.h>
 
+#include "platform/qoutil/stage.h"
 #include "security/cryptoenv/certrecords.h"
 #include "security/cryptoenv/keyrecords.h"
 #include "security/secmod/qosecmgrapi.h"
@@ -22,6 +23,9 @@ extern "C" {
 #else
 typedef struct CPod CPod;
 #endif
+
+/* The stages of SmDigest, SmFilter, SmUnfilter, SmEncipher and SmDecipher:
+ * EQO_STAGE, FIRST 1, NEXT 2, LAST 3, ONLY 4 (a whole message in one call). */
 
 /* The largest data length of one call. */
 #define LVR_MAX_BLOCK_SIZE 16384

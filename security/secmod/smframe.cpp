@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "security/cryptoenv/cryptoblock.h"
 #include "security/secmod/secmodule.h"
 #include "security/secmod/smapi.h"
 
@@ -38,6 +39,22 @@ JString cut(const char* text, std::size_t max) {
 void wipe(void* bytes, std::size_t n) {
   volatile unsigned char* p = static_cast<volatile unsigned char*>(bytes);
   while (n--) *p++ = 0;
+}
+
+void wipe(CDataBlock& block) {
+  if (block.data()) wipe(block.data(), block.room());
+}
+
+void wipe(CCryptoBlock& block) {
+  wipe(static_cast<CDataBlock&>(block));
+  wipe(&block.md5Record(), sizeof block.md5Record());
+  wipe(&block.shaRecord(), sizeof block.shaRecord());
+}
+
+void BlockWiper::operator()(CCryptoBlock* block) const {
+  if (!block) return;
+  wipe(*block);
+  delete block;
 }
 
 Password::~Password() { wipe(bytes(), m_text.length()); }

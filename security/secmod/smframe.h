@@ -4,12 +4,14 @@
 // on the session's error chain.
 #pragma once
 
+#include <memory>
 #include <new>
 
 #include "platform/qoutil/qoutil.h"
 #include "security/secmod/pod.h"
 
 class CCertificate;
+class CCryptoBlock;
 class CSecurityModule;
 struct WqCertHeader;
 
@@ -104,6 +106,26 @@ class Password {
 
 // Writes over n bytes so that a secret does not outlive its use.
 void wipe(void* bytes, std::size_t n);
+// Writes over the whole room of a block, and over the working records of a
+// crypto block.
+void wipe(CDataBlock& block);
+void wipe(CCryptoBlock& block);
+
+// A block wiped when it goes out of scope.
+class WipedBlock : public CDataBlock {
+ public:
+  WipedBlock() = default;
+  WipedBlock(const unsigned char* bytes, unsigned int n) : CDataBlock(bytes, n) {}
+  WipedBlock(const WipedBlock&) = delete;
+  WipedBlock& operator=(const WipedBlock&) = delete;
+  ~WipedBlock() { wipe(*this); }
+};
+
+// Deletes a crypto block after wiping it.
+struct BlockWiper {
+  void operator()(CCryptoBlock* block) const;
+};
+using BlockPtr = std::unique_ptr<CCryptoBlock, BlockWiper>;
 
 // The certificate that the header names, read from the selected
 // environment's store and parsed: the issuer identifier field without its

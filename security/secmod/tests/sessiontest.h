@@ -171,12 +171,12 @@ struct SessionTest : ::testing::Test {
     return std::unique_ptr<CCertificate>(module->newCert(pod, der));
   }
 
-  // Files root, ca, alice and bob in the selected environment's certificate
+  // Files root, ca, alice, bob, carol and small in the selected environment's certificate
   // store with the root accepted and, when registered, its hash in the
   // trust file (else a trust file without it).
   void fileChain(bool registered) {
     CSimpCertDB* db = pod->cryptoEnv()->certDB();
-    for (const char* name : {"root", "ca", "alice", "bob"}) {
+    for (const char* name : {"root", "ca", "alice", "bob", "carol", "small"}) {
       if (filed) break;
       auto x = cert(name);
       ASSERT_NE(x, nullptr) << name << newest();
