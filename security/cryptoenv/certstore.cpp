@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "security/cryptoenv/odbcstore.h"
 #include "security/cryptoenv/storepath.h"
 #include "security/cryptoenv/x509cert.h"
 
@@ -144,8 +145,8 @@ short CSimpCertDB::readExact(CThreadStatus* ts, CCertRec& record) { return read(
 CSimpCertDB* CSimpCertDB::Add(JString spec, short flag) {
   CriticalSectionLock global(s_crit);
   if (CQoDbm* db = GetDB(spec)) return db->DBType() == X509CERTDB ? static_cast<CSimpCertDB*>(db) : nullptr;
-  // "DSN=" (letter case counting) names the ODBC store, not built here.
-  if (spec.length() >= 4 && std::strncmp(spec.c_str(), "DSN=", 4) == 0) return nullptr;
+  // "DSN=" (letter case counting) names the ODBC store.
+  if (spec.length() >= 4 && std::strncmp(spec.c_str(), "DSN=", 4) == 0) return new CQoODBCCert(spec, 3);
   return new CX509CertDB(spec, flag);
 }
 

@@ -134,9 +134,9 @@ class QOCRY32_API CSimpCertDB : public CQoDbm {
   virtual CCertRec* newCertRec() = 0;
 
   // The registered certificate store of spec (null when spec is registered
-  // as another kind of store), else a new registered one: the file store.
-  // A spec beginning "DSN=" names an ODBC store, which this library does
-  // not make yet: null.
+  // as another kind of store), else a new registered one: the ODBC store
+  // (CQoODBCCert, open flag 3) for a spec beginning "DSN=", letter case
+  // counting, else the file store.
   static CSimpCertDB* Add(JString spec, short flag);
 };
 
@@ -160,4 +160,8 @@ class QOCRY32_API CX509CertDB : public CSimpCertDB {
   // The registered certificate store of spec, null when spec is registered as
   // another kind of store; else a new registered file store.
   static CX509CertDB* Add(JString spec, short flag);
+
+ protected:
+  // An unregistered store without a type.
+  CX509CertDB() = default;
 };

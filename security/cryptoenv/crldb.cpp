@@ -16,6 +16,7 @@
 #include "platform/qodbm/qodbm.h"
 #include "security/asn1/qoparse32.h"
 #include "security/cryptoenv/internal.h"
+#include "security/cryptoenv/odbcstore.h"
 #include "security/cryptoenv/storepath.h"
 
 namespace {
@@ -336,8 +337,8 @@ short CCRLDB::Create(JString spec, short flag) {
 CCRLDB* CCRLDB::Add(JString spec, short flag) {
   CriticalSectionLock global(s_crit);
   if (CQoDbm* db = GetDB(spec)) return db->DBType() == CRLDB ? static_cast<CCRLDB*>(db) : nullptr;
-  // "DSN=" names the ODBC store, not built here.
-  if (spec.length() >= 4 && std::strncmp(spec.c_str(), "DSN=", 4) == 0) return nullptr;
+  // "DSN=" names the ODBC store.
+  if (spec.length() >= 4 && std::strncmp(spec.c_str(), "DSN=", 4) == 0) return new CQoODBCCrl(spec, 3);
   // Without a '.' in its name the store would have no control file.
   JString control;
   if (!ControlFileSpec(spec, control)) return nullptr;

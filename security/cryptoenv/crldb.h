@@ -103,9 +103,10 @@ class QOCRY32_API CCRLDB : public CQoDbm {
   // that gives no control file name).
   static short Create(JString spec, short flag);
   // The registered revocation-list store of spec, null when spec is
-  // registered as another kind of store; else a new registered file store.
-  // A spec beginning "DSN=" names an ODBC store, which this library does not
-  // make yet: null. A spec that gives no control file name: null.
+  // registered as another kind of store; else a new registered store: the
+  // ODBC store (CQoODBCCrl, open flag 3) for a spec beginning "DSN=", letter
+  // case counting, else the file store. A spec that gives no control file
+  // name: null.
   static CCRLDB* Add(JString spec, short flag);
 
   // The extension of the control file's name.
@@ -117,6 +118,9 @@ class QOCRY32_API CCRLDB : public CQoDbm {
   static bool ControlFileSpec(const JString& spec, JString& out);
 
  protected:
+  // An unregistered store without a type.
+  CCRLDB() = default;
+
   // Serialises the loading of lists.
   CriticalSection m_loadCrit;
 };

@@ -21,6 +21,7 @@
 #include "security/cryptoenv/installsettings.h"
 #include "security/cryptoenv/key.h"
 #include "security/cryptoenv/keyrecords.h"
+#include "security/cryptoenv/odbcstore.h"
 #include "security/cryptoenv/privkeystore.h"
 #include "security/cryptoenv/qocryapi.h"
 #include "security/cryptoenv/randgen.h"

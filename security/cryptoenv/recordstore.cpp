@@ -180,6 +180,23 @@ void CQoDbm::threadCurrent(CThreadStatus* ts, CQoDbmRecord* record) {
   if (Entry* entry = entryOf(ts)) entry->current = record;
 }
 
+CQoDbm::Entry* CQoDbm::takeEntry(CThreadStatus* ts) {
+  CriticalSectionLock own(m_crit);
+  for (auto it = m_sessions.begin(); it != m_sessions.end(); ++it) {
+    auto* entry = static_cast<Entry*>(*it);
+    if (entry->session == ts) {
+      m_sessions.erase(it);
+      return entry;
+    }
+  }
+  return nullptr;
+}
+
+void CQoDbm::putEntry(Entry* entry) {
+  CriticalSectionLock own(m_crit);
+  m_sessions.append(entry);
+}
+
 int CQoDbm::isOpen(CThreadStatus* ts) {
   CriticalSectionLock own(m_crit);
   Entry* entry = entryOf(ts);

@@ -166,6 +166,14 @@ class QOCRY32_API CQoDbm {
   // records; 0, or 5 when it could not be made.
   static short createFile(const JString& spec, short fileType, short flag, unsigned short recordSize);
 
+  // The store's own lock, which guards the session list.
+  CriticalSection& storeLock() { return m_crit; }
+  // Takes the session's entry out of the session list; null when it has
+  // none.
+  Entry* takeEntry(CThreadStatus* ts);
+  // Puts an entry back at the end of the session list.
+  void putEntry(Entry* entry);
+
   void setup(const JString& spec, short flag, DataBaseType type) {
     m_fileSpec = spec;
     m_openFlag = flag;

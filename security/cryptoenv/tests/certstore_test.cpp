@@ -158,7 +158,9 @@ TEST_F(CertStoreTest, Registration) {
 
   // "DSN=" names an ODBC store (not made by the file store's Add); any
   // other letter case is a file name.
-  EXPECT_EQ(CSimpCertDB::Add(JString("DSN=certs"), 3), nullptr);
+  CSimpCertDB* odbc = CSimpCertDB::Add(JString("DSN=certs"), 2);
+  ASSERT_NE(dynamic_cast<CQoODBCCert*>(odbc), nullptr);
+  EXPECT_EQ(odbc->openFlag(), 3);
   CSimpCertDB* lower = CSimpCertDB::Add(JString("dsn=certs"), 3);
   ASSERT_NE(lower, nullptr);
   EXPECT_EQ(lower->DBType(), CQoDbm::X509CERTDB);
