@@ -4,6 +4,7 @@
 
 #include "platform/qodbm/qodbm.h"
 #include "security/cryptoenv/cryptokeydb.h"
+#include "security/cryptoenv/odbcstore.h"
 #include "security/cryptoenv/privkeystore.h"
 #include "security/cryptoenv/user.h"
 
@@ -20,7 +21,14 @@ CCryptoKeyDB* cryptoServer(CPrivKeyDB* keys) { return static_cast<CCryptoKeyDB*>
 bool isOdbcSpec(const JString& spec) { return spec.length() >= 4 && std::strncmp(spec.c_str(), "DSN=", 4) == 0; }
 
 short createStore(short type, const JString& spec) {
-  if (type == CQoDbm::CRYPTOKEYDB) return CCryptoKeyDB::Create(spec, 1);
+  switch (type) {
+    case CQoDbm::X509CERTDB:
+      return CQoODBCCert::Create(spec, 3);
+    case CQoDbm::CRLDB:
+      return CQoODBCCrl::Create(spec, 3);
+    case CQoDbm::CRYPTOKEYDB:
+      return CCryptoKeyDB::Create(spec, 1);
+  }
   return kNotCreated;
 }
 

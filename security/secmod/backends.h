@@ -1,8 +1,8 @@
-// The store back-ends beside the software stores: the crypto-server key
+// The store back-ends beside the software stores: the ODBC certificate and
+// revocation-list stores ("DSN=" specifications), the crypto-server key
 // store (QOCRY32's CCryptoKeyDB) with its server users and login, and those
-// that are not part of this build yet: the ODBC certificate and
-// revocation-list stores ("DSN=" specifications) and the hardware-processor
-// key and user stores with their users. Every place where the module or a
+// that are not part of this build yet: the hardware-processor key and user
+// stores with their users. Every place where the module or a
 // session reaches one of them goes through this unit; for a missing back-end
 // it refuses as a store that could not be created or opened.
 #pragma once

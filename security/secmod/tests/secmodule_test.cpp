@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "security/cryptoenv/tests/odbctest.h"
 #include "security/secmod/qosecmgr32.h"
 
 namespace {
@@ -252,6 +253,35 @@ TEST_F(SecModuleTest, CreateDB) {
       EXPECT_EQ(newest(), c.text);
   }
   std::filesystem::current_path(cwd);
+}
+
+TEST_F(SecModuleTest, CreateDBInAnOdbcDataSource) {
+  ASSERT_NE(module, nullptr);
+  const OdbcSource source(dir);
+  const struct {
+    short type;
+    const char* spec;
+    short result;
+    const char* text;
+  } cases[] = {
+      {4, OdbcSource::kCertSpec, 0, ""},
+      {5, OdbcSource::kCrlSpec, 0, ""},
+      {4, OdbcSource::kNoDriverSpec, 0x1205, "CSecurityModule::createDB - could not create the X509 db"},
+      {5, OdbcSource::kNoDriverSpec, 0x1205, "CSecurityModule::createDB - could not create the X509 crl db"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.spec);
+    pod->status().ClearErrors();
+    EXPECT_EQ(module->createDB(pod, c.type, JString(c.spec)), c.result);
+    EXPECT_EQ(newest(), c.text);
+  }
+  // The data source now holds both stores: they open.
+  CSimpCertDB* certs = CSimpCertDB::Add(JString(OdbcSource::kCertSpec), 3);
+  CCRLDB* crls = CCRLDB::Add(JString(OdbcSource::kCrlSpec), 3);
+  ASSERT_NE(dynamic_cast<CQoODBCCert*>(certs), nullptr);
+  ASSERT_NE(dynamic_cast<CQoODBCCrl*>(crls), nullptr);
+  EXPECT_EQ(certs->open(&pod->status()), 0) << newest();
+  EXPECT_EQ(crls->open(&pod->status()), 0) << newest();
 }
 
 TEST_F(SecModuleTest, NewCryptoEnv) {
