@@ -58,16 +58,19 @@ class Statement {
 
   // The parameters keep pointing at the caller's bytes until execute.
   bool bindText(const char* text, std::size_t n) {
+    if (m_count == kMaxParams) return false;
     SQLLEN* cell = length(static_cast<SQLLEN>(n));
     return ok(SQLBindParameter(m_stmt, next(), SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, CLoadLibODBC::kCaIdSize, 0,
                                const_cast<char*>(text), static_cast<SQLLEN>(n), cell));
   }
   bool bindBytes(const unsigned char* bytes, std::size_t n) {
+    if (m_count == kMaxParams) return false;
     SQLLEN* cell = length(static_cast<SQLLEN>(n));
     return ok(SQLBindParameter(m_stmt, next(), SQL_PARAM_INPUT, SQL_C_BINARY, SQL_VARBINARY, n, 0,
                                const_cast<unsigned char*>(bytes), static_cast<SQLLEN>(n), cell));
   }
   bool bindNumber(SQLBIGINT* value) {
+    if (m_count == kMaxParams) return false;
     SQLLEN* cell = length(0);
     return ok(SQLBindParameter(m_stmt, next(), SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 0, 0, value, 0, cell));
   }
@@ -106,7 +109,8 @@ class Statement {
   SQLHSTMT m_stmt = SQL_NULL_HSTMT;
   // The parameters' lengths, at addresses that stay while the statement
   // lives.
-  SQLLEN m_lengths[8] = {};
+  static constexpr std::size_t kMaxParams = 8;
+  SQLLEN m_lengths[kMaxParams] = {};
   std::size_t m_count = 0;
 };
 

@@ -3,6 +3,7 @@
 // operation, and the errors of each status of CLoadLibODBC.
 #include "security/cryptoenv/odbcstore.h"
 
+#include <algorithm>
 #include <cstring>
 #include <sstream>
 #include <string>

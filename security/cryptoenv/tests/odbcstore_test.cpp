@@ -177,6 +177,11 @@ TEST_F(OdbcStoreTest, IdentifierTextEndsAtAZeroByteAndMustFitItsField) {
     EXPECT_EQ(newest(s1), c.text);
     EXPECT_EQ(certCaId(refused), refusedRaw);
   }
+  // Bytes that end inside a component are no identifier.
+  CX509SimpCertRec broken = certRec(hex("2a 83"), hex("0a"));
+  s1.ClearErrors();
+  EXPECT_EQ(odbcCert->write(&s1, broken), 0x1302);
+  EXPECT_EQ(newest(s1), "CQoODBCCert::Write - CA identifier does not fit as text");
   EXPECT_EQ(sqlite(source, "SELECT count(*) FROM qo_certificates"), "2\n");
 }
 
