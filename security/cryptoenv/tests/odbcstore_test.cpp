@@ -80,7 +80,7 @@ struct OdbcStoreTest : CertFixture {
     return found;
   }
 
-  OdbcSource source{dir.path()};
+  OdbcSource source;
   CQoODBCCert* odbcCert = nullptr;
   CQoODBCCrl* odbcCrl = nullptr;
 };

@@ -1,14 +1,18 @@
-// A data source of a test's own for the ODBC stores: an SQLite file in a
-// folder of the test's own, named by data source names in an odbc.ini of its
-// own that $ODBCINI points at while the object lives. The driver is the one
-// that the libsqliteodbc package registers ("SQLite3" in
-// `odbcinst -q -d`).
+// A data source of a test's own for the ODBC stores: SQLite files in a
+// folder of the test process's own, named by data source names in an
+// odbc.ini of the process's own that $ODBCINI points at. The driver is the
+// one that the libsqliteodbc package registers ("SQLite3" in
+// `odbcinst -q -d`). The odbc.ini stays the same for the life of the
+// process (ODBC may keep what it read of it), and each test starts without
+// the SQLite files.
 #pragma once
 
-#include <cstdlib>
+#include <stdlib.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 class OdbcSource {
  public:
@@ -21,29 +25,43 @@ class OdbcSource {
   static constexpr const char* kEmptySpec = "DSN=morvane_empty";
   static constexpr const char* kNoDriverSpec = "DSN=morvane_nodriver";
 
-  explicit OdbcSource(const std::filesystem::path& dir) : m_file(dir / "store.sqlite") {
-    if (const char* old = std::getenv("ODBCINI")) m_oldIni = old, m_hadIni = true;
-    std::string ini;
-    for (const char* name : {"morvane_certs", "morvane_crls"})
-      ini += std::string("[") + name + "]\nDriver=SQLite3\nDatabase=" + m_file + "\n\n";
-    ini += "[morvane_empty]\nDriver=SQLite3\nDatabase=" + (dir / "empty.sqlite").string() + "\n\n";
-    ini += "[morvane_nodriver]\nDriver=MorvaneNoSuchDriver\nDatabase=" + (dir / "none.sqlite").string() + "\n";
-    std::ofstream(dir / "odbc.ini", std::ios::binary) << ini;
-    setenv("ODBCINI", (dir / "odbc.ini").c_str(), 1);
+  OdbcSource() {
+    clear();
+    setenv("ODBCINI", (folder().path / "odbc.ini").c_str(), 1);
   }
-  ~OdbcSource() {
-    if (m_hadIni)
-      setenv("ODBCINI", m_oldIni.c_str(), 1);
-    else
-      unsetenv("ODBCINI");
-  }
+  ~OdbcSource() { clear(); }
   OdbcSource(const OdbcSource&) = delete;
   OdbcSource& operator=(const OdbcSource&) = delete;
 
-  const std::string& file() const { return m_file; }
+  // The SQLite file of the two stores.
+  std::string file() const { return (folder().path / "store.sqlite").string(); }
 
  private:
-  std::string m_file;
-  std::string m_oldIni;
-  bool m_hadIni = false;
+  struct Folder {
+    Folder() {
+      char pattern[] = "/tmp/morvane-odbc-XXXXXX";
+      path = mkdtemp(pattern);
+      const std::string store = (path / "store.sqlite").string();
+      std::string ini;
+      for (const char* name : {"morvane_certs", "morvane_crls"})
+        ini += std::string("[") + name + "]\nDriver=SQLite3\nDatabase=" + store + "\n\n";
+      ini += "[morvane_empty]\nDriver=SQLite3\nDatabase=" + (path / "empty.sqlite").string() + "\n\n";
+      ini += "[morvane_nodriver]\nDriver=MorvaneNoSuchDriver\nDatabase=" + (path / "none.sqlite").string() + "\n";
+      std::ofstream(path / "odbc.ini", std::ios::binary) << ini;
+    }
+    ~Folder() {
+      std::error_code ignored;
+      std::filesystem::remove_all(path, ignored);
+    }
+    std::filesystem::path path;
+  };
+  static Folder& folder() {
+    static Folder f;
+    return f;
+  }
+  static void clear() {
+    std::error_code ignored;
+    for (const char* name : {"store.sqlite", "empty.sqlite", "none.sqlite"})
+      std::filesystem::remove(folder().path / name, ignored);
+  }
 };

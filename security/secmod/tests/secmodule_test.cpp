@@ -257,7 +257,7 @@ TEST_F(SecModuleTest, CreateDB) {
 
 TEST_F(SecModuleTest, CreateDBInAnOdbcDataSource) {
   ASSERT_NE(module, nullptr);
-  const OdbcSource source(dir);
+  const OdbcSource source;
   const struct {
     short type;
     const char* spec;
