@@ -3,6 +3,7 @@
 // exported Sm functions.
 #pragma once
 
+#include "security/secmod/certbuilder.h"
 #include "security/secmod/placeholderrsa.h"
 #include "security/secmod/pod.h"
 #include "security/secmod/qosecmgrapi.h"
