@@ -99,7 +99,9 @@ TEST_F(SmCertsTest, ReadingTheStore) {
   short r = read(1, h, group);
   while (r == 0) {
     serials.insert(serialOf(h));
-    if (serialOf(h) == 0x3001) EXPECT_EQ(group, bytes(readFile(pkiFile("alice.der"))));
+    if (serialOf(h) == 0x3001) {
+      EXPECT_EQ(group, bytes(readFile(pkiFile("alice.der"))));
+    }
     r = read(2, h, group);
   }
   EXPECT_EQ(r, 0x1207);
