@@ -1,7 +1,6 @@
 // The crypto-server private key.
 #include <cstring>
 
-#include "security/cryptoenv/cryptoblock.h"
 #include "security/cryptoenv/cryptorsaalg.h"
 #include "security/cryptoenv/internal.h"
 #include "security/cryptoenv/user.h"
@@ -49,34 +48,8 @@ short CCryptoPrivKey::fill(TVR_PRIV_KEY* out, CUser*) {
 
 short CCryptoPrivKey::checkIntegrity(CThreadStatus* ts) { return m_rec->checkIntegrity(ts); }
 
-short CCryptoPrivKey::encrypt(CDataBlock& in, CDataBlock& out, CCryptoEnv*) {
-  CCryptoBlock padded(keysEnv(), in);
-  if (padded.padBlock(CBlkPadAlg::PAD_PRIVATE) != 0)
-    return qocry_detail::raise<InternalError>(keysEnv(), kUnit, __LINE__, 5,
-                                              "CRSAPrivKey::Encrypt - could not pad block");
-  if (length() == 0 || !algorithm())
-    return qocry_detail::raise<InternalError>(keysEnv(), kUnit, __LINE__, 5,
-                                              "CRSAPrivKey::Encrypt - this privkey not setup properly");
-  return algorithm()->encWithPrivateKey(this, padded, out);
-}
+short CCryptoPrivKey::encrypt(CDataBlock& in, CDataBlock& out, CCryptoEnv*) { return privateEncrypt(kUnit, in, out); }
 
 short CCryptoPrivKey::decrypt(CDataBlock& in, CDataBlock& out, CCryptoEnv*, unsigned int) {
-  if (length() == 0 || !algorithm())
-    return qocry_detail::raise<InternalError>(keysEnv(), kUnit, __LINE__, 5,
-                                              "CRSAPrivKey::Decrypt - this key has bad length");
-  CCryptoBlock work(keysEnv());
-  if (algorithm()->encWithPrivateKey(this, in, work) != 0) {
-    qocry_detail::wipe(work);
-    return qocry_detail::raise<InternalError>(keysEnv(), kUnit, __LINE__, 5,
-                                              "CRSAPrivKey::Decrypt - privKeyExp failed");
-  }
-  const short r = work.dePadBlock(CBlkPadAlg::DEPAD_PRIVATE, 0);
-  if (r != 0) {
-    qocry_detail::wipe(work);
-    return qocry_detail::raise<ExternalError>(keysEnv(), kUnit, __LINE__, 4,
-                                              "CRSAPrivKey::Decrypt - padding was bad. check key use");
-  }
-  out = work;
-  qocry_detail::wipe(work);
-  return 0;
+  return privateDecrypt(kUnit, in, out);
 }

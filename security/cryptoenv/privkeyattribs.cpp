@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "security/cryptoenv/asymalg.h"
+#include "security/cryptoenv/cryptoblock.h"
 #include "security/cryptoenv/internal.h"
 #include "security/cryptoenv/rsakeys.h"
 
@@ -163,4 +164,34 @@ short CPrivKeyAttribs::length() {
   unsigned short n;
   std::memcpy(&n, rec + kLengthAt, sizeof n);
   return static_cast<short>(n);
+}
+
+short CPrivKeyAttribs::privateEncrypt(const char* unit, CDataBlock& in, CDataBlock& out) {
+  CCryptoBlock padded(keysEnv(), in);
+  if (padded.padBlock(CBlkPadAlg::PAD_PRIVATE) != 0)
+    return qocry_detail::raise<InternalError>(keysEnv(), unit, __LINE__, 5,
+                                              "CRSAPrivKey::Encrypt - could not pad block");
+  if (length() == 0 || !algorithm())
+    return qocry_detail::raise<InternalError>(keysEnv(), unit, __LINE__, 5,
+                                              "CRSAPrivKey::Encrypt - this privkey not setup properly");
+  return algorithm()->encWithPrivateKey(this, padded, out);
+}
+
+short CPrivKeyAttribs::privateDecrypt(const char* unit, CDataBlock& in, CDataBlock& out) {
+  if (length() == 0 || !algorithm())
+    return qocry_detail::raise<InternalError>(keysEnv(), unit, __LINE__, 5,
+                                              "CRSAPrivKey::Decrypt - this key has bad length");
+  CCryptoBlock work(keysEnv());
+  if (algorithm()->encWithPrivateKey(this, in, work) != 0) {
+    qocry_detail::wipe(work);
+    return qocry_detail::raise<InternalError>(keysEnv(), unit, __LINE__, 5, "CRSAPrivKey::Decrypt - privKeyExp failed");
+  }
+  if (work.dePadBlock(CBlkPadAlg::DEPAD_PRIVATE, 0) != 0) {
+    qocry_detail::wipe(work);
+    return qocry_detail::raise<ExternalError>(keysEnv(), unit, __LINE__, 4,
+                                              "CRSAPrivKey::Decrypt - padding was bad. check key use");
+  }
+  out = work;
+  qocry_detail::wipe(work);
+  return 0;
 }

@@ -18,6 +18,7 @@
 #include "security/cryptoenv/cryptorsaalg.h"
 #include "security/cryptoenv/digestalg.h"
 #include "security/cryptoenv/hspkeystore.h"
+#include "security/cryptoenv/hspprivkey.h"
 #include "security/cryptoenv/installsettings.h"
 #include "security/cryptoenv/key.h"
 #include "security/cryptoenv/keyrecords.h"

@@ -51,6 +51,13 @@ class QOCRY32_API CPrivKeyAttribs : public CPrivKey {
   // What setActAttribs writes, for the keys that have their own.
   static void putActAttribs(unsigned char* rec, CDataBlock& caId, CDataBlock& serial, const JString& comment,
                             const JString& validFrom, const JString& expiry, CDataBlock& keyId);
+  // The private-key steps of the keys whose algorithm holds the key (the
+  // crypto server's and the processor's), their errors naming unit. Signing:
+  // in padded with rule 0 to the environment's key length, then the
+  // algorithm's private-key operation into out. Deciphering: the
+  // private-key operation, then de-padding rule 0 into out.
+  short privateEncrypt(const char* unit, CDataBlock& in, CDataBlock& out);
+  short privateDecrypt(const char* unit, CDataBlock& in, CDataBlock& out);
 };
 
 class QOCRY32_API CRSAPubKey : public CPubKey {

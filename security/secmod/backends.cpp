@@ -4,6 +4,7 @@
 
 #include "platform/qodbm/qodbm.h"
 #include "security/cryptoenv/cryptokeydb.h"
+#include "security/cryptoenv/hspkeystore.h"
 #include "security/cryptoenv/odbcstore.h"
 #include "security/cryptoenv/privkeystore.h"
 #include "security/cryptoenv/user.h"
@@ -28,6 +29,8 @@ short createStore(short type, const JString& spec) {
       return CQoODBCCrl::Create(spec, 3);
     case CQoDbm::CRYPTOKEYDB:
       return CCryptoKeyDB::Create(spec, 1);
+    case CQoDbm::HSPKEYDB:
+      return CHspKeyDB::Create(spec, 1);
   }
   return kNotCreated;
 }
@@ -37,6 +40,9 @@ CPrivKeyDB* addKeyStore(short type, const JString& spec, short) {
   // the keys that the crypto server makes are written to this store and
   // erased from it: it is opened for reading and writing.
   if (type == CQoDbm::CRYPTOKEYDB) return CCryptoKeyDB::Add(spec, QODBM_OPEN_WRITE);
+  // The processor's key store is written by key generation and import: the
+  // same.
+  if (type == CQoDbm::HSPKEYDB) return CHspKeyDB::Add(spec, QODBM_OPEN_WRITE);
   return nullptr;
 }
 

@@ -1,10 +1,10 @@
 // The store back-ends beside the software stores: the ODBC certificate and
 // revocation-list stores ("DSN=" specifications), the crypto-server key
-// store (QOCRY32's CCryptoKeyDB) with its server users and login, and those
-// that are not part of this build yet: the hardware-processor key and user
-// stores with their users. Every place where the module or a
-// session reaches one of them goes through this unit; for a missing back-end
-// it refuses as a store that could not be created or opened.
+// store (QOCRY32's CCryptoKeyDB) with its server users and login, the
+// hardware-processor key store (QOCRY32's CHspKeyDB), and the
+// hardware-processor user store with its users. Every place where the module
+// or a session reaches one of them goes through this unit; for a missing
+// back-end it refuses as a store that could not be created or opened.
 #pragma once
 
 #include "platform/qoutil/qoutil.h"
@@ -23,14 +23,14 @@ bool isOdbcSpec(const JString& spec);
 
 // Creates the store file of a back-end type: 4 or 5 with a "DSN="
 // specification (ODBC certificates, revocation lists), 6 (crypto-server
-// keys, open flag 1), 7 (hardware-processor keys) or 8 (hardware-processor
-// users). 0, or 5 when the store could not be made.
+// keys, open flag 1), 7 (hardware-processor keys, open flag 1) or 8
+// (hardware-processor users). 0, or 5 when the store could not be made.
 short createStore(short type, const JString& spec);
 
 // The registered private-key store of a back-end type (6 crypto server, 7
 // hardware processor), or the hardware-processor user store (8); null when it
-// cannot be opened. The crypto-server store is opened for reading and
-// writing, whatever the flag.
+// cannot be opened. The crypto-server and hardware-processor key stores are
+// opened for reading and writing, whatever the flag.
 CPrivKeyDB* addKeyStore(short type, const JString& spec, short flag);
 CUserDB* addHspUserStore(const JString& spec, short flag);
 

@@ -1,21 +1,25 @@
 // The hardware-processor key store: the processor's library loaded with the
 // first store and freed with the last, whole, lacking an entry point or
 // missing; the record file shared between sessions; the 1539-byte record
-// signed, checked and searched. And the private key's parts over the record:
-// its components set, loaded into the processor and freed, and its export
-// form.
+// signed, checked and searched. And the private key over the record: its
+// components set, loaded into the processor and freed, its export form, and
+// its private-key operations through the processor.
 #include <dlfcn.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "platform/qohsp/testing/hspcount.h"
-#include "security/cryptoenv/hspkeyparts.h"
+#include "security/cryptoenv/cryptokeydb.h"
+#include "security/cryptoenv/hspprivkey.h"
+#include "security/cryptoenv/rsaalg.h"
 #include "security/cryptoenv/tests/keytest.h"
 #include "security/cryptoenv/tests/userstest.h"
 
@@ -174,8 +178,14 @@ TEST_F(HspKeyStoreTest, AddRefusesASpecificationOfAnotherKindOfStore) {
   ASSERT_NE(software, nullptr);
   CUserDB* userDB = CUserDB::Add(users, 3);
   ASSERT_NE(userDB, nullptr);
+  const JString server("HOST=/nonexistent/quarl.sock;FILE=/nonexistent/quarl.db");
+  CPrivKeyDB* cryptoServer = CCryptoKeyDB::Add(server, 2);
+  ASSERT_NE(cryptoServer, nullptr);
+  EXPECT_EQ(cryptoServer->DBType(), CQoDbm::CRYPTOKEYDB);
   EXPECT_EQ(CHspKeyDB::Add(keys, 2), nullptr);
   EXPECT_EQ(CHspKeyDB::Add(users, 2), nullptr);
+  EXPECT_EQ(CHspKeyDB::Add(server, 2), nullptr);
+  EXPECT_EQ(CCryptoKeyDB::Add(server, 2), cryptoServer) << "still the crypto-server store";
   EXPECT_EQ(CHspKeyDB::m_nHspDB, 0);
   // ... and the software store refuses the processor's.
   const JString hsp = specOf("hsp.db");
@@ -300,151 +310,254 @@ TEST_F(HspKeyStoreTest, SlotsTakeUpTo136BytesAndKeepTheirOtherBytes) {
 }
 
 // ---------------------------------------------------------------------------
-// The private key's parts
+// The private key
 
-using qocry_detail::hspFill;
-using qocry_detail::hspFree;
-using qocry_detail::hspLoad;
-using qocry_detail::hspSetDetails;
+static_assert(!std::is_copy_constructible_v<CHspPrivKey> && !std::is_copy_assignable_v<CHspPrivKey>,
+              "a key owns its record and its coefficient record");
 
-TEST_F(HspKeyStoreTest, SetDetailsTakesComponentsOfUpTo128Bytes) {
-  CHspPrivKeyRec r(&env);
-  const Bytes p = randomBytes(128), q = randomBytes(128), qInv = randomBytes(128), dP = randomBytes(128),
-              dQ = randomBytes(128);
-  ASSERT_EQ(hspSetDetails(&env, r, 256, block(p), block(q), block(qInv), block(dP), block(dQ)), 0);
-  EXPECT_EQ(r.modulusLength(), 256);
-  const std::pair<CHspPrivKeyRec::Slot, const Bytes*> slots[] = {{CHspPrivKeyRec::SLOT_P, &p},
-                                                                 {CHspPrivKeyRec::SLOT_Q, &q},
-                                                                 {CHspPrivKeyRec::SLOT_QINV, &qInv},
-                                                                 {CHspPrivKeyRec::SLOT_DP, &dP},
-                                                                 {CHspPrivKeyRec::SLOT_DQ, &dQ}};
-  for (const auto& [slot, value] : slots) {
-    CDataBlock out;
-    ASSERT_EQ(r.getSlot(slot, out), 0);
-    EXPECT_EQ(bytesOf(out), *value) << slot;
+// The processor's private operation on the key's loaded coefficient record,
+// as the processor's RSA algorithm makes it; nothing else.
+class DeviceRsaAlg : public CAsymAlg {
+ public:
+  short encWithPrivateKey(CPrivKey* key, CDataBlock& in, CDataBlock& out) override {
+    auto cipher = reinterpret_cast<QoHspCRTPrivateCipherFn>(CHspKeyDB::entryPoint("QoHspCRTPrivateCipher"));
+    if (!cipher) return 254;
+    unsigned char result[QOHSP_MAX_KEY_LEN];
+    unsigned short n = sizeof result;
+    const short r = cipher(static_cast<CHspPrivKey*>(key)->HspKey(), in.data(),
+                           static_cast<unsigned short>(in.length()), result, &n);
+    if (r == 0) out.set(result, n);
+    return r;
+  }
+  short encWithPublicKey(CPubKey*, CDataBlock&, CDataBlock&) override { return 254; }
+  short genKeyPair(CCryptoEnv*, CCryptoEnv*, JString, CUser*, unsigned char, CPrivKey*&, CPubKey*&, Progress,
+                   int) override {
+    return 254;
+  }
+  short importPrivKey(CCryptoEnv*, PRIVATE_KEY&, CUser*, CSymKey&) override { return 254; }
+  short activate(CPrivKey*, CCertificate*, CCryptoEnv*) override { return 254; }
+  CPubKey* newPubKey(CCryptoEnv*) override { return nullptr; }
+  CPrivKey* newPrivKey(CCryptoEnv*, CCryptoEnv*, CUser*, JString, EQO_MODE) override { return nullptr; }
+  TypeID typeID() override { return RSA_HSP; }
+};
+
+struct HspPrivKeyTest : HspKeyStoreTest {
+  HspPrivKeyTest() {
+    keyEnv.threadStatus(&s1);
+    keyEnv.asymAlg(&device);
+    keyEnv.asymKeyLen(64);
+    keyEnv.blkPadAlg(&pkcs);
+    keyEnv.digestAlg(&md5);
+    owner.reset(user("Ann", "Org", "pw"));
+  }
+  std::unique_ptr<CHspPrivKey> newKey(const char* name = "SIGN") {
+    return std::make_unique<CHspPrivKey>(&keyEnv, &env, owner.get(), JString(name));
+  }
+  static Bytes bytesOfKey(CHspPrivKey& k) { return bytesOfRec(*k.record()); }
+
+  // The processor's library found, its state file and settings in the test
+  // folder, and a loaded SMK.
+  void withProcessor() {
+    path = std::make_unique<LibraryPath>(QOHSP_COUNTED_DIR);
+    const std::string settings = dir / "qosecure.ini";
+    writeFile(settings, "[Installation]\r\nProcessorStateFile=" + (dir / "hsp.state") + "\r\n");
+    if (const char* old = std::getenv(CInstallSettings::kPathVariable)) savedSettings = old, hadSettings = true;
+    setenv(CInstallSettings::kPathVariable, settings.c_str(), 1);
+    CHspKeyDB::Add(specOf("keys.db"), 2);
+    auto genSMK = reinterpret_cast<QoHspGenNewSMKFn>(CHspKeyDB::entryPoint("QoHspGenNewSMK"));
+    auto loadSMK = reinterpret_cast<QoHspLoadSMKFn>(CHspKeyDB::entryPoint("QoHspLoadSMK"));
+    ASSERT_TRUE(genSMK && loadSMK);
+    QoHspSMK smk;
+    ASSERT_EQ(genSMK(smk.bytes, QOHSP_SMK_KIND), 0);
+    ASSERT_EQ(loadSMK(smk), 0);
+  }
+  ~HspPrivKeyTest() override {
+    CQoDbm::DeleteAll();
+    path.reset();
+    if (hadSettings)
+      setenv(CInstallSettings::kPathVariable, savedSettings.c_str(), 1);
+    else
+      unsetenv(CInstallSettings::kPathVariable);
   }
 
-  const Bytes before = bytesOfRec(r);
+  DeviceRsaAlg device;
+  ScriptedRandGen rng{randomBytes(61)};
+  CPKCSBlockPadAlg pkcs{&rng};
+  CCryptoEnv keyEnv{JString("Hsp")};
+  std::unique_ptr<CUser> owner;
+  std::unique_ptr<LibraryPath> path;
+  std::string savedSettings;
+  bool hadSettings = false;
+};
+
+TEST_F(HspPrivKeyTest, SetHspDetailsTakesComponentsOfUpTo128Bytes) {
+  auto key = newKey();
+  const unsigned char* rec = key->record()->getDbInfo();
+  EXPECT_STREQ(reinterpret_cast<const char*>(rec), "SIGN");
+  EXPECT_STREQ(reinterpret_cast<const char*>(rec + 17), "Ann");
+  EXPECT_STREQ(reinterpret_cast<const char*>(rec + 145), "Org");
+  EXPECT_EQ(key->keyLoaded(), 0);
+  EXPECT_EQ(recordBytes(*key->HspKey()), recordBytes(HspRSAPrivateCoeffs{}));
+
+  CDataBlock p = block(randomBytes(128)), q = block(randomBytes(128)), qInv = block(randomBytes(128)),
+             dP = block(randomBytes(128)), dQ = block(randomBytes(128));
+  ASSERT_EQ(key->setHspDetails(256, p, q, qInv, dP, dQ), 0);
+  EXPECT_EQ(key->length(), 256);
+  const std::pair<CHspPrivKeyRec::Slot, CDataBlock*> slots[] = {{CHspPrivKeyRec::SLOT_P, &p},
+                                                                {CHspPrivKeyRec::SLOT_Q, &q},
+                                                                {CHspPrivKeyRec::SLOT_QINV, &qInv},
+                                                                {CHspPrivKeyRec::SLOT_DP, &dP},
+                                                                {CHspPrivKeyRec::SLOT_DQ, &dQ}};
+  for (const auto& [slot, value] : slots) {
+    CDataBlock out;
+    ASSERT_EQ(key->record()->getSlot(slot, out), 0);
+    EXPECT_EQ(bytesOf(out), bytesOf(*value)) << slot;
+  }
+
+  const Bytes before = bytesOfKey(*key);
   const struct {
     short modLen;
     unsigned dQLen;
   } refused[] = {{256, 129}, {257, 64}, {-1, 64}};
   for (const auto& c : refused) {
-    EXPECT_NE(hspSetDetails(&env, r, c.modLen, block(p), block(q), block(qInv), block(dP), block(randomBytes(c.dQLen))),
-              0);
+    CDataBlock wrong = block(randomBytes(c.dQLen));
+    EXPECT_EQ(key->setHspDetails(c.modLen, p, q, qInv, dP, wrong), 0x1302);
     EXPECT_EQ(newest(s1), "CHspPrivKey::setKeyDetails - one of the components bad length");
     s1.ClearErrors();
-    EXPECT_EQ(bytesOfRec(r), before) << c.modLen << " " << c.dQLen;
+    EXPECT_EQ(bytesOfKey(*key), before) << c.modLen << " " << c.dQLen;
   }
+  TQOCRY_UNIT none{0, nullptr};
+  EXPECT_EQ(key->setKeyDetails(owner.get(), none, none, none, none), 254);
+  EXPECT_EQ(key->activate(static_cast<TVR_KEYATTRIBS*>(nullptr)), 254);
+  EXPECT_EQ(s1.newestError(), nullptr);
 }
 
 // The export form of a key with empty slots: the modulus length at 2, the
 // MD5 digest of bytes 2-693 at 694 as `openssl dgst -md5` makes it, zeros
 // elsewhere; with filled slots, the record's bytes from 823 on.
-TEST_F(HspKeyStoreTest, FillGivesTheExportFormWithItsDigest) {
-  CHspPrivKeyRec r(&env);
-  r.attribs().algType = 3;  // the attributes are not part of it
-  r.modulusLength(128);
+TEST_F(HspPrivKeyTest, FillGivesTheExportFormWithItsDigest) {
+  auto key = newKey();
+  key->record()->attribs().algType = 3;  // the attributes are not part of it
+  key->record()->modulusLength(128);
   TVR_PRIV_KEY out;
   std::memset(&out, 0xCC, sizeof out);
-  ASSERT_EQ(hspFill(&env, r, &out), 0);
+  ASSERT_EQ(key->fill(&out, owner.get()), 0);
   const auto* b = reinterpret_cast<const unsigned char*>(&out);
   const Bytes all(b, b + sizeof out);
   writeFile(dir / "covered", std::string(all.begin() + 2, all.begin() + 694));
-  const ToolRun md5 = runTool({QOCRY_OPENSSL_TOOL, "dgst", "-md5", "-binary", dir / "covered"}, dir);
-  ASSERT_EQ(md5.status, 0) << md5.err;
-  EXPECT_EQ(Bytes(all.begin() + 694, all.begin() + 710), Bytes(md5.out.begin(), md5.out.end()));
+  const ToolRun md5run = runTool({QOCRY_OPENSSL_TOOL, "dgst", "-md5", "-binary", dir / "covered"}, dir);
+  ASSERT_EQ(md5run.status, 0) << md5run.err;
   Bytes expected(810, 0);
   expected[2] = 128;
-  std::copy(md5.out.begin(), md5.out.end(), expected.begin() + 694);
+  std::copy(md5run.out.begin(), md5run.out.end(), expected.begin() + 694);
   EXPECT_EQ(all, expected);
 
-  const Bytes part = randomBytes(72);
-  ASSERT_EQ(hspSetDetails(&env, r, 128, block(part), block(part), block(part), block(part), block(part)), 0);
-  ASSERT_EQ(hspFill(&env, r, &out), 0);
-  const Bytes rec = bytesOfRec(r);
+  CDataBlock part = block(randomBytes(72));
+  ASSERT_EQ(key->setHspDetails(128, part, part, part, part, part), 0);
+  ASSERT_EQ(key->fill(&out, nullptr), 0);
+  const Bytes rec = bytesOfKey(*key);
   EXPECT_EQ(Bytes(b + 2, b + 694), Bytes(rec.begin() + 823, rec.begin() + 1515));
   EXPECT_EQ(Bytes(b + 694, b + 710), digestOf("MD5", Bytes(b + 2, b + 694)));
+  EXPECT_EQ(Bytes(b + 710, b + 810), Bytes(100, 0));
 }
 
-// Components that the processor generated and wrapped, set into a record,
-// load into the processor and give the generated key's private operation;
-// the free reaches the processor only for a loaded key.
-TEST_F(HspKeyStoreTest, ComponentsLoadIntoTheProcessorAndAreFreedWhenLoaded) {
-  LibraryPath path(QOHSP_COUNTED_DIR);
-  const std::string settings = dir / "qosecure.ini";
-  writeFile(settings, "[Installation]\r\nProcessorStateFile=" + (dir / "hsp.state") + "\r\n");
-  const char* oldSettings = std::getenv(CInstallSettings::kPathVariable);
-  const std::string saved = oldSettings ? oldSettings : "";
-  setenv(CInstallSettings::kPathVariable, settings.c_str(), 1);
-  struct Restore {
-    const std::string& saved;
-    bool had;
-    ~Restore() {
-      if (had)
-        setenv(CInstallSettings::kPathVariable, saved.c_str(), 1);
-      else
-        unsetenv(CInstallSettings::kPathVariable);
-    }
-  } restore{saved, oldSettings != nullptr};
-
-  CHspKeyDB::Add(specOf("keys.db"), 2);
-  auto genSMK = reinterpret_cast<QoHspGenNewSMKFn>(CHspKeyDB::entryPoint("QoHspGenNewSMK"));
-  auto loadSMK = reinterpret_cast<QoHspLoadSMKFn>(CHspKeyDB::entryPoint("QoHspLoadSMK"));
+// Components that the processor generated and wrapped, set into a key, load
+// into the processor; the key then signs and deciphers through it, which
+// the generated public key confirms. Destroying the key frees it in the
+// processor only when it is flagged as loaded.
+TEST_F(HspPrivKeyTest, ALoadedKeySignsDeciphersAndIsFreedWhenFlagged) {
+  ASSERT_NO_FATAL_FAILURE(withProcessor());
   auto genKeyPair = reinterpret_cast<QoHspGenKeyPairFn>(CHspKeyDB::entryPoint("QoHspGenKeyPair"));
-  auto cipher = reinterpret_cast<QoHspCRTPrivateCipherFn>(CHspKeyDB::entryPoint("QoHspCRTPrivateCipher"));
-  ASSERT_TRUE(genSMK && loadSMK && genKeyPair && cipher);
-  QoHspSMK smk;
-  ASSERT_EQ(genSMK(smk.bytes, QOHSP_SMK_KIND), 0);
-  ASSERT_EQ(loadSMK(smk), 0);
+  ASSERT_NE(genKeyPair, nullptr);
   HspRSAPublicKey pub{};
   HspRSAPrivateCoeffs generated{};
   HspRSAPrivateExponent d{};
   ASSERT_EQ(genKeyPair(&pub, &generated, &d, 64), 0);
-
-  CHspPrivKeyRec r(&env);
   auto part = [&](int i) { return CDataBlock(generated.c[i], 32); };
-  ASSERT_EQ(hspSetDetails(&env, r, 64, part(3), part(4), part(2), part(0), part(1)), 0);
-  HspRSAPrivateCoeffs loaded{};
-  ASSERT_EQ(hspLoad(&loaded, r), 0);
-  EXPECT_EQ(loaded.modLen, 64);
-  Bytes in = randomBytes(64), viaRecord(64), viaGenerated(64);
-  in[0] = 0;
-  unsigned short n1 = 64, n2 = 64;
-  ASSERT_EQ(cipher(&loaded, in.data(), 64, viaRecord.data(), &n1), 0);
-  ASSERT_EQ(cipher(&generated, in.data(), 64, viaGenerated.data(), &n2), 0);
-  EXPECT_EQ(viaRecord, viaGenerated);
+  auto setParts = [&](CHspPrivKey& k) {
+    CDataBlock p = part(3), q = part(4), qInv = part(2), dP = part(0), dQ = part(1);
+    return k.setHspDetails(64, p, q, qInv, dP, dQ);
+  };
 
-  hspFree(&loaded, 0);
-  EXPECT_EQ(QoHspTestCalls("QoHspFreeCRTPrivateKey"), 0) << "a key never flagged as loaded";
-  EXPECT_NE(loaded.c[0], nullptr);
-  hspFree(&loaded, 1);
+  auto key = newKey();
+  ASSERT_EQ(setParts(*key), 0);
+  EXPECT_EQ(key->keyLoaded(1), 1);
+  ASSERT_EQ(key->loadHsp(), 0);
+  EXPECT_EQ(key->HspKey()->modLen, 64);
+
+  // The public side in software.
+  CRSAAlg software;
+  CCryptoEnv pubEnv{JString("Public")};
+  pubEnv.threadStatus(&s1);
+  pubEnv.asymAlg(&software);
+  pubEnv.asymKeyLen(64);
+  pubEnv.blkPadAlg(&pkcs);
+  CRSAPubKey pubKey(&pubEnv);
+  ASSERT_EQ(pubKey.set(pub.modulus, 64, pub.exponent, 4), 0);
+
+  const Bytes digest = randomBytes(20);
+  CDataBlock in = block(digest), signature, raw, opened;
+  ASSERT_EQ(key->encrypt(in, signature, nullptr), 0) << newest(s1);
+  ASSERT_EQ(software.encWithPublicKey(&pubKey, signature, raw), 0) << newest(s1);
+  ASSERT_EQ(pkcs.dePadBlock(raw, opened, CBlkPadAlg::DEPAD_PUBLIC), 0);
+  EXPECT_EQ(bytesOf(opened), digest);
+
+  const Bytes secret = randomBytes(16);
+  CDataBlock plain = block(secret), sealed, back;
+  ASSERT_EQ(pubKey.encrypt(plain, sealed, nullptr), 0) << newest(s1);
+  ASSERT_EQ(key->decrypt(sealed, back, nullptr, 16), 0) << newest(s1);
+  EXPECT_EQ(bytesOf(back), secret);
+
+  // A key loaded but never flagged is not freed; a flagged one is, even
+  // when its load failed.
+  auto unflagged = newKey("OTHER");
+  ASSERT_EQ(setParts(*unflagged), 0);
+  ASSERT_EQ(unflagged->loadHsp(), 0);
+  unflagged.reset();
+  EXPECT_EQ(QoHspTestCalls("QoHspFreeCRTPrivateKey"), 0);
+  key.reset();
   EXPECT_EQ(QoHspTestCalls("QoHspFreeCRTPrivateKey"), 1);
-  EXPECT_EQ(loaded.c[0], nullptr);
-  EXPECT_EQ(cipher(&loaded, in.data(), 64, viaRecord.data(), &n1), QOHSP_UNKNOWN_KEY);
+  auto failed = newKey("BAD");
+  CDataBlock shortPart = block(randomBytes(8));
+  ASSERT_EQ(failed->setHspDetails(64, shortPart, shortPart, shortPart, shortPart, shortPart), 0);
+  failed->keyLoaded(1);
+  EXPECT_EQ(failed->loadHsp(), QOHSP_BAD_ARGUMENT);
+  failed.reset();
+  EXPECT_EQ(QoHspTestCalls("QoHspFreeCRTPrivateKey"), 2);
 
   // A slot length beyond its slot is not handed on.
-  CHspPrivKeyRec bad(r);
+  auto bad = newKey("LONG");
+  ASSERT_EQ(setParts(*bad), 0);
   const unsigned short tooLong = 200;
-  std::memcpy(bad.getDbInfo() + CHspPrivKeyRec::slotLengthAt(CHspPrivKeyRec::SLOT_Q), &tooLong, 2);
-  EXPECT_EQ(hspLoad(&loaded, bad), qocry_detail::kHspUnavailable);
-  EXPECT_EQ(QoHspTestCalls("QoHspLoadCRTPrivateKey"), 1);
+  std::memcpy(bad->record()->getDbInfo() + CHspPrivKeyRec::slotLengthAt(CHspPrivKeyRec::SLOT_Q), &tooLong, 2);
+  EXPECT_EQ(bad->loadHsp(), CHspPrivKey::kHspUnavailable);
+  EXPECT_EQ(QoHspTestCalls("QoHspLoadCRTPrivateKey"), 3);
+  QoHspFreePrivateKeyFn freePriv =
+      reinterpret_cast<QoHspFreePrivateKeyFn>(CHspKeyDB::entryPoint("QoHspFreePrivateKey"));
+  QoHspFreePublicKeyFn freePub = reinterpret_cast<QoHspFreePublicKeyFn>(CHspKeyDB::entryPoint("QoHspFreePublicKey"));
+  freePriv(&d);
+  freePub(&pub);
 }
 
-// Without the library, or with a library that lacks the load, hspLoad fails
-// and nothing crashes; the free is skipped without the library.
-TEST_F(HspKeyStoreTest, LoadFailsWithoutTheLibraryOrItsEntryPoint) {
-  CHspPrivKeyRec r(&env);
-  const Bytes part(32, 0x11);
-  ASSERT_EQ(hspSetDetails(&env, r, 64, block(part), block(part), block(part), block(part), block(part)), 0);
+// Without the library, or with a library that lacks the load, loadHsp fails
+// and nothing crashes; the destructor frees through the library only when it
+// has the entry point.
+TEST_F(HspPrivKeyTest, LoadFailsWithoutTheLibraryOrItsEntryPoint) {
   for (const char* folder : {"", QOHSP_NOLOAD_DIR}) {
-    LibraryPath path(folder);
+    LibraryPath libraryPath(folder);
     CHspKeyDB::Add(specOf(*folder ? "noload.db" : "none.db"), 2);
-    HspRSAPrivateCoeffs coeffs{};
-    EXPECT_EQ(hspLoad(&coeffs, r), qocry_detail::kHspUnavailable) << folder;
-    hspFree(&coeffs, 1);
+    auto key = newKey();
+    CDataBlock part = block(Bytes(32, 0x11));
+    ASSERT_EQ(key->setHspDetails(64, part, part, part, part, part), 0);
+    key->keyLoaded(1);
+    EXPECT_EQ(key->loadHsp(), CHspPrivKey::kHspUnavailable) << folder;
+    CDataBlock in = block(randomBytes(20)), out;
+    EXPECT_NE(key->encrypt(in, out, nullptr), 0);
+    s1.ClearErrors();
+    key.reset();
     CQoDbm::DeleteAll();
   }
+  EXPECT_EQ(QoHspTestCalls("QoHspLoadCRTPrivateKey"), 0);
   EXPECT_EQ(QoHspTestCalls("QoHspFreeCRTPrivateKey"), 1) << "the build without the load still frees";
 }
 

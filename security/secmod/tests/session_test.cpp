@@ -287,7 +287,8 @@ TEST_F(SessionTest, StoreFilesOfTheSession) {
       {4, "certs.db", 0x1304, "CSecurityModule::createDB - bad db type"},
       {5, "crl.db", 0x1304, "CSecurityModule::createDB - bad db type"},
       {6, "quarl.db", 0x1205, "CSecurityModule::createDB - no create QUARL keys DB"},
-      {7, "hspkeys.db", 0x1205, "CSecurityModule::createDB - no create Hsp keys DB"},
+      {7, "hspkeys.db", 0, ""},
+      {7, "users.db/hspkeys.db", 0x1205, "CSecurityModule::createDB - no create Hsp keys DB"},
       {8, "hspusers.db", 0x1205, "CSecurityModule::createDB - no create HSP user DB"},
       {0, "none.db", 0x1304, "CSecurityModule::createDB - bad db type"},
   };
