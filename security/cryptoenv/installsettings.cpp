@@ -35,7 +35,14 @@ constexpr const char* kTemplate =
     ";\r\n"
     "; The hardware security processor (qohsp32) reads its own two entries here:\r\n"
     "; ProcessorConstant=<16 bytes>\r\n"
-    "; ProcessorStateFile=<path of the file that keeps its loaded SMK>\r\n";
+    "; ProcessorStateFile=<path of the file that keeps its loaded SMK>\r\n"
+    ";\r\n"
+    "; The processor's users: the two constants of their SMKEK and the names of\r\n"
+    "; the internal user (126 characters in 0x01 to 0x7F each):\r\n"
+    "; HspSmkek1=<16 bytes>\r\n"
+    "; HspSmkek2=<16 bytes>\r\n"
+    "; HspUserName=<126 bytes>\r\n"
+    "; HspOrgName=<126 bytes>\r\n";
 
 // Makes the file with mode 0600 unless it exists (whatever the spelling).
 void createIfMissing(const std::string& file) {

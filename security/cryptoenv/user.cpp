@@ -321,6 +321,11 @@ CUserDB::CUserDB(JString spec, short flag) {
   CQoDbm::Add(this);
 }
 
+CUserDB::CUserDB(JString spec, short flag, DataBaseType type) {
+  setup(spec, flag, type);
+  CQoDbm::Add(this);
+}
+
 CUserDB::~CUserDB() = default;
 
 short CUserDB::open(CThreadStatus* ts, JString spec, short flag) {

@@ -108,16 +108,18 @@ class QOCRY32_API CUser : public CQoDbmRecord {
   // installation settings on first need when it is not set.
   static CDataBlock PDKEY;
 
- private:
-  // The SKEK, deciphered with the password key; the caller deletes it. Null
-  // without a password key.
-  CDESKey* newSKEK();
-  void setup(JString& name, JString& organisation, JString& password);
+ protected:
   // The one-way derivation of the password under the first 16 characters
   // of the user name, n + 1 rounds, into 16 bytes of out: its status, or 2
   // for a password longer than 16 characters (out untouched).
   short derivePwdKey(const unsigned char* password, unsigned int passwordLength, const JString& userName, short n,
                      CDataBlock& out);
+
+ private:
+  // The SKEK, deciphered with the password key; the caller deletes it. Null
+  // without a password key.
+  CDESKey* newSKEK();
+  void setup(JString& name, JString& organisation, JString& password);
   // The deciphered SKEK bytes (16) under key into out.
   void openSKEK(CDESKey* key, CDataBlock& out);
   // A text field: the text when it fits, else unchanged.
@@ -156,4 +158,9 @@ class QOCRY32_API CUserDB : public CQoDbm {
   // The registered user store of spec; null when spec is registered as
   // another kind of store; else a new registered one.
   static CUserDB* Add(JString spec, short flag);
+
+ protected:
+  // Registers the store as one of type, for the user stores of other
+  // back-ends.
+  CUserDB(JString spec, short flag, DataBaseType type);
 };

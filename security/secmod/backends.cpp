@@ -5,6 +5,7 @@
 #include "platform/qodbm/qodbm.h"
 #include "security/cryptoenv/cryptokeydb.h"
 #include "security/cryptoenv/hspkeystore.h"
+#include "security/cryptoenv/hspuser.h"
 #include "security/cryptoenv/odbcstore.h"
 #include "security/cryptoenv/privkeystore.h"
 #include "security/cryptoenv/user.h"
@@ -31,6 +32,8 @@ short createStore(short type, const JString& spec) {
       return CCryptoKeyDB::Create(spec, 1);
     case CQoDbm::HSPKEYDB:
       return CHspKeyDB::Create(spec, 1);
+    case CQoDbm::HSPUSERDB:
+      return CHspUserDB::Create(spec, 1);
   }
   return kNotCreated;
 }
@@ -46,7 +49,9 @@ CPrivKeyDB* addKeyStore(short type, const JString& spec, short) {
   return nullptr;
 }
 
-CUserDB* addHspUserStore(const JString&, short) { return nullptr; }
+// Users are written to it: opened for reading and writing, as the key
+// stores.
+CUserDB* addHspUserStore(const JString& spec, short) { return CHspUserDB::Add(spec, QODBM_OPEN_WRITE); }
 
 bool isCryptoServerStore(CPrivKeyDB* keys) { return keys && keys->DBType() == CQoDbm::CRYPTOKEYDB; }
 
@@ -66,9 +71,7 @@ bool isHspUserStore(CUserDB* users) { return users && users->DBType() == CQoDbm:
 
 CUser* newHspUser(CCryptoEnv* env, JString& name, JString& organisation, JString& password, CDataBlock& appData,
                   JString& comment) {
-  // Until the hardware-processor users exist, such a store cannot be
-  // registered, so this is never reached with one.
-  return new CUser(env, name, organisation, password, appData, comment);
+  return new CHspUser(env, name, organisation, password, appData, comment);
 }
 
 }  // namespace backends

@@ -1,10 +1,9 @@
 // The store back-ends beside the software stores: the ODBC certificate and
 // revocation-list stores ("DSN=" specifications), the crypto-server key
 // store (QOCRY32's CCryptoKeyDB) with its server users and login, the
-// hardware-processor key store (QOCRY32's CHspKeyDB), and the
-// hardware-processor user store with its users. Every place where the module
-// or a session reaches one of them goes through this unit; for a missing
-// back-end it refuses as a store that could not be created or opened.
+// hardware-processor key and user stores (QOCRY32's CHspKeyDB and
+// CHspUserDB) with their users. Every place where the module or a session
+// reaches one of them goes through this unit.
 #pragma once
 
 #include "platform/qoutil/qoutil.h"
@@ -24,12 +23,12 @@ bool isOdbcSpec(const JString& spec);
 // Creates the store file of a back-end type: 4 or 5 with a "DSN="
 // specification (ODBC certificates, revocation lists), 6 (crypto-server
 // keys, open flag 1), 7 (hardware-processor keys, open flag 1) or 8
-// (hardware-processor users). 0, or 5 when the store could not be made.
+// (hardware-processor users with the internal user, open flag 1). 0, or 5 when the store could not be made.
 short createStore(short type, const JString& spec);
 
 // The registered private-key store of a back-end type (6 crypto server, 7
 // hardware processor), or the hardware-processor user store (8); null when it
-// cannot be opened. The crypto-server and hardware-processor key stores are
+// cannot be opened. The crypto-server and hardware-processor stores are
 // opened for reading and writing, whatever the flag.
 CPrivKeyDB* addKeyStore(short type, const JString& spec, short flag);
 CUserDB* addHspUserStore(const JString& spec, short flag);

@@ -20,30 +20,11 @@
 #include "security/cryptoenv/cryptokeydb.h"
 #include "security/cryptoenv/hspprivkey.h"
 #include "security/cryptoenv/rsaalg.h"
+#include "security/cryptoenv/tests/hsptest.h"
 #include "security/cryptoenv/tests/keytest.h"
 #include "security/cryptoenv/tests/userstest.h"
 
 namespace {
-
-// PATH for the test's run: the processor's library found in folder, or
-// nowhere when folder is empty.
-class LibraryPath {
- public:
-  explicit LibraryPath(const std::string& folder) {
-    if (const char* old = std::getenv("PATH")) m_saved = old, m_had = true;
-    setenv("PATH", (folder.empty() ? std::string("/nonexistent") : folder).c_str(), 1);
-  }
-  ~LibraryPath() {
-    if (m_had)
-      setenv("PATH", m_saved.c_str(), 1);
-    else
-      unsetenv("PATH");
-  }
-
- private:
-  std::string m_saved;
-  bool m_had = false;
-};
 
 bool isLoaded(const std::string& folder) {
   void* h = dlopen((folder + "/libqohsp32.so").c_str(), RTLD_NOW | RTLD_NOLOAD);
@@ -359,10 +340,8 @@ struct HspPrivKeyTest : HspKeyStoreTest {
   // folder, and a loaded SMK.
   void withProcessor() {
     path = std::make_unique<LibraryPath>(QOHSP_COUNTED_DIR);
-    const std::string settings = dir / "qosecure.ini";
-    writeFile(settings, "[Installation]\r\nProcessorStateFile=" + (dir / "hsp.state") + "\r\n");
-    if (const char* old = std::getenv(CInstallSettings::kPathVariable)) savedSettings = old, hadSettings = true;
-    setenv(CInstallSettings::kPathVariable, settings.c_str(), 1);
+    settings = std::make_unique<SettingsFile>(dir / "qosecure.ini",
+                                              "[Installation]\r\nProcessorStateFile=" + (dir / "hsp.state") + "\r\n");
     CHspKeyDB::Add(specOf("keys.db"), 2);
     auto genSMK = reinterpret_cast<QoHspGenNewSMKFn>(CHspKeyDB::entryPoint("QoHspGenNewSMK"));
     auto loadSMK = reinterpret_cast<QoHspLoadSMKFn>(CHspKeyDB::entryPoint("QoHspLoadSMK"));
@@ -374,10 +353,6 @@ struct HspPrivKeyTest : HspKeyStoreTest {
   ~HspPrivKeyTest() override {
     CQoDbm::DeleteAll();
     path.reset();
-    if (hadSettings)
-      setenv(CInstallSettings::kPathVariable, savedSettings.c_str(), 1);
-    else
-      unsetenv(CInstallSettings::kPathVariable);
   }
 
   DeviceRsaAlg device;
@@ -386,8 +361,7 @@ struct HspPrivKeyTest : HspKeyStoreTest {
   CCryptoEnv keyEnv{JString("Hsp")};
   std::unique_ptr<CUser> owner;
   std::unique_ptr<LibraryPath> path;
-  std::string savedSettings;
-  bool hadSettings = false;
+  std::unique_ptr<SettingsFile> settings;
 };
 
 TEST_F(HspPrivKeyTest, SetHspDetailsTakesComponentsOfUpTo128Bytes) {

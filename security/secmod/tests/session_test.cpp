@@ -289,6 +289,8 @@ TEST_F(SessionTest, StoreFilesOfTheSession) {
       {6, "quarl.db", 0x1205, "CSecurityModule::createDB - no create QUARL keys DB"},
       {7, "hspkeys.db", 0, ""},
       {7, "users.db/hspkeys.db", 0x1205, "CSecurityModule::createDB - no create Hsp keys DB"},
+      // No processor library along PATH: no SMK for the internal user, so
+      // no file.
       {8, "hspusers.db", 0x1205, "CSecurityModule::createDB - no create HSP user DB"},
       {0, "none.db", 0x1304, "CSecurityModule::createDB - bad db type"},
   };

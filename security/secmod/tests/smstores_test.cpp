@@ -147,8 +147,6 @@ TEST_F(SmStoresTest, Environments) {
       {"crypto server with software RSA", createEnv("Main", "", 2, 1),
        "SmCreateCryEnv - must use EQO_CRYPTODB and EQO_CRYPTORSA"},
       {"database type 4", createEnv("Main", "", 4, 1), "SmCreateCryEnv - bad database type"},
-      {"hardware processor without its user store", createEnv("Main", "h-", 3, 3),
-       "SmCreateCryEnv - could not open user db"},
       {"no certs.db", createEnv("Main", "n-", 1, 1, false), "SmCreateCryEnv - could not open cert db"},
   };
   for (const Case& c : refused) {
