@@ -215,7 +215,11 @@ short CCryptoKeyDB::close(CThreadStatus* ts) {
   dropSelectedKey(ts);
   const HMODULE dll = handleDLL();
   if (!dll) return fail<InternalError>(ts, __LINE__, 3, "CCryptoKeyDB::close - Failed to load dll");
-  if (m_context) {
+  // Only a session that holds the store ends the connection: a status that
+  // never used it (such as the scratch status of a revocation check, which
+  // closes every store when it goes) would otherwise cut off the sessions
+  // that do.
+  if (m_context && isOpen(ts)) {
     quarlCall<QOQUARLSRV_CLOSE>(dll, "QoQUARLSrvClose", m_context);
     quarlCall<QOQUARLSRV_DELETECONTEXT>(dll, "QoQUARLSrvDeleteContext", &m_context);
     m_context = nullptr;

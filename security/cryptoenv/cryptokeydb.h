@@ -17,7 +17,8 @@
 // with the last; each of its entry points is looked up just before each call,
 // and one that the library lacks fails the call ("call to DLL failed"). The
 // connection belongs to the store: the first session's open makes it, every
-// later session shares it, and a close by any session ends it for all.
+// later session shares it, and a close by any session that holds the store
+// ends it for all.
 //
 // The security module drives the server's users through the store: login
 // when a user logs in (after the key and user stores are open), newUser after
@@ -89,7 +90,8 @@ class QOCRY32_API CCryptoKeyDB : public CPrivKeyDB {
   // the server keeps the key.
   short erase(CThreadStatus* ts, CQoDbmRecord& record) override;
   // Deletes the session's selected key, ends the server connection (for every
-  // session of the store) and the session's hold on the record file.
+  // session of the store) and the session's hold on the record file. A status
+  // that holds no part of the store leaves the connection alone.
   short close(CThreadStatus* ts) override;
 
   // The user logs in on the server connection.
