@@ -1,9 +1,14 @@
 // The crypto-server back-end through the exported functions: its key store
 // made by SmCreateDb, an environment of database type 2 over it, and the
-// server's users and keys driven by the user and key functions, against the
-// crypto server of tools/quarlsrv, whose counts show what reached it.
+// server's users and keys driven by the user and key functions, a server key
+// certified by the test PKI's CA signing and verifying, against the crypto
+// server of tools/quarlsrv, whose counts show what reached it.
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "security/cryptoenv/cryptokeydb.h"
 #include "security/cryptoenv/cryptorsaalg.h"
@@ -53,6 +58,12 @@ struct CryptoServerTest : SmApiTest {
     ASSERT_EQ(logon("Admin", "Org", "adminpw"), 0) << newest();
   }
   int count(quarl::Op op) { return control.count(op); }
+  // Every text of the chain, newest first.
+  std::string allErrors() const {
+    std::string all;
+    for (Error* e = pod->status().newestError(); e; e = e->next()) all += std::string(e->text().c_str()) + "\n";
+    return all;
+  }
 
   std::filesystem::path previous;
   QuarlServer server{(dir / "srv/quarl.sock").string()};
@@ -184,4 +195,208 @@ TEST_F(CryptoServerTest, KeyPairsOnTheServer) {
   ASSERT_EQ(SmDeletePrivKey(pod, "Signing"), 0) << newest();
   EXPECT_EQ(count(quarl::DELETE_PRIV_KEY), 1);
   EXPECT_EQ(SmGetPrivKeyDetails(pod, 1, &a), 0x1207);
+}
+
+namespace {
+
+// A DER element of tag with the content bytes.
+Bytes derElement(unsigned char tag, const Bytes& content) {
+  Bytes out = {tag};
+  const std::size_t n = content.size();
+  if (n >= 0x100) {
+    out.push_back(0x82);
+    out.push_back(static_cast<unsigned char>(n >> 8));
+  } else if (n >= 0x80) {
+    out.push_back(0x81);
+  }
+  out.push_back(static_cast<unsigned char>(n));
+  return out + content;
+}
+
+// A non-negative INTEGER of big-endian bytes, leading zeros dropped.
+Bytes derInteger(const unsigned char* at, std::size_t n) {
+  Bytes v(at, at + n);
+  while (v.size() > 1 && v[0] == 0) v.erase(v.begin());
+  if (v[0] & 0x80) v.insert(v.begin(), 0);
+  return derElement(0x02, v);
+}
+
+std::string plainHex(const Bytes& b) {
+  std::string s = toHex(b);
+  std::erase(s, ' ');
+  return s;
+}
+
+// The DigestInfo prefix of an MD5 value (with the NULL parameter).
+const Bytes kMd5DigestInfo = hex("3020300c06082a864886f70d020505000410");
+
+}  // namespace
+
+// The working functions with a key of the server: its public key certified
+// by the test PKI's CA with the openssl tool, the certificate filed and the
+// root registered.
+struct ServerSigningTest : CryptoServerTest {
+  // The public key of the record as a PEM file of the folder.
+  std::string publicPem(const TVR_PUB_KEY& pub) {
+    const Bytes rsaPublicKey =
+        derElement(0x30, derInteger(pub.modulus, static_cast<std::size_t>(pub.modulusLen)) +
+                             derInteger(pub.exponent, static_cast<std::size_t>(pub.exponentLen)));
+    ScratchDir tmp;
+    writeFile(tmp / "pub.der", str(rsaPublicKey));
+    const std::string out = spec("server.pub.pem");
+    const ToolRun r = runTool({QOCRY_OPENSSL_TOOL, "rsa", "-RSAPublicKey_in", "-inform", "DER", "-in", tmp / "pub.der",
+                               "-pubout", "-out", out},
+                              tmp);
+    EXPECT_EQ(r.status, 0) << r.err;
+    return out;
+  }
+  // A certificate (DER) for the public key in pem, issued by the PKI's ca
+  // in the profile of the PKI's end entities: the subject key identifier
+  // names the private key, the subject's names begin with the owner's.
+  Bytes certify(const std::string& pem, const std::string& keyName, const std::string& subject,
+                const std::string& serial) {
+    ScratchDir tmp;
+    // ca's own identifier 1.2.36.1.3.2 as issuing authority; the authority
+    // key identifier names ca by root's identifier 1.2.36.1.3.1 and ca's
+    // serial 0x2001.
+    writeFile(tmp / "ext",
+              "[ext]\nsubjectAltName=RID:1.2.36.1.3.2.20\nissuerAltName=RID:1.2.36.1.3.2\n"
+              "authorityKeyIdentifier=DER:300DA10788052A2401030182022001\n"
+              "subjectKeyIdentifier=" +
+                  plainHex(Bytes(keyName.begin(), keyName.end())) +
+                  "\nkeyUsage=critical,digitalSignature,nonRepudiation\n");
+    std::vector<std::string> argv = {QOCRY_OPENSSL_TOOL, "x509", "-new", "-subj", subject, "-force_pubkey", pem};
+    argv.insert(argv.end(), {"-CA", pkiFile("ca.pem"), "-CAkey", pkiFile("ca.key"), "-sha1", "-set_serial", serial});
+    argv.insert(argv.end(), {"-days", "365", "-extfile", tmp / "ext", "-extensions", "ext"});
+    argv.insert(argv.end(), {"-outform", "DER", "-out", tmp / "cert.der"});
+    const ToolRun r = runTool(argv, tmp);
+    EXPECT_EQ(r.status, 0) << r.err;
+    return bytes(readFile(tmp / "cert.der"));
+  }
+  // Files the certificate in the selected environment's store; its header.
+  WqCertHeader file(const Bytes& der) {
+    WqCertHeader h{};
+    CDataBlock block(der.data(), static_cast<unsigned int>(der.size()));
+    std::unique_ptr<CCertificate> x(module->newCert(pod, block));
+    EXPECT_NE(x, nullptr) << newest();
+    if (!x) return h;
+    EXPECT_EQ(x->write(pod->cryptoEnv()->certDB()), 0) << newest();
+    CDataBlock caId;
+    EXPECT_EQ(x->myIndexingID(caId), 0);
+    std::memcpy(h.issuerId, caId.data(), std::min<std::size_t>(caId.length(), sizeof h.issuerId));
+    const unsigned long serial = x->serial();
+    for (int i = 0; i < 4; ++i) h.serial[i] = static_cast<unsigned char>(serial >> (8 * i));
+    return h;
+  }
+  // What `openssl pkeyutl -verifyrecover` without padding gives for the
+  // signature under the key in pem: the signature raised to e.
+  Bytes raised(const std::string& pem, const Bytes& sig) {
+    ScratchDir tmp;
+    writeFile(tmp / "sig", str(sig));
+    const ToolRun r = runTool({QOCRY_OPENSSL_TOOL, "pkeyutl", "-verifyrecover", "-pubin", "-inkey", pem, "-pkeyopt",
+                               "rsa_padding_mode:none", "-in", tmp / "sig"},
+                              tmp);
+    EXPECT_EQ(r.status, 0) << r.err;
+    return bytes(r.out);
+  }
+  Bytes sign(const Bytes& data) {
+    Bytes sig(256);
+    unsigned short len = static_cast<unsigned short>(sig.size());
+    EXPECT_EQ(SmSign(pod, data.data(), static_cast<unsigned short>(data.size()), 0, sig.data(), &len), 0) << newest();
+    sig.resize(len);
+    return sig;
+  }
+};
+
+TEST_F(ServerSigningTest, SignaturesOfAServerKeyOpenUnderItsCertificate) {
+  ASSERT_NE(pod, nullptr);
+  ASSERT_NO_FATAL_FAILURE(serverEnv());
+  ASSERT_NO_FATAL_FAILURE(adminLoggedIn());
+  // Filing the PKI verifies a certificate, whose revocation check closes
+  // every store for a scratch status of its own: that status never held the
+  // key store, and the session's connection to the server stays.
+  const int closes = count(quarl::CLOSE);
+  ASSERT_NO_FATAL_FAILURE(fileChain(true));
+  EXPECT_EQ(count(quarl::CLOSE), closes);
+
+  TVR_PUB_KEY pub{};
+  ASSERT_EQ(SmGenAsymKeyPair(pod, "QuarlSigning", 0xC0, 1, 0, nullptr, nullptr, &pub), 0) << allErrors();
+  const std::string pem = publicPem(pub);
+  WqCertHeader h = file(certify(pem, "QuarlSigning", "/C=AU/O=Org/CN=Admin Quarl", "0x3020"));
+  ASSERT_EQ(SmActivateKey(pod, &h), 0) << allErrors();
+  ASSERT_EQ(SmSelectKey(pod, "QuarlSigning", nullptr), 0) << newest();
+  TVR_KEYATTRIBS a{};
+  ASSERT_EQ(SmGetPrivKeyDetails(pod, 5, &a), 0) << newest();
+  EXPECT_EQ(a.active, 1);
+  EXPECT_EQ(Bytes(a.serial, a.serial + 4), (Bytes{0x20, 0x30, 0, 0}));
+
+  // The signature block under the environment's padding and digest, made
+  // by the server: PKCS #1 block type 1 around the MD5 DigestInfo, or ISO
+  // 9796 around the SHA-1 value in a second environment over the same
+  // stores.
+  struct Row {
+    const char* env;
+    int blkPad;
+    int digest;
+  };
+  for (const Row row : {Row{"Quarl", 3, 1}, Row{"QuarlIso", 1, 2}}) {
+    SCOPED_TRACE(row.env);
+    if (row.blkPad != 3) {
+      ASSERT_EQ(
+          SmCreateCryEnv(pod, row.env, EQO_CRYPTORSA, 64, 1, 8, 0x200, 2, row.blkPad, row.digest, 1, 1, EQO_CRYPTODB,
+                         keySpec().c_str(), spec("users.db").c_str(), spec("certs.db").c_str(), spec("crl.db").c_str()),
+          0)
+          << newest();
+      ASSERT_NO_FATAL_FAILURE(fileChain(true));
+      // The session's current key keeps the environment it was read in
+      // until a new login drops it; read again, the key pads as this
+      // environment does.
+      ASSERT_EQ(logon("Admin", "Org", "adminpw"), 0) << newest();
+      ASSERT_EQ(SmSelectKey(pod, "QuarlSigning", nullptr), 0) << newest();
+    }
+    const Bytes data = randomBytes(700);
+    const int before = count(quarl::RSA_PRIV_CIPHER);
+    const Bytes sig = sign(data);
+    EXPECT_EQ(count(quarl::RSA_PRIV_CIPHER), before + 1);
+    ASSERT_EQ(sig.size(), 64u);
+    const Bytes block = raised(pem, sig);
+    ASSERT_EQ(block.size(), 64u);
+    if (row.blkPad == 3) {
+      const Bytes content = kMd5DigestInfo + opensslDgst("md5", data);
+      const Bytes expected = Bytes{0, 1} + Bytes(block.size() - 3 - content.size(), 0xFF) + Bytes{0} + content;
+      EXPECT_EQ(block, expected);
+    } else {
+      CISO9796PadAlg iso;
+      CDataBlock in(block.data(), static_cast<unsigned int>(block.size())), out;
+      ASSERT_EQ(iso.dePadBlock(in, out, CBlkPadAlg::DEPAD_PUBLIC), 0) << toHex(block);
+      EXPECT_EQ(bytesOf(out), opensslDgst("sha1", data));
+    }
+
+    short status = -1;
+    WqCertHeader signer = h;
+    EXPECT_EQ(SmVerify(pod, data.data(), static_cast<unsigned short>(data.size()), &signer, 0, nullptr, sig.data(),
+                       static_cast<unsigned short>(sig.size()), &status),
+              0)
+        << allErrors();
+    EXPECT_EQ(status, 0);
+    // The verification left the server connected: the same block again.
+    if (row.blkPad == 3) {
+      EXPECT_EQ(sign(data), sig);
+    }
+  }
+
+  // No key can be imported into the server, even one whose certificate
+  // verifies and whose owner is logged on.
+  PRIVATE_KEY record{};
+  std::strcpy(record.attribs.szKeyName, "Imported");
+  std::strcpy(record.attribs.szUserName, "Admin");
+  std::strcpy(record.attribs.szOrgName, "Org");
+  std::memcpy(record.attribs.caId, h.issuerId, sizeof h.issuerId);
+  std::memcpy(record.attribs.serial, h.serial, sizeof h.serial);
+  record.attribs.usage = 0xC0;
+  record.protectedKeyLen = 8;
+  const unsigned char protection[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+  SmClearErrors(pod);
+  EXPECT_EQ(SmImportPrivKey(pod, &record, protection, &h), 0x1606);
+  EXPECT_EQ(first(), "CCryptoRSAAlg::importPrivKey - import key not supported");
 }
