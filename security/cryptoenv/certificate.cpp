@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "security/cryptoenv/asymkey.h"
+#include "security/cryptoenv/crldb.h"
 #include "security/cryptoenv/cryptoblock.h"
 #include "security/cryptoenv/cryptoenv.h"
 #include "security/cryptoenv/installsettings.h"
@@ -35,7 +36,8 @@ short record(CCryptoEnv* env, Error* error) {
 
 // While it lives, env's session (and the certificate's, when it is the same)
 // records into an empty chain of its own, which is dropped at the end: what
-// the revocation check records never reaches the caller.
+// the revocation check records never reaches the caller. The scratch
+// session has the caller's revocation-list store open.
 class SetAside {
  public:
   SetAside(CCryptoEnv* env, CCertificate* cert) : m_env(env) {
@@ -44,6 +46,13 @@ class SetAside {
     m_x509 = dynamic_cast<CX509Cert*>(cert);
     if (m_x509 && m_x509->threadStatus() == m_saved && m_saved) {
       m_x509->threadStatus(&m_scratch);
+      // The scratch session reads the revocation-list store that the
+      // caller's session holds open: a file store lends it a copy of the
+      // caller's context, an ODBC store (which lends none) a connection of
+      // its own, closed with the scratch status. Without it an ODBC store
+      // would answer "no db handle" and a revoked certificate pass as good.
+      CCRLDB* crls = m_x509->crlDB();
+      if (crls && crls->isOpen(m_saved)) crls->open(&m_scratch);
     } else {
       m_x509 = nullptr;
     }
