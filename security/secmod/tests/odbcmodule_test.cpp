@@ -157,6 +157,7 @@ TEST_F(OdbcModuleTest, CertificatesAreWrittenReadAndVerifiedInTheDataSource) {
   SmClearErrors(pod);
   EXPECT_NE(writeCert("alice"), 0);
   EXPECT_EQ(newest(), "SmWriteCert - could not write cert to DB");
+  EXPECT_TRUE(chainHolds("CQoODBCCert::QoODBCWriteCert record already exists"));
 
   // First and next: every certificate once, byte for byte.
   SmClearErrors(pod);
@@ -205,13 +206,14 @@ TEST_F(OdbcModuleTest, ARevocationListIsImportedIntoTheDataSource) {
       SmImportCRL(pod, reinterpret_cast<const unsigned char*>(crl.data()), static_cast<unsigned short>(crl.size())), 0)
       << newest();
   EXPECT_EQ(sqlite(source, "SELECT ca_id, hex(serial) FROM qo_revocations"), "1.2.36.1.3.2|0230000000000000\n");
-  // The control entry goes to the file beside it.
+  // The control entry goes to "crl.cnt" of the current folder.
   EXPECT_TRUE(fs::exists(dir / "crl.cnt"));
 
   // After the revocation date bob is revoked and alice is not.
   short status = -1;
   EXPECT_NE(verify("bob", "202703020000", &status), 0);
   EXPECT_TRUE(status & VERIFY_REVOKED) << status;
+  EXPECT_TRUE(chainHolds("CCertificate::verify - this certificate is in the CRL")) << newest();
   SmClearErrors(pod);
   EXPECT_EQ(verify("alice", "202703020000", &status), 0) << newest();
   EXPECT_EQ(status, 0);
