@@ -167,7 +167,9 @@ TEST_F(MkpkiTest, Pkcs1ProfileAgainstOpenssl) {
     ASSERT_EQ(SmSelectKey(pod, m.keyName, nullptr), 0) << dump();
     TVR_KEYATTRIBS attributes{};
     ASSERT_EQ(SmGetPrivKeyDetails(pod, 5, &attributes), 0) << dump();
-    EXPECT_EQ(attributes.active, 1);
+    // A copy: the packed record's field is not aligned for a reference.
+    const short active = attributes.active;
+    EXPECT_EQ(active, 1);
     Bytes sig(256);
     unsigned short len = 256;
     const bool ca = std::string(m.keyName) == "RootKey" || std::string(m.keyName) == "CAKey";
