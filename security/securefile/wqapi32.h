@@ -141,6 +141,26 @@ enum {
   WQ_OPTION_DIGEST = 4      /* 1: MD5, 2: SHA-1 */
 };
 
+/* The outcome of opening a file or verifying a certificate: a bit set.
+ * The verification bits: 0x20 expired, 0x80 revoked, 0x100 the signer may
+ * not sign, 0x400 the signer expired, 0x800 no signer found, 0x1000 not
+ * yet valid, 0x2000 the root is not registered, 0x4000 the root is not
+ * trusted. */
+typedef unsigned int WqFileStatus;
+
+/* The modes of WqApiGetCertDetails and of the enumeration of a handle's
+ * certificates. */
+enum {
+  WQ_FIRST = 1,    /* the first certificate */
+  WQ_NEXT = 2,     /* the one after the current */
+  WQ_PREVIOUS = 3, /* the one before the current (handle lists only) */
+  WQ_LAST = 4,     /* the last (handle lists); the one the record names (the store) */
+  WQ_NAMED = 4
+};
+
+/* Key-use classes of WqCertDetails.keyUse and of searches. */
+enum { WQ_KEYUSE_ENCIPHER = 5, WQ_KEYUSE_SIGN = 6, WQ_KEYUSE_ANY = 7 };
+
 #pragma pack(push, 1)
 
 /* A certificate named by its issuing authority's identifier and its serial
@@ -241,6 +261,58 @@ WQAPI32_API unsigned short WqApiDestroyHandle(WqSession* pSession, short* psHand
 /* One of WQ_OPTION_* for the handle, then the session's crypto environment
  * takes the handle's choices. */
 WQAPI32_API unsigned short WqApiSetSecurityOption(WqSession* pSession, short sHandle, int iOption, const int* piValue);
+
+/* Certificates. A certificate is named by the identifier and serial slot of
+ * its WqCertIdent; a wanted class of WQ_KEYUSE_ANY takes any class.
+ *
+ * WqApiGetCertDetails: WQ_FIRST or WQ_NEXT searches the certificate store
+ * for the next certificate of the wanted class; WQ_NAMED reads the one that
+ * pDetails->ident names (WQ_CERT_NOT_FOUND when its class is not the
+ * wanted one). WqApiGetSignerCertDetails: the details of the signer of the
+ * handle's last opened file. WqApiGetRSAKeyLength: its modulus in bytes. */
+WQAPI32_API unsigned short WqApiGetCertDetails(WqSession* pSession, int iMode, int iClass, WqCertDetails* pDetails);
+WQAPI32_API unsigned short WqApiGetSignerCertDetails(WqSession* pSession, short sHandle, WqCertDetails* pDetails);
+WQAPI32_API unsigned short WqApiGetRSAKeyLength(WqSession* pSession, const WqCertIdent* pIdent, short* psLength);
+
+/* The handle's certificate list. WqApiAddCertificate reads the certificate
+ * from the store and adds it; with iChain non-zero its issuers up to the
+ * root as well. WqApiReadSecBlockCert moves through the list (iMode one of
+ * WQ_FIRST, WQ_NEXT, WQ_PREVIOUS, WQ_LAST, then WQ_NEXT) to the next entry
+ * of the class and gives its details. */
+WQAPI32_API unsigned short WqApiAddCertificate(WqSession* pSession, short sHandle, const WqCertIdent* pIdent,
+                                               int iChain);
+WQAPI32_API unsigned short WqApiReadSecBlockCert(WqSession* pSession, short sHandle, int iMode, int iClass,
+                                                 WqCertDetails* pDetails);
+
+/* Verification of a stored certificate: pbRootHash receives the root key's
+ * hash (*psHashLength at least 20), pStatus the verification bits, also
+ * when the verification fails. */
+WQAPI32_API unsigned short WqApiVerifyDbCert(WqSession* pSession, const WqCertIdent* pIdent, unsigned char* pbRootHash,
+                                             short* psHashLength, WqFileStatus* pStatus);
+WQAPI32_API unsigned short WqApiVerifySecBlockCert(WqSession* pSession, short sHandle, const WqCertIdent* pIdent,
+                                                   unsigned char* pbRootHash, short* psHashLength,
+                                                   WqFileStatus* pStatus);
+
+/* Settling the certificates that an opened file brought into the store.
+ * WqApiSaveSecBlockCert verifies the listed certificate: one that verifies
+ * stays stored and leaves the list, one that does not is deleted from the
+ * store; the first verification bit (revoked, signer may not sign,
+ * expired, signer expired, no signer, not yet valid, root not registered,
+ * root not trusted) gives the result. WqApiDeleteSecBlockCert deletes the
+ * certificate (iAll zero) or every listed certificate (iAll non-zero) from
+ * the store and the list. */
+WQAPI32_API unsigned short WqApiSaveSecBlockCert(WqSession* pSession, short sHandle, WqCertIdent* pIdent);
+WQAPI32_API unsigned short WqApiDeleteSecBlockCert(WqSession* pSession, short sHandle, const WqCertIdent* pIdent,
+                                                   int iAll);
+
+/* Deletes a certificate from the store; CA and root certificates only with
+ * iForce non-zero. */
+WQAPI32_API unsigned short WqApiDeleteDbCert(WqSession* pSession, const WqCertIdent* pIdent, int iForce);
+
+/* With a session of its own over the certificate and revocation-list
+ * locations given (two WqApiSetDbPaths selectors and paths), deletes every
+ * certificate that was stored new and never verified. */
+WQAPI32_API unsigned short WqApiCleanUpDb(int iSelectorA, const char* pszPathA, int iSelectorB, const char* pszPathB);
 
 #ifdef __cplusplus
 }

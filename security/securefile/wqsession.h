@@ -140,6 +140,7 @@ struct WqModuleCalls {
   decltype(&SmStart) start = SmStart;
   decltype(&SmCreateCryEnv) createCryEnv = SmCreateCryEnv;
   decltype(&SmCopyCryEnv) copyCryEnv = SmCopyCryEnv;
+  decltype(&SmVerifyCertificate) verifyCertificate = SmVerifyCertificate;
 };
 WQAPI32_API extern WqModuleCalls WqModule;
 

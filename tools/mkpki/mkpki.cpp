@@ -32,7 +32,8 @@
 // The root (usage keyCertSign and cRLSign, cA) names itself in its
 // authority key identifier; the other certificates name their signer by
 // the signer's issuing authority's registeredID and serial number. Every
-// certificate carries issuerAltName and subjectAltName registeredIDs, the
+// certificate carries an issuerAltName registeredID, a subjectAltName of the
+// party's e-mail address (<party>@morvane.example) and a registeredID, the
 // subject key identifier holding its key's name and one policy. Signatures
 // are sha1WithRSAEncryption under PKCS #1, or with --iso9796 the OIW
 // sha1WithRSASignature under ISO 9796.
@@ -155,6 +156,11 @@ Bytes extension(const char* id, bool critical, const Bytes& value) {
 // GeneralNames of one registeredID.
 Bytes registeredId(const std::string& id) { return seq({tlv(0x88, oidContent(id))}); }
 
+// GeneralNames of an rfc822Name and a registeredID.
+Bytes registeredIdAndMail(const std::string& id, const std::string& mail) {
+  return seq({tlv(0x81, text(mail)), tlv(0x88, oidContent(id))});
+}
+
 // The key usage bits as a BIT STRING without trailing zero bits.
 Bytes keyUsage(unsigned char usage) {
   unsigned char unused = 0;
@@ -234,6 +240,7 @@ class Pki {
     bool ca;
     std::time_t from, to;
     std::string signer;  // the file of the signer's certificate ("" for self)
+    std::string mail;    // the subject's e-mail address
   };
 
   // Builds, signs and files the certificate; its signer is filed already.
@@ -248,7 +255,7 @@ class Pki {
     const Bytes cps = seq({oid("1.3.6.1.5.3.4"), tlv(0x16, text("http://pki.morvane.example/cps"))});
     const Bytes notice = seq({oid("1.3.6.1.5.3.5"), tlv(0x16, text("Morvane test certificate"))});
     Bytes extensions = cat({
-        extension("2.5.29.17", false, registeredId(c.ownId)),
+        extension("2.5.29.17", false, registeredIdAndMail(c.ownId, c.mail)),
         extension("2.5.29.18", false, registeredId(c.issuerId)),
         extension("2.5.29.35", false,
                   seq({tlv(0xA1, tlv(0x88, oidContent(signer.issuerId))), tlv(0x82, intContent(serialBytes(signer)))})),
@@ -561,6 +568,8 @@ int main(int argc, char** argv) {
       if (c.file == "root" || c.file == "ca" || c.file == "authority") return c.file;
       return c.subjectOrg == "Corvath" ? "agency" : "taxpayer";
     };
+
+    for (Cert& c : plan) c.mail = folderOf(c) + "@morvane.example";
 
     // The stores, the parties and their keys.
     pki.createStores(certs, crls);
