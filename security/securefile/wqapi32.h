@@ -107,8 +107,8 @@ typedef enum WqApiErrorCodes {
   WQ_TRANSPORT_NAMES_MISSING = 0xC070, /* transport record without its two names */
   WQ_NO_SUCH_FILE = 0xC007,            /* the file to delete does not exist */
   WQ_DELETE_FAILED = 0xC079,           /* exception while deleting a file */
-  WQ_NO_WQAPI_INI = 0xC0C8,            /* WQAPI.INI not found along PATH */
-  WQ_NO_SMAPI_INI = 0xC0C9,            /* SMAPI.INI not found along PATH */
+  WQ_NO_WQAPI_INI = 0xC0C8,            /* WQAPI.INI not in the settings folder */
+  WQ_NO_SMAPI_INI = 0xC0C9,            /* SMAPI.INI not in the settings folder */
   WQ_FILE_SYSTEM = 0xC05F,             /* status query failed, path too long, ini write failed */
   WQ_INI_VALUE_MISSING = 0xC0D3,       /* ini value not found or empty */
   WQ_INPUT_OPEN = 0xC0CA,              /* input file cannot be opened */
@@ -313,6 +313,75 @@ WQAPI32_API unsigned short WqApiDeleteDbCert(WqSession* pSession, const WqCertId
  * locations given (two WqApiSetDbPaths selectors and paths), deletes every
  * certificate that was stored new and never verified. */
 WQAPI32_API unsigned short WqApiCleanUpDb(int iSelectorA, const char* pszPathA, int iSelectorB, const char* pszPathB);
+
+/* Users. WqApiCreateSwoUser makes the user in the stores of the folder
+ * (iCreateStores non-zero: makes the two stores first); a password has at
+ * most 15 characters. WqApiLogon keeps the names and logs the user on with
+ * the first 15 characters of the password, which the session does not
+ * keep. WqApiChangePassword takes the organisation before the user name.
+ * WqApiGetUserInfo copies the names into buffers of 128 bytes. */
+WQAPI32_API unsigned short WqApiCreateSwoUser(WqSession* pSession, const char* pszFolder, const char* pszUserName,
+                                              const char* pszOrgName, const char* pszPassword, short sPasswordLength,
+                                              int iCreateStores);
+WQAPI32_API unsigned short WqApiLogon(WqSession* pSession, const char* pszUserName, const char* pszOrgName,
+                                      const char* pszPassword, short sPasswordLength);
+WQAPI32_API unsigned short WqApiLogoff(WqSession* pSession);
+WQAPI32_API unsigned short WqApiGetUserInfo(WqSession* pSession, char* pszUserName, char* pszOrgName);
+WQAPI32_API unsigned short WqApiChangePassword(WqSession* pSession, const char* pszOrgName, const char* pszUserName,
+                                               const char* pszOldPassword, const char* pszNewPassword);
+
+/* The user's private keys. WqApiGetPrivateKeyDetails: mode 1 the first key
+ * of the class, 2 the next; mode 5 only asks whether a key is selected.
+ * WqApiSelectAuthKey chooses the signing key of the handle by the key name
+ * of the record and fills the record's first WQ_SIGNER_DETAILS_SIZE bytes;
+ * WqApiGetAuthKey copies those bytes of the handle's signing key. */
+WQAPI32_API unsigned short WqApiGetPrivateKeyDetails(WqSession* pSession, int iMode, int iClass,
+                                                     WqKeyDetails* pDetails);
+WQAPI32_API unsigned short WqApiSelectAuthKey(WqSession* pSession, short sHandle, WqKeyDetails* pDetails);
+WQAPI32_API unsigned short WqApiGetAuthKey(WqSession* pSession, short sHandle, void* pSigner);
+
+/* The recipients of the handle's next secured file. The first one added
+ * makes the file's cipher key and its copy for the user's own encipherment
+ * key. WqApiGetRecipient: modes 1 to 4 as for certificates, 5 and 6 search
+ * forward and backward for the organisation and name that begin the
+ * record's texts. */
+WQAPI32_API unsigned short WqApiAddRecipient(WqSession* pSession, short sHandle, const char* pszDate,
+                                             const WqCertIdent* pIdent);
+WQAPI32_API unsigned short WqApiDelRecipient(WqSession* pSession, short sHandle, const WqCertIdent* pIdent);
+WQAPI32_API unsigned short WqApiGetRecipient(WqSession* pSession, short sHandle, int iMode, WqCertIdent* pIdent);
+
+/* Private-key transport. WqApiGenProtKey: a new DES protection key as 16
+ * hexadecimal digits. WqApiCipherPrivateKeys enciphers an 816-byte block
+ * under it (single DES, CBC, zero IV). WqApiImportPrivateKeys imports every
+ * key of a transport file (records of PRIVATE_KEY); WqApiParsePkFile gives
+ * the organisation and the text at offset 282 of its first record, each in
+ * a buffer of 128 bytes. iUnused is not read. */
+WQAPI32_API unsigned short WqApiGenProtKey(WqSession* pSession, char* pszKeyText, unsigned short* pusLength);
+WQAPI32_API unsigned short WqApiCipherPrivateKeys(WqSession* pSession, const char* pszKeyText,
+                                                  unsigned short usKeyTextLength, const unsigned char* pbBlock,
+                                                  short* psLength, unsigned char* pbOut);
+WQAPI32_API unsigned short WqApiImportPrivateKeys(WqSession* pSession, int iUnused, const char* pszPath,
+                                                  const char* pszKeyText, unsigned short usKeyTextLength);
+WQAPI32_API unsigned short WqApiParsePkFile(const char* pszPath, char* pszOrgName, char* pszSecondName);
+
+/* The import container ("KEYS"): WqApiWriteImport appends a file as a
+ * record of the type; WqApiReadImport takes the first record of the type
+ * out: type 4 into WQAPI.INI, 6 into SMAPI.INI, 8 the root hashes after
+ * the "[HASHS]" line of a type-6 record appended to SMAPI.INI, any other
+ * into the destination. The settings files are those of the settings
+ * folder. */
+WQAPI32_API unsigned short WqApiWriteImport(const char* pszSource, const char* pszContainer, unsigned int uType);
+WQAPI32_API unsigned short WqApiReadImport(const char* pszContainer, const char* pszDestination, unsigned int uType);
+
+/* The library settings WQAPI.INI of the settings folder. */
+WQAPI32_API unsigned short WqApiReadIni(const char* pszSection, const char* pszKey, char* pszValue, unsigned int uSize);
+WQAPI32_API unsigned short WqApiWriteIni(const char* pszSection, const char* pszKey, const char* pszValue);
+
+/* The version banner into a buffer of at least 127 bytes; *pusLength
+ * becomes its length. */
+WQAPI32_API unsigned short WqApiGetVersion(char* pszVersion, unsigned short* pusLength);
+/* Overwrites the file with zeros and removes it. */
+WQAPI32_API unsigned short WqApiSecureFileDelete(const char* pszPath);
 
 #ifdef __cplusplus
 }

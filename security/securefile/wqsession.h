@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "security/des/qodes32.h"
 #include "security/securefile/wqapi32.h"
 
 // A copy of certificate bytes or of a cryptogram, overwritten with zeros
@@ -141,6 +142,11 @@ struct WqModuleCalls {
   decltype(&SmCreateCryEnv) createCryEnv = SmCreateCryEnv;
   decltype(&SmCopyCryEnv) copyCryEnv = SmCopyCryEnv;
   decltype(&SmVerifyCertificate) verifyCertificate = SmVerifyCertificate;
+  decltype(&SmLogin) login = SmLogin;
+  decltype(&SmGetPrivKeyDetails) getPrivKeyDetails = SmGetPrivKeyDetails;
+  decltype(&SmSelectKey) selectKey = SmSelectKey;
+  // The DES key generator of protection keys.
+  decltype(&QoDesKeyGen) desKeyGen = QoDesKeyGen;
 };
 WQAPI32_API extern WqModuleCalls WqModule;
 
@@ -174,7 +180,9 @@ struct WQAPI32_API WqSession {
   // The logged-on user; empty when nobody is logged on.
   std::string userName;
   std::string orgName;
-  // At most 15 characters and a zero; all zero when nobody is logged on.
+  // The password of a logon while the module is given it: at most 15
+  // characters and a zero. It is overwritten with zeros as soon as the
+  // module has it; only the number of its characters stays.
   unsigned char password[16] = {};
   unsigned short passwordLength = 0;
   std::string keysFolder;

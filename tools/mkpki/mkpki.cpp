@@ -16,6 +16,12 @@
 //   <cert>.der, <cert>.pem  every certificate
 //   <key>.key               every private key as PEM (test material, 0600)
 //   crl.der                 with --revoked: the CA's revocation list
+//   taxpayer-keys.dat       the taxpayer's private-key transport file: the
+//                           taxpayer's two keys as PRIVATE_KEY records, the
+//                           text at offset 282 the taxpayer's date of birth
+//                           (kDateOfBirth, dd/mm/yyyy), enciphered under a
+//                           protection key of WqApiGenProtKey whose text the
+//                           tool prints: "transport key: <16 hex digits>"
 //
 // The parties (user name, organisation; every password is "password"):
 //   root       "Morvane Test Root", "Morvane Test PKI"   root.der (RootKey)
@@ -54,6 +60,7 @@
 
 #include "security/rsa/qorsa32.h"
 #include "security/secmod/qosecmgr32.h"
+#include "security/securefile/wqapi32.h"
 
 namespace {
 
@@ -64,6 +71,7 @@ const char* const kPassword = "password";
 const char* const kRootId = "1.2.36.1.3.1";
 const char* const kCaId = "1.2.36.1.3.2";
 const char* const kPolicy = "1.2.36.1.3.9";
+const char* const kDateOfBirth = "14/03/1968";
 
 // --- DER --------------------------------------------------------------------
 
@@ -216,8 +224,9 @@ class Pki {
           "SmLogin");
   }
 
-  // A stored key pair of the logged-on user; its private key as PEM.
-  void key(const std::string& keyName, unsigned char usage, const std::string& pemName) {
+  // A stored key pair of the logged-on user; its private key as PEM, and
+  // kept for the transport file when asked.
+  void key(const std::string& keyName, unsigned char usage, const std::string& pemName, bool keep) {
     TVR_PRIV_KEY priv{};
     TVR_PUB_KEY pub{};
     check(SmGenAsymKeyPair(m_pod, keyName.c_str(), usage, 1, 0, nullptr, &priv, &pub), "SmGenAsymKeyPair");
@@ -225,7 +234,47 @@ class Pki {
     k.modulus.assign(pub.modulus, pub.modulus + pub.modulusLen);
     k.exponent.assign(pub.exponent, pub.exponent + pub.exponentLen);
     writePrivateKey(priv, pub, pemName);
+    if (keep) m_kept.push_back({keyName, priv});
     std::memset(&priv, 0, sizeof priv);
+  }
+
+  // The kept keys of the party as a transport file, enciphered under a new
+  // protection key of the secure-file interface; the key's text.
+  std::string transportFile(const std::string& folder, const std::string& file) {
+    logon(folder);
+    WqSession* wq = nullptr;
+    struct Ending {
+      WqSession*& s;
+      ~Ending() {
+        if (s) WqApiShutDown(&s);
+      }
+    } ending{wq};
+    if (WqApiStartUp(&wq) != 0 || WqApiSetDbPaths(wq, 1, (m_out / folder).c_str()) != 0 ||
+        WqApiSetDbPaths(wq, 2, m_out.c_str()) != 0 || WqApiSetDbPaths(wq, 4, m_out.c_str()) != 0)
+      throw Failure("no secure-file session");
+    char text[64] = {};
+    unsigned short textLength = sizeof text;
+    if (WqApiGenProtKey(wq, text, &textLength) != 0) throw Failure("WqApiGenProtKey failed");
+    std::string records;
+    for (auto& [keyName, priv] : m_kept) {
+      PRIVATE_KEY record{};
+      for (int mode = 1;; mode = 2) {
+        check(SmGetPrivKeyDetails(m_pod, mode, &record.attribs), "SmGetPrivKeyDetails " + keyName);
+        if (keyName == record.attribs.szKeyName) break;
+      }
+      std::strcpy(reinterpret_cast<char*>(&record.attribs) + 282, kDateOfBirth);
+      unsigned char block[816] = {};
+      std::memcpy(block, &priv, sizeof priv);
+      short length = sizeof block;
+      if (WqApiCipherPrivateKeys(wq, text, textLength, block, &length, record.protectedKey) != 0)
+        throw Failure("WqApiCipherPrivateKeys failed");
+      record.protectedKeyLen = length;
+      records.append(reinterpret_cast<const char*>(&record), sizeof record);
+      std::memset(block, 0, sizeof block);
+      std::memset(&priv, 0, sizeof priv);
+    }
+    writeFile(file, records, 0600);
+    return std::string(text, textLength);
   }
 
   struct Cert {
@@ -476,6 +525,7 @@ class Pki {
   std::map<std::string, Key> m_keys;
   std::map<std::string, Cert> m_certs;
   std::map<std::string, Cert> m_pending;
+  std::vector<std::pair<std::string, TVR_PRIV_KEY>> m_kept;
 };
 
 int usage() {
@@ -576,7 +626,8 @@ int main(int argc, char** argv) {
     for (const Party& p : parties) {
       pki.party(p.folder, p.user, p.org);
       for (const Cert& c : plan)
-        if (folderOf(c) == p.folder) pki.key(c.keyName, c.usage, c.file);
+        if (folderOf(c) == p.folder)
+          pki.key(c.keyName, c.usage, c.file, c.file == "taxpayer-sign" || c.file == "taxpayer-crypt");
     }
     // The certificates, each signed by its signer's key.
     pki.pending(plan[0]);
@@ -591,6 +642,7 @@ int main(int argc, char** argv) {
       std::string why;
       if (!pki.activate(c.file, &why) && usable) throw Failure("could not activate " + c.keyName + ": " + why);
     }
+    std::cout << "transport key: " << pki.transportFile("taxpayer", "taxpayer-keys.dat") << "\n";
   } catch (const std::exception& e) {
     std::cerr << "mkpki: " << e.what() << "\n";
     return 1;

@@ -83,10 +83,12 @@ struct PkiTest : ::testing::Test {
     base = mkdtemp(pattern);
     dir = base / "pki";
     unsetenv(CInstallSettings::kPathVariable);
-    const std::string command = std::string(MKPKI) + " " + dir.string() + " " + options + " 2>&1";
-    const int status = std::system(command.c_str());
-    made = status == 0;
-    EXPECT_TRUE(made) << command;
+    const std::string command = std::string(MKPKI) + " " + dir.string() + " " + options + " 2>&1; echo status=$?";
+    const std::string output = run(command);
+    made = output.find("status=0") != std::string::npos;
+    EXPECT_TRUE(made) << command << "\n" << output;
+    const std::size_t key = output.find("transport key: ");
+    if (key != std::string::npos) transportKey = output.substr(key + 15, 16);
     setenv(CInstallSettings::kPathVariable, (dir / "qosecure.ini").c_str(), 1);
     EXPECT_EQ(WqApiStartUp(&session), WQ_OK);
     EXPECT_EQ(WqApiSetDbPaths(session, WQ_PATH_KEYS_FOLDER, (dir / party).c_str()), WQ_OK);
@@ -107,9 +109,13 @@ struct PkiTest : ::testing::Test {
   }
   WqHandle* handle(short number) const { return session->handles.find(number); }
   Bytes der(const PkiCert& c) const { return readFile(dir / (std::string(c.file) + ".der")); }
+  // Logs the party's user on (every password is "password").
+  unsigned short logon(const char* user, const char* org) { return WqApiLogon(session, user, org, "password", 8); }
 
   fs::path base, dir;
   bool made = false;
+  // The text of the protection key of the taxpayer's transport file.
+  std::string transportKey;
   WqSession* session = nullptr;
 };
 
