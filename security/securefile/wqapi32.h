@@ -383,6 +383,16 @@ WQAPI32_API unsigned short WqApiGetVersion(char* pszVersion, unsigned short* pus
 /* Overwrites the file with zeros and removes it. */
 WQAPI32_API unsigned short WqApiSecureFileDelete(const char* pszPath);
 
+/* Securing a file: the input wrapped in MIME (its name without folders),
+ * digested, signed with the handle's signing key at the date (null: now)
+ * and written as PKCS #7 at the output: signed data, or, with the
+ * handle's envelope bit, signed and enveloped data for its recipients.
+ * iFlags 4 marks a private-key transport file (and switches the handle's
+ * enveloping off); 0 to 4 only. The handle's recipients and certificates
+ * are used up. */
+WQAPI32_API unsigned short WqApiSecureFile(WqSession* pSession, short sHandle, const char* pszDate,
+                                           const char* pszInput, const char* pszOutput, int iFlags);
+
 #ifdef __cplusplus
 }
 #endif

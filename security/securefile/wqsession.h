@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/p7wrap/p7wrap32.h"
 #include "security/des/qodes32.h"
 #include "security/securefile/wqapi32.h"
 
@@ -145,8 +146,13 @@ struct WqModuleCalls {
   decltype(&SmLogin) login = SmLogin;
   decltype(&SmGetPrivKeyDetails) getPrivKeyDetails = SmGetPrivKeyDetails;
   decltype(&SmSelectKey) selectKey = SmSelectKey;
+  decltype(&SmDigest) digest = SmDigest;
+  decltype(&SmEncipher) encipher = SmEncipher;
   // The DES key generator of protection keys.
   decltype(&QoDesKeyGen) desKeyGen = QoDesKeyGen;
+  // The PKCS #7 builder.
+  decltype(&pkcs7BuildSignData) buildSignData = pkcs7BuildSignData;
+  decltype(&pkcs7BuildSignEnvData) buildSignEnvData = pkcs7BuildSignEnvData;
 };
 WQAPI32_API extern WqModuleCalls WqModule;
 

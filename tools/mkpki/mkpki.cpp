@@ -594,26 +594,26 @@ int main(int argc, char** argv) {
                              {"taxpayer", "Terry Taxpayer", "Taxpayers"},
                              {"agency", "Corvath Lodgment", "Corvath"}};
     std::vector<Cert> plan = {
-        {"root", "RootKey", testPki, "Morvane Test Root", kRootId, kRootId, 0x1001, 0x06, true, from, to, ""},
-        {"ca", "CAKey", testPki, "Morvane Test CA", kCaId, kRootId, 0x2001, 0x06, true, from, to, "root"},
+        {"root", "RootKey", testPki, "Morvane Test Root", kRootId, kRootId, 0x1001, 0x06, true, from, to, "", ""},
+        {"ca", "CAKey", testPki, "Morvane Test CA", kCaId, kRootId, 0x2001, 0x06, true, from, to, "root", ""},
         {"authority", "AuthoritySign", testPki, "Morvane Issuing Authority", std::string(kCaId) + ".3", kCaId, 0x3003,
-         0x80, false, from, to, "ca"},
+         0x80, false, from, to, "ca", ""},
         {"taxpayer-sign", "TaxpayerSign", "Taxpayers", "Terry Taxpayer", std::string(kCaId) + ".1", kCaId, 0x3001, 0x80,
-         false, from, to, "ca"},
+         false, from, to, "ca", ""},
         {"taxpayer-crypt", "TaxpayerCrypt", "Taxpayers", "Terry Taxpayer", std::string(kCaId) + ".2", kCaId, 0x3002,
-         0x30, false, from, to, "ca"},
+         0x30, false, from, to, "ca", ""},
         {"agency-crypt", "AgencyCrypt", "Corvath", "Corvath Lodgment", std::string(kCaId) + ".4", kCaId, 0x3004, 0x30,
-         false, from, to, "ca"},
+         false, from, to, "ca", ""},
     };
     if (expired)
       plan.push_back({"expired", "ExpiredSign", "Taxpayers", "Terry Taxpayer", std::string(kCaId) + ".5", kCaId, 0x3005,
-                      0x80, false, utc(2000, 1, 1), utc(2001, 1, 1), "ca"});
+                      0x80, false, utc(2000, 1, 1), utc(2001, 1, 1), "ca", ""});
     if (notYetValid)
       plan.push_back({"not-yet-valid", "NotYetSign", "Taxpayers", "Terry Taxpayer", std::string(kCaId) + ".6", kCaId,
-                      0x3006, 0x80, false, utc(2040, 1, 1), utc(2045, 1, 1), "ca"});
+                      0x3006, 0x80, false, utc(2040, 1, 1), utc(2045, 1, 1), "ca", ""});
     if (revoked)
       plan.push_back({"revoked", "RevokedSign", "Taxpayers", "Terry Taxpayer", std::string(kCaId) + ".7", kCaId, 0x3007,
-                      0x80, false, from, to, "ca"});
+                      0x80, false, from, to, "ca", ""});
     auto folderOf = [](const Cert& c) -> std::string {
       if (c.file == "root" || c.file == "ca" || c.file == "authority") return c.file;
       return c.subjectOrg == "Corvath" ? "agency" : "taxpayer";
