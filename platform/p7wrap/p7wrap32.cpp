@@ -308,3 +308,244 @@ extern "C" unsigned short pkcs7BuildSignEnvData(WqSecureParams* params, const ch
     return P7_ENCODE;
   }
 }
+
+// --- reading ------------------------------------------------------------------
+
+namespace {
+
+// The DER of a name.
+std::string nameDer(Name& name) {
+  std::ostringstream out;
+  name.Write(out, nullptr, TAG::BODY_ONLY);
+  return out.str();
+}
+
+// A serial number of at most 32 bits.
+bool serialOf(const INTEGER& integer, unsigned int& serial) {
+  const unsigned char* b = integer.m_contents.data();
+  std::size_t n = integer.m_contents.length();
+  while (n > 0 && *b == 0) {
+    ++b;
+    --n;
+  }
+  if (n > 4) return false;
+  serial = 0;
+  for (std::size_t i = 0; i < n; ++i) serial = serial << 8 | b[i];
+  return true;
+}
+
+// The identifier of our one-attribute name; false for any other name.
+bool ownName(const std::string& der, unsigned char* id) {
+  const OBJECT_IDENTIFIER type(P7_CA_ID_ATTRIBUTE);
+  const std::string typeDer =
+      std::string("\x06", 1) + static_cast<char>(type.m_contents.length()) +
+      std::string(reinterpret_cast<const char*>(type.m_contents.data()), type.m_contents.length());
+  // SEQUENCE { SET { SEQUENCE { type, PrintableString } } }, all short forms.
+  if (der.size() < 6 || der[0] != 0x30 || der[2] != 0x31 || der[4] != 0x30) return false;
+  if (der.compare(6, typeDer.size(), typeDer) != 0) return false;
+  const std::size_t at = 6 + typeDer.size();
+  if (der.size() < at + 2 || der[at] != 0x13) return false;
+  const std::size_t n = static_cast<unsigned char>(der[at + 1]);
+  if (der.size() != at + 2 + n) return false;
+  const OBJECT_IDENTIFIER caId(der.substr(at + 2, n).c_str());
+  if (caId.m_contents.length() == 0 || caId.m_contents.length() > 127) return false;
+  std::memcpy(id, caId.m_contents.data(), caId.m_contents.length());
+  return true;
+}
+
+struct Carried {
+  std::vector<std::unique_ptr<ASN1Cert>> certs;
+};
+
+// The identity of a certificate named by issuer and serial number: our own
+// name's identifier, else the issuerAltName identifier of the carried
+// certificate of that issuer and serial number. The carried certificate,
+// when there is one.
+unsigned short identityOf(IssuerAndSerialNumber& named, Carried& carried, unsigned char* id, unsigned int& serial,
+                          ASN1Cert** match) {
+  *match = nullptr;
+  if (!serialOf(named.serialNumber, serial)) return P7_SERIAL_TOO_WIDE;
+  const std::string issuer = nameDer(named.issuer);
+  for (auto& cert : carried.certs) {
+    if (cert->tbsCertificate.serialNumber.m_contents != named.serialNumber.m_contents) continue;
+    if (nameDer(cert->tbsCertificate.issuer) != issuer) continue;
+    *match = cert.get();
+    break;
+  }
+  if (ownName(issuer, id)) return P7_OK;
+  if (*match) {
+    OBJECT_IDENTIFIER indexing;
+    if ((*match)->myIndexingID(indexing) == 0 && indexing.m_contents.length() <= 127) {
+      std::memcpy(id, indexing.m_contents.data(), indexing.m_contents.length());
+      return P7_OK;
+    }
+  }
+  return P7_OK;
+}
+
+unsigned short copyRecipient(RecipientInfo& info, Carried& carried, WqRecipientNode& node) {
+  ASN1Cert* match = nullptr;
+  const unsigned short result = identityOf(info.issuerAndSerialNumber, carried, node.issuerId, node.serial, &match);
+  if (result != P7_OK) return result;
+  const unsigned int n = info.encryptedKey.m_contents.length();
+  if (n > 0xFFFF) return P7_MALFORMED;
+  node.cryptogram = new unsigned char[n > 0 ? n : 1];
+  if (n > 0) std::memcpy(node.cryptogram, info.encryptedKey.m_contents.data(), n);
+  node.cryptogramLength = static_cast<unsigned short>(n);
+  return P7_OK;
+}
+
+unsigned short copyCertificates(ExtendedCertificatesAndCertificates& set, WqSecureParams& params, Carried& carried) {
+  WqCertNode** tail = &params.certificates;
+  for (ASN1Object* o = set.getFirst(); o; o = set.getNext()) {
+    auto* choice = static_cast<ExtendedCertificateOrCertificate*>(o);
+    if (choice->choice != ExtendedCertificateOrCertificate::certificateChoice) continue;
+    std::ostringstream der;
+    if (choice->certificate.Write(der, nullptr, TAG::EXPLICIT) != 0) return P7_MALFORMED;
+    const std::string bytes = der.str();
+    if (bytes.size() > P7_CERT_ROOM) return P7_CERT_TOO_LONG;
+    auto* node = new WqCertNode{new unsigned char[P7_CERT_ROOM](), static_cast<unsigned int>(bytes.size()), nullptr};
+    std::memcpy(node->der, bytes.data(), bytes.size());
+    *tail = node;
+    tail = &node->next;
+    carried.certs.push_back(std::make_unique<ASN1Cert>(choice->certificate));
+  }
+  return P7_OK;
+}
+
+unsigned short copySigner(SignerInfos& signers, Carried& carried, WqSecureParams& params, unsigned char* signature,
+                          unsigned short* length) {
+  auto* signer = static_cast<SignerInfo*>(signers.getFirst());
+  if (!signer) return P7_NO_SIGNER;
+  ASN1Cert* match = nullptr;
+  unsigned short result =
+      identityOf(signer->issuerAndSerialNumber, carried, params.signerId, params.signerSerial, &match);
+  if (result != P7_OK) return result;
+  if (match) {
+    JString text;
+    if (match->tbsCertificate.subject.getAttrib(Name::COMMON_NAME, text) == 0)
+      std::strncpy(params.signerName, text.c_str(), sizeof params.signerName - 1);
+    if (match->tbsCertificate.subject.getAttrib(Name::ORGANISATION, text) == 0)
+      std::strncpy(params.signerOrg, text.c_str(), sizeof params.signerOrg - 1);
+  }
+  AlgorithmIdentifier::ALG alg;
+  params.digestChoice = 0;
+  if (signer->digestAlgorithm.get(alg) == 0)
+    params.digestChoice = alg == AlgorithmIdentifier::ALG::md5 ? 1 : alg == AlgorithmIdentifier::ALG::sha1 ? 2 : 0;
+  const unsigned int n = signer->encryptedDigest.m_contents.length();
+  if (n > *length || n > 512) return P7_SIGNATURE_TOO_LONG;
+  if (n > 0) std::memcpy(signature, signer->encryptedDigest.m_contents.data(), n);
+  *length = static_cast<unsigned short>(n);
+  return P7_OK;
+}
+
+// The octets of a temporary file into the file at path.
+unsigned short copyOut(CTempFile& from, const char* path) {
+  if (from.rewind() != 0) return P7_CONTENT_WRITE;
+  FILE* out = fopen(path, "wb");
+  if (!out) return P7_CONTENT_WRITE;
+  std::vector<unsigned char> piece(kPiece);
+  bool ok = true;
+  for (ssize_t n; ok && (n = read(from.fd(), piece.data(), piece.size())) != 0;)
+    ok = n > 0 && fwrite(piece.data(), 1, static_cast<std::size_t>(n), out) == static_cast<std::size_t>(n);
+  ok = fclose(out) == 0 && ok;
+  return ok ? P7_OK : P7_CONTENT_WRITE;
+}
+
+unsigned short parse(int mimeFlag, const char* path, const char* contentPath, unsigned char* signature,
+                     unsigned short* signatureLength, WqSecureParams& params) {
+  CTempFile decoded;
+  std::string derPath = path;
+  if (mimeFlag) {
+    if (!decoded.isOpen()) return P7_INPUT;
+    int type = 0;
+    char name[kMimeFileNameRoom] = {};
+    if (MimeDecodeFile(path, decoded.name().c_str(), &type, name) != MIME_OK) return P7_INPUT;
+    derPath = decoded.name().c_str();
+  }
+  std::ifstream in(derPath, std::ios::binary);
+  if (!in) return P7_INPUT;
+  CTempFile content;
+  if (!content.isOpen()) return P7_CONTENT_WRITE;
+  ContentInfo info;
+  info.dataFile = &content;
+  const ParseStatus read = info.Read(in, nullptr, TAG::EXPLICIT);
+  info.dataFile = nullptr;
+  if (read != 0) return P7_MALFORMED;
+
+  Carried carried;
+  unsigned short result = P7_OK;
+  if (info.type() == ContentInfo::signedData) {
+    params.contentKind = 1;
+    auto* sd = static_cast<SignedData*>(info.contentPtr());
+    if (sd->certificatesPresent && (result = copyCertificates(sd->certificates, params, carried)) != P7_OK)
+      return result;
+    if ((result = copySigner(sd->signerInfos, carried, params, signature, signatureLength)) != P7_OK) return result;
+  } else if (info.type() == ContentInfo::signedAndEnvelopedData) {
+    params.contentKind = 2;
+    auto* sed = static_cast<SignedAndEnvelopedData*>(info.contentPtr());
+    if (sed->certificatesPresent && (result = copyCertificates(sed->certificates, params, carried)) != P7_OK)
+      return result;
+    std::vector<RecipientInfo*> infos;
+    for (ASN1Object* o = sed->recipientInfos.getFirst(); o; o = sed->recipientInfos.getNext())
+      infos.push_back(static_cast<RecipientInfo*>(o));
+    if (infos.size() < 2) return P7_NO_RECIPIENT;
+    WqRecipientNode* last = nullptr;
+    for (std::size_t i = 0; i + 1 < infos.size(); ++i) {
+      WqRecipientNode* node = &params.firstRecipient;
+      if (last) {
+        node = new WqRecipientNode{};
+        last->next = node;
+      }
+      last = node;
+      if ((result = copyRecipient(*infos[i], carried, *node)) != P7_OK) return result;
+    }
+    if ((result = copyRecipient(*infos.back(), carried, params.mrf)) != P7_OK) return result;
+    if ((result = copySigner(sed->signerInfos, carried, params, signature, signatureLength)) != P7_OK) return result;
+  } else {
+    params.contentKind = 0;
+    return P7_OK;
+  }
+  return copyOut(content, contentPath);
+}
+
+}  // namespace
+
+extern "C" unsigned short pkcs7ParseData(int mimeFlag, const char* path, const char* contentPath,
+                                         unsigned char* signature, unsigned short* signatureLength,
+                                         WqSecureParams* params) {
+  if (!params) return P7_BAD_ARGUMENT;
+  std::memset(params, 0, sizeof *params);
+  if (!path || !contentPath || !signature || !signatureLength) return P7_BAD_ARGUMENT;
+  try {
+    return parse(mimeFlag, path, contentPath, signature, signatureLength, *params);
+  } catch (...) {
+    return P7_MALFORMED;
+  }
+}
+
+extern "C" void pkcs7FreeParams(WqSecureParams* params) {
+  if (!params) return;
+  auto freeCryptogram = [](WqRecipientNode& node) {
+    delete[] node.cryptogram;
+    node.cryptogram = nullptr;
+    node.cryptogramLength = 0;
+  };
+  for (WqRecipientNode* node = params->firstRecipient.next; node;) {
+    WqRecipientNode* next = node->next;
+    freeCryptogram(*node);
+    delete node;
+    node = next;
+  }
+  params->firstRecipient.next = nullptr;
+  freeCryptogram(params->firstRecipient);
+  freeCryptogram(params->mrf);
+  for (WqCertNode* node = params->certificates; node;) {
+    WqCertNode* next = node->next;
+    std::memset(node->der, 0, P7_CERT_ROOM);
+    delete[] node->der;
+    delete node;
+    node = next;
+  }
+  params->certificates = nullptr;
+}

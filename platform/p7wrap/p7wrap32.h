@@ -25,7 +25,15 @@ enum {
   P7_BAD_CERTIFICATE = 0x7004, /* a certificate of the list does not read */
   P7_ENCODE = 0x7005,          /* the encoding failed */
   P7_BAD_CHOICE = 0x7006,      /* a digest choice other than 1 or 2, a cipher other than 1 or 3 */
-  P7_NO_RECIPIENT = 0x7007     /* enveloping without a recipient */
+  P7_NO_RECIPIENT = 0x7007,    /* enveloping without a recipient */
+  /* Reading a file. */
+  P7_INPUT = 0x7010,              /* the secured file cannot be read, or its MIME form does not decode */
+  P7_MALFORMED = 0x7011,          /* the PKCS #7 data does not read (an element runs past its parent) */
+  P7_CERT_TOO_LONG = 0x7012,      /* a carried certificate over 1800 bytes */
+  P7_SIGNATURE_TOO_LONG = 0x7013, /* a signature over the buffer (512 bytes at most) */
+  P7_SERIAL_TOO_WIDE = 0x7014,    /* a serial number wider than 32 bits */
+  P7_NO_SIGNER = 0x7015,          /* no signer */
+  P7_CONTENT_WRITE = 0x7016       /* the content file cannot be written */
 };
 
 /* One recipient: the identity of its certificate (the issuing authority's
@@ -82,6 +90,27 @@ P7WRAP32_API unsigned short pkcs7BuildSignEnvData(WqSecureParams* params, const 
                                                   const unsigned char* encipheredSignature,
                                                   unsigned short signatureLength, const char* outputPath,
                                                   unsigned int builderOption, int reserved);
+
+/* The room of a carried certificate's buffer. */
+#define P7_CERT_ROOM 1800
+
+/* Reads a secured file (mimeFlag 1: the Base64 form under MIME headers)
+ * into params, cleared first: the content kind (0 for a file that is
+ * neither form), the recipients (every RecipientInfo but the last; the
+ * last is the message recovery field), the carried certificates (each in a
+ * buffer of P7_CERT_ROOM bytes, length its own), the signer's identity,
+ * name and organisation (empty when its certificate is not carried), and
+ * the digest choice (1 MD5, 2 SHA-1, 0 any other). The content (for
+ * enveloped data still enciphered) goes to contentPath, the signature (for
+ * enveloped data still enciphered) to signature, *signatureLength its room
+ * on entry. What the parse hangs into params is freed by pkcs7FreeParams,
+ * also after a failure. */
+P7WRAP32_API unsigned short pkcs7ParseData(int mimeFlag, const char* path, const char* contentPath,
+                                           unsigned char* signature, unsigned short* signatureLength,
+                                           WqSecureParams* params);
+/* Frees the recipient nodes, cryptograms, certificate nodes and buffers
+ * that pkcs7ParseData hung into params, and clears their pointers. */
+P7WRAP32_API void pkcs7FreeParams(WqSecureParams* params);
 
 #ifdef __cplusplus
 }

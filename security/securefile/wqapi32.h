@@ -393,6 +393,24 @@ WQAPI32_API unsigned short WqApiSecureFileDelete(const char* pszPath);
 WQAPI32_API unsigned short WqApiSecureFile(WqSession* pSession, short sHandle, const char* pszDate,
                                            const char* pszInput, const char* pszOutput, int iFlags);
 
+/* Opening a secured file of the folder's path: its content under its own
+ * name (without folders) in the output folder, or, when a file of that name
+ * is there, in the file whose path goes to pszOutPath. pszName receives the
+ * content's name, pStatus the kind of file and content, 0x1 for
+ * certificates new to the store (they wait in the handle's list), and the
+ * verification bits (also when the verification fails). WqApiRecoverMessage
+ * opens a file that the user sent, through its message recovery field.
+ * WqApiQueryFileDetails reads only the kind and the signer (see
+ * WqApiGetSignerCertDetails). */
+WQAPI32_API unsigned short WqApiDeSecureFile(WqSession* pSession, short sHandle, const char* pszDate,
+                                             const char* pszPath, const char* pszFolder, char* pszName,
+                                             char* pszOutPath, WqFileStatus* pStatus);
+WQAPI32_API unsigned short WqApiRecoverMessage(WqSession* pSession, short sHandle, const char* pszDate,
+                                               const char* pszPath, const char* pszFolder, char* pszName,
+                                               char* pszOutPath, WqFileStatus* pStatus);
+WQAPI32_API unsigned short WqApiQueryFileDetails(WqSession* pSession, short sHandle, const char* pszPath,
+                                                 WqFileStatus* pStatus);
+
 #ifdef __cplusplus
 }
 #endif

@@ -73,3 +73,25 @@ unsigned short WqEncipherFile(WqSession& session, const char* input, const char*
   if (fflush(out.f) != 0) return WQ_FILE_WRITE;
   return WQ_OK;
 }
+
+unsigned short WqDecipherFile(WqSession& session, const char* input, const char* output) {
+  File in{fopen(input, "rb")};
+  File out{fopen(output, "wb")};
+  if (!in.f || !out.f) return WQ_DECIPHER_OPEN;
+  Block cipher, clear;
+  if (!cipher.bytes || !clear.bytes) return WQ_DECIPHER_READ;
+  for (bool first = true; !feof(in.f); first = false) {
+    const std::size_t n = fread(cipher.bytes.get(), 1, kWqDigestBlock, in.f);
+    if (ferror(in.f)) return WQ_DECIPHER_READ;
+    const bool end = feof(in.f) != 0;
+    const int stage = end ? (first ? kOnly : kLast) : (first ? kFirst : kNext);
+    unsigned short length = kWqDigestBlock;
+    const short result = WqModule.decipher(session.smSession, stage, cipher.bytes.get(), static_cast<unsigned short>(n),
+                                           clear.bytes.get(), &length);
+    SmClearErrors(session.smSession);
+    if (result != 0) return WqTranslate(result);
+    if (length > 0 && fwrite(clear.bytes.get(), 1, length, out.f) != length) return WQ_DECIPHER_WRITE;
+  }
+  if (fflush(out.f) != 0) return WQ_DECIPHER_WRITE;
+  return WQ_OK;
+}

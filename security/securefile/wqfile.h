@@ -18,3 +18,8 @@ WQAPI32_API unsigned short WqDigestFile(WqSession& session, const char* path, un
 // output: WQ_FILE_OPEN, WQ_FILE_READ, WQ_FILE_WRITE, or the module's
 // failure translated.
 WQAPI32_API unsigned short WqEncipherFile(WqSession& session, const char* input, const char* output);
+
+// The file deciphered in stages with the environment's cipher key into the
+// output: WQ_DECIPHER_OPEN, WQ_DECIPHER_READ, WQ_DECIPHER_WRITE, or the
+// module's failure translated.
+WQAPI32_API unsigned short WqDecipherFile(WqSession& session, const char* input, const char* output);

@@ -148,6 +148,7 @@ struct WqModuleCalls {
   decltype(&SmSelectKey) selectKey = SmSelectKey;
   decltype(&SmDigest) digest = SmDigest;
   decltype(&SmEncipher) encipher = SmEncipher;
+  decltype(&SmDecipher) decipher = SmDecipher;
   // The DES key generator of protection keys.
   decltype(&QoDesKeyGen) desKeyGen = QoDesKeyGen;
   // The PKCS #7 builder.
