@@ -211,15 +211,15 @@ TEST_F(WqCertTest, DetailsOfEveryCertificateAsOpensslShowsThem) {
     EXPECT_EQ(d.szIssuerOrgUnit, field(issuer, "OU"));
     EXPECT_EQ(d.szValidFrom, validityText(start));
     EXPECT_EQ(d.szValidTo, validityText(end));
-    EXPECT_EQ(d.certClass, c.certClass);
-    EXPECT_EQ(d.keyUse, c.keyUse);
-    EXPECT_EQ(d.version, 2);
+    EXPECT_EQ(+d.certClass, c.certClass);
+    EXPECT_EQ(+d.keyUse, c.keyUse);
+    EXPECT_EQ(+d.version, 2);
     // The identity where the record's layout puts it.
     const WqCertIdent want = identOf(*c.cert);
     const auto* bytes = reinterpret_cast<const unsigned char*>(&d);
     EXPECT_EQ(std::memcmp(bytes + 265, want.issuerId, 127), 0);
     EXPECT_EQ(std::memcmp(bytes + 392, want.serial, 127), 0);
-    EXPECT_EQ(d.policyCount, 1);
+    EXPECT_EQ(+d.policyCount, 1);
     EXPECT_STREQ(d.policies[0].szCPS, "http://pki.morvane.example/cps");
   }
   // The signer of the taxpayer's certificate is the CA's.
@@ -291,7 +291,7 @@ TEST_F(WqCertTest, ThePolicyParse) {
   WqCertDetails out;
 
   EXPECT_EQ(parse(changed(base, {.noExtensions = true}), out), WQ_OK);
-  EXPECT_EQ(out.policyCount, 0);
+  EXPECT_EQ(+out.policyCount, 0);
   EXPECT_EQ(parse(changed(base, {.noPolicies = true}), out), WQ_NO_POLICIES);
   const Bytes garbage = {0x30, 0x03, 0x02, 0x01, 0x01};
   EXPECT_EQ(parse(garbage, out), WQ_CERT_UNPARSABLE);
@@ -307,8 +307,8 @@ TEST_F(WqCertTest, ThePolicyParse) {
   unsigned short count = 0;
   std::memcpy(&count, reinterpret_cast<const unsigned char*>(&out) + 7123, 2);
   EXPECT_EQ(count, 10);
-  EXPECT_EQ(out.policies[9].policyIdLen, 7);
-  EXPECT_EQ(out.policies[9].policyId[6], 10u);
+  EXPECT_EQ(+out.policies[9].policyIdLen, 7);
+  EXPECT_EQ(+out.policies[9].policyId[6], 10u);
   EXPECT_STREQ(out.policies[0].szNotice, "notice");
 
   // An identifier of 16 arcs does not fit an entry.

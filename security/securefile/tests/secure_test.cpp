@@ -3,13 +3,17 @@
 // recipient. The checks before the input is read, the stages of the file
 // loops, and the files as openssl reads them.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/qoutil/tempfile.h"
 #include "security/securefile/tests/pkifixture.h"
 #include "security/securefile/wqfile.h"
+#include "security/securefile/wqkeys.h"
 
 namespace {
 
@@ -32,6 +36,37 @@ short recordEncipher(CPod* pod, int stage, const unsigned char* data, unsigned s
   calls.push_back({stage, length});
   return SmEncipher(pod, stage, data, length, out, outLength);
 }
+std::string hexOf(const std::string& bytes) {
+  static const char* digits = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : bytes) {
+    out += digits[c >> 4];
+    out += digits[c & 15];
+  }
+  return out;
+}
+
+// The message of an ISO/IEC 9796-1 block: the message bytes stand at
+// every second place from the right, each after its shadow; the first pair
+// whose shadow differs marks the message's first byte.
+std::string iso9796Message(std::string in) {
+  static const unsigned char pi[16] = {0xE, 0x3, 0x5, 0x8, 0x9, 0x4, 0x2, 0xF, 0x0, 0xD, 0xB, 0x6, 0x7, 0xA, 0xC, 0x1};
+  auto shadow = [](unsigned char x) { return static_cast<unsigned char>(pi[x >> 4] << 4 | pi[x & 15]); };
+  const std::size_t k = in.size();
+  if (k < 2 || (in[0] & 0xC0) != 0x40 || (in[k - 1] & 0x0F) != 6) return "";
+  unsigned char high = 0;
+  while (high < 16 && pi[high] != (static_cast<unsigned char>(in[k - 2]) >> 4)) ++high;
+  in[k - 1] = static_cast<char>(high << 4 | static_cast<unsigned char>(in[k - 1]) >> 4);
+  for (std::size_t j = 0; j < k / 2; ++j) {
+    if (shadow(static_cast<unsigned char>(in[k - 1 - 2 * j])) == static_cast<unsigned char>(in[k - 2 - 2 * j]))
+      continue;
+    std::string out;
+    for (std::size_t i = j + 1; i-- > 0;) out += in[k - 1 - 2 * i];
+    return out;
+  }
+  return "";
+}
+
 unsigned short failingBuilder(WqSecureParams*, const char*, const unsigned char*, unsigned short, const char*,
                               unsigned int, int) {
   return P7_ENCODE;
@@ -249,6 +284,62 @@ TEST_F(WqSecureTest, SignedAndEnvelopedDataAsOpensslReadsIt) {
   // The agency is named by its authority's identifier, the taxpayer's own
   // key by its carried certificate.
   EXPECT_NE(printed.find("1.2.36.1.3.2"), std::string::npos);
+}
+
+TEST_F(WqSecureTest, TheAgencyDeciphersWithOpenssl) {
+  ASSERT_TRUE(made);
+  for (int keyOption : {1, 2}) {
+    SCOPED_TRACE(keyOption);
+    prepare();
+    ASSERT_EQ(WqApiSetSecurityOption(session, h, WQ_OPTION_CIPHER_KEY, &keyOption), WQ_OK);
+    // The cipher key is made with the first recipient: add it again under
+    // the handle's key length.
+    WqClearRecipients(*handle(h));
+    const WqCertIdent agency = identOf(kAgencyCrypt);
+    ASSERT_EQ(WqApiAddRecipient(session, h, nullptr, &agency), WQ_OK);
+    const std::string in = input("return.txt", "income 1000\nexpenses 10\n");
+    ASSERT_EQ(secure(in), WQ_OK);
+
+    // The agency's encryptedKey and the encrypted content, as our reader
+    // takes them out of the file.
+    CTempFile encrypted;
+    ContentInfo info;
+    info.dataFile = &encrypted;
+    std::ifstream file(out(), std::ios::binary);
+    ASSERT_EQ(info.Read(file, nullptr, TAG::EXPLICIT), 0);
+    info.dataFile = nullptr;
+    ASSERT_EQ(info.type(), ContentInfo::signedAndEnvelopedData);
+    auto* sed = static_cast<SignedAndEnvelopedData*>(info.contentPtr());
+    auto* first = static_cast<RecipientInfo*>(sed->recipientInfos.getFirst());
+    const CDataBlock& key = first->encryptedKey.m_contents;
+    writeFile(base / "ek.bin", Bytes(key.data(), key.data() + key.length()));
+    encrypted.rewind();
+    Bytes content;
+    unsigned char piece[4096];
+    for (ssize_t n; (n = ::read(encrypted.fd(), piece, sizeof piece)) > 0;)
+      content.insert(content.end(), piece, piece + n);
+    writeFile(base / "content.bin", content);
+
+    // Raised to the agency's d and de-padded (ISO/IEC 9796-1): the
+    // cryptogram, whose item 2 holds the cipher key.
+    const std::string block = run("openssl pkeyutl -decrypt -pkeyopt rsa_padding_mode:none -inkey " +
+                                  (dir / "agency-crypt.key").string() + " -in " + (base / "ek.bin").string());
+    const std::string cryptogram = iso9796Message(block);
+    std::string cipherKey;
+    for (std::size_t at = 0; at + 2 <= cryptogram.size();) {
+      const unsigned char tag = cryptogram[at], n = cryptogram[at + 1];
+      if (tag == 2) cipherKey = hexOf(cryptogram.substr(at + 2, n));
+      at += 2 + n;
+    }
+    ASSERT_EQ(cipherKey.size(), keyOption == 1 ? 16u : 32u) << hexOf(cryptogram);
+    const std::string mime = (base / "expected.mime").string();
+    ASSERT_EQ(MimeEncodeFile(in.c_str(), mime.c_str(), 0, "return.txt"), MIME_OK);
+    const std::string clear =
+        run(std::string("openssl enc -d ") + (keyOption == 1 ? "-des-cbc" : "-des-ede-cbc") + " -K " + cipherKey +
+            " -iv 0000000000000000 -provider legacy -provider default -in " + (base / "content.bin").string());
+    EXPECT_EQ(clear, text(mime));
+    fs::remove(out());
+  }
 }
 
 TEST_F(WqSecureTest, KeyTransportFilesAndAFailingBuilder) {

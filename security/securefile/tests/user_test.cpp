@@ -136,7 +136,7 @@ TEST_F(WqUserTest, TheSigningKey) {
   WqKeyDetails found{};
   EXPECT_EQ(WqApiGetPrivateKeyDetails(session, 1, WQ_KEYUSE_ENCIPHER, &found), WQ_OK);
   EXPECT_STREQ(found.szKeyName, "TaxpayerCrypt");
-  EXPECT_EQ(found.active, 1);
+  EXPECT_EQ(+found.active, 1);
   EXPECT_EQ(std::strlen(found.szValidTo), 12u);
   EXPECT_EQ(WqApiGetPrivateKeyDetails(session, 2, WQ_KEYUSE_ENCIPHER, &found), WQ_END_OF_KEYS);
   EXPECT_EQ(WqApiGetPrivateKeyDetails(session, 3, 7, &found), WQ_NULL_ARGUMENT);
