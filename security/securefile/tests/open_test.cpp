@@ -285,3 +285,39 @@ TEST_F(WqOpenTest, DamagedFilesFailWithoutHarm) {
     fs::remove_all(base / "out");
   }
 }
+
+TEST_F(WqOpenTest, TheParseBoundsAndTheMimeForm) {
+  ASSERT_TRUE(made);
+  content = "parsed\n";
+  const std::string der = secure("a.txt", 1, 1, 0), armoured = secure("b.txt", 1, 1, 1);
+  const std::string contentPath = (base / "content").string();
+  unsigned char signature[512];
+  const struct {
+    const std::string* file;
+    int mimeFlag;
+    unsigned short room, result;
+  } cases[] = {{&der, 0, 512, P7_OK},
+               {&armoured, 1, 512, P7_OK},
+               {&armoured, 0, 512, P7_MALFORMED},
+               {&der, 1, 512, P7_INPUT},
+               {&der, 0, 100, P7_SIGNATURE_TOO_LONG}};
+  for (const auto& c : cases) {
+    WqSecureParams params;
+    unsigned short length = c.room;
+    EXPECT_EQ(pkcs7ParseData(c.mimeFlag, c.file->c_str(), contentPath.c_str(), signature, &length, &params), c.result)
+        << c.mimeFlag << " " << c.room;
+    if (c.result == P7_OK) {
+      EXPECT_EQ(params.contentKind, 2u);
+      EXPECT_EQ(params.digestChoice, 1u);
+      EXPECT_EQ(length, 136);  // the enciphered signature: 128 bytes and a block of padding
+      EXPECT_NE(params.mrf.cryptogram, nullptr);
+      EXPECT_EQ(params.firstRecipient.serial, kAgencyCrypt.serial);
+      EXPECT_EQ(params.signerSerial, kTaxpayerSign.serial);
+      EXPECT_STREQ(params.signerName, "Terry Taxpayer");
+      EXPECT_STREQ(params.signerOrg, "Taxpayers");
+    }
+    pkcs7FreeParams(&params);
+    EXPECT_EQ(params.certificates, nullptr);
+    EXPECT_EQ(params.mrf.cryptogram, nullptr);
+  }
+}
