@@ -19,6 +19,7 @@
 #include "security/cryptoenv/digestalg.h"
 #include "security/cryptoenv/hspkeystore.h"
 #include "security/cryptoenv/hspprivkey.h"
+#include "security/cryptoenv/hsprsaalg.h"
 #include "security/cryptoenv/hspuser.h"
 #include "security/cryptoenv/installsettings.h"
 #include "security/cryptoenv/key.h"

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "security/secmod/certbuilder.h"
-#include "security/secmod/placeholderrsa.h"
 #include "security/secmod/pod.h"
 #include "security/secmod/qosecmgrapi.h"
 #include "security/secmod/secmodule.h"

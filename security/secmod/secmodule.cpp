@@ -9,7 +9,6 @@
 
 #include "security/asn1/qoparse32.h"
 #include "security/secmod/backends.h"
-#include "security/secmod/placeholderrsa.h"
 
 std::atomic<CSecurityModule*> CSecurityModule::s_module{nullptr};
 

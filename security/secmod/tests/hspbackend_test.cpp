@@ -1,12 +1,14 @@
 // The hardware-processor back-end through the exported functions: its key
 // and user stores made by SmCreateDb, an environment of database type 3 over
-// them, and its users created, logged in and given a new password; against
-// the processor's library found along PATH.
+// them, its users created, logged in and given a new password, and its keys
+// generated or imported, activated with their certificates, signing and
+// verifying; against the processor's library found along PATH.
 #include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "security/cryptoenv/tests/hsptest.h"
 #include "security/secmod/tests/sessiontest.h"
@@ -93,6 +95,129 @@ TEST_F(HspBackendTest, StoresOfTheWrongKindAreRefused) {
   SmClearErrors(pod);
   EXPECT_EQ(SmCreateDb(pod, 8, spec("users.db/h.db").c_str()), 0x1205);
   EXPECT_EQ(newest(), "CSecurityModule::createDB - no create HSP user DB");
+}
+
+// Keys of the processor through the working functions, in the test PKI:
+// certificates filed and the root registered, Alice logged on.
+struct HspSigningTest : HspBackendTest {
+  void aliceLoggedIn() {
+    ASSERT_EQ(createHspEnv(), 0) << newest();
+    ASSERT_EQ(createUser("Alice", "Morvane Pty", "alicepw"), 0) << newest();
+    ASSERT_EQ(logon("Alice", "Morvane Pty", "alicepw"), 0) << newest();
+    ASSERT_NO_FATAL_FAILURE(fileChain(true));
+  }
+  // A certificate (DER) of the public key for the key named keyName,
+  // issued by the PKI's ca with the openssl tool in the profile of the
+  // PKI's end entities.
+  Bytes certify(const TVR_PUB_KEY& pub, const std::string& keyName, const std::string& serial) {
+    ScratchDir tmp;
+    const auto integer = [](const unsigned char* at, short n) {
+      Bytes v(at, at + n);
+      while (v.size() > 1 && v[0] == 0) v.erase(v.begin());
+      if (v[0] & 0x80) v.insert(v.begin(), 0);
+      return element(0x02, {v});
+    };
+    writeFile(tmp / "pub.der",
+              str(element(0x30, {integer(pub.modulus, pub.modulusLen), integer(pub.exponent, pub.exponentLen)})));
+    ToolRun r = runTool({QOCRY_OPENSSL_TOOL, "rsa", "-RSAPublicKey_in", "-inform", "DER", "-in", tmp / "pub.der",
+                         "-pubout", "-out", tmp / "pub.pem"},
+                        tmp);
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::string keyHex = toHex(Bytes(keyName.begin(), keyName.end()));
+    std::erase(keyHex, ' ');
+    writeFile(tmp / "ext",
+              "[ext]\nsubjectAltName=RID:1.2.36.1.3.2.21\nissuerAltName=RID:1.2.36.1.3.2\n"
+              "authorityKeyIdentifier=DER:300DA10788052A2401030182022001\nsubjectKeyIdentifier=" +
+                  keyHex + "\nkeyUsage=critical,digitalSignature,nonRepudiation\n");
+    std::vector<std::string> argv = {
+        QOCRY_OPENSSL_TOOL, "x509",         "-new", "-subj", "/C=AU/O=Morvane Pty/CN=Alice Hsp",
+        "-force_pubkey",    tmp / "pub.pem"};
+    argv.insert(argv.end(), {"-CA", pkiFile("ca.pem"), "-CAkey", pkiFile("ca.key"), "-sha1", "-set_serial", serial});
+    argv.insert(argv.end(), {"-days", "365", "-extfile", tmp / "ext", "-extensions", "ext"});
+    argv.insert(argv.end(), {"-outform", "DER", "-out", tmp / "cert.der"});
+    r = runTool(argv, tmp);
+    EXPECT_EQ(r.status, 0) << r.err;
+    return bytes(readFile(tmp / "cert.der"));
+  }
+  // Files the certificate in the selected environment's store; its header.
+  WqCertHeader file(const Bytes& der) {
+    WqCertHeader h{};
+    CDataBlock block(der.data(), static_cast<unsigned int>(der.size()));
+    std::unique_ptr<CCertificate> x(module->newCert(pod, block));
+    EXPECT_NE(x, nullptr) << newest();
+    if (!x) return h;
+    EXPECT_EQ(x->write(pod->cryptoEnv()->certDB()), 0) << newest();
+    CDataBlock caId;
+    EXPECT_EQ(x->myIndexingID(caId), 0);
+    std::memcpy(h.issuerId, caId.data(), std::min<std::size_t>(caId.length(), sizeof h.issuerId));
+    const unsigned long serial = x->serial();
+    for (int i = 0; i < 4; ++i) h.serial[i] = static_cast<unsigned char>(serial >> (8 * i));
+    return h;
+  }
+  // The key named name selected; a signature of random data with it
+  // verifies under the certificate of header h.
+  void signsAndVerifies(const char* name, const WqCertHeader& h) {
+    ASSERT_EQ(SmSelectKey(pod, name, nullptr), 0) << newest();
+    // The key is the processor's, loaded into it.
+    auto* key = dynamic_cast<CHspPrivKey*>(pod->cryptoEnv()->privKeyDB()->currentKey(&pod->status()));
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key->keyLoaded(), 1);
+    const Bytes data = randomBytes(300);
+    Bytes sig(256);
+    unsigned short len = static_cast<unsigned short>(sig.size());
+    ASSERT_EQ(SmSign(pod, data.data(), static_cast<unsigned short>(data.size()), 0, sig.data(), &len), 0) << newest();
+    EXPECT_EQ(len, 128);
+    short status = -1;
+    WqCertHeader signer = h;
+    EXPECT_EQ(SmVerify(pod, data.data(), static_cast<unsigned short>(data.size()), &signer, 0, nullptr, sig.data(), len,
+                       &status),
+              0)
+        << newest();
+    EXPECT_EQ(status, 0);
+    Bytes changed = data;
+    changed[0] ^= 1;
+    status = -1;
+    EXPECT_NE(SmVerify(pod, changed.data(), static_cast<unsigned short>(changed.size()), &signer, 0, nullptr,
+                       sig.data(), len, &status),
+              0);
+    SmClearErrors(pod);
+  }
+};
+
+TEST_F(HspSigningTest, AGeneratedKeyIsCertifiedAndSigns) {
+  ASSERT_NE(pod, nullptr);
+  ASSERT_NO_FATAL_FAILURE(aliceLoggedIn());
+  TVR_PUB_KEY pub{};
+  ASSERT_EQ(SmGenAsymKeyPair(pod, "HspSigning", 0xC0, 1, 0, nullptr, nullptr, &pub), 0) << newest();
+  EXPECT_EQ(+pub.modulusLen, 128);
+  TVR_KEYATTRIBS a{};
+  ASSERT_EQ(SmGetPrivKeyDetails(pod, 1, &a), 0) << newest();
+  EXPECT_STREQ(a.szKeyName, "HspSigning");
+  EXPECT_EQ(+a.algType, CAsymAlg::RSA_HSP);
+  EXPECT_EQ(+a.active, 0);
+
+  WqCertHeader h = file(certify(pub, "HspSigning", "0x3040"));
+  ASSERT_EQ(SmActivateKey(pod, &h), 0) << newest();
+  ASSERT_EQ(SmGetPrivKeyDetails(pod, 1, &a), 0) << newest();
+  EXPECT_EQ(+a.active, 1);
+  EXPECT_EQ(Bytes(a.serial, a.serial + 4), (Bytes{0x40, 0x30, 0, 0}));
+  ASSERT_NO_FATAL_FAILURE(signsAndVerifies("HspSigning", h));
+}
+
+// A key of the openssl tool, imported with its certificate into the
+// processor's store, signs there.
+TEST_F(HspSigningTest, AnImportedKeySigns) {
+  ASSERT_NE(pod, nullptr);
+  ASSERT_NO_FATAL_FAILURE(aliceLoggedIn());
+  const WqCertHeader alice = header("alice");
+  const Bytes protection = randomBytes(8);
+  PRIVATE_KEY record = importRecord(pkiFile("alice.key"), "AliceSigning", "Alice", "Morvane Pty", 0x90, protection);
+  std::memcpy(record.attribs.caId, alice.issuerId, sizeof record.attribs.caId);
+  std::memcpy(record.attribs.serial, alice.serial, sizeof record.attribs.serial);
+  WqCertHeader h = alice;
+  ASSERT_EQ(SmImportPrivKey(pod, &record, protection.data(), &h), 0) << newest();
+  ASSERT_EQ(SmActivateKey(pod, &h), 0) << newest();
+  ASSERT_NO_FATAL_FAILURE(signsAndVerifies("AliceSigning", alice));
 }
 
 }  // namespace
