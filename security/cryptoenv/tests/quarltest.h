@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,6 +38,8 @@ class QuarlServer {
     argv.push_back(nullptr);
     m_pid = ::fork();
     if (m_pid == 0) {
+      // The server ends with the test process, even when a test aborts.
+      ::prctl(PR_SET_PDEATHSIG, SIGTERM);
       ::fcntl(ready[1], F_SETFD, 0);  // the one descriptor the server keeps
       ::execv(argv[0], argv.data());
       ::_exit(127);

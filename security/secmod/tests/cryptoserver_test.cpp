@@ -327,7 +327,7 @@ TEST_F(ServerSigningTest, SignaturesOfAServerKeyOpenUnderItsCertificate) {
   ASSERT_EQ(SmSelectKey(pod, "QuarlSigning", nullptr), 0) << newest();
   TVR_KEYATTRIBS a{};
   ASSERT_EQ(SmGetPrivKeyDetails(pod, 5, &a), 0) << newest();
-  EXPECT_EQ(a.active, 1);
+  EXPECT_EQ(+a.active, 1);
   EXPECT_EQ(Bytes(a.serial, a.serial + 4), (Bytes{0x20, 0x30, 0, 0}));
 
   // The signature block under the environment's padding and digest, made
