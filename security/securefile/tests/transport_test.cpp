@@ -207,6 +207,7 @@ TEST_F(WqTransportTest, RootHashesComeThroughTheContainer) {
 TEST_F(WqTransportTest, SettingsVersionAndSecureDelete) {
   ASSERT_TRUE(made);
   char value[64] = {};
+  fs::remove(dir / "WQAPI.INI");  // mkpki's, which names the lodgment's recipient
   EXPECT_EQ(WqApiReadIni("Paths", "Output", value, sizeof value), WQ_NO_WQAPI_INI);
   EXPECT_EQ(WqApiWriteIni("Paths", "Output", "/srv/out"), WQ_NO_WQAPI_INI);
   writeText(dir / "WQAPI.INI", "");

@@ -1,0 +1,322 @@
+// The securing program end to end: the test PKI of tools/mkpki, the program
+// folder with the certificate stores and the taxpayer's signature files, the
+// security settings through MORVANE_SECURITY_SETTINGS, the signature password
+// page (7904) driven headless through the frame with the real sealrun, and
+// the agency opening what it secured with tools/lodge-open. sealrun is also
+// run on its own over lodgment files of every byte value.
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/vcl/testing/vcl_testing.h"
+#include "platform/win32/winprofile.h"
+#include "program/engine/returnfile.h"
+#include "program/shell/aboutbox.h"
+#include "program/shell/tests/shell_test.h"
+#include "program/validation/pages/pages.h"
+#include "program/validation/securing.h"
+
+namespace fs = std::filesystem;
+
+extern bool SignatureFound;
+
+namespace {
+
+const char* const kDateOfBirth = "14/03/1968";  // mkpki's taxpayer
+const char* const kNoMatch =
+    "No digital signature files that match the password entered were found in the current directory.";
+
+std::string Read(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void Write(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+std::string Quoted(const std::string& s) { return "'" + s + "'"; }
+
+// The standard output (and error) of a shell command and its exit status.
+std::pair<std::string, int> Shell(const std::string& command) {
+  std::string out;
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+  if (pipe == nullptr) return {"", -1};
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+  const int status = pclose(pipe);
+  return {out, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+class SealRunTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    for (const char* name : kEnv) {
+      const char* value = std::getenv(name);
+      saved_[name] = value != nullptr ? value : "";
+    }
+    pki_ = dir_ + "/pki";
+    win_ = dir_ + "/win";
+    prog_ = dir_ + "/prog";
+    tmp_ = dir_ + "/tmp";
+    for (const std::string& d : {win_, prog_, tmp_}) fs::create_directories(d);
+    const auto [made, status] = Shell(std::string(MKPKI) + " " + Quoted(pki_) + " --other-signature");
+    ASSERT_EQ(status, 0) << made;
+    const std::size_t key = made.find("transport key: ");
+    ASSERT_NE(key, std::string::npos);
+    pic_ = made.substr(key + 15, 16);
+    ::setenv("MORVANE_WINDIR", win_.c_str(), 1);
+    ::setenv("MORVANE_PROGDIR", prog_.c_str(), 1);
+    ::setenv("MORVANE_SECURITY_SETTINGS", (pki_ + "/qosecure.ini").c_str(), 1);
+    ::setenv("TMPDIR", tmp_.c_str(), 1);
+    // What comes with the program: the certificate and revocation-list stores.
+    for (const char* f : {"certs.db", "crl.db"}) fs::copy_file(pki_ + "/" + f, prog_ + "/" + f);
+    Write(prog_ + "/send.htm", "<form action=\"#0\">\n<i k=\"#8\" d=\"#6\" n=\"#1\">\n#5\n</form>\n");
+    WritePrivateProfileString("Settings", "SealRunProgram", SEALRUN, "morvane.ini");
+
+    ClearPageClassNames();
+    RegisterPageDispatchTable();
+    RegisterValidationPages();
+    FrameLinks.ValidateReturn = [](bool) { return true; };
+    FrameLinks.AuditReturn = [] { return false; };
+    SetUrlOpener([](const std::string&) {});
+    SecureIniWrite = [this](const char* s, const char* k, const char* v, const char* f) {
+      writes_.push_back(std::string(k) + "=" + v);
+      return WritePrivateProfileString(s, k, v, f);
+    };
+    SignatureFound = true;
+    ProgramVersion = "4.0.0.234";
+    ReturnFileName = dir_ + "/Terry.tax";
+    SetFieldStr(576, "Terry", false);
+    SetFieldStr(7, "Taxpayer", false);
+    SetFieldStr(1, "123 456 782", false);
+    SetFieldStr(27, kDateOfBirth, false);
+  }
+  void TearDown() override {
+    SecureIniWrite = [](const char* s, const char* k, const char* v, const char* f) {
+      return WritePrivateProfileString(s, k, v, f);
+    };
+    SetUrlOpener(nullptr);
+    ReturnFileName.clear();
+    ProgramVersion.clear();
+    ShellTest::TearDown();
+    for (const char* name : kEnv) {
+      if (saved_[name].empty())
+        ::unsetenv(name);
+      else
+        ::setenv(name, saved_[name].c_str(), 1);
+    }
+  }
+
+  void Signature(const char* file) { fs::copy_file(pki_ + "/" + file, prog_ + "/" + file); }
+  std::string Secure(const char* key) const {
+    return GetPrivateProfileString("SECURE", key, "<missing>", "morvane.ini");
+  }
+  // The password typed on page 7904 and Next; the page shown afterwards.
+  int Lodge(const std::string& password) {
+    GoTo(7904);
+    EXPECT_EQ(Shown(), 7904);
+    writes_.clear();
+    vcltest::Find<TTaxEdit>("pic", CurPage)->SetText(password);
+    Next();
+    Application->ProcessMessages();
+    return Shown();
+  }
+  // The signature files that the program handed to sealrun, in order.
+  std::vector<std::string> FilesTried() const {
+    std::vector<std::string> files;
+    for (const std::string& w : writes_)
+      if (w.rfind("FILE=", 0) == 0 && w.size() > 5) files.push_back(fs::path(w.substr(5)).filename().string());
+    return files;
+  }
+  std::vector<std::string> Dialogs() const {
+    std::vector<std::string> texts;
+    for (const TDialogRecord& r : TDialogScript::Shown()) texts.push_back(r.Kind == "Form" ? r.Caption : r.Text);
+    return texts;
+  }
+  std::vector<std::string> Names(const std::string& folder) const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  // The agency opens the secured file into a new folder; its exit status
+  // and what it printed.
+  std::pair<std::string, int> Open(const std::string& secured, const std::string& out) {
+    fs::create_directories(out);
+    return Shell("echo password | " + std::string(LODGE_OPEN) + " " + Quoted(pki_ + "/agency") + " " + Quoted(pki_) +
+                 " " + Quoted(pki_) + " 'Corvath Lodgment' Corvath " + Quoted(secured) + " " + Quoted(out));
+  }
+  // sealrun on its own in the program folder, over the lodgment file, with
+  // the signature file and the password.
+  std::pair<std::string, int> SealRunAlone(const std::string& lodgment, const std::string& password,
+                                           const char* signature = "taxpayer.p7m") {
+    Write(prog_ + "/MORVANE2001.VBN", lodgment);
+    if (!fs::exists(prog_ + "/" + signature)) Signature(signature);
+    WriteSecureSection(password, prog_ + "/" + signature, prog_, kDateOfBirth);
+    return Shell("cd " + Quoted(prog_) + " && " + SEALRUN + " 'Terry Taxpayer'");
+  }
+
+  static constexpr const char* kEnv[] = {"MORVANE_WINDIR", "MORVANE_PROGDIR", "MORVANE_SECURITY_SETTINGS", "TMPDIR"};
+  std::map<std::string, std::string> saved_;
+  std::string pki_, win_, prog_, tmp_, pic_;
+  std::vector<std::string> writes_;
+};
+
+TEST_F(SealRunTest, TheRightPasswordSecuresTheReturnForTheAgency) {
+  Signature("taxpayer.p7m");
+  TDialogScript::Answer(IDOK);  // connect to the internet now
+  ASSERT_EQ(Lodge(pic_), 7905);
+  EXPECT_EQ(Dialogs().size(), 1u);
+
+  const std::string secured = prog_ + "/lodge.p7m";
+  ASSERT_GT(FileSizeOf(secured), 0);
+  const auto [parsed, parseStatus] = Shell("openssl asn1parse -inform DER -in " + Quoted(secured));
+  EXPECT_EQ(parseStatus, 0);
+  EXPECT_NE(parsed.find(":pkcs7-signedAndEnvelopedData"), std::string::npos) << parsed;
+
+  const auto [opened, openStatus] = Open(secured, dir_ + "/agency");
+  EXPECT_EQ(openStatus, 0) << opened;
+  EXPECT_EQ(opened, "name: MORVANE2001.VBN\nstatus: 0xA\n");
+  const std::string lodgment = Read(prog_ + "/MORVANE2001.VBN");
+  ASSERT_EQ(lodgment.rfind("^AWRSI", 0), 0u);
+  EXPECT_EQ(Shell("cmp " + Quoted(prog_ + "/MORVANE2001.VBN") + " " + Quoted(dir_ + "/agency/MORVANE2001.VBN")).second,
+            0);
+
+  // The send page carries the signing certificate's serial number (3001).
+  const std::string page = Read(prog_ + "/SENDTO.HTM");
+  EXPECT_NE(page.find("k=\"0000000000003001\""), std::string::npos) << page;
+  EXPECT_EQ(Secure("PIC"), "");
+  EXPECT_EQ(Secure("szKeySerialNo"), "");
+  // Nothing left behind: no transport file, no stores, no temporary.
+  EXPECT_EQ(Names(prog_), (std::vector<std::string>{"MORVANE2001.VBN", "SENDTO.HTM", "certs.db", "crl.db", "lodge.p7m",
+                                                    "send.htm", "taxpayer.p7m"}));
+  EXPECT_TRUE(Names(tmp_).empty());
+  EXPECT_TRUE(Names(dir_ + "/agency") == std::vector<std::string>{"MORVANE2001.VBN"});
+}
+
+TEST_F(SealRunTest, AWrongPasswordOrAnotherSignatureFileSecuresNothing) {
+  Signature("taxpayer.p7m");
+  const std::string wrong = pic_[0] == '0' ? "1" + pic_.substr(1) : "0" + pic_.substr(1);
+  TDialogScript::Answer(IDOK);
+  EXPECT_EQ(Lodge(wrong), 7904);
+  EXPECT_EQ(Dialogs(), std::vector<std::string>{kNoMatch});
+  EXPECT_EQ(FilesTried(), std::vector<std::string>{"taxpayer.p7m"});
+  EXPECT_FALSE(fs::exists(prog_ + "/lodge.p7m"));
+  EXPECT_EQ(Secure("PIC"), "");
+
+  // The first file's keys are under another protection key: the second one
+  // secures.
+  Signature("other-key.p7m");
+  TDialogScript::Clear();
+  TDialogScript::Answer(IDOK);
+  ASSERT_EQ(Lodge(pic_), 7905);
+  EXPECT_EQ(FilesTried(), (std::vector<std::string>{"other-key.p7m", "taxpayer.p7m"}));
+  EXPECT_GT(FileSizeOf(prog_ + "/lodge.p7m"), 0);
+  EXPECT_EQ(Open(prog_ + "/lodge.p7m", dir_ + "/agency").second, 0);
+  EXPECT_TRUE(Names(tmp_).empty());
+}
+
+TEST_F(SealRunTest, ADateOfBirthUnlikeTheSignaturesStopsTheLodgment) {
+  Signature("other-key.p7m");
+  Signature("taxpayer.p7m");
+  SetFieldStr(27, "1/2/65", false);
+  TDialogScript::AnswerModal([](TCustomForm* form) { form->Close(); });
+  EXPECT_EQ(Lodge(pic_), 7904);
+  EXPECT_EQ(Dialogs(), std::vector<std::string>{"Lodgment error - Date of birth mismatch"});
+  // The first file tells already: the program tries no other.
+  EXPECT_EQ(FilesTried(), std::vector<std::string>{"other-key.p7m"});
+  EXPECT_FALSE(fs::exists(prog_ + "/lodge.p7m"));
+  for (const char* f : {"pkey.bin", "users.db", "keys.db"}) EXPECT_FALSE(fs::exists(prog_ + "/" + f)) << f;
+}
+
+TEST_F(SealRunTest, LodgmentFilesOfEveryByteComeBackWhole) {
+  std::string everyByte = "^AWRSI\r\n";
+  for (int i = 0x80; i <= 0xFF; ++i) everyByte += static_cast<char>(i);
+  everyByte += "\r\n\r\n^ABB2001\r\n";
+  std::string large(1 << 20, '\0');
+  for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>((i * 131 + i / 977) & 0xFF);
+  int n = 0;
+  for (const std::string& lodgment : {everyByte, large}) {
+    SCOPED_TRACE(lodgment.size());
+    fs::remove(prog_ + "/lodge.p7m");
+    const auto [said, status] = SealRunAlone(lodgment, pic_);
+    ASSERT_EQ(status, 0) << said;
+    EXPECT_EQ(Secure("szKeySerialNo"), "3001");
+    EXPECT_EQ(Secure("VALID"), "0");
+    struct stat st {};
+    ASSERT_EQ(::stat((prog_ + "/lodge.p7m").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    // sealrun itself leaves neither the transport file nor the stores.
+    for (const char* f : {"pkey.bin", "users.db", "keys.db"}) EXPECT_FALSE(fs::exists(prog_ + "/" + f)) << f;
+    const std::string out = dir_ + "/agency" + std::to_string(n++);
+    const auto [opened, openStatus] = Open(prog_ + "/lodge.p7m", out);
+    ASSERT_EQ(openStatus, 0) << opened;
+    EXPECT_TRUE(Read(out + "/MORVANE2001.VBN") == lodgment);
+  }
+  EXPECT_TRUE(Names(tmp_).empty());
+}
+
+TEST_F(SealRunTest, SealRunAloneRefusesWithoutLeavingAnythingOrShowingThePassword) {
+  const std::string wrong = pic_[0] == 'F' ? "E" + pic_.substr(1) : "F" + pic_.substr(1);
+  struct Case {
+    const char* name;
+    std::string password;
+    const char* signature;
+    std::string valid;
+  } cases[] = {
+      {"wrong password", wrong, "taxpayer.p7m", "0"},
+      {"not a signature file", pic_, "taxpayer-sign.der", "0"},
+      {"no recipient", pic_, "taxpayer.p7m", "112"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.valid == "112") fs::remove(pki_ + "/WQAPI.INI");
+    const auto [said, status] = SealRunAlone("^AWRSI\r\n", c.password, c.signature);
+    EXPECT_NE(status, 0);
+    EXPECT_EQ(said.find(c.password), std::string::npos) << said;
+    EXPECT_EQ(Secure("VALID"), c.valid);
+    EXPECT_EQ(Secure("szKeySerialNo"), "");
+    for (const char* f : {"lodge.p7m", "pkey.bin", "users.db", "keys.db"})
+      EXPECT_FALSE(fs::exists(prog_ + "/" + f)) << f;
+  }
+  EXPECT_TRUE(Names(tmp_).empty());
+}
+
+TEST_F(SealRunTest, AChangedByteOfTheSecuredFileIsRefused) {
+  ASSERT_EQ(SealRunAlone(std::string(5000, 'x'), pic_).second, 0);
+  const std::string secured = Read(prog_ + "/lodge.p7m");
+  // The enciphered content is the primitive [0]; the enciphered digest the
+  // last OCTET STRING.
+  std::size_t content = 0, digest = 0;
+  std::istringstream lines(Shell("openssl asn1parse -inform DER -in " + Quoted(prog_ + "/lodge.p7m")).first);
+  for (std::string line; std::getline(lines, line);) {
+    std::size_t offset = 0, header = 0, length = 0;
+    if (std::sscanf(line.c_str(), " %zu:d=%*d hl=%zu l=%zu", &offset, &header, &length) != 3) continue;
+    if (line.find("prim: cont [ 0 ]") != std::string::npos) content = offset + header + length / 2;
+    if (line.find("prim: OCTET STRING") != std::string::npos) digest = offset + header + length / 2;
+  }
+  ASSERT_GT(content, 0u);
+  ASSERT_GT(digest, content);
+  int n = 0;
+  for (const std::size_t at : {content, digest}) {
+    SCOPED_TRACE(at);
+    std::string changed = secured;
+    changed[at] = static_cast<char>(changed[at] ^ 0x01);
+    Write(dir_ + "/changed.p7m", changed);
+    const auto [opened, status] = Open(dir_ + "/changed.p7m", dir_ + "/agency" + std::to_string(n++));
+    EXPECT_NE(status, 0) << opened;
+  }
+  EXPECT_EQ(Open(prog_ + "/lodge.p7m", dir_ + "/agency").second, 0);
+}
+
+}  // namespace
