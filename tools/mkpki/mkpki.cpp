@@ -364,8 +364,8 @@ class Pki {
     unsigned char usage;
     bool ca;
     std::time_t from, to;
-    std::string signer;  // the file of the signer's certificate ("" for self)
-    std::string mail;    // the subject's e-mail address
+    std::string signer;     // the file of the signer's certificate ("" for self)
+    std::string mail = "";  // the subject's e-mail address
   };
 
   // Builds, signs and files the certificate; its signer is filed already.
