@@ -220,4 +220,83 @@ TEST_F(HspSigningTest, AnImportedKeySigns) {
   ASSERT_NO_FATAL_FAILURE(signsAndVerifies("AliceSigning", alice));
 }
 
+// The taxpayer's signing key of a tools/mkpki transport file, under the
+// text of its protection key that the tool prints. The tool's keys come from
+// the software generator, whose second prime is two bits longer than half
+// the modulus (513 bits of a 1024-bit key): it does not fit the processor's
+// components, each half the modulus long, so the import is refused and
+// nothing is stored.
+TEST_F(HspSigningTest, AToolsTransportKeyWithALongPrimeIsRefused) {
+  ASSERT_NE(pod, nullptr);
+  ScratchDir tmp;
+  const ToolRun made = runTool({MKPKI_TOOL, tmp / "pki"}, tmp);
+  ASSERT_EQ(made.status, 0) << made.err;
+  const std::size_t at = made.out.find("transport key: ");
+  ASSERT_NE(at, std::string::npos) << made.out;
+  const std::string keyText = made.out.substr(at + 15, 16);
+  Bytes protection;
+  for (std::size_t i = 0; i + 1 < keyText.size(); i += 2)
+    protection.push_back(static_cast<unsigned char>(std::stoul(keyText.substr(i, 2), nullptr, 16)));
+  ASSERT_EQ(protection.size(), 8u) << keyText;
+
+  ASSERT_EQ(createHspEnv(), 0) << newest();
+  ASSERT_EQ(createUser("Terry Taxpayer", "Taxpayers", "password"), 0) << newest();
+  ASSERT_EQ(logon("Terry Taxpayer", "Taxpayers", "password"), 0) << newest();
+  // The tool's chain filed, its root accepted and registered: the import
+  // verifies the key's certificate first.
+  const auto toolDer = [&](const char* name) { return bytes(readFile(tmp / ("pki/" + std::string(name) + ".der"))); };
+  WqCertHeader root = file(toolDer("root"));
+  file(toolDer("ca"));
+  file(toolDer("taxpayer-sign"));
+  ASSERT_EQ(SmAcceptRootCaCert(pod, &root), 0) << newest();
+  const Bytes signingDer = toolDer("taxpayer-sign");
+  CDataBlock signingBlock(signingDer.data(), static_cast<unsigned int>(signingDer.size()));
+  std::unique_ptr<CCertificate> signing(module->newCert(pod, signingBlock));
+  ASSERT_NE(signing, nullptr) << newest();
+  CDataBlock rootHash, encrypted;
+  CDate now = CDate::GetGMT();
+  short status = 0;
+  module->verifyCert(pod, signing.get(), now, rootHash, &status);
+  ASSERT_EQ(signing->encryptRootHash(pod->cryptoEnv(), rootHash, encrypted), 0);
+  writeFile(dir / "SMAPI.INI",
+            "[HASHS]\nHash=" + std::string(reinterpret_cast<const char*>(encrypted.data()), encrypted.length()) + "\n");
+  pod->status().ClearErrors();
+
+  // The file's record of the signing key.
+  const std::string transport = readFile(tmp / "pki/taxpayer-keys.dat");
+  ASSERT_EQ(transport.size() % sizeof(PRIVATE_KEY), 0u);
+  ASSERT_GE(transport.size(), sizeof(PRIVATE_KEY));
+  PRIVATE_KEY record{};
+  bool found = false;
+  for (std::size_t k = 0; !found && k < transport.size(); k += sizeof record) {
+    std::memcpy(&record, transport.data() + k, sizeof record);
+    found = std::string(record.attribs.szKeyName) == "TaxpayerSign";
+  }
+  ASSERT_TRUE(found);
+  WqCertHeader h{};
+  std::memcpy(h.issuerId, record.attribs.caId, sizeof h.issuerId);
+  std::memcpy(h.serial, record.attribs.serial, sizeof h.serial);
+  EXPECT_EQ(Bytes(h.serial, h.serial + 4), (Bytes{0x01, 0x30, 0, 0}));
+  WqCertHeader imported = h;
+
+  // The key as openssl reads it: q is 65 bytes long under a 128-byte modulus.
+  const ToolRun der = runTool({QOCRY_OPENSSL_TOOL, "rsa", "-in", tmp / "pki/taxpayer-sign.key", "-traditional",
+                               "-outform", "DER", "-out", tmp / "key.der"},
+                              tmp);
+  ASSERT_EQ(der.status, 0) << der.err;
+  const std::vector<Bytes> parts = derIntegers(bytes(readFile(tmp / "key.der")));
+  ASSERT_EQ(parts.size(), 9u);
+  EXPECT_EQ(parts[1].size(), 128u);
+  EXPECT_EQ(parts[5].size(), 65u);
+
+  EXPECT_EQ(SmImportPrivKey(pod, &record, protection.data(), &imported), 0x1605) << newest();
+  std::memset(&record, 0, sizeof record);
+  EXPECT_EQ(newest(), "CPod::importPrivKey - import failed");
+  EXPECT_TRUE(chainHolds("CRSAAlg::importPrivKey - failed to re-protect one of the new DB rec fields"));
+  SmClearErrors(pod);
+  TVR_KEYATTRIBS a{};
+  EXPECT_NE(SmGetPrivKeyDetails(pod, 1, &a), 0);
+  SmClearErrors(pod);
+}
+
 }  // namespace
