@@ -26,36 +26,6 @@ namespace {
 const Bytes kSmkek1 = hex("10 32 54 76 98 ba dc fe ef cd ab 89 67 45 23 01");
 const Bytes kSmkek2 = hex("e0 ac 68 24 df 9b 57 13 78 69 5a 4b 3c 2d 1e 0f");
 
-// The INTEGERs of a DER SEQUENCE, without their sign octets.
-std::vector<Bytes> derIntegers(const Bytes& der) {
-  std::vector<Bytes> values;
-  std::size_t at = 0;
-  const auto length = [&]() {
-    std::size_t n = der.at(at++);
-    if (n < 0x80) return n;
-    std::size_t octets = n & 0x7F, v = 0;
-    while (octets--) v = v * 256 + der.at(at++);
-    return v;
-  };
-  EXPECT_EQ(der.at(at++), 0x30);
-  length();
-  while (at < der.size()) {
-    EXPECT_EQ(der.at(at++), 0x02);
-    const std::size_t n = length();
-    Bytes v(der.begin() + static_cast<long>(at), der.begin() + static_cast<long>(at + n));
-    while (v.size() > 1 && v[0] == 0) v.erase(v.begin());
-    values.push_back(v);
-    at += n;
-  }
-  return values;
-}
-
-Bytes derInteger(Bytes v) {
-  while (v.size() > 1 && v[0] == 0) v.erase(v.begin());
-  if (v.empty() || (v[0] & 0x80)) v.insert(v.begin(), 0);
-  return element(0x02, {v});
-}
-
 // The value of one field of `openssl rsa -text`, left-padded to size bytes.
 Bytes textField(const std::string& text, const std::string& name, std::size_t size) {
   std::istringstream in(text);

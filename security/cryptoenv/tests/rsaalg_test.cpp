@@ -108,37 +108,6 @@ Bytes modExp(Bytes base, Bytes x, Bytes m) {
   return full + Bytes(r.begin(), r.begin() + ur.length);
 }
 
-// The INTEGERs of a DER SEQUENCE, without their sign octets.
-std::vector<Bytes> derIntegers(const Bytes& der) {
-  std::vector<Bytes> values;
-  std::size_t at = 0;
-  const auto length = [&]() {
-    std::size_t n = der.at(at++);
-    if (n < 0x80) return n;
-    std::size_t octets = n & 0x7F, v = 0;
-    while (octets--) v = v * 256 + der.at(at++);
-    return v;
-  };
-  EXPECT_EQ(der.at(at++), 0x30);
-  length();
-  while (at < der.size()) {
-    EXPECT_EQ(der.at(at++), 0x02);
-    const std::size_t n = length();
-    Bytes v(der.begin() + static_cast<long>(at), der.begin() + static_cast<long>(at + n));
-    while (v.size() > 1 && v[0] == 0) v.erase(v.begin());
-    values.push_back(v);
-    at += n;
-  }
-  return values;
-}
-
-// DER of an unsigned integer.
-Bytes derInteger(Bytes v) {
-  while (v.size() > 1 && v[0] == 0) v.erase(v.begin());
-  if (v.empty() || (v[0] & 0x80)) v.insert(v.begin(), 0);
-  return element(0x02, {v});
-}
-
 struct RsaKey {
   Bytes n, e, d, p, q;
 };

@@ -14,13 +14,6 @@
 
 namespace {
 
-// DER of an unsigned integer.
-Bytes derInteger(Bytes v) {
-  while (v.size() > 1 && v[0] == 0) v.erase(v.begin());
-  if (v.empty() || (v[0] & 0x80)) v.insert(v.begin(), 0);
-  return element(0x02, {v});
-}
-
 struct RsaKeysTest : UserStoreFixture {
   static void SetUpTestSuite() {
     Bytes buf[5];

@@ -51,12 +51,6 @@ std::string caRevocationList() {
   return readFile(tmp / "crl.der");
 }
 
-Bytes derInteger(Bytes v) {
-  while (v.size() > 1 && v[0] == 0) v.erase(v.begin());
-  if (v.empty() || (v[0] & 0x80)) v.insert(v.begin(), 0);
-  return element(0x02, {v});
-}
-
 // An output unit of qorsa32 with its room.
 struct Unit {
   explicit Unit(std::size_t room) : bytes(room + 1, 0) { unit = {static_cast<short>(room), bytes.data()}; }

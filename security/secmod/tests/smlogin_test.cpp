@@ -15,13 +15,6 @@ const std::string kCutName = "SigningKeyForAli";
 
 Bytes fieldBytes(const unsigned char* field, short length) { return Bytes(field, field + length); }
 
-// DER of an unsigned integer.
-Bytes derInteger(Bytes v) {
-  while (v.size() > 1 && v[0] == 0) v.erase(v.begin());
-  if (v.empty() || (v[0] & 0x80)) v.insert(v.begin(), 0);
-  return element(0x02, {v});
-}
-
 // One CRT value of QoRsaGetCrt.
 struct Unit {
   explicit Unit(std::size_t room) : bytes(room + 1, 0) { unit = {static_cast<short>(room), bytes.data()}; }
