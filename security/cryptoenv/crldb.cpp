@@ -152,22 +152,14 @@ CCRLRec& CCRLRec::operator=(const CCRLRec& other) {
 
 CCRLRec::~CCRLRec() = default;
 
-short CCRLRec::signRecord(CThreadStatus* ts) {
-  CDataBlock data(m_rec, kSigAt), sig;
-  if (computeRecSig(ts, data, sig) != 0 || sig.length() < kSigLen)
-    return fail(ts, new InternalError("crldb", __LINE__, 5, "CUser::signRecord - failed to compute Sig"));
-  std::memcpy(m_rec + kSigAt, sig.data(), kSigLen);
-  return 0;
-}
+// The errors of the record's signature.
+const CQoDbmRecord::SigTexts kSigTexts = {"crldb", "CUser::signRecord - failed to compute Sig",
+                                          "CUser::checkIntegrity - failed to compute Sig",
+                                          "CUser::checkIntegrity - badDataBaseIntegrity"};
 
-short CCRLRec::checkIntegrity(CThreadStatus* ts) {
-  CDataBlock data(m_rec, kSigAt), sig;
-  if (computeRecSig(ts, data, sig) != 0)
-    return fail(ts, new InternalError("crldb", __LINE__, 5, "CUser::checkIntegrity - failed to compute Sig"));
-  if (sig.length() != kSigLen || std::memcmp(sig.data(), m_rec + kSigAt, kSigLen) != 0)
-    return fail(ts, new ExternalError("crldb", __LINE__, 5, "CUser::checkIntegrity - badDataBaseIntegrity"));
-  return 0;
-}
+short CCRLRec::signRecord(CThreadStatus* ts) { return signBuffer(ts, m_rec, kSigAt, kSigLen, kSigTexts); }
+
+short CCRLRec::checkIntegrity(CThreadStatus* ts) { return checkBuffer(ts, m_rec, kSigAt, kSigLen, kSigTexts); }
 
 short CCRLRec::getSerial(CDataBlock& out) { return out.set(m_rec + kSerialAt, kSerialSize); }
 

@@ -83,21 +83,15 @@ CCryptoPrivKeyRec& CCryptoPrivKeyRec::operator=(const CCryptoPrivKeyRec& other) 
 
 CCryptoPrivKeyRec::~CCryptoPrivKeyRec() = default;
 
-short CCryptoPrivKeyRec::signRecord(CThreadStatus* ts) {
-  CDataBlock data(m_rec, kSigAt), sig;
-  if (computeRecSig(ts, data, sig) != 0 || sig.length() < kSigLen)
-    return fail<InternalError>(ts, __LINE__, 5, "CCryptoPrivKeyRec::signRecord - failed to compute Sig");
-  std::memcpy(m_rec + kSigAt, sig.data(), kSigLen);
-  return 0;
-}
+// The errors of the record's signature.
+const CQoDbmRecord::SigTexts kSigTexts = {kUnit, "CCryptoPrivKeyRec::signRecord - failed to compute Sig",
+                                          "CCryptoPrivKeyRec::checkIntegrity - failed to compute Sig",
+                                          "CUser::checkIntegrity - badDataBaseIntegrity"};
+
+short CCryptoPrivKeyRec::signRecord(CThreadStatus* ts) { return signBuffer(ts, m_rec, kSigAt, kSigLen, kSigTexts); }
 
 short CCryptoPrivKeyRec::checkIntegrity(CThreadStatus* ts) {
-  CDataBlock data(m_rec, kSigAt), sig;
-  if (computeRecSig(ts, data, sig) != 0)
-    return fail<InternalError>(ts, __LINE__, 5, "CCryptoPrivKeyRec::checkIntegrity - failed to compute Sig");
-  if (sig.length() != kSigLen || std::memcmp(sig.data(), m_rec + kSigAt, kSigLen) != 0)
-    return fail<ExternalError>(ts, __LINE__, 5, "CUser::checkIntegrity - badDataBaseIntegrity");
-  return 0;
+  return checkBuffer(ts, m_rec, kSigAt, kSigLen, kSigTexts);
 }
 
 short CCryptoPrivKeyRec::ExactComp(const unsigned char* wanted, const unsigned char* stored) {

@@ -39,22 +39,14 @@ CHspPrivKeyRec& CHspPrivKeyRec::operator=(const CHspPrivKeyRec& other) {
 
 CHspPrivKeyRec::~CHspPrivKeyRec() { qocry_detail::wipe(m_rec, sizeof m_rec); }
 
-short CHspPrivKeyRec::signRecord(CThreadStatus* ts) {
-  CDataBlock data(m_rec, kSigAt), sig;
-  if (computeRecSig(ts, data, sig) != 0 || sig.length() < kSigLen)
-    return fail<InternalError>(ts, __LINE__, 5, "CUser::signRecord - failed to compute Sig");
-  std::memcpy(m_rec + kSigAt, sig.data(), kSigLen);
-  return 0;
-}
+// The errors of the record's signature.
+const CQoDbmRecord::SigTexts kSigTexts = {kUnit, "CUser::signRecord - failed to compute Sig",
+                                          "CUser::checkIntegrity - failed to compute Sig",
+                                          "CUser::checkIntegrity - badDataBaseIntegrity"};
 
-short CHspPrivKeyRec::checkIntegrity(CThreadStatus* ts) {
-  CDataBlock data(m_rec, kSigAt), sig;
-  if (computeRecSig(ts, data, sig) != 0)
-    return fail<InternalError>(ts, __LINE__, 5, "CUser::checkIntegrity - failed to compute Sig");
-  if (sig.length() != kSigLen || std::memcmp(sig.data(), m_rec + kSigAt, kSigLen) != 0)
-    return fail<ExternalError>(ts, __LINE__, 5, "CUser::checkIntegrity - badDataBaseIntegrity");
-  return 0;
-}
+short CHspPrivKeyRec::signRecord(CThreadStatus* ts) { return signBuffer(ts, m_rec, kSigAt, kSigLen, kSigTexts); }
+
+short CHspPrivKeyRec::checkIntegrity(CThreadStatus* ts) { return checkBuffer(ts, m_rec, kSigAt, kSigLen, kSigTexts); }
 
 short CHspPrivKeyRec::ExactComp(const unsigned char* wanted, const unsigned char* stored) {
   return CRsaPrivKeyRec::ExactComp(wanted, stored);

@@ -536,22 +536,14 @@ short CHspUser::SMKdecrypt(CDataBlock& in, CDataBlock& out, CDataBlock& key) {
 // ---------------------------------------------------------------------------
 // CHspUser: integrity
 
-short CHspUser::signRecord(CThreadStatus* ts) {
-  CDataBlock data(m_rec, kSigAt), sig;
-  if (computeRecSig(ts, data, sig) != 0 || sig.length() < kSigLen)
-    return fail<InternalError>(ts, __LINE__, 5, "CHspUser::signRecord - failed to compute Sig");
-  std::memcpy(m_rec + kSigAt, sig.data(), kSigLen);
-  return 0;
-}
+// The errors of the record's signature.
+const CQoDbmRecord::SigTexts kSigTexts = {kUnit, "CHspUser::signRecord - failed to compute Sig",
+                                          "CHspUser::checkIntegrity - failed to compute Sig",
+                                          "CHspUser::checkIntegrity - badDataBaseIntegrity"};
 
-short CHspUser::checkIntegrity(CThreadStatus* ts) {
-  CDataBlock data(m_rec, kSigAt), sig;
-  if (computeRecSig(ts, data, sig) != 0)
-    return fail<InternalError>(ts, __LINE__, 5, "CHspUser::checkIntegrity - failed to compute Sig");
-  if (sig.length() != kSigLen || std::memcmp(sig.data(), m_rec + kSigAt, kSigLen) != 0)
-    return fail<ExternalError>(ts, __LINE__, 5, "CHspUser::checkIntegrity - badDataBaseIntegrity");
-  return 0;
-}
+short CHspUser::signRecord(CThreadStatus* ts) { return signBuffer(ts, m_rec, kSigAt, kSigLen, kSigTexts); }
+
+short CHspUser::checkIntegrity(CThreadStatus* ts) { return checkBuffer(ts, m_rec, kSigAt, kSigLen, kSigTexts); }
 
 // ---------------------------------------------------------------------------
 // CHspUserDB

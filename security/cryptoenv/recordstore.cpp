@@ -2,6 +2,7 @@
 // qodbm32 with their errors, and the record integrity signature.
 #include "security/cryptoenv/recordstore.h"
 
+#include <cstring>
 #include <type_traits>
 
 #include "platform/qodbm/qodbm.h"
@@ -77,6 +78,25 @@ short CQoDbmRecord::computeRecSig(CThreadStatus* ts, CDataBlock& data, CDataBloc
   sig.clear();
   if (s_pDIK->encrypt(head, iv, sig, ONLY) != 0)
     return fail<InternalError>(ts, __LINE__, 5, "CUser::signRecord - could not encrypt hash");
+  return 0;
+}
+
+short CQoDbmRecord::signBuffer(CThreadStatus* ts, unsigned char* rec, unsigned int sigAt, unsigned int sigLen,
+                               const SigTexts& texts) {
+  CDataBlock data(rec, sigAt), sig;
+  if (computeRecSig(ts, data, sig) != 0 || sig.length() < sigLen)
+    return qocry_detail::raise<InternalError>(ts, texts.unit, __LINE__, 5, texts.signFailed);
+  std::memcpy(rec + sigAt, sig.data(), sigLen);
+  return 0;
+}
+
+short CQoDbmRecord::checkBuffer(CThreadStatus* ts, const unsigned char* rec, unsigned int sigAt, unsigned int sigLen,
+                                const SigTexts& texts) {
+  CDataBlock data(rec, sigAt), sig;
+  if (computeRecSig(ts, data, sig) != 0)
+    return qocry_detail::raise<InternalError>(ts, texts.unit, __LINE__, 5, texts.checkFailed);
+  if (sig.length() != sigLen || std::memcmp(sig.data(), rec + sigAt, sigLen) != 0)
+    return qocry_detail::raise<ExternalError>(ts, texts.unit, __LINE__, 5, texts.badIntegrity);
   return 0;
 }
 

@@ -55,6 +55,16 @@ class QOCRY32_API CQoDbmRecord {
   CCryptoEnv* env() const { return m_env; }
   void env(CCryptoEnv* env) { m_env = env; }
 
+  // The errors of a record's signature, in the unit that reports them:
+  // InternalError 5 signFailed or checkFailed when no signature can be
+  // computed, ExternalError 5 badIntegrity when the stored one differs.
+  struct SigTexts {
+    const char* unit;
+    const char* signFailed;
+    const char* checkFailed;
+    const char* badIntegrity;
+  };
+
   // The database integrity key: a single-DES key in an environment whose
   // stream padding adds nothing to a whole block. Set and deleted by the
   // security module; null until then, and records can then be neither
@@ -65,6 +75,14 @@ class QOCRY32_API CQoDbmRecord {
   // sig = the integrity key's encipherment of the first 8 bytes of the
   // record environment's digest of data (one block, zero IV).
   short computeRecSig(CThreadStatus* ts, CDataBlock& data, CDataBlock& sig);
+  // Stores the signature of the first sigAt bytes of rec in its sigLen
+  // bytes at sigAt.
+  short signBuffer(CThreadStatus* ts, unsigned char* rec, unsigned int sigAt, unsigned int sigLen,
+                   const SigTexts& texts);
+  // 0 when the sigLen bytes at sigAt of rec are the signature of its first
+  // sigAt bytes.
+  short checkBuffer(CThreadStatus* ts, const unsigned char* rec, unsigned int sigAt, unsigned int sigLen,
+                    const SigTexts& texts);
 
  private:
   CCryptoEnv* m_env;
