@@ -13,7 +13,7 @@
 #include "security/cryptoenv/cryptokeydb.h"
 #include "security/cryptoenv/cryptorsaalg.h"
 #include "security/cryptoenv/tests/quarltest.h"
-#include "security/secmod/tests/sessiontest.h"
+#include "security/secmod/tests/certifytest.h"
 
 // A session in a folder that is also the current folder, where the server
 // library lies as "libqoquarlsrv32.so", and a running server whose socket is
@@ -199,34 +199,6 @@ TEST_F(CryptoServerTest, KeyPairsOnTheServer) {
 
 namespace {
 
-// A DER element of tag with the content bytes.
-Bytes derElement(unsigned char tag, const Bytes& content) {
-  Bytes out = {tag};
-  const std::size_t n = content.size();
-  if (n >= 0x100) {
-    out.push_back(0x82);
-    out.push_back(static_cast<unsigned char>(n >> 8));
-  } else if (n >= 0x80) {
-    out.push_back(0x81);
-  }
-  out.push_back(static_cast<unsigned char>(n));
-  return out + content;
-}
-
-// A non-negative INTEGER of big-endian bytes, leading zeros dropped.
-Bytes derInteger(const unsigned char* at, std::size_t n) {
-  Bytes v(at, at + n);
-  while (v.size() > 1 && v[0] == 0) v.erase(v.begin());
-  if (v[0] & 0x80) v.insert(v.begin(), 0);
-  return derElement(0x02, v);
-}
-
-std::string plainHex(const Bytes& b) {
-  std::string s = toHex(b);
-  std::erase(s, ' ');
-  return s;
-}
-
 // The DigestInfo prefix of an MD5 value (with the NULL parameter).
 const Bytes kMd5DigestInfo = hex("3020300c06082a864886f70d020505000410");
 
@@ -237,57 +209,14 @@ const Bytes kMd5DigestInfo = hex("3020300c06082a864886f70d020505000410");
 // root registered.
 struct ServerSigningTest : CryptoServerTest {
   // The public key of the record as a PEM file of the folder.
-  std::string publicPem(const TVR_PUB_KEY& pub) {
-    const Bytes rsaPublicKey =
-        derElement(0x30, derInteger(pub.modulus, static_cast<std::size_t>(pub.modulusLen)) +
-                             derInteger(pub.exponent, static_cast<std::size_t>(pub.exponentLen)));
-    ScratchDir tmp;
-    writeFile(tmp / "pub.der", str(rsaPublicKey));
-    const std::string out = spec("server.pub.pem");
-    const ToolRun r = runTool({QOCRY_OPENSSL_TOOL, "rsa", "-RSAPublicKey_in", "-inform", "DER", "-in", tmp / "pub.der",
-                               "-pubout", "-out", out},
-                              tmp);
-    EXPECT_EQ(r.status, 0) << r.err;
-    return out;
-  }
-  // A certificate (DER) for the public key in pem, issued by the PKI's ca
-  // in the profile of the PKI's end entities: the subject key identifier
-  // names the private key, the subject's names begin with the owner's.
+  std::string publicPem(const TVR_PUB_KEY& pub) { return publicKeyPem(pub, spec("server.pub.pem")); }
+  // A certificate (DER) for the public key in pem, issued by the PKI's ca;
+  // the subject's names begin with the owner's.
   Bytes certify(const std::string& pem, const std::string& keyName, const std::string& subject,
                 const std::string& serial) {
-    ScratchDir tmp;
-    // ca's own identifier 1.2.36.1.3.2 as issuing authority; the authority
-    // key identifier names ca by root's identifier 1.2.36.1.3.1 and ca's
-    // serial 0x2001.
-    writeFile(tmp / "ext",
-              "[ext]\nsubjectAltName=RID:1.2.36.1.3.2.20\nissuerAltName=RID:1.2.36.1.3.2\n"
-              "authorityKeyIdentifier=DER:300DA10788052A2401030182022001\n"
-              "subjectKeyIdentifier=" +
-                  plainHex(Bytes(keyName.begin(), keyName.end())) +
-                  "\nkeyUsage=critical,digitalSignature,nonRepudiation\n");
-    std::vector<std::string> argv = {QOCRY_OPENSSL_TOOL, "x509", "-new", "-subj", subject, "-force_pubkey", pem};
-    argv.insert(argv.end(), {"-CA", pkiFile("ca.pem"), "-CAkey", pkiFile("ca.key"), "-sha1", "-set_serial", serial});
-    argv.insert(argv.end(), {"-days", "365", "-extfile", tmp / "ext", "-extensions", "ext"});
-    argv.insert(argv.end(), {"-outform", "DER", "-out", tmp / "cert.der"});
-    const ToolRun r = runTool(argv, tmp);
-    EXPECT_EQ(r.status, 0) << r.err;
-    return bytes(readFile(tmp / "cert.der"));
+    return certifyByCa(pem, keyName, subject, "1.2.36.1.3.2.20", serial);
   }
-  // Files the certificate in the selected environment's store; its header.
-  WqCertHeader file(const Bytes& der) {
-    WqCertHeader h{};
-    CDataBlock block(der.data(), static_cast<unsigned int>(der.size()));
-    std::unique_ptr<CCertificate> x(module->newCert(pod, block));
-    EXPECT_NE(x, nullptr) << newest();
-    if (!x) return h;
-    EXPECT_EQ(x->write(pod->cryptoEnv()->certDB()), 0) << newest();
-    CDataBlock caId;
-    EXPECT_EQ(x->myIndexingID(caId), 0);
-    std::memcpy(h.issuerId, caId.data(), std::min<std::size_t>(caId.length(), sizeof h.issuerId));
-    const unsigned long serial = x->serial();
-    for (int i = 0; i < 4; ++i) h.serial[i] = static_cast<unsigned char>(serial >> (8 * i));
-    return h;
-  }
+  WqCertHeader file(const Bytes& der) { return fileCert(pod, der); }
   // What `openssl pkeyutl -verifyrecover` without padding gives for the
   // signature under the key in pem: the signature raised to e.
   Bytes raised(const std::string& pem, const Bytes& sig) {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "security/cryptoenv/tests/hsptest.h"
-#include "security/secmod/tests/sessiontest.h"
+#include "security/secmod/tests/certifytest.h"
 
 namespace {
 
@@ -107,53 +107,13 @@ struct HspSigningTest : HspBackendTest {
     ASSERT_NO_FATAL_FAILURE(fileChain(true));
   }
   // A certificate (DER) of the public key for the key named keyName,
-  // issued by the PKI's ca with the openssl tool in the profile of the
-  // PKI's end entities.
+  // issued by the PKI's ca.
   Bytes certify(const TVR_PUB_KEY& pub, const std::string& keyName, const std::string& serial) {
     ScratchDir tmp;
-    const auto integer = [](const unsigned char* at, short n) {
-      Bytes v(at, at + n);
-      while (v.size() > 1 && v[0] == 0) v.erase(v.begin());
-      if (v[0] & 0x80) v.insert(v.begin(), 0);
-      return element(0x02, {v});
-    };
-    writeFile(tmp / "pub.der",
-              str(element(0x30, {integer(pub.modulus, pub.modulusLen), integer(pub.exponent, pub.exponentLen)})));
-    ToolRun r = runTool({QOCRY_OPENSSL_TOOL, "rsa", "-RSAPublicKey_in", "-inform", "DER", "-in", tmp / "pub.der",
-                         "-pubout", "-out", tmp / "pub.pem"},
-                        tmp);
-    EXPECT_EQ(r.status, 0) << r.err;
-    std::string keyHex = toHex(Bytes(keyName.begin(), keyName.end()));
-    std::erase(keyHex, ' ');
-    writeFile(tmp / "ext",
-              "[ext]\nsubjectAltName=RID:1.2.36.1.3.2.21\nissuerAltName=RID:1.2.36.1.3.2\n"
-              "authorityKeyIdentifier=DER:300DA10788052A2401030182022001\nsubjectKeyIdentifier=" +
-                  keyHex + "\nkeyUsage=critical,digitalSignature,nonRepudiation\n");
-    std::vector<std::string> argv = {
-        QOCRY_OPENSSL_TOOL, "x509",         "-new", "-subj", "/C=AU/O=Morvane Pty/CN=Alice Hsp",
-        "-force_pubkey",    tmp / "pub.pem"};
-    argv.insert(argv.end(), {"-CA", pkiFile("ca.pem"), "-CAkey", pkiFile("ca.key"), "-sha1", "-set_serial", serial});
-    argv.insert(argv.end(), {"-days", "365", "-extfile", tmp / "ext", "-extensions", "ext"});
-    argv.insert(argv.end(), {"-outform", "DER", "-out", tmp / "cert.der"});
-    r = runTool(argv, tmp);
-    EXPECT_EQ(r.status, 0) << r.err;
-    return bytes(readFile(tmp / "cert.der"));
+    return certifyByCa(publicKeyPem(pub, tmp / "pub.pem"), keyName, "/C=AU/O=Morvane Pty/CN=Alice Hsp",
+                       "1.2.36.1.3.2.21", serial);
   }
-  // Files the certificate in the selected environment's store; its header.
-  WqCertHeader file(const Bytes& der) {
-    WqCertHeader h{};
-    CDataBlock block(der.data(), static_cast<unsigned int>(der.size()));
-    std::unique_ptr<CCertificate> x(module->newCert(pod, block));
-    EXPECT_NE(x, nullptr) << newest();
-    if (!x) return h;
-    EXPECT_EQ(x->write(pod->cryptoEnv()->certDB()), 0) << newest();
-    CDataBlock caId;
-    EXPECT_EQ(x->myIndexingID(caId), 0);
-    std::memcpy(h.issuerId, caId.data(), std::min<std::size_t>(caId.length(), sizeof h.issuerId));
-    const unsigned long serial = x->serial();
-    for (int i = 0; i < 4; ++i) h.serial[i] = static_cast<unsigned char>(serial >> (8 * i));
-    return h;
-  }
+  WqCertHeader file(const Bytes& der) { return fileCert(pod, der); }
   // The key named name selected; a signature of random data with it
   // verifies under the certificate of header h.
   void signsAndVerifies(const char* name, const WqCertHeader& h) {
