@@ -31,8 +31,6 @@ namespace {
 constexpr const char* kUnit = "hspusero";
 constexpr unsigned int kKeyLen = CHspUser::kKeyLen;
 constexpr unsigned int kSigLen = 8;
-constexpr unsigned int kMaxText = CUser::kMaxText;
-constexpr unsigned int kTextField = CUser::kTextField;
 constexpr unsigned int kSmkSize = QOHSP_SMK_SIZE;  // 189
 // What an SMK operation gives when the processor's library or one of its
 // entry points is missing.
@@ -145,18 +143,15 @@ CHspUser::CHspUser(CCryptoEnv* env) : CUser(env) {}
 
 CHspUser::CHspUser(CCryptoEnv* env, JString& name, JString& organisation, JString& password, CDataBlock& appData,
                    JString& comment)
-    : CUser(env, name, organisation, password, appData, comment), m_pendingAppData(appData), m_pendingComment(comment) {
+    : CUser(env, name, organisation, password, appData, comment) {
   std::memset(m_rec, 0, sizeof m_rec);
   setup(name, organisation, password);
 }
 
-CHspUser::CHspUser(const CHspUser& other)
-    : CUser(other), m_pendingAppData(other.m_pendingAppData), m_validated(other.m_validated) {
+CHspUser::CHspUser(const CHspUser& other) : CUser(other) {
   std::memset(m_rec, 0, sizeof m_rec);
   if (!s_pDIK) return;
   std::memcpy(m_rec, other.m_rec, sizeof m_rec);
-  m_check = other.m_check;
-  if (other.m_pwdKey) m_pwdKey = new CDESKey(*other.m_pwdKey);
 }
 
 CHspUser& CHspUser::operator=(const CHspUser& other) {
@@ -173,81 +168,14 @@ CHspUser& CHspUser::operator=(const CHspUser& other) {
 
 CHspUser::~CHspUser() {
   qocry_detail::wipe(m_rec, sizeof m_rec);
-  qocry_detail::wipe(m_check);
   qocry_detail::wipe(m_previousSMK);
-  qocry_detail::wipe(m_pendingAppData);
-  delete m_pwdKey;
-}
-
-void CHspUser::setup(JString& name, JString& organisation, JString& password) {
-  if (!s_pDIK) return;
-  std::memset(m_rec, 0, sizeof m_rec);
-  copyBytes(m_rec + kNameAt, name.c_str(), name.length() < kMaxText ? name.length() : kMaxText);
-  copyBytes(m_rec + kOrgAt, organisation.c_str(), organisation.length() < kMaxText ? organisation.length() : kMaxText);
-  const JString userName = textAt(kNameAt);
-  const auto* pw = reinterpret_cast<const unsigned char*>(password.c_str());
-  CDataBlock check;
-  if (derivePwdKey(pw, password.length(), userName, 1, check) != 0) return;
-  m_check = check;
-  qocry_detail::wipe(check);
-  CDataBlock keyBytes;
-  if (derivePwdKey(pw, password.length(), userName, 2, keyBytes) == 0) m_pwdKey = makeKey(env(), keyBytes);
-  qocry_detail::wipe(keyBytes);
 }
 
 // ---------------------------------------------------------------------------
-// CHspUser: fields and password
-
-JString CHspUser::textAt(unsigned int at) const {
-  const auto* text = reinterpret_cast<const char*>(m_rec + at);
-  return JString::fromBytes(text, strnlen(text, kMaxText));
-}
-
-short CHspUser::putText(unsigned int at, const JString& text) {
-  if (text.length() > kMaxText) return 0;
-  std::memset(m_rec + at, 0, kTextField);
-  copyBytes(m_rec + at, text.c_str(), text.length());
-  return 0;
-}
-
-JString CHspUser::orgName() { return textAt(kOrgAt); }
-short CHspUser::orgName(JString org) { return putText(kOrgAt, org); }
-JString CHspUser::name() { return textAt(kNameAt); }
-short CHspUser::name(JString& name) { return putText(kNameAt, name); }
-short CHspUser::writeUserComment() { return putText(kCommentAt, m_pendingComment); }
-JString CHspUser::userComment() { return textAt(kCommentAt); }
-unsigned char* CHspUser::appData() { return m_rec + kAppDataAt; }
-
-short CHspUser::appData(CDataBlock& data) {
-  copyBytes(m_rec + kAppDataAt, data.data(), data.length() < 16 ? data.length() : 16);
-  return 0;
-}
-
-short CHspUser::writeAppData() { return appData(m_pendingAppData); }
-int CHspUser::passRequired() { return m_rec[kFlagAt]; }
-int CHspUser::validated() { return passRequired() ? m_validated : 1; }
-
-short CHspUser::setPasswordFrom(PassSource source) {
-  switch (source) {
-    case PASS_TYPED:
-      if (m_check.length() != kKeyLen) return 4;
-      std::memcpy(m_rec + kCheckAt, m_check.data(), kKeyLen);
-      m_rec[kFlagAt] = 1;
-      return 0;
-    case PASS_NONE:
-      m_rec[kFlagAt] = 0;
-      return 0;
-    default:
-      return 4;
-  }
-}
+// CHspUser: password
 
 short CHspUser::validate(CThreadStatus* ts) {
-  if (!passRequired()) return 0;
-  if (m_check.length() == kKeyLen && std::memcmp(m_check.data(), m_rec + kCheckAt, kKeyLen) == 0) {
-    m_validated = 1;
-    return 0;
-  }
+  if (passwordAccepted()) return 0;
   return fail<ExternalError>(ts, __LINE__, 6, "CHspUser::validate - bad password");
 }
 

@@ -60,23 +60,13 @@ class QOCRY32_API CHspUser : public CUser {
   // The record signature over bytes 0-624, at 625.
   short checkIntegrity(CThreadStatus* ts) override;
   short signRecord(CThreadStatus* ts) override;
-  JString orgName() override;
-  short orgName(JString org) override;
-  JString name() override;
-  short name(JString& name) override;
-  short writeUserComment() override;
-  JString userComment() override;
-  short writeAppData() override;
-  unsigned char* appData() override;
-  short appData(CDataBlock& data) override;
+  // The names, texts, application data, password flag and check value are
+  // the software user's fields at 0-432 of this record.
   // The argument is not used: the user's key field takes the SMKEK.
   short setSKEK(CCryptoBlock& skek) override;
   // 0 when no password is required or the check values agree; else
   // ExternalError 6 "CHspUser::validate - bad password".
   short validate(CThreadStatus* ts) override;
-  int validated() override;
-  int passRequired() override;
-  short setPasswordFrom(PassSource source) override;
   // The check value and the password key of the new password, and the SMKEK
   // enciphered under the new key: 0; 3 when the new password is refused; 5
   // when no key could be made (or there is no key to open the SMKEK with).
@@ -130,7 +120,6 @@ class QOCRY32_API CHspUser : public CUser {
   static constexpr const char* kSmkek2Entry = "HspSmkek2";
 
  private:
-  void setup(JString& name, JString& organisation, JString& password);
   // The SMKEK enciphered under the password key at 272: 0; 5 without a
   // password key or when the encipherment fails.
   short setSMKEK();
@@ -149,16 +138,9 @@ class QOCRY32_API CHspUser : public CUser {
   // DECRYPT) under the first 16 bytes of key, in zero-padded to whole
   // blocks: 0, or 5.
   static short ecb(short direction, const CDataBlock& key, const CDataBlock& in, CDataBlock& out);
-  JString textAt(unsigned int at) const;
-  short putText(unsigned int at, const JString& text);
 
   unsigned char m_rec[kRecSize];
-  CDataBlock m_check;
-  CDESKey* m_pwdKey = nullptr;
   CDataBlock m_previousSMK;
-  CDataBlock m_pendingAppData;
-  JString m_pendingComment;
-  int m_validated = 0;
 };
 
 class QOCRY32_API CHspUserDB : public CUserDB {

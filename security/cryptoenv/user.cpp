@@ -119,15 +119,19 @@ short CUser::derivePwdKey(const unsigned char* password, unsigned int passwordLe
 
 void CUser::setup(JString& name, JString& organisation, JString& password) {
   if (!s_pDIK) return;
-  std::memset(m_rec, 0, sizeof m_rec);
-  copyBytes(m_rec + kNameAt, name.c_str(), name.length() < kMaxText ? name.length() : kMaxText);
-  copyBytes(m_rec + kOrgAt, organisation.c_str(), organisation.length() < kMaxText ? organisation.length() : kMaxText);
+  unsigned char* rec = getDbInfo();
+  std::memset(rec, 0, kRecSize);
+  copyBytes(rec + kNameAt, name.c_str(), name.length() < kMaxText ? name.length() : kMaxText);
+  copyBytes(rec + kOrgAt, organisation.c_str(), organisation.length() < kMaxText ? organisation.length() : kMaxText);
   const JString userName = textAt(kNameAt);
   const auto* pw = reinterpret_cast<const unsigned char*>(password.c_str());
   CDataBlock check;
   if (derivePwdKey(pw, password.length(), userName, 1, check) != 0) return;
+  qocry_detail::wipe(m_check);
   m_check = check;
   qocry_detail::wipe(check);
+  delete m_pwdKey;
+  m_pwdKey = nullptr;
   CDataBlock keyBytes;
   if (derivePwdKey(pw, password.length(), userName, 2, keyBytes) == 0) m_pwdKey = makeKey(env(), keyBytes);
   qocry_detail::wipe(keyBytes);
@@ -136,15 +140,15 @@ void CUser::setup(JString& name, JString& organisation, JString& password) {
 // ---------------------------------------------------------------------------
 // CUser: fields
 
-JString CUser::textAt(unsigned int at) const {
-  const auto* text = reinterpret_cast<const char*>(m_rec + at);
+JString CUser::textAt(unsigned int at) {
+  const auto* text = reinterpret_cast<const char*>(getDbInfo() + at);
   return JString::fromBytes(text, strnlen(text, kMaxText));
 }
 
 short CUser::putText(unsigned int at, const JString& text) {
   if (text.length() > kMaxText) return 0;
-  std::memset(m_rec + at, 0, kTextField);
-  copyBytes(m_rec + at, text.c_str(), text.length());
+  std::memset(getDbInfo() + at, 0, kTextField);
+  copyBytes(getDbInfo() + at, text.c_str(), text.length());
   return 0;
 }
 
@@ -154,40 +158,46 @@ JString CUser::name() { return textAt(kNameAt); }
 short CUser::name(JString& name) { return putText(kNameAt, name); }
 short CUser::writeUserComment() { return putText(kCommentAt, m_pendingComment); }
 JString CUser::userComment() { return textAt(kCommentAt); }
-unsigned char* CUser::appData() { return m_rec + kAppDataAt; }
+unsigned char* CUser::appData() { return getDbInfo() + kAppDataAt; }
 
 short CUser::appData(CDataBlock& data) {
-  copyBytes(m_rec + kAppDataAt, data.data(), data.length() < 16 ? data.length() : 16);
+  copyBytes(getDbInfo() + kAppDataAt, data.data(), data.length() < 16 ? data.length() : 16);
   return 0;
 }
 
 short CUser::writeAppData() { return appData(m_pendingAppData); }
 
-int CUser::passRequired() { return m_rec[kFlagAt]; }
+int CUser::passRequired() { return getDbInfo()[kFlagAt]; }
 
 int CUser::validated() { return passRequired() ? m_validated : 1; }
 
 short CUser::setPasswordFrom(PassSource source) {
+  unsigned char* rec = getDbInfo();
   switch (source) {
     case PASS_TYPED:
       if (m_check.length() != kKeyLen) return 4;
-      std::memcpy(m_rec + kCheckAt, m_check.data(), kKeyLen);
-      m_rec[kFlagAt] = 1;
+      std::memcpy(rec + kCheckAt, m_check.data(), kKeyLen);
+      rec[kFlagAt] = 1;
       return 0;
     case PASS_NONE:
-      m_rec[kFlagAt] = 0;
+      rec[kFlagAt] = 0;
       return 0;
     default:
       return 4;
   }
 }
 
-short CUser::validate(CThreadStatus* ts) {
-  if (!passRequired()) return 0;
-  if (m_check.length() == kKeyLen && std::memcmp(m_check.data(), m_rec + kCheckAt, kKeyLen) == 0) {
+bool CUser::passwordAccepted() {
+  if (!passRequired()) return true;
+  if (m_check.length() == kKeyLen && std::memcmp(m_check.data(), getDbInfo() + kCheckAt, kKeyLen) == 0) {
     m_validated = 1;
-    return 0;
+    return true;
   }
+  return false;
+}
+
+short CUser::validate(CThreadStatus* ts) {
+  if (passwordAccepted()) return 0;
   return fail<ExternalError>(ts, __LINE__, 6, "CUser::validate - bad password");
 }
 

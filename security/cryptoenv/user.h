@@ -62,6 +62,8 @@ class QOCRY32_API CUser : public CQoDbmRecord {
   short checkIntegrity(CThreadStatus* ts) override;
   short signRecord(CThreadStatus* ts) override;
 
+  // The fields at 0-432 are read and written in the record of getDbInfo,
+  // so users whose records extend this one share them.
   virtual JString orgName();
   // Replaces the text when it has at most 127 characters; 0.
   virtual short orgName(JString org);
@@ -114,24 +116,35 @@ class QOCRY32_API CUser : public CQoDbmRecord {
   // for a password longer than 16 characters (out untouched).
   short derivePwdKey(const unsigned char* password, unsigned int passwordLength, const JString& userName, short n,
                      CDataBlock& out);
-
- private:
-  // The SKEK, deciphered with the password key; the caller deletes it. Null
-  // without a password key.
-  CDESKey* newSKEK();
+  // The names (cut to 127 characters) into a cleared record of getDbInfo
+  // (bytes 0-440), and the check block and password key of password (none
+  // for a password longer than 16 characters). Nothing without the
+  // integrity key.
   void setup(JString& name, JString& organisation, JString& password);
-  // The deciphered SKEK bytes (16) under key into out.
-  void openSKEK(CDESKey* key, CDataBlock& out);
-  // A text field: the text when it fits, else unchanged.
-  short putText(unsigned int at, const JString& text);
-  JString textAt(unsigned int at) const;
+  // Whether the password is not required or the in-memory check value is
+  // the record's; then the user counts as validated when one is required.
+  bool passwordAccepted();
 
-  unsigned char m_rec[kRecSize];
+  // The user's state in memory: the check value and password key of the
+  // typed password, the pending data and comment, the validated flag.
   CDataBlock m_check;
   CDESKey* m_pwdKey = nullptr;
   CDataBlock m_pendingAppData;
   JString m_pendingComment;
   int m_validated = 0;
+
+ private:
+  // The SKEK, deciphered with the password key; the caller deletes it. Null
+  // without a password key.
+  CDESKey* newSKEK();
+  // The deciphered SKEK bytes (16) under key into out.
+  void openSKEK(CDESKey* key, CDataBlock& out);
+  // A text field of the record of getDbInfo: the text when it fits, else
+  // unchanged.
+  short putText(unsigned int at, const JString& text);
+  JString textAt(unsigned int at);
+
+  unsigned char m_rec[kRecSize];
 };
 
 class QOCRY32_API CUserDB : public CQoDbm {
