@@ -241,7 +241,7 @@ TEST_F(HspUserTest, TheStoreHidesItsInternalUser) {
   ASSERT_EQ(users->login(&s1, *bob), 0) << newest(s1);
   ASSERT_NE(dynamic_cast<CHspUser*>(users->loggedIn(&s1)), nullptr);
   EXPECT_EQ(std::string(users->loggedIn(&s1)->name().c_str()), "Bob");
-  auto software = user("Bob", "Org", "bobpw");
+  std::unique_ptr<CUser> software(user("Bob", "Org", "bobpw"));
   EXPECT_EQ(users->login(&s1, *software), 0x1805);
   EXPECT_EQ(newest(s1), "CHspUserDB::login - could not find user details");
 

@@ -86,7 +86,10 @@ TEST_F(UsersTest, FieldsAreProtectedUnderTheSKEK) {
   for (const Bytes& key : {skek, hex("10 32 54 76 98 ba dc fe 01 23 45 67 89 ab 00 00")}) {
     std::unique_ptr<CUser> u(user("Ann", "Org", "pw"));
     enrol(*u, key);
-    const Bytes plain = randomBytes(40);
+    // The environment's null string padding drops trailing zero bytes, so
+    // the field ends in one that is not zero.
+    Bytes plain = randomBytes(40);
+    plain.back() |= 1;
     CDataBlock in = block(plain), out, back;
     ASSERT_EQ(u->protectField(in, out), 0);
     EXPECT_EQ(toHex(bytesOf(out)), toHex(opensslEnc("-des-ede-cbc", key, Bytes(8, 0), plain, false)));
