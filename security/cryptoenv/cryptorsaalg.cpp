@@ -198,33 +198,15 @@ short CCryptoRSAAlg::genKeyPair(CCryptoEnv* env, CCryptoEnv* recordEnv, JString 
 }
 
 short CCryptoRSAAlg::activate(CPrivKey* key, CCertificate* cert, CCryptoEnv* env) {
-  CCryptoEnv* keyEnv = key ? key->keysEnv() : nullptr;
-  CThreadStatus* ts = keyEnv ? keyEnv->threadStatus() : nullptr;
-  CPrivKeyDB* db = env ? env->privKeyDB() : nullptr;
-  CPrivKeyRec* rec = key ? key->asDBRecord() : nullptr;
-  if (!db || !rec || db->read(env->threadStatus(), *rec, EQO_EXACT) != 0)
-    return fail<InternalError>(keyEnv, __LINE__, 5, "CCryptoRSAAlg::activate - could not read in priv key required");
-  CDataBlock caId;
-  if (!cert || cert->myIndexingID(caId) != 0)
-    return fail<CertificateError>(keyEnv, __LINE__, 9, "CRSAAlg::activate - could not get the CA ID from the cert");
-  const auto serial = static_cast<unsigned int>(cert->serial());
-  if (serial == 0)
-    return fail<CertificateError>(keyEnv, __LINE__, 14,
-                                  "CCryptoRSAAlg::activate - could not get a serial number from the cert");
-  // The serial's four bytes, least significant first.
-  const unsigned char serialBytes[4] = {static_cast<unsigned char>(serial), static_cast<unsigned char>(serial >> 8),
-                                        static_cast<unsigned char>(serial >> 16),
-                                        static_cast<unsigned char>(serial >> 24)};
-  CDataBlock serialBlock(serialBytes, sizeof serialBytes);
-  const JString from = cert->validity().asString(), to = cert->expiry().asString();
-  if (from.length() == 0 || to.length() == 0)
-    return fail<CertificateError>(keyEnv, __LINE__, 14,
-                                  "CCryptoRSAAlg::activate - invalid date or dates in the certificate");
-  if (key->setActAttribs(caId, serialBlock, JString(""), from, to, serialBlock) != 0)
-    return fail<InternalError>(keyEnv, __LINE__, 5, "CCryptoRSAAlg::activate - key could not activate with this info");
-  if (db->update(ts, *rec) != 0)
-    return fail<InternalError>(keyEnv, __LINE__, 5, "CCryptoRSAAlg::activate - could not update DB");
-  return 0;
+  static constexpr qocry_detail::ActivateTexts kTexts = {
+      "CCryptoRSAAlg::activate - could not read in priv key required",
+      "CRSAAlg::activate - could not get the CA ID from the cert",
+      "CCryptoRSAAlg::activate - could not get a serial number from the cert",
+      "CCryptoRSAAlg::activate - invalid date or dates in the certificate",
+      "CCryptoRSAAlg::activate - key could not activate with this info",
+      "CCryptoRSAAlg::activate - could not update DB",
+  };
+  return qocry_detail::activateWithCertificate(kUnit, kTexts, key, cert, env, env ? env->threadStatus() : nullptr);
 }
 
 CPrivKey* CCryptoRSAAlg::newPrivKey(CCryptoEnv* env, CCryptoEnv* recordEnv, CUser* user, JString name, EQO_MODE mode) {

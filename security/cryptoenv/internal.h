@@ -13,6 +13,9 @@
 #include "platform/qoutil/qoutil.h"
 #include "security/cryptoenv/cryptoenv.h"
 
+class CCertificate;
+class CPrivKey;
+
 namespace qocry_detail {
 
 // Records the error on the status of env and returns the return code of the
@@ -41,6 +44,24 @@ template <class Kind>
 short raise(CThreadStatus* status, const char* unit, int line, unsigned short code, const char* text) {
   return raise(status, new Kind(unit, line, code, text));
 }
+
+// The texts of the activation of a private key with its certificate, one
+// per refusal, in the order of the steps.
+struct ActivateTexts {
+  const char* read;     // the stored key cannot be read
+  const char* caId;     // the certificate gives no CA identifier
+  const char* serial;   // the certificate's serial is 0
+  const char* dates;    // the certificate's dates give no text
+  const char* attribs;  // the key refuses the activation attributes
+  const char* update;   // the stored key cannot be rewritten
+};
+
+// Binds the private key to the certificate, as every RSA algorithm does:
+// reads the stored key (on readStatus), sets its activation attributes from
+// the certificate's CA identifier, serial and dates, and rewrites the stored
+// key. The refusals go to the key's environment, named after unit.
+short activateWithCertificate(const char* unit, const ActivateTexts& texts, CPrivKey* key, CCertificate* cert,
+                              CCryptoEnv* env, CThreadStatus* readStatus);
 
 // The chaining mode that new keys take from env: its key mode, -1 (none)
 // without an environment.

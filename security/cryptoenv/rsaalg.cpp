@@ -280,22 +280,18 @@ short CRSAAlg::importPrivKey(CCryptoEnv* env, PRIVATE_KEY& key, CUser* user, CSy
   return 0;
 }
 
-short CRSAAlg::activate(CPrivKey* key, CCertificate* cert, CCryptoEnv* env) {
+short qocry_detail::activateWithCertificate(const char* unit, const ActivateTexts& texts, CPrivKey* key,
+                                            CCertificate* cert, CCryptoEnv* env, CThreadStatus* readStatus) {
   CCryptoEnv* keyEnv = key ? key->keysEnv() : nullptr;
   CThreadStatus* ts = keyEnv ? keyEnv->threadStatus() : nullptr;
   CPrivKeyDB* db = env ? env->privKeyDB() : nullptr;
   CPrivKeyRec* rec = key ? key->asDBRecord() : nullptr;
-  if (!db || !rec || db->read(ts, *rec, EQO_EXACT) != 0)
-    return qocry_detail::raise<InternalError>(keyEnv, kUnit, __LINE__, 5,
-                                              "CRSAAlg::activate - could not read in priv key required");
+  if (!db || !rec || db->read(readStatus, *rec, EQO_EXACT) != 0)
+    return raise<InternalError>(keyEnv, unit, __LINE__, 5, texts.read);
   CDataBlock caId;
-  if (!cert || cert->myIndexingID(caId) != 0)
-    return qocry_detail::raise<CertificateError>(keyEnv, kUnit, __LINE__, 9,
-                                                 "CRSAAlg::activate - could not get the CA ID from the cert");
+  if (!cert || cert->myIndexingID(caId) != 0) return raise<CertificateError>(keyEnv, unit, __LINE__, 9, texts.caId);
   const auto serial = static_cast<unsigned int>(cert->serial());
-  if (serial == 0)
-    return qocry_detail::raise<CertificateError>(keyEnv, kUnit, __LINE__, 14,
-                                                 "CRSAAlg::activate - could not get a serial number from the cert");
+  if (serial == 0) return raise<CertificateError>(keyEnv, unit, __LINE__, 14, texts.serial);
   // The serial's four bytes, least significant first, as the certificate
   // store keeps them.
   const unsigned char serialBytes[4] = {static_cast<unsigned char>(serial), static_cast<unsigned char>(serial >> 8),
@@ -303,15 +299,25 @@ short CRSAAlg::activate(CPrivKey* key, CCertificate* cert, CCryptoEnv* env) {
                                         static_cast<unsigned char>(serial >> 24)};
   CDataBlock serialBlock(serialBytes, sizeof serialBytes);
   const JString from = cert->validity().asString(), to = cert->expiry().asString();
-  if (from.length() == 0 || to.length() == 0)
-    return qocry_detail::raise<CertificateError>(keyEnv, kUnit, __LINE__, 14,
-                                                 "CRSAAlg::activate - invalid date or dates in the certificate");
+  if (from.length() == 0 || to.length() == 0) return raise<CertificateError>(keyEnv, unit, __LINE__, 14, texts.dates);
   if (key->setActAttribs(caId, serialBlock, JString(""), from, to, serialBlock) != 0)
-    return qocry_detail::raise<InternalError>(keyEnv, kUnit, __LINE__, 5,
-                                              "CRSAAlg::activate - key could not activate with this info");
-  if (db->update(ts, *rec) != 0)
-    return qocry_detail::raise<InternalError>(keyEnv, kUnit, __LINE__, 5, "CRSAAlg::activate - could not update DB");
+    return raise<InternalError>(keyEnv, unit, __LINE__, 5, texts.attribs);
+  if (db->update(ts, *rec) != 0) return raise<InternalError>(keyEnv, unit, __LINE__, 5, texts.update);
   return 0;
+}
+
+short CRSAAlg::activate(CPrivKey* key, CCertificate* cert, CCryptoEnv* env) {
+  static constexpr qocry_detail::ActivateTexts kTexts = {
+      "CRSAAlg::activate - could not read in priv key required",
+      "CRSAAlg::activate - could not get the CA ID from the cert",
+      "CRSAAlg::activate - could not get a serial number from the cert",
+      "CRSAAlg::activate - invalid date or dates in the certificate",
+      "CRSAAlg::activate - key could not activate with this info",
+      "CRSAAlg::activate - could not update DB",
+  };
+  CCryptoEnv* keyEnv = key ? key->keysEnv() : nullptr;
+  return qocry_detail::activateWithCertificate(kUnit, kTexts, key, cert, env,
+                                               keyEnv ? keyEnv->threadStatus() : nullptr);
 }
 
 CPrivKey* CRSAAlg::newPrivKey(CCryptoEnv* env, CCryptoEnv* recordEnv, CUser* user, JString name, EQO_MODE mode) {
