@@ -23,28 +23,6 @@ std::string sqlite(const OdbcSource& source, const std::string& statement) {
   return run.status == 0 ? run.out : "sqlite3 failed: " + run.err;
 }
 
-// A revocation list of ca (DER) by `openssl ca -gencrl`, naming its signer
-// by issuerAltName and authority key identifier and revoking bob (0x3002)
-// on 2027-03-01.
-std::string bobRevoked() {
-  ScratchDir tmp;
-  writeFile(tmp / "crlca.cnf", "[ca]\ndefault_ca = crlca\n[crlca]\ndatabase = " + tmp / "index.txt" +
-                                   "\ncrlnumber = " + tmp / "crlnumber" +
-                                   "\ndefault_md = sha1\ndefault_crl_days = 30\ncrl_extensions = crl_ext\n"
-                                   "[crl_ext]\nissuerAltName = RID:1.2.36.1.3.2\n"
-                                   "authorityKeyIdentifier = DER:300DA10788052A2401030182022001\n");
-  writeFile(tmp / "index.txt", "R\t361231000000Z\t270301100000Z\t3002\tunknown\t/CN=Bob Brown\n");
-  writeFile(tmp / "crlnumber", "0B\n");
-  const ToolRun made = runTool({QOCRY_OPENSSL_TOOL, "ca", "-gencrl", "-batch", "-config", tmp / "crlca.cnf", "-cert",
-                                pkiFile("ca.pem"), "-keyfile", pkiFile("ca.key"), "-out", tmp / "crl.pem"},
-                               tmp);
-  EXPECT_EQ(made.status, 0) << made.err;
-  const ToolRun der =
-      runTool({QOCRY_OPENSSL_TOOL, "crl", "-in", tmp / "crl.pem", "-outform", "DER", "-out", tmp / "crl.der"}, tmp);
-  EXPECT_EQ(der.status, 0) << der.err;
-  return readFile(tmp / "crl.der");
-}
-
 // The data source is made before the session and goes after it: the last
 // session's end closes the stores before their file is removed.
 struct WithOdbcSource {
@@ -201,7 +179,7 @@ TEST_F(OdbcModuleTest, ARevocationListIsImportedIntoTheDataSource) {
   ASSERT_EQ(createEnv("Odbc", OdbcSource::kCertSpec, OdbcSource::kCrlSpec), 0) << newest();
   ASSERT_NO_FATAL_FAILURE(fileChainHere());
   ASSERT_NO_FATAL_FAILURE(acceptAndRegister());
-  const std::string crl = bobRevoked();
+  const std::string crl = caRevocationList("3002", "/CN=Bob Brown", "0B");
   ASSERT_EQ(
       SmImportCRL(pod, reinterpret_cast<const unsigned char*>(crl.data()), static_cast<unsigned short>(crl.size())), 0)
       << newest();

@@ -24,6 +24,30 @@ inline CDataBlock pkiDer(const std::string& name) {
   return CDataBlock(reinterpret_cast<const unsigned char*>(s.data()), static_cast<unsigned int>(s.size()));
 }
 
+// A revocation list of the test PKI's ca (DER), made by `openssl ca
+// -gencrl`, naming its signer by issuerAltName and authority key identifier
+// and revoking, on 2027-03-01, the certificate of that serial (hexadecimal)
+// and subject; crlNumber is the list's number (hexadecimal).
+inline std::string caRevocationList(const std::string& serial, const std::string& subject,
+                                    const std::string& crlNumber) {
+  ScratchDir tmp;
+  writeFile(tmp / "crlca.cnf", "[ca]\ndefault_ca = crlca\n[crlca]\ndatabase = " + tmp / "index.txt" +
+                                   "\ncrlnumber = " + tmp / "crlnumber" +
+                                   "\ndefault_md = sha1\ndefault_crl_days = 30\ncrl_extensions = crl_ext\n"
+                                   "[crl_ext]\nissuerAltName = RID:1.2.36.1.3.2\n"
+                                   "authorityKeyIdentifier = DER:300DA10788052A2401030182022001\n");
+  writeFile(tmp / "index.txt", "R\t361231000000Z\t270301100000Z\t" + serial + "\tunknown\t" + subject + "\n");
+  writeFile(tmp / "crlnumber", crlNumber + "\n");
+  const ToolRun made = runTool({QOCRY_OPENSSL_TOOL, "ca", "-gencrl", "-batch", "-config", tmp / "crlca.cnf", "-cert",
+                                pkiFile("ca.pem"), "-keyfile", pkiFile("ca.key"), "-out", tmp / "crl.pem"},
+                               tmp);
+  EXPECT_EQ(made.status, 0) << made.err;
+  const ToolRun der =
+      runTool({QOCRY_OPENSSL_TOOL, "crl", "-in", tmp / "crl.pem", "-outform", "DER", "-out", tmp / "crl.der"}, tmp);
+  EXPECT_EQ(der.status, 0) << der.err;
+  return readFile(tmp / "crl.der");
+}
+
 // An import record of the RSA key in the PEM file for user and
 // organisation, named name with the usage bits: the key in clear with its
 // MD5 digest, padded to whole blocks and enciphered with `openssl enc

@@ -29,28 +29,6 @@ Bytes tbsOf(const std::string& derFile) {
   return slice(bytes(readFile(derFile)), at, at + hl + l);
 }
 
-// A revocation list of ca (DER), made by `openssl ca -gencrl`, naming its
-// signer by issuerAltName and authority key identifier and revoking alice
-// (0x3001) on 2027-03-01.
-std::string caRevocationList() {
-  ScratchDir tmp;
-  writeFile(tmp / "crlca.cnf", "[ca]\ndefault_ca = crlca\n[crlca]\ndatabase = " + tmp / "index.txt" +
-                                   "\ncrlnumber = " + tmp / "crlnumber" +
-                                   "\ndefault_md = sha1\ndefault_crl_days = 30\ncrl_extensions = crl_ext\n"
-                                   "[crl_ext]\nissuerAltName = RID:1.2.36.1.3.2\n"
-                                   "authorityKeyIdentifier = DER:300DA10788052A2401030182022001\n");
-  writeFile(tmp / "index.txt", "R\t361231000000Z\t270301100000Z\t3001\tunknown\t/CN=Alice Smith\n");
-  writeFile(tmp / "crlnumber", "09\n");
-  const ToolRun made = runTool({QOCRY_OPENSSL_TOOL, "ca", "-gencrl", "-batch", "-config", tmp / "crlca.cnf", "-cert",
-                                pkiFile("ca.pem"), "-keyfile", pkiFile("ca.key"), "-out", tmp / "crl.pem"},
-                               tmp);
-  EXPECT_EQ(made.status, 0) << made.err;
-  const ToolRun der =
-      runTool({QOCRY_OPENSSL_TOOL, "crl", "-in", tmp / "crl.pem", "-outform", "DER", "-out", tmp / "crl.der"}, tmp);
-  EXPECT_EQ(der.status, 0) << der.err;
-  return readFile(tmp / "crl.der");
-}
-
 // An output unit of qorsa32 with its room.
 struct Unit {
   explicit Unit(std::size_t room) : bytes(room + 1, 0) { unit = {static_cast<short>(room), bytes.data()}; }
@@ -255,7 +233,7 @@ TEST_F(SmCertsTest, AcceptingAnExpiredRootAndImportingARevocationList) {
   EXPECT_FALSE(root.status & CERT_STATUS_UNTRUSTED);
 
   SmClearErrors(pod);
-  const std::string crl = caRevocationList();
+  const std::string crl = caRevocationList("3001", "/CN=Alice Smith", "09");
   ASSERT_EQ(
       SmImportCRL(pod, reinterpret_cast<const unsigned char*>(crl.data()), static_cast<unsigned short>(crl.size())), 0)
       << chain();
