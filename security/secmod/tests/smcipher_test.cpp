@@ -78,8 +78,10 @@ TEST_F(SmCipherTest, RoundTripToARecipientAndBackToTheSender) {
   ASSERT_EQ(SmExtractCipherKey(pod, mrf.data(), room(mrf), nullptr, 0), 0) << newest();
   EXPECT_EQ(run(false, sealed, {0, sealed.size()}), data);
 
-  // A cryptogram the key cannot open.
-  const Bytes noise = randomBytes(128);
+  // A cryptogram the key cannot open: a block above every 1024-bit modulus
+  // (random bytes would now and then decipher to a block that passes the
+  // padding check).
+  const Bytes noise(128, 0xFF);
   EXPECT_EQ(SmExtractCipherKey(pod, noise.data(), 128, nullptr, 0), 0x1710);
   EXPECT_EQ(newest(), "SmExtractCipherKey - could not decrypt the cryptogram");
 }
