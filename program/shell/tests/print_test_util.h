@@ -25,6 +25,17 @@ inline bool HavePoppler(bool pictures = false) {
          (!pictures || access("/usr/bin/pdftoppm", X_OK) == 0);
 }
 
+// The texts of the text records of page n, in stream order; a record that
+// refers to no text gives `none`.
+inline std::vector<std::string> PageTexts(TXReport* report, int n, const char* none) {
+  std::vector<std::string> texts;
+  report->GotoPage(n);
+  TPageRec r;
+  while (report->PageStream()->Read(r) && r.Op() != '!')
+    if (r.Op() == 'T') texts.emplace_back(report->TextOf(r) != nullptr ? report->TextOf(r) : none);
+  return texts;
+}
+
 inline TStringList* List(const std::vector<std::string>& items) {
   TStringList* list = NewStringList();
   for (const std::string& item : items) StringListAdd(list, item);

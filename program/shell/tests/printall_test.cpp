@@ -47,14 +47,7 @@ using Texts = std::vector<std::string>;
 
 // The texts of page n in stream order: the layout's own texts and, once
 // filled, the slots' (the renderer refers to no text as "").
-Texts PageTexts(TXReport* report, int n) {
-  Texts texts;
-  report->GotoPage(n);
-  TPageRec r;
-  while (report->PageStream()->Read(r) && r.Op() != '!')
-    if (r.Op() == 'T') texts.emplace_back(report->TextOf(r) != nullptr ? report->TextOf(r) : "");
-  return texts;
-}
+Texts PageTexts(TXReport* report, int n) { return print_test::PageTexts(report, n, ""); }
 
 struct LayoutPage {
   std::string name;  // "RENT 2"

@@ -32,14 +32,7 @@ using print_test::List;
 using Texts = std::vector<std::string>;
 
 // The texts of the text records of page n, in stream order.
-Texts PageTexts(TXReport* report, int n) {
-  Texts texts;
-  report->GotoPage(n);
-  TPageRec r;
-  while (report->PageStream()->Read(r) && r.Op() != '!')
-    if (r.Op() == 'T') texts.push_back(report->TextOf(r) != nullptr ? report->TextOf(r) : "(none)");
-  return texts;
-}
+Texts PageTexts(TXReport* report, int n) { return print_test::PageTexts(report, n, "(none)"); }
 // The first text of every page: the name of its layout (and page).
 Texts PageNames(TXReport* report) {
   Texts names;
