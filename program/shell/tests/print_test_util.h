@@ -64,8 +64,11 @@ class PrintingTest : public MainFormTest {
     SetSystemPrinters(DefaultSystemPrinters());
     pdf_ = dir_ + "/out.pdf";
     Printer()->OutputFileName = pdf_;
+    BeforeStart();
     Start();
   }
+  // What a fixture sets up further before the main window starts.
+  virtual void BeforeStart() {}
   void TearDown() override {
     if (PreviewForm != nullptr) PreviewForm->Free();
     PreviewShown = false;

@@ -48,29 +48,20 @@ int CountOps(TXReport* report, int n, char op) {
   return count;
 }
 
-class PrintDialogTest : public MainFormTest {
+class PrintDialogTest : public print_test::PrintingTest {
  protected:
-  void SetUp() override {
-    MainFormTest::SetUp();
+  void BeforeStart() override {
     // The tests' layouts go over any of the program's of the same name.
-    RegisterShellLayouts();
     RegisterPrintTestLayouts();
-    SetSystemPrinters(DefaultSystemPrinters());
     Application->Title = "Morvane'2001";
     Application->HelpFile = "MORVANE2001.HLP";
-    pdf_ = dir_ + "/out.pdf";
-    Printer()->OutputFileName = pdf_;
-    Start();
   }
   void TearDown() override {
-    if (PreviewForm != nullptr) PreviewForm->Free();
-    PreviewShown = false;
+    // The renderers the tests build are never the preview's.
     delete built_;
-    PrintReport = nullptr;
+    built_ = nullptr;
     Application->OnException = nullptr;
-    Printer()->OutputFileName.clear();
-    SetSystemPrinters(DefaultSystemPrinters());
-    MainFormTest::TearDown();
+    PrintingTest::TearDown();
   }
 
   // The dialog as the Print button shows it.
@@ -101,7 +92,6 @@ class PrintDialogTest : public MainFormTest {
   }
 
   TXReport* built_ = nullptr;
-  std::string pdf_;
 };
 
 TEST_F(PrintDialogTest, TheBoxesTheirCaptionsAndAllDetails) {
