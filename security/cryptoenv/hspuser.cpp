@@ -81,27 +81,8 @@ unsigned char* internalName(unsigned char* name, const char* entry, const char* 
   return name;
 }
 
-CDESKey* makeKey(CCryptoEnv* env, const CDataBlock& bytes) {
-  if (bytes.length() < kKeyLen) return nullptr;
-  return new CDESKey(env, nullptr, CCryptoEnv::CBC, bytes, kKeyLen);
-}
-
 void copyBytes(unsigned char* to, const void* from, std::size_t n) {
   if (n && from) std::memcpy(to, from, n);
-}
-
-// The 16 enciphered bytes at 272 deciphered with the password key: the two
-// whole cipher blocks of the SMKEK, deciphered as they are (CBC, zero IV).
-void openField(CDESKey* key, const unsigned char* field, CDataBlock& out) {
-  unsigned char stored[kKeyLen], bytes[kKeyLen] = {}, iv[8] = {};
-  std::memcpy(stored, field, kKeyLen);
-  CDataBlock* keyBytes = key->getKey();
-  TQOCRY_UNIT k{static_cast<short>(keyBytes->length()), keyBytes->data()};
-  TQOCRY_UNIT in{kKeyLen, stored}, plain{kKeyLen, bytes};
-  QoDesDblCrypt(QODES_CBC | QODES_DECRYPT, &k, &in, &plain, iv);
-  out.set(bytes, kKeyLen);
-  qocry_detail::wipe(bytes, sizeof bytes);
-  qocry_detail::wipe(stored, sizeof stored);
 }
 
 // An entry point of the processor's library that the key store loaded;
@@ -179,48 +160,6 @@ short CHspUser::validate(CThreadStatus* ts) {
   return fail<ExternalError>(ts, __LINE__, 6, "CHspUser::validate - bad password");
 }
 
-short CHspUser::changePass(unsigned char* newPassword) {
-  const auto length = static_cast<unsigned int>(newPassword ? strlen(reinterpret_cast<const char*>(newPassword)) : 0);
-  const unsigned char none = 0;
-  const unsigned char* pw = newPassword ? newPassword : &none;
-  const JString userName = name();
-  CDataBlock check;
-  if (derivePwdKey(pw, length, userName, 1, check) != 0) return 3;
-  // Without a password key the SMKEK cannot be opened: nothing changes.
-  if (!m_pwdKey) {
-    qocry_detail::wipe(check);
-    return 5;
-  }
-  CDataBlock smkek;
-  openField(m_pwdKey, m_rec + kSMKEKAt, smkek);
-  qocry_detail::wipe(m_check);
-  m_check = check;
-  qocry_detail::wipe(check);
-  setPasswordFrom(PASS_TYPED);
-
-  CDataBlock keyBytes;
-  CDESKey* newKey = nullptr;
-  if (derivePwdKey(pw, length, userName, 2, keyBytes) == 0) newKey = makeKey(env(), keyBytes);
-  qocry_detail::wipe(keyBytes);
-  if (!newKey || newKey->length() != static_cast<short>(kKeyLen)) {
-    delete newKey;
-    qocry_detail::wipe(smkek);
-    return 5;
-  }
-  delete m_pwdKey;
-  m_pwdKey = newKey;
-  CDataBlock iv, out;
-  const short r = m_pwdKey->encrypt(smkek, iv, out, ONLY);
-  qocry_detail::wipe(smkek);
-  if (r != 0 || out.length() < kKeyLen) {
-    qocry_detail::wipe(out);
-    return 5;
-  }
-  std::memcpy(m_rec + kSMKEKAt, out.data(), kKeyLen);
-  qocry_detail::wipe(out);
-  return 0;
-}
-
 // ---------------------------------------------------------------------------
 // CHspUser: the SMKEK
 
@@ -281,7 +220,7 @@ short CHspUser::setSKEK(CCryptoBlock&) { return setSMKEK(); }
 
 short CHspUser::readSMKEK(CDataBlock& out) {
   if (!m_pwdKey) return 5;
-  openField(m_pwdKey, m_rec + kSMKEKAt, out);
+  openKeyField(m_pwdKey, keyField(), out);
   return 0;
 }
 

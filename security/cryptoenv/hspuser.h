@@ -67,11 +67,8 @@ class QOCRY32_API CHspUser : public CUser {
   // 0 when no password is required or the check values agree; else
   // ExternalError 6 "CHspUser::validate - bad password".
   short validate(CThreadStatus* ts) override;
-  // The check value and the password key of the new password, and the SMKEK
-  // enciphered under the new key: 0; 3 when the new password is refused; 5
-  // when no key could be made (or there is no key to open the SMKEK with).
-  // The record changes in memory only.
-  short changePass(unsigned char* newPassword) override;
+  // The password changes as the software user's (changePass), with the
+  // SMKEK as the key field.
 
   // A fresh SMK record from the processor, loaded into it and kept at 433
   // under the SMKEK: 0; 254 when the processor's library cannot be loaded
@@ -118,6 +115,10 @@ class QOCRY32_API CHspUser : public CUser {
   // The settings entries of the two constants.
   static constexpr const char* kSmkek1Entry = "HspSmkek1";
   static constexpr const char* kSmkek2Entry = "HspSmkek2";
+
+ protected:
+  // The SMKEK at 272.
+  unsigned char* keyField() override { return m_rec + kSMKEKAt; }
 
  private:
   // The SMKEK enciphered under the password key at 272: 0; 5 without a

@@ -204,12 +204,12 @@ short CUser::validate(CThreadStatus* ts) {
 // ---------------------------------------------------------------------------
 // CUser: the SKEK
 
-void CUser::openSKEK(CDESKey* key, CDataBlock& out) {
-  // The field holds the two whole cipher blocks of the 16-byte SKEK (any
+void CUser::openKeyField(CDESKey* key, const unsigned char* field, CDataBlock& out) {
+  // The field holds the two whole cipher blocks of the 16-byte key (any
   // padding block lay beyond them), so they are deciphered as they are:
   // removing a stream padding from them would cut bytes of the key.
   unsigned char stored[kKeyLen], bytes[kKeyLen] = {}, iv[8] = {};
-  std::memcpy(stored, m_rec + kSKEKAt, kKeyLen);
+  std::memcpy(stored, field, kKeyLen);
   CDataBlock* keyBytes = key->getKey();
   TQOCRY_UNIT k{static_cast<short>(keyBytes->length()), keyBytes->data()};
   TQOCRY_UNIT in{kKeyLen, stored}, plain{kKeyLen, bytes};
@@ -217,7 +217,12 @@ void CUser::openSKEK(CDESKey* key, CDataBlock& out) {
   QoDesDblCrypt(static_cast<short>(mode | QODES_DECRYPT), &k, &in, &plain, iv);
   out.set(bytes, kKeyLen);
   qocry_detail::wipe(bytes, sizeof bytes);
+  qocry_detail::wipe(stored, sizeof stored);
 }
+
+unsigned char* CUser::keyField() { return m_rec + kSKEKAt; }
+
+void CUser::openSKEK(CDESKey* key, CDataBlock& out) { openKeyField(key, m_rec + kSKEKAt, out); }
 
 CDESKey* CUser::newSKEK() {
   if (!m_pwdKey) return nullptr;
@@ -262,13 +267,14 @@ short CUser::changePass(unsigned char* newPassword) {
   const JString userName = name();
   CDataBlock check;
   if (derivePwdKey(pw, length, userName, 1, check) != 0) return 3;
-  // Without a password key the SKEK cannot be opened: nothing changes.
+  // Without a password key the key field cannot be opened: nothing changes.
   if (!m_pwdKey) {
     qocry_detail::wipe(check);
     return 5;
   }
-  CDataBlock skek;
-  openSKEK(m_pwdKey, skek);
+  unsigned char* field = keyField();
+  CDataBlock fieldKey;
+  openKeyField(m_pwdKey, field, fieldKey);
   qocry_detail::wipe(m_check);
   m_check = check;
   qocry_detail::wipe(check);
@@ -280,16 +286,20 @@ short CUser::changePass(unsigned char* newPassword) {
   qocry_detail::wipe(keyBytes);
   if (!newKey || newKey->length() != static_cast<short>(kKeyLen)) {
     delete newKey;
-    qocry_detail::wipe(skek);
+    qocry_detail::wipe(fieldKey);
     return 5;
   }
   delete m_pwdKey;
   m_pwdKey = newKey;
   CDataBlock iv, out;
-  const short r = m_pwdKey->encrypt(skek, iv, out, ONLY);
-  qocry_detail::wipe(skek);
-  if (r != 0 || out.length() < kKeyLen) return 5;
-  std::memcpy(m_rec + kSKEKAt, out.data(), kKeyLen);
+  const short r = m_pwdKey->encrypt(fieldKey, iv, out, ONLY);
+  qocry_detail::wipe(fieldKey);
+  if (r != 0 || out.length() < kKeyLen) {
+    qocry_detail::wipe(out);
+    return 5;
+  }
+  std::memcpy(field, out.data(), kKeyLen);
+  qocry_detail::wipe(out);
   return 0;
 }
 

@@ -89,9 +89,11 @@ class QOCRY32_API CUser : public CQoDbmRecord {
   // 2: no password required. 0; 4 for any other source, or for 0 when this
   // object has no check value (its password was refused).
   virtual short setPasswordFrom(PassSource source);
-  // 0; 3 when the new password is refused; 5 when no key could be made
-  // for it (or the user has no password key to open the SKEK with). The
-  // record is changed in memory only.
+  // The check value and the password key of the new password, and the key
+  // field (keyField) enciphered again under the new key: 0; 3 when the new
+  // password is refused; 5 when no key could be made for it (or the user
+  // has no password key to open the field with). The record is changed in
+  // memory only.
   virtual short changePass(unsigned char* newPassword);
 
   // in enciphered or deciphered with the user's SKEK (one stage, zero IV,
@@ -124,6 +126,12 @@ class QOCRY32_API CUser : public CQoDbmRecord {
   // Whether the password is not required or the in-memory check value is
   // the record's; then the user counts as validated when one is required.
   bool passwordAccepted();
+  // The 16 bytes of the record that the password key protects: the SKEK at
+  // 272 here; a user whose record extends this one keeps its own key there.
+  virtual unsigned char* keyField();
+  // The 16 bytes of field (two whole cipher blocks, zero IV) deciphered
+  // with key into out.
+  static void openKeyField(CDESKey* key, const unsigned char* field, CDataBlock& out);
 
   // The user's state in memory: the check value and password key of the
   // typed password, the pending data and comment, the validated flag.
