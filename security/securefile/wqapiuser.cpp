@@ -290,33 +290,9 @@ extern "C" unsigned short WqApiGetRecipient(WqSession* pSession, short sHandle, 
   WqHandle* handle = pSession->handles.find(sHandle);
   if (!handle) return WQ_BAD_HANDLE;
   if (!pIdent) return WQ_NULL_ARGUMENT;
-  auto& list = handle->recipients;
-  auto& cursor = handle->recipientCursor;
-  auto next = list.end();
-  switch (iMode) {
-    case 1:
-      next = list.begin();
-      break;
-    case 2:
-      next = cursor == list.end() ? list.begin() : std::next(cursor);
-      break;
-    case 3:
-      if (cursor == list.end())
-        next = list.empty() ? list.end() : std::prev(list.end());
-      else if (cursor != list.begin())
-        next = std::prev(cursor);
-      break;
-    case 4:
-      next = list.empty() ? list.end() : std::prev(list.end());
-      break;
-    case 5:
-    case 6:
-      return searchRecipients(*handle, iMode == 5, *pIdent);
-    default:
-      return WQ_BAD_ENUM_MODE;
-  }
-  if (next == list.end()) return WQ_END_OF_LIST;
-  cursor = next;
-  copyRecipient(*cursor, *pIdent);
+  if (iMode == 5 || iMode == 6) return searchRecipients(*handle, iMode == 5, *pIdent);
+  const unsigned short stepped = WqStepCursor(handle->recipients, handle->recipientCursor, iMode);
+  if (stepped != WQ_OK) return stepped;
+  copyRecipient(*handle->recipientCursor, *pIdent);
   return WQ_OK;
 }

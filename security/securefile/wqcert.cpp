@@ -256,33 +256,9 @@ unsigned short WqRemoveCertEntry(WqHandle& handle, const WqCertIdent& ident) {
 }
 
 unsigned short WqEnumCertEntries(WqHandle& handle, int mode, const WqCertEntry** found) {
-  auto& list = handle.certificates;
-  auto& cursor = handle.certCursor;
-  auto next = list.end();
-  switch (mode) {
-    case 1:
-      cursor = list.end();
-      next = list.begin();
-      break;
-    case 2:
-      next = cursor == list.end() ? list.begin() : std::next(cursor);
-      break;
-    case 3:
-      if (cursor == list.end())
-        next = list.empty() ? list.end() : std::prev(list.end());
-      else if (cursor != list.begin())
-        next = std::prev(cursor);
-      break;
-    case 4:
-      cursor = list.end();
-      next = list.empty() ? list.end() : std::prev(list.end());
-      break;
-    default:
-      return WQ_BAD_ENUM_MODE;
-  }
-  if (next == list.end()) return WQ_END_OF_LIST;
-  cursor = next;
-  if (found) *found = &*cursor;
+  const unsigned short stepped = WqStepCursor(handle.certificates, handle.certCursor, mode);
+  if (stepped != WQ_OK) return stepped;
+  if (found) *found = &*handle.certCursor;
   return WQ_OK;
 }
 

@@ -14,6 +14,7 @@
 // Nothing here is locked: a session is used by one caller at a time.
 #pragma once
 
+#include <iterator>
 #include <list>
 #include <memory>
 #include <string>
@@ -108,6 +109,39 @@ struct WQAPI32_API WqHandle {
   // The attributes of the user's own encipherment key.
   TVR_KEYATTRIBS ownKey{};
 };
+
+// One step of a handle's enumeration cursor over its list, by mode: 1 the
+// first entry, 2 the next (the first when there is no current one), 3 the
+// one before (the last when there is no current one), 4 the last. WQ_OK with
+// the cursor on that entry; WQ_END_OF_LIST when there is none, the cursor
+// unchanged (on an empty list it can only be the end); WQ_BAD_ENUM_MODE for
+// any other mode.
+template <class Entry>
+unsigned short WqStepCursor(std::list<Entry>& list, typename std::list<Entry>::iterator& cursor, int mode) {
+  auto next = list.end();
+  switch (mode) {
+    case 1:
+      next = list.begin();
+      break;
+    case 2:
+      next = cursor == list.end() ? list.begin() : std::next(cursor);
+      break;
+    case 3:
+      if (cursor == list.end())
+        next = list.empty() ? list.end() : std::prev(list.end());
+      else if (cursor != list.begin())
+        next = std::prev(cursor);
+      break;
+    case 4:
+      next = list.empty() ? list.end() : std::prev(list.end());
+      break;
+    default:
+      return WQ_BAD_ENUM_MODE;
+  }
+  if (next == list.end()) return WQ_END_OF_LIST;
+  cursor = next;
+  return WQ_OK;
+}
 
 // The session's handles: a handle's number is the index of its slot. Every
 // slot holds a handle (a handle is made before its slot is added), so the
