@@ -56,16 +56,10 @@ inline WqCertHeader fileCert(CPod* pod, const Bytes& der) {
     Error* e = pod->status().newestError();
     return e ? std::string(e->text().c_str()) : std::string();
   };
-  WqCertHeader h{};
-  CDataBlock block(der.data(), static_cast<unsigned int>(der.size()));
-  std::unique_ptr<CCertificate> x(CSecurityModule::Instance()->newCert(pod, block));
+  CDataBlock derBlock(der.data(), static_cast<unsigned int>(der.size()));
+  std::unique_ptr<CCertificate> x(CSecurityModule::Instance()->newCert(pod, derBlock));
   EXPECT_NE(x, nullptr) << newest();
-  if (!x) return h;
+  if (!x) return WqCertHeader{};
   EXPECT_EQ(x->write(pod->cryptoEnv()->certDB()), 0) << newest();
-  CDataBlock caId;
-  EXPECT_EQ(x->myIndexingID(caId), 0);
-  std::memcpy(h.issuerId, caId.data(), std::min<std::size_t>(caId.length(), sizeof h.issuerId));
-  const unsigned long serial = x->serial();
-  for (int i = 0; i < 4; ++i) h.serial[i] = static_cast<unsigned char>(serial >> (8 * i));
-  return h;
+  return headerOf(*x);
 }

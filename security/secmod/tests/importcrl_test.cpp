@@ -2,36 +2,18 @@
 // `openssl ca -gencrl` checked against its signer's certificate and loaded,
 // lists changed in their signed part or their signature, a list too big to
 // check, and a signer that does not verify.
-#include <gtest/gtest.h>
 #include <stdio.h>
-#include <stdlib.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 
-#include "security/asn1/qoparse32.h"
-#include "security/secmod/qosecmgr32.h"
+#include "security/secmod/tests/moduletest.h"
 
 namespace {
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-std::string pkiFile(const std::string& name) { return std::string(QOSECMGR_PKI_DIR) + "/" + name; }
-
-CDataBlock block(const std::string& s) {
-  return CDataBlock(reinterpret_cast<const unsigned char*>(s.data()), static_cast<unsigned int>(s.size()));
-}
 
 // The process clock of the tests: 2027-01-15 00:00 UTC, inside the chain's
 // validity.
@@ -42,63 +24,12 @@ const unsigned char kCaOid[] = {0x2A, 0x24, 0x01, 0x03, 0x02};
 
 }  // namespace
 
-struct ImportCrlTest : ::testing::Test {
-  ImportCrlTest() {
-    CDate::SetClock(testClock);
-    char pattern[] = "/tmp/qosecmgr32-XXXXXX";
-    dir = mkdtemp(pattern);
-    setenv(CInstallSettings::kPathVariable, (dir / "qosecure.ini").c_str(), 1);
-    module = CSecurityModule::Create();
-    if (!module) return;
-    pod = module->newPod();
-    const JString certSpec((dir / "certs.db").c_str()), crlSpec((dir / "crl.db").c_str());
-    EXPECT_EQ(module->createDB(pod, 4, certSpec), 0);
-    EXPECT_EQ(module->createDB(pod, 5, crlSpec), 0);
-    db = CX509CertDB::Add(certSpec, 2);
-    crl = CCRLDB::Add(crlSpec, 2);
-    EXPECT_EQ(db->open(&pod->status()), 0);
-    EXPECT_EQ(crl->open(&pod->status()), 0);
-    bindEnv();
-  }
-  // The selected environment over the module's members and the stores.
-  void bindEnv() {
-    env.threadStatus(&pod->status());
-    env.asymAlg(module->setAsymAlg(pod, 1));
-    env.asymKeyLen(128);
-    env.symAlg(module->setSymAlg(pod, 1));
-    env.digestAlg(module->setDigestAlg(pod, 1));
-    env.strPadAlg(module->setStrPadAlg(pod, 1));
-    env.certDB(db);
-    env.crlDB(crl);
-    pod->selectEnv(&env);
-  }
-  ~ImportCrlTest() override {
-    if (pod) CQoDbm::CloseThread(&pod->status());
-    CQoDbm::DeleteAll();
-    CPod::Destroy(pod);
-    if (module) CSecurityModule::Destroy(module);
-    unsetenv(CInstallSettings::kPathVariable);
-    std::filesystem::remove_all(dir);
-    CDate::SetClock(nullptr);
-  }
+struct ImportCrlTest : CertStoresTest {
+  ImportCrlTest() : CertStoresTest("Import") { CDate::SetClock(testClock); }
+  ~ImportCrlTest() override { CDate::SetClock(nullptr); }
 
   // The chain filed in the store; its root accepted unless asked not to.
-  void fileChain(bool acceptRoot = true) {
-    for (const char* name : {"root", "ca"}) {
-      CDataBlock bytes = block(readFile(pkiFile(std::string(name) + ".der")));
-      std::unique_ptr<CCertificate> x(db->newCert(&pod->status(), bytes, crl));
-      ASSERT_EQ(x->parse(), 0) << name;
-      ASSERT_EQ(x->write(db), 0) << name;
-    }
-    if (!acceptRoot) return;
-    CDataBlock bytes = block(readFile(pkiFile("ca.der")));
-    std::unique_ptr<CCertificate> ca(db->newCert(&pod->status(), bytes, crl));
-    ASSERT_EQ(ca->parse(), 0);
-    std::unique_ptr<CCertificate> root(ca->newSignerCert());
-    ASSERT_NE(root, nullptr);
-    ASSERT_EQ(root->clearStatusFlag(CERT_STATUS_UNTRUSTED), 0);
-    ASSERT_EQ(root->update(&pod->status(), db), 0);
-  }
+  void fileChain(bool acceptRoot = true) { CertStoresTest::fileChain({"root", "ca"}, acceptRoot); }
   // A list of the CA by `openssl ca -gencrl` (issuerAltName, an authority
   // key identifier naming the authority that issued the CA, 1.2.36.1.3.1,
   // and the serial of the CA, 0x2001, and a CRL number) revoking serials
@@ -141,17 +72,6 @@ struct ImportCrlTest : ::testing::Test {
     }
     return found;
   }
-  std::string newest() const {
-    Error* e = pod->status().newestError();
-    return e ? e->text().c_str() : std::string();
-  }
-
-  std::filesystem::path dir;
-  CSecurityModule* module = nullptr;
-  CPod* pod = nullptr;
-  CX509CertDB* db = nullptr;
-  CCRLDB* crl = nullptr;
-  CCryptoEnv env{JString("Import")};
 };
 
 TEST_F(ImportCrlTest, OpensslListLoadsAsListed) {

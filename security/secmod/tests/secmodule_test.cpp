@@ -2,17 +2,14 @@
 // each start, its internal environment and integrity key from the
 // installation settings, its selectors, and the registration of root hashes
 // in the trust file of the settings folder.
-#include <gtest/gtest.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
 #include "security/cryptoenv/tests/odbctest.h"
-#include "security/secmod/qosecmgr32.h"
+#include "security/secmod/tests/moduletest.h"
 
 namespace {
 
@@ -21,38 +18,9 @@ std::string bytesOf(CSymKey* key) {
   return std::string(reinterpret_cast<const char*>(b->data()), b->length());
 }
 
-void writeFile(const std::filesystem::path& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-}
-
-CDataBlock block(const std::string& s) {
-  return CDataBlock(reinterpret_cast<const unsigned char*>(s.data()), static_cast<unsigned int>(s.size()));
-}
-
 }  // namespace
 
-struct SecModuleTest : ::testing::Test {
-  SecModuleTest() {
-    char pattern[] = "/tmp/qosecmgr32-XXXXXX";
-    dir = mkdtemp(pattern);
-    settings = dir / "qosecure.ini";
-    setenv(CInstallSettings::kPathVariable, settings.c_str(), 1);
-    module = CSecurityModule::Create();
-    if (module) pod = module->newPod();
-  }
-  ~SecModuleTest() override {
-    if (pod) CQoDbm::CloseThread(&pod->status());
-    CQoDbm::DeleteAll();
-    CPod::Destroy(pod);
-    if (module) CSecurityModule::Destroy(module);
-    unsetenv(CInstallSettings::kPathVariable);
-    std::filesystem::remove_all(dir);
-  }
-  std::string newest() const {
-    Error* e = pod->status().newestError();
-    return e ? e->text().c_str() : std::string();
-  }
+struct SecModuleTest : OwnModuleTest {
   // The registration bits that the trust file's text gives the hash.
   short registration(const std::string& trust, const std::string& hash, short* result = nullptr) {
     writeFile(dir / "SMAPI.INI", trust);
@@ -62,9 +30,7 @@ struct SecModuleTest : ::testing::Test {
     return status;
   }
 
-  std::filesystem::path dir, settings;
-  CSecurityModule* module = nullptr;
-  CPod* pod = nullptr;
+  const std::filesystem::path settings = dir / "qosecure.ini";
 };
 
 TEST_F(SecModuleTest, OneModuleAtATimeAndAFreshSessionKeyAtEachStart) {
@@ -226,32 +192,19 @@ TEST_F(SecModuleTest, CreateDB) {
   // Relative specifications are created in the scratch folder.
   const std::filesystem::path cwd = std::filesystem::current_path();
   std::filesystem::current_path(dir);
-  struct Case {
-    short type;
-    const char* spec;
-    short result;
-    const char* text;  // the error, or the file made
-  };
-  const Case cases[] = {
-      {3, "edi.db", 0x1606, "CSecurityModule::createDB - no edifact support"},
-      {4, "dsn=c.db", 0, "dsn=c.db"},
-      {4, "DSN=certs", 0x1205, "CSecurityModule::createDB - could not create the X509 db"},
-      {5, "crl.db", 0, "crl.db"},
-      {5, "DSN=crls", 0x1205, "CSecurityModule::createDB - could not create the X509 crl db"},
-      {1, "users.db", 0, "users.db"},
-      {2, "keys.db", 0, "keys.db"},
-      {6, "quarl.db", 0x1205, "CSecurityModule::createDB - no create QUARL keys DB"},
-      {9, "other.db", 0x1304, "CSecurityModule::createDB - bad db type"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.spec);
-    pod->status().ClearErrors();
-    EXPECT_EQ(module->createDB(pod, c.type, JString(c.spec)), c.result);
-    if (c.result == 0)
-      EXPECT_TRUE(std::filesystem::exists(dir / c.text)) << newest();
-    else
-      EXPECT_EQ(newest(), c.text);
-  }
+  expectStoreFiles(
+      {
+          {3, "edi.db", 0x1606, "CSecurityModule::createDB - no edifact support"},
+          {4, "dsn=c.db", 0, ""},
+          {4, "DSN=certs", 0x1205, "CSecurityModule::createDB - could not create the X509 db"},
+          {5, "crl.db", 0, ""},
+          {5, "DSN=crls", 0x1205, "CSecurityModule::createDB - could not create the X509 crl db"},
+          {1, "users.db", 0, ""},
+          {2, "keys.db", 0, ""},
+          {6, "quarl.db", 0x1205, "CSecurityModule::createDB - no create QUARL keys DB"},
+          {9, "other.db", 0x1304, "CSecurityModule::createDB - bad db type"},
+      },
+      [this](int type, const char* file) { return module->createDB(pod, static_cast<short>(type), JString(file)); });
   std::filesystem::current_path(cwd);
 }
 

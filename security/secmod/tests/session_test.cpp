@@ -274,33 +274,22 @@ TEST_F(SessionTest, UsersLoginAndPassword) {
 
 TEST_F(SessionTest, StoreFilesOfTheSession) {
   ASSERT_NE(pod, nullptr);
-  struct Case {
-    short type;
-    const char* file;
-    short code;
-    const char* text;
-  };
-  const Case cases[] = {
-      {1, "users.db", 0, ""},
-      {2, "keys.db", 0, ""},
-      {3, "edi.db", 0x1304, "CSecurityModule::createDB - bad db type"},
-      {4, "certs.db", 0x1304, "CSecurityModule::createDB - bad db type"},
-      {5, "crl.db", 0x1304, "CSecurityModule::createDB - bad db type"},
-      {6, "quarl.db", 0x1205, "CSecurityModule::createDB - no create QUARL keys DB"},
-      {7, "hspkeys.db", 0, ""},
-      {7, "users.db/hspkeys.db", 0x1205, "CSecurityModule::createDB - no create Hsp keys DB"},
-      // No processor library along PATH: no SMK for the internal user, so
-      // no file.
-      {8, "hspusers.db", 0x1205, "CSecurityModule::createDB - no create HSP user DB"},
-      {0, "none.db", 0x1304, "CSecurityModule::createDB - bad db type"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.file);
-    pod->status().ClearErrors();
-    EXPECT_EQ(pod->createDB(c.type, JString(spec(c.file).c_str())), c.code);
-    EXPECT_EQ(std::filesystem::exists(spec(c.file)), c.code == 0);
-    if (c.code) {
-      EXPECT_EQ(newest(), c.text);
-    }
-  }
+  expectStoreFiles(
+      {
+          {1, "users.db", 0, ""},
+          {2, "keys.db", 0, ""},
+          {3, "edi.db", 0x1304, "CSecurityModule::createDB - bad db type"},
+          {4, "certs.db", 0x1304, "CSecurityModule::createDB - bad db type"},
+          {5, "crl.db", 0x1304, "CSecurityModule::createDB - bad db type"},
+          {6, "quarl.db", 0x1205, "CSecurityModule::createDB - no create QUARL keys DB"},
+          {7, "hspkeys.db", 0, ""},
+          {7, "users.db/hspkeys.db", 0x1205, "CSecurityModule::createDB - no create Hsp keys DB"},
+          // No processor library along PATH: no SMK for the internal user, so
+          // no file.
+          {8, "hspusers.db", 0x1205, "CSecurityModule::createDB - no create HSP user DB"},
+          {0, "none.db", 0x1304, "CSecurityModule::createDB - bad db type"},
+      },
+      [this](int type, const char* file) {
+        return pod->createDB(static_cast<short>(type), JString(spec(file).c_str()));
+      });
 }

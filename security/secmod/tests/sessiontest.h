@@ -16,13 +16,7 @@
 
 #include "security/cryptoenv/tests/keytest.h"
 #include "security/secmod/qosecmgr32.h"
-
-// The certificate (DER) or key (PEM) of the test PKI.
-inline std::string pkiFile(const std::string& name) { return std::string(QOSECMGR_PKI_DIR) + "/" + name; }
-inline CDataBlock pkiDer(const std::string& name) {
-  const std::string s = readFile(pkiFile(name + ".der"));
-  return CDataBlock(reinterpret_cast<const unsigned char*>(s.data()), static_cast<unsigned int>(s.size()));
-}
+#include "security/secmod/tests/moduletest.h"
 
 // A revocation list of the test PKI's ca (DER), made by `openssl ca
 // -gencrl`, naming its signer by issuerAltName and authority key identifier
@@ -87,35 +81,24 @@ inline PRIVATE_KEY importRecord(const std::string& pem, const char* name, const 
   return record;
 }
 
-struct SessionTest : ::testing::Test {
+// The header that names the certificate: its issuer's identifier and its
+// serial.
+inline WqCertHeader headerOf(CCertificate& x) {
+  WqCertHeader h{};
+  CDataBlock caId;
+  EXPECT_EQ(x.myIndexingID(caId), 0);
+  std::memcpy(h.issuerId, caId.data(), std::min<std::size_t>(caId.length(), sizeof h.issuerId));
+  const unsigned long serial = x.serial();
+  for (int i = 0; i < 4; ++i) h.serial[i] = static_cast<unsigned char>(serial >> (8 * i));
+  return h;
+}
+
+struct SessionTest : ModuleTest {
   SessionTest() {
-    char pattern[] = "/tmp/qosecmgr32-XXXXXX";
-    dir = mkdtemp(pattern);
-    setenv(CInstallSettings::kPathVariable, (dir / "qosecure.ini").c_str(), 1);
     EXPECT_EQ(SmStart(&pod), 0);
     module = CSecurityModule::Instance();
   }
-  ~SessionTest() override {
-    SmShutdown(&pod);
-    unsetenv(CInstallSettings::kPathVariable);
-    std::filesystem::remove_all(dir);
-  }
-
-  std::string spec(const std::string& file) const { return (dir / file).string(); }
-  std::string newest() const {
-    Error* e = pod->status().newestError();
-    return e ? e->text().c_str() : std::string();
-  }
-  std::string first() const {
-    Error* e = pod->status().firstError();
-    return e ? e->text().c_str() : std::string();
-  }
-  // Whether the chain holds an error with that text.
-  bool chainHolds(const std::string& text) const {
-    for (Error* e = pod->status().newestError(); e; e = e->next())
-      if (text == e->text().c_str()) return true;
-    return false;
-  }
+  ~SessionTest() override { SmShutdown(&pod); }
 
   // A new environment of the session over four store files of the folder
   // (made when missing), selected: software RSA of 128 bytes, DES in CBC,
@@ -205,22 +188,12 @@ struct SessionTest : ::testing::Test {
   }
   // The header that names the PKI certificate.
   WqCertHeader header(const std::string& name) {
-    WqCertHeader h{};
     auto x = cert(name);
     EXPECT_NE(x, nullptr);
-    if (!x) return h;
-    CDataBlock caId;
-    EXPECT_EQ(x->myIndexingID(caId), 0);
-    std::memcpy(h.issuerId, caId.data(), std::min<std::size_t>(caId.length(), sizeof h.issuerId));
-    const unsigned long serial = x->serial();
-    for (int i = 0; i < 4; ++i) h.serial[i] = static_cast<unsigned char>(serial >> (8 * i));
-    return h;
+    return x ? headerOf(*x) : WqCertHeader{};
   }
 
-  std::filesystem::path dir;
   bool filed = false;
-  CSecurityModule* module = nullptr;
-  CPod* pod = nullptr;
 };
 
 inline TVR_USERDETAILS details(const char* name, const char* org, const char* appData, const char* comment) {

@@ -14,32 +14,17 @@ using SmStoresTest = SmApiTest;
 
 TEST_F(SmStoresTest, CreateDb) {
   ASSERT_NE(pod, nullptr);
-  struct Case {
-    int type;
-    const char* file;  // null for a NULL specification
-    short code;
-    const char* text;
-  };
-  const Case cases[] = {
-      {1, nullptr, 0x1303, "SmCreateDb - NULL pszDbFileSpec"},
-      {1, "", 0x1702, "SmCreateDb - empty string pszDbFileSpec"},
-      {9, "nine.db", 0x1304, "SmCreateDb - bad db type"},
-      {0, "zero.db", 0x1304, "SmCreateDb - bad db type"},
-      {3, "edi.db", 0x1606, "CSecurityModule::createDB - no edifact support"},
-      {1, "users.db", 0, ""},
-      {4, "certs.db", 0, ""},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.file ? c.file : "NULL");
-    SmClearErrors(pod);
-    const std::string file = c.file && *c.file ? spec(c.file) : std::string();
-    EXPECT_EQ(SmCreateDb(pod, c.type, c.file ? file.c_str() : nullptr), c.code);
-    if (c.code) {
-      EXPECT_EQ(newest(), c.text);
-    } else {
-      EXPECT_TRUE(std::filesystem::exists(file));
-    }
-  }
+  expectStoreFiles(
+      {
+          {1, nullptr, 0x1303, "SmCreateDb - NULL pszDbFileSpec"},
+          {1, "", 0x1702, "SmCreateDb - empty string pszDbFileSpec"},
+          {9, "nine.db", 0x1304, "SmCreateDb - bad db type"},
+          {0, "zero.db", 0x1304, "SmCreateDb - bad db type"},
+          {3, "edi.db", 0x1606, "CSecurityModule::createDB - no edifact support"},
+          {1, "users.db", 0, ""},
+          {4, "certs.db", 0, ""},
+      },
+      [this](int type, const char* file) { return SmCreateDb(pod, type, file && *file ? spec(file).c_str() : file); });
 }
 
 TEST_F(SmStoresTest, Users) {

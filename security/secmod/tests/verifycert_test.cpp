@@ -2,30 +2,13 @@
 // tools/mkpki-openssl whose root is or is not registered in the trust file,
 // the dates around a certificate's validity, and the certificate's
 // UNVERIFIED flag as the store keeps it.
-#include <gtest/gtest.h>
-#include <stdlib.h>
-
-#include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
-#include "security/secmod/qosecmgr32.h"
+#include "security/secmod/tests/moduletest.h"
 
 namespace {
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-CDataBlock derOf(const std::string& name) {
-  const std::string s = readFile(std::string(QOSECMGR_PKI_DIR) + "/" + name + ".der");
-  return CDataBlock(reinterpret_cast<const unsigned char*>(s.data()), static_cast<unsigned int>(s.size()));
-}
 
 std::string text(const CDataBlock& b) {
   return b.data() ? std::string(reinterpret_cast<const char*>(b.data()), b.length()) : std::string();
@@ -33,57 +16,9 @@ std::string text(const CDataBlock& b) {
 
 }  // namespace
 
-struct VerifyCertTest : ::testing::Test {
-  VerifyCertTest() {
-    char pattern[] = "/tmp/qosecmgr32-XXXXXX";
-    dir = mkdtemp(pattern);
-    setenv(CInstallSettings::kPathVariable, (dir / "qosecure.ini").c_str(), 1);
-    module = CSecurityModule::Create();
-    if (!module) return;
-    pod = module->newPod();
-    certSpec = JString((dir / "certs.db").c_str());
-    crlSpec = JString((dir / "crl.db").c_str());
-    EXPECT_EQ(CX509CertDB::Create(certSpec, 2), 0);
-    EXPECT_EQ(CCRLDB::Create(crlSpec, 2), 0);
-    db = CX509CertDB::Add(certSpec, 2);
-    crl = CCRLDB::Add(crlSpec, 2);
-    EXPECT_EQ(db->open(&pod->status()), 0);
-    env.threadStatus(&pod->status());
-    env.asymAlg(module->setAsymAlg(pod, 1));
-    env.asymKeyLen(128);
-    env.symAlg(module->setSymAlg(pod, 1));
-    env.symKeyLen(8);
-    env.digestAlg(module->setDigestAlg(pod, 1));
-    env.strPadAlg(module->setStrPadAlg(pod, 1));
-    env.certDB(db);
-    env.crlDB(crl);
-    pod->selectEnv(&env);
-  }
-  ~VerifyCertTest() override {
-    if (pod) CQoDbm::CloseThread(&pod->status());
-    CQoDbm::DeleteAll();
-    CPod::Destroy(pod);
-    if (module) CSecurityModule::Destroy(module);
-    unsetenv(CInstallSettings::kPathVariable);
-    std::filesystem::remove_all(dir);
-  }
+struct VerifyCertTest : CertStoresTest {
+  VerifyCertTest() : CertStoresTest("Verify") {}
 
-  std::unique_ptr<CCertificate> cert(const std::string& name) {
-    CDataBlock bytes = derOf(name);
-    return std::unique_ptr<CCertificate>(db->newCert(&pod->status(), bytes, crl));
-  }
-  // The chain filed in the store and its root accepted by the user.
-  void fileChain() {
-    for (const char* name : {"root", "ca", "alice"}) {
-      auto x = cert(name);
-      ASSERT_EQ(x->parse(), 0) << name;
-      ASSERT_EQ(x->write(db), 0) << name;
-    }
-    std::unique_ptr<CCertificate> root(cert("ca")->newSignerCert());
-    ASSERT_NE(root, nullptr);
-    ASSERT_EQ(root->clearStatusFlag(CERT_STATUS_UNTRUSTED), 0);
-    ASSERT_EQ(root->update(&pod->status(), db), 0);
-  }
   // Alice's certificate as the store holds it.
   std::unique_ptr<CCertificate> stored() {
     auto x = cert("alice");
@@ -97,23 +32,11 @@ struct VerifyCertTest : ::testing::Test {
     EXPECT_EQ(read->parse(), 0);
     return read;
   }
-  std::string newest() const {
-    Error* e = pod->status().newestError();
-    return e ? e->text().c_str() : std::string();
-  }
-
-  std::filesystem::path dir;
-  CSecurityModule* module = nullptr;
-  CPod* pod = nullptr;
-  JString certSpec, crlSpec;
-  CX509CertDB* db = nullptr;
-  CCRLDB* crl = nullptr;
-  CCryptoEnv env{JString("Verify")};
 };
 
 TEST_F(VerifyCertTest, RegisteredAndUnregisteredRoots) {
   ASSERT_NE(module, nullptr);
-  fileChain();
+  fileChain({"root", "ca", "alice"});
   CDate good{JString("202701150000")};
 
   // The root is not in the trust file: the chain checks out, the
@@ -150,7 +73,7 @@ TEST_F(VerifyCertTest, RegisteredAndUnregisteredRoots) {
 
 TEST_F(VerifyCertTest, DatesOutsideTheValidity) {
   ASSERT_NE(module, nullptr);
-  fileChain();
+  fileChain({"root", "ca", "alice"});
   std::ofstream(dir / "SMAPI.INI") << "[HASHS]\n";
   auto alice = stored();
   struct Case {
@@ -170,7 +93,7 @@ TEST_F(VerifyCertTest, DatesOutsideTheValidity) {
 
 TEST_F(VerifyCertTest, DeleteCert) {
   ASSERT_NE(module, nullptr);
-  fileChain();
+  fileChain({"root", "ca", "alice"});
   auto alice = stored();
   EXPECT_EQ(module->deleteCert(pod, *alice->asDBRec()), 0);
   auto gone = cert("alice");
@@ -190,7 +113,7 @@ TEST_F(VerifyCertTest, DeleteCert) {
 
 TEST_F(VerifyCertTest, ActivateWithRefusals) {
   ASSERT_NE(module, nullptr);
-  fileChain();
+  fileChain({"root", "ca", "alice"});
   const JString users((dir / "users.db").c_str());
   ASSERT_EQ(module->createDB(pod, 1, users), 0);
   CUserDB* userDB = CUserDB::Add(users, 3);
