@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/p7wrap/p7wrap32.h"
 #include "platform/qoutil/tempfile.h"
 #include "security/asn1/qoparse32.h"
+#include "security/p7wrap/p7wrap32.h"
 #include "security/securefile/wqapi32.h"
 #include "security/securefile/wqcert.h"
 #include "security/securefile/wqerrormap.h"

@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/p7wrap/p7wrap32.h"
 #include "security/des/qodes32.h"
+#include "security/p7wrap/p7wrap32.h"
 #include "security/securefile/wqapi32.h"
 
 // A copy of certificate bytes or of a cryptogram, overwritten with zeros

@@ -1,5 +1,5 @@
 // The PKCS #7 builder of the secure-file interface over QOPARSE32's types.
-#include "platform/p7wrap/p7wrap32.h"
+#include "security/p7wrap/p7wrap32.h"
 
 #include <stdio.h>
 #include <stdlib.h>

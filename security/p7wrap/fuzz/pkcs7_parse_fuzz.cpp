@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/p7wrap/p7wrap32.h"
+#include "security/p7wrap/p7wrap32.h"
 
 namespace {
 
