@@ -102,10 +102,19 @@ class PlantedIncludes(unittest.TestCase):
              "#include <cairo.h>: platform/rtl may not include cairo headers"),
             (first("program/validation", ".cpp"), f'#include "{first("program/shell", ".h")}"',
              f'#include "{first("program/shell", ".h")}": program/validation may not include program/shell'),
+            # the security libraries: only what a library is built on, never a later one or one beside it
+            (first("security/asn1", ".h"), f'#include "{first("security/secmod", ".h")}"',
+             f'#include "{first("security/secmod", ".h")}": security/asn1 may not include security/secmod'),
+            (first("security/des", ".cpp"), f'#include "{first("security/rsa", ".h")}"',
+             f'#include "{first("security/rsa", ".h")}": security/des may not include security/rsa'),
+            (first("security/cryptoenv", ".cpp"), f'#include "{first("security/p7wrap", ".h")}"',
+             f'#include "{first("security/p7wrap", ".h")}": security/cryptoenv may not include security/p7wrap'),
             # allowed
             (first("program/shell/tests", ".cpp"), '#include "platform/vcl/testing/vcl_testing.h"', None),
             (first("program/shell", ".cpp"), f'#include "{forms[:-len(".dfm")]}.h"', None),
             (security, f'#include "{first("platform/qoutil", ".h")}"', None),
+            (first("security/securefile", ".cpp"), f'#include "{first("security/p7wrap", ".h")}"', None),
+            (first("security/secmod", ".cpp"), f'#include "{first("security/rsa", ".h")}"', None),
             (engine, 'const char* kText = R"(\n#include "platform/vcl/forms.h"\n)";', None),
             (engine, '/*\n#include "platform/vcl/forms.h"\n*/', None),
         ]
