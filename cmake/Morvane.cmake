@@ -9,6 +9,17 @@ function(morvane_test_compile_options target)
   target_compile_options(${target} PRIVATE "$<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-O0;-g1>")
 endfunction()
 
+# morvane_test_targets(<targets...>)
+# Marks targets as tests (the target property MORVANE_TEST_TARGET): test
+# programs, and the test drivers, fixtures, test resources and test builds
+# that only tests link. The layer check (scripts/check-layers) knows test
+# targets by this mark alone: no shipped target may link one. The programs of
+# morvane_add_tests and morvane_add_display_tests and the targets of the
+# fuzz/ folders are marked already.
+function(morvane_test_targets)
+  set_target_properties(${ARGN} PROPERTIES MORVANE_TEST_TARGET TRUE)
+endfunction()
+
 # morvane_add_tests(<target> LABEL <label> SOURCES <files...> LIBS <libs...>)
 # One GoogleTest executable per library; every test case becomes a CTest
 # test carrying the library's label.
@@ -18,6 +29,7 @@ function(morvane_add_tests target)
   endif()
   cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
+  morvane_test_targets(${target})
   morvane_test_compile_options(${target})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${target}
@@ -53,6 +65,7 @@ function(morvane_add_display_tests target)
     set(ARG_TIMEOUT 120)
   endif()
   add_executable(${target} ${ARG_SOURCES})
+  morvane_test_targets(${target})
   morvane_test_compile_options(${target})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest)
   find_program(MORVANE_XVFB_RUN xvfb-run)
@@ -73,14 +86,19 @@ function(morvane_add_display_tests target)
 endfunction()
 
 # morvane_add_fuzz_folder()
-# The folder's fuzz/ subfolder of libFuzzer targets when MORVANE_FUZZ is on.
-# libFuzzer comes with clang: another compiler leaves them out with a warning.
+# The folder's fuzz/ subfolder of libFuzzer targets when MORVANE_FUZZ is on,
+# each target marked as a test. libFuzzer comes with clang: another compiler
+# leaves them out with a warning.
 function(morvane_add_fuzz_folder)
   if(NOT MORVANE_FUZZ)
     return()
   endif()
   if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     add_subdirectory(fuzz)
+    get_property(targets DIRECTORY fuzz PROPERTY BUILDSYSTEM_TARGETS)
+    if(targets)
+      morvane_test_targets(${targets})
+    endif()
   else()
     message(WARNING "MORVANE_FUZZ needs clang (configure with CC=clang CXX=clang++); the fuzz targets are left out")
   endif()

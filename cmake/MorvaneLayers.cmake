@@ -3,11 +3,13 @@
 #
 # The link graph: at the end of the configure, every target of the build is
 # written with what it links (LINK_LIBRARIES and INTERFACE_LINK_LIBRARIES, as
-# written; imported targets with their INTERFACE_LINK_LIBRARIES and files) to
-# morvane-layers/links.json in the build folder. (CMake's file API answers a
-# query written during a configure only at the next one, and its codemodel
-# does not tell what a static library links; this graph is there from the
-# first configure and holds every edge.)
+# written; imported targets with their INTERFACE_LINK_LIBRARIES and files)
+# and, for the project's own, whether it is a test (the target property
+# MORVANE_TEST_TARGET, cmake/Morvane.cmake) to morvane-layers/links.json in
+# the build folder. (CMake's file API answers a query written during a
+# configure only at the next one, and its codemodel does not tell what a
+# static library links; this graph is there from the first configure and
+# holds every edge.)
 
 function(_morvane_layers_json out value)
   string(REPLACE "\\" "\\\\" value "${value}")
@@ -79,7 +81,13 @@ function(_morvane_layers_write_graph)
           file(RELATIVE_PATH source ${CMAKE_SOURCE_DIR} ${source})
           list(APPEND links ${direct} ${interface})
           _morvane_layers_json(json_source "${source}")
-          set(entry ", \"source\": ${json_source}")
+          get_property(test TARGET ${target} PROPERTY MORVANE_TEST_TARGET)
+          if(test)
+            set(test true)
+          else()
+            set(test false)
+          endif()
+          set(entry ", \"source\": ${json_source}, \"test\": ${test}")
         endif()
       endif()
       list(REMOVE_DUPLICATES links)

@@ -139,13 +139,13 @@ GRAPH = {
          "links": ["rtl", "PkgConfig::VCL_CAIRO"]},
         {"name": "PkgConfig::VCL_CAIRO", "type": "UNKNOWN", "imported": True, "links": []},
         {"name": "vcl_testing", "type": "STATIC_LIBRARY", "imported": False, "source": "platform/vcl",
-         "links": ["vcl"]},
+         "test": True, "links": ["vcl"]},
         {"name": "vcl_fltk", "type": "STATIC_LIBRARY", "imported": False, "source": "platform/vcl/fltk",
          "links": ["vcl", "/usr/lib/x86_64-linux-gnu/libfltk.so", "vcl_testing"]},
         {"name": "vcl_fltk_testing", "type": "STATIC_LIBRARY", "imported": False, "source": "platform/vcl/fltk",
-         "links": ["vcl_fltk", "PkgConfig::VCL_XTST"]},
+         "test": True, "links": ["vcl_fltk", "PkgConfig::VCL_XTST"]},
         {"name": "vcl_fltk_tests", "type": "EXECUTABLE", "imported": False, "source": "platform/vcl/fltk",
-         "links": ["vcl_fltk", "vcl_fltk_testing", "GTest::gtest"]},
+         "test": True, "links": ["vcl_fltk", "vcl_fltk_testing", "GTest::gtest"]},
         {"name": "GTest::gtest", "type": "STATIC_LIBRARY", "imported": True,
          "links": ["Threads::Threads", "/usr/lib/x86_64-linux-gnu/libgtest.a"]},
         {"name": "OpenSSL::Crypto", "type": "UNKNOWN_LIBRARY", "imported": True,
@@ -155,7 +155,7 @@ GRAPH = {
         {"name": "morvane_reports", "type": "STATIC_LIBRARY", "imported": False, "source": "program/reports",
          "links": ["vcl_fltk"]},
         {"name": "morvane_engine_tests", "type": "EXECUTABLE", "imported": False, "source": "program/engine",
-         "links": ["morvane_engine", "GTest::gtest"]},
+         "test": True, "links": ["morvane_engine", "GTest::gtest"]},
         {"name": "morvane_shell", "type": "STATIC_LIBRARY", "imported": False, "source": "program/shell",
          "links": ["morvane_engine", "vcl"]},
         {"name": "morvane2001", "type": "EXECUTABLE", "imported": False, "source": "program/app",
@@ -167,8 +167,13 @@ GRAPH = {
         {"name": "qodes32", "type": "SHARED_LIBRARY", "imported": False, "source": "security/des",
          "links": ["OpenSSL::Crypto", "dl"]},
         {"name": "qodes32_tests", "type": "EXECUTABLE", "imported": False, "source": "security/des/tests",
-         "links": ["qodes32", "GTest::gtest", "vcl_testing"]},
+         "test": True, "links": ["qodes32", "GTest::gtest", "vcl_testing"]},
         {"name": "des_vectors", "type": "STATIC_LIBRARY", "imported": False, "source": "security/des/tests",
+         "test": True, "links": ["GTest::gtest"]},
+        # A test by its mark alone: a name proves nothing either way.
+        {"name": "sealer", "type": "EXECUTABLE", "imported": False, "source": "tools", "links": ["fakes"]},
+        {"name": "fakes", "type": "STATIC_LIBRARY", "imported": False, "source": "tools", "test": True, "links": []},
+        {"name": "odd_tests", "type": "EXECUTABLE", "imported": False, "source": "tools/tests",
          "links": ["GTest::gtest"]},
     ],
     "aliases": {"Morvane::Shell": "morvane_shell"},
@@ -203,9 +208,11 @@ class LinkGraph(unittest.TestCase):
             "QOSYSTEM32 may not link test libraries: "
             "QOSYSTEM32 -> morvane_shell -> morvane_engine -> morvane_reports -> vcl_fltk -> vcl_testing",
             "qoutil may not link test libraries: qoutil -> GTest::gtest",
+            "sealer may not link test libraries: sealer -> fakes",
+            "odd_tests may not link test libraries: odd_tests -> GTest::gtest",
         })
         self.assertEqual(rc, 1)
-        self.assertIn("15 violation", err)
+        self.assertIn("17 violation", err)
 
 
 class CommandLine(unittest.TestCase):
