@@ -63,6 +63,8 @@ TEST(Integer, ReadKeepsEveryOctet) {
       {"02 02 FF 7F", -129, 9, "", 2},
       {"02 05 01 00 00 00 00", 0, 0, "01 00 00 00 00", 5},
       {"02 01 00", 0, 0, "", 0},
+      // No contents at all: the value zero, an empty magnitude.
+      {"02 00", 0, 0, "", 0},
       {"02 05 00 80 00 00 00", static_cast<long>(static_cast<int>(0x80000000u)), 0, "80 00 00 00", 4},
       // A 20-octet serial number is kept whole.
       {"02 14 00 DE AD BE EF 00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E", 0, 0,
