@@ -203,6 +203,9 @@ ParseStatus BIT_STRING::ReadBody(std::istream& in, LENGTH length) {
   if (s.unusable()) return ASN1_MALFORMED;
   int o = s.get();
   if (o < 0) return ASN1_MALFORMED;
+  // At most 7 bits of the last octet are unused. (The count is not held
+  // against the contents: an empty KeyUsage or ReasonFlags carries 1.)
+  if (o > 7) return ASN1_MALFORMED;
   unusedBits = static_cast<unsigned char>(o);
   if (length.value == 1) {
     m_contents.clear();

@@ -112,8 +112,15 @@ TEST(BitString, UnusedBitsOctetThenContents) {
   BIT_STRING empty;
   EXPECT_EQ(readFrom(empty, "03 01 00"), 0);
   EXPECT_EQ(toHex(encode(empty)), "03 01 00");
-  BIT_STRING bad;
-  EXPECT_EQ(readFrom(bad, "03 00"), 254);
+  // The unused-bits count is 0 to 7. Without bit octets it is not held
+  // against them: a fresh KeyUsage or ReasonFlags writes 03 01 01.
+  for (const char* bad : {"03 00", "03 02 08 00", "03 02 FF 00", "03 01 08"}) {
+    BIT_STRING b;
+    EXPECT_EQ(readFrom(b, bad), 254) << bad;
+  }
+  BIT_STRING fresh;
+  EXPECT_EQ(readFrom(fresh, "03 01 01"), 0);
+  EXPECT_EQ(toHex(encode(fresh)), "03 01 01");
 }
 
 TEST(ObjectIdentifier, EncodeDecodeAndText) {
