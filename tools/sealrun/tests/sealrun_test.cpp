@@ -2,10 +2,10 @@
 // folder with the certificate stores and the taxpayer's signature files, the
 // security settings through MORVANE_SECURITY_SETTINGS, the signature password
 // page (7904) driven headless through the frame with the real sealrun, and
-// the agency opening what it secured with tools/lodge-open. sealrun is also
-// run on its own over lodgment files of every byte value, and in a PKI where
-// the agency's own revocation list revokes the taxpayer's signing
-// certificate.
+// the agency opening what it secured with tools/lodge-open, and the taxpayer
+// recovering it through its message recovery field. sealrun is also run on
+// its own over lodgment files of every byte value, and in a PKI where the
+// agency's own revocation list revokes the taxpayer's signing certificate.
 #include <stdlib.h>
 #include <sys/stat.h>
 
@@ -25,6 +25,7 @@
 #include "program/shell/tests/shell_test.h"
 #include "program/validation/pages/pages.h"
 #include "program/validation/securing.h"
+#include "security/securefile/wqapi32.h"
 
 namespace fs = std::filesystem;
 
@@ -366,6 +367,43 @@ TEST_F(SealRunTest, AChangedByteOfTheSecuredFileIsRefused) {
     EXPECT_TRUE(Names(out).empty());
   }
   EXPECT_EQ(Open(prog_ + "/lodge.p7m", dir_ + "/agency").second, 0);
+}
+
+// The taxpayer is no recipient of the lodgment, but its sender: lodge-open
+// with the taxpayer's keys is refused, and the taxpayer's recovery through
+// the message recovery field gives the lodgment file back byte for byte.
+TEST_F(SealRunTest, TheTaxpayerRecoversTheLodgmentItSecured) {
+  std::string lodgment = "^AWRSI\r\n";
+  for (int i = 0; i < 40000; ++i) lodgment += static_cast<char>(i * 7 + i / 256);
+  ASSERT_EQ(SealRunAlone(lodgment, pic_).second, 0);
+  const std::string secured = prog_ + "/lodge.p7m";
+
+  const auto [opened, status] = Open(secured, dir_ + "/taxpayer", kTaxpayer);
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(opened.find("WqApiDeSecureFile failed (0xC080)"), std::string::npos) << opened;
+  EXPECT_TRUE(Names(dir_ + "/taxpayer").empty());
+
+  WqSession* session = nullptr;
+  ASSERT_EQ(WqApiStartUp(&session), WQ_OK);
+  EXPECT_EQ(WqApiSetDbPaths(session, WQ_PATH_KEYS_FOLDER, (pki_ + "/taxpayer").c_str()), WQ_OK);
+  EXPECT_EQ(WqApiSetDbPaths(session, WQ_PATH_CERTS_FOLDER, pki_.c_str()), WQ_OK);
+  EXPECT_EQ(WqApiSetDbPaths(session, WQ_PATH_CRL_FOLDER, pki_.c_str()), WQ_OK);
+  EXPECT_EQ(WqApiLogon(session, kTaxpayer.user, kTaxpayer.org, "password", 8), WQ_OK);
+  short h = -1;
+  EXPECT_EQ(WqApiAllocateHandle(session, &h, 0), WQ_OK);
+  const std::string out = dir_ + "/recovered";
+  fs::create_directories(out);
+  char name[1024] = {}, outPath[1024] = {};
+  WqFileStatus bits = 0;
+  EXPECT_EQ(WqApiRecoverMessage(session, h, nullptr, secured.c_str(), out.c_str(), name, outPath, &bits), WQ_OK);
+  EXPECT_EQ(bits, 0x8u | 0x2u);
+  EXPECT_STREQ(name, "MORVANE2001.VBN");
+  EXPECT_STREQ(outPath, "");
+  WqApiDestroyHandle(session, &h);
+  WqApiLogoff(session);
+  WqApiShutDown(&session);
+  EXPECT_TRUE(Read(out + "/MORVANE2001.VBN") == lodgment);
+  EXPECT_TRUE(Names(tmp_).empty());
 }
 
 // A file that opens with a verification bit leaves nothing in the output
