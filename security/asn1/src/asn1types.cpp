@@ -26,9 +26,12 @@ void encodeMagnitude(const unsigned char* p, unsigned int n, CDataBlock& out) {
 }
 
 // The magnitude of INTEGER contents with its sign; leading zero octets gone.
+// Empty contents (an INTEGER that has none) give an empty magnitude.
 std::basic_string<unsigned char> magnitudeOf(const CDataBlock& c, bool& negative) {
+  negative = false;
+  if (c.length() == 0) return {};
   std::basic_string<unsigned char> m(c.data(), c.length());
-  negative = !m.empty() && (m[0] & 0x80);
+  negative = (m[0] & 0x80) != 0;
   if (negative) {
     for (auto& o : m) o = static_cast<unsigned char>(~o);
     for (std::size_t i = m.size(); i-- > 0;) {
@@ -200,6 +203,9 @@ ParseStatus BIT_STRING::ReadBody(std::istream& in, LENGTH length) {
   if (s.unusable()) return ASN1_MALFORMED;
   int o = s.get();
   if (o < 0) return ASN1_MALFORMED;
+  // At most 7 bits of the last octet are unused. (The count is not held
+  // against the contents: an empty KeyUsage or ReasonFlags carries 1.)
+  if (o > 7) return ASN1_MALFORMED;
   unusedBits = static_cast<unsigned char>(o);
   if (length.value == 1) {
     m_contents.clear();

@@ -242,6 +242,36 @@ TEST_F(OpensslInterop, CertificateExtensionValuesAndValidity) {
   EXPECT_EQ(toHex(encode(validity)), toHex(validityDer));
 }
 
+// An OpenSSL certificate whose signature BIT STRING is edited to claim
+// more unused bits than an octet has is refused; 7 still reads.
+TEST_F(OpensslInterop, SignatureWithTooManyUnusedBitsIsRefused) {
+  ToolRun r = openssl({"req", "-x509", "-config", path("openssl.cnf"), "-new", "-key", path("key.pem"), "-sha256",
+                       "-subj", "/C=AU/O=Morvane/CN=Bits", "-days", "30", "-outform", "DER", "-out", path("bits.der")});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const Bytes der = bytes(readFile(s_dir->path() / "bits.der"));
+  // The certificate ends with the 2048-bit signature: 03 82 01 01, the
+  // unused-bits octet, 256 octets.
+  ASSERT_GT(der.size(), 261u);
+  const std::size_t unused = der.size() - 257;
+  ASSERT_EQ(toHex(Bytes(der.begin() + static_cast<long>(unused) - 4, der.begin() + static_cast<long>(unused) + 1)),
+            "03 82 01 01 00");
+  const struct {
+    unsigned char bits;
+    ParseStatus status;
+  } cases[] = {{0, 0}, {7, 0}, {8, 254}, {0xFF, 254}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.bits));
+    Bytes edited = der;
+    edited[unused] = c.bits;
+    ASN1Cert cert;
+    EXPECT_EQ(decode(cert, edited), c.status);
+    EXPECT_EQ(cert.readComplete, c.status == 0 ? 1 : 0);
+    if (c.status == 0) {
+      EXPECT_EQ(toHex(encode(cert)), toHex(edited));
+    }
+  }
+}
+
 namespace {
 
 // Adds an extension of the type with the value's encoding.

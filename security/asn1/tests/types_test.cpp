@@ -63,6 +63,8 @@ TEST(Integer, ReadKeepsEveryOctet) {
       {"02 02 FF 7F", -129, 9, "", 2},
       {"02 05 01 00 00 00 00", 0, 0, "01 00 00 00 00", 5},
       {"02 01 00", 0, 0, "", 0},
+      // No contents at all: the value zero, an empty magnitude.
+      {"02 00", 0, 0, "", 0},
       {"02 05 00 80 00 00 00", static_cast<long>(static_cast<int>(0x80000000u)), 0, "80 00 00 00", 4},
       // A 20-octet serial number is kept whole.
       {"02 14 00 DE AD BE EF 00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E", 0, 0,
@@ -110,8 +112,15 @@ TEST(BitString, UnusedBitsOctetThenContents) {
   BIT_STRING empty;
   EXPECT_EQ(readFrom(empty, "03 01 00"), 0);
   EXPECT_EQ(toHex(encode(empty)), "03 01 00");
-  BIT_STRING bad;
-  EXPECT_EQ(readFrom(bad, "03 00"), 254);
+  // The unused-bits count is 0 to 7. Without bit octets it is not held
+  // against them: a fresh KeyUsage or ReasonFlags writes 03 01 01.
+  for (const char* bad : {"03 00", "03 02 08 00", "03 02 FF 00", "03 01 08"}) {
+    BIT_STRING b;
+    EXPECT_EQ(readFrom(b, bad), 254) << bad;
+  }
+  BIT_STRING fresh;
+  EXPECT_EQ(readFrom(fresh, "03 01 01"), 0);
+  EXPECT_EQ(toHex(encode(fresh)), "03 01 01");
 }
 
 TEST(ObjectIdentifier, EncodeDecodeAndText) {

@@ -2,8 +2,10 @@
 // folder with the certificate stores and the taxpayer's signature files, the
 // security settings through MORVANE_SECURITY_SETTINGS, the signature password
 // page (7904) driven headless through the frame with the real sealrun, and
-// the agency opening what it secured with tools/lodge-open. sealrun is also
-// run on its own over lodgment files of every byte value.
+// the agency opening what it secured with tools/lodge-open, and the taxpayer
+// recovering it through its message recovery field. sealrun is also run on
+// its own over lodgment files of every byte value, and in a PKI where the
+// agency's own revocation list revokes the taxpayer's signing certificate.
 #include <stdlib.h>
 #include <sys/stat.h>
 
@@ -23,6 +25,7 @@
 #include "program/shell/tests/shell_test.h"
 #include "program/validation/pages/pages.h"
 #include "program/validation/securing.h"
+#include "security/securefile/wqapi32.h"
 
 namespace fs = std::filesystem;
 
@@ -69,7 +72,7 @@ class SealRunTest : public ShellTest {
     prog_ = dir_ + "/prog";
     tmp_ = dir_ + "/tmp";
     for (const std::string& d : {win_, prog_, tmp_}) fs::create_directories(d);
-    const auto [made, status] = Shell(std::string(MKPKI) + " " + Quoted(pki_) + " --other-signature");
+    const auto [made, status] = Shell(std::string(MKPKI) + " " + Quoted(pki_) + " " + pkiOptions_);
     ASSERT_EQ(status, 0) << made;
     const std::size_t key = made.find("transport key: ");
     ASSERT_NE(key, std::string::npos);
@@ -149,12 +152,22 @@ class SealRunTest : public ShellTest {
     std::sort(names.begin(), names.end());
     return names;
   }
-  // The agency opens the secured file into a new folder; its exit status
-  // and what it printed.
-  std::pair<std::string, int> Open(const std::string& secured, const std::string& out) {
+  // The agency (by default) opens the secured file into a new folder with
+  // the revocation lists of the folder (by default those that come with the
+  // program); lodge-open's exit status and what it printed.
+  struct Party {
+    const char* folder;
+    const char* user;
+    const char* org;
+  };
+  static constexpr Party kAgency{"agency", "Corvath Lodgment", "Corvath"};
+  static constexpr Party kTaxpayer{"taxpayer", "Terry Taxpayer", "Taxpayers"};
+  std::pair<std::string, int> Open(const std::string& secured, const std::string& out, const Party& party = kAgency,
+                                   const std::string& crls = "") {
     fs::create_directories(out);
-    return Shell("echo password | " + std::string(LODGE_OPEN) + " " + Quoted(pki_ + "/agency") + " " + Quoted(pki_) +
-                 " " + Quoted(pki_) + " 'Corvath Lodgment' Corvath " + Quoted(secured) + " " + Quoted(out));
+    return Shell("echo password | " + std::string(LODGE_OPEN) + " " + Quoted(pki_ + "/" + party.folder) + " " +
+                 Quoted(pki_) + " " + Quoted(crls.empty() ? pki_ : crls) + " " + Quoted(party.user) + " " +
+                 Quoted(party.org) + " " + Quoted(secured) + " " + Quoted(out));
   }
   // sealrun on its own in the program folder, over the lodgment file, with
   // the signature file and the password.
@@ -167,6 +180,7 @@ class SealRunTest : public ShellTest {
   }
 
   static constexpr const char* kEnv[] = {"MORVANE_WINDIR", "MORVANE_PROGDIR", "MORVANE_SECURITY_SETTINGS", "TMPDIR"};
+  std::string pkiOptions_ = "--other-signature";
   std::map<std::string, std::string> saved_;
   std::string pki_, win_, prog_, tmp_, pic_;
   std::vector<std::string> writes_;
@@ -292,31 +306,159 @@ TEST_F(SealRunTest, SealRunAloneRefusesWithoutLeavingAnythingOrShowingThePasswor
   EXPECT_TRUE(Names(tmp_).empty());
 }
 
+// A changed byte of the enciphered content or of the enciphered digest is
+// refused; so is a key enciphered for the agency that its key cannot open
+// (a block above the modulus), and a changed byte of the message recovery
+// field (the key enciphered for the taxpayer's own encipherment
+// certificate, 3002): the agency's key carries a check value over that
+// field, which the agency's opening hands to the module with its own key.
+// Nothing reaches the output folder.
 TEST_F(SealRunTest, AChangedByteOfTheSecuredFileIsRefused) {
   ASSERT_EQ(SealRunAlone(std::string(5000, 'x'), pic_).second, 0);
   const std::string secured = Read(prog_ + "/lodge.p7m");
   // The enciphered content is the primitive [0]; the enciphered digest the
-  // last OCTET STRING.
-  std::size_t content = 0, digest = 0;
+  // last OCTET STRING; each recipient's key the OCTET STRING after its
+  // serial number. Where each one's contents begin and how long they are.
+  using Span = std::pair<std::size_t, std::size_t>;
+  Span content{}, digest{}, agencyKey{}, recoveryKey{};
+  std::string serial;
   std::istringstream lines(Shell("openssl asn1parse -inform DER -in " + Quoted(prog_ + "/lodge.p7m")).first);
   for (std::string line; std::getline(lines, line);) {
     std::size_t offset = 0, header = 0, length = 0;
     if (std::sscanf(line.c_str(), " %zu:d=%*d hl=%zu l=%zu", &offset, &header, &length) != 3) continue;
-    if (line.find("prim: cont [ 0 ]") != std::string::npos) content = offset + header + length / 2;
-    if (line.find("prim: OCTET STRING") != std::string::npos) digest = offset + header + length / 2;
+    const Span span{offset + header, length};
+    if (line.find("prim: cont [ 0 ]") != std::string::npos) content = span;
+    if (line.find("prim: INTEGER") != std::string::npos) serial = line.substr(line.rfind(':') + 1);
+    if (line.find("prim: OCTET STRING") == std::string::npos) continue;
+    digest = span;
+    if (serial == "3004" && agencyKey.first == 0) agencyKey = span;
+    if (serial == "3002" && recoveryKey.first == 0) recoveryKey = span;
   }
-  ASSERT_GT(content, 0u);
-  ASSERT_GT(digest, content);
+  ASSERT_EQ(agencyKey.second, 128u);
+  ASSERT_EQ(recoveryKey.second, 128u);
+  ASSERT_GT(recoveryKey.first, agencyKey.first);
+  ASSERT_GT(content.first, recoveryKey.first);
+  ASSERT_GT(digest.first, content.first);
+  const struct {
+    const char* what;
+    Span span;
+    bool whole;  // every byte 0xFF, else the middle byte changed
+    const char* said;
+  } cases[] = {
+      {"content", content, false, "WqApiDeSecureFile failed (0xC022)"},
+      {"digest", digest, false, "WqApiDeSecureFile failed (0xC021)"},
+      {"the agency's key", agencyKey, true, "WqApiDeSecureFile failed (0xC021)"},
+      {"the recovery field", recoveryKey, false, "WqApiDeSecureFile failed (0xC023)"},
+  };
   int n = 0;
-  for (const std::size_t at : {content, digest}) {
-    SCOPED_TRACE(at);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     std::string changed = secured;
-    changed[at] = static_cast<char>(changed[at] ^ 0x01);
+    const std::size_t middle = c.span.first + c.span.second / 2;
+    if (c.whole)
+      changed.replace(c.span.first, c.span.second, c.span.second, '\xFF');
+    else
+      changed[middle] = static_cast<char>(changed[middle] ^ 0x01);
     Write(dir_ + "/changed.p7m", changed);
-    const auto [opened, status] = Open(dir_ + "/changed.p7m", dir_ + "/agency" + std::to_string(n++));
-    EXPECT_NE(status, 0) << opened;
+    const std::string out = dir_ + "/agency" + std::to_string(n++);
+    const auto [opened, status] = Open(dir_ + "/changed.p7m", out);
+    EXPECT_EQ(status, 1) << opened;
+    EXPECT_NE(opened.find(c.said), std::string::npos) << opened;
+    EXPECT_TRUE(Names(out).empty());
   }
   EXPECT_EQ(Open(prog_ + "/lodge.p7m", dir_ + "/agency").second, 0);
+}
+
+// The taxpayer is no recipient of the lodgment, but its sender: lodge-open
+// with the taxpayer's keys is refused, and the taxpayer's recovery through
+// the message recovery field gives the lodgment file back byte for byte.
+TEST_F(SealRunTest, TheTaxpayerRecoversTheLodgmentItSecured) {
+  std::string lodgment = "^AWRSI\r\n";
+  for (int i = 0; i < 40000; ++i) lodgment += static_cast<char>(i * 7 + i / 256);
+  ASSERT_EQ(SealRunAlone(lodgment, pic_).second, 0);
+  const std::string secured = prog_ + "/lodge.p7m";
+
+  const auto [opened, status] = Open(secured, dir_ + "/taxpayer", kTaxpayer);
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(opened.find("WqApiDeSecureFile failed (0xC080)"), std::string::npos) << opened;
+  EXPECT_TRUE(Names(dir_ + "/taxpayer").empty());
+
+  WqSession* session = nullptr;
+  ASSERT_EQ(WqApiStartUp(&session), WQ_OK);
+  EXPECT_EQ(WqApiSetDbPaths(session, WQ_PATH_KEYS_FOLDER, (pki_ + "/taxpayer").c_str()), WQ_OK);
+  EXPECT_EQ(WqApiSetDbPaths(session, WQ_PATH_CERTS_FOLDER, pki_.c_str()), WQ_OK);
+  EXPECT_EQ(WqApiSetDbPaths(session, WQ_PATH_CRL_FOLDER, pki_.c_str()), WQ_OK);
+  EXPECT_EQ(WqApiLogon(session, kTaxpayer.user, kTaxpayer.org, "password", 8), WQ_OK);
+  short h = -1;
+  EXPECT_EQ(WqApiAllocateHandle(session, &h, 0), WQ_OK);
+  const std::string out = dir_ + "/recovered";
+  fs::create_directories(out);
+  char name[1024] = {}, outPath[1024] = {};
+  WqFileStatus bits = 0;
+  EXPECT_EQ(WqApiRecoverMessage(session, h, nullptr, secured.c_str(), out.c_str(), name, outPath, &bits), WQ_OK);
+  EXPECT_EQ(bits, 0x8u | 0x2u);
+  EXPECT_STREQ(name, "MORVANE2001.VBN");
+  EXPECT_STREQ(outPath, "");
+  WqApiDestroyHandle(session, &h);
+  WqApiLogoff(session);
+  WqApiShutDown(&session);
+  EXPECT_TRUE(Read(out + "/MORVANE2001.VBN") == lodgment);
+  EXPECT_TRUE(Names(tmp_).empty());
+}
+
+// A file that opens with a verification bit leaves nothing in the output
+// folder and names the failed check; a file of the content's name already
+// there is never overwritten.
+TEST_F(SealRunTest, TheContentIsWrittenOnlyWhenEveryCheckHolds) {
+  const std::string lodgment = "^AWRSI\r\nchecked\r\n";
+  ASSERT_EQ(SealRunAlone(lodgment, pic_).second, 0);
+  const std::string secured = prog_ + "/lodge.p7m";
+  // The agency's trust file without the root's hash: the root is not
+  // registered.
+  const std::string trust = Read(pki_ + "/SMAPI.INI");
+  Write(pki_ + "/SMAPI.INI", "[HASHS]\n");
+  auto [opened, status] = Open(secured, dir_ + "/untrusted");
+  Write(pki_ + "/SMAPI.INI", trust);
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(opened.find("status: 0x200A\n"), std::string::npos) << opened;
+  EXPECT_NE(opened.find("lodge-open: refused: the root of the signer's chain is not registered (0x2000)"),
+            std::string::npos)
+      << opened;
+  EXPECT_NE(opened.find("lodge-open: the content was not written"), std::string::npos) << opened;
+  EXPECT_TRUE(Names(dir_ + "/untrusted").empty());
+
+  fs::create_directories(dir_ + "/agency");
+  Write(dir_ + "/agency/MORVANE2001.VBN", "earlier");
+  std::tie(opened, status) = Open(secured, dir_ + "/agency");
+  EXPECT_EQ(status, 0) << opened;
+  EXPECT_EQ(Read(dir_ + "/agency/MORVANE2001.VBN"), "earlier");
+  const std::size_t at = opened.find("path: ");
+  ASSERT_NE(at, std::string::npos) << opened;
+  const std::string path = opened.substr(at + 6, opened.find('\n', at) - at - 6);
+  EXPECT_EQ(fs::path(path).parent_path().parent_path(), fs::path(dir_ + "/agency"));
+  EXPECT_EQ(Read(path), lodgment);
+}
+
+// The PKI in which the agency's own revocation list (not the one that comes
+// with the program) revokes the taxpayer's signing certificate.
+class SealRunRevokedSignerTest : public SealRunTest {
+ protected:
+  SealRunRevokedSignerTest() { pkiOptions_ = "--revoked-signer"; }
+};
+
+TEST_F(SealRunRevokedSignerTest, TheAgencyRefusesALodgmentOfARevokedSigner) {
+  // The program's own lists do not know of the revocation: sealrun secures.
+  const auto [said, secured] = SealRunAlone("^AWRSI\r\nrevoked\r\n", pic_);
+  ASSERT_EQ(secured, 0) << said;
+  const auto [opened, status] = Open(prog_ + "/lodge.p7m", dir_ + "/agency", kAgency, pki_ + "/agency");
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(opened.find("status: 0x8A\n"), std::string::npos) << opened;
+  EXPECT_NE(opened.find("lodge-open: refused: a certificate of the signer's chain is revoked (0x80)"),
+            std::string::npos)
+      << opened;
+  EXPECT_TRUE(Names(dir_ + "/agency").empty());
+  // With the lists that come with the program the same file opens.
+  EXPECT_EQ(Open(prog_ + "/lodge.p7m", dir_ + "/other").second, 0);
 }
 
 }  // namespace
