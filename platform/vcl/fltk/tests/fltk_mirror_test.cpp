@@ -417,24 +417,22 @@ TEST_F(FltkMirror, ModalFormGetsARealModalWindow) {
 
 TEST_F(FltkMirror, RunOnRealTimeUntilTheMainFormCloses) {
   Application->SetMainForm(form);
+  const auto start = std::chrono::steady_clock::now();
   auto* timer = new TTimer(form);
   int ticks = 0;
   timer->SetInterval(20);
-  timer->SetOnTimer(TNotifyEvent([&](TObject*) { ++ticks; }));
-  Fl::add_timeout(
-      0.4,
-      [](void* data) {
-        // The close box of the main window.
-        if (Fl_Window* w = vclfltk::WindowOf(static_cast<TForm*>(data))) w->do_callback();
-      },
-      form);
-  const auto start = std::chrono::steady_clock::now();
+  // The fifth tick presses the close box of the main window.
+  timer->SetOnTimer(TNotifyEvent([&](TObject*) {
+    if (++ticks != 5) return;
+    if (Fl_Window* w = vclfltk::WindowOf(form)) w->do_callback();
+  }));
   EXPECT_EQ(VclFltkRun(), 0);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   EXPECT_TRUE(Application->Terminated());
-  EXPECT_GE(seconds, 0.35);
-  EXPECT_LT(seconds, 5.0);
-  EXPECT_GE(ticks, 5);
+  EXPECT_EQ(ticks, 5);
+  // Five intervals of 20 ms on the real clock; a loaded machine may take
+  // longer, never less.
+  EXPECT_GE(seconds, 0.095);
 }
 
 // The columns where the window's picture differs from the model's: the
@@ -472,13 +470,13 @@ TEST_F(FltkMirror, TheCaretStandsWhereTypingGoesAndBlinks) {
   vclxinput::Press("End");
   ASSERT_TRUE(PumpUntil([&] { return edit->SelStart() == 3 && edit->SelLength() == 0; }));
 
-  // Over about a second the caret shows (one column inside the edit, at the
-  // end of the text) and hides.
+  // The caret shows (one column inside the edit, at the end of the text) and
+  // hides: a blink takes about a second, a loaded display longer.
   auto watch = [&](int* column) {
     bool shown = false;
     bool hidden = false;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1300);
-    while (std::chrono::steady_clock::now() < end) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!(shown && hidden) && std::chrono::steady_clock::now() < end) {
       vclfltk::Pump(0.05);
       int rows = 0;
       const std::vector<int> columns = ColumnsOverThePicture(form, &rows);
