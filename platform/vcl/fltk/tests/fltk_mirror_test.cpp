@@ -204,11 +204,11 @@ TEST_F(FltkMirror, WindowFollowsTheForm) {
   EXPECT_STREQ(w->label(), "Renamed @ & co");
   EXPECT_EQ(w->w(), form->ClientWidth());
 
-  // The user sizes the window: the model follows.
+  // The user sizes the window: the model follows (once a window manager has
+  // answered the sizes asked of it so far).
   w->resize(w->x(), w->y(), 300, 150);
-  vclfltk::Pump(0);
-  EXPECT_EQ(form->ClientWidth(), 300);
-  EXPECT_EQ(form->ClientHeight(), 150);
+  EXPECT_TRUE(PumpUntil([&] { return form->ClientWidth() == 300 && form->ClientHeight() == 150; }))
+      << form->ClientWidth() << "x" << form->ClientHeight();
 
   form->Hide();
   vclfltk::Pump(0);
@@ -350,20 +350,21 @@ TEST_F(FltkMirror, FormLaidOverAClientAreaShowsWhereTheModelPutsIt) {
   Fl_Window* pw = vclfltk::WindowOf(pane);
   ASSERT_NE(pw, nullptr);
   ASSERT_TRUE(vclfltk_internal::WaitForExpose(pw, 30.0));
-  vclfltk::Pump(0.05);
-  EXPECT_EQ(pw->x(), w->x());
-  EXPECT_EQ(pw->y(), w->y() + 100);
+  EXPECT_TRUE(PumpUntil([&] { return pw->x() == w->x() && pw->y() == w->y() + 100; }))
+      << pw->x() - w->x() << "," << pw->y() - w->y();
 
-  // The screenshot of the form shows the pane over it, and the form's own
-  // picture above the pane.
-  const std::string png = TempPng("overlay");
-  ASSERT_TRUE(vclfltk::ScreenshotForm(form, png));
+  // The screenshot of the form shows the pane over it (once a window manager
+  // has stacked it there), and the form's own picture above the pane.
   TBitmap shot;
-  shot.LoadFromFile(png);
-  unlink(png.c_str());
+  auto pane_shows = [&] {
+    const std::string png = TempPng("overlay");
+    if (!vclfltk::ScreenshotForm(form, png)) return false;
+    shot.LoadFromFile(png);
+    unlink(png.c_str());
+    return shot.Canvas()->Pixel(5, 100) == clRed && shot.Canvas()->Pixel(shot.Width() - 1, shot.Height() - 1) == clRed;
+  };
+  EXPECT_TRUE(PumpUntil(pane_shows));
   ASSERT_EQ(shot.Height(), form->ClientHeight());
-  EXPECT_EQ(shot.Canvas()->Pixel(5, 100), clRed);
-  EXPECT_EQ(shot.Canvas()->Pixel(shot.Width() - 1, shot.Height() - 1), clRed);
   auto model = vcltest::Render(form);
   EXPECT_EQ(shot.Canvas()->Pixel(5, 99), model->Canvas()->Pixel(5, 99));
   EXPECT_EQ(shot.Canvas()->Pixel(button->Left() + 2, button->Top() + 2),
@@ -373,9 +374,8 @@ TEST_F(FltkMirror, FormLaidOverAClientAreaShowsWhereTheModelPutsIt) {
   const int left = form->Left();
   const int top = form->Top();
   w->resize(w->x() + 30, w->y() + 20, w->w(), w->h());
-  vclfltk::Pump(0);
-  EXPECT_EQ(form->Left(), left + 30);
-  EXPECT_EQ(form->Top(), top + 20);
+  EXPECT_TRUE(PumpUntil([&] { return form->Left() == left + 30 && form->Top() == top + 20; }))
+      << form->Left() - left << "," << form->Top() - top;
   pane->Free();
 }
 
