@@ -3,7 +3,11 @@ BUILD ?= build
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps configure build test run asan bench clean format format-check
+# What `make run` starts: the program, its screenshot tool (no display) and
+# the securing program. It builds these and what they need, no test program.
+RUN_TARGETS = morvane2001 morvane_screenshot sealrun
+
+.PHONY: all deps configure build build-run test run asan bench clean format format-check
 
 all: build
 
@@ -16,6 +20,9 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
+build-run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target $(RUN_TARGETS)
+
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
@@ -24,7 +31,7 @@ test: build
 # template goes into the program folder first. The securing program is the
 # built sealrun (found along PATH) unless the program folder holds a
 # SEALRUN.EXE.
-run: build
+run: build-run
 	@progdir="$${MORVANE_PROGDIR:-$${XDG_DATA_HOME:-$$HOME/.local/share}/morvane2001}"; \
 	  mkdir -p -m 0700 "$$progdir" && cp program/validation/data/send.htm "$$progdir/send.htm"
 	@export PATH="$(abspath $(BUILD))/tools/sealrun:$$PATH"; \

@@ -1,5 +1,7 @@
 // The standard controls built in code: edits and the clipboard, memos, combo
 // and list boxes, buttons, notebooks, rich text and the file list.
+#include <stdlib.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -556,8 +558,9 @@ TEST_F(StdCtrls, RichEditColoursSelections) {
 }
 
 TEST_F(StdCtrls, FileListBoxListsTheMatchingFiles) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "vcl_filelist_test";
-  std::filesystem::remove_all(dir);
+  std::string pattern = (std::filesystem::temp_directory_path() / "vcl_filelist_XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const std::filesystem::path dir = pattern;
   std::filesystem::create_directories(dir / "sub.txt");
   for (const char* n : {"b.TXT", "a.txt", "c.doc", "noext"}) std::ofstream(dir / n) << "x";
   TForm* f = CreateNew<TForm>(Application);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -424,7 +425,10 @@ TEST_F(MainFormTest, TheCalculatorIsSearchedInTheWindowsFolders) {
   EXPECT_EQ(FindCalculator(), calc);
   MainForm->CalculBtn->Click();
   EXPECT_GT(MainForm->CalculatorInstance, 32);
-  for (int i = 0; i < 200 && !fs::exists(root_ + "/win/system32/started"); ++i) usleep(10000);
+  // The calculator has done its work once it has ended.
+  int status = -1;
+  EXPECT_EQ(waitpid(static_cast<pid_t>(MainForm->CalculatorProcess), &status, 0), MainForm->CalculatorProcess);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   EXPECT_TRUE(fs::exists(root_ + "/win/system32/started"));
   setenv("PATH", savedPath.c_str(), 1);
 }

@@ -118,6 +118,13 @@ class ShellTest : public ::testing::Test {
     ASSERT_NE(mkdtemp(tmpl), nullptr);
     dir_ = tmpl;
     ASSERT_TRUE(SetCurrentDir(dir_));
+    // The program and Windows folders are the test's own too, never the
+    // user's, which tests run side by side would share.
+    char folders[] = "/tmp/shellfoldersXXXXXX";
+    ASSERT_NE(mkdtemp(folders), nullptr);
+    folders_ = folders;
+    setenv("MORVANE_PROGDIR", (folders_ + "/prog").c_str(), 1);
+    setenv("MORVANE_WINDIR", (folders_ + "/win").c_str(), 1);
 
     main_ = CreateNew<TForm>(Application);
     main_->SetBounds(0, 0, 640, 480);
@@ -144,6 +151,9 @@ class ShellTest : public ::testing::Test {
     win32clock::UseRealClock();
     SetCurrentDir(old_dir_);
     std::filesystem::remove_all(dir_);
+    unsetenv("MORVANE_PROGDIR");
+    unsetenv("MORVANE_WINDIR");
+    if (!folders_.empty()) std::filesystem::remove_all(folders_);
   }
 
   template <class T>
@@ -173,4 +183,5 @@ class ShellTest : public ::testing::Test {
   TFrameWnd* frame = nullptr;
   std::string old_dir_;
   std::string dir_;
+  std::string folders_;
 };

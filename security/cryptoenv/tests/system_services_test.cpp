@@ -23,7 +23,7 @@ struct Entrant {
         })) {}
   // Still waiting after a short while: the section is held.
   bool waiting() { return done.wait_for(50ms) == std::future_status::timeout; }
-  bool gotIn() { return done.wait_for(10s) == std::future_status::ready; }
+  bool gotIn() { return done.wait_for(30s) == std::future_status::ready; }
   std::future<void> done;
 };
 

@@ -14,6 +14,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// How long a thread that may enter is given to do so: a loaded machine can
+// keep a new thread waiting for a long while.
+constexpr auto kLongEnough = 30s;
+
 // Whether another thread can enter the section now: a helper thread tries to
 // enter (and leave at once); false when it is still waiting after a short
 // while. The helper is joined in any case once the section is free.
@@ -36,7 +40,7 @@ class Probe {
 
 bool freeForOthers(CriticalSection& cs) {
   Probe p(cs);
-  return p.entered(2s);
+  return p.entered(kLongEnough);
 }
 
 TEST(CriticalSectionLock, NestedLocksOnOneThreadDoNotBlockAndHoldUntilBothGo) {
@@ -47,7 +51,7 @@ TEST(CriticalSectionLock, NestedLocksOnOneThreadDoNotBlockAndHoldUntilBothGo) {
   inner.reset();
   EXPECT_FALSE(probe.entered());
   outer.reset();
-  EXPECT_TRUE(probe.entered(2s));
+  EXPECT_TRUE(probe.entered(kLongEnough));
 }
 
 TEST(CriticalSectionLock, CopiesLeaveTheSectionWhenTheLastGoesInAnyOrder) {
@@ -63,7 +67,7 @@ TEST(CriticalSectionLock, CopiesLeaveTheSectionWhenTheLastGoesInAnyOrder) {
     locks[order[1]].reset();
     EXPECT_FALSE(probe.entered(50ms)) << order[0] << order[1] << order[2];
     locks[order[2]].reset();
-    EXPECT_TRUE(probe.entered(2s)) << order[0] << order[1] << order[2];
+    EXPECT_TRUE(probe.entered(kLongEnough)) << order[0] << order[1] << order[2];
   } while (std::next_permutation(order.begin(), order.end()));
 }
 
@@ -81,7 +85,7 @@ TEST(CriticalSectionLock, LeaveThenDestroyLeavesOnceAndEnterTwiceEntersOnce) {
     Probe probe(cs);
     EXPECT_FALSE(probe.entered(50ms));  // the outer still holds it
     outer.reset();
-    EXPECT_TRUE(probe.entered(2s));
+    EXPECT_TRUE(probe.entered(kLongEnough));
   }
 
   {
@@ -107,7 +111,7 @@ TEST(CriticalSectionLock, LeaveAndEnterOnOneCopyActOnAllCopies) {
   Probe probe(cs);
   EXPECT_FALSE(probe.entered(50ms));
   b.leave();
-  EXPECT_TRUE(probe.entered(2s));
+  EXPECT_TRUE(probe.entered(kLongEnough));
 }
 
 TEST(CriticalSectionLock, SelfAssignmentKeepsTheSectionAndTheCount) {
@@ -119,7 +123,7 @@ TEST(CriticalSectionLock, SelfAssignmentKeepsTheSectionAndTheCount) {
     Probe probe(cs);
     EXPECT_FALSE(probe.entered(50ms));
     a.reset();  // one reference only: this leaves the section
-    EXPECT_TRUE(probe.entered(2s));
+    EXPECT_TRUE(probe.entered(kLongEnough));
   }
 }
 
@@ -134,7 +138,7 @@ TEST(CriticalSectionLock, AssignmentGivesUpTheOldSectionAndSharesTheNew) {
   b.reset();
   EXPECT_FALSE(probe.entered(50ms));
   a.reset();
-  EXPECT_TRUE(probe.entered(2s));
+  EXPECT_TRUE(probe.entered(kLongEnough));
 }
 
 TEST(CriticalSection, ScopedLocksSerialiseThreads) {

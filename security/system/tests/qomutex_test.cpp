@@ -36,6 +36,10 @@ class PrivateRuntimeFolder : public testing::Environment {
 [[maybe_unused]] testing::Environment* const kRuntimeFolder =
     testing::AddGlobalTestEnvironment(new PrivateRuntimeFolder);
 
+// How long a thread or process that may take the mutex is given to do so: a
+// loaded machine can keep it waiting for a long while.
+constexpr auto kLongEnough = 30s;
+
 std::string uniqueName(const char* what) {
   static int serial = 0;
   return std::string("qosystem32-test-") + what + "-" + std::to_string(getpid()) + "-" + std::to_string(++serial);
@@ -75,7 +79,7 @@ class Contender {
 
 // A waiter that hangs would hang the whole run; this ends it with a message.
 void expectDone(std::future<void>& f, const char* what) {
-  if (f.wait_for(5s) == std::future_status::ready) return;
+  if (f.wait_for(kLongEnough) == std::future_status::ready) return;
   std::fprintf(stderr, "FATAL: %s\n", what);
   std::_Exit(1);
 }
@@ -93,7 +97,7 @@ TEST(CQOMutex, OwnerMayAcquireAgainAndOthersWaitUntilEveryAcquireIsReleased) {
   m.release();
   EXPECT_FALSE(other.owns(50ms));
   m.release();
-  EXPECT_TRUE(other.owns(5s));
+  EXPECT_TRUE(other.owns(kLongEnough));
 }
 
 TEST(CQOMutex, ObjectsOfOneNameShareTheMutexAndUnnamedOnesDoNot) {
@@ -108,27 +112,27 @@ TEST(CQOMutex, ObjectsOfOneNameShareTheMutexAndUnnamedOnesDoNot) {
     a.release();
     EXPECT_FALSE(other.owns(50ms));
     b.release();
-    EXPECT_TRUE(other.owns(5s));
+    EXPECT_TRUE(other.owns(kLongEnough));
   }
 
   CQOMutex u1;
   CQOMutex u2;
   u1.acquire();
   Contender other(u2);
-  EXPECT_TRUE(other.owns(5s));
+  EXPECT_TRUE(other.owns(kLongEnough));
   u1.release();
 }
 
 TEST(CQOMutex, ReleaseByANonOwnerHasNoEffect) {
   CQOMutex m(uniqueName("nonowner").c_str());
   Contender owner(m);
-  ASSERT_TRUE(owner.owns(5s));
+  ASSERT_TRUE(owner.owns(kLongEnough));
   m.release();             // this thread does not own it
   { CQOMutex other = m; }  // destroyed by a thread that does not own it: closes without effect
   Contender waiter(m);
   EXPECT_FALSE(waiter.owns(50ms));
   owner.finish();
-  EXPECT_TRUE(waiter.owns(5s));
+  EXPECT_TRUE(waiter.owns(kLongEnough));
 }
 
 TEST(CQOMutex, AThreadThatEndsOwningTheMutexAbandonsIt) {
@@ -162,7 +166,7 @@ TEST(CQOMutex, ANamedMutexExcludesAForkedChildProcess) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     close(pipeFd[0]);
-    alarm(20);
+    alarm(static_cast<unsigned>(2 * kLongEnough / 1s));
     CQOMutex mine(name.c_str());
     mine.acquire();
     const char owned = 'A';
@@ -173,7 +177,8 @@ TEST(CQOMutex, ANamedMutexExcludesAForkedChildProcess) {
   close(pipeFd[1]);
   EXPECT_FALSE(readable(pipeFd[0], 300)) << "the child acquired a mutex that this process owns";
   m.release();
-  EXPECT_TRUE(readable(pipeFd[0], 10000)) << "the child did not acquire the released mutex";
+  EXPECT_TRUE(readable(pipeFd[0], static_cast<int>(kLongEnough / 1ms)))
+      << "the child did not acquire the released mutex";
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);

@@ -97,12 +97,11 @@ TEST(TcpSocket, AReceiveWithATimeOutOfZeroAndNoDataGivesMinusOneAndBlocksAgain) 
 }
 
 TEST(TcpSocket, FailuresThrowWithTheCallAndTheWinSockNumber) {
-  unsigned short closedPort = 0;
-  {
-    CQOTCPListenerInetSocket unused;
-    unused.bind(CQOInetAddress("127.0.0.1:0"));
-    closedPort = LocalPort(unused);
-  }
+  // A port bound but not listening refuses connections; bound for the
+  // whole attempt, no other program can take it and listen on it meanwhile.
+  CQOTCPListenerInetSocket unused;
+  unused.bind(CQOInetAddress("127.0.0.1:0"));
+  const unsigned short closedPort = LocalPort(unused);
   CQOTCPClientInetSocket client;
   try {
     client.connect(CQOInetAddress(Loopback(closedPort).c_str()));

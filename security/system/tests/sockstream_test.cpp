@@ -148,13 +148,11 @@ s.close()
 }
 
 TEST_F(SockStream, ARefusedConnectionThrowsOutOfTheConstructor) {
-  unsigned short closedPort = 0;
-  {
-    CQOTCPListenerInetSocket unused;
-    unused.bind(CQOInetAddress("127.0.0.1:0"));
-    closedPort = LocalPort(unused);
-  }
-  CQOInetAddress nobody(Loopback(closedPort).c_str());
+  // Bound but not listening: refused, and no other program can take the
+  // port meanwhile.
+  CQOTCPListenerInetSocket unused;
+  unused.bind(CQOInetAddress("127.0.0.1:0"));
+  CQOInetAddress nobody(Loopback(LocalPort(unused)).c_str());
   try {
     CSockStream client(nobody);
     ADD_FAILURE() << "connected";

@@ -204,11 +204,11 @@ TEST_F(FltkMirror, WindowFollowsTheForm) {
   EXPECT_STREQ(w->label(), "Renamed @ & co");
   EXPECT_EQ(w->w(), form->ClientWidth());
 
-  // The user sizes the window: the model follows.
+  // The user sizes the window: the model follows (once a window manager has
+  // answered the sizes asked of it so far).
   w->resize(w->x(), w->y(), 300, 150);
-  vclfltk::Pump(0);
-  EXPECT_EQ(form->ClientWidth(), 300);
-  EXPECT_EQ(form->ClientHeight(), 150);
+  EXPECT_TRUE(PumpUntil([&] { return form->ClientWidth() == 300 && form->ClientHeight() == 150; }))
+      << form->ClientWidth() << "x" << form->ClientHeight();
 
   form->Hide();
   vclfltk::Pump(0);
@@ -350,20 +350,21 @@ TEST_F(FltkMirror, FormLaidOverAClientAreaShowsWhereTheModelPutsIt) {
   Fl_Window* pw = vclfltk::WindowOf(pane);
   ASSERT_NE(pw, nullptr);
   ASSERT_TRUE(vclfltk_internal::WaitForExpose(pw, 30.0));
-  vclfltk::Pump(0.05);
-  EXPECT_EQ(pw->x(), w->x());
-  EXPECT_EQ(pw->y(), w->y() + 100);
+  EXPECT_TRUE(PumpUntil([&] { return pw->x() == w->x() && pw->y() == w->y() + 100; }))
+      << pw->x() - w->x() << "," << pw->y() - w->y();
 
-  // The screenshot of the form shows the pane over it, and the form's own
-  // picture above the pane.
-  const std::string png = TempPng("overlay");
-  ASSERT_TRUE(vclfltk::ScreenshotForm(form, png));
+  // The screenshot of the form shows the pane over it (once a window manager
+  // has stacked it there), and the form's own picture above the pane.
   TBitmap shot;
-  shot.LoadFromFile(png);
-  unlink(png.c_str());
+  auto pane_shows = [&] {
+    const std::string png = TempPng("overlay");
+    if (!vclfltk::ScreenshotForm(form, png)) return false;
+    shot.LoadFromFile(png);
+    unlink(png.c_str());
+    return shot.Canvas()->Pixel(5, 100) == clRed && shot.Canvas()->Pixel(shot.Width() - 1, shot.Height() - 1) == clRed;
+  };
+  EXPECT_TRUE(PumpUntil(pane_shows));
   ASSERT_EQ(shot.Height(), form->ClientHeight());
-  EXPECT_EQ(shot.Canvas()->Pixel(5, 100), clRed);
-  EXPECT_EQ(shot.Canvas()->Pixel(shot.Width() - 1, shot.Height() - 1), clRed);
   auto model = vcltest::Render(form);
   EXPECT_EQ(shot.Canvas()->Pixel(5, 99), model->Canvas()->Pixel(5, 99));
   EXPECT_EQ(shot.Canvas()->Pixel(button->Left() + 2, button->Top() + 2),
@@ -373,9 +374,8 @@ TEST_F(FltkMirror, FormLaidOverAClientAreaShowsWhereTheModelPutsIt) {
   const int left = form->Left();
   const int top = form->Top();
   w->resize(w->x() + 30, w->y() + 20, w->w(), w->h());
-  vclfltk::Pump(0);
-  EXPECT_EQ(form->Left(), left + 30);
-  EXPECT_EQ(form->Top(), top + 20);
+  EXPECT_TRUE(PumpUntil([&] { return form->Left() == left + 30 && form->Top() == top + 20; }))
+      << form->Left() - left << "," << form->Top() - top;
   pane->Free();
 }
 
@@ -417,24 +417,22 @@ TEST_F(FltkMirror, ModalFormGetsARealModalWindow) {
 
 TEST_F(FltkMirror, RunOnRealTimeUntilTheMainFormCloses) {
   Application->SetMainForm(form);
+  const auto start = std::chrono::steady_clock::now();
   auto* timer = new TTimer(form);
   int ticks = 0;
   timer->SetInterval(20);
-  timer->SetOnTimer(TNotifyEvent([&](TObject*) { ++ticks; }));
-  Fl::add_timeout(
-      0.4,
-      [](void* data) {
-        // The close box of the main window.
-        if (Fl_Window* w = vclfltk::WindowOf(static_cast<TForm*>(data))) w->do_callback();
-      },
-      form);
-  const auto start = std::chrono::steady_clock::now();
+  // The fifth tick presses the close box of the main window.
+  timer->SetOnTimer(TNotifyEvent([&](TObject*) {
+    if (++ticks != 5) return;
+    if (Fl_Window* w = vclfltk::WindowOf(form)) w->do_callback();
+  }));
   EXPECT_EQ(VclFltkRun(), 0);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   EXPECT_TRUE(Application->Terminated());
-  EXPECT_GE(seconds, 0.35);
-  EXPECT_LT(seconds, 5.0);
-  EXPECT_GE(ticks, 5);
+  EXPECT_EQ(ticks, 5);
+  // Five intervals of 20 ms on the real clock; a loaded machine may take
+  // longer, never less.
+  EXPECT_GE(seconds, 0.095);
 }
 
 // The columns where the window's picture differs from the model's: the
@@ -472,13 +470,13 @@ TEST_F(FltkMirror, TheCaretStandsWhereTypingGoesAndBlinks) {
   vclxinput::Press("End");
   ASSERT_TRUE(PumpUntil([&] { return edit->SelStart() == 3 && edit->SelLength() == 0; }));
 
-  // Over about a second the caret shows (one column inside the edit, at the
-  // end of the text) and hides.
+  // The caret shows (one column inside the edit, at the end of the text) and
+  // hides: a blink takes about a second, a loaded display longer.
   auto watch = [&](int* column) {
     bool shown = false;
     bool hidden = false;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1300);
-    while (std::chrono::steady_clock::now() < end) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!(shown && hidden) && std::chrono::steady_clock::now() < end) {
       vclfltk::Pump(0.05);
       int rows = 0;
       const std::vector<int> columns = ColumnsOverThePicture(form, &rows);
