@@ -13,6 +13,7 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/win32/win32.h"
+#include "program/engine/navstate.h"
 #include "program/engine/recalc.h"
 #include "program/engine/returnfile.h"
 #include "program/engine/textutil.h"
@@ -904,25 +905,7 @@ void TMainForm::OpenReturn() {
         ReturnFileName = name;
         OpenWorksheetKind = 0;
         if (FrameWnd->ActionPanel != nullptr) FrameWnd->ActionPanel->Hide();
-        if (CurSection == 0 && CurStep < 3) {
-          CurStep = 7;
-        } else if (CurSection == 22) {
-          static constexpr int kFirst[][2] = {{4, 15},  {17, 33}, {34, 41}, {42, 52}, {53, 62},
-                                              {63, 74}, {75, 86}, {87, 95}, {96, 98}};
-          for (const auto& r : kFirst)
-            if (CurStep >= r[0] && CurStep <= r[1]) CurStep = r[0];
-        } else if (CurSection == 23) {
-          if (CurStep >= 1 && CurStep <= 3)
-            CurStep = 1;
-          else if (CurStep >= 4 && CurStep <= 12)
-            CurStep = 4;
-          else if (CurStep >= 13 && CurStep <= 15)
-            CurStep = 13;
-          else if (CurStep >= 16)
-            CurStep = 17;
-        } else if (CurSection == 79 && (CurStep == 3 || CurStep == 4)) {
-          CurStep = 1;
-        }
+        CurStep = ResumeStep(CurSection, CurStep);
         FrameWnd->ShownSection = CurSection;
         if (!FrameWnd->Visible())
           InterviewBtnClick(nullptr);
