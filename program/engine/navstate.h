@@ -15,3 +15,11 @@ extern std::vector<std::int32_t> PageHistory;
 
 // Empties PageHistory.
 void ClearPageHistory();
+
+// The step at which a return read from its file resumes, from the position
+// saved in it: the pages that make a new return or choose one (section 0,
+// steps below 3) give step 7; a page within one of the capital gains parts
+// of sections 22 and 23 gives the first page of that part; the results of
+// the checks of section 79 (steps 3 and 4) give step 1, where they are run
+// again. Any other position resumes as it is.
+std::int32_t ResumeStep(std::int32_t section, std::int32_t step);

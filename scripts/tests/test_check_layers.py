@@ -109,8 +109,13 @@ class PlantedIncludes(unittest.TestCase):
              f'#include "{first("security/rsa", ".h")}": security/des may not include security/rsa'),
             (first("security/cryptoenv", ".cpp"), f'#include "{first("security/p7wrap", ".h")}"',
              f'#include "{first("security/p7wrap", ".h")}": security/cryptoenv may not include security/p7wrap'),
+            (first("program/shell", ".h"), '#include "program/shell/pages/pages.h"',
+             '#include "program/shell/pages/pages.h": program/shell may not include the page folder '
+             'program/shell/pages (program/app/main.cpp registers pages)'),
             # allowed
             (first("program/shell/tests", ".cpp"), '#include "platform/vcl/testing/vcl_testing.h"', None),
+            (first("program/shell/tests", ".cpp"), '#include "program/shell/pages/pages.h"', None),
+            (first("program/shell/pages", ".cpp"), '#include "program/shell/pages/pages.h"', None),
             (first("program/shell", ".cpp"), f'#include "{forms[:-len(".dfm")]}.h"', None),
             (security, f'#include "{first("platform/qoutil", ".h")}"', None),
             (first("security/securefile", ".cpp"), f'#include "{first("security/p7wrap", ".h")}"', None),
