@@ -10,6 +10,7 @@
 #include "program/engine/extended.h"
 #include "program/engine/listops.h"
 #include "program/engine/textutil.h"
+#include "program/engine/worksheets.h"
 
 TFieldCell* FieldStore = nullptr;
 bool ReturnModified = false;
@@ -349,6 +350,9 @@ bool AreaCellLent(int id) { return IsValidFieldId(id) && areaCellLent[id]; }
 void ClearFieldStore() {
   std::fill(std::begin(CarExpenseMethods), std::end(CarExpenseMethods), false);
   std::fill(std::begin(SelfEducationCategories), std::end(SelfEducationCategories), false);
+  // The depreciation state belongs to the return: a new or opened return
+  // starts without the last one's.
+  ClearDepreciationFlags();
   if (FieldStore == nullptr) {
     return;
   }

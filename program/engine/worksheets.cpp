@@ -18,6 +18,14 @@ int OpenWorksheetKind = 0;
 bool WorkDepreciationEntered = false;
 bool PrimaryDepreciationEntered = false;
 bool NonPrimaryDepreciationEntered = false;
+bool DepreciationInUseRent = false;
+
+void ClearDepreciationFlags() {
+  WorkDepreciationEntered = false;
+  PrimaryDepreciationEntered = false;
+  NonPrimaryDepreciationEntered = false;
+  DepreciationInUseRent = false;
+}
 
 namespace {
 
@@ -106,8 +114,18 @@ bool* DepreciationFlag(int kind) {
     case 12:
       return &NonPrimaryDepreciationEntered;
     default:
-      return nullptr;
+      return kind >= 180 && kind <= 199 ? &DepreciationInUseRent : nullptr;
   }
+}
+
+// The in-use flag is set once an instance holds any of these above 0.
+bool HoldsDepreciationEntry() {
+  for (int id : {719, 1121, 1123, 728, 1122, 720, 725, 1106, 1103}) {
+    if (Val(id) > 0) {
+      return true;
+    }
+  }
+  return false;
 }
 
 void RollUpDepreciation(int kind) {
@@ -116,6 +134,14 @@ void RollUpDepreciation(int kind) {
   Add(929, Val(725));
   bool* entered = DepreciationFlag(kind);
   if (entered == nullptr) {
+    return;
+  }
+  if (!*entered) {
+    *entered = HoldsDepreciationEntry();
+  }
+  // A rental property's depreciation writes no owner field: the property's
+  // page reads 927 to 929 itself.
+  if (kind >= 180) {
     return;
   }
   int total = 0;  // the field that takes the kind's full total once an entry is seen
@@ -133,14 +159,6 @@ void RollUpDepreciation(int kind) {
       Set(953, Val(927));
       total = 337;
       break;
-  }
-  if (!*entered) {
-    for (int id : {719, 1121, 1123, 728, 1122, 720, 725, 1106, 1103}) {
-      if (Val(id) > 0) {
-        *entered = true;
-        break;
-      }
-    }
   }
   if (*entered) {
     Set(total, Val(928) + Val(929));

@@ -23,6 +23,11 @@ extern int OpenWorksheetKind;
 extern bool WorkDepreciationEntered;
 extern bool PrimaryDepreciationEntered;
 extern bool NonPrimaryDepreciationEntered;
+// The same for the depreciation of a rental property (kinds 180 to 199), which
+// the rental property page reads when the depreciation pages hand back to it.
+extern bool DepreciationInUseRent;
+// Clears the four flags above; ClearFieldStore does so for a new or opened return.
+void ClearDepreciationFlags();
 
 // The field that holds the set of a worksheet kind.
 constexpr int WorksheetField(int kind) { return 751 + kind; }

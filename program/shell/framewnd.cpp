@@ -180,16 +180,18 @@ void TFrameWnd::EnableMainControl(const char* name, bool enabled) const {
 // ------------------------------------------------------------ the leave check
 
 bool TFrameWnd::CanLeavePage() {
-  if (!PageLeaveCheck) return true;
-  bool scratch = true;  // what the check writes here is not read
-  const TPageLeaveCheckEvent check = PageLeaveCheck;
-  check(nullptr, scratch);
-  if (!MayLeavePage) {
-    MayLeavePage = true;
-    return false;  // the check stays set and runs again at the next attempt
+  // The flag is read whether or not the page has a check: a move or answer
+  // handler that cleared it keeps the page as a check would. It is set again
+  // only here, once read, so that the next check starts with it set.
+  if (PageLeaveCheck) {
+    bool scratch = true;  // what the check writes here is not read
+    const TPageLeaveCheckEvent check = PageLeaveCheck;
+    check(nullptr, scratch);
   }
-  PageLeaveCheck.Clear();
+  const bool mayLeave = MayLeavePage;
   MayLeavePage = true;
+  if (!mayLeave) return false;  // a check stays set and runs again at the next attempt
+  PageLeaveCheck.Clear();
   return true;
 }
 

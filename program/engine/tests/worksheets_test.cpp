@@ -36,6 +36,7 @@ class WorksheetTest : public ::testing::Test {
     ReturnModified = false;
     OpenWorksheetKind = 0;
     WorkDepreciationEntered = PrimaryDepreciationEntered = NonPrimaryDepreciationEntered = false;
+    DepreciationInUseRent = false;
     SetFormViewSink(&view);
   }
   void TearDown() override {
@@ -496,6 +497,49 @@ TEST_F(WorksheetTest, WorkDepreciationFeedsOtherIncome) {
   EXPECT_EQ(GetFieldVal(929, false), 3);
   EXPECT_EQ(GetFieldVal(496, false), 1);
   EXPECT_FALSE(WorkDepreciationEntered);
+}
+
+// A rental property's depreciation (kinds 180 to 199) sets its own in-use
+// flag and writes no owner field: the property's page reads 927 to 929.
+TEST_F(WorksheetTest, RentalDepreciationSetsItsFlagAndNoOwnerField) {
+  const int owners[] = {336, 337, 496, 951, 952, 953};
+  for (int id : owners) SetFieldVal(id, 11, false);
+  ZeroCurrentRecordArea();
+  SetFieldStr(710, "Hot water system", false);
+  SaveArea(181, 1);
+  RollUpWorksheets(181);
+  EXPECT_FALSE(DepreciationInUseRent) << "a worksheet without an entry";
+
+  SaveAmounts(181, 2, {{725, 400}});
+  RollUpWorksheets(181);
+  EXPECT_TRUE(DepreciationInUseRent);
+  EXPECT_EQ(GetFieldVal(929, false), 400);
+  for (int id : owners) EXPECT_EQ(GetFieldVal(id, false), 11) << id;
+  EXPECT_FALSE(WorkDepreciationEntered || PrimaryDepreciationEntered || NonPrimaryDepreciationEntered);
+  EXPECT_TRUE(AreaEmpty());
+
+  // The roll-up clears the flag first: without the entry it stays clear.
+  LoadWorksheetCells(WorksheetSet(181), 2);
+  SetFieldVal(725, 0, false);
+  SaveArea(181, 2);
+  RollUpWorksheets(181);
+  EXPECT_FALSE(DepreciationInUseRent);
+}
+
+// A new or opened return starts without the last return's depreciation state.
+TEST_F(WorksheetTest, ClearFieldStoreClearsTheInUseFlags) {
+  SaveAmounts(10, 1, {{719, 300}});
+  SaveAmounts(11, 1, {{725, 20}});
+  SaveAmounts(12, 1, {{720, 5}});
+  SaveAmounts(190, 1, {{1106, 1}});
+  for (int kind : {10, 11, 12, 190}) RollUpWorksheets(kind);
+  ASSERT_TRUE(WorkDepreciationEntered && PrimaryDepreciationEntered && NonPrimaryDepreciationEntered &&
+              DepreciationInUseRent);
+  ClearFieldStore();
+  EXPECT_FALSE(WorkDepreciationEntered);
+  EXPECT_FALSE(PrimaryDepreciationEntered);
+  EXPECT_FALSE(NonPrimaryDepreciationEntered);
+  EXPECT_FALSE(DepreciationInUseRent);
 }
 
 TEST_F(WorksheetTest, TerminationPaymentsRollUp) {

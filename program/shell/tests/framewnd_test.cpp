@@ -171,6 +171,52 @@ TEST_F(FrameTest, ARefusingLeaveCheckKeepsTheUserOnThePageUnlessGoingBack) {
   EXPECT_FALSE(PageLeaveCheck.Assigned());
 }
 
+// A move handler that clears MayLeavePage keeps the page as a refusing check
+// does, whether the page has a leave check or not; the flag is set again once
+// read, so the next check starts with it set.
+TEST_F(FrameTest, AMoveHandlerThatClearsMayLeavePageKeepsThePage) {
+  Pages<TTestPage>({101, 102, 103});
+  bool refuse = true;
+  std::vector<bool> flagAtCheck;
+  const TChildFormEvent move(std::function<void(TObject*)>([&](TObject*) {
+    ++CurStep;
+    if (refuse) MayLeavePage = false;
+  }));
+  ShowActions()[101] = [&](TChildForm*) { PageNextHook = move; };
+  ShowActions()[102] = [&](TChildForm*) {
+    PageNextHook = move;
+    PageLeaveCheck = TPageLeaveCheckEvent(
+        std::function<void(TObject*, bool&)>([&](TObject*, bool&) { flagAtCheck.push_back(MayLeavePage); }));
+  };
+
+  GoTo(101);
+  TChildForm* page = CurPage;
+  Next();  // no leave check
+  EXPECT_EQ(CurPage, page);
+  EXPECT_EQ(Shown(), 101);
+  EXPECT_EQ(CurStep, 1);  // the position the handler set is restored
+  EXPECT_TRUE(MayLeavePage);
+
+  refuse = false;
+  Next();
+  ASSERT_EQ(Shown(), 102);
+  page = CurPage;
+  refuse = true;
+  Next();  // the check lets the page go, the handler keeps it
+  EXPECT_EQ(CurPage, page);
+  EXPECT_EQ(CurStep, 2);
+  EXPECT_TRUE(PageLeaveCheck.Assigned());
+  EXPECT_TRUE(MayLeavePage);
+
+  refuse = false;
+  Next();
+  EXPECT_EQ(Shown(), 103);
+  // The handler runs before the check: the check of the refused move finds
+  // the flag cleared, the next one finds it set.
+  EXPECT_EQ(flagAtCheck, (std::vector<bool>{false, true}));
+  EXPECT_TRUE(TDialogScript::Transcript().empty());
+}
+
 TEST_F(FrameTest, APageThatClearsRecordHistoryIsLeftOutOfTheHistory) {
   Pages<TTestPage>({101, 1701, 1702, 1703});
   ShowActions()[1702] = [](TChildForm*) { FrameWnd->RecordHistory = false; };
@@ -551,6 +597,13 @@ TEST_F(FrameTest, TheFrameResourceAndItsStartState) {
   EXPECT_EQ(frame->ShownSection, -1);
   EXPECT_EQ(frame->ShownStep, -1);
   EXPECT_FALSE(frame->RecordHistory);
+  // The item pages' scratch fields start at 0.
+  EXPECT_EQ(frame->CgtKind, 0);
+  EXPECT_EQ(frame->CgtCarriedInstance, 0);
+  EXPECT_FALSE(frame->CgtCarryFlag);
+  EXPECT_FALSE(frame->DeferredLossReturn);
+  EXPECT_FALSE(frame->RentDepreciationReturn);
+  EXPECT_EQ(frame->WorksheetReturnInstance, 0);
   EXPECT_EQ(frame->NavImageType, -1);
   EXPECT_EQ(frame->Image1->Picture()->Width(), 115);
   EXPECT_EQ(frame->DesignWidth, frame->ClientPanel->Width());

@@ -9,7 +9,11 @@
 #include "program/shell/tests/shell_test.h"
 #include "program/shell/textlbl.h"
 
-// The capital gains summary page: its three print buttons.
+namespace {
+
+// The capital gains summary page: its three print buttons. In this
+// namespace, so that no test program holds two classes of the name; the
+// class name that the frame reads drops the namespace.
 class TQCGT_58 : public TChildForm {
  public:
   using TChildForm::TChildForm;
@@ -29,8 +33,6 @@ class TQCGT_58 : public TChildForm {
         .Handler("Button3Click", &TQCGT_58::Button3Click);
   }
 };
-
-namespace {
 
 constexpr const char* kSummaryForm = R"(object QCGT_58: TQCGT_58
   Width = 466

@@ -3,6 +3,7 @@
 // and its controls are bound to the return like those of any page.
 #include "platform/vcl/testing/vcl_testing.h"
 #include "program/engine/fieldstore.h"
+#include "program/shell/dispatch.h"
 #include "program/shell/tests/shell_test.h"
 
 void RegisterShellTestPages();
@@ -15,6 +16,9 @@ class NewPageTest : public ShellTest {
     ShellTest::SetUp();
     ClearPageClassNames();
     RegisterPageDispatchTable();
+    // The test page's class stands at page index 701 by its name, as a
+    // class of the page dispatch table stands at its indexes.
+    RegisterPageClass(701, [](TComponent* owner) { return CreatePageOfClass("TTestNewPage", owner); });
   }
   void TearDown() override {
     ShellTest::TearDown();
@@ -28,11 +32,11 @@ TEST_F(NewPageTest, StandsAtItsIndexInPlaceOfThePlaceholder) {
   EXPECT_EQ(std::string(CurPage->ClassName()), "TPlaceholderPage");
 
   RegisterShellTestPages();
-  EXPECT_TRUE(PageClassImplemented("TQ03_08"));
+  EXPECT_TRUE(PageClassImplemented("TTestNewPage"));
   frame->GoingBack = true;
   GoTo(701);
   ASSERT_EQ(Shown(), 701);
-  EXPECT_EQ(std::string(CurPage->ClassName()), "TQ03_08");
+  EXPECT_EQ(std::string(CurPage->ClassName()), "TTestNewPage");
   EXPECT_EQ(CurPage->Caption(), "A page added as a form resource alone");
   EXPECT_EQ(CurPage->HelpContext, 4242);
   EXPECT_EQ(vcltest::Find<TTextLbl>("TextLbl1", CurPage)->Text()->Count(), 2);

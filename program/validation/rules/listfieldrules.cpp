@@ -72,7 +72,7 @@ void ListTextRules(TRuleContext& c) {
 
 // --- The depreciation schedule: worksheet kind 13 ---------------------------------------------
 
-constexpr int DepreciationKind = 13;
+constexpr int DepreciationScheduleKind = 13;
 // The schedule belongs to the business item: every rule leads to its page.
 constexpr int DepreciationScreen = 1701;
 // The largest amount of the schedule.
@@ -129,10 +129,10 @@ const TRuleTable& DepreciationRules() {
 }
 
 void DepreciationScheduleRules(TRuleContext& c) {
-  if (WorksheetInstanceCount(WorksheetSet(DepreciationKind)) > 1) {
+  if (WorksheetInstanceCount(WorksheetSet(DepreciationScheduleKind)) > 1) {
     c.Add(2, 6446, 0, 101, 282, "");
   }
-  c.ForEachInstance(DepreciationKind, TRuleContext::TInstanceName::ClearDefaultName, DepreciationRules());
+  c.ForEachInstance(DepreciationScheduleKind, TRuleContext::TInstanceName::ClearDefaultName, DepreciationRules());
 }
 
 // --- The schedule of missing payment summaries: worksheet kind 9 ------------------------------

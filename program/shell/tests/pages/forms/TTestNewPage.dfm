@@ -1,4 +1,4 @@
-object Q03_08: TQ03_08
+object TestNewPage: TTestNewPage
   Left = 0
   Top = 0
   Width = 466
