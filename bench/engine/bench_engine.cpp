@@ -206,13 +206,11 @@ void BM_SaveAndReopen(benchmark::State& state) {
   syncCount = 0;
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
-    if (!SaveReturnFile(name)) {
+    if (!SaveReturnFile(name, ReturnKeyOfStore())) {
       state.SkipWithError("the return was not saved");
       break;
     }
-    TypedTaxFileNumber = "123456782";
-    LoadReturnFile(name);
-    if (!ReturnFileLoaded) {
+    if (!LoadReturnFile(name, TReturnKey("123456782"))) {
       state.SkipWithError("the return was not read");
       break;
     }

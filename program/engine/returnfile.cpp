@@ -55,9 +55,45 @@ static_assert(sizeof ReturnSignature == ReturnSignatureLength + 1, "the signatur
 static_assert(sizeof PreviousReturnSignature == ReturnSignatureLength + 1, "the signature is 55 characters");
 
 std::string ReturnFileName;
-std::string ReturnKeyText;
-std::string TypedTaxFileNumber;
-bool ReturnFileLoaded = false;
+
+// --- The key --------------------------------------------------------------------------------
+//
+// The digits go into room reserved for them, so that they are never moved and
+// leave no copy behind in memory that was given back.
+
+TReturnKey::TReturnKey(const std::string& taxFileNumber) {
+  digits_.reserve(taxFileNumber.size());
+  for (const char c : taxFileNumber) {
+    if (DigitChars()[static_cast<unsigned char>(c)]) {
+      digits_.push_back(c);
+    }
+  }
+}
+
+TReturnKey::TReturnKey(const TReturnKey& other) {
+  digits_.reserve(other.digits_.size());
+  digits_.append(other.digits_);
+}
+
+TReturnKey& TReturnKey::operator=(const TReturnKey& other) {
+  if (this != &other) {
+    Wipe();
+    digits_.reserve(other.digits_.size());
+    digits_.append(other.digits_);
+  }
+  return *this;
+}
+
+TReturnKey::~TReturnKey() { Wipe(); }
+
+void TReturnKey::Wipe() { WipeText(digits_); }
+
+void WipeText(std::string& text) {
+  OPENSSL_cleanse(text.data(), text.size());
+  text.clear();
+}
+
+TReturnKey ReturnKeyOfStore() { return TReturnKey(GetFieldStr(1)); }
 
 namespace {
 
@@ -110,6 +146,19 @@ void ShowCaption(const std::string& text) {
   }
   throw EInOutError(std::strerror(error), error);
 }
+
+// The cipher key made from a key text, overwritten when it goes.
+class CipherKey {
+ public:
+  explicit CipherKey(const TReturnKey& key) : key_(KeyFromText(key.Digits())) {}
+  ~CipherKey() { OPENSSL_cleanse(key_.data(), key_.size()); }
+  CipherKey(const CipherKey&) = delete;
+  CipherKey& operator=(const CipherKey&) = delete;
+  const TCipherKey& Get() const { return key_; }
+
+ private:
+  TCipherKey key_;
+};
 
 bool HoldsPointer(std::uint8_t kind) { return kind == fkLongText || kind == fkList || kind == fkWorksheets; }
 
@@ -692,10 +741,10 @@ void PreviousVersionAsTemporary(const std::string& previous, const struct stat& 
   WriteTemporary(tempName, PreviousVersion(previous, static_cast<std::size_t>(st.st_size)));
 }
 
-void WriteReturn(const std::string& path) {
+void WriteReturn(const std::string& path, const TReturnKey& key) {
   // The return is enciphered in memory; its plain form is never written.
   std::string plain = PlainReturn();
-  const std::string data = TransformBytes(plain, KeyFromText(ReturnKeyText), true);
+  const std::string data = TransformBytes(plain, CipherKey(key).Get(), true);
   OPENSSL_cleanse(plain.data(), plain.size());
 
   // The file, its ".BAK" and what a stopped save may have left, in any
@@ -737,14 +786,13 @@ void WriteReturn(const std::string& path) {
 
 }  // namespace
 
-bool SaveReturnFile(const std::string& fileName) {
+bool SaveReturnFile(const std::string& fileName, const TReturnKey& key) {
   if (fileName.empty()) {
     return false;
   }
-  ReturnKeyText = FilterChars(GetFieldStr(1), DigitChars());
   std::string reason;
   try {
-    WriteReturn(NativePath(fileName));
+    WriteReturn(NativePath(fileName), key);
     return true;
   } catch (const SaveFailure& failure) {
     reason = failure.Reason();
@@ -782,15 +830,7 @@ bool ReadReturnFile(const std::string& path, std::string& data) {
 
 }  // namespace
 
-void LoadReturnFile(const std::string& fileName) {
-  const std::string typed = FilterChars(TypedTaxFileNumber, DigitChars());
-  if (ReturnFileLoaded && typed.empty()) {
-    ReturnKeyText = FilterChars(GetFieldStr(1), DigitChars());
-  } else {
-    ReturnKeyText = typed;
-  }
-  ReturnFileLoaded = false;
-
+bool LoadReturnFile(const std::string& fileName, const TReturnKey& key) {
   // The file is deciphered in memory.
   const std::string native = NativePath(fileName);
   const std::vector<Sibling> found = ResolveSiblings({native, ChangeFileExt(native, ".SEC"), TemporaryName(native)});
@@ -804,7 +844,7 @@ void LoadReturnFile(const std::string& fileName) {
   std::string plain;
   const bool fits = ReadReturnFile(source, enciphered);
   if (fits) {
-    plain = TransformBytes(enciphered, KeyFromText(ReturnKeyText), false);
+    plain = TransformBytes(enciphered, CipherKey(key).Get(), false);
   }
   struct Cleanse {
     std::string& text;
@@ -817,8 +857,7 @@ void LoadReturnFile(const std::string& fileName) {
   const bool signed2000 = plain.compare(0, ReturnSignatureLength, PreviousReturnSignature) == 0;
   if (!fits || plain.size() < static_cast<std::size_t>(ReturnSignatureLength) || (!signed2001 && !signed2000)) {
     ShowError("Unable to open file - " + fileName);
-    ReturnKeyText.clear();
-    return;
+    return false;
   }
 
   // The whole file is read before anything of the return in memory changes:
@@ -830,23 +869,18 @@ void LoadReturnFile(const std::string& fileName) {
   std::int32_t step = 0;
   std::vector<std::int32_t> history;
   std::optional<std::string> damage;
-  try {
-    r.Take(ReturnSignatureLength);
-    section = r.Int32();
-    step = r.Int32();
-    const std::int32_t count = r.Int32();
-    for (std::int32_t i = 0; i < count && !r.AtEnd(); ++i) {
-      history.push_back(r.Int32());
-    }
-    damage = ReadFields(r, fields);
-  } catch (const EInOutError&) {
-    ReturnKeyText.clear();
-    throw;  // a file cut short: "Read beyond end of file"
+  // A file cut short raises "Read beyond end of file".
+  r.Take(ReturnSignatureLength);
+  section = r.Int32();
+  step = r.Int32();
+  const std::int32_t count = r.Int32();
+  for (std::int32_t i = 0; i < count && !r.AtEnd(); ++i) {
+    history.push_back(r.Int32());
   }
+  damage = ReadFields(r, fields);
   if (damage) {
     ShowError(*damage);
-    ReturnKeyText.clear();
-    return;
+    return false;
   }
 
   // A return without fields is opened like any other: its name, its
@@ -863,7 +897,33 @@ void LoadReturnFile(const std::string& fileName) {
   fields.MoveInto(FieldStore);
   AreaWrittenDirectly();
   ShowCaption("Morvane'2001 - " + ReturnFileName);
-  ReturnFileLoaded = true;
+  return true;
+}
+
+// --- What one Open keeps for the next ----------------------------------------------------------
+
+bool TOpenedReturn::Open(const std::string& fileName, const TReturnKey& typed) {
+  Key = Loaded && typed.Empty() ? ReturnKeyOfStore() : typed;
+  return Read(fileName);
+}
+
+bool TOpenedReturn::Reopen(const std::string& fileName) {
+  Key = ReturnKeyOfStore();
+  return Read(fileName);
+}
+
+bool TOpenedReturn::Read(const std::string& fileName) {
+  Loaded = false;
+  try {
+    Loaded = LoadReturnFile(fileName, Key);
+  } catch (...) {
+    Key.Wipe();
+    throw;
+  }
+  if (!Loaded) {
+    Key.Wipe();
+  }
+  return Loaded;
 }
 
 // --- Saved returns -------------------------------------------------------------------------

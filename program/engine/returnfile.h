@@ -33,33 +33,78 @@ constexpr int ReturnSignatureLength = 55;
 
 // The full path of the return now open; empty when none. Saves and the caption use it.
 extern std::string ReturnFileName;
-// The digits of the tax file number with which the return file is enciphered.
-extern std::string ReturnKeyText;
-// What the user typed when asked for the tax file number on Open; its digits
-// make the key of the next LoadReturnFile (empty: not asked).
-extern std::string TypedTaxFileNumber;
-// Set once a return file has been read in this run; cleared while a read is
-// prepared and when it fails.
-extern bool ReturnFileLoaded;
 
-// Writes the return to `fileName`; true when it was written. The previous
-// version is kept as ".BAK", and the new return replaces the file in one
-// rename, so whenever a save stops the file holds the old or the new return,
-// whole, and a save that fails leaves the previous file as it was. A failure is
-// shown through the error hook as "Unable to save file - " + name + " (" +
-// reason + ")" and gives false; an empty name does nothing and gives false.
-// Does not clear ReturnModified.
-bool SaveReturnFile(const std::string& fileName);
+// The key text of a return file: the digits of a tax file number, every other
+// character left out. Its bytes are overwritten when the key is wiped,
+// assigned another key or destroyed; a copy is a key of its own.
+class TReturnKey {
+ public:
+  TReturnKey() = default;
+  explicit TReturnKey(const std::string& taxFileNumber);
+  TReturnKey(const TReturnKey& other);
+  TReturnKey& operator=(const TReturnKey& other);
+  ~TReturnKey();
 
-// Reads a return file into the cleared field store, the position and the page
-// history, and sets ReturnFileLoaded (also for a file that holds no fields).
-// The whole file is read first; the return in memory changes only when all of
-// it has been read. A file that does not decipher to a return (a wrong tax
-// file number), or one far larger than any return, shows "Unable to open file
-// - " + name; a bad field id or a damaged record shows "Error reading file,
-// field tag = " + id + " last tag = " + the last good id. Neither changes the
-// field store, the position, the history or ReturnFileName.
-void LoadReturnFile(const std::string& fileName);
+  const std::string& Digits() const { return digits_; }
+  bool Empty() const { return digits_.empty(); }
+  // Overwrites the digits and empties the key.
+  void Wipe();
+
+ private:
+  std::string digits_;
+};
+
+// Overwrites a text that held a key (a tax file number as typed) and empties it.
+void WipeText(std::string& text);
+
+// The key of the return in the field store: the digits of field 1, the tax
+// file number. Every save writes under it.
+TReturnKey ReturnKeyOfStore();
+
+// Writes the return to `fileName`, enciphered under `key`; true when it was
+// written. The previous version is kept as ".BAK", and the new return
+// replaces the file in one rename, so whenever a save stops the file holds the
+// old or the new return, whole, and a save that fails leaves the previous file
+// as it was. A failure is shown through the error hook as "Unable to save file
+// - " + name + " (" + reason + ")" and gives false; an empty name does nothing
+// and gives false. Does not clear ReturnModified.
+bool SaveReturnFile(const std::string& fileName, const TReturnKey& key);
+
+// Reads a return file, deciphered under `key`, into the cleared field store,
+// the position and the page history; true when the return was read (also a
+// file that holds no fields). The whole file is read first; the return in
+// memory changes only when all of it has been read. A file that does not
+// decipher to a return (a wrong tax file number), or one far larger than any
+// return, shows "Unable to open file - " + name; a bad field id or a damaged
+// record shows "Error reading file, field tag = " + id + " last tag = " + the
+// last good id. Neither changes the field store, the position, the history or
+// ReturnFileName, and both give false.
+bool LoadReturnFile(const std::string& fileName, const TReturnKey& key);
+
+// What the main window keeps from one Open to the next: the key with which
+// the last return was read, and whether a return has been read in this run.
+struct TOpenedReturn {
+  // The key of the last read; empty after a read that failed and once the
+  // return is closed.
+  TReturnKey Key;
+  // Set once a return file has been read in this run; cleared while a read
+  // is prepared and when it fails.
+  bool Loaded = false;
+
+  // Reads `fileName` as Open does: under the key of the number typed, or -
+  // when nothing was typed and a return has been read before - under the key
+  // of the return in memory. True when the return was read; a read that fails
+  // or raises (as LoadReturnFile) wipes the key and leaves Loaded cleared.
+  bool Open(const std::string& fileName, const TReturnKey& typed);
+  // Reads back a return just written from the store, under the key of the
+  // store, whatever an earlier Open used.
+  bool Reopen(const std::string& fileName);
+  // The return is closed: its key is wiped. Loaded stays.
+  void Close() { Key.Wipe(); }
+
+ private:
+  bool Read(const std::string& fileName);
+};
 
 // The size above which a file is refused without being read.
 extern const std::size_t MaxReturnFileSize;

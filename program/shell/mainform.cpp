@@ -16,7 +16,6 @@
 #include "program/engine/navstate.h"
 #include "program/engine/recalc.h"
 #include "program/engine/returnfile.h"
-#include "program/engine/textutil.h"
 #include "program/engine/worksheets.h"
 #include "program/shell/aboutbox.h"
 #include "program/shell/components.h"
@@ -774,7 +773,7 @@ void TMainForm::AutoSave(const std::string& name) {
   }
   if (PageShown && PageLeaveCheck) return;
   // A save that fails has shown why; the return stays marked as modified.
-  if (SaveReturnFile(name)) ReturnModified = false;
+  if (SaveReturnFile(name, ReturnKeyOfStore())) ReturnModified = false;
 }
 
 // ------------------------------------------------------------ save
@@ -809,7 +808,7 @@ bool TMainForm::SaveReturnDialog() {
   try {
     if (box->ShowModal() == mrOk) {
       const std::string name = box->FileName;
-      if (SaveReturnFile(name)) {
+      if (SaveReturnFile(name, ReturnKeyOfStore())) {
         ReturnFileName = name;
         ReturnModified = false;
         SetCaption(std::string(kCaption) + " - " + ReturnFileName);
@@ -853,6 +852,7 @@ void TMainForm::CloseNotesWindow() {
 }
 
 void TMainForm::StartFreshReturn() {
+  OpenedReturn.Close();
   ClearFieldStore();
   ClearPageHistory();
   ReturnFileName.clear();
@@ -876,30 +876,30 @@ void TMainForm::OpenReturn() {
 
   if (chosen) {
     CloseNotesWindow();
-    TypedTaxFileNumber.clear();
     std::string typed;
-    if (!InputQuery("Tax File Number", "Enter the tax file number for this file:", typed)) {
+    const bool given = InputQuery("Tax File Number", "Enter the tax file number for this file:", typed);
+    const TReturnKey typedKey(typed);
+    WipeText(typed);
+    if (!given) {
       CurSection = 0;
       CurStep = 0;
       // The page shown holds values of the return being discarded.
       DropShownPage();
       StartFreshReturn();
     } else {
-      TypedTaxFileNumber = FilterChars(typed, DigitChars());
       // The page shown is freed before the file is read, so that nothing of
       // it is written into the return read.
       DropShownPage();
       bool read = false;
       try {
-        LoadReturnFile(name);
-        read = true;
+        read = OpenedReturn.Open(name, typedKey);
       } catch (Exception& e) {
         Application->ShowException(e);
       }
       // A file that was read - under the number typed or, with nothing
       // typed, under the number of the return in memory, and also one that
       // holds no fields - has replaced the return: it is shown whole.
-      if (read && ReturnFileLoaded) {
+      if (read) {
         RecalculateTotals();
         ReturnModified = false;
         ReturnFileName = name;
@@ -923,7 +923,6 @@ void TMainForm::OpenReturn() {
       }
     }
   }
-  TypedTaxFileNumber.clear();
   FrameWnd->ShowPage();
 }
 
@@ -938,6 +937,7 @@ void TMainForm::NewBtnClick(TObject*) {
   if (!AskToSaveModified()) return;
   CloseNotesWindow();
   DropShownPage();
+  OpenedReturn.Close();
   ClearFieldStore();
   ClearFormViewEdits();
   SetNewReturnDefaults();
@@ -1098,6 +1098,7 @@ void TMainForm::FormClose(TObject*, TCloseAction& Action) {
   // A calculator the user started stays open for the user to close.
   if (FrameLinks.UseValidationList) FrameLinks.UseValidationList(nullptr);
   ValidationList.reset();
+  OpenedReturn.Close();
   ClearPageHistory();
   FreeFieldStore();
   ProgramVersion.clear();

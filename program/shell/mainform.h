@@ -17,6 +17,7 @@
 #include "platform/vcl/forms.h"
 #include "platform/vcl/stdctrls.h"
 #include "program/engine/fieldstore.h"
+#include "program/engine/returnfile.h"
 #include "program/shell/instance.h"
 #include "program/shell/xreport.h"
 
@@ -68,6 +69,9 @@ class TMainForm : public TForm {
   std::int32_t FormViewLeft = 0;
   // The validation list.
   std::unique_ptr<TStringList> ValidationList;
+  // What one Open keeps for the next: the key the return was read with, wiped
+  // when the return is closed, and whether a return has been read in this run.
+  TOpenedReturn OpenedReturn;
   // The glyph of the Interview/Form button: "FORM" in the interview, "INTERVIEW" in the form view
   // (the name of the picture the button shows; set through SetInterviewGlyph).
   std::string InterviewGlyph;

@@ -339,15 +339,12 @@ TEST_F(ProgramAtTheDisplay, ANewUserCreatesAReturnSavesItResizesAndCloses) {
     // What was saved reads back with the tax file number.
     const std::string kept = GetFieldStr(7);
     ClearFieldStore();
-    TypedTaxFileNumber = kTfn;
-    LoadReturnFile(dir_ + "/JONES.TAX");
-    ASSERT_TRUE(ReturnFileLoaded);
+    ASSERT_TRUE(LoadReturnFile(dir_ + "/JONES.TAX", TReturnKey(kTfn)));
     EXPECT_EQ(GetFieldStr(7), kept);
     EXPECT_EQ(GetFieldStr(7), "Jones");
     EXPECT_EQ(GetFieldStr(6), "DR");
     EXPECT_EQ(GetFieldStr(13), "Hobart");
     EXPECT_EQ(GetFieldStr(14), "TAS");
-    TypedTaxFileNumber.clear();
   }
 
   // The About box over the interview, closed with Enter: the interview stays

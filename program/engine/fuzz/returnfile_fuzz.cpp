@@ -40,13 +40,11 @@ std::string ReadFile(const std::string& path) {
 }
 
 bool Open(const std::string& path) {
-  TypedTaxFileNumber = Tfn;
   try {
-    LoadReturnFile(path);
+    return LoadReturnFile(path, TReturnKey(Tfn));
   } catch (const EInOutError&) {
-    // A file cut short inside a record.
+    return false;  // a file cut short inside a record
   }
-  return ReturnFileLoaded;
 }
 
 }  // namespace
@@ -70,13 +68,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   ClearFieldStore();
   ClearPageHistory();
-  ReturnFileLoaded = false;
   if (Open(input)) {
     RecalculateTotals();
-    SetFieldKind(1, fkNone);  // the key of the saves, whatever the file put there
-    SetFieldStr(1, Tfn, false);
-    if (!SaveReturnFile(first) || !Open(first) || !SaveReturnFile(second)) std::abort();
-    if (!Open(second) || !SaveReturnFile(third)) std::abort();
+    const TReturnKey key(Tfn);  // the key of the saves, whatever the file put in field 1
+    if (!SaveReturnFile(first, key) || !Open(first) || !SaveReturnFile(second, key)) std::abort();
+    if (!Open(second) || !SaveReturnFile(third, key)) std::abort();
     if (ReadFile(second) != ReadFile(third)) std::abort();
   }
   return 0;

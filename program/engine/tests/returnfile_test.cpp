@@ -147,9 +147,6 @@ class ReturnFileTest : public ::testing::Test {
     oldCwd_ = fs::current_path();
     NewFieldStore();
     ReturnFileName.clear();
-    ReturnKeyText.clear();
-    TypedTaxFileNumber.clear();
-    ReturnFileLoaded = false;
     CurSection = 0;
     CurStep = 0;
     ClearPageHistory();
@@ -193,19 +190,16 @@ class ReturnFileTest : public ::testing::Test {
 
   // The plain form of the return in memory, as a save writes it.
   std::string PlainOfMemory() {
-    const std::string saved = ReturnKeyText;
+    const TReturnKey key = ReturnKeyOfStore();
     const std::string name = Path("memory.check");
-    EXPECT_TRUE(SaveReturnFile(name));
-    std::string plain = Decipher(name, ReturnKeyText);
+    EXPECT_TRUE(SaveReturnFile(name, key));
+    std::string plain = Decipher(name, key.Digits());
     fs::remove(name);
-    ReturnKeyText = saved;
     return plain;
   }
 
-  void Load(const std::string& path, const std::string& typed = Tfn) {
-    TypedTaxFileNumber = typed;
-    LoadReturnFile(path);
-  }
+  // Opens a file as Open does, with the number typed.
+  bool Load(const std::string& path, const std::string& typed = Tfn) { return opened_.Open(path, TReturnKey(typed)); }
 
   // A return with a field of every kind, the entered-zero markers, a grid
   // list and a worksheet set of two instances with texts and lists.
@@ -244,6 +238,7 @@ class ReturnFileTest : public ::testing::Test {
 
   fs::path dir_;
   fs::path oldCwd_;
+  TOpenedReturn opened_;
   std::vector<std::string> errors_;
   std::vector<std::string> captions_;
 };
@@ -265,7 +260,7 @@ TEST_F(ReturnFileTest, PlainLayoutOfEachKind) {
   CurSection = 3;
   CurStep = 2;
   PageHistory = {1, 302};
-  SaveReturnFile(Path("LAYOUT.TAX"));
+  SaveReturnFile(Path("LAYOUT.TAX"), ReturnKeyOfStore());
 
   Plain expected = Plain::Header(ReturnSignature, 3, 2, {1, 302});
   expected.Int32(5).Byte(1).Extended(0);
@@ -287,8 +282,8 @@ TEST_F(ReturnFileTest, PlainLayoutOfEachKind) {
 
 TEST_F(ReturnFileTest, EveryKindRoundTripsAndRewritesByteIdentical) {
   FillEveryKind();
-  EXPECT_TRUE(SaveReturnFile(Path("Every.TAX")));
-  EXPECT_EQ(ReturnKeyText, Tfn);
+  EXPECT_EQ(ReturnKeyOfStore().Digits(), Tfn);  // the digits of field 1
+  EXPECT_TRUE(SaveReturnFile(Path("Every.TAX"), ReturnKeyOfStore()));
   const std::string first = ReadFile(Path("Every.TAX"));
 
   // Another return in memory, then read the file back.
@@ -298,7 +293,7 @@ TEST_F(ReturnFileTest, EveryKindRoundTripsAndRewritesByteIdentical) {
   PageHistory = {7};
   Load(Path("Every.TAX"));
   EXPECT_TRUE(errors_.empty());
-  EXPECT_TRUE(ReturnFileLoaded);
+  EXPECT_TRUE(opened_.Loaded);
   EXPECT_EQ(ReturnFileName, Path("Every.TAX"));
   ASSERT_FALSE(captions_.empty());
   EXPECT_EQ(captions_.back(), "Morvane'2001 - " + Path("Every.TAX"));
@@ -344,14 +339,14 @@ TEST_F(ReturnFileTest, EveryKindRoundTripsAndRewritesByteIdentical) {
   EXPECT_EQ(DecodeExtended((*set)[7]->Cell.Value), 1000);
 
   // Written again from what was read: the same bytes.
-  SaveReturnFile(Path("Again.TAX"));
+  SaveReturnFile(Path("Again.TAX"), ReturnKeyOfStore());
   EXPECT_EQ(ReadFile(Path("Again.TAX")), first);
 }
 
 TEST_F(ReturnFileTest, EmptiedShortTextIsWrittenAndReadsBackEmpty) {
   SetFieldStr(7, "Smith", false);
   ClearField(7);  // length 0, the old characters stay
-  SaveReturnFile(Path("E.TAX"));
+  SaveReturnFile(Path("E.TAX"), ReturnKeyOfStore());
   const Plain expected = Plain::Header(ReturnSignature, 0, 0, {}).Int32(7).Byte(5).Byte(0);
   EXPECT_EQ(Decipher(Path("E.TAX"), ""), expected.bytes);
 
@@ -365,7 +360,7 @@ TEST_F(ReturnFileTest, EmptiedShortTextIsWrittenAndReadsBackEmpty) {
 
 TEST_F(ReturnFileTest, WrongTaxFileNumberLeavesTheReturnInMemory) {
   FillEveryKind();
-  SaveReturnFile(Path("Mine.TAX"));
+  SaveReturnFile(Path("Mine.TAX"), ReturnKeyOfStore());
   ReturnFileName = Path("Mine.TAX");
 
   std::vector<TFieldCell> before(FieldStore, FieldStore + FieldCount);
@@ -378,8 +373,8 @@ TEST_F(ReturnFileTest, WrongTaxFileNumberLeavesTheReturnInMemory) {
   EXPECT_EQ(PageHistory, history);
   EXPECT_EQ(CurSection, 22);  // the position stays with the return
   EXPECT_EQ(CurStep, 7);
-  EXPECT_TRUE(ReturnKeyText.empty());
-  EXPECT_FALSE(ReturnFileLoaded);
+  EXPECT_TRUE(opened_.Key.Empty());
+  EXPECT_FALSE(opened_.Loaded);
   EXPECT_EQ(ReturnFileName, Path("Mine.TAX"));
   EXPECT_TRUE(captions_.empty());
   EXPECT_EQ(Files(), (std::vector<std::string>{"Mine.TAX"}));  // no ".SEC" left
@@ -399,7 +394,7 @@ TEST_F(ReturnFileTest, FailedOpenKeepsTheNameAndThePositionOfTheReturnInMemory) 
   EXPECT_EQ(ReturnFileName, Path("Current.TAX"));
   EXPECT_EQ(CurSection, 22);
   EXPECT_EQ(CurStep, 7);
-  EXPECT_FALSE(ReturnFileLoaded);
+  EXPECT_FALSE(opened_.Loaded);
   EXPECT_EQ(Files(), (std::vector<std::string>{"Other.TAX", "Tiny.TAX"}));
 }
 
@@ -440,10 +435,10 @@ TEST_F(ReturnFileTest, PreviousYearFileIsRead) {
   EXPECT_EQ(PageHistory, (std::vector<std::int32_t>{1, 1201}));
   EXPECT_EQ(GetFieldStr(1), Tfn);
   EXPECT_EQ(GetFieldVal(61, false), 2500);
-  EXPECT_TRUE(ReturnFileLoaded);
+  EXPECT_TRUE(opened_.Loaded);
 
   // Saved again, it carries this year's signature.
-  SaveReturnFile(Path("LAST.TAX"));
+  SaveReturnFile(Path("LAST.TAX"), ReturnKeyOfStore());
   EXPECT_EQ(Decipher(Path("LAST.TAX")).substr(0, 55), ReturnSignature);
 }
 
@@ -459,7 +454,7 @@ TEST_F(ReturnFileTest, FileEndingAfterTheHistoryIsAnEmptyReturn) {
   EXPECT_EQ(PageHistory, (std::vector<std::int32_t>{0, 3001, 3002}));
   // Opened like any return: its name, the caption and the loaded flag together.
   EXPECT_EQ(captions_, (std::vector<std::string>{"Morvane'2001 - " + Path("Empty.TAX")}));
-  EXPECT_TRUE(ReturnFileLoaded);
+  EXPECT_TRUE(opened_.Loaded);
   EXPECT_EQ(ReturnFileName, Path("Empty.TAX"));
 
   // A history count beyond the end of the file takes what is there.
@@ -486,7 +481,7 @@ TEST_F(ReturnFileTest, BadFieldIdIsRefusedAndLeavesTheReturnAsItWas) {
   EXPECT_EQ(errors_[0], "Error reading file, field tag = 1300 last tag = 5");
   EXPECT_EQ(PlainOfMemory(), before);  // fields, position and history
   EXPECT_EQ(ReturnFileName, Path("Mine.TAX"));
-  EXPECT_FALSE(ReturnFileLoaded);
+  EXPECT_FALSE(opened_.Loaded);
   EXPECT_TRUE(captions_.empty());
 
   Encipher(Plain::Header(ReturnSignature, 0, 0, {}).Int32(0).Byte(1), Path("Zero.TAX"));
@@ -496,32 +491,84 @@ TEST_F(ReturnFileTest, BadFieldIdIsRefusedAndLeavesTheReturnAsItWas) {
   EXPECT_EQ(Files(), (std::vector<std::string>{"Bad.TAX", "Zero.TAX"}));  // no ".SEC" left
 }
 
-TEST_F(ReturnFileTest, KeyComesFromTypedNumberOrFromTheReturnRead) {
+// The key of an Open: the digits of the number typed, or - with nothing typed
+// after a return has been read - the digits of field 1 of the return in
+// memory. A read keeps its key; a failed one leaves none.
+TEST_F(ReturnFileTest, OpenKeysTheFileWithTheNumberTypedOrTheReturnInMemory) {
   SetFieldStr(1, Tfn, false);
-  SaveReturnFile(Path("A.TAX"));
-  Load(Path("A.TAX"), "123 456 782");  // typed with blanks: its digits
-  EXPECT_TRUE(errors_.empty());
-  EXPECT_EQ(ReturnKeyText, Tfn);
-
-  // Nothing typed after a return was read: the key of field 1 in the store.
   SetFieldVal(61, 7, false);
-  SaveReturnFile(Path("B.TAX"));
-  Load(Path("B.TAX"), "");
-  EXPECT_TRUE(errors_.empty());
-  EXPECT_EQ(GetFieldVal(61, false), 7);
+  ASSERT_TRUE(SaveReturnFile(Path("A.TAX"), ReturnKeyOfStore()));
+  struct Case {
+    const char* what;
+    bool readBefore;
+    const char* field1;
+    const char* typed;
+    bool read;
+  };
+  const Case cases[] = {
+      {"typed with blanks: its digits", false, "", "123 456 782", true},
+      {"nothing typed after a return was read: field 1", true, "123-456-782", "", true},
+      {"nothing typed before any return was read: the empty key", false, Tfn.c_str(), "", false},
+      {"a wrong number typed after a return was read", true, Tfn.c_str(), "987654321", false},
+      {"the number typed wins over field 1", true, "987654321", Tfn.c_str(), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    errors_.clear();
+    ClearFieldStore();
+    SetFieldStr(1, c.field1, false);
+    opened_.Loaded = c.readBefore;
+    opened_.Key = TReturnKey("555");  // the key of an earlier Open
+    EXPECT_EQ(Load(Path("A.TAX"), c.typed), c.read);
+    EXPECT_EQ(opened_.Loaded, c.read);
+    EXPECT_EQ(opened_.Key.Digits(), c.read ? Tfn : "");
+    EXPECT_EQ(GetFieldVal(61, false), c.read ? 7 : 0);
+    EXPECT_EQ(errors_.size(), c.read ? 0u : 1u);
+  }
+
+  // A return just written is read back under the key of the store, whatever
+  // an earlier Open typed.
+  ClearFieldStore();
+  SetFieldStr(1, "987 654 321", false);
+  SetFieldVal(61, 8, false);
+  ASSERT_TRUE(SaveReturnFile(Path("B.TAX"), ReturnKeyOfStore()));
+  opened_.Loaded = false;
+  opened_.Key = TReturnKey(Tfn);
+  EXPECT_TRUE(opened_.Reopen(Path("B.TAX")));
+  EXPECT_TRUE(opened_.Loaded);
+  EXPECT_EQ(opened_.Key.Digits(), "987654321");
+  EXPECT_EQ(GetFieldVal(61, false), 8);
+}
+
+// The key keeps the digits alone; a copy is a key of its own; closing the
+// return wipes its key and keeps the mark that a return was read.
+TEST_F(ReturnFileTest, KeyHoldsTheDigitsAndIsWipedWhenTheReturnCloses) {
+  TReturnKey key(" 123-456 782\t");
+  EXPECT_EQ(key.Digits(), Tfn);
+  const TReturnKey copy = key;
+  key.Wipe();
+  EXPECT_TRUE(key.Empty());
+  EXPECT_EQ(copy.Digits(), Tfn);
+
+  opened_.Key = copy;
+  opened_.Loaded = true;
+  opened_.Close();
+  EXPECT_TRUE(opened_.Key.Empty());
+  EXPECT_TRUE(opened_.Loaded);
+  EXPECT_EQ(copy.Digits(), Tfn);
 }
 
 TEST_F(ReturnFileTest, LetterCaseOfExistingFilesIsIgnored) {
   SetFieldStr(1, Tfn, false);
   SetFieldVal(61, 1, false);
-  SaveReturnFile(Path("smith.tax"));
+  SaveReturnFile(Path("smith.tax"), ReturnKeyOfStore());
   Load(Path("SMITH.TAX"));
   EXPECT_TRUE(errors_.empty());
   EXPECT_EQ(GetFieldVal(61, false), 1);
 
   // Saving under another spelling keeps the old file as the ".BAK".
   SetFieldVal(61, 2, false);
-  SaveReturnFile(Path("SMITH.TAX"));
+  SaveReturnFile(Path("SMITH.TAX"), ReturnKeyOfStore());
   EXPECT_EQ(Files(), (std::vector<std::string>{"SMITH.BAK", "SMITH.TAX"}));
   Load(Path("SMITH.BAK"));
   EXPECT_EQ(GetFieldVal(61, false), 1);
@@ -546,30 +593,30 @@ TEST_F(ReturnFileTest, SavedReturnsExistMatchesAnyLetterCase) {
 TEST_F(ReturnFileTest, SaveKeepsThePreviousVersionAsBak) {
   SetFieldStr(1, Tfn, false);
   SetFieldVal(61, 1, false);
-  SaveReturnFile(Path("R.TAX"));
+  SaveReturnFile(Path("R.TAX"), ReturnKeyOfStore());
   const std::string v1 = ReadFile(Path("R.TAX"));
   WriteFile(Path("r.bak"), "stale");  // an old ".BAK" in another letter case
   SetFieldVal(61, 2, false);
-  SaveReturnFile(Path("R.TAX"));
+  SaveReturnFile(Path("R.TAX"), ReturnKeyOfStore());
   EXPECT_EQ(Files(), (std::vector<std::string>{"R.BAK", "R.TAX"}));
   EXPECT_EQ(ReadFile(Path("R.BAK")), v1);
   struct stat st {};
   ASSERT_EQ(::stat(Path("R.TAX").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
 
-  EXPECT_FALSE(SaveReturnFile(""));  // nothing
+  EXPECT_FALSE(SaveReturnFile("", ReturnKeyOfStore()));  // nothing
   EXPECT_TRUE(errors_.empty());
   EXPECT_EQ(Files(), (std::vector<std::string>{"R.BAK", "R.TAX"}));
-  EXPECT_FALSE(SaveReturnFile(Path("no-folder/R.TAX")));  // cannot be created: reported
+  EXPECT_FALSE(SaveReturnFile(Path("no-folder/R.TAX"), ReturnKeyOfStore()));  // cannot be created: reported
   ASSERT_EQ(errors_.size(), 1u);
   EXPECT_EQ(errors_[0].rfind("Unable to save file - " + Path("no-folder/R.TAX") + " (", 0), 0u) << errors_[0];
   EXPECT_EQ(Files(), (std::vector<std::string>{"R.BAK", "R.TAX"}));
 
   // A return named like its own ".BAK" is its own previous version: saved again, it is replaced.
   errors_.clear();
-  EXPECT_TRUE(SaveReturnFile(Path("X.BAK")));
+  EXPECT_TRUE(SaveReturnFile(Path("X.BAK"), ReturnKeyOfStore()));
   SetFieldVal(61, 3, false);
-  EXPECT_TRUE(SaveReturnFile(Path("X.BAK")));
+  EXPECT_TRUE(SaveReturnFile(Path("X.BAK"), ReturnKeyOfStore()));
   EXPECT_TRUE(errors_.empty());
   EXPECT_EQ(Files(), (std::vector<std::string>{"R.BAK", "R.TAX", "X.BAK"}));
   Load(Path("X.BAK"));
@@ -578,8 +625,8 @@ TEST_F(ReturnFileTest, SaveKeepsThePreviousVersionAsBak) {
 
 TEST_F(ReturnFileTest, FailedSaveLeavesThePreviousFileWhole) {
   SetFieldStr(1, Tfn, false);
-  SaveReturnFile(Path("R.TAX"));
-  SaveReturnFile(Path("R.TAX"));
+  SaveReturnFile(Path("R.TAX"), ReturnKeyOfStore());
+  SaveReturnFile(Path("R.TAX"), ReturnKeyOfStore());
   const std::string previous = ReadFile(Path("R.TAX"));
   const std::string bak = ReadFile(Path("R.BAK"));
 
@@ -591,7 +638,7 @@ TEST_F(ReturnFileTest, FailedSaveLeavesThePreviousFileWhole) {
   struct rlimit small = old;
   small.rlim_cur = 4096;
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool saved = SaveReturnFile(Path("R.TAX"));
+  const bool saved = SaveReturnFile(Path("R.TAX"), ReturnKeyOfStore());
   ::setrlimit(RLIMIT_FSIZE, &old);
   std::signal(SIGXFSZ, oldHandler);
 
@@ -605,7 +652,7 @@ TEST_F(ReturnFileTest, FailedSaveLeavesThePreviousFileWhole) {
   // A previous version that cannot become the ".BAK" is not replaced.
   fs::remove(Path("R.BAK"));
   fs::create_directories(Path("R.BAK/inside"));
-  EXPECT_FALSE(SaveReturnFile(Path("R.TAX")));
+  EXPECT_FALSE(SaveReturnFile(Path("R.TAX"), ReturnKeyOfStore()));
   EXPECT_EQ(errors_.size(), 2u);
   EXPECT_EQ(ReadFile(Path("R.TAX")), previous);
   EXPECT_EQ(Files(), (std::vector<std::string>{"R.BAK", "R.TAX"}));
@@ -632,12 +679,12 @@ TEST_F(ReturnFileTest, PlainFormNeverReachesTheDiskAndLeftoversAreRemoved) {
   WriteFile(Path("victim"), "keep me");
   fs::create_symlink(Path("victim"), Path("R.SEC"));
   WriteFile(Path("R.TAX.new"), "stale");
-  SaveReturnFile(Path("R.TAX"));
+  SaveReturnFile(Path("R.TAX"), ReturnKeyOfStore());
   EXPECT_EQ(Files(), (std::vector<std::string>{"R.TAX", "victim"}));
   EXPECT_EQ(written, ReadFile(Path("R.TAX")));  // the enciphered file, nothing else
   EXPECT_EQ(written.find("Electronic Sennick"), std::string::npos);
 
-  SaveReturnFile(Path("R.TAX"));  // the ".BAK" is a copy of the enciphered file
+  SaveReturnFile(Path("R.TAX"), ReturnKeyOfStore());  // the ".BAK" is a copy of the enciphered file
   EXPECT_EQ(written.find("Electronic Sennick"), std::string::npos);
   EXPECT_EQ(ReadFile(Path("R.BAK")), ReadFile(Path("R.TAX")));
 
@@ -648,7 +695,7 @@ TEST_F(ReturnFileTest, PlainFormNeverReachesTheDiskAndLeftoversAreRemoved) {
   Load(Path("R.TAX"));
   ReturnFileOps = SystemFileOperations;
   EXPECT_TRUE(errors_.empty());
-  EXPECT_TRUE(ReturnFileLoaded);
+  EXPECT_TRUE(opened_.Loaded);
   EXPECT_EQ(writeOpens, 0);
   EXPECT_TRUE(written.empty());
   EXPECT_EQ(ReadFile(Path("victim")), "keep me");
@@ -699,7 +746,7 @@ class StoppedSaveTest : public ReturnFileTest {
     for (int v = 0; v < 3; ++v) {
       SetFieldVal(61, v + 1, false);
       SetFieldStr(576, "Version " + std::to_string(v) + std::string(300, 'x').substr(0, 20 * v), false);
-      ASSERT_TRUE(SaveReturnFile(Path("V.TAX")));
+      ASSERT_TRUE(SaveReturnFile(Path("V.TAX"), ReturnKeyOfStore()));
       versions_[v] = ReadFile(Path("V.TAX"));
     }
     fs::remove(Path("V.TAX"));
@@ -746,7 +793,7 @@ TEST_F(StoppedSaveTest, FailingAnyOperationLeavesAWholeReturn) {
       Fault::at = k;
       Fault::kill = false;
       ReturnFileOps = Fault::Table();
-      const bool saved = SaveReturnFile(Path("R.TAX"));
+      const bool saved = SaveReturnFile(Path("R.TAX"), ReturnKeyOfStore());
       ReturnFileOps = SystemFileOperations;
       struck = Fault::count >= k;
       EXPECT_EQ(saved, !struck);
@@ -775,7 +822,7 @@ TEST_F(StoppedSaveTest, KillingTheSaveAtAnyOperationLeavesAWholeReturn) {
         Fault::at = k;
         Fault::kill = true;
         ReturnFileOps = Fault::Table();
-        SaveReturnFile(Path("R.TAX"));
+        SaveReturnFile(Path("R.TAX"), ReturnKeyOfStore());
         std::_Exit(0);
       }
       int status = 0;
@@ -787,7 +834,7 @@ TEST_F(StoppedSaveTest, KillingTheSaveAtAnyOperationLeavesAWholeReturn) {
       // The next save removes what the stopped one left, and keeps the file
       // it replaces as the ".BAK" (also when the ".BAK" is already that file).
       const std::string before = ReadFile(Path("R.TAX"));
-      ASSERT_TRUE(SaveReturnFile(Path("R.TAX")));
+      ASSERT_TRUE(SaveReturnFile(Path("R.TAX"), ReturnKeyOfStore()));
       EXPECT_EQ(Files(), (std::vector<std::string>{"R.BAK", "R.TAX"}));
       EXPECT_EQ(ReadFile(Path("R.BAK")), before);
       EXPECT_EQ(ReadFile(Path("R.TAX")), versions_[2]);
@@ -821,7 +868,7 @@ TEST_F(StoppedSaveTest, OwnFileBecomesTheBakWithoutACopy) {
   ASSERT_EQ(::stat(Path("R.TAX").c_str(), &st), 0);
   const ino_t old = st.st_ino;
   ReturnFileOps = counting();
-  ASSERT_TRUE(SaveReturnFile(Path("R.TAX")));
+  ASSERT_TRUE(SaveReturnFile(Path("R.TAX"), ReturnKeyOfStore()));
   ReturnFileOps = SystemFileOperations;
   EXPECT_EQ(written, versions_[2]);
   EXPECT_EQ(reads, 0);
@@ -834,7 +881,7 @@ TEST_F(StoppedSaveTest, OwnFileBecomesTheBakWithoutACopy) {
   Reset(0600);
   ASSERT_EQ(::link(Path("R.TAX").c_str(), Path("elsewhere").c_str()), 0);
   ReturnFileOps = counting();
-  ASSERT_TRUE(SaveReturnFile(Path("R.TAX")));
+  ASSERT_TRUE(SaveReturnFile(Path("R.TAX"), ReturnKeyOfStore()));
   ReturnFileOps = SystemFileOperations;
   EXPECT_EQ(written, versions_[1] + versions_[2]);
   EXPECT_EQ(ReadFile(Path("R.BAK")), versions_[1]);
@@ -848,7 +895,7 @@ TEST_F(StoppedSaveTest, OwnFileBecomesTheBakWithoutACopy) {
     errno = EPERM;
     return -1;
   };
-  ASSERT_TRUE(SaveReturnFile(Path("R.TAX")));
+  ASSERT_TRUE(SaveReturnFile(Path("R.TAX"), ReturnKeyOfStore()));
   ReturnFileOps = SystemFileOperations;
   EXPECT_TRUE(errors_.empty());
   EXPECT_EQ(written, versions_[1] + versions_[2]);
@@ -871,7 +918,7 @@ TEST_F(ReturnFileTest, HostileFilesLoadAndRecalculate) {
     fs::copy_file(std::string(ENGINE_TEST_DATA_DIR) + "/" + name, Path(name));
     Load(Path(name));
     EXPECT_TRUE(errors_.empty());
-    ASSERT_TRUE(ReturnFileLoaded);
+    ASSERT_TRUE(opened_.Loaded);
     EXPECT_EQ(GetFieldStr(1), Tfn);
     if (std::string(name) == "WILD.TAX") {
       LoadWorksheetCells(WorksheetSet(2), 1);
@@ -883,7 +930,7 @@ TEST_F(ReturnFileTest, HostileFilesLoadAndRecalculate) {
       EXPECT_EQ(GetFieldStr(720), "hello");
     }
     RecalculateTotals();
-    EXPECT_TRUE(SaveReturnFile(Path("again.TAX")));
+    EXPECT_TRUE(SaveReturnFile(Path("again.TAX"), ReturnKeyOfStore()));
     ClearFieldStore();
   }
 }
@@ -907,7 +954,8 @@ TEST_F(ReturnFileTest, FileCutShortRaisesTheInputOutputError) {
   }
   EXPECT_EQ(PlainOfMemory(), before);  // nothing of the file was taken
   EXPECT_EQ(ReturnFileName, Path("Current.TAX"));
-  EXPECT_FALSE(ReturnFileLoaded);
+  EXPECT_FALSE(opened_.Loaded);
+  EXPECT_TRUE(opened_.Key.Empty());
   EXPECT_EQ(Files(), (std::vector<std::string>{"Cut.TAX"}));
 }
 
@@ -970,7 +1018,7 @@ TEST_F(ReturnFileTest, DamagedRecordsAreRefusedInBounds) {
         EXPECT_NO_THROW(Load(Path("D.TAX")));
         EXPECT_TRUE(errors_.empty());
         EXPECT_EQ(ReturnFileName, Path("D.TAX"));
-        EXPECT_TRUE(SaveReturnFile(Path("D2.TAX")));  // what was read can be written again
+        EXPECT_TRUE(SaveReturnFile(Path("D2.TAX"), ReturnKeyOfStore()));  // what was read can be written again
         break;
       case Refused:
         EXPECT_NO_THROW(Load(Path("D.TAX")));
@@ -1014,7 +1062,7 @@ TEST_F(ReturnFileTest, ShortTextLongerThanItsCellIsCut) {
 // memory left as it was.
 TEST_F(ReturnFileTest, EveryTruncationAndCorruptionIsReadWholeOrRefused) {
   FillEveryKind();
-  SaveReturnFile(Path("Full.TAX"));
+  SaveReturnFile(Path("Full.TAX"), ReturnKeyOfStore());
   const std::string plain = Decipher(Path("Full.TAX"));
   std::vector<std::string> damaged;
   for (std::size_t size = 0; size < plain.size(); ++size) damaged.push_back(plain.substr(0, size));

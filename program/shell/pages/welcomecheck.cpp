@@ -5,6 +5,7 @@
 #include "program/engine/returnfile.h"
 #include "program/engine/textutil.h"
 #include "program/shell/framewnd.h"
+#include "program/shell/mainform.h"
 #include "program/shell/savebox.h"
 
 TDateTime IncomeYearStart() { return EncodeDate(2000, 7, 1); }
@@ -83,17 +84,16 @@ void NewReturnCheck(TTaxEdit* fileNameEdit, TTaxEdit* tfnEdit, bool pageOne) {
   SetFieldStr(930, fileNameEdit->Text(), true);
   // A return that could not be written, or not read back, is not a return
   // to go on with: the user stays on the page (the engine has said why).
-  if (!SaveReturnFile(name.FullName)) {
+  if (!SaveReturnFile(name.FullName, ReturnKeyOfStore())) {
     MayLeavePage = false;
     return;
   }
   ReturnFileName = name.FullName;
-  // The new file is read with the key of field 1, never with a number typed
-  // for an earlier Open.
-  TypedTaxFileNumber.clear();
-  ReturnFileLoaded = true;
-  LoadReturnFile(name.FullName);
-  if (!ReturnFileLoaded) {
+  // The new file is read back with the key of field 1, never with a number
+  // typed for an earlier Open; the main window keeps that it was read.
+  TOpenedReturn withoutWindow;
+  TOpenedReturn& opened = MainForm != nullptr ? MainForm->OpenedReturn : withoutWindow;
+  if (!opened.Reopen(name.FullName)) {
     MayLeavePage = false;
     return;
   }

@@ -187,12 +187,14 @@ TEST_F(MainFormTest, OpenWithACancelledPromptStartsAFreshReturn) {
   ReturnFileName = dir_ + "/JONES.TAX";
   PageHistory = {101, 102};
   ReturnModified = false;
+  MainForm->OpenedReturn.Key = TReturnKey("876543210");  // the key of the return read before
+  MainForm->OpenedReturn.Loaded = true;
   ScriptOpen("SMITH.TAX", nullptr);
   MainForm->OpenBtn->Click();
   EXPECT_TRUE(FieldEmpty(7));
   EXPECT_TRUE(ReturnFileName.empty());
-  EXPECT_TRUE(TypedTaxFileNumber.empty());
-  EXPECT_EQ(CurPageIndex, 0);  // a return file exists here
+  EXPECT_TRUE(MainForm->OpenedReturn.Key.Empty());  // the return it belonged to is gone
+  EXPECT_EQ(CurPageIndex, 0);                       // a return file exists here
   EXPECT_TRUE(PageShown);
   const auto prompts = TDialogScript::Shown("InputQuery");
   ASSERT_EQ(prompts.size(), 1u);
@@ -278,7 +280,7 @@ TEST_F(MainFormTest, AReturnReadIsShownWholeEvenWithoutFields) {
     // A return read before, whose tax file number keys the file when nothing is typed.
     SetFieldStr(1, "123456782", false);
     SetFieldStr(7, "Jones", false);
-    ReturnFileLoaded = true;
+    MainForm->OpenedReturn.Loaded = true;
     ReturnFileName = dir_ + "/JONES.TAX";
     MainForm->SetCaption("Morvane'2001 - " + ReturnFileName);
     ReturnModified = false;
@@ -320,7 +322,8 @@ TEST_F(MainFormTest, OpenReadsTheReturnAndResumesAtTheFirstPageOfItsPart) {
     if (c.section != 79) {
       EXPECT_FALSE(ReturnModified);
     }
-    EXPECT_TRUE(TypedTaxFileNumber.empty());
+    EXPECT_EQ(MainForm->OpenedReturn.Key.Digits(), "123456782");  // the key the file was read with
+    EXPECT_TRUE(MainForm->OpenedReturn.Loaded);
     EXPECT_EQ(CurSection, c.resumeSection);
     EXPECT_EQ(CurStep, c.resumeStep);
     EXPECT_TRUE(MainForm->NewBtn->Visible());
@@ -352,8 +355,12 @@ TEST_F(MainFormTest, NewClearsTheStoreAndGoesToPageTwo) {
   PageHistory = {101, 102};
   MainForm->NewBtn->Show();
   ReturnModified = false;
+  MainForm->OpenedReturn.Key = TReturnKey("876543210");  // the key of the return read before
+  MainForm->OpenedReturn.Loaded = true;
   MainForm->NewBtn->Click();
   Application->ProcessMessages();
+  EXPECT_TRUE(MainForm->OpenedReturn.Key.Empty());  // wiped with the return it belonged to
+  EXPECT_TRUE(MainForm->OpenedReturn.Loaded);       // a return was read in this run
   EXPECT_TRUE(FieldEmpty(7));
   EXPECT_TRUE(ReturnFileName.empty());
   EXPECT_EQ(MainForm->Caption(), "Morvane'2001 - ");

@@ -37,8 +37,6 @@ class MainFormTest : public ::testing::Test {
     ClearPageClassNames();
     FrameLinks = TFrameLinks{};
     ReturnFileName.clear();
-    TypedTaxFileNumber.clear();
-    ReturnFileLoaded = false;
     InitialiseShellProgram();
     // These tests are about the main window: every page is a placeholder, so
     // that no page's own checks take part.
@@ -53,8 +51,6 @@ class MainFormTest : public ::testing::Test {
     ClearPageClassNames();
     FreeFieldStore();
     ReturnFileName.clear();
-    TypedTaxFileNumber.clear();
-    ReturnFileLoaded = false;
     win32clock::UseRealClock();
     SetCurrentDir(old_dir_);
     std::filesystem::remove_all(root_);
@@ -83,7 +79,7 @@ class MainFormTest : public ::testing::Test {
     CurSection = section;
     CurStep = step;
     const std::string path = dir_ + "/" + file;
-    EXPECT_TRUE(SaveReturnFile(path));
+    EXPECT_TRUE(SaveReturnFile(path, ReturnKeyOfStore()));
     CurSection = s;
     CurStep = t;
     ClearFieldStore();

@@ -23,8 +23,6 @@ class WelcomeTest : public ShellTest {
     RegisterPageDispatchTable();
     RegisterWelcomePages();
     ReturnFileName.clear();
-    TypedTaxFileNumber.clear();
-    ReturnFileLoaded = false;
     SetReturnFileErrorHook([this](const std::string& text) { fileErrors.push_back(text); });
   }
   void TearDown() override {
@@ -32,8 +30,6 @@ class WelcomeTest : public ShellTest {
     ShellTest::TearDown();
     ClearPageClassNames();
     ReturnFileName.clear();
-    TypedTaxFileNumber.clear();
-    ReturnFileLoaded = false;
   }
 
   template <class T = TTaxEdit>
@@ -161,14 +157,12 @@ TEST_F(WelcomeTest, ANewUserCreatesAReturnFillsTheDetailsAndFindsThemAgain) {
   GoTo(303);  // leaving frees the page
 
   frame->SavePageToStore();
-  ASSERT_TRUE(SaveReturnFile(ReturnFileName));
+  ASSERT_TRUE(SaveReturnFile(ReturnFileName, ReturnKeyOfStore()));
   ASSERT_TRUE(fileErrors.empty()) << fileErrors.front();
 
   // Open it again, as Open does, with the number asked for.
   ClearFieldStore();
-  TypedTaxFileNumber = kTfn;
-  LoadReturnFile(path);
-  ASSERT_TRUE(ReturnFileLoaded);
+  ASSERT_TRUE(LoadReturnFile(path, TReturnKey(kTfn)));
   ASSERT_TRUE(fileErrors.empty()) << fileErrors.front();
 
   const std::vector<std::pair<int, std::string>> texts = {
@@ -280,21 +274,8 @@ TEST_F(WelcomeTest, AnExistingFileIsOverwrittenOnlyWhenTheUserSaysSo) {
 
   // The file holds the new return: it opens with the number.
   ClearFieldStore();
-  TypedTaxFileNumber = kTfn;
-  LoadReturnFile(dir_ + "/SMITH.TAX");
-  EXPECT_TRUE(ReturnFileLoaded);
+  EXPECT_TRUE(LoadReturnFile(dir_ + "/SMITH.TAX", TReturnKey(kTfn)));
   EXPECT_EQ(GetFieldStr(930), "smith");
-}
-
-TEST_F(WelcomeTest, ANewReturnIsReadWithItsOwnNumberNotOneTypedEarlier) {
-  TypedTaxFileNumber = "876543210";  // left from an earlier Open
-  GoTo(1);
-  Control("TaxEdit1")->SetText("NEWONE");
-  Control("TaxEdit2")->SetText(kTfn);
-  ClickNext();
-  EXPECT_EQ(Shown(), 3);
-  EXPECT_TRUE(fileErrors.empty());
-  EXPECT_EQ(GetFieldStr(930), "NEWONE");
 }
 
 TEST_F(WelcomeTest, ExistingReturnsPageOffersOpenOrNew) {
@@ -688,6 +669,22 @@ class WelcomeMainWindowTest : public MainFormTest {
   }
 };
 
+// A new return is read back with its own number, never with the key of a
+// return opened before; the main window keeps the new key.
+TEST_F(WelcomeMainWindowTest, ANewReturnIsReadWithItsOwnNumberNotTheKeyOfAnEarlierOpen) {
+  Start();
+  ASSERT_EQ(Shown(), 1);
+  MainForm->OpenedReturn.Key = TReturnKey("876543210");  // left from an earlier Open
+  MainForm->OpenedReturn.Loaded = true;
+  Enter("TaxEdit1", "NEWONE");
+  Enter("TaxEdit2", kTfn);
+  Next();
+  ASSERT_EQ(Shown(), 3) << LastDialog();
+  EXPECT_EQ(GetFieldStr(930), "NEWONE");
+  EXPECT_EQ(MainForm->OpenedReturn.Key.Digits(), kTfn);
+  EXPECT_TRUE(MainForm->OpenedReturn.Loaded);
+}
+
 TEST_F(WelcomeMainWindowTest, ANewUserStartsTheProgramCreatesAReturnSavesAndOpensIt) {
   Application->CreateForm(MainForm);
   ASSERT_NE(MainForm, nullptr);
@@ -747,7 +744,7 @@ TEST_F(WelcomeMainWindowTest, ANewUserStartsTheProgramCreatesAReturnSavesAndOpen
   TDialogScript::AnswerText("123 456 782");
   vcltest::Click(vcltest::Find<TControl>("OpenBtn", MainForm));
   Application->ProcessMessages();
-  ASSERT_TRUE(ReturnFileLoaded) << LastDialog();
+  ASSERT_TRUE(MainForm->OpenedReturn.Loaded) << LastDialog();
   EXPECT_EQ(Shown(), 201);
   const std::vector<std::pair<int, std::string>> texts = {
       {930, "JONES"},     {6, "DR"},         {7, "Jones"},   {576, "Pat"}, {8, "Pat"},
