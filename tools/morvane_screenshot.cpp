@@ -15,6 +15,7 @@
 #include "program/shell/childform.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/mainform.h"
+#include "program/shell/pages/pages.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string png = argv[1];
+  RegisterWelcomePages();
   if (!StartProgram()) {
     std::fprintf(stderr, "morvane_screenshot: morvane2001 is already running; no screenshot taken.\n");
     return 1;

@@ -14,6 +14,7 @@
 
 #include "platform/vcl/vcl.h"
 #include "program/engine/fieldstore.h"
+#include "program/shell/pages/pages.h"
 #include "program/shell/shell.h"
 
 namespace {

@@ -8,11 +8,13 @@
 #include "program/shell/aboutbox.h"
 #include "program/shell/childform.h"
 #include "program/shell/mainform.h"
+#include "program/shell/pages/pages.h"
 #include "program/validation/pages/pages.h"
 
 int main() {
-  // The pages of the later libraries, over the placeholders, and their links
-  // from the frame and the main window: before the main window is created.
+  // Every library's pages, over the placeholders, and the links to them from
+  // the frame and the main window: before the main window is created.
+  RegisterWelcomePages();
   RegisterValidationPages();
   if (!StartProgram()) {
     std::puts("morvane2001 is already running; it has been brought to the front.");

@@ -24,7 +24,6 @@
 #include "program/shell/framewnd.h"
 #include "program/shell/helpwindow.h"
 #include "program/shell/notes.h"
-#include "program/shell/pages/pages.h"
 #include "program/shell/preview.h"
 #include "program/shell/printdialog.h"
 #include "program/shell/savebox.h"
@@ -90,7 +89,6 @@ void InitialiseShellProgram() {
   RegisterMainForms();
   SetHelpViewer(ShowHelpRequest);
   RegisterPageDispatchTable();
-  RegisterWelcomePages();
   FrameLinks.RecalculateTotals = [] { RecalculateTotals(); };
   RegisterProgramVersionBlock();
 }

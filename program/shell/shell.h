@@ -1,6 +1,8 @@
 // The interview shell: the page base form and navigation state, the page
 // table, the interview frame, its components, the return-file dialog, the
-// main window, the About box, the notes windows and the welcome pages.
+// main window, the About box and the notes windows. Its own pages (the
+// welcome, must-lodge and estimate pages) are registered by their folder's
+// header, program/shell/pages/pages.h, as every page library is.
 #pragma once
 
 #include "program/shell/aboutbox.h"
@@ -16,7 +18,6 @@
 #include "program/shell/mainform.h"
 #include "program/shell/neighbours.h"
 #include "program/shell/notes.h"
-#include "program/shell/pages/pages.h"
 #include "program/shell/pagetable.h"
 #include "program/shell/placeholder.h"
 #include "program/shell/preview.h"

@@ -102,8 +102,13 @@ class PlantedIncludes(unittest.TestCase):
              "#include <cairo.h>: platform/rtl may not include cairo headers"),
             (first("program/validation", ".cpp"), f'#include "{first("program/shell", ".h")}"',
              f'#include "{first("program/shell", ".h")}": program/validation may not include program/shell'),
+            (first("program/shell", ".h"), '#include "program/shell/pages/pages.h"',
+             '#include "program/shell/pages/pages.h": program/shell may not include the page folder '
+             'program/shell/pages (program/app/main.cpp registers pages)'),
             # allowed
             (first("program/shell/tests", ".cpp"), '#include "platform/vcl/testing/vcl_testing.h"', None),
+            (first("program/shell/tests", ".cpp"), '#include "program/shell/pages/pages.h"', None),
+            (first("program/shell/pages", ".cpp"), '#include "program/shell/pages/pages.h"', None),
             (first("program/shell", ".cpp"), f'#include "{forms[:-len(".dfm")]}.h"', None),
             (security, f'#include "{first("platform/qoutil", ".h")}"', None),
             (engine, 'const char* kText = R"(\n#include "platform/vcl/forms.h"\n)";', None),

@@ -28,6 +28,7 @@
 #include "program/shell/childform.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/mainform.h"
+#include "program/shell/pages/pages.h"
 #include "program/shell/savebox.h"
 #include "program/shell/taxedit.h"
 
@@ -165,6 +166,7 @@ class ProgramAtTheDisplay : public ::testing::Test {
 };
 
 TEST_F(ProgramAtTheDisplay, ANewUserCreatesAReturnSavesItResizesAndCloses) {
+  RegisterWelcomePages();  // as the program's main does
   ASSERT_TRUE(StartProgram());
   ASSERT_TRUE(vclfltk::Install());
   MainForm->Show();

@@ -13,6 +13,7 @@
 #include "platform/vcl/tests/bitmap_compare.h"
 #include "program/engine/estimate.h"
 #include "program/engine/listops.h"
+#include "program/shell/pages/pages.h"
 #include "program/shell/tests/shell_test.h"
 
 namespace {

@@ -16,6 +16,7 @@
 
 #include "platform/vcl/tests/bitmap_compare.h"
 #include "platform/vcl/tests/run_program.h"
+#include "program/shell/pages/pages.h"
 #include "program/shell/tests/mainform_test.h"
 
 namespace {

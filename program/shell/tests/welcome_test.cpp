@@ -8,6 +8,7 @@
 #include "platform/vcl/testing/vcl_testing.h"
 #include "program/engine/returnfile.h"
 #include "program/engine/textutil.h"
+#include "program/shell/pages/pages.h"
 #include "program/shell/tests/mainform_test.h"
 #include "program/shell/tests/shell_test.h"
 

@@ -20,6 +20,7 @@
 #include "platform/vcl/tests/bitmap_compare.h"
 #include "platform/vcl/vcl.h"
 #include "program/engine/fieldstore.h"
+#include "program/shell/pages/pages.h"
 #include "program/shell/shell.h"
 
 namespace {
@@ -147,6 +148,7 @@ class WelcomeLayoutTest : public ::testing::Test {
     ClearPageClassNames();
     FrameLinks = TFrameLinks{};
     InitialiseShellProgram();
+    RegisterWelcomePages();
     Application->CreateForm(MainForm);
     ASSERT_NE(MainForm, nullptr);
     MainForm->Show();
