@@ -149,6 +149,9 @@ class TMainForm : public TForm {
   void ShowWorkingButtons(bool visible);
   // Shows the picture `name` on the Interview button.
   void SetInterviewGlyph(const std::string& name);
+  // Sizes the form view's page, its image and its scroll range to the window
+  // and draws the page again.
+  void SizeFormView();
   void ScrollFormView(int amount);
   // Moves the page with the scroll box's vertical position.
   void FollowFormViewScroll();
