@@ -47,7 +47,6 @@ class TReturnKey {
 
   const std::string& Digits() const { return digits_; }
   bool Empty() const { return digits_.empty(); }
-  bool operator==(const TReturnKey& other) const { return digits_ == other.digits_; }
   // Overwrites the digits and empties the key.
   void Wipe();
 
