@@ -446,15 +446,7 @@ short CHspUserDB::login(CThreadStatus* ts, CUser& user) {
   if (!hspUser || read(ts, user, EQO_EXACT) != 0)
     return fail<AppSetupError>(ts, __LINE__, 5, "CHspUserDB::login - could not find user details");
   if (user.validate(ts) != 0) return fail<UserError>(ts, __LINE__, 2, "CHspUserDB::login - password check failed");
-  CQoDbmRecord* previous = threadCurrent(ts);
-  auto* copy = new CHspUser(*hspUser);
-  threadCurrent(ts, copy);
-  if (threadCurrent(ts) != copy) {
-    delete copy;  // the session holds no entry to keep it in
-    return 0;
-  }
-  delete previous;
-  return 0;
+  return keepLoggedIn(ts, new CHspUser(*hspUser));
 }
 
 short CHspUserDB::Create(JString spec, short flag) {

@@ -365,8 +365,11 @@ short CUserDB::login(CThreadStatus* ts, CUser& user) {
   if (read(ts, user, EQO_EXACT) != 0)
     return fail<AppSetupError>(ts, __LINE__, 5, "Cuserdb::login - could not find user details");
   if (user.validate(ts) != 0) return fail<UserError>(ts, __LINE__, 2, "Cuserdb::login -password check failed");
+  return keepLoggedIn(ts, new CUser(user));
+}
+
+short CUserDB::keepLoggedIn(CThreadStatus* ts, CUser* copy) {
   CQoDbmRecord* previous = threadCurrent(ts);
-  auto* copy = new CUser(user);
   threadCurrent(ts, copy);
   if (threadCurrent(ts) != copy) {
     delete copy;  // the session holds no entry to keep it in

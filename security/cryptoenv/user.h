@@ -184,4 +184,8 @@ class QOCRY32_API CUserDB : public CQoDbm {
   // Registers the store as one of type, for the user stores of other
   // back-ends.
   CUserDB(JString spec, short flag, DataBaseType type);
+  // The end of a login: copy (of the user who logged in) becomes the
+  // session's current user and the one before it is deleted; 0. When the
+  // session holds no entry to keep it in, copy is deleted instead.
+  short keepLoggedIn(CThreadStatus* ts, CUser* copy);
 };
