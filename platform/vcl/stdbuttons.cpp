@@ -1,0 +1,277 @@
+// Push buttons, check boxes, radio buttons and the cool check-radio box.
+#include <algorithm>
+
+#include "platform/vcl/buttons.h"
+#include "platform/vcl/forms.h"
+#include "platform/vcl/internal.h"
+#include "platform/vcl/stdctrls.h"
+#include "platform/win32/win32.h"
+
+using vcl_internal::DrawCaption;
+using vcl_internal::Fill;
+using vcl_internal::SunkenBorder;
+
+// -------------------------------------------------------------------- TButton
+
+TButton::TButton(TComponent* owner) : TButtonControl(owner) {
+  SetBounds(0, 0, 75, 25);
+  TabStop = true;
+}
+
+void TButton::Click() {
+  if (TCustomForm* form = GetParentForm()) form->ModalResult = ModalResult;
+  TButtonControl::Click();
+}
+
+bool TButton::DialogChar(char key) {
+  if (!IsAccel(key, Caption()) || !CanFocus()) return false;
+  Click();
+  return true;
+}
+
+bool TCustomCheckBox::DialogChar(char key) {
+  if (!IsAccel(key, Caption()) || !CanFocus()) return false;
+  SetFocus();
+  if (Focused()) Toggle();
+  return true;
+}
+
+bool TRadioButton::DialogChar(char key) {
+  if (!IsAccel(key, Caption()) || !CanFocus()) return false;
+  SetFocus();
+  if (Focused()) SetChecked(true);
+  return true;
+}
+
+bool TButton::DialogKey(WORD key, TShiftState shift) {
+  if (!shift.Empty() || !CanFocus()) return false;
+  bool active = false;
+  if (key == VK_RETURN) {
+    // The focused button, else the default one while no other button has the focus.
+    TCustomForm* form = GetParentForm();
+    TWinControl* focused = form != nullptr ? form->FocusedControl() : nullptr;
+    active = focused == this || (Default && dynamic_cast<TButton*>(focused) == nullptr);
+  }
+  if ((key == VK_RETURN && active) || (key == VK_ESCAPE && Cancel)) {
+    Click();
+    return true;
+  }
+  return false;
+}
+
+void TButton::DefaultChar(char key) {
+  if (key == ' ') Click();
+}
+
+// ------------------------------------------------------------ TCustomCheckBox
+
+TCustomCheckBox::TCustomCheckBox(TComponent* owner) : TButtonControl(owner) {
+  SetBounds(0, 0, 97, 17);
+  TabStop = true;
+}
+
+void TCustomCheckBox::SetState(TCheckBoxState state) {
+  if (state == state_) return;
+  state_ = state;
+  Invalidate();
+  StateChanged();
+  if (!ClicksDisabled) Click();
+}
+
+void TCustomCheckBox::Toggle() {
+  switch (state_) {
+    case cbUnchecked:
+      SetState(AllowGrayed ? cbGrayed : cbChecked);
+      break;
+    case cbChecked:
+      SetState(cbUnchecked);
+      break;
+    case cbGrayed:
+      SetState(cbChecked);
+      break;
+  }
+}
+
+void TCustomCheckBox::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  const bool clicked = button == mbLeft && click_pending_ && Enabled();
+  click_pending_ = false;
+  TButtonControl::MouseUp(button, shift, x, y);
+  if (clicked) Toggle();
+}
+
+void TCustomCheckBox::DefaultChar(char key) {
+  if (key == ' ') Toggle();
+}
+
+// --------------------------------------------------------------- TRadioButton
+
+TRadioButton::TRadioButton(TComponent* owner) : TButtonControl(owner) {
+  SetBounds(0, 0, 113, 17);
+  TabStop = false;
+}
+
+void TRadioButton::SetChecked(bool checked) {
+  if (checked == checked_) return;
+  checked_ = checked;
+  TabStop = checked;
+  Invalidate();
+  if (!checked) return;
+  if (Parent() != nullptr) {
+    for (int i = 0; i < Parent()->ControlCount(); ++i) {
+      auto* other = dynamic_cast<TRadioButton*>(Parent()->Controls(i));
+      if (other != nullptr && other != this) other->SetChecked(false);
+    }
+  }
+  if (!ClicksDisabled) Click();
+}
+
+void TRadioButton::DoEnter() {
+  // Focus that arrives by the keyboard (arrows, code) checks the button.
+  if (!checked_ && !mouse_down_) SetChecked(true);
+  TButtonControl::DoEnter();
+}
+
+void TRadioButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  mouse_down_ = button == mbLeft;
+  try {
+    // A click focuses the button, Tab stop or not.
+    if (button == mbLeft && Enabled() && !TabStop && CanFocus()) {
+      SetFocus();
+      if (!Focused()) {
+        mouse_down_ = false;
+        return;
+      }
+    }
+    TButtonControl::MouseDown(button, shift, x, y);
+  } catch (...) {
+    mouse_down_ = false;
+    throw;
+  }
+  mouse_down_ = false;
+}
+
+void TRadioButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  const bool clicked = button == mbLeft && click_pending_ && Enabled();
+  click_pending_ = false;
+  TButtonControl::MouseUp(button, shift, x, y);
+  if (clicked) SetChecked(true);
+}
+
+void TRadioButton::DefaultChar(char key) {
+  if (key == ' ') SetChecked(true);
+}
+
+// ---------------------------------------------------------- TCoolCheckRadioBox
+
+void TCoolCheckRadioBox::SetGroupIndex(int group) {
+  group_index_ = group;
+  if (group > 0 && state_ == cbChecked) {
+    state_ = cbUnchecked;  // re-check so that the rest of the new group is cleared
+    SetState(cbChecked);
+  }
+}
+
+// A radio box (group above 0) that is checked unchecks the others of its group
+// within the same parent.
+void TCoolCheckRadioBox::StateChanged() {
+  if (state_ != cbChecked || group_index_ <= 0 || Parent() == nullptr) return;
+  for (int i = 0; i < Parent()->ControlCount(); ++i) {
+    auto* other = dynamic_cast<TCoolCheckRadioBox*>(Parent()->Controls(i));
+    if (other != nullptr && other != this && other->group_index_ == group_index_) other->SetState(cbUnchecked);
+  }
+}
+
+void TCoolCheckRadioBox::Toggle() {
+  if (group_index_ > 0) {
+    SetState(cbChecked);  // a radio box is unchecked only by another one
+    return;
+  }
+  TCustomCheckBox::Toggle();
+}
+
+// ------------------------------------------------------------------ painting
+
+void TButton::PaintWindow(TCanvas* c) {
+  const RECT inner = DrawButtonFace(c, ClientRect(), false, Default || Focused(), false);
+  RECT r = inner;
+  DrawCaption(c, this, r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  if (Focused()) c->DrawFocusRect(RECT{inner.left + 2, inner.top + 2, inner.right - 2, inner.bottom - 2});
+}
+
+namespace {
+
+void DrawCheck(TCanvas* c, const RECT& box, TCheckBoxState state, bool enabled, bool flat) {
+  RECT r = box;
+  if (flat) {
+    c->Brush()->SetColor(clBtnShadow);
+    c->FrameRect(r);
+    r = RECT{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
+  } else {
+    SunkenBorder(c, r);
+  }
+  Fill(c, r, state == cbGrayed || !enabled ? clBtnFace : clWindow);
+  if (state == cbUnchecked) return;
+  c->Pen()->SetColor(state == cbGrayed || !enabled ? clBtnShadow : clWindowText);
+  c->Pen()->SetWidth(1);
+  const int x = r.left + 1;
+  const int y = r.top + 3;
+  for (int i = 0; i < 3; ++i) {
+    c->MoveTo(x, y + 2 + i);
+    c->LineTo(x + 2, y + 4 + i);
+    c->LineTo(x + 7, y - 1 + i);
+  }
+}
+
+void DrawRadio(TCanvas* c, const RECT& box, bool checked, bool enabled) {
+  c->Pen()->SetWidth(1);
+  c->Pen()->SetColor(clBtnShadow);
+  c->Brush()->SetStyle(bsSolid);
+  c->Brush()->SetColor(enabled ? clWindow : clBtnFace);
+  c->Ellipse(box);
+  if (!checked) return;
+  c->Pen()->SetColor(enabled ? clWindowText : clBtnShadow);
+  c->Brush()->SetColor(enabled ? clWindowText : clBtnShadow);
+  c->Ellipse(RECT{box.left + 4, box.top + 4, box.right - 4, box.bottom - 4});
+}
+
+// The box at one side, the caption beside it; returns the caption's rectangle.
+RECT BoxLayout(const TControl* control, TAlignment alignment, RECT& box) {
+  const int size = 13;
+  const int top = (control->Height() - size) / 2;
+  if (alignment == taLeftJustify) {
+    box = RECT{control->Width() - size, top, control->Width(), top + size};
+    return RECT{0, 0, control->Width() - size - 4, control->Height()};
+  }
+  box = RECT{0, top, size, top + size};
+  return RECT{size + 4, 0, control->Width(), control->Height()};
+}
+
+void PaintBoxed(TCanvas* c, TWinControl* control, TAlignment alignment, bool radio, TCheckBoxState state, bool flat) {
+  Fill(c, control->ClientRect(), control->Color());
+  RECT box;
+  RECT text = BoxLayout(control, alignment, box);
+  if (radio) {
+    DrawRadio(c, box, state == cbChecked, control->Enabled());
+  } else {
+    DrawCheck(c, box, state, control->Enabled(), flat);
+  }
+  DrawCaption(c, control, text, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+  if (control->Focused() && !control->Caption().empty()) {
+    TCanvas measure;
+    measure.SetFont(control->Font());
+    const int w = measure.TextWidth(StripAccelChars(control->Caption()));
+    const int h = measure.TextHeight("W");
+    const int top = (control->Height() - h) / 2;
+    c->DrawFocusRect(RECT{text.left - 1, top - 1, text.left + w + 1, top + h + 1});
+  }
+}
+
+}  // namespace
+
+void TCustomCheckBox::PaintWindow(TCanvas* c) { PaintBoxed(c, this, Alignment, false, state_, false); }
+
+void TRadioButton::PaintWindow(TCanvas* c) {
+  PaintBoxed(c, this, Alignment, true, checked_ ? cbChecked : cbUnchecked, false);
+}
+
+void TCoolCheckRadioBox::PaintWindow(TCanvas* c) { PaintBoxed(c, this, Alignment, group_index_ > 0, state_, Flat); }

@@ -1,0 +1,187 @@
+// List boxes: selection by keys and mouse, painting of the items.
+#include <algorithm>
+
+#include "platform/vcl/internal.h"
+#include "platform/vcl/stdctrls.h"
+#include "platform/win32/win32.h"
+
+using vcl_internal::Fill;
+using vcl_internal::SunkenBorder;
+
+// ------------------------------------------------------------- TCustomListBox
+
+TCustomListBox::TCustomListBox(TComponent* owner) : TWinControl(owner), items_(std::make_unique<TStringList>()) {
+  SetBounds(0, 0, 121, 97);
+  TabStop = true;
+  SetParentColor(false);
+  SetColor(clWindow);
+  items_->OnChange = TNotifyEvent([this](TObject*) { ItemsChanged(); });
+}
+
+TCustomListBox::~TCustomListBox() = default;
+
+void TCustomListBox::ItemsChanged() {
+  selected_.assign(static_cast<std::size_t>(items_->Count()), false);
+  if (item_index_ >= items_->Count()) item_index_ = -1;
+  if (item_index_ >= 0) selected_[static_cast<std::size_t>(item_index_)] = true;
+  top_index_ = std::clamp(top_index_, 0, std::max(0, items_->Count() - 1));
+  Invalidate();
+}
+
+void TCustomListBox::SetItems(TStrings* items) { items_->Assign(items); }
+bool TCustomListBox::Sorted() const { return items_->Sorted(); }
+void TCustomListBox::SetSorted(bool sorted) { items_->SetSorted(sorted); }
+
+void TCustomListBox::Clear() {
+  items_->Clear();
+  item_index_ = -1;
+  top_index_ = 0;
+}
+
+int TCustomListBox::VisibleItems() const { return std::max(1, (ClientHeight() - 4) / std::max(1, item_height_)); }
+
+void TCustomListBox::SetItemIndex(int index) {
+  if (index < -1 || index >= items_->Count()) index = -1;
+  if (!MultiSelect) std::fill(selected_.begin(), selected_.end(), false);
+  item_index_ = index;
+  if (index >= 0) {
+    selected_[static_cast<std::size_t>(index)] = true;
+    // Scroll so that the item shows.
+    if (index < top_index_) top_index_ = index;
+    if (index >= top_index_ + VisibleItems()) top_index_ = index - VisibleItems() + 1;
+  }
+  Invalidate();
+}
+
+void TCustomListBox::SetItemHeight(int height) {
+  if (height > 0) item_height_ = height;
+}
+
+void TCustomListBox::SetTopIndex(int index) { top_index_ = std::clamp(index, 0, std::max(0, items_->Count() - 1)); }
+
+bool TCustomListBox::Selected(int index) const {
+  if (index < 0 || index >= items_->Count()) throw EListError("List index out of bounds (" + IntToStr(index) + ")");
+  return selected_[static_cast<std::size_t>(index)];
+}
+
+void TCustomListBox::SetSelected(int index, bool selected) {
+  if (index < 0 || index >= items_->Count()) throw EListError("List index out of bounds (" + IntToStr(index) + ")");
+  if (!MultiSelect) {
+    SetItemIndex(selected ? index : (item_index_ == index ? -1 : item_index_));
+    return;
+  }
+  selected_[static_cast<std::size_t>(index)] = selected;
+}
+
+int TCustomListBox::SelCount() const {
+  if (!MultiSelect) return -1;
+  return static_cast<int>(std::count(selected_.begin(), selected_.end(), true));
+}
+
+int TCustomListBox::ItemAtPos(POINT pos, bool existing) const {
+  const int i = top_index_ + (static_cast<int>(pos.y) - 2) / std::max(1, item_height_);
+  if (pos.y < 2 || pos.x < 0 || pos.x >= Width() || i >= items_->Count()) return existing ? -1 : items_->Count();
+  return i;
+}
+
+RECT TCustomListBox::ItemRect(int index) const {
+  const int top = 2 + (index - top_index_) * item_height_;
+  return RECT{2, top, ClientWidth() - 2, top + item_height_};
+}
+
+void TCustomListBox::UserSelect(int index) {
+  if (items_->Count() == 0) return;
+  index = std::clamp(index, 0, items_->Count() - 1);
+  SetItemIndex(index);
+  Click();
+}
+
+void TCustomListBox::DefaultKeyDown(WORD key, TShiftState) {
+  switch (key) {
+    case VK_UP:
+      UserSelect(item_index_ - 1);
+      break;
+    case VK_DOWN:
+      UserSelect(item_index_ + 1);
+      break;
+    case VK_HOME:
+      UserSelect(0);
+      break;
+    case VK_END:
+      UserSelect(items_->Count() - 1);
+      break;
+    case VK_PRIOR:
+      UserSelect(item_index_ - (VisibleItems() - 1));
+      break;
+    case VK_NEXT:
+      UserSelect(item_index_ + VisibleItems() - 1);
+      break;
+    default:
+      break;
+  }
+}
+
+void TCustomListBox::DefaultChar(char key) {
+  const unsigned char u = static_cast<unsigned char>(key);
+  if (u < 32) return;
+  const int n = items_->Count();
+  const std::string letter = AnsiUpperCase(std::string(1, key));
+  for (int step = 1; step <= n; ++step) {
+    const int i = (item_index_ + step + n) % n;
+    const std::string& s = items_->Strings(i);
+    if (!s.empty() && AnsiUpperCase(s.substr(0, 1)) == letter) {
+      UserSelect(i);
+      return;
+    }
+  }
+}
+
+void TCustomListBox::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  if (!Enabled()) return;
+  const int index = ItemAtPos(POINT{x, y}, true);
+  TWinControl::MouseDown(button, shift, x, y);
+  if (button != mbLeft) return;
+  // A click on an item selects it (the click event follows when the button is released).
+  if (index >= 0) {
+    if (MultiSelect && shift.Contains(ssCtrl)) {
+      selected_[static_cast<std::size_t>(index)] = !selected_[static_cast<std::size_t>(index)];
+      item_index_ = index;
+    } else {
+      SetItemIndex(index);
+    }
+  }
+}
+
+// ------------------------------------------------------------------ painting
+
+void TCustomListBox::PaintWindow(TCanvas* c) {
+  RECT r = ClientRect();
+  if (BorderStyle == bsSingle) SunkenBorder(c, r);
+  Fill(c, r, Color());
+  c->IntersectClipRect(r);
+  for (int i = top_index_; i < items_->Count(); ++i) {
+    const RECT ir = ItemRect(i);
+    if (ir.top >= r.bottom) break;
+    TOwnerDrawState state;
+    if (selected_[static_cast<std::size_t>(i)]) state.Include(odSelected);
+    if (i == item_index_ && Focused()) state.Include(odFocused);
+    if (!Enabled()) state.Include(odDisabled);
+    DrawItem(c, i, ir, state);
+  }
+  c->ResetClipRect();
+}
+
+void TCustomListBox::DrawItem(TCanvas* c, int index, RECT rect, TOwnerDrawState state) {
+  c->SetFont(Font());
+  const bool selected = state.Contains(odSelected);
+  Fill(c, rect, selected ? clHighlight : Color());
+  if (selected) c->Font()->SetColor(clHighlightText);
+  if (Style != lbStandard && OnDrawItem) {
+    OnDrawItem(this, index, rect, state);
+  } else {
+    c->Brush()->SetStyle(bsClear);
+    c->TextOut(rect.left + 2, rect.top + std::max(0, static_cast<int>(rect.bottom - rect.top) - c->TextHeight("W")) / 2,
+               items_->Strings(index));
+  }
+  if (state.Contains(odFocused)) c->DrawFocusRect(rect);
+}
