@@ -10,4 +10,7 @@ namespace rtl_internal {
 // the global namespace, the last part for a class in a namespace).
 std::string Demangle(const char* mangled);
 
+// An ASCII letter in upper case; every other byte as it is.
+inline unsigned char AsciiUp(unsigned char c) { return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 32) : c; }
+
 }  // namespace rtl_internal
