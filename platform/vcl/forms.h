@@ -308,6 +308,19 @@ class TScreen : public TComponent {
 extern TApplication* Application;
 extern TScreen* Screen;
 
+// The hourglass on the screen for the life of a scope: the cursor it replaced
+// comes back however the scope ends, an exception included.
+class THourGlass {
+ public:
+  THourGlass() : saved_(Screen->Cursor) { Screen->Cursor = crHourGlass; }
+  ~THourGlass() { Screen->Cursor = saved_; }
+  THourGlass(const THourGlass&) = delete;
+  THourGlass& operator=(const THourGlass&) = delete;
+
+ private:
+  TCursor saved_;
+};
+
 // WinHelp commands.
 constexpr UINT HELP_CONTEXT = 0x0001;
 constexpr UINT HELP_QUIT = 0x0002;

@@ -74,18 +74,6 @@ void FitAutoSizeLabels(TWinControl* root) {
   }
 }
 
-// Puts the screen cursor back however the work ends.
-class THourGlass {
- public:
-  THourGlass() : saved_(Screen->Cursor) { Screen->Cursor = crHourGlass; }
-  ~THourGlass() { Screen->Cursor = saved_; }
-  THourGlass(const THourGlass&) = delete;
-  THourGlass& operator=(const THourGlass&) = delete;
-
- private:
-  TCursor saved_;
-};
-
 }  // namespace
 
 TFrameWnd::TFrameWnd(TComponent* owner) : TForm(owner) { RegisterShellForms(); }

@@ -88,18 +88,6 @@ void CopyField(int to, int from) {
 
 long double Value(int id) { return GetFieldVal(id, false); }
 
-// The hourglass until the end of a scope, also when an error leaves it.
-class THourGlass {
- public:
-  THourGlass() : saved_(Screen->Cursor) { Screen->Cursor = crHourGlass; }
-  ~THourGlass() { Screen->Cursor = saved_; }
-  THourGlass(const THourGlass&) = delete;
-  THourGlass& operator=(const THourGlass&) = delete;
-
- private:
-  TCursor saved_;
-};
-
 // The worksheet that the frame has open while the pages are built: the claim's
 // pages load and store instances through the frame, which closes the open
 // instance each time, and the pages empty the current-record area. Put back

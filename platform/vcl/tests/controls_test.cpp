@@ -220,4 +220,25 @@ TEST_F(Controls, ScrollBarsKeepTheirPositionInRange) {
   EXPECT_EQ(v->Margin(), 2);
 }
 
+TEST_F(Controls, TheHourGlassPutsBackTheCursorItReplacedHoweverItsScopeEnds) {
+  Screen->Cursor = crHandPoint;
+  {
+    const THourGlass outer;
+    EXPECT_EQ(Screen->Cursor, crHourGlass);
+    {
+      const THourGlass inner;
+      EXPECT_EQ(Screen->Cursor, crHourGlass);
+    }
+    EXPECT_EQ(Screen->Cursor, crHourGlass);  // the inner one puts back the outer one's
+  }
+  EXPECT_EQ(Screen->Cursor, crHandPoint);
+  try {
+    const THourGlass hourGlass;
+    throw EAbort("Operation aborted");
+  } catch (const EAbort&) {
+    EXPECT_EQ(Screen->Cursor, crHandPoint);
+  }
+  Screen->Cursor = crDefault;
+}
+
 }  // namespace

@@ -12,22 +12,6 @@
 
 void RegisterEstimateImages();
 
-namespace {
-
-// The hourglass while the advice is laid out.
-class THourGlass {
- public:
-  THourGlass() : saved_(Screen->Cursor) { Screen->Cursor = crHourGlass; }
-  ~THourGlass() { Screen->Cursor = saved_; }
-  THourGlass(const THourGlass&) = delete;
-  THourGlass& operator=(const THourGlass&) = delete;
-
- private:
-  TCursor saved_;
-};
-
-}  // namespace
-
 class TLodge13 final : public TLodge13Form {
  public:
   using TLodge13Form::TLodge13Form;

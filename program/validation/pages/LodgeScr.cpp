@@ -35,15 +35,10 @@ void TLodgeScr::LodgeYes(TObject*) {
         "Your tax return must be saved before it can be lodged.\r"
         "You can do this by clicking on the third button of the toolbar at the top");
   } else {
-    const TCursor saved = Screen->Cursor;
-    Screen->Cursor = crHourGlass;
-    try {
+    {
+      const THourGlass hourGlass;
       WriteLodgmentFile();
-    } catch (...) {
-      Screen->Cursor = saved;
-      throw;
     }
-    Screen->Cursor = saved;
     ++CurStep;
   }
   PostMessage(FrameWnd->Handle(), WM_SHOWPAGE, 0, 0);
