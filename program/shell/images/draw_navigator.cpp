@@ -4,10 +4,10 @@
 // Every picture is 115 x 325 pixels: a heading in the top 32 rows, then nine
 // bands of 32 rows that name the parts of the interview. The clickable
 // pictures highlight their own part; MORVANEONLINE and QUINBAR highlight none.
-#include <cstdio>
 #include <string>
 
 #include "platform/vcl/graphics.h"
+#include "program/shell/images/drawing.h"
 
 namespace {
 
@@ -70,11 +70,8 @@ void Draw(const std::string& file, const std::string& heading, int highlight) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: draw_navigator <folder>\n");
-    return 2;
-  }
-  const std::string dir = std::string(argv[1]) + "/";
+  std::string dir;
+  if (!drawing::OutputFolder(argc, argv, "draw_navigator", dir)) return 2;
   const char* const clickable[] = {"WELCOME", "STARTED", "TOLODGE",    "INCOME",   "DEDUCTIONS",
                                    "REBATES", "OTHER",   "ASSESSMENT", "LODGEMENT"};
   for (int i = 0; i < 9; ++i) Draw(dir + clickable[i] + ".png", "Navigator", i);

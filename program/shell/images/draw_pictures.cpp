@@ -10,52 +10,20 @@
 // program's name on a blue ground. STOPSIGN, 36 x 37, is the stop sign of
 // the estimate pages that opens their important information: a red octagon
 // with a white rim and "STOP" on the white of the page.
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "platform/vcl/graphics.h"
+#include "program/shell/images/drawing.h"
+
+using namespace drawing;
 
 namespace {
 
 constexpr int kSize = 27;
 
-constexpr TColor kOutline = RGB(32, 32, 32);
 constexpr TColor kQuestionDisc = RGB(255, 128, 0);
 constexpr TColor kInfoDisc = RGB(0, 88, 184);
-constexpr TColor kPencil = RGB(240, 160, 32);
-constexpr TColor kPencilEdge = RGB(144, 88, 0);
-constexpr TColor kWood = RGB(248, 216, 168);
-constexpr TColor kEraser = RGB(232, 120, 144);
-
-void Pen(TCanvas* c, TColor colour, int width = 1) {
-  c->Pen()->SetStyle(psSolid);
-  c->Pen()->SetColor(colour);
-  c->Pen()->SetWidth(width);
-}
-
-void Brush(TCanvas* c, TColor colour) {
-  c->Brush()->SetStyle(bsSolid);
-  c->Brush()->SetColor(colour);
-}
-
-void Fill(TCanvas* c, int l, int t, int r, int b, TColor colour) {
-  Brush(c, colour);
-  c->FillRect(RECT{l, t, r, b});
-}
-
-void Shape(TCanvas* c, const std::vector<POINT>& points, TColor edge, TColor face) {
-  Pen(c, edge);
-  Brush(c, face);
-  c->Polygon(points);
-}
-
-// Pixels by rows from (x, y): 'X' sets one, any other character leaves it.
-void Pixels(TCanvas* c, int x, int y, const std::vector<const char*>& rows, TColor colour) {
-  for (std::size_t r = 0; r < rows.size(); ++r)
-    for (int i = 0; rows[r][i] != '\0'; ++i)
-      if (rows[r][i] == 'X') c->SetPixel(x + i, y + static_cast<int>(r), colour);
-}
 
 void DrawQuestion(TCanvas* c) {
   Pen(c, kOutline);
@@ -103,9 +71,6 @@ void Draw(const std::string& file, void (*draw)(TCanvas*)) {
 
 constexpr int kAboutWidth = 396;
 constexpr int kAboutHeight = 196;
-constexpr TColor kFormBand = RGB(0, 64, 160);
-constexpr TColor kFieldEdge = RGB(64, 96, 176);
-constexpr TColor kLine = RGB(112, 112, 112);
 
 void Text(TCanvas* c, int x, int y, const std::string& text, int height, TFontStyles style, TColor colour) {
   c->Font()->SetName("Arial");
@@ -184,11 +149,8 @@ void DrawStopSign(const std::string& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: draw_pictures <folder>\n");
-    return 2;
-  }
-  const std::string dir = std::string(argv[1]) + "/";
+  std::string dir;
+  if (!drawing::OutputFolder(argc, argv, "draw_pictures", dir)) return 2;
   Draw(dir + "PAGEQUESTION.png", DrawQuestion);
   Draw(dir + "PAGEDATAENTRY.png", DrawDataEntry);
   Draw(dir + "PAGEINFO.png", DrawInformation);

@@ -14,13 +14,15 @@
 #include <vector>
 
 #include "platform/vcl/graphics.h"
+#include "program/shell/images/drawing.h"
+
+using namespace drawing;
 
 namespace {
 
 constexpr TColor kSeeThrough = clOlive;
 
 // The colours of the glyphs, beside the named ones.
-constexpr TColor kOutline = RGB(32, 32, 32);
 constexpr TColor kPaper = clWhite;
 constexpr TColor kFold = RGB(200, 200, 200);
 constexpr TColor kFolderBack = RGB(216, 168, 32);
@@ -30,9 +32,6 @@ constexpr TColor kDisk = RGB(24, 56, 144);
 constexpr TColor kShutter = RGB(200, 200, 208);
 constexpr TColor kPrinter = RGB(176, 176, 176);
 constexpr TColor kPrinterTop = RGB(144, 144, 144);
-constexpr TColor kLine = RGB(112, 112, 112);
-constexpr TColor kFormBand = RGB(0, 64, 160);
-constexpr TColor kFieldEdge = RGB(64, 96, 176);
 constexpr TColor kBalloon = clWhite;
 constexpr TColor kQuestion = RGB(0, 64, 176);
 constexpr TColor kSkin = RGB(240, 192, 144);
@@ -44,53 +43,10 @@ constexpr TColor kKeyOperator = RGB(240, 144, 48);
 constexpr TColor kNotepad = RGB(255, 248, 168);
 constexpr TColor kRuled = RGB(120, 160, 216);
 constexpr TColor kBinding = RGB(176, 40, 40);
-constexpr TColor kPencil = RGB(240, 160, 32);
-constexpr TColor kPencilEdge = RGB(144, 88, 0);
-constexpr TColor kWood = RGB(248, 216, 168);
-constexpr TColor kEraser = RGB(232, 120, 144);
 constexpr TColor kAboutDisc = RGB(0, 88, 184);
 constexpr TColor kHelpRim = RGB(0, 64, 176);
 constexpr TColor kArrow = RGB(0, 96, 200);
 constexpr TColor kArrowEdge = RGB(0, 48, 120);
-
-void Pen(TCanvas* c, TColor colour, int width = 1) {
-  c->Pen()->SetStyle(psSolid);
-  c->Pen()->SetColor(colour);
-  c->Pen()->SetWidth(width);
-}
-
-void NoPen(TCanvas* c) { c->Pen()->SetStyle(psClear); }
-
-void Brush(TCanvas* c, TColor colour) {
-  c->Brush()->SetStyle(bsSolid);
-  c->Brush()->SetColor(colour);
-}
-
-// A rectangle of pixels [l, r) x [t, b).
-void Fill(TCanvas* c, int l, int t, int r, int b, TColor colour) {
-  Brush(c, colour);
-  c->FillRect(RECT{l, t, r, b});
-}
-
-// Outlined in `edge` and filled with `face`; the corners are pixels.
-void Shape(TCanvas* c, const std::vector<POINT>& points, TColor edge, TColor face) {
-  Pen(c, edge);
-  Brush(c, face);
-  c->Polygon(points);
-}
-
-void Line(TCanvas* c, int x1, int y1, int x2, int y2, TColor colour, int width = 1) {
-  Pen(c, colour, width);
-  c->MoveTo(x1, y1);
-  c->LineTo(x2, y2);
-}
-
-// Pixels by rows from (x, y): 'X' sets one, any other character leaves it.
-void Pixels(TCanvas* c, int x, int y, const std::vector<const char*>& rows, TColor colour) {
-  for (std::size_t r = 0; r < rows.size(); ++r)
-    for (int i = 0; rows[r][i] != '\0'; ++i)
-      if (rows[r][i] == 'X') c->SetPixel(x + i, y + static_cast<int>(r), colour);
-}
 
 // ------------------------------------------------------------ the glyphs
 
@@ -262,11 +218,8 @@ void Draw(const std::string& file, int size, void (*draw)(TCanvas*)) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: draw_toolbar <folder>\n");
-    return 2;
-  }
-  const std::string dir = std::string(argv[1]) + "/";
+  std::string dir;
+  if (!drawing::OutputFolder(argc, argv, "draw_toolbar", dir)) return 2;
   struct Glyph {
     const char* name;
     int size;
