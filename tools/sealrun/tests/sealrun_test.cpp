@@ -7,41 +7,22 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/vcl/testing/vcl_testing.h"
-#include "platform/win32/winprofile.h"
-#include "program/engine/returnfile.h"
-#include "program/shell/aboutbox.h"
-#include "program/shell/tests/shell_test.h"
-#include "program/validation/pages/pages.h"
-#include "program/validation/securing.h"
+#include "program/validation/pages/tests/securing_test.h"
 
 namespace fs = std::filesystem;
-
-extern bool SignatureFound;
 
 namespace {
 
 const char* const kDateOfBirth = "14/03/1968";  // mkpki's taxpayer
 const char* const kNoMatch =
     "No digital signature files that match the password entered were found in the current directory.";
-
-std::string Read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void Write(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 std::string Quoted(const std::string& s) { return "'" + s + "'"; }
 
@@ -56,71 +37,28 @@ std::pair<std::string, int> Shell(const std::string& command) {
   return {out, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
 }
 
-class SealRunTest : public ShellTest {
+class SealRunTest : public SecuringTest {
  protected:
   void SetUp() override {
-    ShellTest::SetUp();
-    for (const char* name : kEnv) {
-      const char* value = std::getenv(name);
-      saved_[name] = value != nullptr ? value : "";
-    }
+    SecuringTest::SetUp();
     pki_ = dir_ + "/pki";
-    win_ = dir_ + "/win";
-    prog_ = dir_ + "/prog";
     tmp_ = dir_ + "/tmp";
-    for (const std::string& d : {win_, prog_, tmp_}) fs::create_directories(d);
+    fs::create_directories(tmp_);
     const auto [made, status] = Shell(std::string(MKPKI) + " " + Quoted(pki_) + " --other-signature");
     ASSERT_EQ(status, 0) << made;
     const std::size_t key = made.find("transport key: ");
     ASSERT_NE(key, std::string::npos);
     pic_ = made.substr(key + 15, 16);
-    ::setenv("MORVANE_WINDIR", win_.c_str(), 1);
-    ::setenv("MORVANE_PROGDIR", prog_.c_str(), 1);
-    ::setenv("MORVANE_SECURITY_SETTINGS", (pki_ + "/qosecure.ini").c_str(), 1);
-    ::setenv("TMPDIR", tmp_.c_str(), 1);
+    SetEnv("MORVANE_SECURITY_SETTINGS", pki_ + "/qosecure.ini");
+    SetEnv("TMPDIR", tmp_);
     // What comes with the program: the certificate and revocation-list stores.
     for (const char* f : {"certs.db", "crl.db"}) fs::copy_file(pki_ + "/" + f, prog_ + "/" + f);
     Write(prog_ + "/send.htm", "<form action=\"#0\">\n<i k=\"#8\" d=\"#6\" n=\"#1\">\n#5\n</form>\n");
     WritePrivateProfileString("Settings", "SealRunProgram", SEALRUN, "morvane.ini");
-
-    ClearPageClassNames();
-    RegisterPageDispatchTable();
-    RegisterValidationPages();
-    FrameLinks.ValidateReturn = [](bool) { return true; };
-    FrameLinks.AuditReturn = [] { return false; };
-    SetUrlOpener([](const std::string&) {});
-    SecureIniWrite = [this](const char* s, const char* k, const char* v, const char* f) {
-      writes_.push_back(std::string(k) + "=" + v);
-      return WritePrivateProfileString(s, k, v, f);
-    };
-    SignatureFound = true;
-    ProgramVersion = "4.0.0.234";
-    ReturnFileName = dir_ + "/Terry.tax";
-    SetFieldStr(576, "Terry", false);
-    SetFieldStr(7, "Taxpayer", false);
-    SetFieldStr(1, "123 456 782", false);
-    SetFieldStr(27, kDateOfBirth, false);
-  }
-  void TearDown() override {
-    SecureIniWrite = [](const char* s, const char* k, const char* v, const char* f) {
-      return WritePrivateProfileString(s, k, v, f);
-    };
-    SetUrlOpener(nullptr);
-    ReturnFileName.clear();
-    ProgramVersion.clear();
-    ShellTest::TearDown();
-    for (const char* name : kEnv) {
-      if (saved_[name].empty())
-        ::unsetenv(name);
-      else
-        ::setenv(name, saved_[name].c_str(), 1);
-    }
+    Taxpayer("Terry", "Taxpayer", kDateOfBirth);
   }
 
   void Signature(const char* file) { fs::copy_file(pki_ + "/" + file, prog_ + "/" + file); }
-  std::string Secure(const char* key) const {
-    return GetPrivateProfileString("SECURE", key, "<missing>", "morvane.ini");
-  }
   // The password typed on page 7904 and Next; the page shown afterwards.
   int Lodge(const std::string& password) {
     GoTo(7904);
@@ -137,17 +75,6 @@ class SealRunTest : public ShellTest {
     for (const std::string& w : writes_)
       if (w.rfind("FILE=", 0) == 0 && w.size() > 5) files.push_back(fs::path(w.substr(5)).filename().string());
     return files;
-  }
-  std::vector<std::string> Dialogs() const {
-    std::vector<std::string> texts;
-    for (const TDialogRecord& r : TDialogScript::Shown()) texts.push_back(r.Kind == "Form" ? r.Caption : r.Text);
-    return texts;
-  }
-  std::vector<std::string> Names(const std::string& folder) const {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
   }
   // The agency opens the secured file into a new folder; its exit status
   // and what it printed.
@@ -166,10 +93,7 @@ class SealRunTest : public ShellTest {
     return Shell("cd " + Quoted(prog_) + " && " + SEALRUN + " 'Terry Taxpayer'");
   }
 
-  static constexpr const char* kEnv[] = {"MORVANE_WINDIR", "MORVANE_PROGDIR", "MORVANE_SECURITY_SETTINGS", "TMPDIR"};
-  std::map<std::string, std::string> saved_;
-  std::string pki_, win_, prog_, tmp_, pic_;
-  std::vector<std::string> writes_;
+  std::string pki_, tmp_, pic_;
 };
 
 TEST_F(SealRunTest, TheRightPasswordSecuresTheReturnForTheAgency) {

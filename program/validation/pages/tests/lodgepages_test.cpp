@@ -8,22 +8,14 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/vcl/testing/vcl_testing.h"
-#include "platform/win32/winprofile.h"
-#include "program/engine/returnfile.h"
-#include "program/shell/aboutbox.h"
-#include "program/shell/tests/shell_test.h"
-#include "program/validation/pages/pages.h"
+#include "program/validation/pages/tests/securing_test.h"
 #include "program/validation/pages/wrongdob.h"
-#include "program/validation/securing.h"
 
 namespace fs = std::filesystem;
-
-extern bool SignatureFound;
 
 namespace {
 
@@ -37,73 +29,24 @@ struct TRun {
   std::map<std::string, std::string> Ini;
 };
 
-class LodgePagesTest : public ShellTest {
+class LodgePagesTest : public SecuringTest {
  protected:
+  LodgePagesTest() : SecuringTest("my prog#1") {}  // a folder name that a URL must encode
+
   void SetUp() override {
-    ShellTest::SetUp();
-    for (const char* name : kEnv) {
-      const char* value = std::getenv(name);
-      saved_[name] = value != nullptr ? value : "";
-    }
-    win_ = dir_ + "/win";
-    prog_ = dir_ + "/my prog#1";  // a folder name that a URL must encode
-    fs::create_directories(win_);
-    fs::create_directories(prog_);
-    ::setenv("MORVANE_WINDIR", win_.c_str(), 1);
-    ::setenv("MORVANE_PROGDIR", prog_.c_str(), 1);
-    ::setenv("FAKE_SEALRUN_LOG", (dir_ + "/runs.log").c_str(), 1);
-    ::setenv("FAKE_SEALRUN_SCRIPT", (dir_ + "/script").c_str(), 1);
+    SecuringTest::SetUp();
+    SetEnv("FAKE_SEALRUN_LOG", dir_ + "/runs.log");
+    SetEnv("FAKE_SEALRUN_SCRIPT", dir_ + "/script");
     // SEALRUN.EXE of the program folder, in another letter case.
     fs::copy_file(FAKE_SEALRUN, prog_ + "/SealRun.exe");
     ::chmod((prog_ + "/SealRun.exe").c_str(), 0700);
     Write(prog_ + "/send.htm",
           "<form action=\"#0\">\n<i n=\"#1\" t=\"#2\" s=\"#3\" d=\"#6\" z=\"#7\" k=\"#8\" p=\"#9\" v=\"#10\">\n#5\n"
           "</form>\nnot copied\n");
-
-    ClearPageClassNames();
-    RegisterPageDispatchTable();
-    RegisterValidationPages();
-    FrameLinks.ValidateReturn = [](bool) { return true; };
-    FrameLinks.AuditReturn = [] { return false; };
-    SetUrlOpener([](const std::string&) {});
-    SecureIniWrite = [this](const char* s, const char* k, const char* v, const char* f) {
-      writes_.push_back(std::string(k) + "=" + v);
-      return WritePrivateProfileString(s, k, v, f);
-    };
     win32clock::UseVirtualClock(2001, 7, 15, 10, 30, 0);
-    SignatureFound = true;
-    ProgramVersion = "4.0.0.234";
-    ReturnFileName = dir_ + "/Ann.tax";
-    SetFieldStr(576, "Ann", false);
-    SetFieldStr(7, "Smith", false);
-    SetFieldStr(1, "123 456 782", false);
-    SetFieldStr(27, "1/2/65", false);
-  }
-  void TearDown() override {
-    SecureIniWrite = [](const char* s, const char* k, const char* v, const char* f) {
-      return WritePrivateProfileString(s, k, v, f);
-    };
-    SetUrlOpener(nullptr);
-    ReturnFileName.clear();
-    ProgramVersion.clear();
-    ShellTest::TearDown();
-    for (const char* name : kEnv) {
-      if (saved_[name].empty())
-        ::unsetenv(name);
-      else
-        ::setenv(name, saved_[name].c_str(), 1);
-    }
+    Taxpayer("Ann", "Smith", "1/2/65");
   }
 
-  static void Write(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-  }
-  static std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
   // What run n of SEALRUN does (fake-sealrun's script words).
   void Script(const std::vector<std::string>& runs) {
     std::string text;
@@ -125,30 +68,9 @@ class LodgePagesTest : public ShellTest {
     }
     return runs;
   }
-  std::string Secure(const char* key) const {
-    return GetPrivateProfileString("SECURE", key, "<missing>", "morvane.ini");
-  }
   TTaxEdit* Pic() const { return vcltest::Find<TTaxEdit>("pic", CurPage); }
   void EnterPassword(const std::string& text) { Pic()->SetText(text); }
-  std::vector<std::string> Dialogs() const {
-    std::vector<std::string> texts;
-    // A modal form by its caption.
-    for (const TDialogRecord& r : TDialogScript::Shown()) texts.push_back(r.Kind == "Form" ? r.Caption : r.Text);
-    return texts;
-  }
-  std::vector<std::string> ProgramFiles() const {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(prog_)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-
-  static constexpr const char* kEnv[] = {"MORVANE_WINDIR", "MORVANE_PROGDIR", "FAKE_SEALRUN_LOG",
-                                         "FAKE_SEALRUN_SCRIPT"};
-  std::map<std::string, std::string> saved_;
-  std::string win_;
-  std::string prog_;
-  std::vector<std::string> writes_;
+  std::vector<std::string> ProgramFiles() const { return Names(prog_); }
 };
 
 const std::vector<std::string> Cleared = {"PIC=", "FILE=", "szKeySerialNo=", "DOB=", "VALID=0"};
