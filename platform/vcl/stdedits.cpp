@@ -155,8 +155,6 @@ struct EditRules {
 }  // namespace vcl_internal
 
 using vcl_internal::EditRules;
-
-using vcl_internal::DrawCaption;
 using vcl_internal::Fill;
 using vcl_internal::SunkenBorder;
 

@@ -5,7 +5,6 @@
 #include "platform/vcl/stdctrls.h"
 #include "platform/win32/win32.h"
 
-using vcl_internal::DrawCaption;
 using vcl_internal::Fill;
 using vcl_internal::SunkenBorder;
 
