@@ -52,8 +52,8 @@ std::size_t FilesIn(const fs::path& folder) {
 }
 
 void CopyPki(const fs::path& from, const fs::path& to) {
-  for (const char* file : {"certs.db", "crl.db", "SMAPI.INI", "WQAPI.INI", "qosecure.ini", "lodge.p7m",
-                           "agency/crl.db", "agency/crl.CNT", "agency/keys.db", "agency/users.db"}) {
+  for (const char* file : {"certs.db", "crl.db", "SMAPI.INI", "WQAPI.INI", "qosecure.ini", "lodge.p7m", "agency/crl.db",
+                           "agency/crl.CNT", "agency/keys.db", "agency/users.db"}) {
     std::error_code error;
     fs::copy_file(from / file, to / file, fs::copy_options::overwrite_existing, error);
     if (error) {

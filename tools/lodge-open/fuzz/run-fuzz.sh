@@ -7,7 +7,7 @@
 # secure-file MIME form, opened with either revocation-list store), from
 # each file of the PKI that the opening reads, and from the OpenSSL-made
 # seeds of the PKCS #7 fuzz target ($PKCS7_SEEDS, by default
-# security/p7wrap-fuzz-corpus) as secured files (see lodge_open_fuzz.cpp for
+# security/p7wrap/fuzz/corpus) as secured files (see lodge_open_fuzz.cpp for
 # the first octet).
 set -euo pipefail
 build=$(cd "${1:?build folder}" && pwd)
@@ -59,7 +59,7 @@ seed 4 "$pki/agency/keys.db" agency-keys.db
 seed 5 "$pki/agency/users.db" agency-users.db
 seed 6 "$pki/SMAPI.INI" SMAPI.INI
 shopt -s nullglob
-for file in "${PKCS7_SEEDS:-$root/security/p7wrap-fuzz-corpus}"/*.seed; do
+for file in "${PKCS7_SEEDS:-$root/security/p7wrap/fuzz/corpus}"/*.seed; do
   { printf '\000'; tail -c +2 "$file"; } > "$corpus/openssl-$(basename "$file" .seed)"
 done
 export LODGE_OPEN_FUZZ_PKI="$pki"
