@@ -69,8 +69,6 @@ const TFieldCell* ReadCell(int id) {
   return FieldStore != nullptr && IsValidFieldId(id) ? &FieldStore[id - 1] : nullptr;
 }
 
-bool HoldsPointer(std::uint8_t kind) { return kind == fkLongText || kind == fkList || kind == fkWorksheets; }
-
 // The cell that a setter may write: an unset field takes `unsetKind`, a field
 // whose kind `accepts` refuses is reported and left alone (nil).
 TFieldCell* WritableCell(int id, TFieldKind unsetKind, bool (*accepts)(std::uint8_t), const char* accessor) {
@@ -96,18 +94,6 @@ void SetCheckByte(TFieldCell& cell, bool checked) {
     ReturnModified = true;
   }
   cell.Value[0] = checked ? 1 : 0;
-}
-
-template <class T>
-T* CellPointer(const TFieldCell& cell) {
-  T* p = nullptr;
-  std::memcpy(&p, cell.Value, sizeof p);
-  return p;
-}
-
-template <class T>
-void SetCellPointer(TFieldCell& cell, T* p) {
-  std::memcpy(cell.Value, &p, sizeof p);
 }
 
 std::string_view InlineTextView(const TFieldCell& cell) {
@@ -194,13 +180,6 @@ std::string FormatFieldNumber(long double value, int precision, int decimals) {
 }  // namespace
 
 // --- Cells ---------------------------------------------------------------------------
-
-unsigned char* CellTextBlock(const TFieldCell& cell) { return CellPointer<unsigned char>(cell); }
-TStringList* CellList(const TFieldCell& cell) { return CellPointer<TStringList>(cell); }
-TWorksheetSet* CellWorksheets(const TFieldCell& cell) { return CellPointer<TWorksheetSet>(cell); }
-void SetCellTextBlock(TFieldCell& cell, unsigned char* block) { SetCellPointer(cell, block); }
-void SetCellList(TFieldCell& cell, TStringList* list) { SetCellPointer(cell, list); }
-void SetCellWorksheets(TFieldCell& cell, TWorksheetSet* set) { SetCellPointer(cell, set); }
 
 std::string CellText(const TFieldCell& cell) { return cell.Kind == fkShortText ? InlineText(cell) : BlockText(cell); }
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -106,13 +107,26 @@ void DisposeShortStr(unsigned char* block);
 std::string ShortStrText(const unsigned char* block);
 
 // Cell-level access for the code that copies whole cells (worksheet records,
-// the return file). A pointer kind keeps its pointer in the first value bytes.
-unsigned char* CellTextBlock(const TFieldCell& cell);
-TStringList* CellList(const TFieldCell& cell);
-TWorksheetSet* CellWorksheets(const TFieldCell& cell);
-void SetCellTextBlock(TFieldCell& cell, unsigned char* block);
-void SetCellList(TFieldCell& cell, TStringList* list);
-void SetCellWorksheets(TFieldCell& cell, TWorksheetSet* set);
+// the return file). Kinds 4, 7 and 8 keep a pointer in the first value bytes
+// (unaligned, so it is copied in and out); every other kind keeps its value in
+// place, and its bytes are never read as a pointer.
+constexpr bool HoldsPointer(std::uint8_t kind) { return kind == fkLongText || kind == fkList || kind == fkWorksheets; }
+template <class T>
+T* CellPointer(const TFieldCell& cell) {
+  T* p = nullptr;
+  std::memcpy(&p, cell.Value, sizeof p);
+  return p;
+}
+template <class T>
+void SetCellPointer(TFieldCell& cell, T* p) {
+  std::memcpy(cell.Value, &p, sizeof p);
+}
+inline unsigned char* CellTextBlock(const TFieldCell& cell) { return CellPointer<unsigned char>(cell); }
+inline TStringList* CellList(const TFieldCell& cell) { return CellPointer<TStringList>(cell); }
+inline TWorksheetSet* CellWorksheets(const TFieldCell& cell) { return CellPointer<TWorksheetSet>(cell); }
+inline void SetCellTextBlock(TFieldCell& cell, unsigned char* block) { SetCellPointer(cell, block); }
+inline void SetCellList(TFieldCell& cell, TStringList* list) { SetCellPointer(cell, list); }
+inline void SetCellWorksheets(TFieldCell& cell, TWorksheetSet* set) { SetCellPointer(cell, set); }
 inline long double CellNumber(const TFieldCell& cell) { return DecodeExtended(cell.Value); }
 std::string CellText(const TFieldCell& cell);  // kind 5 in place, kinds 0 and 4 from the block
 

@@ -111,8 +111,6 @@ void ShowCaption(const std::string& text) {
   throw EInOutError(std::strerror(error), error);
 }
 
-bool HoldsPointer(std::uint8_t kind) { return kind == fkLongText || kind == fkList || kind == fkWorksheets; }
-
 // --- Files ------------------------------------------------------------------------------
 //
 // Existing files are found whatever the letter case of their names

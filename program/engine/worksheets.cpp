@@ -21,13 +21,6 @@ bool NonPrimaryDepreciationEntered = false;
 
 namespace {
 
-template <class T>
-T* CellPointer(const TFieldCell& cell) {
-  T* p = nullptr;
-  std::memcpy(&p, cell.Value, sizeof p);
-  return p;
-}
-
 // The ids of the area in ascending order.
 template <class F>
 void ForEachAreaField(F&& f) {
@@ -431,7 +424,7 @@ TWorksheetSet* CreateWorksheetSet(int kind) {
   auto* set = new TWorksheetSet;
   TFieldCell& cell = FieldStore[id - 1];
   std::memset(cell.Value, 0, sizeof cell.Value);
-  std::memcpy(cell.Value, &set, sizeof set);
+  SetCellWorksheets(cell, set);
   return set;
 }
 

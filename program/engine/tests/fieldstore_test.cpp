@@ -338,7 +338,7 @@ TEST_F(FieldStoreTest, WorksheetSetsBelongToTheirCell) {
   set->push_back(std::move(record));
   TFieldCell& cell = FieldStore[755 - 1];
   cell.Kind = fkWorksheets;
-  std::memcpy(cell.Value, &set, sizeof set);
+  SetCellWorksheets(cell, set);
 
   EXPECT_FALSE(FieldEmpty(755));
   EXPECT_EQ(GetFieldWorksheets(755), set);

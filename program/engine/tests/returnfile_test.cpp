@@ -74,18 +74,6 @@ void WriteFile(const std::string& path, const std::string& data) {
 
 // --- Store helpers -----------------------------------------------------------------------------
 
-template <class T>
-T* PointerOf(const TFieldCell& cell) {
-  T* p = nullptr;
-  std::memcpy(&p, cell.Value, sizeof p);
-  return p;
-}
-
-template <class T>
-void PutPointer(TFieldCell& cell, T* p) {
-  std::memcpy(cell.Value, &p, sizeof p);
-}
-
 TStringList* MakeList(std::initializer_list<const char*> lines) {
   auto* list = new TStringList;
   for (const char* line : lines) list->Add(line);
@@ -124,7 +112,7 @@ std::unique_ptr<TWorksheetRecord> TextRecord(int instance, int id, const std::st
 std::unique_ptr<TWorksheetRecord> ListRecord(int instance, int id, TStringList* list) {
   auto r = Record(instance, id);
   r->Cell.Kind = fkList;
-  PutPointer(r->Cell, list);
+  SetCellPointer(r->Cell, list);
   return r;
 }
 
@@ -132,7 +120,7 @@ std::unique_ptr<TWorksheetRecord> ListRecord(int instance, int id, TStringList* 
 TWorksheetSet* NewSet(int field) {
   auto* set = new TWorksheetSet;
   FieldStore[field - 1].Kind = fkWorksheets;
-  PutPointer(FieldStore[field - 1], set);
+  SetCellPointer(FieldStore[field - 1], set);
   return set;
 }
 
@@ -224,7 +212,7 @@ class ReturnFileTest : public ::testing::Test {
     SetFieldStr(576, "A first name that is long", false);
     SetFieldChecked(9);                    // 9 checked, 10 unchecked (not written)
     FieldStore[44 - 1].Kind = fkLongText;  // an empty text block
-    PutPointer(FieldStore[44 - 1], NewShortStr(""));
+    SetCellPointer(FieldStore[44 - 1], NewShortStr(""));
     SetFieldLst(600, MakeList({"Row one\tA", "Row two\tB"}));
 
     TWorksheetSet* set = NewSet(751 + 4);
@@ -335,12 +323,12 @@ TEST_F(ReturnFileTest, EveryKindRoundTripsAndRewritesByteIdentical) {
     EXPECT_EQ(static_cast<int>((*set)[i]->Instance), order[i][0]);
     EXPECT_EQ(static_cast<int>((*set)[i]->FieldId), order[i][1]);
   }
-  EXPECT_EQ(Lines(PointerOf<TStringList>((*set)[1]->Cell)), (std::vector<std::string>{"x", "", "y z"}));
+  EXPECT_EQ(Lines(CellPointer<TStringList>((*set)[1]->Cell)), (std::vector<std::string>{"x", "", "y z"}));
   EXPECT_EQ((*set)[3]->Cell.Kind, fkLongText);
-  EXPECT_EQ(ShortStrText(PointerOf<unsigned char>((*set)[3]->Cell)), "Worksheet No.1");
+  EXPECT_EQ(ShortStrText(CellPointer<unsigned char>((*set)[3]->Cell)), "Worksheet No.1");
   EXPECT_EQ((*set)[4]->Cell.Kind, fkList);
-  ASSERT_NE(PointerOf<TStringList>((*set)[4]->Cell), nullptr);  // a new, empty list
-  EXPECT_EQ(PointerOf<TStringList>((*set)[4]->Cell)->Count(), 0);
+  ASSERT_NE(CellPointer<TStringList>((*set)[4]->Cell), nullptr);  // a new, empty list
+  EXPECT_EQ(CellPointer<TStringList>((*set)[4]->Cell)->Count(), 0);
   EXPECT_EQ(DecodeExtended((*set)[7]->Cell.Value), 1000);
 
   // Written again from what was read: the same bytes.
