@@ -86,6 +86,7 @@ TFieldCell* WritableCell(int id, TFieldKind unsetKind, bool (*accepts)(std::uint
 }
 
 bool IsList(std::uint8_t kind) { return kind == fkList; }
+bool IsWorksheets(std::uint8_t kind) { return kind == fkWorksheets; }
 bool IsCheck(std::uint8_t kind) { return kind == fkCheck; }
 
 // Sets a check byte; a change sets ReturnModified.
@@ -290,6 +291,13 @@ void EmptyAreaCell(int id) {
 
 }  // namespace
 
+void EmptyField(int id) {
+  if (FieldStore != nullptr && IsValidFieldId(id)) {
+    NoteAreaCell(id);
+    EmptyAreaCell(id);
+  }
+}
+
 void ZeroCurrentRecordArea() {
   if (FieldStore == nullptr) {
     return;
@@ -324,6 +332,16 @@ void SetAreaCellLent(int id, bool lent) {
 }
 
 bool AreaCellLent(int id) { return IsValidFieldId(id) && areaCellLent[id]; }
+
+void LendAreaCell(int id, const TFieldCell& recordCell) {
+  if (FieldStore == nullptr || !IsAreaField(id)) {
+    return;
+  }
+  NoteAreaCell(id);
+  EmptyAreaCell(id);
+  FieldStore[id - 1] = recordCell;
+  areaCellLent[id] = true;
+}
 
 void ClearFieldStore() {
   std::fill(std::begin(CarExpenseMethods), std::end(CarExpenseMethods), false);
@@ -361,11 +379,17 @@ void SetFieldKind(int id, TFieldKind kind) {
   }
   TFieldCell& cell = *found;
   const std::uint8_t old = cell.Kind;
+  // A text or list that an area cell lends stays with its worksheet record.
+  const bool owned = !areaCellLent[id];
   if (old == fkLongText) {
-    DisposeShortStr(CellPointer<unsigned char>(cell));
+    if (owned) {
+      DisposeShortStr(CellPointer<unsigned char>(cell));
+    }
     SetCellPointer<unsigned char>(cell, nullptr);
   } else if (old == fkList) {
-    FreeStringList(CellPointer<TStringList>(cell));
+    if (owned) {
+      FreeStringList(CellPointer<TStringList>(cell));
+    }
     SetCellPointer<TStringList>(cell, nullptr);
   } else if (old == fkWorksheets && kind != fkWorksheets) {
     // The set would be lost with its pointer: free it as clearing would.
@@ -467,6 +491,15 @@ void SetFieldLst(int id, TStringList* list) {
       areaCellLent[id] = false;
     }
     SetCellPointer(*cell, list);
+  }
+}
+
+void SetFieldWorksheets(int id, TWorksheetSet* set) {
+  if (TFieldCell* cell = WritableCell(id, fkWorksheets, IsWorksheets, "SetFieldWorksheets")) {
+    if (CellPointer<TWorksheetSet>(*cell) != set) {
+      areaCellLent[id] = false;
+    }
+    SetCellPointer(*cell, set);
   }
 }
 

@@ -75,6 +75,9 @@ void NewFieldStore();
 void SetNewReturnDefaults();
 void ClearCell(TFieldCell& cell);
 void ClearField(int id);
+// Makes a field unset (kind 0, every byte 0). What the store owns there is
+// freed; a pointer that an area cell lends stays with its worksheet record.
+void EmptyField(int id);
 void ClearFieldStore();
 void FreeFieldStore();
 
@@ -93,6 +96,10 @@ void ZeroCurrentRecordArea();
 // own, and ZeroCurrentRecordArea, end the loan.
 void SetAreaCellLent(int id, bool lent);
 bool AreaCellLent(int id);
+// Copies a worksheet record's cell whole into its field of the area and lends
+// it: the record keeps owning its text or list. What the store owned in the
+// area cell before is freed. Nothing for a field outside the area.
+void LendAreaCell(int id, const TFieldCell& recordCell);
 // ZeroCurrentRecordArea empties just the area cells reached through the
 // accessors since it last ran (a worksheet roll-up empties the area once per
 // instance). Code that writes area cells through FieldStore itself marks them
@@ -134,6 +141,8 @@ std::string CellText(const TFieldCell& cell);  // kind 5 in place, kinds 0 and 4
 
 inline bool IsValidFieldId(int id) { return id > 0 && id < 1300; }
 TFieldKind FieldKind(int id);
+// Frees a text or list the field holds (not one that an area cell lends,
+// which stays with its worksheet record) and stores the new kind.
 void SetFieldKind(int id, TFieldKind kind);
 // Every accessor calls it on a field of a kind it does not handle, with its own
 // name. It does nothing (no message, no log, no exception); being inline, it
@@ -181,6 +190,10 @@ void SetFieldStr(int id, const std::string& text, bool view);
 // without a copy of them on the way.
 void SetFieldStrView(int id, std::string_view text, bool view);
 void SetFieldLst(int id, TStringList* list);
+// A worksheet set: an unset field becomes kind 8, a field of another kind is
+// refused. The store owns the set from then on; a set the field already holds
+// is not freed.
+void SetFieldWorksheets(int id, TWorksheetSet* set);
 void SetFieldChecked(int id);
 void SetFieldUnchecked(int id);
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -153,8 +152,7 @@ void LoadRecordCell(const TWorksheetRecord& record) {
   // Records only ever hold area fields; anything else would give one
   // pointer two owners.
   if (IsCurrentRecordField(record.FieldId)) {
-    FieldStore[record.FieldId - 1] = record.Cell;
-    SetAreaCellLent(record.FieldId, true);
+    LendAreaCell(record.FieldId, record.Cell);
   }
 }
 
@@ -422,9 +420,7 @@ TWorksheetSet* CreateWorksheetSet(int kind) {
   }
   SetFieldKind(id, fkWorksheets);
   auto* set = new TWorksheetSet;
-  TFieldCell& cell = FieldStore[id - 1];
-  std::memset(cell.Value, 0, sizeof cell.Value);
-  SetCellWorksheets(cell, set);
+  SetFieldWorksheets(id, set);
   return set;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <deque>
+#include <utility>
 #include <vector>
 
 #include "platform/rtl/classes.h"
@@ -396,9 +397,10 @@ TEST_F(FieldStoreTest, EmptyingTheAreaReachesEveryWayOfWritingIt) {
     SetFieldLst(1170, new TStringList);
     SetFieldKind(1180, fkInteger);
     // A record's cell copied in, lent.
-    FieldStore[1190 - 1].Kind = fkLongText;
-    SetCellTextBlock(FieldStore[1190 - 1], lentText);
-    SetAreaCellLent(1190, true);
+    TFieldCell recordCell{};
+    recordCell.Kind = fkLongText;
+    SetCellTextBlock(recordCell, lentText);
+    LendAreaCell(1190, recordCell);
     (void)GetFieldVal(730, false);  // reading changes nothing
     if (round == 1) {
       // Bytes put in place by code that says so afterwards.
@@ -411,6 +413,39 @@ TEST_F(FieldStoreTest, EmptyingTheAreaReachesEveryWayOfWritingIt) {
     EXPECT_FALSE(AreaCellLent(1190));
   }
   DisposeShortStr(lentText);
+}
+
+// A cell lent by a worksheet record gives up its loan when its kind changes
+// or it is emptied, and the record's text stays whole (AddressSanitizer
+// would see it freed); what the store owned there before the loan is freed
+// (LeakSanitizer would see it lost).
+TEST_F(FieldStoreTest, ALentCellNeverFreesWhatItLends) {
+  unsigned char* text = NewShortStr("a record's own text");
+  TFieldCell recordCell{};
+  recordCell.Kind = fkLongText;
+  SetCellTextBlock(recordCell, text);
+  const std::pair<const char*, void (*)()> ends[] = {
+      {"kind 2", [] { SetFieldKind(1150, fkDollars); }},
+      {"kind 4 again", [] { SetFieldKind(1150, fkLongText); }},
+      {"emptied", [] { EmptyField(1150); }},
+  };
+  for (const auto& [what, end] : ends) {
+    SCOPED_TRACE(what);
+    SetFieldStr(1150, "the store's own long text", false);
+    LendAreaCell(1150, recordCell);
+    EXPECT_TRUE(AreaCellLent(1150));
+    EXPECT_EQ(GetFieldStr(1150), "a record's own text");
+    end();
+    EXPECT_FALSE(AreaCellLent(1150));
+    EXPECT_EQ(GetFieldStr(1150), "");
+    EXPECT_EQ(ShortStrText(text), "a record's own text");
+  }
+  EXPECT_EQ(FieldKind(1150), fkNone);
+  // Outside the area nothing is lent.
+  LendAreaCell(700, recordCell);
+  EXPECT_EQ(FieldKind(700), fkNone);
+  EXPECT_FALSE(AreaCellLent(700));
+  DisposeShortStr(text);
 }
 
 TEST(DateText, EmptyForms) {
