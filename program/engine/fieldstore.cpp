@@ -514,15 +514,25 @@ void SetFieldChecked(int id) {
     ViewText(id, "X");
     return;
   }
-  // The partner's kind is neither checked nor changed.
+  // The partner's kind is never changed. A check field is unchecked; an
+  // unset one already reads as not checked, and its bytes stay zero; one of
+  // any other kind is refused like any setter refuses it, so that no check
+  // byte lands in a number, a text or a pointer.
   for (int member : {first, first + 1}) {
-    const bool checked = member == id;
-    SetCheckByte(Cell(member), checked);
-    if (checked) {
+    if (member == id) {
+      SetCheckByte(*cell, true);
       ViewText(member, "X");
-    } else {
-      ViewClear(member);
+      continue;
     }
+    TFieldCell& partner = Cell(member);
+    if (partner.Kind != fkNone && partner.Kind != fkCheck) {
+      ReportFieldKindError(member, "SetFieldChecked");
+      continue;
+    }
+    if (partner.Kind == fkCheck) {
+      SetCheckByte(partner, false);
+    }
+    ViewClear(member);
   }
 }
 

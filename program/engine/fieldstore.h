@@ -147,6 +147,12 @@ void SetFieldKind(int id, TFieldKind kind);
 // Every accessor calls it on a field of a kind it does not handle, with its own
 // name. It does nothing (no message, no log, no exception); being inline, it
 // costs the callers nothing either.
+//
+// A setter never writes into a field of a kind it does not handle: it reports
+// the kind error and leaves the cell as it is, whatever a return file put
+// there. This holds for every cell a setter touches, the partner of an
+// exclusive check pair included. Only SetFieldKind changes a field's kind
+// over a value (and frees what the old kind held).
 inline void ReportFieldKindError(int /*id*/, const char* /*accessor*/) {}
 
 // --- Setters -------------------------------------------------------------------
@@ -194,6 +200,9 @@ void SetFieldLst(int id, TStringList* list);
 // refused. The store owns the set from then on; a set the field already holds
 // is not freed.
 void SetFieldWorksheets(int id, TWorksheetSet* set);
+// Checks the field. In an exclusive pair (9/10, 17/18, 19/20, 33/34 and
+// 132/133 to 142/143) the partner is unchecked when it is a check field or
+// unset; a partner of another kind is left as it is.
 void SetFieldChecked(int id);
 void SetFieldUnchecked(int id);
 

@@ -154,6 +154,49 @@ TEST_F(FieldStoreTest, ExclusiveCheckPairs) {
   EXPECT_TRUE(FieldChecked(31));
 }
 
+// A partner that holds a value of another kind (a return file may put one
+// there) keeps its cell byte for byte: no check byte is written over a
+// number, a text or a pointer, and its form-view control is left alone.
+TEST_F(FieldStoreTest, ACheckPairLeavesAPartnerOfAnotherKindWhole) {
+  struct Case {
+    const char* what;
+    void (*fill)();
+  };
+  const Case cases[] = {
+      {"number", [] { SetFieldVal(133, 1234.56L, false); }},
+      {"short text", [] { SetFieldStr(133, "abc", false); }},
+      {"long text", [] { SetFieldStr(133, std::string(68, 'T'), false); }},
+      {"list",
+       [] {
+         auto* list = new TStringList;
+         list->Add("first row");
+         SetFieldLst(133, list);
+       }},
+      {"worksheet set",
+       [] {
+         auto* set = new TWorksheetSet;
+         set->push_back(std::make_unique<TWorksheetRecord>());
+         set->back()->Cell = {};
+         SetFieldWorksheets(133, set);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearFieldStore();
+    SetFieldKind(133, fkNone);
+    c.fill();
+    const TFieldCell before = FieldStore[133 - 1];
+    const std::string text = GetFieldText(133);
+    view.calls.clear();
+    SetFieldChecked(132);
+    SetFieldChecked(133);  // refused: not a check field
+    EXPECT_TRUE(FieldChecked(132));
+    EXPECT_EQ(view.calls, std::vector<std::string>{"132:X"});
+    EXPECT_EQ(std::memcmp(&FieldStore[133 - 1], &before, sizeof before), 0);
+    EXPECT_EQ(GetFieldText(133), text);
+  }
+}
+
 TEST_F(FieldStoreTest, CheckSettersReachTheFormViewAndTheFlag) {
   SetFieldChecked(10);
   EXPECT_EQ(view.calls, (std::vector<std::string>{"9 clear", "10:X"}));

@@ -876,6 +876,35 @@ TEST_F(ReturnFileTest, HostileFilesLoadAndRecalculate) {
   }
 }
 
+// Two more, enciphered the same way, that put a value of another kind into
+// field 133, the second member of a check pair that the recalculation sets
+// (CHECK133.TAX: a text of 68 characters, written through the engine;
+// FUZZ133.TAX: a saved return whose cipher block was changed so that a field
+// id reads 133). Unchecking the partner must leave such a value whole, so
+// that the store can be cleared and freed afterwards.
+TEST_F(ReturnFileTest, AValueOfAnotherKindInACheckPairSurvivesTheRecalculation) {
+  for (const char* name : {"CHECK133.TAX", "FUZZ133.TAX"}) {
+    SCOPED_TRACE(name);
+    fs::copy_file(std::string(ENGINE_TEST_DATA_DIR) + "/" + name, Path(name));
+    Load(Path(name));
+    EXPECT_TRUE(errors_.empty());
+    ASSERT_TRUE(ReturnFileLoaded);
+    const TFieldKind kind = FieldKind(133);
+    ASSERT_TRUE(HoldsPointer(kind)) << int{kind};
+    const std::string text = GetFieldText(133);
+    if (std::string(name) == "CHECK133.TAX") {
+      EXPECT_EQ(text.size(), 68u);
+    }
+    for (int run = 0; run < 2; ++run) {
+      RecalculateTotals();
+      EXPECT_EQ(FieldKind(133), kind);
+      EXPECT_EQ(GetFieldText(133), text);
+    }
+    ClearFieldStore();
+    EXPECT_EQ(FieldKind(133), fkNone);
+  }
+}
+
 TEST_F(ReturnFileTest, FileCutShortRaisesTheInputOutputError) {
   Plain p = Plain::Header(ReturnSignature, 0, 0, {});
   p.Int32(5).Byte(1).Extended(17);
