@@ -565,11 +565,15 @@ TEST_F(ReturnFileTest, SaveKeepsThePreviousVersionAsBak) {
 }
 
 TEST_F(ReturnFileTest, FailedSaveLeavesThePreviousFileWhole) {
+  // Two saves of different returns: the file and its ".BAK" differ.
   SetFieldStr(1, Tfn, false);
-  SaveReturnFile(Path("R.TAX"));
-  SaveReturnFile(Path("R.TAX"));
+  SetFieldVal(61, 1, false);
+  ASSERT_TRUE(SaveReturnFile(Path("R.TAX")));
+  SetFieldVal(61, 2, false);
+  ASSERT_TRUE(SaveReturnFile(Path("R.TAX")));
   const std::string previous = ReadFile(Path("R.TAX"));
   const std::string bak = ReadFile(Path("R.BAK"));
+  ASSERT_NE(previous, bak);
 
   // A long return and a file-size limit below it: every write past it fails.
   for (int id = 1000; id < 1090; ++id) SetFieldStr(id, std::string(200, 'x'), false);
@@ -651,11 +655,18 @@ struct Fault {
   static inline int count = 0;
   static inline int at = 0;
   static inline bool kill = false;
+  static inline std::string renamedTo;  // the target of a rename that was struck
   static bool Strike() {
     if (++count != at) return false;
     if (kill) std::raise(SIGKILL);
     errno = EIO;
     return true;
+  }
+  static bool StrikeRename(const char* to) {
+    renamedTo = to;
+    const bool struck = Strike();
+    if (!struck) renamedTo.clear();
+    return struck;
   }
   static ReturnFileOperations Table() {
     return {
@@ -670,7 +681,7 @@ struct Fault {
           const int rc = SystemFileOperations.Close(fd);
           return fail ? -1 : rc;
         },
-        [](const char* a, const char* b) { return Strike() ? -1 : SystemFileOperations.Rename(a, b); },
+        [](const char* a, const char* b) { return StrikeRename(b) ? -1 : SystemFileOperations.Rename(a, b); },
         [](const char* p) { return Strike() ? -1 : SystemFileOperations.Unlink(p); },
         [](int fd) { return Strike() ? -1 : SystemFileOperations.Datasync(fd); },
         [](const char* a, const char* b) { return Strike() ? -1 : SystemFileOperations.Link(a, b); },
@@ -703,8 +714,12 @@ class StoppedSaveTest : public ReturnFileTest {
     errors_.clear();
   }
   // Whatever the moment: the file is the old or the new return whole, the
-  // ".BAK" a whole earlier version, and no file holds the plain form.
-  void ExpectWhole(bool saved) {
+  // ".BAK" a whole earlier version, and no file holds the plain form. The
+  // ".BAK" changes only once the new return is whole: when it already holds
+  // the old file, the new return is in place, or whole in its temporary
+  // (a save killed before the rename that puts it in place), or that rename
+  // is the one that failed (`lastRenameFailed`).
+  void ExpectWhole(bool saved, bool lastRenameFailed = false) {
     const std::string file = ReadFile(Path("R.TAX"));
     EXPECT_TRUE(file == versions_[1] || file == versions_[2]);
     if (saved) {
@@ -714,9 +729,11 @@ class StoppedSaveTest : public ReturnFileTest {
     EXPECT_TRUE(bak == versions_[0] || bak == versions_[1]);
     if (file == versions_[2]) {
       EXPECT_EQ(bak, versions_[1]);
+    } else if (bak == versions_[1]) {
+      EXPECT_TRUE(lastRenameFailed || ReadFile(Path("R.TAX.new")) == versions_[2]);
     }
     for (const auto& name : Files()) {
-      EXPECT_TRUE(name == "R.TAX" || name == "R.BAK" || name == "R.TAX.new") << name;
+      EXPECT_TRUE(name == "R.TAX" || name == "R.BAK" || name == "R.TAX.new" || name == "R.BAK.new") << name;
       EXPECT_EQ(ReadFile(Path(name)).find("Electronic Sennick"), std::string::npos) << name;
     }
   }
@@ -733,13 +750,14 @@ TEST_F(StoppedSaveTest, FailingAnyOperationLeavesAWholeReturn) {
       Fault::count = 0;
       Fault::at = k;
       Fault::kill = false;
+      Fault::renamedTo.clear();
       ReturnFileOps = Fault::Table();
       const bool saved = SaveReturnFile(Path("R.TAX"));
       ReturnFileOps = SystemFileOperations;
       struck = Fault::count >= k;
       EXPECT_EQ(saved, !struck);
       EXPECT_EQ(saved, errors_.empty());
-      ExpectWhole(saved);
+      ExpectWhole(saved, Fault::renamedTo == Path("R.TAX"));
       if (!saved) {
         EXPECT_EQ(errors_[0].rfind("Unable to save file - " + Path("R.TAX") + " (", 0), 0u);
       }
@@ -824,7 +842,7 @@ TEST_F(StoppedSaveTest, OwnFileBecomesTheBakWithoutACopy) {
   ReturnFileOps = counting();
   ASSERT_TRUE(SaveReturnFile(Path("R.TAX")));
   ReturnFileOps = SystemFileOperations;
-  EXPECT_EQ(written, versions_[1] + versions_[2]);
+  EXPECT_EQ(written, versions_[2] + versions_[1]);  // the new return first
   EXPECT_EQ(ReadFile(Path("R.BAK")), versions_[1]);
   EXPECT_EQ(ReadFile(Path("elsewhere")), versions_[1]);
   fs::remove(Path("elsewhere"));
@@ -839,7 +857,7 @@ TEST_F(StoppedSaveTest, OwnFileBecomesTheBakWithoutACopy) {
   ASSERT_TRUE(SaveReturnFile(Path("R.TAX")));
   ReturnFileOps = SystemFileOperations;
   EXPECT_TRUE(errors_.empty());
-  EXPECT_EQ(written, versions_[1] + versions_[2]);
+  EXPECT_EQ(written, versions_[2] + versions_[1]);  // the new return first
   EXPECT_EQ(ReadFile(Path("R.BAK")), versions_[1]);
   EXPECT_EQ(ReadFile(Path("R.TAX")), versions_[2]);
   EXPECT_EQ(Files(), (std::vector<std::string>{"R.BAK", "R.TAX"}));
