@@ -50,14 +50,9 @@ int Lodge(const std::string& fixture, const std::string& folder) {
   int result = 0;
   try {
     LoadReturnText(fixture);
+    // A file that cannot be written raises the error that names it.
     WriteLodgmentFile(folder);
-    const std::string written = IncludeTrailingBackslash(folder) + LodgmentFileName;
-    if (FileExists(written)) {
-      std::printf("%s\n", written.c_str());
-    } else {
-      std::fprintf(stderr, "mvtool: no lodgment file could be created in %s\n", folder.c_str());
-      result = 1;
-    }
+    std::printf("%s\n", (IncludeTrailingBackslash(folder) + LodgmentFileName).c_str());
   } catch (const Exception& e) {
     std::fprintf(stderr, "mvtool: %s\n", e.Message().c_str());
     result = 1;
