@@ -6,6 +6,7 @@
 //
 //   xvfb-run -a build/tools/morvane_screenshot build/screenshot.png
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <string>
 
@@ -38,6 +39,9 @@ bool PumpUntil(Done done, double seconds) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A write past the file-size limit (ulimit -f) fails with EFBIG and is
+  // reported as any failed write, instead of ending the process.
+  std::signal(SIGXFSZ, SIG_IGN);
   if (argc != 2) {
     std::fprintf(stderr, "usage: morvane_screenshot <file.png>\n");
     return 2;

@@ -1,5 +1,6 @@
 // morvane2001: the splash, the application's title and help file, the main
 // window and the message loop. The program reads no command-line argument.
+#include <csignal>
 #include <cstdio>
 
 #include "platform/vcl/fltk/fltk_mirror.h"
@@ -11,6 +12,9 @@
 #include "program/validation/pages/pages.h"
 
 int main() {
+  // A write past the file-size limit (ulimit -f) fails with EFBIG and is
+  // reported as any failed write, instead of ending the process.
+  std::signal(SIGXFSZ, SIG_IGN);
   // The pages of the later libraries, over the placeholders, and their links
   // from the frame and the main window: before the main window is created.
   RegisterValidationPages();

@@ -11,6 +11,7 @@
 // the content's name was in OUTDIR already, "path: <where it went>"). Exits
 // 0 only when the file opened and its verification set no bit; 1 otherwise,
 // 2 on bad arguments.
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -24,6 +25,9 @@ const WqFileStatus kVerificationBits = 0x20 | 0x80 | 0x100 | 0x400 | 0x800 | 0x1
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A write past the file-size limit (ulimit -f) fails with EFBIG and is
+  // reported as any failed write, instead of ending the process.
+  std::signal(SIGXFSZ, SIG_IGN);
   if (argc != 8) {
     std::cerr << "usage: lodge-open KEYS CERTS CRLS USER ORG FILE OUTDIR  (the password on standard input)\n";
     return 2;

@@ -16,6 +16,7 @@
 //                              recalculation first), as validate prints them;
 //                              --trace puts the check in front (review:N|...)
 
+#include <csignal>
 #include <cstdio>
 #include <string>
 
@@ -115,6 +116,9 @@ int Validate(const ValidateOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A write past the file-size limit (ulimit -f) fails with EFBIG and is
+  // reported as any failed write, instead of ending the process.
+  std::signal(SIGXFSZ, SIG_IGN);
   if (argc == 4 && std::string(argv[1]) == "lodge") {
     return Lodge(argv[2], argv[3]);
   }
