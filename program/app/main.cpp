@@ -6,6 +6,7 @@
 #include "platform/vcl/fltk/fltk_mirror.h"
 #include "platform/vcl/forms.h"
 #include "platform/win32/winclock.h"
+#include "program/engine/fieldstore.h"
 #include "program/shell/aboutbox.h"
 #include "program/shell/childform.h"
 #include "program/shell/mainform.h"
@@ -15,6 +16,12 @@ int main() {
   // A write past the file-size limit (ulimit -f) fails with EFBIG and is
   // reported as any failed write, instead of ending the process.
   std::signal(SIGXFSZ, SIG_IGN);
+  // However the run ends (the main window closed, or a second start that
+  // hands over to the first), the field store is freed: LeakSanitizer cannot
+  // see the pointers in its packed cells.
+  struct FreeStoreAtExit {
+    ~FreeStoreAtExit() { FreeFieldStore(); }
+  } freeStoreAtExit;
   // The pages of the later libraries, over the placeholders, and their links
   // from the frame and the main window: before the main window is created.
   RegisterValidationPages();
