@@ -4,12 +4,16 @@
 //   journalctl -t eventlog_demo     (or /var/log/syslog)
 // The source's registration goes into the registry stand-in of the Windows
 // folder ($MORVANE_REGISTRY_DIR, else the "registry" folder of $MORVANE_WINDIR).
+#include <csignal>
 #include <cstdio>
 
 #include "platform/win32/winregistry.h"
 #include "security/system/qosystem32.h"
 
 int main() {
+  // A write past the file-size limit (ulimit -f) fails with EFBIG and is
+  // reported as any failed write, instead of ending the process.
+  std::signal(SIGXFSZ, SIG_IGN);
   NTEventLog log;
   if (log.RegisterApp("%SystemRoot%\\System32\\eventlog_demo.dll", "eventlog_demo") != 0) {
     std::fprintf(stderr, "eventlog_demo: the source could not be registered (registry folder %s)\n",

@@ -6,11 +6,13 @@
 //
 //   xvfb-run -a build/tools/morvane_screenshot build/screenshot.png
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <string>
 
 #include "platform/vcl/fltk/fltk_mirror.h"
 #include "platform/vcl/forms.h"
+#include "program/engine/fieldstore.h"
 #include "program/shell/aboutbox.h"
 #include "program/shell/childform.h"
 #include "program/shell/framewnd.h"
@@ -39,6 +41,14 @@ bool PumpUntil(Done done, double seconds) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A write past the file-size limit (ulimit -f) fails with EFBIG and is
+  // reported as any failed write, instead of ending the process.
+  std::signal(SIGXFSZ, SIG_IGN);
+  // The main window is not closed: the field store it made is freed here
+  // on every way out (LeakSanitizer cannot see the pointers in its cells).
+  struct FreeStoreAtExit {
+    ~FreeStoreAtExit() { FreeFieldStore(); }
+  } freeStoreAtExit;
   if (argc != 2) {
     std::fprintf(stderr, "usage: morvane_screenshot <file.png>\n");
     return 2;

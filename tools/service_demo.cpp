@@ -5,6 +5,7 @@
 // check point for start pending. Controls come as signals:
 //   SIGTERM or SIGINT (Ctrl-C) stop, SIGUSR1 pauses, SIGUSR2 continues.
 // Exits 0 once stopped.
+#include <csignal>
 #include <cstdio>
 
 #include "platform/win32/winservice.h"
@@ -74,6 +75,9 @@ class DemoService : public NTService {
 }  // namespace
 
 int main() {
+  // A write past the file-size limit (ulimit -f) fails with EFBIG and is
+  // reported as any failed write, instead of ending the process.
+  std::signal(SIGXFSZ, SIG_IGN);
   PrintingRecorder recorder;
   win32service::SetStatusRecorder(&recorder);
   DemoService service;

@@ -1,10 +1,12 @@
 // morvane2001: the splash, the application's title and help file, the main
 // window and the message loop. The program reads no command-line argument.
+#include <csignal>
 #include <cstdio>
 
 #include "platform/vcl/fltk/fltk_mirror.h"
 #include "platform/vcl/forms.h"
 #include "platform/win32/winclock.h"
+#include "program/engine/fieldstore.h"
 #include "program/shell/aboutbox.h"
 #include "program/shell/childform.h"
 #include "program/shell/mainform.h"
@@ -12,6 +14,15 @@
 #include "program/validation/pages/pages.h"
 
 int main() {
+  // A write past the file-size limit (ulimit -f) fails with EFBIG and is
+  // reported as any failed write, instead of ending the process.
+  std::signal(SIGXFSZ, SIG_IGN);
+  // However the run ends (the main window closed, or a second start that
+  // hands over to the first), the field store is freed: LeakSanitizer cannot
+  // see the pointers in its packed cells.
+  struct FreeStoreAtExit {
+    ~FreeStoreAtExit() { FreeFieldStore(); }
+  } freeStoreAtExit;
   // Every library's pages, over the placeholders, and the links to them from
   // the frame and the main window: before the main window is created.
   RegisterWelcomePages();

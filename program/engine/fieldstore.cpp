@@ -70,8 +70,6 @@ const TFieldCell* ReadCell(int id) {
   return FieldStore != nullptr && IsValidFieldId(id) ? &FieldStore[id - 1] : nullptr;
 }
 
-bool HoldsPointer(std::uint8_t kind) { return kind == fkLongText || kind == fkList || kind == fkWorksheets; }
-
 // The cell that a setter may write: an unset field takes `unsetKind`, a field
 // whose kind `accepts` refuses is reported and left alone (nil).
 TFieldCell* WritableCell(int id, TFieldKind unsetKind, bool (*accepts)(std::uint8_t), const char* accessor) {
@@ -89,6 +87,7 @@ TFieldCell* WritableCell(int id, TFieldKind unsetKind, bool (*accepts)(std::uint
 }
 
 bool IsList(std::uint8_t kind) { return kind == fkList; }
+bool IsWorksheets(std::uint8_t kind) { return kind == fkWorksheets; }
 bool IsCheck(std::uint8_t kind) { return kind == fkCheck; }
 
 // Sets a check byte; a change sets ReturnModified.
@@ -97,18 +96,6 @@ void SetCheckByte(TFieldCell& cell, bool checked) {
     ReturnModified = true;
   }
   cell.Value[0] = checked ? 1 : 0;
-}
-
-template <class T>
-T* CellPointer(const TFieldCell& cell) {
-  T* p = nullptr;
-  std::memcpy(&p, cell.Value, sizeof p);
-  return p;
-}
-
-template <class T>
-void SetCellPointer(TFieldCell& cell, T* p) {
-  std::memcpy(cell.Value, &p, sizeof p);
 }
 
 std::string_view InlineTextView(const TFieldCell& cell) {
@@ -195,13 +182,6 @@ std::string FormatFieldNumber(long double value, int precision, int decimals) {
 }  // namespace
 
 // --- Cells ---------------------------------------------------------------------------
-
-unsigned char* CellTextBlock(const TFieldCell& cell) { return CellPointer<unsigned char>(cell); }
-TStringList* CellList(const TFieldCell& cell) { return CellPointer<TStringList>(cell); }
-TWorksheetSet* CellWorksheets(const TFieldCell& cell) { return CellPointer<TWorksheetSet>(cell); }
-void SetCellTextBlock(TFieldCell& cell, unsigned char* block) { SetCellPointer(cell, block); }
-void SetCellList(TFieldCell& cell, TStringList* list) { SetCellPointer(cell, list); }
-void SetCellWorksheets(TFieldCell& cell, TWorksheetSet* set) { SetCellPointer(cell, set); }
 
 std::string CellText(const TFieldCell& cell) { return cell.Kind == fkShortText ? InlineText(cell) : BlockText(cell); }
 
@@ -312,6 +292,13 @@ void EmptyAreaCell(int id) {
 
 }  // namespace
 
+void EmptyField(int id) {
+  if (FieldStore != nullptr && IsValidFieldId(id)) {
+    NoteAreaCell(id);
+    EmptyAreaCell(id);
+  }
+}
+
 void ZeroCurrentRecordArea() {
   if (FieldStore == nullptr) {
     return;
@@ -346,6 +333,16 @@ void SetAreaCellLent(int id, bool lent) {
 }
 
 bool AreaCellLent(int id) { return IsValidFieldId(id) && areaCellLent[id]; }
+
+void LendAreaCell(int id, const TFieldCell& recordCell) {
+  if (FieldStore == nullptr || !IsAreaField(id)) {
+    return;
+  }
+  NoteAreaCell(id);
+  EmptyAreaCell(id);
+  FieldStore[id - 1] = recordCell;
+  areaCellLent[id] = true;
+}
 
 void ClearFieldStore() {
   std::fill(std::begin(CarExpenseMethods), std::end(CarExpenseMethods), false);
@@ -386,11 +383,17 @@ void SetFieldKind(int id, TFieldKind kind) {
   }
   TFieldCell& cell = *found;
   const std::uint8_t old = cell.Kind;
+  // A text or list that an area cell lends stays with its worksheet record.
+  const bool owned = !areaCellLent[id];
   if (old == fkLongText) {
-    DisposeShortStr(CellPointer<unsigned char>(cell));
+    if (owned) {
+      DisposeShortStr(CellPointer<unsigned char>(cell));
+    }
     SetCellPointer<unsigned char>(cell, nullptr);
   } else if (old == fkList) {
-    FreeStringList(CellPointer<TStringList>(cell));
+    if (owned) {
+      FreeStringList(CellPointer<TStringList>(cell));
+    }
     SetCellPointer<TStringList>(cell, nullptr);
   } else if (old == fkWorksheets && kind != fkWorksheets) {
     // The set would be lost with its pointer: free it as clearing would.
@@ -495,6 +498,15 @@ void SetFieldLst(int id, TStringList* list) {
   }
 }
 
+void SetFieldWorksheets(int id, TWorksheetSet* set) {
+  if (TFieldCell* cell = WritableCell(id, fkWorksheets, IsWorksheets, "SetFieldWorksheets")) {
+    if (CellPointer<TWorksheetSet>(*cell) != set) {
+      areaCellLent[id] = false;
+    }
+    SetCellPointer(*cell, set);
+  }
+}
+
 void SetFieldChecked(int id) {
   TFieldCell* cell = WritableCell(id, fkCheck, IsCheck, "SetFieldChecked");
   if (cell == nullptr) {
@@ -506,15 +518,25 @@ void SetFieldChecked(int id) {
     ViewText(id, "X");
     return;
   }
-  // The partner's kind is neither checked nor changed.
+  // The partner's kind is never changed. A check field is unchecked; an
+  // unset one already reads as not checked, and its bytes stay zero; one of
+  // any other kind is refused like any setter refuses it, so that no check
+  // byte lands in a number, a text or a pointer.
   for (int member : {first, first + 1}) {
-    const bool checked = member == id;
-    SetCheckByte(Cell(member), checked);
-    if (checked) {
+    if (member == id) {
+      SetCheckByte(*cell, true);
       ViewText(member, "X");
-    } else {
-      ViewClear(member);
+      continue;
     }
+    TFieldCell& partner = Cell(member);
+    if (partner.Kind != fkNone && partner.Kind != fkCheck) {
+      ReportFieldKindError(member, "SetFieldChecked");
+      continue;
+    }
+    if (partner.Kind == fkCheck) {
+      SetCheckByte(partner, false);
+    }
+    ViewClear(member);
   }
 }
 

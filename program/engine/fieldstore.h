@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -74,6 +75,9 @@ void NewFieldStore();
 void SetNewReturnDefaults();
 void ClearCell(TFieldCell& cell);
 void ClearField(int id);
+// Makes a field unset (kind 0, every byte 0). What the store owns there is
+// freed; a pointer that an area cell lends stays with its worksheet record.
+void EmptyField(int id);
 void ClearFieldStore();
 void FreeFieldStore();
 
@@ -92,6 +96,10 @@ void ZeroCurrentRecordArea();
 // own, and ZeroCurrentRecordArea, end the loan.
 void SetAreaCellLent(int id, bool lent);
 bool AreaCellLent(int id);
+// Copies a worksheet record's cell whole into its field of the area and lends
+// it: the record keeps owning its text or list. What the store owned in the
+// area cell before is freed. Nothing for a field outside the area.
+void LendAreaCell(int id, const TFieldCell& recordCell);
 // ZeroCurrentRecordArea empties just the area cells reached through the
 // accessors since it last ran (a worksheet roll-up empties the area once per
 // instance). Code that writes area cells through FieldStore itself marks them
@@ -106,13 +114,26 @@ void DisposeShortStr(unsigned char* block);
 std::string ShortStrText(const unsigned char* block);
 
 // Cell-level access for the code that copies whole cells (worksheet records,
-// the return file). A pointer kind keeps its pointer in the first value bytes.
-unsigned char* CellTextBlock(const TFieldCell& cell);
-TStringList* CellList(const TFieldCell& cell);
-TWorksheetSet* CellWorksheets(const TFieldCell& cell);
-void SetCellTextBlock(TFieldCell& cell, unsigned char* block);
-void SetCellList(TFieldCell& cell, TStringList* list);
-void SetCellWorksheets(TFieldCell& cell, TWorksheetSet* set);
+// the return file). Kinds 4, 7 and 8 keep a pointer in the first value bytes
+// (unaligned, so it is copied in and out); every other kind keeps its value in
+// place, and its bytes are never read as a pointer.
+constexpr bool HoldsPointer(std::uint8_t kind) { return kind == fkLongText || kind == fkList || kind == fkWorksheets; }
+template <class T>
+T* CellPointer(const TFieldCell& cell) {
+  T* p = nullptr;
+  std::memcpy(&p, cell.Value, sizeof p);
+  return p;
+}
+template <class T>
+void SetCellPointer(TFieldCell& cell, T* p) {
+  std::memcpy(cell.Value, &p, sizeof p);
+}
+inline unsigned char* CellTextBlock(const TFieldCell& cell) { return CellPointer<unsigned char>(cell); }
+inline TStringList* CellList(const TFieldCell& cell) { return CellPointer<TStringList>(cell); }
+inline TWorksheetSet* CellWorksheets(const TFieldCell& cell) { return CellPointer<TWorksheetSet>(cell); }
+inline void SetCellTextBlock(TFieldCell& cell, unsigned char* block) { SetCellPointer(cell, block); }
+inline void SetCellList(TFieldCell& cell, TStringList* list) { SetCellPointer(cell, list); }
+inline void SetCellWorksheets(TFieldCell& cell, TWorksheetSet* set) { SetCellPointer(cell, set); }
 inline long double CellNumber(const TFieldCell& cell) { return DecodeExtended(cell.Value); }
 std::string CellText(const TFieldCell& cell);  // kind 5 in place, kinds 0 and 4 from the block
 
@@ -120,10 +141,18 @@ std::string CellText(const TFieldCell& cell);  // kind 5 in place, kinds 0 and 4
 
 inline bool IsValidFieldId(int id) { return id > 0 && id < 1300; }
 TFieldKind FieldKind(int id);
+// Frees a text or list the field holds (not one that an area cell lends,
+// which stays with its worksheet record) and stores the new kind.
 void SetFieldKind(int id, TFieldKind kind);
 // Every accessor calls it on a field of a kind it does not handle, with its own
 // name. It does nothing (no message, no log, no exception); being inline, it
 // costs the callers nothing either.
+//
+// A setter never writes into a field of a kind it does not handle: it reports
+// the kind error and leaves the cell as it is, whatever a return file put
+// there. This holds for every cell a setter touches, the partner of an
+// exclusive check pair included. Only SetFieldKind changes a field's kind
+// over a value (and frees what the old kind held).
 inline void ReportFieldKindError(int /*id*/, const char* /*accessor*/) {}
 
 // --- Setters -------------------------------------------------------------------
@@ -167,6 +196,13 @@ void SetFieldStr(int id, const std::string& text, bool view);
 // without a copy of them on the way.
 void SetFieldStrView(int id, std::string_view text, bool view);
 void SetFieldLst(int id, TStringList* list);
+// A worksheet set: an unset field becomes kind 8, a field of another kind is
+// refused. The store owns the set from then on; a set the field already holds
+// is not freed.
+void SetFieldWorksheets(int id, TWorksheetSet* set);
+// Checks the field. In an exclusive pair (9/10, 17/18, 19/20, 33/34 and
+// 132/133 to 142/143) the partner is unchecked when it is a check field or
+// unset; a partner of another kind is left as it is.
 void SetFieldChecked(int id);
 void SetFieldUnchecked(int id);
 

@@ -160,8 +160,6 @@ class CipherKey {
   TCipherKey key_;
 };
 
-bool HoldsPointer(std::uint8_t kind) { return kind == fkLongText || kind == fkList || kind == fkWorksheets; }
-
 // --- Files ------------------------------------------------------------------------------
 //
 // Existing files are found whatever the letter case of their names
@@ -751,19 +749,26 @@ void WriteReturn(const std::string& path, const TReturnKey& key) {
   // letter case, found in one reading of the folder.
   const std::string tempName = TemporaryName(path);
   const std::string bakName = ChangeFileExt(path, ".BAK");
-  const std::vector<Sibling> found = ResolveSiblings({path, bakName, ChangeFileExt(path, ".SEC"), tempName});
+  const std::string bakTempName = TemporaryName(bakName);
+  const std::vector<Sibling> found =
+      ResolveSiblings({path, bakName, ChangeFileExt(path, ".SEC"), tempName, bakTempName});
   const Sibling& previous = found[0];
   const Sibling& bak = found[1];
-  for (const Sibling& leftover : {found[2], found[3]}) {
+  for (const Sibling& leftover : {found[2], found[3], found[4]}) {
     if (leftover.exists) {
       RemoveResolved(leftover.path);
     }
   }
   RemoveOnExit tempGuard(tempName);
+  RemoveOnExit bakTempGuard(bakTempName);
 
-  // The previous version becomes the ".BAK"; the file itself stays in place
-  // until the new return replaces it. A ".BAK" that already is the previous
-  // version (a return named like its own ".BAK") stays as it is.
+  // The new return is whole on the disk before anything else changes: a
+  // save that fails up to here leaves the file and its ".BAK" as they were.
+  WriteTemporary(tempName, data);
+
+  // Then the previous version becomes the ".BAK"; the file itself stays in
+  // place until the new return replaces it. A ".BAK" that already is the
+  // previous version (a return named like its own ".BAK") stays as it is.
   struct stat target {};
   const bool regular =
       previous.exists &&
@@ -771,14 +776,14 @@ void WriteReturn(const std::string& path, const TReturnKey& key) {
        (S_ISLNK(previous.st.st_mode) && ::stat(previous.path.c_str(), &target) == 0 && S_ISREG(target.st_mode)));
   if (regular) {
     if (!(bak.exists && SameFile(previous.st, bak.st))) {
-      PreviousVersionAsTemporary(previous.path, previous.st, tempName);
-      ReplaceWith(tempName, bakName, bak.path);
+      PreviousVersionAsTemporary(previous.path, previous.st, bakTempName);
+      ReplaceWith(bakTempName, bakName, bak.path);
     }
   } else if (bak.exists) {
     RemoveResolved(bak.path);
   }
+  bakTempGuard.Release();
 
-  WriteTemporary(tempName, data);
   ReplaceWith(tempName, path, previous.path);
   tempGuard.Release();
   SyncFolder(path);

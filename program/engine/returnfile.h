@@ -6,10 +6,12 @@
 // the last save (the old file itself under a second name when it is the
 // program's own, else a copy). The plain form never touches the disk: it is
 // enciphered and deciphered in memory. A save writes each new file in full
-// under a temporary name beside it (the return file's name + ".new") and
-// renames it into place; a ".SEC" file (where plain forms were once kept) or a
-// temporary left by a save that was stopped is removed by the next save or
-// open of that return.
+// under a temporary name beside it (its name + ".new") and renames it into
+// place: first the new return, whole, then the ".BAK", then the return takes
+// its name, so that the ".BAK" changes only once the new return is whole on
+// the disk. A ".SEC" file (where plain forms were once kept) or a temporary
+// left by a save that was stopped is removed by the next save of that return
+// (the return's own temporary also by an open).
 //
 // A file cut short inside a record raises EInOutError ("Read beyond end of
 // file"); the cipher raises ECipherException for a file too short to decipher.

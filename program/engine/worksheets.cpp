@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -28,13 +27,6 @@ void ClearDepreciationFlags() {
 }
 
 namespace {
-
-template <class T>
-T* CellPointer(const TFieldCell& cell) {
-  T* p = nullptr;
-  std::memcpy(&p, cell.Value, sizeof p);
-  return p;
-}
 
 // The ids of the area in ascending order.
 template <class F>
@@ -178,8 +170,7 @@ void LoadRecordCell(const TWorksheetRecord& record) {
   // Records only ever hold area fields; anything else would give one
   // pointer two owners.
   if (IsCurrentRecordField(record.FieldId)) {
-    FieldStore[record.FieldId - 1] = record.Cell;
-    SetAreaCellLent(record.FieldId, true);
+    LendAreaCell(record.FieldId, record.Cell);
   }
 }
 
@@ -447,9 +438,7 @@ TWorksheetSet* CreateWorksheetSet(int kind) {
   }
   SetFieldKind(id, fkWorksheets);
   auto* set = new TWorksheetSet;
-  TFieldCell& cell = FieldStore[id - 1];
-  std::memset(cell.Value, 0, sizeof cell.Value);
-  std::memcpy(cell.Value, &set, sizeof set);
+  SetFieldWorksheets(id, set);
   return set;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <utility>
 
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/printers.h"
@@ -57,7 +58,17 @@ TPageSet ParsePageFilter(const std::string& text, int pageCount) {
 TPreviewForm::TPreviewForm(TComponent* owner) : TForm(owner) { RegisterPreviewForms(); }
 
 TPreviewForm::~TPreviewForm() {
+  FreeReport();
   if (PreviewForm == this) PreviewForm = nullptr;
+}
+
+void TPreviewForm::FreeReport() {
+  if (TXReport* report = std::exchange(Report, nullptr)) report->Free();
+}
+
+void TPreviewForm::Notification(TComponent* component, TOperation operation) {
+  TForm::Notification(component, operation);
+  if (operation == opRemove && component != nullptr && component == Report) Report = nullptr;
 }
 
 void TPreviewForm::Publish(TBinder<TPreviewForm>& b) {
@@ -286,10 +297,7 @@ void TPreviewForm::FormClose(TObject*, TCloseAction& Action) {
     Action = caNone;
     return;
   }
-  if (Report != nullptr) {
-    Report->Free();
-    Report = nullptr;
-  }
+  FreeReport();
   PreviewShown = false;
   Action = caFree;
 }

@@ -35,7 +35,7 @@ class TPreviewForm : public TForm {
   TImage* Image1 = nullptr;
 
   // The renderer shown; the preview owns it from the time it is given and
-  // frees it when it closes.
+  // frees it when it closes, or when it is freed without being closed.
   TXReport* Report = nullptr;
   double ViewZoom = 1.0;
   double PixelsPerMMX = 96 / 25.4;
@@ -65,7 +65,12 @@ class TPreviewForm : public TForm {
 
   static void Publish(TBinder<TPreviewForm>& b);
 
+ protected:
+  // A renderer that its owner frees first is no longer the preview's.
+  void Notification(TComponent* component, TOperation operation) override;
+
  private:
+  void FreeReport();
   // Draws page n (clamped by the renderer) and updates MaxPage.
   void ShowPage(int n);
   void Redraw();

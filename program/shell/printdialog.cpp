@@ -57,11 +57,7 @@ std::string Item(const TStringList* list, int i) {
 bool StartsWithSeeAttachments(int id) { return GetFieldText(id).starts_with(kSeeAttachments); }
 
 // Empties a field to zero bytes (kind 0), freeing what it holds.
-void ZeroFillField(int id) {
-  if (FieldStore == nullptr || !IsValidFieldId(id)) return;
-  ClearField(id);
-  FieldStore[id - 1] = TFieldCell{};
-}
+void ZeroFillField(int id) { EmptyField(id); }
 
 // Copies what a field of a loaded instance holds into a page field: numbers
 // keep their kind, checks stay checks, anything else goes as its text.

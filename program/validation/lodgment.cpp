@@ -599,15 +599,19 @@ class LodgmentWalk {
 
 constexpr int DiskFull = 101;
 
-[[noreturn]] void RaiseWriteError(int error) {
-  if (error == ENOSPC) {
-    throw EInOutError("Disk full", DiskFull);
-  }
-  throw EInOutError(std::strerror(error), error);
+// Why the file was not written: the system's text for the error, "Disk full"
+// for a full disk as the run-time library says it.
+std::string Reason(int error) { return error == ENOSPC ? "Disk full" : std::strerror(error); }
+
+[[noreturn]] void FailWrite(const std::string& target, const std::string& reason, int error) {
+  throw EInOutError("Unable to write lodgment file - " + target + " (" + reason + ")",
+                    error == ENOSPC ? DiskFull : error);
 }
 
 // Removes every file of the folder named like `name` in any letter case;
-// with `except`, not the file spelled exactly so.
+// with `except`, not the file spelled exactly so. A lodgment file that
+// cannot be removed (a folder the user may not change) is emptied where it
+// lies, so that it cannot pass for a lodgment of this return.
 void RemoveFiles(const std::string& folder, const char* name, bool except = false) {
   WIN32_FIND_DATA found;
   const std::string pattern = folder + name;
@@ -616,14 +620,22 @@ void RemoveFiles(const std::string& folder, const char* name, bool except = fals
     return;
   }
   do {
-    if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && !(except && found.cFileName == name)) {
-      LodgmentFileOps.Unlink((folder + found.cFileName).c_str());
+    if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 || (except && found.cFileName == name)) {
+      continue;
+    }
+    const std::string path = folder + found.cFileName;
+    if (LodgmentFileOps.Unlink(path.c_str()) == 0 || std::strcmp(name, LodgmentFileName) != 0) {
+      continue;
+    }
+    const int fd = LodgmentFileOps.Open(path.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0);
+    if (fd >= 0) {
+      LodgmentFileOps.Close(fd);
     }
   } while (FindNextFile(search, &found));
   FindClose(search);
 }
 
-void WriteAll(int fd, const std::string& data) {
+void WriteAll(int fd, const std::string& data, const std::string& target) {
   std::size_t done = 0;
   while (done < data.size()) {
     const ssize_t n = LodgmentFileOps.Write(fd, data.data() + done, data.size() - done);
@@ -631,7 +643,8 @@ void WriteAll(int fd, const std::string& data) {
       if (errno == EINTR) {
         continue;
       }
-      RaiseWriteError(errno);
+      const int error = errno;
+      FailWrite(target, Reason(error), error);
     }
     done += static_cast<std::size_t>(n);
   }
@@ -652,23 +665,29 @@ void WriteLodgmentFile(const std::string& folder) {
   const std::string temp = target + ".new";
   const std::string tempName = std::string(LodgmentFileName) + ".new";
   RemoveFiles(dir, tempName.c_str());  // left by a writer that was stopped
+  // Errors name the files with their folder.
+  const std::string shownDir = dir.empty() ? IncludeTrailingBackslash(GetCurrentDir()) : dir;
+  const std::string shown = shownDir + LodgmentFileName;
 
   int fd;
   do {
     fd = LodgmentFileOps.Open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) {
+    const int error = errno;
     RemoveFiles(dir, LodgmentFileName);
-    return;
+    FailWrite(shown, "cannot create " + shown + ".new: " + Reason(error), error);
   }
   try {
-    WriteAll(fd, walk.Text());
+    WriteAll(fd, walk.Text(), shown);
     if (LodgmentFileOps.Close(std::exchange(fd, -1)) != 0) {
-      RaiseWriteError(errno);
+      const int error = errno;
+      FailWrite(shown, Reason(error), error);
     }
     RemoveFiles(dir, LodgmentFileName, true);
     if (LodgmentFileOps.Rename(temp.c_str(), target.c_str()) != 0) {
-      RaiseWriteError(errno);
+      const int error = errno;
+      FailWrite(shown, Reason(error), error);
     }
   } catch (...) {
     if (fd >= 0) {

@@ -8,7 +8,9 @@
 // is written readable by the user alone (mode 0600) under a temporary name in
 // the same folder and renamed into place when complete. Whenever the writer
 // does not complete, no "MORVANE2001.VBN" is left in the folder, an older one
-// included, so that no stale or partial file can be secured.
+// included (one that the folder does not let the user remove is emptied), so
+// that no stale or partial file can be secured, and the writer raises the
+// error.
 #pragma once
 
 #include <string>
@@ -23,9 +25,10 @@ extern const char LodgmentFileName[];  // "MORVANE2001.VBN"
 // Before anything is written, an occupation code (field 38) above 9100 is
 // stored as 9900 (ReturnModified is set when it changes). Worksheet blocks
 // are written from the current-record area, which keeps the last instance
-// loaded. When the file cannot be created the writer returns silently. A
-// failed write raises EInOutError; a date field of the return whose text is no
-// date raises EConvertError; the caller shows either.
+// loaded. A file that cannot be created or written raises EInOutError with
+// the text "Unable to write lodgment file - " + the file's name + " (" +
+// the reason + ")"; a date field of the return whose text is no date raises
+// EConvertError; the caller shows either and secures nothing.
 void WriteLodgmentFile();
 // The same into `folder`.
 void WriteLodgmentFile(const std::string& folder);

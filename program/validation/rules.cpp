@@ -39,13 +39,7 @@ class DateEditSettings {
 
 // Empties field 710 of the current-record area. Its cell shares its pointer
 // with the instance's record, which keeps it.
-void ClearInstanceName() {
-  if (!AreaCellLent(InstanceNameField)) {
-    ClearField(InstanceNameField);
-  }
-  FieldStore[InstanceNameField - 1] = TFieldCell{};
-  SetAreaCellLent(InstanceNameField, false);
-}
+void ClearInstanceName() { EmptyField(InstanceNameField); }
 
 }  // namespace
 

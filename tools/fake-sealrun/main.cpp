@@ -20,6 +20,7 @@
 // morvane.ini is found as the program finds it ($MORVANE_WINDIR).
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -59,6 +60,9 @@ std::string SizeOf(const std::string& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A write past the file-size limit (ulimit -f) fails with EFBIG and is
+  // reported as any failed write, instead of ending the process.
+  std::signal(SIGXFSZ, SIG_IGN);
   const std::string log = Env("FAKE_SEALRUN_LOG");
   if (log.empty()) return 2;
   const int run = RunsRecorded(log) + 1;

@@ -3,6 +3,7 @@
 // leaves no output.
 //
 //   morvane_layoutc <source.layout> -o <output>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -12,6 +13,9 @@
 #include "tools/layoutc/layoutc.h"
 
 int main(int argc, char** argv) {
+  // A write past the file-size limit (ulimit -f) fails with EFBIG and is
+  // reported as any failed write, instead of ending the process.
+  std::signal(SIGXFSZ, SIG_IGN);
   if (argc != 4 || std::string(argv[2]) != "-o") {
     std::cerr << "usage: morvane_layoutc <source.layout> -o <output>\n";
     return 2;

@@ -14,12 +14,17 @@
 // named on standard error ("lodge-open: refused: ..."). Exits 0 only when
 // the content was placed; 1 otherwise, 2 on bad arguments.
 #include <algorithm>
+#include <csignal>
+#include <cstdio>
 #include <iostream>
 #include <string>
 
 #include "tools/lodge-open/lodgeopen.h"
 
 int main(int argc, char** argv) {
+  // A write past the file-size limit (ulimit -f) fails with EFBIG and is
+  // reported as any failed write, instead of ending the process.
+  std::signal(SIGXFSZ, SIG_IGN);
   if (argc != 8) {
     std::cerr << "usage: lodge-open KEYS CERTS CRLS USER ORG FILE OUTDIR  (the password on standard input)\n";
     return 2;

@@ -61,6 +61,7 @@
 // sha1WithRSASignature under ISO 9796.
 #include <sys/stat.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -635,6 +636,9 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A write past the file-size limit (ulimit -f) fails with EFBIG and is
+  // reported as any failed write, instead of ending the process.
+  std::signal(SIGXFSZ, SIG_IGN);
   if (argc < 2) return usage();
   bool iso9796 = false, expired = false, notYetValid = false, revoked = false, otherSignature = false,
        revokedSigner = false;

@@ -16,6 +16,7 @@
 //                              recalculation first), as validate prints them;
 //                              --trace puts the check in front (review:N|...)
 
+#include <csignal>
 #include <cstdio>
 #include <string>
 
@@ -50,14 +51,9 @@ int Lodge(const std::string& fixture, const std::string& folder) {
   int result = 0;
   try {
     LoadReturnText(fixture);
+    // A file that cannot be written raises the error that names it.
     WriteLodgmentFile(folder);
-    const std::string written = IncludeTrailingBackslash(folder) + LodgmentFileName;
-    if (FileExists(written)) {
-      std::printf("%s\n", written.c_str());
-    } else {
-      std::fprintf(stderr, "mvtool: no lodgment file could be created in %s\n", folder.c_str());
-      result = 1;
-    }
+    std::printf("%s\n", (IncludeTrailingBackslash(folder) + LodgmentFileName).c_str());
   } catch (const Exception& e) {
     std::fprintf(stderr, "mvtool: %s\n", e.Message().c_str());
     result = 1;
@@ -120,6 +116,9 @@ int Validate(const ValidateOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A write past the file-size limit (ulimit -f) fails with EFBIG and is
+  // reported as any failed write, instead of ending the process.
+  std::signal(SIGXFSZ, SIG_IGN);
   if (argc == 4 && std::string(argv[1]) == "lodge") {
     return Lodge(argv[2], argv[3]);
   }

@@ -4,6 +4,7 @@
 //   morvane_pagegen --source-root <dir> --out <include root> --registration <unit.cpp>
 //                   --function <RegisterFn> [--call <fn>]... --base <class> --base-header <header>
 //                   [--header <header>]... --forms <a.dfm>... --units <u.cpp>...
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -23,6 +24,9 @@ int Usage(const std::string& problem) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A write past the file-size limit (ulimit -f) fails with EFBIG and is
+  // reported as any failed write, instead of ending the process.
+  std::signal(SIGXFSZ, SIG_IGN);
   pagegen::Options o;
   std::vector<std::filesystem::path>* list = nullptr;  // --forms or --units, taking the words that follow
   for (int i = 1; i < argc; ++i) {

@@ -24,6 +24,7 @@
 // element; 3 when a write fails.
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -277,6 +278,9 @@ int WriteSample(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A write past the file-size limit (ulimit -f) fails with EFBIG and is
+  // reported as any failed write, instead of ending the process.
+  std::signal(SIGXFSZ, SIG_IGN);
   if (argc >= 2 && std::string(argv[1]) == "sample") return WriteSample(argc, argv);
   if (argc < 3) return Usage();
   const std::string typeName = argv[1];

@@ -36,7 +36,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -304,6 +303,9 @@ bool prepareFolder(const std::string& folder, bool& made) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A write past the file-size limit (ulimit -f) fails with EFBIG and is
+  // reported as any failed write, instead of ending the process.
+  signal(SIGXFSZ, SIG_IGN);
   Server server;
   int readyFd = -1;
   std::string socketPath;

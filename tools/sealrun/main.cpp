@@ -38,6 +38,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -246,6 +247,9 @@ Outcome SealRun::SecureLodgment(unsigned int* serial) {
 }  // namespace
 
 int main() {
+  // A write past the file-size limit (ulimit -f) fails with EFBIG and is
+  // reported as any failed write, instead of ending the process.
+  std::signal(SIGXFSZ, SIG_IGN);
   // Stores, the transport file and the secured file: the user's alone.
   ::umask(077);
   std::string pic = Secure("PIC");

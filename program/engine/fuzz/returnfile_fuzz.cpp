@@ -1,11 +1,14 @@
 // Feeds arbitrary bytes to the return-file reader as the plain form of a
 // return: they are enciphered under a fixed tax file number into a file,
-// which is opened and, when it was read, recalculated. Every open must end
-// with the return read, or refused with a message or the input/output error,
-// never past the input and without a leak. A return that was read is saved
-// and read again twice: from the second save on, what is written reads back
-// and writes again as the same bytes (the first save may still carry an
-// emptied short text, which is written as empty and then no more).
+// which is opened and, when it was read, recalculated and estimated. Every
+// open must end with the return read, or refused with a message or the
+// input/output error, never past the input and without a leak. A return that
+// was read is saved and read again twice: from the second save on, what is
+// written reads back and writes again as the same bytes (the first save may
+// still carry an emptied short text, which is written as empty and then no
+// more). Every input ends with the store cleared, so that a cell that the
+// calculations damaged (a byte written over a pointer) fails in the run of
+// the input that damaged it.
 #include <stdlib.h>
 
 #include <cstddef>
@@ -16,6 +19,7 @@
 #include <iterator>
 #include <string>
 
+#include "program/engine/estimate.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/navstate.h"
 #include "program/engine/recalc.h"
@@ -70,10 +74,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ClearPageHistory();
   if (Open(input)) {
     RecalculateTotals();
+    CalculateEstimate();
     const TReturnKey key(Tfn);  // the key of the saves, whatever the file put in field 1
     if (!SaveReturnFile(first, key) || !Open(first) || !SaveReturnFile(second, key)) std::abort();
     if (!Open(second) || !SaveReturnFile(third, key)) std::abort();
     if (ReadFile(second) != ReadFile(third)) std::abort();
+    RecalculateTotals();
   }
+  ClearFieldStore();
+  ClearPageHistory();
   return 0;
 }

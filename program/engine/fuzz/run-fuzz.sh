@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs the return-file reader fuzz target: run-fuzz.sh <build folder> [seconds].
 # The corpus starts from the plain forms in corpus/ beside this script: a
-# return with a field of every kind and the two hostile files of the tests.
+# return with a field of every kind, the two hostile files of the tests, and
+# two returns with a long text in field 133, of a check pair that the
+# recalculation sets.
 set -euo pipefail
 build=${1:?build folder}
 seconds=${2:-600}

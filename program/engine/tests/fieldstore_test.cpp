@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <deque>
+#include <utility>
 #include <vector>
 
 #include "platform/rtl/classes.h"
@@ -151,6 +152,49 @@ TEST_F(FieldStoreTest, ExclusiveCheckPairs) {
   SetFieldChecked(30);
   EXPECT_TRUE(FieldChecked(29));
   EXPECT_TRUE(FieldChecked(31));
+}
+
+// A partner that holds a value of another kind (a return file may put one
+// there) keeps its cell byte for byte: no check byte is written over a
+// number, a text or a pointer, and its form-view control is left alone.
+TEST_F(FieldStoreTest, ACheckPairLeavesAPartnerOfAnotherKindWhole) {
+  struct Case {
+    const char* what;
+    void (*fill)();
+  };
+  const Case cases[] = {
+      {"number", [] { SetFieldVal(133, 1234.56L, false); }},
+      {"short text", [] { SetFieldStr(133, "abc", false); }},
+      {"long text", [] { SetFieldStr(133, std::string(68, 'T'), false); }},
+      {"list",
+       [] {
+         auto* list = new TStringList;
+         list->Add("first row");
+         SetFieldLst(133, list);
+       }},
+      {"worksheet set",
+       [] {
+         auto* set = new TWorksheetSet;
+         set->push_back(std::make_unique<TWorksheetRecord>());
+         set->back()->Cell = {};
+         SetFieldWorksheets(133, set);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearFieldStore();
+    SetFieldKind(133, fkNone);
+    c.fill();
+    const TFieldCell before = FieldStore[133 - 1];
+    const std::string text = GetFieldText(133);
+    view.calls.clear();
+    SetFieldChecked(132);
+    SetFieldChecked(133);  // refused: not a check field
+    EXPECT_TRUE(FieldChecked(132));
+    EXPECT_EQ(view.calls, std::vector<std::string>{"132:X"});
+    EXPECT_EQ(std::memcmp(&FieldStore[133 - 1], &before, sizeof before), 0);
+    EXPECT_EQ(GetFieldText(133), text);
+  }
 }
 
 TEST_F(FieldStoreTest, CheckSettersReachTheFormViewAndTheFlag) {
@@ -338,7 +382,7 @@ TEST_F(FieldStoreTest, WorksheetSetsBelongToTheirCell) {
   set->push_back(std::move(record));
   TFieldCell& cell = FieldStore[755 - 1];
   cell.Kind = fkWorksheets;
-  std::memcpy(cell.Value, &set, sizeof set);
+  SetCellWorksheets(cell, set);
 
   EXPECT_FALSE(FieldEmpty(755));
   EXPECT_EQ(GetFieldWorksheets(755), set);
@@ -396,9 +440,10 @@ TEST_F(FieldStoreTest, EmptyingTheAreaReachesEveryWayOfWritingIt) {
     SetFieldLst(1170, new TStringList);
     SetFieldKind(1180, fkInteger);
     // A record's cell copied in, lent.
-    FieldStore[1190 - 1].Kind = fkLongText;
-    SetCellTextBlock(FieldStore[1190 - 1], lentText);
-    SetAreaCellLent(1190, true);
+    TFieldCell recordCell{};
+    recordCell.Kind = fkLongText;
+    SetCellTextBlock(recordCell, lentText);
+    LendAreaCell(1190, recordCell);
     (void)GetFieldVal(730, false);  // reading changes nothing
     if (round == 1) {
       // Bytes put in place by code that says so afterwards.
@@ -411,6 +456,39 @@ TEST_F(FieldStoreTest, EmptyingTheAreaReachesEveryWayOfWritingIt) {
     EXPECT_FALSE(AreaCellLent(1190));
   }
   DisposeShortStr(lentText);
+}
+
+// A cell lent by a worksheet record gives up its loan when its kind changes
+// or it is emptied, and the record's text stays whole (AddressSanitizer
+// would see it freed); what the store owned there before the loan is freed
+// (LeakSanitizer would see it lost).
+TEST_F(FieldStoreTest, ALentCellNeverFreesWhatItLends) {
+  unsigned char* text = NewShortStr("a record's own text");
+  TFieldCell recordCell{};
+  recordCell.Kind = fkLongText;
+  SetCellTextBlock(recordCell, text);
+  const std::pair<const char*, void (*)()> ends[] = {
+      {"kind 2", [] { SetFieldKind(1150, fkDollars); }},
+      {"kind 4 again", [] { SetFieldKind(1150, fkLongText); }},
+      {"emptied", [] { EmptyField(1150); }},
+  };
+  for (const auto& [what, end] : ends) {
+    SCOPED_TRACE(what);
+    SetFieldStr(1150, "the store's own long text", false);
+    LendAreaCell(1150, recordCell);
+    EXPECT_TRUE(AreaCellLent(1150));
+    EXPECT_EQ(GetFieldStr(1150), "a record's own text");
+    end();
+    EXPECT_FALSE(AreaCellLent(1150));
+    EXPECT_EQ(GetFieldStr(1150), "");
+    EXPECT_EQ(ShortStrText(text), "a record's own text");
+  }
+  EXPECT_EQ(FieldKind(1150), fkNone);
+  // Outside the area nothing is lent.
+  LendAreaCell(700, recordCell);
+  EXPECT_EQ(FieldKind(700), fkNone);
+  EXPECT_FALSE(AreaCellLent(700));
+  DisposeShortStr(text);
 }
 
 TEST(DateText, EmptyForms) {

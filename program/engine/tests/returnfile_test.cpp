@@ -74,18 +74,6 @@ void WriteFile(const std::string& path, const std::string& data) {
 
 // --- Store helpers -----------------------------------------------------------------------------
 
-template <class T>
-T* PointerOf(const TFieldCell& cell) {
-  T* p = nullptr;
-  std::memcpy(&p, cell.Value, sizeof p);
-  return p;
-}
-
-template <class T>
-void PutPointer(TFieldCell& cell, T* p) {
-  std::memcpy(cell.Value, &p, sizeof p);
-}
-
 TStringList* MakeList(std::initializer_list<const char*> lines) {
   auto* list = new TStringList;
   for (const char* line : lines) list->Add(line);
@@ -124,7 +112,7 @@ std::unique_ptr<TWorksheetRecord> TextRecord(int instance, int id, const std::st
 std::unique_ptr<TWorksheetRecord> ListRecord(int instance, int id, TStringList* list) {
   auto r = Record(instance, id);
   r->Cell.Kind = fkList;
-  PutPointer(r->Cell, list);
+  SetCellPointer(r->Cell, list);
   return r;
 }
 
@@ -132,7 +120,7 @@ std::unique_ptr<TWorksheetRecord> ListRecord(int instance, int id, TStringList* 
 TWorksheetSet* NewSet(int field) {
   auto* set = new TWorksheetSet;
   FieldStore[field - 1].Kind = fkWorksheets;
-  PutPointer(FieldStore[field - 1], set);
+  SetCellPointer(FieldStore[field - 1], set);
   return set;
 }
 
@@ -218,7 +206,7 @@ class ReturnFileTest : public ::testing::Test {
     SetFieldStr(576, "A first name that is long", false);
     SetFieldChecked(9);                    // 9 checked, 10 unchecked (not written)
     FieldStore[44 - 1].Kind = fkLongText;  // an empty text block
-    PutPointer(FieldStore[44 - 1], NewShortStr(""));
+    SetCellPointer(FieldStore[44 - 1], NewShortStr(""));
     SetFieldLst(600, MakeList({"Row one\tA", "Row two\tB"}));
 
     TWorksheetSet* set = NewSet(751 + 4);
@@ -330,12 +318,12 @@ TEST_F(ReturnFileTest, EveryKindRoundTripsAndRewritesByteIdentical) {
     EXPECT_EQ(static_cast<int>((*set)[i]->Instance), order[i][0]);
     EXPECT_EQ(static_cast<int>((*set)[i]->FieldId), order[i][1]);
   }
-  EXPECT_EQ(Lines(PointerOf<TStringList>((*set)[1]->Cell)), (std::vector<std::string>{"x", "", "y z"}));
+  EXPECT_EQ(Lines(CellPointer<TStringList>((*set)[1]->Cell)), (std::vector<std::string>{"x", "", "y z"}));
   EXPECT_EQ((*set)[3]->Cell.Kind, fkLongText);
-  EXPECT_EQ(ShortStrText(PointerOf<unsigned char>((*set)[3]->Cell)), "Worksheet No.1");
+  EXPECT_EQ(ShortStrText(CellPointer<unsigned char>((*set)[3]->Cell)), "Worksheet No.1");
   EXPECT_EQ((*set)[4]->Cell.Kind, fkList);
-  ASSERT_NE(PointerOf<TStringList>((*set)[4]->Cell), nullptr);  // a new, empty list
-  EXPECT_EQ(PointerOf<TStringList>((*set)[4]->Cell)->Count(), 0);
+  ASSERT_NE(CellPointer<TStringList>((*set)[4]->Cell), nullptr);  // a new, empty list
+  EXPECT_EQ(CellPointer<TStringList>((*set)[4]->Cell)->Count(), 0);
   EXPECT_EQ(DecodeExtended((*set)[7]->Cell.Value), 1000);
 
   // Written again from what was read: the same bytes.
@@ -624,11 +612,15 @@ TEST_F(ReturnFileTest, SaveKeepsThePreviousVersionAsBak) {
 }
 
 TEST_F(ReturnFileTest, FailedSaveLeavesThePreviousFileWhole) {
+  // Two saves of different returns: the file and its ".BAK" differ.
   SetFieldStr(1, Tfn, false);
-  SaveReturnFile(Path("R.TAX"), ReturnKeyOfStore());
-  SaveReturnFile(Path("R.TAX"), ReturnKeyOfStore());
+  SetFieldVal(61, 1, false);
+  ASSERT_TRUE(SaveReturnFile(Path("R.TAX"), ReturnKeyOfStore()));
+  SetFieldVal(61, 2, false);
+  ASSERT_TRUE(SaveReturnFile(Path("R.TAX"), ReturnKeyOfStore()));
   const std::string previous = ReadFile(Path("R.TAX"));
   const std::string bak = ReadFile(Path("R.BAK"));
+  ASSERT_NE(previous, bak);
 
   // A long return and a file-size limit below it: every write past it fails.
   for (int id = 1000; id < 1090; ++id) SetFieldStr(id, std::string(200, 'x'), false);
@@ -710,11 +702,18 @@ struct Fault {
   static inline int count = 0;
   static inline int at = 0;
   static inline bool kill = false;
+  static inline std::string renamedTo;  // the target of a rename that was struck
   static bool Strike() {
     if (++count != at) return false;
     if (kill) std::raise(SIGKILL);
     errno = EIO;
     return true;
+  }
+  static bool StrikeRename(const char* to) {
+    renamedTo = to;
+    const bool struck = Strike();
+    if (!struck) renamedTo.clear();
+    return struck;
   }
   static ReturnFileOperations Table() {
     return {
@@ -729,7 +728,7 @@ struct Fault {
           const int rc = SystemFileOperations.Close(fd);
           return fail ? -1 : rc;
         },
-        [](const char* a, const char* b) { return Strike() ? -1 : SystemFileOperations.Rename(a, b); },
+        [](const char* a, const char* b) { return StrikeRename(b) ? -1 : SystemFileOperations.Rename(a, b); },
         [](const char* p) { return Strike() ? -1 : SystemFileOperations.Unlink(p); },
         [](int fd) { return Strike() ? -1 : SystemFileOperations.Datasync(fd); },
         [](const char* a, const char* b) { return Strike() ? -1 : SystemFileOperations.Link(a, b); },
@@ -762,8 +761,12 @@ class StoppedSaveTest : public ReturnFileTest {
     errors_.clear();
   }
   // Whatever the moment: the file is the old or the new return whole, the
-  // ".BAK" a whole earlier version, and no file holds the plain form.
-  void ExpectWhole(bool saved) {
+  // ".BAK" a whole earlier version, and no file holds the plain form. The
+  // ".BAK" changes only once the new return is whole: when it already holds
+  // the old file, the new return is in place, or whole in its temporary
+  // (a save killed before the rename that puts it in place), or that rename
+  // is the one that failed (`lastRenameFailed`).
+  void ExpectWhole(bool saved, bool lastRenameFailed = false) {
     const std::string file = ReadFile(Path("R.TAX"));
     EXPECT_TRUE(file == versions_[1] || file == versions_[2]);
     if (saved) {
@@ -773,9 +776,11 @@ class StoppedSaveTest : public ReturnFileTest {
     EXPECT_TRUE(bak == versions_[0] || bak == versions_[1]);
     if (file == versions_[2]) {
       EXPECT_EQ(bak, versions_[1]);
+    } else if (bak == versions_[1]) {
+      EXPECT_TRUE(lastRenameFailed || ReadFile(Path("R.TAX.new")) == versions_[2]);
     }
     for (const auto& name : Files()) {
-      EXPECT_TRUE(name == "R.TAX" || name == "R.BAK" || name == "R.TAX.new") << name;
+      EXPECT_TRUE(name == "R.TAX" || name == "R.BAK" || name == "R.TAX.new" || name == "R.BAK.new") << name;
       EXPECT_EQ(ReadFile(Path(name)).find("Electronic Sennick"), std::string::npos) << name;
     }
   }
@@ -792,13 +797,14 @@ TEST_F(StoppedSaveTest, FailingAnyOperationLeavesAWholeReturn) {
       Fault::count = 0;
       Fault::at = k;
       Fault::kill = false;
+      Fault::renamedTo.clear();
       ReturnFileOps = Fault::Table();
       const bool saved = SaveReturnFile(Path("R.TAX"), ReturnKeyOfStore());
       ReturnFileOps = SystemFileOperations;
       struck = Fault::count >= k;
       EXPECT_EQ(saved, !struck);
       EXPECT_EQ(saved, errors_.empty());
-      ExpectWhole(saved);
+      ExpectWhole(saved, Fault::renamedTo == Path("R.TAX"));
       if (!saved) {
         EXPECT_EQ(errors_[0].rfind("Unable to save file - " + Path("R.TAX") + " (", 0), 0u);
       }
@@ -883,7 +889,7 @@ TEST_F(StoppedSaveTest, OwnFileBecomesTheBakWithoutACopy) {
   ReturnFileOps = counting();
   ASSERT_TRUE(SaveReturnFile(Path("R.TAX"), ReturnKeyOfStore()));
   ReturnFileOps = SystemFileOperations;
-  EXPECT_EQ(written, versions_[1] + versions_[2]);
+  EXPECT_EQ(written, versions_[2] + versions_[1]);  // the new return first
   EXPECT_EQ(ReadFile(Path("R.BAK")), versions_[1]);
   EXPECT_EQ(ReadFile(Path("elsewhere")), versions_[1]);
   fs::remove(Path("elsewhere"));
@@ -898,7 +904,7 @@ TEST_F(StoppedSaveTest, OwnFileBecomesTheBakWithoutACopy) {
   ASSERT_TRUE(SaveReturnFile(Path("R.TAX"), ReturnKeyOfStore()));
   ReturnFileOps = SystemFileOperations;
   EXPECT_TRUE(errors_.empty());
-  EXPECT_EQ(written, versions_[1] + versions_[2]);
+  EXPECT_EQ(written, versions_[2] + versions_[1]);  // the new return first
   EXPECT_EQ(ReadFile(Path("R.BAK")), versions_[1]);
   EXPECT_EQ(ReadFile(Path("R.TAX")), versions_[2]);
   EXPECT_EQ(Files(), (std::vector<std::string>{"R.BAK", "R.TAX"}));
@@ -932,6 +938,35 @@ TEST_F(ReturnFileTest, HostileFilesLoadAndRecalculate) {
     RecalculateTotals();
     EXPECT_TRUE(SaveReturnFile(Path("again.TAX"), ReturnKeyOfStore()));
     ClearFieldStore();
+  }
+}
+
+// Two more, enciphered the same way, that put a value of another kind into
+// field 133, the second member of a check pair that the recalculation sets
+// (CHECK133.TAX: a text of 68 characters, written through the engine;
+// FUZZ133.TAX: a saved return whose cipher block was changed so that a field
+// id reads 133). Unchecking the partner must leave such a value whole, so
+// that the store can be cleared and freed afterwards.
+TEST_F(ReturnFileTest, AValueOfAnotherKindInACheckPairSurvivesTheRecalculation) {
+  for (const char* name : {"CHECK133.TAX", "FUZZ133.TAX"}) {
+    SCOPED_TRACE(name);
+    fs::copy_file(std::string(ENGINE_TEST_DATA_DIR) + "/" + name, Path(name));
+    Load(Path(name));
+    EXPECT_TRUE(errors_.empty());
+    ASSERT_TRUE(ReturnFileLoaded);
+    const TFieldKind kind = FieldKind(133);
+    ASSERT_TRUE(HoldsPointer(kind)) << int{kind};
+    const std::string text = GetFieldText(133);
+    if (std::string(name) == "CHECK133.TAX") {
+      EXPECT_EQ(text.size(), 68u);
+    }
+    for (int run = 0; run < 2; ++run) {
+      RecalculateTotals();
+      EXPECT_EQ(FieldKind(133), kind);
+      EXPECT_EQ(GetFieldText(133), text);
+    }
+    ClearFieldStore();
+    EXPECT_EQ(FieldKind(133), fkNone);
   }
 }
 

@@ -57,6 +57,49 @@ class PreviewTest : public MainFormTest {
   std::string pdf_;
 };
 
+// Notes when a component it watches is freed.
+class FreeWatch : public TComponent {
+ public:
+  explicit FreeWatch(TComponent* watched) : TComponent(nullptr), watched_(watched) { watched->FreeNotification(this); }
+  bool Freed() const { return freed_; }
+
+ protected:
+  void Notification(TComponent* component, TOperation operation) override {
+    TComponent::Notification(component, operation);
+    if (operation == opRemove && component == watched_) freed_ = true;
+  }
+
+ private:
+  TComponent* watched_;
+  bool freed_ = false;
+};
+
+// The preview frees its renderer whether it is closed or freed as it stands
+// (its owner going first, or a test ending), and lets go of one that its own
+// owner frees first.
+TEST_F(PreviewTest, TheRendererIsFreedOnEveryPath) {
+  for (const bool close : {true, false}) {
+    SCOPED_TRACE(close);
+    TPreviewForm* preview = Show("PVORIGIN", 1);
+    FreeWatch watch(preview->Report);
+    if (close) {
+      preview->Close();
+      Application->ProcessMessages();
+    } else {
+      preview->Free();
+    }
+    EXPECT_TRUE(watch.Freed());
+    EXPECT_EQ(PreviewForm, nullptr);
+  }
+
+  auto* report = new TXReport(Application);
+  auto* preview = Create<TPreviewForm>(Application);
+  preview->Report = report;
+  report->Free();  // freed on its owner's side first
+  EXPECT_EQ(preview->Report, nullptr);
+  preview->Free();
+}
+
 TEST_F(PreviewTest, PageFilters) {
   const struct {
     const char* text;

@@ -86,6 +86,8 @@ class TCorvathPassword final : public TCorvathPasswordForm {
 
   // The page's Next hook, with the calling button as Sender.
   void PasswordNext(TObject* Sender);
+  // Writes the lodgment file; false (the error shown) when it could not.
+  bool WriteLodgment();
   bool CheckPassword();
   void RunSecuring();
   void WriteSecureSection();
@@ -113,7 +115,12 @@ void TCorvathPassword::FormCreate(TObject*) {
 
 void TCorvathPassword::FormShow(TObject*) {
   FrameWnd->RecordHistory = false;
-  WriteLodgmentFile();
+  // A file that cannot be written is reported when Next writes it again
+  // before securing (this handler runs twice for each showing).
+  try {
+    WriteLodgmentFile();
+  } catch (Exception&) {
+  }
   MakeCurrent(folder_);
   for (const char* name : {SecuredFileName, "keys.db", "users.db"}) DeleteFile(InFolder(name));
   FileListBox1->SetDirectory(folder_);
@@ -144,17 +151,32 @@ void TCorvathPassword::LMDStarter1Finished(TObject*) { Application->RestoreTopMo
 void TCorvathPassword::PasswordNext(TObject* Sender) {
   if (Sender != nullptr && Sender == FrameWnd->BtnNext) {
     DeleteFile(std::string(SecuredFileName));
-    WriteLodgmentFile();
-    SignatureFound = true;
-    if (CheckPassword()) {
-      RunSecuring();
-      if (!SignatureFound) Panel1->Show();
-      if (Proceed) ++CurStep;
+    if (!WriteLodgment()) {
+      Proceed = false;
+    } else {
+      SignatureFound = true;
+      if (CheckPassword()) {
+        RunSecuring();
+        if (!SignatureFound) Panel1->Show();
+        if (Proceed) ++CurStep;
+      }
     }
   } else {
     CurStep = 3;
   }
   pic->SetText("");
+}
+
+bool TCorvathPassword::WriteLodgment() {
+  try {
+    WriteLodgmentFile();
+    return true;
+  } catch (Exception& e) {
+    // The reason is shown, and nothing is secured: the writer left no older
+    // lodgment file to secure in its place.
+    Application->ShowException(e);
+    return false;
+  }
 }
 
 bool TCorvathPassword::CheckPassword() {

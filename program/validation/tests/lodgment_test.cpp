@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -330,20 +331,71 @@ TEST_F(LodgmentFile, AnOccupationCodeAbove9100IsStoredAs9900) {
   }
 }
 
-TEST_F(LodgmentFile, AFolderThatCannotTakeTheFileIsLeftWithoutOneSilently) {
-  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
-  if (::access(dir_.c_str(), W_OK) == 0) {
-    LodgmentFileOps.Open = Refused;  // the superuser writes anywhere: the folder refuses through the table
+// The error a writer that failed raises: its text, or "" when it raised none.
+std::string FailureOf(const std::string& folder) {
+  try {
+    WriteLodgmentFile(folder);
+  } catch (const EInOutError& e) {
+    return e.Message();
   }
-  EXPECT_NO_THROW(WriteLodgmentFile(dir_.string()));
+  return "";
+}
+
+// A folder that cannot take the file, or holds another user's temporary that
+// the writer may not remove: the writer says so and leaves no lodgment file
+// of an earlier run. One that it may not remove either is emptied in place.
+TEST_F(LodgmentFile, AFolderThatCannotTakeTheFileIsReportedAndKeepsNoOlderFile) {
+  const std::string target = (dir_ / LodgmentFileName).string();
+  const std::string temp = target + ".new";
+  const std::string refused = "Unable to write lodgment file - " + target + " (cannot create " + temp + ": ";
+  // The superuser writes anywhere: the folder also refuses through the table.
+  static const auto readOnly = [](const char* path, int flags, mode_t mode) {
+    if ((flags & O_CREAT) != 0) return Refused(path, flags, mode);
+    return SystemFileOperations.Open(path, flags, mode);
+  };
+  static const auto keep = [](const char*) {
+    errno = EACCES;
+    return -1;
+  };
+
+  // A read-only folder, empty.
+  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+  LodgmentFileOps.Open = readOnly;
+  LodgmentFileOps.Unlink = keep;
+  EXPECT_EQ(FailureOf(dir_.string()), refused + std::strerror(EACCES) + ")");
   fs::permissions(dir_, fs::perms::owner_all);
   EXPECT_EQ(Folder(), std::vector<std::string>{});
 
-  // An older file does not stay behind to be secured.
+  // The same with an older file: it cannot be removed, so it is emptied.
   PlaceOlderFile();
-  LodgmentFileOps.Open = Refused;
-  EXPECT_NO_THROW(WriteLodgmentFile(dir_.string()));
-  EXPECT_EQ(Folder(), std::vector<std::string>{});
+  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_EQ(FailureOf(dir_.string()), refused + std::strerror(EACCES) + ")");
+  fs::permissions(dir_, fs::perms::owner_all);
+  EXPECT_EQ(Folder(), std::vector<std::string>{LodgmentFileName});
+  EXPECT_EQ(ReadFile(File()), "");
+
+  // A shared folder with another user's temporary, which this user may not
+  // remove (the sticky bit): the older file of this user goes, the other
+  // user's temporary stays as it was.
+  LodgmentFileOps = SystemFileOperations;
+  PlaceOlderFile();
+  std::ofstream(temp) << "another user's lodgment";
+  LodgmentFileOps.Unlink = [](const char* path) {
+    if (std::string(path).ends_with(".new")) {
+      errno = EPERM;
+      return -1;
+    }
+    return SystemFileOperations.Unlink(path);
+  };
+  EXPECT_EQ(FailureOf(dir_.string()), refused + std::strerror(EEXIST) + ")");
+  EXPECT_EQ(Folder(), std::vector<std::string>{std::string(LodgmentFileName) + ".new"});
+  EXPECT_EQ(ReadFile(temp), "another user's lodgment");
+
+  // A folder that does not exist.
+  LodgmentFileOps = SystemFileOperations;
+  const std::string none = (dir_ / "none").string();
+  EXPECT_EQ(FailureOf(none), "Unable to write lodgment file - " + none + "/" + LodgmentFileName + " (cannot create " +
+                                 none + "/" + LodgmentFileName + ".new: " + std::strerror(ENOENT) + ")");
 }
 
 TEST_F(LodgmentFile, WriteAndDateErrorsReachTheCallerAndLeaveNoFile) {
@@ -354,7 +406,8 @@ TEST_F(LodgmentFile, WriteAndDateErrorsReachTheCallerAndLeaveNoFile) {
     WriteLodgmentFile(dir_.string());
     ADD_FAILURE() << "no error";
   } catch (const EInOutError& e) {
-    EXPECT_EQ(e.Message(), "Disk full");
+    EXPECT_EQ(e.Message(), "Unable to write lodgment file - " + File().string() + " (Disk full)");
+    EXPECT_EQ(e.ErrorCode, 101);
   }
   EXPECT_EQ(Folder(), std::vector<std::string>{});
 

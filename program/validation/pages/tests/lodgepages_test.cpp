@@ -2,9 +2,11 @@
 // stand-in of the securing program (tools/fake-sealrun) as SEALRUN and a
 // fixed clock: the declaration, the signature password with its runs of
 // SEALRUN, the confirmation and the closing page.
+#include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "platform/vcl/testing/vcl_testing.h"
+#include "program/validation/lodgment.h"
 #include "program/validation/pages/tests/securing_test.h"
 #include "program/validation/pages/wrongdob.h"
 
@@ -45,6 +48,10 @@ class LodgePagesTest : public SecuringTest {
           "</form>\nnot copied\n");
     win32clock::UseVirtualClock(2001, 7, 15, 10, 30, 0);
     Taxpayer("Ann", "Smith", "1/2/65");
+  }
+  void TearDown() override {
+    LodgmentFileOps = SystemFileOperations;
+    SecuringTest::TearDown();
   }
 
   // What run n of SEALRUN does (fake-sealrun's script words).
@@ -277,6 +284,51 @@ TEST_F(LodgePagesTest, AMissingTemplateShowsTheErrorAndBlanksTheSection) {
   EXPECT_TRUE(OpenedUrls().empty());
   EXPECT_EQ(Secure("PIC"), "");
   EXPECT_EQ(Secure("VALID"), "0");
+}
+
+// A lodgment file that cannot be written (here a folder that refuses new
+// files): the declaration shows the reason and stays; the password page
+// shows it, starts no SEALRUN and stays; no older file is left to secure.
+TEST_F(LodgePagesTest, ALodgmentFileThatCannotBeWrittenIsReportedAndNothingIsSecured) {
+  Write(prog_ + "/a.p7m", "sig");
+  Script({"lodge=SECURED"});
+  Write(prog_ + "/MORVANE2001.VBN", "^AWRSI\r\n^ABB2001\r\n^ZZZ");  // from an earlier run
+  LodgmentFileOps.Open = [](const char* path, int flags, mode_t mode) {
+    if ((flags & O_CREAT) != 0) {
+      errno = EACCES;
+      return -1;
+    }
+    return SystemFileOperations.Open(path, flags, mode);
+  };
+  const std::string reason = "Unable to write lodgment file - " + prog_ + "/MORVANE2001.VBN (cannot create " + prog_ +
+                             "/MORVANE2001.VBN.new: Permission denied)";
+
+  GoTo(7903);
+  try {
+    frame->BtnYes->Click();
+    ADD_FAILURE() << "no error";
+  } catch (const EInOutError& e) {
+    EXPECT_EQ(e.Message(), reason);  // the application's error handler shows it
+  }
+  Application->ProcessMessages();
+  EXPECT_EQ(Shown(), 7903);
+  EXPECT_EQ(ProgramFiles(), (std::vector<std::string>{"SealRun.exe", "a.p7m", "send.htm"}));
+
+  Write(prog_ + "/MORVANE2001.VBN", "^AWRSI\r\n^ABB2001\r\n^ZZZ");
+  GoTo(7904);
+  ASSERT_EQ(Shown(), 7904);
+  EXPECT_TRUE(TDialogScript::Shown().empty());  // said when Next writes it again
+  EnterPassword(Password);
+  TDialogScript::Answer(IDOK);
+  Next();
+  Application->ProcessMessages();
+  EXPECT_EQ(Dialogs(), std::vector<std::string>{reason});
+  EXPECT_EQ(TDialogScript::Shown()[0].Icon, "error");
+  EXPECT_TRUE(Runs().empty());
+  EXPECT_EQ(Shown(), 7904);
+  EXPECT_EQ(Pic()->Text(), "");
+  EXPECT_TRUE(OpenedUrls().empty());
+  EXPECT_EQ(ProgramFiles(), (std::vector<std::string>{"SealRun.exe", "a.p7m", "send.htm"}));
 }
 
 TEST_F(LodgePagesTest, ConfirmationYesRecordsTheLodgmentAndEndsNoGoesBack) {
