@@ -61,19 +61,38 @@ class TFormViewEditSink : public FormViewSink {
   void Clear(int id) override {
     if (TTaxEdit* e = Find(id)) e->Clear();
   }
+  // The edits' tags have changed: the index is made again at the next look-up.
+  void TagsChanged() { indexed_ = false; }
 
  private:
-  TTaxEdit* Find(int id) const {
-    for (TTaxEdit* e : form_->FormViewControls)
-      if (e->Tag == id) return e;
-    return nullptr;
+  // The first edit of the form view whose tag is the field id: every setter
+  // of the store asks, so the edits are indexed by tag once per change of
+  // the tags, which happens only when the form view is drawn.
+  TTaxEdit* Find(int id) {
+    if (!indexed_) {
+      byField_.assign(FieldCount + 1, nullptr);
+      for (TTaxEdit* e : form_->FormViewControls) {
+        if (e->Tag >= 1 && e->Tag <= FieldCount && byField_[static_cast<std::size_t>(e->Tag)] == nullptr)
+          byField_[static_cast<std::size_t>(e->Tag)] = e;
+      }
+      indexed_ = true;
+    }
+    return id >= 1 && id <= FieldCount ? byField_[static_cast<std::size_t>(id)] : nullptr;
   }
   TMainForm* form_;
+  std::vector<TTaxEdit*> byField_;
+  bool indexed_ = false;
 };
 
 std::unique_ptr<TFormViewEditSink>& Sink() {
   static std::unique_ptr<TFormViewEditSink> sink;
   return sink;
+}
+
+// Gives an edit of the form view the field id it shows (0: none).
+void SetFormViewTag(TTaxEdit* e, int id) {
+  e->Tag = id;
+  if (Sink()) Sink()->TagsChanged();
 }
 
 bool IsExecutable(const std::string& path) {
@@ -572,7 +591,7 @@ void TMainForm::PlaceFormViewEdit(int EdtIdx, TPageRec& APageRec, TCanvas* ACanv
   TTaxEdit* e = FormViewControls[static_cast<std::size_t>(EdtIdx - 1)];
   e->SetBounds(FormViewLeft + L - ScrollBox1->HorzScrollBar()->Position(), T, R - L + 1, B - T + 1);
   e->Font()->SetSize(Rnd(11 * F));
-  e->Tag = id;
+  SetFormViewTag(e, id);
   e->HelpContext = APageRec.Column();
   e->TabStop = true;
   e->SetValidChars("");
@@ -614,7 +633,7 @@ void TMainForm::HideUnusedFormViewEdits(int LastEdt) {
   for (int n = std::max(LastEdt, 0) + 1; n <= FormViewEditCount; ++n) {
     TTaxEdit* e = FormViewControls[static_cast<std::size_t>(n - 1)];
     if (!e->Visible()) continue;
-    e->Tag = 0;
+    SetFormViewTag(e, 0);
     e->TabStop = false;
     e->Hide();
     e->Hint.clear();
