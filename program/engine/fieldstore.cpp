@@ -656,7 +656,7 @@ std::string GetFieldText(int id) {
         return {};
       }
       if (cell.Kind == fkInteger) {
-        return FormatFieldNumber(std::nearbyint(value), 19, 0);
+        return FormatFieldNumber(RoundWhole(value), 19, 0);
       }
       return cell.Kind == fkDollars ? FormatFieldNumber(value, 8, 0) : FormatFieldNumber(value, 12, 2);
     }
