@@ -626,9 +626,8 @@ constexpr int DiskFull = 101;
   throw EInOutError(std::strerror(error), error);
 }
 
-// Removes every file of the folder named like `name` in any letter case;
-// with `except`, not the file spelled exactly so.
-void RemoveFiles(const std::string& folder, const char* name, bool except = false) {
+// Removes every file of the folder named like `name` in any letter case.
+void RemoveFiles(const std::string& folder, const char* name) {
   WIN32_FIND_DATA found;
   const std::string pattern = folder + name;
   HANDLE search = FindFirstFile(pattern.c_str(), &found);
@@ -636,7 +635,7 @@ void RemoveFiles(const std::string& folder, const char* name, bool except = fals
     return;
   }
   do {
-    if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && !(except && found.cFileName == name)) {
+    if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
       LodgmentFileOps.Unlink((folder + found.cFileName).c_str());
     }
   } while (FindNextFile(search, &found));
@@ -686,7 +685,12 @@ void WriteLodgmentFile(const std::string& folder) {
     if (LodgmentFileOps.Close(std::exchange(fd, -1)) != 0) {
       RaiseWriteError(errno);
     }
-    RemoveFiles(dir, LodgmentFileName, true);
+    // The older file goes first, in every spelling: renamed onto a free name,
+    // the new file is not pushed to the disk there and then, as the file
+    // system does for a file renamed over another, which the signature page
+    // would wait for at each of its showings. The file is written again before
+    // every use, so it needs no such care.
+    RemoveFiles(dir, LodgmentFileName);
     if (LodgmentFileOps.Rename(temp.c_str(), target.c_str()) != 0) {
       RaiseWriteError(errno);
     }
