@@ -2,11 +2,18 @@
 // through a crypto block of the environment), beside libcrypto's EVP MD5 and
 // SHA-1 fed the same stages, over one 64 MiB buffer. (libcrypto's headers
 // and the ASN.1 classes share type names: the EVP side is in evp_digests.cpp.)
+//
+// OneMegabyteVersusOpenSsl/<digest>: the digest of 1 MiB in one call
+// (CDigestAlg::digest) beside EVP_Digest, after checking that both give the
+// same value, in alternating rounds (bench/common/pairedtiming.h); the ratio
+// is of the times, so the throughput ratio is its inverse.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
+#include "bench/common/pairedtiming.h"
 #include "bench/digests/evp_digests.h"
 #include "security/cryptoenv/qocry32.h"
 
@@ -52,6 +59,29 @@ BENCHMARK(BM_CMD5Alg_Staged16K)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EVP_MD5_Staged16K)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CSHA1Alg_Staged16K)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EVP_SHA1_Staged16K)->Unit(benchmark::kMillisecond);
+
+// One call over 1 MiB, ours beside EVP_Digest: name is the digest's name for
+// CDigestAlg, evpName for libcrypto.
+void oneMegabyte(benchmark::State& state, const char* name, const char* evpName) {
+  constexpr unsigned int kLength = 1u << 20;
+  CDataBlock in(buffer().data(), kLength), out;
+  std::unique_ptr<CDigestAlg> alg(CDigestAlg::NewDigestAlg(JString(name)));
+  unsigned char theirs[64];
+  auto runOurs = [&] { return alg->digest(in, out); };
+  auto runTheirs = [&] { return evpDigest(evpName, buffer().data(), kLength, theirs); };
+  const unsigned int length = runTheirs();
+  if (runOurs() != 0 || length == 0 || out.length() != length || std::memcmp(out.data(), theirs, length) != 0) {
+    state.SkipWithError("the two digests differ");
+    return;
+  }
+  bench::pairedRounds(state, 4, "qocry32_us", runOurs, runTheirs);
+}
+
+void BM_OneMegabyteVersusOpenSsl_MD5(benchmark::State& s) { oneMegabyte(s, "MD5", "MD5"); }
+void BM_OneMegabyteVersusOpenSsl_SHA1(benchmark::State& s) { oneMegabyte(s, "SHA-1", "SHA1"); }
+
+BENCHMARK(BM_OneMegabyteVersusOpenSsl_MD5)->Iterations(61)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OneMegabyteVersusOpenSsl_SHA1)->Iterations(61)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

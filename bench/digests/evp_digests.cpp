@@ -2,6 +2,9 @@
 
 #include <openssl/evp.h>
 
+#include <map>
+#include <string>
+
 void evpStaged(benchmark::State& state, const char* name, const std::vector<unsigned char>& data) {
   EVP_MD* md = EVP_MD_fetch(nullptr, name, nullptr);
   EVP_MD_CTX* ctx = EVP_MD_CTX_new();
@@ -21,4 +24,12 @@ void evpStaged(benchmark::State& state, const char* name, const std::vector<unsi
   EVP_MD_CTX_free(ctx);
   EVP_MD_free(md);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kBuffer));
+}
+
+unsigned int evpDigest(const char* name, const unsigned char* data, std::size_t n, unsigned char* value) {
+  static std::map<std::string, EVP_MD*> fetched;
+  EVP_MD*& md = fetched[name];
+  if (md == nullptr) md = EVP_MD_fetch(nullptr, name, nullptr);
+  unsigned int len = 0;
+  return md != nullptr && EVP_Digest(data, n, value, &len, md, nullptr) == 1 ? len : 0;
 }

@@ -10,7 +10,8 @@
 // OpenSSL (primes of equal size), after checking that both give the same
 // bytes. Its counters are the medians of the rounds: the CPU time per call of
 // each side and the ratio QoRsaExpCrt / OpenSSL with its lowest and highest
-// value.
+// value. PublicVersusOpenSsl/N/K does the same for the public operation
+// (e = 65537): QoRsaExp beside OpenSSL's raw public operation.
 #include <benchmark/benchmark.h>
 #include <openssl/bn.h>
 #include <openssl/core_names.h>
@@ -158,6 +159,35 @@ void CrtVersusOpenSslBench(benchmark::State& state) {
   EVP_PKEY_CTX_free(ctx);
 }
 
+// Alternating rounds of QoRsaExp with the public exponent (65537) and
+// OpenSSL's raw public operation on the same key and input.
+void PublicVersusOpenSslBench(benchmark::State& state) {
+  const int bits = static_cast<int>(state.range(0));
+  Key& k = state.range(1) == 0 ? keyOf(bits) : openSslKeyOf(bits);
+  EVP_PKEY_CTX* ctx = EVP_PKEY_CTX_new(k.pkey, nullptr);
+  require(EVP_PKEY_encrypt_init(ctx) == 1 && EVP_PKEY_CTX_set_rsa_padding(ctx, RSA_NO_PADDING) == 1,
+          "EVP_PKEY_encrypt_init");
+  Bytes ours(k.n.size() + 2), theirs(k.n.size());
+  TQOCRY_UNIT x = unit(k.input), e = unit(k.e), n = unit(k.n);
+  auto runOurs = [&] {
+    TQOCRY_UNIT o{0, ours.data()};
+    require(QoRsaExp(&x, &e, &n, &o) == 0, "QoRsaExp");
+    return o.length;
+  };
+  auto runTheirs = [&] {
+    std::size_t len = theirs.size();
+    require(EVP_PKEY_encrypt(ctx, theirs.data(), &len, k.input.data(), k.input.size()) == 1, "EVP_PKEY_encrypt");
+    return len;
+  };
+  const short oursLength = runOurs();
+  const std::size_t theirsLength = runTheirs();
+  require(Bytes(ours.begin(), ours.begin() + oursLength) == withoutLeadingZeros(theirs.data(), theirsLength),
+          "the same result on both sides");
+
+  bench::pairedRounds(state, 64, "qorsa_us", runOurs, runTheirs);
+  EVP_PKEY_CTX_free(ctx);
+}
+
 void QoRsaExpCrtBench(benchmark::State& state) {
   Key& k = keyOf(static_cast<int>(state.range(0)));
   Bytes out(k.n.size() + 2);
@@ -264,6 +294,11 @@ void OpenSslGenKeyBench(benchmark::State& state) {
 
 BENCHMARK(CrtVersusOpenSslBench)
     ->Name("CrtVersusOpenSsl")
+    ->ArgsProduct({{1024, 2048}, {0, 1}})
+    ->Iterations(61)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(PublicVersusOpenSslBench)
+    ->Name("PublicVersusOpenSsl")
     ->ArgsProduct({{1024, 2048}, {0, 1}})
     ->Iterations(61)
     ->Unit(benchmark::kMicrosecond);

@@ -6,10 +6,13 @@
 //
 // PrivateVersusOpenSsl/N/K/M runs both in alternating rounds after checking
 // that they give the same bytes: K = 0 a record holding both primes (the
-// Chinese remainder theorem), K = 1 a record without them (the private
-// exponent alone); M = 0 a key of the RSA library (primes of unequal size,
-// which keep OpenSSL off its fastest path), M = 1 a key of OpenSSL. Its counters are the medians of the rounds: the CPU
-// time per call of each side and the ratio CRSAAlg / OpenSSL with its lowest and highest value.
+// Chinese remainder theorem) beside OpenSSL's key with its primes and CRT
+// values, K = 1 a record without them (the private exponent alone) beside
+// OpenSSL's key of n, e and d alone (no CRT either; OpenSSL still blinds);
+// M = 0 a key of the RSA library (primes of unequal size, which keep OpenSSL
+// off its fastest path), M = 1 a key of OpenSSL. Its counters are the medians
+// of the rounds: the CPU time per call of each side and the ratio CRSAAlg /
+// OpenSSL with its lowest and highest value.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -40,8 +43,9 @@ TQOCRY_UNIT unit(Bytes& b) { return TQOCRY_UNIT{static_cast<short>(b.size()), b.
 
 struct Key {
   Bytes n, e, d, p, q;
-  openssl_rsa::Key* openssl = nullptr;
-  Bytes input;  // a value below n, as long as n
+  openssl_rsa::Key* openssl = nullptr;               // with the primes and CRT values
+  openssl_rsa::Key* opensslWithoutPrimes = nullptr;  // n, e and d alone
+  Bytes input;                                       // a value below n, as long as n
 };
 
 // One key per size and maker: the RSA library (primes of unequal size) or
@@ -70,6 +74,8 @@ Key& keyOf(int bits, bool fromOpenSsl) {
     k.openssl = openssl_rsa::makeKey(k.n, k.e, k.d, k.p, k.q);
   }
   require(k.openssl != nullptr, "OpenSSL's key");
+  k.opensslWithoutPrimes = openssl_rsa::makeKeyWithoutPrimes(k.n, k.e, k.d);
+  require(k.opensslWithoutPrimes != nullptr, "OpenSSL's key without primes");
 
   k.input.resize(k.n.size());
   for (std::size_t i = 0; i < k.input.size(); ++i) k.input[i] = static_cast<unsigned char>(i * 131 + 7);
@@ -148,8 +154,9 @@ void PrivateVersusOpenSsl(benchmark::State& state) {
     require(alg.encWithPrivateKey(key.get(), in, out) == 0, "CRSAAlg::encWithPrivateKey");
     return out.length();
   };
+  openssl_rsa::Key* theirKey = withPrimes ? k.openssl : k.opensslWithoutPrimes;
   auto runTheirs = [&] {
-    require(openssl_rsa::privateOp(k.openssl, k.input, theirs), "OpenSSL's private operation");
+    require(openssl_rsa::privateOp(theirKey, k.input, theirs), "OpenSSL's private operation");
     return theirs.size();
   };
   runOurs();

@@ -6,12 +6,37 @@
 #include <openssl/param_build.h>
 #include <openssl/rsa.h>
 
+#include <utility>
+
 namespace openssl_rsa {
 
 struct Key {
   EVP_PKEY* pkey = nullptr;
   EVP_PKEY_CTX* ctx = nullptr;
 };
+
+namespace {
+
+// The key of the parameters built, set up for the raw private operation;
+// null when OpenSSL refuses them.
+Key* keyFrom(OSSL_PARAM_BLD* bld) {
+  OSSL_PARAM* params = OSSL_PARAM_BLD_to_param(bld);
+  auto* key = new Key;
+  EVP_PKEY_CTX* from = EVP_PKEY_CTX_new_from_name(nullptr, "RSA", nullptr);
+  const bool made =
+      EVP_PKEY_fromdata_init(from) == 1 && EVP_PKEY_fromdata(from, &key->pkey, EVP_PKEY_KEYPAIR, params) == 1;
+  EVP_PKEY_CTX_free(from);
+  OSSL_PARAM_free(params);
+  if (made) {
+    key->ctx = EVP_PKEY_CTX_new(key->pkey, nullptr);
+    if (key->ctx && EVP_PKEY_decrypt_init(key->ctx) == 1 && EVP_PKEY_CTX_set_rsa_padding(key->ctx, RSA_NO_PADDING) == 1)
+      return key;
+  }
+  freeKey(key);
+  return nullptr;
+}
+
+}  // namespace
 
 Key* makeKey(const Bytes& n, const Bytes& e, const Bytes& d, const Bytes& p, const Bytes& q) {
   OSSL_PARAM_BLD* bld = OSSL_PARAM_BLD_new();
@@ -42,22 +67,24 @@ Key* makeKey(const Bytes& n, const Bytes& e, const Bytes& d, const Bytes& p, con
   BN_free(p1);
   BN_free(q1);
   BN_CTX_free(bnctx);
-  OSSL_PARAM* params = OSSL_PARAM_BLD_to_param(bld);
-  auto* key = new Key;
-  EVP_PKEY_CTX* from = EVP_PKEY_CTX_new_from_name(nullptr, "RSA", nullptr);
-  const bool made =
-      EVP_PKEY_fromdata_init(from) == 1 && EVP_PKEY_fromdata(from, &key->pkey, EVP_PKEY_KEYPAIR, params) == 1;
-  EVP_PKEY_CTX_free(from);
-  OSSL_PARAM_free(params);
+  Key* key = keyFrom(bld);
   OSSL_PARAM_BLD_free(bld);
   for (BIGNUM* b : bns) BN_free(b);
-  if (made) {
-    key->ctx = EVP_PKEY_CTX_new(key->pkey, nullptr);
-    if (key->ctx && EVP_PKEY_decrypt_init(key->ctx) == 1 && EVP_PKEY_CTX_set_rsa_padding(key->ctx, RSA_NO_PADDING) == 1)
-      return key;
+  return key;
+}
+
+Key* makeKeyWithoutPrimes(const Bytes& n, const Bytes& e, const Bytes& d) {
+  OSSL_PARAM_BLD* bld = OSSL_PARAM_BLD_new();
+  std::vector<BIGNUM*> bns;
+  for (const auto& [name, v] : {std::pair{OSSL_PKEY_PARAM_RSA_N, &n}, std::pair{OSSL_PKEY_PARAM_RSA_E, &e},
+                                std::pair{OSSL_PKEY_PARAM_RSA_D, &d}}) {
+    bns.push_back(BN_bin2bn(v->data(), static_cast<int>(v->size()), nullptr));
+    OSSL_PARAM_BLD_push_BN(bld, name, bns.back());
   }
-  freeKey(key);
-  return nullptr;
+  Key* key = keyFrom(bld);
+  OSSL_PARAM_BLD_free(bld);
+  for (BIGNUM* b : bns) BN_free(b);
+  return key;
 }
 
 Key* generate(int bits, Bytes& n, Bytes& e, Bytes& d, Bytes& p, Bytes& q) {

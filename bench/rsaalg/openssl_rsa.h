@@ -15,6 +15,9 @@ struct Key;
 // The key from its parts, with the Chinese-remainder values made from them;
 // null when OpenSSL refuses it.
 Key* makeKey(const Bytes& n, const Bytes& e, const Bytes& d, const Bytes& p, const Bytes& q);
+// The key from n, e and d alone: OpenSSL's private operation is then d^x mod n
+// without the Chinese remainder theorem. Null when OpenSSL refuses it.
+Key* makeKeyWithoutPrimes(const Bytes& n, const Bytes& e, const Bytes& d);
 // A new key of OpenSSL's own (primes of equal size), its parts into the
 // bytes; null on a failure.
 Key* generate(int bits, Bytes& n, Bytes& e, Bytes& d, Bytes& p, Bytes& q);

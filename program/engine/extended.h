@@ -87,6 +87,23 @@ inline long double DecodeExtended(const std::uint8_t* bytes) {
   return extended_detail::DecodePortable(bytes);
 }
 
+// The nearest whole number to `value`, halves to even, as std::nearbyint
+// gives it in the current (round-to-nearest) mode. On the extended type it is
+// worked out by adding and taking away 2^63, where the library call saves and
+// restores the floating-point environment, which costs more than a rule's test.
+inline long double RoundWhole(long double value) {
+  if constexpr (extended_detail::NativeExtended) {
+    constexpr long double Big = 0x1p63L;  // from here on every value is whole
+    const long double magnitude = std::fabs(value);
+    if (!(magnitude < Big)) {
+      return value;
+    }
+    return std::copysign((magnitude + Big) - Big, value);
+  } else {
+    return std::nearbyint(value);
+  }
+}
+
 // The whole part of `value`, as std::trunc gives it. On the extended type it
 // is worked out in the current (round-to-nearest) mode, where std::trunc
 // switches the x87 rounding mode, which costs more than the rest of a

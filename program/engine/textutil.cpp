@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "program/engine/extended.h"
 #include "program/engine/listops.h"
 
 TCharSet MakeCharSet(const std::string& members) {
@@ -76,7 +77,7 @@ int RoundToInt(long double value) {
   if (std::isnan(value)) {
     return 0;
   }
-  const long double rounded = std::nearbyint(value);
+  const long double rounded = RoundWhole(value);
   if (rounded >= static_cast<long double>(std::numeric_limits<int>::max())) {
     return std::numeric_limits<int>::max();
   }

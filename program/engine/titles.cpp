@@ -1,5 +1,9 @@
 #include "program/engine/titles.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
 #include "platform/rtl/classes.h"
 #include "platform/rtl/sysutils.h"
 
@@ -162,29 +166,54 @@ int FindItemPrefix(const TStrings& items, const std::string& prefix) {
   return -1;
 }
 
-bool IsStateCode(const std::string& text) {
-  const std::string code = UpperCase(Trim(text));
-  for (const char* state : StateCodes) {
-    if (code == state) {
-      return true;
-    }
+namespace {
+
+// The text without the characters up to ' ' at either end, as Trim leaves it.
+std::string_view TrimmedView(std::string_view text) {
+  std::size_t begin = 0, end = text.size();
+  while (begin < end && static_cast<unsigned char>(text[begin]) <= ' ') {
+    ++begin;
   }
-  return false;
+  while (end > begin && static_cast<unsigned char>(text[end - 1]) <= ' ') {
+    --end;
+  }
+  return text.substr(begin, end - begin);
 }
 
+// Whether a trimmed text in capitals is a state code.
+bool IsUpperStateCode(std::string_view code) {
+  return std::any_of(std::begin(StateCodes), std::end(StateCodes), [&](const char* state) { return code == state; });
+}
+
+}  // namespace
+
+bool IsStateCode(const std::string& text) { return IsUpperStateCode(UpperCase(std::string(TrimmedView(text)))); }
+
+// Works on views of one capitalised copy of the text: the suburbs of every
+// address of a return pass through here during the validation.
 bool ContainsStateCode(const std::string& text) {
-  std::string rest = UpperCase(Trim(text));
-  for (const char* spaced : SpacedStateCodes) {
-    const std::string form = spaced;
-    if (rest == form || rest.find(' ' + form) != std::string::npos || rest.find(form + ' ') != std::string::npos) {
+  const std::string upper = UpperCase(std::string(TrimmedView(text)));
+  std::string_view rest = upper;
+  if (rest.find(' ') == std::string_view::npos) {
+    return IsUpperStateCode(rest);  // one word: every spaced form holds a blank
+  }
+  for (const std::string_view form : SpacedStateCodes) {
+    if (rest == form) {
       return true;
     }
+    // The form after a blank or before one.
+    for (std::size_t at = rest.find(form); at != std::string_view::npos; at = rest.find(form, at + 1)) {
+      const std::size_t after = at + form.size();
+      if ((at > 0 && rest[at - 1] == ' ') || (after < rest.size() && rest[after] == ' ')) {
+        return true;
+      }
+    }
   }
-  for (std::size_t blank = rest.find(' '); blank != std::string::npos; blank = rest.find(' ')) {
-    if (IsStateCode(rest.substr(0, blank))) {
+  for (std::size_t blank = rest.find(' '); blank != std::string_view::npos; blank = rest.find(' ')) {
+    if (IsUpperStateCode(TrimmedView(rest.substr(0, blank)))) {
       return true;
     }
-    rest = Trim(rest.substr(blank + 1));
+    rest = TrimmedView(rest.substr(blank + 1));
   }
-  return IsStateCode(rest);
+  return IsUpperStateCode(TrimmedView(rest));
 }

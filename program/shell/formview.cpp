@@ -221,7 +221,7 @@ void TMainForm::PlaceFormViewEdit(int EdtIdx, TPageRec& APageRec, TCanvas* ACanv
   TTaxEdit* e = FormViewControls[static_cast<std::size_t>(EdtIdx - 1)];
   e->SetBounds(FormViewLeft + L - ScrollBox1->HorzScrollBar()->Position(), T, R - L + 1, B - T + 1);
   e->Font()->SetSize(Rnd(11 * F));
-  e->Tag = id;
+  SetFormViewTag(e, id);
   e->HelpContext = APageRec.Column();
   e->TabStop = true;
   e->SetValidChars("");
@@ -263,7 +263,7 @@ void TMainForm::HideUnusedFormViewEdits(int LastEdt) {
   for (int n = std::max(LastEdt, 0) + 1; n <= FormViewEditCount; ++n) {
     TTaxEdit* e = FormViewControls[static_cast<std::size_t>(n - 1)];
     if (!e->Visible()) continue;
-    e->Tag = 0;
+    SetFormViewTag(e, 0);
     e->TabStop = false;
     e->Hide();
     e->Hint.clear();

@@ -55,14 +55,27 @@ class TFormViewEditSink : public FormViewSink {
   void Clear(int id) override {
     if (TTaxEdit* e = Find(id)) e->Clear();
   }
+  // The edits' tags have changed: the index is made again at the next look-up.
+  void TagsChanged() { indexed_ = false; }
 
  private:
-  TTaxEdit* Find(int id) const {
-    for (TTaxEdit* e : form_->FormViewControls)
-      if (e->Tag == id) return e;
-    return nullptr;
+  // The first edit of the form view whose tag is the field id: every setter
+  // of the store asks, so the edits are indexed by tag once per change of
+  // the tags, which happens only when the form view is drawn.
+  TTaxEdit* Find(int id) {
+    if (!indexed_) {
+      byField_.assign(FieldCount + 1, nullptr);
+      for (TTaxEdit* e : form_->FormViewControls) {
+        if (e->Tag >= 1 && e->Tag <= FieldCount && byField_[static_cast<std::size_t>(e->Tag)] == nullptr)
+          byField_[static_cast<std::size_t>(e->Tag)] = e;
+      }
+      indexed_ = true;
+    }
+    return id >= 1 && id <= FieldCount ? byField_[static_cast<std::size_t>(id)] : nullptr;
   }
   TMainForm* form_;
+  std::vector<TTaxEdit*> byField_;
+  bool indexed_ = false;
 };
 
 std::unique_ptr<TFormViewEditSink>& Sink() {
@@ -76,6 +89,11 @@ bool IsExecutable(const std::string& path) {
 }
 
 }  // namespace
+
+void SetFormViewTag(TTaxEdit* edit, int id) {
+  edit->Tag = id;
+  if (Sink()) Sink()->TagsChanged();
+}
 
 // ------------------------------------------------------------ set-up
 

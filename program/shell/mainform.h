@@ -167,6 +167,10 @@ class TMainForm : public TForm {
 // 1 whole dollars, 2 dollars and cents, 3 integer, 6 check, any other short text.
 TFieldKind FormFieldKindOf(int slotType);
 
+// Gives an edit of the form view the field id it shows (0: none), so that the
+// store's setters find the edit of a field again.
+void SetFormViewTag(TTaxEdit* edit, int id);
+
 // The one main window of the program.
 extern TMainForm* MainForm;
 

@@ -71,7 +71,16 @@ std::string CentsOfItem(std::string text) {
   return decimals == 0 ? text + "00" : decimals == 1 ? text + "0" : text;
 }
 
-std::string DateDigits(TDateTime date) { return FormatDateTime("ddmmyyyy", date); }
+// ddmmyyyy, as FormatDateTime writes it.
+std::string DateDigits(TDateTime date) {
+  int year = 0, month = 0, day = 0;
+  DecodeDate(date, year, month, day);
+  std::string text{static_cast<char>('0' + day / 10), static_cast<char>('0' + day % 10),
+                   static_cast<char>('0' + month / 10), static_cast<char>('0' + month % 10)};
+  const std::string digits = std::to_string(year);
+  text.append(digits.size() < 4 ? 4 - digits.size() : 0, '0');
+  return text + digits;
+}
 
 // ddmmyyyy of a date text; empty for an empty date and for a text that is no date.
 std::string DateOrEmpty(const std::string& text) {
@@ -330,9 +339,12 @@ class LodgmentWalk {
 
   // "^" + code + the value cut to the record's length; without a code the value alone.
   void CodeLine(const TFieldCodeRecord& r, const std::string& value) {
-    const std::string code = r.CodeText();
-    const std::string cut = value.substr(0, static_cast<std::size_t>(std::max<int>(r.Length, 0)));
-    Line(code.empty() ? cut : "^" + code + cut);
+    if (r.CodeLength == 3) {
+      out_ += '^';
+      out_.append(r.Code, 3);
+    }
+    out_.append(value, 0, static_cast<std::size_t>(std::max<int>(r.Length, 0)));
+    out_ += "\r\n";
   }
 
   void WriteIfWanted(const TFieldCodeRecord& r, const std::string& value) {
@@ -509,14 +521,15 @@ class LodgmentWalk {
     if (SharedValue(m, value)) {
       return value;
     }
-    const std::string text = m.FieldId == 0 ? "" : GetFieldText(m.FieldId);
+    if (m.Type == 'D') {
+      return DateOrEmpty(GetFieldStr(m.FieldId));
+    }
+    std::string text = m.FieldId == 0 ? std::string() : GetFieldText(m.FieldId);
     switch (m.Type) {
       case 'I':
         return Digits(text);
       case 'C':
         return text.empty() ? text : Cents(m);
-      case 'D':
-        return DateOrEmpty(GetFieldStr(m.FieldId));
       default:
         return text;
     }
@@ -552,12 +565,7 @@ class LodgmentWalk {
     if (m.Type == 'Q' && SharedValue(m, value)) {
       return value;
     }
-    const std::string text = id == 0 ? "" : GetFieldText(id);
     switch (m.Type) {
-      case 'C':
-        return text.empty() ? text : Cents(m);
-      case 'I':
-        return m.Flag == 'Y' && Trim(text).empty() ? "0" : text;
       case 'X':
         for (int k = 0; k < 4; ++k) {
           if (FieldChecked(id + k)) {
@@ -569,6 +577,18 @@ class LodgmentWalk {
         return FieldChecked(id) ? "P" : "S";
       case 'D':
         return DateOrEmpty(GetFieldStr(id));
+      default:
+        break;
+    }
+    std::string text = id == 0 ? std::string() : GetFieldText(id);
+    switch (m.Type) {
+      case 'C':
+        return text.empty() ? text : Cents(m);
+      case 'I':
+        if (m.Flag == 'Y' && Trim(text).empty()) {
+          return "0";
+        }
+        return text;
       default:
         return text;
     }
@@ -684,7 +704,12 @@ void WriteLodgmentFile(const std::string& folder) {
       const int error = errno;
       FailWrite(shown, Reason(error), error);
     }
-    RemoveFiles(dir, LodgmentFileName, true);
+    // The older file goes first, in every spelling: renamed onto a free name,
+    // the new file is not pushed to the disk there and then, as the file
+    // system does for a file renamed over another, which the signature page
+    // would wait for at each of its showings. The file is written again before
+    // every use, so it needs no such care.
+    RemoveFiles(dir, LodgmentFileName);
     if (LodgmentFileOps.Rename(temp.c_str(), target.c_str()) != 0) {
       const int error = errno;
       FailWrite(shown, Reason(error), error);

@@ -188,7 +188,9 @@ bool InvalidDollarText(const std::string& text) {
     return false;
   }
   int value = 0;
-  return !ReadsAsWholeNumber(text, value) || !AllDigits(RemoveBlanks(text));
+  // Digits only once the blanks are taken out.
+  return !ReadsAsWholeNumber(text, value) ||
+         !std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || IsDigit(c); });
 }
 
 bool InvalidCentsText(const std::string& text) {

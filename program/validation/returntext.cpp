@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 #include <sstream>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "platform/rtl/sysutils.h"
 #include "platform/win32/winfiles.h"
@@ -151,14 +153,30 @@ class ReturnTextReader {
       Fail("end without worksheet");
     }
     TWorksheetSet* set = CreateWorksheetSet(kind_);
-    const std::size_t position = RemoveInstanceRecords(*set, instance_, true);
+    std::unordered_set<int>& saved = SavedInstances(kind_, *set);
+    // A new instance goes to the end; only one saved before is looked for.
+    const std::size_t position =
+        saved.insert(instance_).second ? set->size() : RemoveInstanceRecords(*set, instance_, true);
     InsertAreaRecords(*set, position, instance_);
     ZeroCurrentRecordArea();
     kind_ = 0;
     instance_ = 0;
   }
 
+  // The instance numbers that the set of a kind holds, gathered from the set
+  // when the text first saves an instance of the kind.
+  std::unordered_set<int>& SavedInstances(int kind, const TWorksheetSet& set) {
+    auto [found, added] = savedInstances_.try_emplace(kind);
+    if (added) {
+      for (const auto& record : set) {
+        found->second.insert(record->Instance);
+      }
+    }
+    return found->second;
+  }
+
   std::string source_;
+  std::unordered_map<int, std::unordered_set<int>> savedInstances_;
   int number_ = 0;
   int kind_ = 0;  // the worksheet being filled, 0 when none
   int instance_ = 0;

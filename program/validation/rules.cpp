@@ -61,11 +61,25 @@ void TRuleContext::Run(const TRuleTable& rules) const {
   }
 }
 
+namespace {
+
+// Once the list holds its last line (or there is none) nothing more is added:
+// the label and the trace are not built for nothing.
+bool ValidationListTakesNoMore() { return ValidationList == nullptr || ValidationList->Count() >= MaxValidationLines; }
+
+}  // namespace
+
 void TRuleContext::Add(const TRule& rule) const {
+  if (ValidationListTakesNoMore()) {
+    return;
+  }
   Add(rule.No, rule.MsgId, rule.AltMsgId, rule.ScreenId, rule.Help, rule.Label.Text(*this));
 }
 
 void TRuleContext::Add(int no, int msgId, int altMsgId, int screenId, int help, const std::string& label) const {
+  if (ValidationListTakesNoMore()) {
+    return;
+  }
   AddTracedValidationError(section_ + ":" + std::to_string(no), msgId, screenId, help, altMsgId, label);
 }
 
@@ -103,11 +117,13 @@ std::string TRuleContext::Item(int k) const {
 long double TRuleContext::ItemNumber(int k) const { return StrToRealDef(Item(k), 0); }
 
 int TRuleContext::ForEachInstance(int kind, TInstanceName name, const std::function<void()>& body) {
-  const TWorksheetSet* set = WorksheetSet(kind);
-  const int instances = WorksheetInstanceCount(set);
+  // Each record is read once: the index hands every instance its own
+  // records. The rules only read the set, which the index needs.
+  const TWorksheetIndex index(WorksheetSet(kind));
+  const int instances = index.Instances();
   const int outerInstance = instance_;
   for (instance_ = 1; instance_ <= instances; ++instance_) {
-    LoadWorksheetCells(set, instance_);
+    LoadWorksheetCells(index, instance_);
     if (name == TInstanceName::ClearDefaultName && GetFieldText(InstanceNameField).rfind(DefaultNamePrefix, 0) == 0) {
       ClearInstanceName();
     }

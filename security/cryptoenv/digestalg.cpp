@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "security/cryptoenv/cryptoblock.h"
+#include "security/cryptoenv/md5blocks.h"
 
 namespace {
 
@@ -93,8 +94,13 @@ short CMD5Alg::doMD5(CDataBlock& data, MDstruct& ctx, EQO_STAGE stage) {
   }
   const unsigned char* p = data.data();
   unsigned int n = data.length();
-  for (; n >= 64; n -= 64, p += 64) {
-    if (QoMd5_update(&ctx, p, 512) != 0) return kCoreFailed;
+  // The whole blocks in one pass of libcrypto's MD5, as QoMd5_update would
+  // take them one by one; the library refuses data once the digest is done.
+  if (n >= 64) {
+    if (ctx.done) return kCoreFailed;
+    qomd5blocks::digest(ctx, p, n / 64);
+    p += n / 64 * 64;
+    n %= 64;
   }
   if (n && QoMd5_update(&ctx, p, static_cast<unsigned short>(8 * n)) != 0) return kCoreFailed;
   // Ends a message of whole blocks (the empty one too); after a partial

@@ -33,7 +33,8 @@ class QOCRY32_API CDigestAlg {
   static CDigestAlg* NewDigestAlg(const AlgorithmIdentifier::ALG& alg);
 };
 
-// MD5 (RFC 1321, over qomd532) and SHA-1 (FIPS 180-1, a core of our own).
+// MD5 (RFC 1321, over qomd532, whole blocks through libcrypto's MD5) and SHA-1
+// (FIPS 180-1, a core of our own over libcrypto's compression function).
 // Stateless: one object serves every caller at once; the state of a
 // multi-stage digest lives in the caller's CCryptoBlock.
 //

@@ -1,10 +1,14 @@
 #include "security/cryptoenv/sha1core.h"
 
+// libcrypto's SHA-1 block function: SHA1_Update, deprecated for EVP, is the
+// one way in that starts from chaining words of the caller's.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/crypto.h>
+#include <openssl/sha.h>
+
 #include <cstring>
 
 namespace {
-
-inline uint32_t rotl(uint32_t x, int s) { return (x << s) | (x >> (32 - s)); }
 
 inline uint32_t load32be(const unsigned char* p) {
   return static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 | static_cast<uint32_t>(p[2]) << 8 |
@@ -18,69 +22,26 @@ inline void store32be(unsigned char* p, uint32_t v) {
   p[3] = static_cast<unsigned char>(v);
 }
 
-// The functions f(t) of the four rounds of twenty steps.
-inline uint32_t ch(uint32_t b, uint32_t c, uint32_t d) { return d ^ (b & (c ^ d)); }
-inline uint32_t parity(uint32_t b, uint32_t c, uint32_t d) { return b ^ c ^ d; }
-inline uint32_t maj(uint32_t b, uint32_t c, uint32_t d) { return (b & c) | (d & (b | c)); }
-
-// W(t) for t >= 16 over a ring of sixteen words.
-#define QOSHA_W(t) (w[(t)&15] = rotl(w[((t) + 13) & 15] ^ w[((t) + 8) & 15] ^ w[((t) + 2) & 15] ^ w[(t)&15], 1))
-
-// One step: the five registers rotate by renaming (the caller passes them
-// shifted by one each step).
-#define QOSHA_STEP(fn, k, a, b, c, d, e, wt)  \
-  e += rotl(a, 5) + fn(b, c, d) + (k) + (wt); \
-  b = rotl(b, 30)
-
-#define QOSHA_FIVE(fn, k, t, wexpr)                 \
-  QOSHA_STEP(fn, k, a, b, c, d, e, wexpr((t) + 0)); \
-  QOSHA_STEP(fn, k, e, a, b, c, d, wexpr((t) + 1)); \
-  QOSHA_STEP(fn, k, d, e, a, b, c, wexpr((t) + 2)); \
-  QOSHA_STEP(fn, k, c, d, e, a, b, wexpr((t) + 3)); \
-  QOSHA_STEP(fn, k, b, c, d, e, a, wexpr((t) + 4))
-
-#define QOSHA_W0(t) w[(t)]
-
-void transform(uint32_t h[5], const unsigned char* block) {
-  uint32_t w[16];
-  for (int i = 0; i < 16; ++i) w[i] = load32be(block + 4 * i);
-  uint32_t a = h[0], b = h[1], c = h[2], d = h[3], e = h[4];
-
-  QOSHA_FIVE(ch, 0x5a827999, 0, QOSHA_W0);
-  QOSHA_FIVE(ch, 0x5a827999, 5, QOSHA_W0);
-  QOSHA_FIVE(ch, 0x5a827999, 10, QOSHA_W0);
-  QOSHA_STEP(ch, 0x5a827999, a, b, c, d, e, w[15]);
-  QOSHA_STEP(ch, 0x5a827999, e, a, b, c, d, QOSHA_W(16));
-  QOSHA_STEP(ch, 0x5a827999, d, e, a, b, c, QOSHA_W(17));
-  QOSHA_STEP(ch, 0x5a827999, c, d, e, a, b, QOSHA_W(18));
-  QOSHA_STEP(ch, 0x5a827999, b, c, d, e, a, QOSHA_W(19));
-
-  QOSHA_FIVE(parity, 0x6ed9eba1, 20, QOSHA_W);
-  QOSHA_FIVE(parity, 0x6ed9eba1, 25, QOSHA_W);
-  QOSHA_FIVE(parity, 0x6ed9eba1, 30, QOSHA_W);
-  QOSHA_FIVE(parity, 0x6ed9eba1, 35, QOSHA_W);
-
-  QOSHA_FIVE(maj, 0x8f1bbcdc, 40, QOSHA_W);
-  QOSHA_FIVE(maj, 0x8f1bbcdc, 45, QOSHA_W);
-  QOSHA_FIVE(maj, 0x8f1bbcdc, 50, QOSHA_W);
-  QOSHA_FIVE(maj, 0x8f1bbcdc, 55, QOSHA_W);
-
-  QOSHA_FIVE(parity, 0xca62c1d6, 60, QOSHA_W);
-  QOSHA_FIVE(parity, 0xca62c1d6, 65, QOSHA_W);
-  QOSHA_FIVE(parity, 0xca62c1d6, 70, QOSHA_W);
-  QOSHA_FIVE(parity, 0xca62c1d6, 75, QOSHA_W);
-
-  h[0] += a;
-  h[1] += b;
-  h[2] += c;
-  h[3] += d;
-  h[4] += e;
+// The compression function over `count` whole blocks, through libcrypto:
+// its multi-block code starts from the chaining words given and hands them
+// back; the lengths it counts are not used.
+void transformBlocks(uint32_t h[5], const unsigned char* blocks, std::size_t count) {
+  SHA_CTX c{};
+  c.h0 = h[0];
+  c.h1 = h[1];
+  c.h2 = h[2];
+  c.h3 = h[3];
+  c.h4 = h[4];
+  SHA1_Update(&c, blocks, count * 64);
+  h[0] = c.h0;
+  h[1] = c.h1;
+  h[2] = c.h2;
+  h[3] = c.h3;
+  h[4] = c.h4;
+  OPENSSL_cleanse(&c, sizeof c);
 }
 
-#undef QOSHA_W0
-#undef QOSHA_FIVE
-#undef QOSHA_STEP
-#undef QOSHA_W
+void transform(uint32_t h[5], const unsigned char* block) { transformBlocks(h, block, 1); }
 
 }  // namespace
 
@@ -113,7 +74,11 @@ void update(SHA_INFO& ctx, const unsigned char* bytes, std::size_t n) {
     }
     transform(ctx.digest, ctx.data);
   }
-  for (; n >= 64; n -= 64, bytes += 64) transform(ctx.digest, bytes);
+  if (n >= 64) {
+    transformBlocks(ctx.digest, bytes, n / 64);
+    bytes += n / 64 * 64;
+    n %= 64;
+  }
   if (n) std::memcpy(ctx.data, bytes, n);
   ctx.local = static_cast<int32_t>(n);
 }

@@ -1,4 +1,6 @@
-// The SHA-1 working record and the library's own SHA-1 core (FIPS 180-1).
+// The SHA-1 working record and the library's SHA-1 core (FIPS 180-1): the
+// record, its padding and its counts are the library's own; the compression
+// function over whole blocks is libcrypto's.
 #pragma once
 
 #include <cstddef>

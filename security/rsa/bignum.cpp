@@ -6,6 +6,8 @@
 #include <cstring>
 #include <utility>
 
+#include "security/rsa/ifma.h"
+
 namespace qorsa {
 
 void wipe(void* p, std::size_t n) noexcept {
@@ -569,12 +571,15 @@ class FixedMontgomery {
 
   std::size_t size() const { return K; }
 
-  void enter(Context& ctx, const Number& x, Limb* out) {
-    Number n;
-    n.mag.assign(n_, n_ + K);
-    Number r = modulo(ctx, shiftLeft(x, 64 * K), n);
-    std::fill(out, out + K, Limb{0});
-    std::copy(r.mag.begin(), r.mag.end(), out);
+  // x (below n) into Montgomery form: the remainder of x * 2^(64K) by n,
+  // worked out in place (no number is made).
+  void enter(Context&, const Number& x, Limb* out) {
+    Limb shifted[2 * K] = {};
+    std::copy(x.mag.begin(), x.mag.end(), shifted + K);
+    Limb scratch[3 * K + 1];
+    divLimbs(shifted, 2 * K, n_, K, nullptr, out, scratch);
+    wipe(shifted, sizeof shifted);
+    wipe(scratch, sizeof scratch);
   }
 
   // a * 2^(-64K) mod n: a Montgomery product with 1.
@@ -714,6 +719,32 @@ Number windowPower(Context& ctx, Engine& engine, const Number& base, const Numbe
   return engine.leave(acc.data());
 }
 
+// Left-to-right square and multiply without a table, for the exponents with
+// few bits set (the public exponents 3, 17 and 65537): there the window's
+// table of odd powers costs more products than it saves. y > 0.
+template <class Engine>
+Number shortPower(Context& ctx, Engine& engine, const Number& base, Limb y) {
+  const std::size_t k = engine.size();
+  Limbs work(2 * k);
+  Limb* const power = work.data();
+  Limb* const acc = power + k;
+  engine.enter(ctx, base, power);
+  std::copy(power, power + k, acc);
+  for (int i = 62 - __builtin_clzll(y); i >= 0; --i) {
+    engine.sqr(acc, acc);
+    if ((y >> i) & 1) engine.mul(acc, acc, power);
+  }
+  return engine.leave(acc);
+}
+
+// Whether an exponent takes the short path: one limb with at most three bits set.
+bool shortExponent(const Number& y) { return y.limbs() == 1 && __builtin_popcountll(y.low()) <= 3; }
+
+template <class Engine>
+Number power(Context& ctx, Engine& engine, const Number& base, const Number& y) {
+  return shortExponent(y) ? shortPower(ctx, engine, base, y.low()) : windowPower(ctx, engine, base, y);
+}
+
 }  // namespace
 
 Number modExp(Context& ctx, const Number& x, const Number& y, const Number& n) {
@@ -726,49 +757,52 @@ Number modExp(Context& ctx, const Number& x, const Number& y, const Number& n) {
   const Number base = modulo(ctx, x, m);
   if (base.isZero()) return Number();
   if (m.isOdd()) {
+    // A public exponent on the multiply-add units, where the processor has them.
+    Number w;
+    if (shortExponent(y) && shortModExp(ctx, base, y.low(), m, &w)) return w;
     // The sizes of RSA moduli and of the two primes of our keys (one
     // limb above a half when the prime has one bit more).
     switch (m.limbs()) {
       case 4: {
         FixedMontgomery<4> engine(m);
-        return windowPower(ctx, engine, base, y);
+        return power(ctx, engine, base, y);
       }
       case 5: {
         FixedMontgomery<5> engine(m);
-        return windowPower(ctx, engine, base, y);
+        return power(ctx, engine, base, y);
       }
       case 8: {
         FixedMontgomery<8> engine(m);
-        return windowPower(ctx, engine, base, y);
+        return power(ctx, engine, base, y);
       }
       case 9: {
         FixedMontgomery<9> engine(m);
-        return windowPower(ctx, engine, base, y);
+        return power(ctx, engine, base, y);
       }
       case 16: {
         FixedMontgomery<16> engine(m);
-        return windowPower(ctx, engine, base, y);
+        return power(ctx, engine, base, y);
       }
       case 17: {
         FixedMontgomery<17> engine(m);
-        return windowPower(ctx, engine, base, y);
+        return power(ctx, engine, base, y);
       }
       case 32: {
         FixedMontgomery<32> engine(m);
-        return windowPower(ctx, engine, base, y);
+        return power(ctx, engine, base, y);
       }
       case 33: {
         FixedMontgomery<33> engine(m);
-        return windowPower(ctx, engine, base, y);
+        return power(ctx, engine, base, y);
       }
       default: {
         Montgomery engine(m);
-        return windowPower(ctx, engine, base, y);
+        return power(ctx, engine, base, y);
       }
     }
   }
   PlainModulus engine(ctx, m);
-  return windowPower(ctx, engine, base, y);
+  return power(ctx, engine, base, y);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "security/rsa/ifma.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <memory>
 
@@ -159,6 +160,20 @@ template <int L>
   normalise(r2);
 }
 
+// r = a * b / R mod n, below twice n when the operands are. r may be a or b.
+template <int L>
+[[gnu::target("avx512f,avx512ifma")]] void multiply(Radix52<L>& r, const Radix52<L>& a, const Radix52<L>& b,
+                                                    const Modulus<L>& m) {
+  constexpr int V = Radix52<L>::kVectors;
+  const Acc<V> vb = load(b), vn = load(m.n);
+  const Limb n0 = m.n.limb[0];
+  Acc<V> acc;
+  for (int j = 0; j < V; ++j) acc.v[j] = _mm512_setzero_si512();
+  for (int i = 0; i < L; ++i) step(acc, a.limb[i], vb, vn, n0, m.k0);
+  store(r, acc);
+  normalise(r);
+}
+
 // The window of exponent bits [from, from + kWindow).
 int windowAt(const Number& e, std::size_t from) {
   int w = 0;
@@ -220,14 +235,61 @@ void pairedPower(Context& ctx, const Number& base1, const Number& e1, const Numb
   *r2 = reduced(work->acc2, n2);
 }
 
+template <int L>
+struct ShortWork {
+  Radix52<L> power, acc;
+  ~ShortWork() { wipe(this, sizeof *this); }
+};
+
+// base^e mod n, square and multiply from the top bit of e, with the base
+// already reduced and not zero.
+template <int L>
+Number shortPower(Context& ctx, const Number& base, Limb e, const Number& n) {
+  const Modulus<L> m = modulusOf<L>(n);
+  ShortWork<L> work;
+  toRadix52(modulo(ctx, shiftLeft(base, Radix52<L>::kMontgomeryBits), n), work.power);
+  work.acc = work.power;
+  for (int i = 62 - __builtin_clzll(e); i >= 0; --i) {
+    multiply(work.acc, work.acc, work.acc, m);
+    if ((e >> i) & 1) multiply(work.acc, work.acc, work.power, m);
+  }
+  // Out of Montgomery form: a product with 1, then the final subtraction.
+  Radix52<L> one{};
+  one.limb[0] = 1;
+  multiply(work.acc, work.acc, one, m);
+  return reduced(work.acc, n);
+}
+
 }  // namespace
+
+bool shortModExp(Context& ctx, const Number& base, Limb e, const Number& n, Number* r) {
+  if (!pairedModExpAvailable() || e == 0 || base.negative() || base.isZero() || compare(base, n) >= 0) return false;
+  if (n.negative() || !n.isOdd() || n.bitLength() < kMinPairedBits || n.bitLength() > kMaxShortBits) return false;
+  const std::size_t bits = n.bitLength();
+  if (bits <= Radix52<10>::kMaxBits) {
+    *r = shortPower<10>(ctx, base, e, n);
+  } else if (bits <= Radix52<20>::kMaxBits) {
+    *r = shortPower<20>(ctx, base, e, n);
+  } else {
+    *r = shortPower<40>(ctx, base, e, n);
+  }
+  return true;
+}
+
+namespace {
+
+std::atomic<bool> multiplyAddUnitsAllowed{true};
+
+}  // namespace
+
+void allowMultiplyAddUnits(bool allowed) { multiplyAddUnitsAllowed = allowed; }
 
 bool pairedModExpAvailable() {
   static const bool available = [] {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512ifma");
   }();
-  return available;
+  return available && multiplyAddUnitsAllowed;
 }
 
 bool pairedModExp(Context& ctx, const Number& x, const Number& e1, const Number& n1, const Number& e2, const Number& n2,
@@ -251,12 +313,16 @@ bool pairedModExp(Context& ctx, const Number& x, const Number& e1, const Number&
 
 #else
 
+void allowMultiplyAddUnits(bool) {}
+
 bool pairedModExpAvailable() { return false; }
 
 bool pairedModExp(Context&, const Number&, const Number&, const Number&, const Number&, const Number&, Number*,
                   Number*) {
   return false;
 }
+
+bool shortModExp(Context&, const Number&, Limb, const Number&, Number*) { return false; }
 
 #endif
 

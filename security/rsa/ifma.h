@@ -1,6 +1,7 @@
 // The two exponentiations of the Chinese-remainder private operation worked
 // side by side on the processor's 52-bit multiply-add instructions (AVX-512
-// IFMA), where it has them. Internal to qorsa32.
+// IFMA), where it has them, and the public operation (a short exponent) on
+// the same instructions. Internal to qorsa32.
 #ifndef QORSA_IFMA_H
 #define QORSA_IFMA_H
 
@@ -8,8 +9,12 @@
 
 namespace qorsa {
 
-// Whether this processor (and its operating system) runs the paired path.
+// Whether this processor (and its operating system) runs the paired path,
+// and the short path below.
 bool pairedModExpAvailable();
+// Tests turn both paths off (false) to reach the general code of the same
+// sizes, and on again; they are on from the start.
+void allowMultiplyAddUnits(bool allowed);
 
 // The sizes of the moduli the paired path serves: the primes of 1024-bit and
 // 2048-bit keys, of equal or of unequal size.
@@ -22,6 +27,16 @@ inline constexpr std::size_t kMaxPairedBits = 1036;
 // processor without the instructions, and the caller takes modExp.
 bool pairedModExp(Context& ctx, const Number& x, const Number& e1, const Number& n1, const Number& e2, const Number& n2,
                   Number* r1, Number* r2);
+
+// The moduli of the short path: those of keys up to 2048 bits.
+inline constexpr std::size_t kMaxShortBits = 2076;
+
+// *r = base^e mod n for a one-limb exponent, square and multiply on the
+// multiply-add units: the public operation. Serves odd moduli of
+// kMinPairedBits to kMaxShortBits bits, e > 0 and a base below n that is not
+// zero; false, with nothing computed, for anything else or on a processor
+// without the instructions.
+bool shortModExp(Context& ctx, const Number& base, Limb e, const Number& n, Number* r);
 
 }  // namespace qorsa
 

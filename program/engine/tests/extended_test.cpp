@@ -82,7 +82,7 @@ TEST(Extended, IrregularEncodingsReadByTheirFields) {
   }
 }
 
-TEST(Extended, TruncateWholeAgreesWithTrunc) {
+TEST(Extended, TruncateWholeAndRoundWholeAgreeWithTheLibrary) {
   const long double values[] = {0.0L,
                                 -0.0L,
                                 0.3L,
@@ -91,6 +91,9 @@ TEST(Extended, TruncateWholeAgreesWithTrunc) {
                                 1.5L,
                                 2.5L,
                                 -2.5L,
+                                3.5L,
+                                -0.5L,
+                                0.49999999999999999995L,
                                 0.9999999999999999999L,
                                 12345.675L,
                                 -987654321.999L,
@@ -105,8 +108,12 @@ TEST(Extended, TruncateWholeAgreesWithTrunc) {
     const long double got = TruncateWhole(v);
     EXPECT_EQ(got, std::trunc(v)) << static_cast<double>(v);
     EXPECT_EQ(std::signbit(got), std::signbit(std::trunc(v))) << static_cast<double>(v);
+    const long double rounded = RoundWhole(v);
+    EXPECT_EQ(rounded, std::nearbyint(v)) << static_cast<double>(v);
+    EXPECT_EQ(std::signbit(rounded), std::signbit(std::nearbyint(v))) << static_cast<double>(v);
   }
   EXPECT_TRUE(std::isnan(TruncateWhole(std::numeric_limits<long double>::quiet_NaN())));
+  EXPECT_TRUE(std::isnan(RoundWhole(std::numeric_limits<long double>::quiet_NaN())));
 }
 
 }  // namespace

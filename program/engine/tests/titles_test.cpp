@@ -100,6 +100,10 @@ TEST(TitlesTest, AddressLinesHoldingAStateCode) {
       {"NT", true},
       {"WARATAH", false},  // only begins with WA
       {"12 Warrawee Ave", false},
+      {"Port  Hedland  W A", true},  // blanks in a row
+      {"\tvic\t", true},             // control characters trimmed from the line
+      {"Perth\tWA", false},          // words are split at blanks only
+      {"XS A", false},               // a spaced form inside a word
       {"", false},
   };
   for (const Case& c : cases) {

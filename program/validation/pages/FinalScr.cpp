@@ -54,10 +54,10 @@ class TFinalScr final : public TFinalScrForm {
   void FormShow(TObject* Sender) override;
 };
 
+// The picture is drawn straight into the image's own bitmap: no second
+// surface to copy it into.
 void TFinalScr::Loaded() {
-  TBitmap picture;
-  DrawHandshake(picture);
-  Image1->Picture()->SetGraphic(&picture);
+  DrawHandshake(*Image1->Picture()->Bitmap());
   TFinalScrForm::Loaded();
 }
 

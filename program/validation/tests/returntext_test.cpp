@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/rtl/sysutils.h"
 #include "program/engine/fieldstore.h"
@@ -63,6 +64,30 @@ TEST_F(ReturnText, WorksheetInstancesAreSavedInTheirSet) {
   EXPECT_EQ(GetFieldStr(710), "Unit");
   EXPECT_EQ(StringListItem(GetFieldLst(745), 1), "y");
   EXPECT_TRUE(FieldEmpty(717));
+  ZeroCurrentRecordArea();
+}
+
+// An instance saved again takes the place of the earlier one, whether the
+// same text or an earlier one saved it; the others keep their records.
+TEST_F(ReturnText, AnInstanceSavedAgainReplacesTheEarlierOne) {
+  ApplyReturnText("worksheet 4 2\n710 text Second\nend\nworksheet 4 1\n710 text First\nend\n");
+  ApplyReturnText(
+      "worksheet 4 3\n710 text Third\nend\n"
+      "worksheet 4 2\n717 dollars 200\nend\n"
+      "worksheet 4 3\n710 text Third again\nend\n");
+  const TWorksheetSet* set = WorksheetSet(4);
+  ASSERT_NE(set, nullptr);
+  std::vector<std::string> names;
+  for (const auto& record : *set) {
+    EXPECT_TRUE(record->FieldId == 710 || record->FieldId == 717);
+    if (record->FieldId == 710) {
+      names.push_back(std::to_string(record->Instance) + ":" + CellText(record->Cell));
+    }
+  }
+  // Instance 2 in its old place with the default name, 1 untouched, 3 once.
+  EXPECT_EQ(names, (std::vector<std::string>{"2:Worksheet No.2", "1:First", "3:Third again"}));
+  LoadWorksheetCells(set, 2);
+  EXPECT_EQ(GetFieldVal(717, false), 200);
   ZeroCurrentRecordArea();
 }
 

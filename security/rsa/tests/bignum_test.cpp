@@ -153,6 +153,68 @@ TEST(BigNumCrossCheck, PairedExponentiationMatchesModExp) {
   }
 }
 
+// Exponents of one limb with few bits set (the public exponents) take square
+// and multiply, on the multiply-add units where the processor has them and
+// the modulus suits them, else on the general code: both give OpenSSL's
+// values, for bases of every kind and moduli on both sides of each size the
+// paths serve.
+TEST(BigNumCrossCheck, ShortExponentsMatchOpenSsl) {
+  std::mt19937_64 g(606);
+  BnCtx bctx(BN_CTX_new());
+  const std::uint64_t exponents[] = {1, 2, 3, 5, 17, 65537, (std::uint64_t{1} << 32) + 1, 0x8000000000000003};
+  const std::size_t sizes[] = {64, 192, 256, 257, 320, 516, 517, 1024, 1036, 1037, 2048, 2076, 2077, 2112, 4096};
+  for (bool units : {true, false}) {
+    allowMultiplyAddUnits(units);
+    for (std::size_t bits : sizes) {
+      for (bool odd : {true, false}) {
+        Context ctx = bigContext();
+        Number n = oddOfBits(g, bits, kShapes[g() % 5]);
+        if (!odd) n.mag[0] ^= 1;
+        const Number bases[] = {Number(), Number(1), sub(n, Number(1)),
+                                randomNumber(g, (bits + 31) / 32, Shape::Uniform),
+                                randomNumber(g, (bits + 31) / 32 + 3, kShapes[g() % 5])};
+        for (const Number& x : bases) {
+          for (std::uint64_t e : exponents) {
+            Number w;
+            ASSERT_EQ(ctx.run([&] { w = modExp(ctx, x, Number(e), n); }), 0);
+            Bn expect = newBn();
+            BN_mod_exp(expect.get(), toBn(x).get(), toBn(Number(e)).get(), toBn(n).get(), bctx.get());
+            ASSERT_EQ(text(w), text(expect.get()))
+                << bits << (odd ? " odd " : " even ") << e << (units ? "" : " general");
+          }
+        }
+      }
+    }
+  }
+  allowMultiplyAddUnits(true);
+}
+
+// The short path on the multiply-add units declines what it does not serve.
+TEST(BigNumCrossCheck, ShortPathDeclinesWhatItDoesNotServe) {
+  std::mt19937_64 g(707);
+  Context ctx = bigContext();
+  const Number n = oddOfBits(g, 1024, Shape::Uniform);
+  struct Declined {
+    Number base;
+    Limb e;
+    Number n;
+  };
+  const Declined declined[] = {{Number(3), 3, oddOfBits(g, 256, Shape::Uniform)},
+                               {Number(3), 3, oddOfBits(g, 2077, Shape::Uniform)},
+                               {Number(3), 3, shiftLeft(oddOfBits(g, 900, Shape::Uniform), 1)},
+                               {Number(3), 0, n},
+                               {Number(), 3, n},
+                               {n, 3, n},
+                               {negate(Number(3)), 3, n}};
+  for (const Declined& d : declined) {
+    Number r(7);
+    bool served = true;
+    ASSERT_EQ(ctx.run([&] { served = shortModExp(ctx, d.base, d.e, d.n, &r); }), 0);
+    EXPECT_FALSE(served) << text(d.n) << " " << d.e;
+    EXPECT_EQ(text(r), text(Number(7)));
+  }
+}
+
 TEST(BigNumCrossCheck, GcdAndInverseMatchOpenSsl) {
   std::mt19937_64 g(404);
   BnCtx bctx(BN_CTX_new());
