@@ -3,10 +3,6 @@ BUILD ?= build
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-# What `make run` starts: the program, its screenshot tool (no display) and
-# the securing program. It builds these and what they need, no test program.
-RUN_TARGETS = morvane2001 morvane_screenshot sealrun
-
 .PHONY: all deps configure build build-run test run asan bench clean format format-check
 
 all: build
@@ -20,8 +16,10 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
+# What `make run` starts and what they need (the target morvane_run): the
+# program, its screenshot tool and the securing program, no test program.
 build-run: configure
-	cmake --build $(BUILD) -j $(JOBS) --target $(RUN_TARGETS)
+	cmake --build $(BUILD) -j $(JOBS) --target morvane_run
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
