@@ -951,9 +951,8 @@ TEST_F(ReturnFileTest, AValueOfAnotherKindInACheckPairSurvivesTheRecalculation) 
   for (const char* name : {"CHECK133.TAX", "FUZZ133.TAX"}) {
     SCOPED_TRACE(name);
     fs::copy_file(std::string(ENGINE_TEST_DATA_DIR) + "/" + name, Path(name));
-    Load(Path(name));
+    ASSERT_TRUE(Load(Path(name)));
     EXPECT_TRUE(errors_.empty());
-    ASSERT_TRUE(ReturnFileLoaded);
     const TFieldKind kind = FieldKind(133);
     ASSERT_TRUE(HoldsPointer(kind)) << int{kind};
     const std::string text = GetFieldText(133);
