@@ -117,6 +117,11 @@ std::string Cents(const TFieldCodeRecord& r) {
   return Trim(FormatFixed(std::clamp<int>(r.Length, 0, 255), 2, GetFieldVal(r.FieldId, false)));
 }
 
+// The types whose values the main walk and the worksheet blocks build alike.
+inline bool IsSharedType(char type) {
+  return type == 'L' || type == 'Q' || type == 'q' || type == 'X' || type == 'y' || type == 'U';
+}
+
 // The values that the main walk and the worksheet blocks build alike, by
 // type; false for another type.
 bool SharedValue(const TFieldCodeRecord& r, std::string& value) {
@@ -518,7 +523,7 @@ class LodgmentWalk {
 
   static std::string BlockValue(const TFieldCodeRecord& m) {
     std::string value;
-    if (SharedValue(m, value)) {
+    if (IsSharedType(m.Type) && SharedValue(m, value)) {
       return value;
     }
     if (m.Type == 'D') {
