@@ -71,15 +71,18 @@ std::string CentsOfItem(std::string text) {
   return decimals == 0 ? text + "00" : decimals == 1 ? text + "0" : text;
 }
 
-// ddmmyyyy, as FormatDateTime writes it.
+// ddmmyyyy, as FormatDateTime writes it (a year of more than four digits in full).
 std::string DateDigits(TDateTime date) {
   int year = 0, month = 0, day = 0;
   DecodeDate(date, year, month, day);
-  std::string text{static_cast<char>('0' + day / 10), static_cast<char>('0' + day % 10),
-                   static_cast<char>('0' + month / 10), static_cast<char>('0' + month % 10)};
-  const std::string digits = std::to_string(year);
-  text.append(digits.size() < 4 ? 4 - digits.size() : 0, '0');
-  return text + digits;
+  if (year > 9999) {
+    return FormatDateTime("ddmmyyyy", date);
+  }
+  const char text[8] = {static_cast<char>('0' + day / 10),       static_cast<char>('0' + day % 10),
+                        static_cast<char>('0' + month / 10),     static_cast<char>('0' + month % 10),
+                        static_cast<char>('0' + year / 1000),    static_cast<char>('0' + year / 100 % 10),
+                        static_cast<char>('0' + year / 10 % 10), static_cast<char>('0' + year % 10)};
+  return std::string(text, sizeof text);
 }
 
 // ddmmyyyy of a date text; empty for an empty date and for a text that is no date.
