@@ -71,15 +71,18 @@ std::string CentsOfItem(std::string text) {
   return decimals == 0 ? text + "00" : decimals == 1 ? text + "0" : text;
 }
 
-// ddmmyyyy, as FormatDateTime writes it.
+// ddmmyyyy, as FormatDateTime writes it (a year of more than four digits in full).
 std::string DateDigits(TDateTime date) {
   int year = 0, month = 0, day = 0;
   DecodeDate(date, year, month, day);
-  std::string text{static_cast<char>('0' + day / 10), static_cast<char>('0' + day % 10),
-                   static_cast<char>('0' + month / 10), static_cast<char>('0' + month % 10)};
-  const std::string digits = std::to_string(year);
-  text.append(digits.size() < 4 ? 4 - digits.size() : 0, '0');
-  return text + digits;
+  if (year > 9999) {
+    return FormatDateTime("ddmmyyyy", date);
+  }
+  const char text[8] = {static_cast<char>('0' + day / 10),       static_cast<char>('0' + day % 10),
+                        static_cast<char>('0' + month / 10),     static_cast<char>('0' + month % 10),
+                        static_cast<char>('0' + year / 1000),    static_cast<char>('0' + year / 100 % 10),
+                        static_cast<char>('0' + year / 10 % 10), static_cast<char>('0' + year % 10)};
+  return std::string(text, sizeof text);
 }
 
 // ddmmyyyy of a date text; empty for an empty date and for a text that is no date.
@@ -115,6 +118,11 @@ std::string ItemValue(char type, const std::string& item, bool nested) {
 // The field's number in fixed notation with two decimals (an entered zero gives 0.00).
 std::string Cents(const TFieldCodeRecord& r) {
   return Trim(FormatFixed(std::clamp<int>(r.Length, 0, 255), 2, GetFieldVal(r.FieldId, false)));
+}
+
+// The types whose values the main walk and the worksheet blocks build alike.
+inline bool IsSharedType(char type) {
+  return type == 'L' || type == 'Q' || type == 'q' || type == 'X' || type == 'y' || type == 'U';
 }
 
 // The values that the main walk and the worksheet blocks build alike, by
@@ -518,7 +526,7 @@ class LodgmentWalk {
 
   static std::string BlockValue(const TFieldCodeRecord& m) {
     std::string value;
-    if (SharedValue(m, value)) {
+    if (IsSharedType(m.Type) && SharedValue(m, value)) {
       return value;
     }
     if (m.Type == 'D') {

@@ -163,6 +163,9 @@ TEST(BigNumCrossCheck, ShortExponentsMatchOpenSsl) {
   BnCtx bctx(BN_CTX_new());
   const std::uint64_t exponents[] = {1, 2, 3, 5, 17, 65537, (std::uint64_t{1} << 32) + 1, 0x8000000000000003};
   const std::size_t sizes[] = {64, 192, 256, 257, 320, 516, 517, 1024, 1036, 1037, 2048, 2076, 2077, 2112, 4096};
+  struct TurnedOnAgain {
+    ~TurnedOnAgain() { allowMultiplyAddUnits(true); }
+  } turnedOnAgain;
   for (bool units : {true, false}) {
     allowMultiplyAddUnits(units);
     for (std::size_t bits : sizes) {
@@ -186,7 +189,6 @@ TEST(BigNumCrossCheck, ShortExponentsMatchOpenSsl) {
       }
     }
   }
-  allowMultiplyAddUnits(true);
 }
 
 // The short path on the multiply-add units declines what it does not serve.

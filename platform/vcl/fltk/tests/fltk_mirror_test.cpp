@@ -777,20 +777,24 @@ TEST_F(FltkMirror, AfterAModalFormTheControlThatHadTheFocusTypesAgainAndThePaneS
   // the mirror's own); Enter closes it.
   bool modal_above = false;
   long caption_colour = -1;
+  const auto caption_bar = [&] {
+    const int edge = (about->Width() - about->ClientWidth()) / 2;
+    return vclxinput::ScreenColour(about->Left() + about->Width() - 2 * edge - 4, about->Top() + edge + 2);
+  };
   vclxinput::Script script;
   script.Step(
       "the modal form",
       [&] {
+        // (The mirror's own caption bar is drawn a moment after the form shows.)
         Fl_Window* m = vclfltk::WindowOf(about);
-        return m != nullptr && vclxinput::Settled(m) && vclxinput::HasFocus(m);
+        return m != nullptr && vclxinput::Settled(m) && vclxinput::HasFocus(m) &&
+               (vclfltk_internal::WindowManagerRunning() || caption_bar() == 0x000080);
       },
       [&] {
         Fl_Window* m = vclfltk::WindowOf(about);
         vclxinput::Flush();
         modal_above = vclxinput::IsAbove(m, pw) && vclxinput::IsAbove(m, w);
-        const int edge = (about->Width() - about->ClientWidth()) / 2;
-        caption_colour =
-            vclxinput::ScreenColour(about->Left() + about->Width() - 2 * edge - 4, about->Top() + edge + 2);
+        caption_colour = caption_bar();
         vclxinput::Press("Return");
       });
   script.Start();
