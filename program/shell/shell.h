@@ -18,6 +18,7 @@
 #include "program/shell/mainform.h"
 #include "program/shell/neighbours.h"
 #include "program/shell/notes.h"
+#include "program/shell/pagepattern.h"
 #include "program/shell/pagetable.h"
 #include "program/shell/placeholder.h"
 #include "program/shell/preview.h"

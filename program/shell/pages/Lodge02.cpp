@@ -1,8 +1,8 @@
 // Do you have to lodge a tax return this year? Unsure users answer No and are asked each reason in turn.
 // Yes: a return has to be lodged (page 214); No: the next question.
 
+#include "program/shell/pagepattern.h"
 #include "program/shell/pages/forms/TLodge02.h"
-#include "program/shell/pages/mustlodge.h"
 
 class TLodge02 final : public TLodge02Form {
  public:

@@ -1,8 +1,8 @@
 // A government allowance with other income, or a pension with taxable income above the thresholds.
 // Yes: a return has to be lodged (page 214); No: the next question.
 
+#include "program/shell/pagepattern.h"
 #include "program/shell/pages/forms/TLodge03.h"
-#include "program/shell/pages/mustlodge.h"
 
 class TLodge03 final : public TLodge03Form {
  public:

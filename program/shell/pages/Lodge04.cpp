@@ -1,8 +1,8 @@
 // Taxable income above the thresholds.
 // Yes: a return has to be lodged (page 214); No: the next question.
 
+#include "program/shell/pagepattern.h"
 #include "program/shell/pages/forms/TLodge04.h"
-#include "program/shell/pages/mustlodge.h"
 
 class TLodge04 final : public TLodge04Form {
  public:

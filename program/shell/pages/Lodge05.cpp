@@ -1,8 +1,8 @@
 // Tax withheld, PAYG instalments not refunded, or amounts withheld for want of a TFN or ABN.
 // Yes: a return has to be lodged (page 214); No: the next question.
 
+#include "program/shell/pagepattern.h"
 #include "program/shell/pages/forms/TLodge05.h"
-#include "program/shell/pages/mustlodge.h"
 
 class TLodge05 final : public TLodge05Form {
  public:

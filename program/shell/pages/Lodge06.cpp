@@ -1,8 +1,8 @@
 // Child support, fringe benefits, the insurance rebate, a business, a loss, primary production, exempt overseas income
 // or special professional income. Yes: a return has to be lodged (page 214); No: the next question.
 
+#include "program/shell/pagepattern.h"
 #include "program/shell/pages/forms/TLodge06.h"
-#include "program/shell/pages/mustlodge.h"
 
 class TLodge06 final : public TLodge06Form {
  public:

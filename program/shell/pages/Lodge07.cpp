@@ -1,8 +1,8 @@
 // Dividends above $6000 with imputation credits or amounts withheld.
 // Yes: a return has to be lodged (page 214); No: the next question.
 
+#include "program/shell/pagepattern.h"
 #include "program/shell/pages/forms/TLodge07.h"
-#include "program/shell/pages/mustlodge.h"
 
 class TLodge07 final : public TLodge07Form {
  public:

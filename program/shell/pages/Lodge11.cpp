@@ -6,8 +6,8 @@
 #include "program/engine/fieldstore.h"
 #include "program/engine/itemcalc.h"
 #include "program/shell/framewnd.h"
+#include "program/shell/pagepattern.h"
 #include "program/shell/pages/forms/TLodge11.h"
-#include "program/shell/pages/mustlodge.h"
 
 namespace {
 

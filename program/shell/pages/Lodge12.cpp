@@ -2,8 +2,8 @@
 // Yes: a return has to be lodged (page 214); No: on to the child support and
 // business question (page 208), past the allowance and income questions.
 
+#include "program/shell/pagepattern.h"
 #include "program/shell/pages/forms/TLodge12.h"
-#include "program/shell/pages/mustlodge.h"
 
 class TLodge12 final : public TLodge12Form {
  public:

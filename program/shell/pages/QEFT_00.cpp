@@ -3,8 +3,8 @@
 // any, and the interview goes on at page 303 whatever the answer.
 
 #include "program/engine/fieldstore.h"
+#include "program/shell/pagepattern.h"
 #include "program/shell/pages/forms/TQEFT_00.h"
-#include "program/shell/pages/mustlodge.h"
 
 class TQEFT_00 final : public TQEFT_00Form {
  public:

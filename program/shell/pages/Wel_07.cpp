@@ -5,8 +5,8 @@
 
 #include "program/engine/fieldstore.h"
 #include "program/shell/framewnd.h"
+#include "program/shell/pagepattern.h"
 #include "program/shell/pages/forms/TWelcome07.h"
-#include "program/shell/pages/mustlodge.h"
 
 class TWelcome07 final : public TWelcome07Form {
  public:

@@ -1,0 +1,13 @@
+// The return item screens: the question pages of the return items, from the
+// income hub and salary and wages to the Medicare levy and spouse details.
+// Each page is its form resource (pages/forms) and one unit (pages/*.cpp);
+// their classes' declarations and this registration are generated from the
+// resources at build time. The pattern the pages share is the shell's
+// (program/shell/pagepattern.h).
+#pragma once
+
+// Registers the item page classes under their names with the dispatch table
+// (so that they stand at their page indexes instead of placeholders), with
+// their form resources and the component classes they place. Calling it
+// again registers them again.
+void RegisterItemPages();

@@ -1,0 +1,160 @@
+// The income hub through the main window's frame: its body section at each
+// of its page indexes, its boxes and their menus, and Next.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "program/items/items.h"
+#include "program/shell/tests/pagetest.h"
+
+namespace {
+
+using namespace page_test;
+
+class IncomeHub : public PageTest {
+ protected:
+  IncomeHub() : PageTest({RegisterItemPages}) {}
+
+  template <class T>
+  T* OnPage(const std::string& name) {
+    return dynamic_cast<T*>(vcltest::FindByName(name, CurPage));
+  }
+  // The hub at a page index, and nothing asked of it.
+  void ShowHub(int pageIndex) {
+    Run({.Name = "show " + std::to_string(pageIndex), .Start = ShowIndex(pageIndex), .Path = {pageIndex}});
+  }
+};
+
+TEST_F(IncomeHub, EachIndexShowsItsBodySection) {
+  const int indexes[] = {401, 1001, 1401, 1901, 2101, 2401, 2901, 3201, 3401};
+  for (int section = 1; section <= 9; ++section) {
+    const int index = indexes[section - 1];
+    ShowHub(index);
+    ASSERT_EQ(ClassShown(), "TQ01_01") << index;
+    EXPECT_EQ(CurPage->Caption(), "Income");
+    EXPECT_EQ(CurPage->HelpContext, 657);
+    auto* body = OnPage<TTextLbl>("BodyLbl");
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->CurrentSection(), section) << index;
+  }
+}
+
+TEST_F(IncomeHub, BoxesAndMenusLeadToTheirPages) {
+  const TPageCase rows[] = {
+      {.Name = "401 Next", .Start = ShowIndex(401), .Steps = {Next()}, .Path = {401, 501}},
+      {.Name = "3401 Next goes on to the deductions",
+       .Start = ShowIndex(3401),
+       .Steps = {Next()},
+       .Path = {3401, 3501}},
+      {.Name = "a click on Foreign Income",
+       .Start = ShowIndex(401),
+       .Steps = {Click("ForeignBox")},
+       .Path = {401, 3001}},
+      {.Name = "a click on Other Income from 2401",
+       .Start = ShowIndex(2401),
+       .Steps = {Click("OtherBox")},
+       .Path = {2401, 3301}},
+      {.Name = "lump sum payments is the salary page",
+       .Start = ShowIndex(401),
+       .Steps = {Choose("SalaryBox", 40, 12, "3   - Lump sum payments")},
+       .Path = {401, 501}},
+      {.Name = "allowances",
+       .Start = ShowIndex(1001),
+       .Steps = {Choose("SalaryBox", 5, 5, "2   - Allowances, earnings, tips, director's fees etc.")},
+       .Path = {1001, 601}},
+      {.Name = "other income",
+       .Start = ShowIndex(401),
+       .Steps = {Choose("OtherBox", 5, 5, "22 - Other income")},
+       .Path = {401, 3303}},
+      {.Name = "farm deposits",
+       .Start = ShowIndex(401),
+       .Steps = {Choose("BusinessBox", 5, 5,
+                        "16 - Net income equalisation &&/or farm management deposits or withdrawals")},
+       .Path = {401, 2801}},
+      {.Name = "foreign assets",
+       .Start = ShowIndex(401),
+       .Steps = {Choose("ForeignBox", 5, 5, "19 - Foreign source income && foreign assets")},
+       .Path = {401, 3101}},
+  };
+  for (const TPageCase& row : rows) Run(row);
+}
+
+// Every box: its Tag, and its menu's items as shown and their Tags.
+TEST_F(IncomeHub, BoxesCarryTheirPagesAndItems) {
+  struct {
+    const char* box;
+    int tag;
+    std::vector<std::string> items;
+    std::vector<int> tags;
+  } const boxes[] = {
+      {"SalaryBox",
+       501,
+       {"1   - Salary and wages", "2   - Allowances, earnings, tips, director's fees etc.", "3   - Lump sum payments",
+        "4   - Eligible termination payments", "8   - Attributed personal services income",
+        "9   - Total reportable fringe benefits amounts"},
+       {501, 601, 501, 701, 801, 901}},
+      {"PaymentsBox",
+       1101,
+       {"5   - Commonwealth government allowances & payments", "6   - Commonwealth government pensions & allowances",
+        "7   - Other Australian pensions or annuities"},
+       {1101, 1201, 1301}},
+      {"PropertyBox",
+       1501,
+       {"10 - Gross interest", "11 - Dividends", "20 - Rent", "21 - Bonuses from life insurance companies"},
+       {1501, 1601, 1701, 1801}},
+      {"TrustsBox", 2001, {"12 - Partnerships and trusts"}, {2001}},
+      {"CapitalGainsBox", 2201, {"17 - Capital gains"}, {2201}},
+      {"BusinessBox",
+       2501,
+       {"13 - Personal services income", "14 - Net income or loss from business",
+        "15 - Deferred non-commercial business losses",
+        "16 - Net income equalisation &/or farm management deposits or withdrawals"},
+       {2501, 2601, 2701, 2801}},
+      {"ForeignBox", 3001, {"18 - Foreign entities", "19 - Foreign source income & foreign assets"}, {3001, 3101}},
+      {"OtherBox", 3301, {"22 - Special professional income", "22 - Other income"}, {3301, 3303}},
+  };
+  ShowHub(401);
+  for (const auto& b : boxes) {
+    auto* box = OnPage<TTextLbl>(b.box);
+    ASSERT_NE(box, nullptr) << b.box;
+    EXPECT_EQ(box->Tag, b.tag) << b.box;
+    TPopupMenu* menu = GetPopupMenu(box);
+    ASSERT_NE(menu, nullptr) << b.box;
+    EXPECT_FALSE(menu->AutoPopup) << b.box;
+    TDialogScript::Clear();
+    vcltest::ChooseNoPopupItem();
+    vcltest::RightClickAt(box, 50, 17);
+    const auto shown = TDialogScript::Shown("Popup");
+    ASSERT_EQ(shown.size(), 1u) << b.box;
+    EXPECT_EQ(shown[0].Buttons, b.items) << b.box;
+    std::vector<int> tags;
+    for (int i = 0; i < menu->Items()->Count(); ++i) tags.push_back(menu->Items()->Items(i)->Tag);
+    EXPECT_EQ(tags, b.tags) << b.box;
+    // At the box's left edge + 30, at the mouse's height, on the screen.
+    int left = 0, top = 0;
+    for (const TControl* c = box; c != nullptr; c = c->Parent()) left += c->Left(), top += c->Top();
+    EXPECT_EQ(menu->PopupPoint().x, left + 30) << b.box;
+    EXPECT_EQ(menu->PopupPoint().y, top + 17) << b.box;
+    EXPECT_EQ(Shown(), 401);
+  }
+}
+
+// A left button down opens no menu; a menu item chosen outside a box's
+// right click shows its page at once, with no message posted.
+TEST_F(IncomeHub, AMenuItemShowsItsPageAtOnce) {
+  ShowHub(401);
+  auto* box = OnPage<TTextLbl>("SalaryBox");
+  ASSERT_NE(box, nullptr);
+  box->OnMouseDown(box, mbLeft, TShiftState(), 40, 10);
+  EXPECT_TRUE(TDialogScript::Shown("Popup").empty());
+  TMenuItem* lumpSum = GetPopupMenu(box)->Items()->Items(2);
+  ASSERT_EQ(lumpSum->Caption(), "3   - Lump sum payments");
+  lumpSum->Click();
+  EXPECT_EQ(Shown(), 501);
+  MSG msg{};
+  EXPECT_FALSE(PeekMessage(&msg, frame->Handle(), WM_SHOWPAGE, WM_SHOWPAGE, PM_NOREMOVE));
+  EXPECT_EQ(Shown(), 501);
+}
+
+}  // namespace
