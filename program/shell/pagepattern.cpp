@@ -3,6 +3,7 @@
 #include "platform/vcl/menus.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/textlbl.h"
+#include "program/shell/xgrid.h"
 
 void ShowYesNoQuestion(TChildForm* page) {
   FrameWnd->BtnYes->Show();
@@ -19,6 +20,28 @@ void MoveByAnswer(TObject* Sender, int yesSteps, int noSteps) {
 void MoveToPage(int pageIndex) {
   CurSection = SectionOfPageIndex(pageIndex);
   CurStep = StepOfPageIndex(pageIndex);
+}
+
+// ------------------------------------------------------------ deletion lists
+
+void DeleteItemMoveOn(std::span<const int> fields, int pageIndex) { DeleteItemReadResult(fields, pageIndex); }
+
+bool DeleteItemReadResult(std::span<const int> fields, int pageIndex) {
+  const bool cleared = DeleteItemData(fields.data(), static_cast<int>(fields.size()), true);
+  PostShowPage(pageIndex);
+  return cleared;
+}
+
+// ------------------------------------------------------------ creation and destruction
+
+void GuardFieldKind(int field, TFieldKind kind) {
+  if (FieldKind(field) == kind) return;
+  ClearField(field);
+  SetFieldKind(field, kind);
+}
+
+void StoreColumnTotals(const TXGrid* grid, std::span<const TColumnTotal> totals, bool updateView) {
+  for (const TColumnTotal& t : totals) SetFieldVal(t.Field, grid->ColumnTotal(t.Column), updateView);
 }
 
 // ------------------------------------------------------------ hub pages
