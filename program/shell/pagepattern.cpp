@@ -44,6 +44,44 @@ void StoreColumnTotals(const TXGrid* grid, std::span<const TColumnTotal> totals,
   for (const TColumnTotal& t : totals) SetFieldVal(t.Field, grid->ColumnTotal(t.Column), updateView);
 }
 
+// ------------------------------------------------------------ description rules
+
+namespace {
+
+bool CellBlank(const TXGrid* grid, int col, int row) { return Trim(grid->Cells(col, row)).empty(); }
+
+void Erase(TXGrid* grid, int col, int row) {
+  if (!grid->Cells(col, row).empty()) grid->SetCells(col, row, "");
+}
+
+}  // namespace
+
+void DescriptionRule(TXGrid* grid, int col, int row) {
+  if (col > 0 && CellBlank(grid, 0, row)) Erase(grid, col, row);
+}
+
+void DescriptionRuleEveryColumn(TXGrid* grid, int col, int row) {
+  if (col >= 0 && CellBlank(grid, 0, row)) Erase(grid, col, row);
+}
+
+void DescriptionRuleAmountOnly(TXGrid* grid, int col, int row, int amountCol) {
+  if (col == amountCol && CellBlank(grid, 0, row)) Erase(grid, col, row);
+}
+
+void DescriptionRuleTwoNames(TXGrid* grid, int col, int row, int nameCol, int secondNameCol) {
+  if (col == nameCol || col == secondNameCol) return;
+  if (CellBlank(grid, nameCol, row) || CellBlank(grid, secondNameCol, row)) Erase(grid, col, row);
+}
+
+void DescriptionRuleWipeRow(TXGrid* grid, int col, int row) {
+  if (!CellBlank(grid, 0, row)) return;
+  if (col > 0) {
+    Erase(grid, col, row);
+    return;
+  }
+  for (int c = 1; c < grid->ColCount(); ++c) Erase(grid, c, row);
+}
+
 // ------------------------------------------------------------ hub pages
 
 namespace {

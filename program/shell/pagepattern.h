@@ -74,6 +74,31 @@ struct TColumnTotal {
 // view show the values at once.
 void StoreColumnTotals(const TXGrid* grid, std::span<const TColumnTotal> totals, bool updateView);
 
+// ------------------------------------------------------------ description rules
+// A grid row's column 0 names the entry (description, payer, company, trust);
+// an XGrid1SetEditText handler passes the cell that changed to one of these,
+// and a value typed where the row's naming cells are blank is erased at once,
+// without a message. A cell counts as blank when it holds only spaces.
+
+// Most grids: a cell after column 0 of a row without a description is erased.
+void DescriptionRule(TXGrid* grid, int col, int row);
+
+// Every column guarded: as DescriptionRule, and a change of column 0 that
+// leaves it blank empties it too.
+void DescriptionRuleEveryColumn(TXGrid* grid, int col, int row);
+
+// Only the amount column is guarded: other columns (notes, codes) keep what
+// is typed.
+void DescriptionRuleAmountOnly(TXGrid* grid, int col, int row, int amountCol);
+
+// Two naming columns (name and trustee, name and situation): a cell of any
+// other column is erased unless both naming cells of its row are filled.
+void DescriptionRuleTwoNames(TXGrid* grid, int col, int row, int nameCol, int secondNameCol);
+
+// Row wipe: as DescriptionRule, and a row whose description becomes blank
+// loses every other cell, those of hidden columns too.
+void DescriptionRuleWipeRow(TXGrid* grid, int col, int row);
+
 // ------------------------------------------------------------ hub pages
 // A hub page shows a box (a TTextLbl) for each category of its section; a
 // box's Tag is the page index of the category's first page and its popup

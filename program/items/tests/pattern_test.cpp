@@ -130,4 +130,83 @@ TEST_F(PagePattern, ColumnTotalsOnDestroy) {
   for (const TPageCase& row : rows) Run(row);
 }
 
+// The description rules: the cells of row 1 once the steps are done, the
+// page still shown (1201 columns after 0, 1202 every column, 1203 the amount
+// column only, 1204 two naming columns, 1205 row wipe).
+TEST_F(PagePattern, DescriptionRules) {
+  const TFieldValue seeded = List(410, {"Books", "12.00", "a note", "H"});
+  struct {
+    const char* name;
+    int index;
+    std::vector<TFieldValue> seeds;
+    std::vector<TPageStep> steps;
+    std::vector<std::string> row1;
+  } const rows[] = {
+      {"an amount before the description is erased", 1201, {}, {TypeCell("XGrid1", 1, 1, "500")}, {"", "", "", ""}},
+      {"an amount after the description stays",
+       1201,
+       {},
+       {TypeCell("XGrid1", 0, 1, "Books"), TypeCell("XGrid1", 1, 1, "500")},
+       {"Books", "500", "", ""}},
+      {"a note before the description is erased", 1201, {}, {TypeCell("XGrid1", 2, 1, "later")}, {"", "", "", ""}},
+      {"columns after 0: a blank description stays as typed",
+       1201,
+       {},
+       {TypeCell("XGrid1", 0, 1, "  ")},
+       {"  ", "", "", ""}},
+      {"columns after 0: clearing the description keeps the row",
+       1201,
+       {seeded},
+       {TypeCell("XGrid1", 0, 1, "\b")},
+       {"", "12.00", "a note", "H"}},
+      {"every column: a blank description is erased too", 1202, {}, {TypeCell("XGrid1", 0, 1, "  ")}, {"", "", "", ""}},
+      {"every column: an amount before the description is erased",
+       1202,
+       {},
+       {TypeCell("XGrid1", 1, 1, "500")},
+       {"", "", "", ""}},
+      {"every column: a description stays", 1202, {}, {TypeCell("XGrid1", 0, 1, "Pens")}, {"Pens", "", "", ""}},
+      {"amount only: the amount is erased", 1203, {}, {TypeCell("XGrid1", 1, 1, "500")}, {"", "", "", ""}},
+      {"amount only: a note stays", 1203, {}, {TypeCell("XGrid1", 2, 1, "later")}, {"", "", "later", ""}},
+      {"two names: an amount with the first name only is erased",
+       1204,
+       {},
+       {TypeCell("XGrid1", 0, 1, "Smith Trust"), TypeCell("XGrid1", 1, 1, "500")},
+       {"Smith Trust", "", "", ""}},
+      {"two names: an amount with the second name only is erased",
+       1204,
+       {},
+       {TypeCell("XGrid1", 2, 1, "J Smith"), TypeCell("XGrid1", 1, 1, "500")},
+       {"", "", "J Smith", ""}},
+      {"two names: an amount with both names stays",
+       1204,
+       {},
+       {TypeCell("XGrid1", 0, 1, "Smith Trust"), TypeCell("XGrid1", 2, 1, "J Smith"), TypeCell("XGrid1", 1, 1, "500")},
+       {"Smith Trust", "500", "J Smith", ""}},
+      {"row wipe: an amount before the description is erased",
+       1205,
+       {},
+       {TypeCell("XGrid1", 1, 1, "500")},
+       {"", "", "", ""}},
+      {"row wipe: clearing the description empties the row, the hidden cell too",
+       1205,
+       {seeded},
+       {TypeCell("XGrid1", 0, 1, "\b")},
+       {"", "", "", ""}},
+      {"row wipe: a changed description keeps the row",
+       1205,
+       {seeded},
+       {TypeCell("XGrid1", 0, 1, "Pens")},
+       {"Pens", "12.00", "a note", "H"}},
+  };
+  for (const auto& r : rows) {
+    Run({.Name = r.name, .Seeds = r.seeds, .Start = ShowIndex(r.index), .Steps = r.steps, .Path = {r.index}});
+    auto* grid = dynamic_cast<TXGrid*>(vcltest::FindByName("XGrid1", CurPage));
+    ASSERT_NE(grid, nullptr);
+    std::vector<std::string> row1;
+    for (int col = 0; col < 4; ++col) row1.push_back(grid->Cells(col, 1));
+    EXPECT_EQ(row1, r.row1) << r.name;
+  }
+}
+
 }  // namespace
