@@ -99,6 +99,27 @@ void DescriptionRuleTwoNames(TXGrid* grid, int col, int row, int nameCol, int se
 // loses every other cell, those of hidden columns too.
 void DescriptionRuleWipeRow(TXGrid* grid, int col, int row);
 
+// ------------------------------------------------------------ keyboard and help over a grid
+// Grids whose editable columns are a block (firstCol to lastCol) in the
+// middle of a wider list.
+
+// An XGrid1KeyDown handler's routing: Enter and Tab (without Shift) in the
+// last editable column go to the first editable column of the next row, and
+// after the last row to row 1; Shift+Tab in the first editable column goes to
+// the last editable column of the row before, and from row 1 to the last
+// row. A routed key is consumed (Key := 0) and true returned.
+bool RouteGridKey(TXGrid* grid, WORD& Key, TShiftState Shift, int firstCol, int lastCol);
+
+// An XGrid1Enter handler: the current cell moves into the first editable
+// column of its row, the caret to the end of the cell's text.
+void EnterFirstEditableColumn(TXGrid* grid, int firstCol);
+
+// An XGrid1Click handler's help label with one section per editable column:
+// the section of the clicked column, counted from 1 at blockStart (column + 1
+// for a block at 0, column - 2 at 3, column - 6 at 7). Columns before the
+// block leave the section as it is.
+void SelectColumnHelp(TTextLbl* label, int col, int blockStart);
+
 // ------------------------------------------------------------ hub pages
 // A hub page shows a box (a TTextLbl) for each category of its section; a
 // box's Tag is the page index of the category's first page and its popup
