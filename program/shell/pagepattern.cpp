@@ -137,6 +137,44 @@ void SelectColumnHelp(TTextLbl* label, int col, int blockStart) {
   label->SetCurrentSection(col - blockStart + 1);
 }
 
+// ------------------------------------------------------------ leave checks
+
+TLeaveCheck::TLeaveCheck(TForm form, bool runsGoingBack)
+    : form_(form), skipped_(!runsGoingBack && FrameWnd != nullptr && FrameWnd->GoingBack) {}
+
+bool TLeaveCheck::Active() const { return !skipped_ && (form_ == kReadAll || faults_ == 0); }
+
+void TLeaveCheck::Keep() {
+  ++faults_;
+  MayLeavePage = false;
+}
+
+void TLeaveCheck::Fault(const std::string& message, TWinControl* focus) {
+  ShowMessage(message);
+  Keep();
+  if (focus != nullptr && focus->CanFocus()) focus->SetFocus();
+}
+
+void TLeaveCheck::FaultBox(const std::string& message, TMsgDlgType type, TWinControl* focus) {
+  MessageDlg(message, type, TMsgDlgButtons{mbOK}, 0);
+  Keep();
+  if (focus != nullptr && focus->CanFocus()) focus->SetFocus();
+}
+
+void TLeaveCheck::FaultAtCell(const std::string& message, TXGrid* grid, int col, int row) {
+  ShowMessage(message);
+  Keep();
+  const TCustomForm* form = grid->GetParentForm();
+  const TWinControl* focused = form == nullptr ? nullptr : form->FocusedControl();
+  const bool entering = !(focused != nullptr && grid->ContainsControl(focused)) && grid->CanFocus();
+  if (entering) grid->SetFocus();
+  grid->SetRow(row);
+  grid->SetCol(col);
+  // A grid that gets the focus makes its first cell current once the
+  // messages before are handled: the cell is made current again after that.
+  if (entering) PostMessage(grid->Handle(), WM_XGRIDSETCELL, static_cast<WPARAM>(col), static_cast<LPARAM>(row));
+}
+
 // ------------------------------------------------------------ hub pages
 
 namespace {

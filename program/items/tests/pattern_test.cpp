@@ -24,13 +24,15 @@ const TDialogSeen kWarning{"MessageDlg", "Warning", kDeleteQuestion};
 
 // The test pages at page indexes of their own: the item question that moves
 // on regardless at 501, the one that reads the result at 701, the grid of
-// entries at 1201 to 1205, the grid with an editable block at 2001.
+// entries at 1201 to 1205, the page with a leave check at 1701 to 1703, the
+// grid with an editable block at 2001.
 void PlaceTestPages() {
   auto byName = [](const char* name) { return [name](TComponent* owner) { return CreatePageOfClass(name, owner); }; };
   RegisterPageClass(501, byName("TTestAnswerPage"));
   RegisterPageClass(701, byName("TTestResultPage"));
   for (int index = 1201; index <= 1205; ++index) RegisterPageClass(index, byName("TTestRuleGrid"));
   RegisterPageClass(2001, byName("TTestRoutedGrid"));
+  for (int index = 1701; index <= 1703; ++index) RegisterPageClass(index, byName("TTestCheckPage"));
 }
 
 class PagePattern : public PageTest {
@@ -315,6 +317,99 @@ TEST_F(PagePattern, EnterAndColumnHelp) {
   EXPECT_EQ(help->CurrentSection(), 3);
   SelectColumnHelp(help, 8, 7);
   EXPECT_EQ(help->CurrentSection(), 2);
+}
+
+// The leave check: stop at the first fault or read all, each fault's
+// message and focus, silent going back unless the page says otherwise.
+TEST_F(PagePattern, LeaveCheck) {
+  const TDialogSeen name{"ShowMessage", "morvane2001", "Please enter the payer's name."};
+  const TDialogSeen amount{"MessageDlg", "Error", "Please enter the amount. If zero then enter 0"};
+  const TDialogSeen description{"ShowMessage", "morvane2001", "Description of the amount required"};
+  // (A click gives the grid the focus first: the grid's own entry makes its
+  // first cell current, so that a cell is typed into only once it has it.)
+  struct {
+    TPageCase page;
+    std::string focused;             // the control with the focus once the row is done
+    int cellCol = -1, cellRow = -1;  // the grid's current cell, when the grid has it
+  } const rows[] = {
+      {{.Name = "stop at first: the first fault alone",
+        .Start = ShowIndex(1701),
+        .Steps = {Answer(mrOk), Next()},
+        .Path = {1701},
+        .Messages = {name}},
+       "NameEdit"},
+      {{.Name = "stop at first: the second test once the first passes",
+        .Start = ShowIndex(1701),
+        .Steps = {Type("NameEdit", "Acme"), Answer(mrOk), Next()},
+        .Path = {1701},
+        .Messages = {amount}},
+       "AmountEdit"},
+      {{.Name = "read all: every failing test speaks, the focus stays with the last",
+        .Start = ShowIndex(1702),
+        .Steps = {Click("XGrid1"), TypeCell("XGrid1", 1, 2, "5"), Answer(mrOk), Answer(mrOk), Answer(mrOk), Next()},
+        .Path = {1702},
+        .Messages = {name, amount, description}},
+       "XGrid1",
+       0,
+       2},
+      {{.Name = "a grid fault focuses its cell",
+        .Start = ShowIndex(1701),
+        .Steps = {Type("NameEdit", "Acme"), Type("AmountEdit", "5"), Click("XGrid1"), TypeCell("XGrid1", 0, 1, "Pay"),
+                  TypeCell("XGrid1", 1, 1, "7"), TypeCell("XGrid1", 1, 3, "9"), Answer(mrOk), Next()},
+        .Path = {1701},
+        .Messages = {description}},
+       "XGrid1",
+       0,
+       3},
+      {{.Name = "a page that passes is left, what it holds stored",
+        .Start = ShowIndex(1701),
+        .Steps = {Answer(mrOk), Next(), Type("NameEdit", "Acme"), Type("AmountEdit", "0"), Next()},
+        .Path = {1701, 1702},
+        .Fields = {Text(932, "Acme"), Number(931, 0.0011L)},
+        .Messages = {name}},
+       ""},
+      {{.Name = "Prev past a failing check is silent",
+        .Start = ShowIndex(401),
+        .Steps = {ShowIndex(1701), Prev()},
+        .Path = {401, 1701, 401}},
+       ""},
+      {{.Name = "a check that runs going back keeps the page on Prev",
+        .Start = ShowIndex(401),
+        .Steps = {ShowIndex(1703), Answer(mrOk), Prev()},
+        .Path = {401, 1703},
+        .Messages = {name}},
+       "NameEdit"},
+  };
+  for (const auto& r : rows) {
+    Run(r.page);
+    if (r.focused.empty()) continue;
+    TWinControl* focused = vcltest::Focused();
+    // A grid cell's editor counts as the grid.
+    if (focused != nullptr && dynamic_cast<TInplaceEdit*>(focused) != nullptr) focused = focused->Parent();
+    ASSERT_NE(focused, nullptr) << r.page.Name;
+    EXPECT_EQ(focused->Name(), r.focused) << r.page.Name;
+    if (r.cellCol >= 0) {
+      EXPECT_EQ(Grid()->Col(), r.cellCol) << r.page.Name;
+      EXPECT_EQ(Grid()->Row(), r.cellRow) << r.page.Name;
+    }
+  }
+}
+
+// A check that passed once, asked without leaving (as the interactive save
+// asks), does not run again when the page is left.
+TEST_F(PagePattern, ACheckPassedOnceDoesNotRunAgain) {
+  Run({.Name = "filled",
+       .Start = ShowIndex(1701),
+       .Steps = {Type("NameEdit", "Acme"), Type("AmountEdit", "5")},
+       .Path = {1701}});
+  EXPECT_TRUE(frame->CanLeavePage());
+  EXPECT_EQ(Shown(), 1701);
+  auto* nameEdit = dynamic_cast<TWinControl*>(vcltest::FindByName("NameEdit", CurPage));
+  ASSERT_NE(nameEdit, nullptr);
+  nameEdit->SetText("");
+  EXPECT_EQ(Do(Next()), "");
+  EXPECT_EQ(Shown(), 1702);
+  EXPECT_TRUE(Dialogs().empty());
 }
 
 }  // namespace
