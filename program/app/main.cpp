@@ -7,6 +7,7 @@
 #include "platform/vcl/forms.h"
 #include "platform/win32/winclock.h"
 #include "program/engine/fieldstore.h"
+#include "program/familybenefit/familybenefit.h"
 #include "program/shell/aboutbox.h"
 #include "program/shell/childform.h"
 #include "program/shell/mainform.h"
@@ -27,6 +28,7 @@ int main() {
   // the frame and the main window: before the main window is created.
   RegisterWelcomePages();
   RegisterValidationPages();
+  RegisterFamilyBenefitPages();
   if (!StartProgram()) {
     std::puts("morvane2001 is already running; it has been brought to the front.");
     return 0;
