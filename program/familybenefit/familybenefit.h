@@ -4,6 +4,8 @@
 // pages of section 75. The code is in namespace ftb.
 #pragma once
 
+#include "program/familybenefit/daymodel.h"
+#include "program/familybenefit/maintenance.h"
 #include "program/familybenefit/tables.h"
 
 // The one call at start-up: registers the claim's page classes over the

@@ -483,8 +483,8 @@ bool CheckNoOverlap(const TXGrid* grid, int startColumn, int endColumn, bool sho
   return true;
 }
 
-bool CheckPeriodTable(const TXGrid* grid, int startColumn, int endColumn, bool show,
-                      const std::string& optionalColumns, int periodStart, int periodEnd) {
+bool CheckPeriodTable(const TXGrid* grid, int startColumn, int endColumn, bool show, const std::string& optionalColumns,
+                      int periodStart, int periodEnd) {
   const bool columns = CheckRequiredColumns(grid, optionalColumns, show);
   const bool order = CheckDateOrder(grid, startColumn, endColumn, show);
   const bool coverage = CheckPeriodCoverage(grid, startColumn, endColumn, periodStart, periodEnd, show);
@@ -529,7 +529,8 @@ std::string DependantNameText(const std::string& text) {
 }
 
 std::string SpouseNameText(const std::string& text) {
-  std::string result = ReplaceFirst(text, "SName", GetWorksheetField(kSpouseKind, CurrentSpouse(), kNameField).AsText());
+  std::string result =
+      ReplaceFirst(text, "SName", GetWorksheetField(kSpouseKind, CurrentSpouse(), kNameField).AsText());
   result = ReplaceAllCaseless(result, "HaveHas", "has");
   return ReplaceAllCaseless(result, "WasWere", "was");
 }

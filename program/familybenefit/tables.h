@@ -163,12 +163,11 @@ void RequireYesNo(const TControl* yesButton, const TControl* noButton, const std
 // Grid checks: true when the grid passes; with `show` each failure shows its message.
 bool CheckRequiredColumns(const TXGrid* grid, const std::string& optionalColumns, bool show);
 bool CheckDateOrder(const TXGrid* grid, int startColumn, int endColumn, bool show);
-bool CheckPeriodCoverage(const TXGrid* grid, int startColumn, int endColumn, int periodStart, int periodEnd,
-                         bool show);
+bool CheckPeriodCoverage(const TXGrid* grid, int startColumn, int endColumn, int periodStart, int periodEnd, bool show);
 bool CheckNoOverlap(const TXGrid* grid, int startColumn, int endColumn, bool show);
 // All four, each always, in that order.
-bool CheckPeriodTable(const TXGrid* grid, int startColumn, int endColumn, bool show,
-                      const std::string& optionalColumns, int periodStart, int periodEnd);
+bool CheckPeriodTable(const TXGrid* grid, int startColumn, int endColumn, bool show, const std::string& optionalColumns,
+                      int periodStart, int periodEnd);
 
 // --- Routing of section 75 --------------------------------------------------------------
 

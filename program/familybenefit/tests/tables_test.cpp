@@ -21,7 +21,8 @@ const std::string kOrderMessage =
     "start date is later than to or end date) please edit the table to correct this error before moving on.";
 
 std::string RequiredMessage(const std::string& title) {
-  return "At least one instance of required field \"" + title + "\" is blank. Please fill in this field before moving on.";
+  return "At least one instance of required field \"" + title +
+         "\" is blank. Please fill in this field before moving on.";
 }
 
 int Day(const std::string& text) {
@@ -51,16 +52,36 @@ TEST_F(FtbTest, CoverageAndOverlapOfThePeriodTable) {
     std::vector<std::string> messages;
   };
   const Row cases[] = {
-      {"two halves", {{"01/07/2000", "31/12/2000"}, {"01/01/2001", "30/06/2001"}}, ftb::kYearStart, ftb::kYearEnd,
-       true, true, {}},
-      {"a day missing", {{"01/07/2000", "31/12/2000"}, {"02/01/2001", "30/06/2001"}}, ftb::kYearStart,
-       ftb::kYearEnd, false, true, {kCoverageMessage}},
-      {"a shared day", {{"01/07/2000", "31/12/2000"}, {"31/12/2000", "30/06/2001"}}, ftb::kYearStart, ftb::kYearEnd,
-       true, false, {kOverlapMessage}},
+      {"two halves",
+       {{"01/07/2000", "31/12/2000"}, {"01/01/2001", "30/06/2001"}},
+       ftb::kYearStart,
+       ftb::kYearEnd,
+       true,
+       true,
+       {}},
+      {"a day missing",
+       {{"01/07/2000", "31/12/2000"}, {"02/01/2001", "30/06/2001"}},
+       ftb::kYearStart,
+       ftb::kYearEnd,
+       false,
+       true,
+       {kCoverageMessage}},
+      {"a shared day",
+       {{"01/07/2000", "31/12/2000"}, {"31/12/2000", "30/06/2001"}},
+       ftb::kYearStart,
+       ftb::kYearEnd,
+       true,
+       false,
+       {kOverlapMessage}},
       {"start after end", {{"01/07/2000", "30/06/2001"}}, ftb::kYearEnd, ftb::kYearStart, false, true, {}},
       // Rows that a return file or going back brings: an unreadable date is no date.
-      {"unreadable dates", {{"31/02/2001", "30/06/2001"}, {"01/07/2000", "x"}, {"01/07/2000", "30/06/2001"}},
-       ftb::kYearStart, ftb::kYearEnd, true, true, {}},
+      {"unreadable dates",
+       {{"31/02/2001", "30/06/2001"}, {"01/07/2000", "x"}, {"01/07/2000", "30/06/2001"}},
+       ftb::kYearStart,
+       ftb::kYearEnd,
+       true,
+       true,
+       {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
