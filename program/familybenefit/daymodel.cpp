@@ -64,8 +64,7 @@ void ForEachRow(const TStrings* list, int width, F f) {
 // Whether a row's two dates are there and cover the day.
 bool Covers(const TStrings* list, int startItem, int endItem, int day) {
   int start = 0, end = 0;
-  return ClaimDay(Item(list, startItem), start) && ClaimDay(Item(list, endItem), end) && start <= day &&
-         day <= end;
+  return ClaimDay(Item(list, startItem), start) && ClaimDay(Item(list, endItem), end) && start <= day && day <= end;
 }
 
 // The events of a change-of-circumstance list: f(position of the event text,
@@ -257,8 +256,7 @@ int SpouseOn(int day) {
   int spouse = -1;
   ForEachRow(table, 4, [&](int i) {
     const std::string& name = table->Strings(i);
-    if (name != "Single" && name != "Widowed" && Covers(table, i + 1, i + 2, day))
-      spouse = FindLastSpouseByName(name);
+    if (name != "Single" && name != "Widowed" && Covers(table, i + 1, i + 2, day)) spouse = FindLastSpouseByName(name);
   });
   return spouse;
 }

@@ -20,7 +20,8 @@ constexpr int kDependantIncomeLimit = 7662;
 // The dependant's change-of-circumstance events.
 inline constexpr const char* kStartEducation = "Commenced or resumed full time education";
 inline constexpr const char* kEndEducation = "Ceased full time education";
-inline constexpr const char* kStartPension = "Commenced receiving pension / benefit / payment under labour market program";
+inline constexpr const char* kStartPension =
+    "Commenced receiving pension / benefit / payment under labour market program";
 inline constexpr const char* kEndPension = "Ceased receiving pension / benefit / payment under labour market program";
 inline constexpr const char* kStartAbsence = "Went absent without claimant's consent";
 inline constexpr const char* kEndAbsence = "End of period of absence without consent";
@@ -35,8 +36,8 @@ inline constexpr const char* kDeceased = "Deceased";
 // --- The claimant on a day ------------------------------------------------------------
 
 bool ClaimantEligibleOn(int testKind, int day);
-int SpouseOn(int day);             // spouse index, -1 for none
-int AgreedPercentageOn(int day);   // 100 by default
+int SpouseOn(int day);            // spouse index, -1 for none
+int AgreedPercentageOn(int day);  // 100 by default
 bool BlindPeriodOn(int day);
 bool InTarvelPeriod(int day);
 bool ResidentOn(int day);

@@ -18,8 +18,8 @@ namespace ftb {
 namespace {
 
 constexpr long double kIncomeFreeArea = 28200;
-constexpr long double kPerYoungDependant = 6850;   // under 13
-constexpr long double kPerOlderDependant = 9551;   // 13 to 15
+constexpr long double kPerYoungDependant = 6850;  // under 13
+constexpr long double kPerOlderDependant = 9551;  // 13 to 15
 constexpr long double kHigherThreshold = 70000;
 constexpr long double kPerEligibleDependant = 3000;
 
@@ -30,8 +30,8 @@ constexpr int kPayerNamesFieldId = 1264;
 constexpr int kSpouseCapitalisedField = 728;
 constexpr int kSpouseMaintenanceField = 729;
 constexpr int kMaintenanceAnswerField = 1106;
-constexpr int kDependantCapitalisedField = 743;   // rows of 6: recipient, payer, start, end, value, percentage
-constexpr int kDependantMaintenanceField = 744;   // rows of 5: recipient, payer, start, end, amount
+constexpr int kDependantCapitalisedField = 743;  // rows of 6: recipient, payer, start, end, value, percentage
+constexpr int kDependantMaintenanceField = 744;  // rows of 5: recipient, payer, start, end, amount
 constexpr int kDependantOverseasField = 747;
 constexpr int kEventsField = 732;
 
@@ -73,8 +73,7 @@ std::vector<int> Indexes(const TStrings* list) {
 }
 
 bool IsStartEvent(const std::string& event) {
-  for (const char* start :
-       {kStartEducation, kStartPension, kStartAbsence, kStartResidence, kCareChange, kStartScheme})
+  for (const char* start : {kStartEducation, kStartPension, kStartAbsence, kStartResidence, kCareChange, kStartScheme})
     if (event == start) return true;
   return false;
 }
@@ -369,7 +368,8 @@ void AddMaintenanceForDay(TPayerArray& payers, const TStrings* dependants, int d
   if (!FamilyCircumstanceTest(kMaintenanceTest, day)) return;
   for (int d : Indexes(dependants)) {
     if (!DependantEligibleOn(d, kMaintenanceTest, day)) continue;
-    for (const auto& [field, width] : {std::pair{kDependantMaintenanceField, 5}, std::pair{kDependantCapitalisedField, 6}}) {
+    for (const auto& [field, width] :
+         {std::pair{kDependantMaintenanceField, 5}, std::pair{kDependantCapitalisedField, 6}}) {
       const TListPtr rows = RowList(kDependantKind, d, field);
       add(rows.get(), width, 1, width == 6, [&](int row) { return RecipientOf(Item(rows.get(), row)); });
     }

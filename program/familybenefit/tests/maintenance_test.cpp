@@ -94,7 +94,8 @@ TEST_F(FtbTest, PayersAreNumberedWithinEachRecipient) {
   EXPECT_EQ(DialogTexts(), std::vector<std::string>{kSpouseIncomeMessage});
 
   // A spouse who did not say yes to maintenance brings none.
-  PutRow(ftb::kSpouseKind, 0, {Text(710, "Ann"), Text(1106, "2"), List(729, {"Dan", "01/07/2000", "30/06/2001", "1095"})});
+  PutRow(ftb::kSpouseKind, 0,
+         {Text(710, "Ann"), Text(1106, "2"), List(729, {"Dan", "01/07/2000", "30/06/2001", "1095"})});
   ftb::BuildPayerArray(array);
   EXPECT_EQ(array.size(), 2u);
 }
@@ -104,7 +105,8 @@ TEST_F(FtbTest, MoreThan256EntriesAreNumberedAsTheFirst) {
   std::vector<std::string> rows;
   for (int i = 0; i < 300; ++i) {
     const std::string day = ftb::DayText(ftb::kYearStart + i);
-    for (const auto& item : {std::string(i % 2 == 0 ? "Bob" : "Carl"), day, day, std::string("10")}) rows.push_back(item);
+    for (const auto& item : {std::string(i % 2 == 0 ? "Bob" : "Carl"), day, day, std::string("10")})
+      rows.push_back(item);
   }
   Put(List(1261, rows));
   ftb::TPayerArray array;
