@@ -4,7 +4,9 @@
 // pages of section 75. The code is in namespace ftb.
 #pragma once
 
+#include "program/familybenefit/claimperiods.h"
 #include "program/familybenefit/daymodel.h"
+#include "program/familybenefit/integrity.h"
 #include "program/familybenefit/maintenance.h"
 #include "program/familybenefit/tables.h"
 
