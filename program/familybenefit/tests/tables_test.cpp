@@ -231,6 +231,10 @@ TEST_F(FtbTest, TableAccess) {
 
   std::unique_ptr<TStringList> names(ftb::ListWorksheetField(ftb::kSpouseKind, 710));
   EXPECT_EQ(Items(names.get()), (std::vector<std::string>{"Ann Lee", "Bob", "Ann Lee"}));
+  std::unique_ptr<TStringList> amounts(ftb::ListWorksheetField(ftb::kSpouseKind, 717));
+  EXPECT_EQ(Items(amounts.get()), std::vector<std::string>{"1234.5"});
+  std::unique_ptr<TStringList> checks(ftb::ListWorksheetField(ftb::kSpouseKind, 1109));
+  EXPECT_EQ(Items(checks.get()), std::vector<std::string>{"True"});
   std::unique_ptr<TStringList> none(ftb::ListWorksheetField(ftb::kDependantKind, 710));
   EXPECT_EQ(none->Count(), 0);
 
