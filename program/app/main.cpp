@@ -7,6 +7,7 @@
 #include "platform/vcl/forms.h"
 #include "platform/win32/winclock.h"
 #include "program/engine/fieldstore.h"
+#include "program/familybenefit/familybenefit.h"
 #include "program/items/items.h"
 #include "program/shell/aboutbox.h"
 #include "program/shell/childform.h"
@@ -29,6 +30,7 @@ int main() {
   RegisterWelcomePages();
   RegisterValidationPages();
   RegisterItemPages();
+  RegisterFamilyBenefitPages();
   if (!StartProgram()) {
     std::puts("morvane2001 is already running; it has been brought to the front.");
     return 0;

@@ -1,0 +1,20 @@
+// The family tax benefit claim: its tables and page checks, the day model of
+// the family over the income year, the claim record and profile periods, the
+// maintenance payer entries and the claim's integrity checks, and the claim
+// pages of section 75. The code is in namespace ftb.
+#pragma once
+
+#include "program/familybenefit/claimperiods.h"
+#include "program/familybenefit/daymodel.h"
+#include "program/familybenefit/integrity.h"
+#include "program/familybenefit/maintenance.h"
+#include "program/familybenefit/tables.h"
+
+// The one call at start-up: registers the claim's page classes over the
+// placeholders of the dispatch table and links the frame to the claim
+// (LinkFamilyBenefitToFrame). Calling it again registers them again.
+void RegisterFamilyBenefitPages();
+
+// Sets the frame's links to the claim (FrameLinks): the claim-period run of
+// the lodgment section and the print dialog.
+void LinkFamilyBenefitToFrame();

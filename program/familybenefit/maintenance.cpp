@@ -1,0 +1,388 @@
+#include "program/familybenefit/maintenance.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "platform/rtl/classes.h"
+#include "platform/rtl/sysutils.h"
+#include "program/engine/fieldstore.h"
+#include "program/engine/navstate.h"
+#include "program/familybenefit/daymodel.h"
+#include "program/familybenefit/tables.h"
+
+namespace ftb {
+
+namespace {
+
+constexpr long double kIncomeFreeArea = 28200;
+constexpr long double kPerYoungDependant = 6850;  // under 13
+constexpr long double kPerOlderDependant = 9551;  // 13 to 15
+constexpr long double kHigherThreshold = 70000;
+constexpr long double kPerEligibleDependant = 3000;
+
+constexpr int kClaimantCapitalisedField = 1260;  // rows of 5: payer, start, end, value, percentage
+constexpr int kClaimantMaintenanceField = 1261;  // rows of 4: payer, start, end, amount
+constexpr int kSpouseAnswerField = 1257;
+constexpr int kPayerNamesFieldId = 1264;
+constexpr int kSpouseCapitalisedField = 728;
+constexpr int kSpouseMaintenanceField = 729;
+constexpr int kMaintenanceAnswerField = 1106;
+constexpr int kDependantCapitalisedField = 743;  // rows of 6: recipient, payer, start, end, value, percentage
+constexpr int kDependantMaintenanceField = 744;  // rows of 5: recipient, payer, start, end, amount
+constexpr int kDependantOverseasField = 747;
+constexpr int kEventsField = 732;
+
+// The spouses whose missing-income message has shown in the outermost scope.
+int scopeDepth = 0;
+std::set<int> warnedSpouses;
+
+using TListPtr = std::unique_ptr<TStringList>;
+
+TListPtr RowList(int kind, int index, int fieldId) {
+  TStringList* list = nullptr;
+  GetWorksheetList(kind, index, fieldId, list);
+  return TListPtr(list);
+}
+
+std::string Item(const TStrings* list, int i) { return list != nullptr && i < list->Count() ? list->Strings(i) : ""; }
+
+bool ReadAmount(const std::string& text, long double& value) {
+  const std::string t = Trim(text);
+  return !t.empty() && TryStrToFloat(t, value);
+}
+
+void AddDay(std::vector<int>& dates, int day) {
+  if (std::find(dates.begin(), dates.end(), day) == dates.end()) dates.push_back(day);
+}
+
+void AddInsideYear(std::vector<int>& dates, int day) {
+  if (day >= kYearStart && day <= kYearEnd) AddDay(dates, day);
+}
+
+// The indexes of a list of "index=name" items.
+std::vector<int> Indexes(const TStrings* list) {
+  std::vector<int> indexes;
+  for (int i = 0; list != nullptr && i < list->Count(); ++i) {
+    const std::string& item = list->Strings(i);
+    indexes.push_back(StrToIntDef(item.substr(0, item.find('=')), -1));
+  }
+  return indexes;
+}
+
+bool IsStartEvent(const std::string& event) {
+  for (const char* start : {kStartEducation, kStartPension, kStartAbsence, kStartResidence, kCareChange, kStartScheme})
+    if (event == start) return true;
+  return false;
+}
+
+// The rows of a maintenance list that apply on the day: `first` is the item
+// of the row's payer, which the start, end and amount (or value and
+// percentage) follow. f(first item of the row, daily amount).
+template <class F>
+void ForEachApplyingRow(const TStrings* rows, int width, int first, bool capitalised, int day, F f) {
+  for (int i = 0; rows != nullptr && i + width <= rows->Count(); i += width) {
+    int start = 0, end = 0;
+    if (!ClaimDay(Item(rows, i + first + 1), start) || !ClaimDay(Item(rows, i + first + 2), end)) continue;
+    if (start > day || end < day) continue;
+    long double amount = 0, percentage = 0;
+    if (!ReadAmount(Item(rows, i + first + 3), amount)) continue;
+    if (capitalised) {
+      if (!ReadAmount(Item(rows, i + first + 4), percentage)) continue;
+      amount = percentage / 100 * amount;
+    }
+    const long double days = std::nearbyint(static_cast<long double>(end - start + 1));
+    f(i, amount / days);
+  }
+}
+
+// The recipient that a dependant's maintenance row names.
+std::int32_t RecipientOf(const std::string& name) {
+  const std::string lower = LowerCase(name);
+  if (lower == "you" || lower == "the taxpayer") return 0;
+  return FindSpouseByName(name) + 1;
+}
+
+// The payers renumbered from 1 within each recipient, recipients in the order
+// of their first entry, payers in the order of their first entry.
+void Renumber(TPayerArray& payers) {
+  std::vector<std::int32_t> recipients;
+  for (const auto& entry : payers)
+    if (std::find(recipients.begin(), recipients.end(), entry.Recipient) == recipients.end())
+      recipients.push_back(entry.Recipient);
+  for (std::int32_t recipient : recipients) {
+    std::map<std::int32_t, std::int32_t> numbers;
+    for (auto& entry : payers) {
+      if (entry.Recipient != recipient) continue;
+      const auto found = numbers.find(entry.Payer);
+      const std::int32_t number =
+          found != numbers.end() ? found->second : numbers.emplace(entry.Payer, numbers.size() + 1).first->second;
+      entry.Payer = number;
+    }
+  }
+}
+
+}  // namespace
+
+TIncomeMessageScope::TIncomeMessageScope() {
+  if (scopeDepth++ == 0) warnedSpouses.clear();
+}
+
+TIncomeMessageScope::~TIncomeMessageScope() {
+  if (--scopeDepth == 0) warnedSpouses.clear();
+}
+
+// --- Incomes and thresholds ----------------------------------------------------------------
+
+long double ClaimantIncome() {
+  long double income = GetFieldVal(96, true) + GetFieldVal(1246, true) + 0.51L * GetFieldVal(126, true) +
+                       GetFieldVal(1247, true) - 0.5L * GetFieldVal(1248, true);
+  const long double loss = GetFieldVal(199, true);
+  if (loss < 0) income -= loss;
+  return income;
+}
+
+long double SpouseIncome(int index) {
+  bool missing = false;
+  auto part = [&](int field) {
+    const Variant v = GetWorksheetField(kSpouseKind, index, field);
+    missing = missing || v.IsNull();
+    return v.AsNumber();
+  };
+  const long double income = part(717) + part(718) + part(719) + part(720) + part(721) - 0.5L * part(722);
+  if (missing && (scopeDepth == 0 || warnedSpouses.insert(index).second))
+    ShowError("You have not entered some of the income details required for " +
+              GetWorksheetField(kSpouseKind, index, kNameField).AsText() +
+              " please complete this data entry by going to \"Spouse Details\" from the navigation panel at a later "
+              "stage.");
+  return income;
+}
+
+long double FamilyIncome(int day) {
+  const int spouse = SpouseOn(day);
+  return ClaimantIncome() + (spouse >= 0 ? SpouseIncome(spouse) : 0);
+}
+
+long double BaseRateThreshold(int day) {
+  int young = 0, older = 0;
+  for (int i = 0; i < LastWorksheetNo(kDependantKind); ++i) {
+    int birth = 0;
+    if (!DependantBirth(i, birth)) continue;
+    const int age = AgeAt(day, birth);
+    if (age > 15 || !DependantEligibleOn(i, kMaintenanceTest, day)) continue;
+    if (age < 13)
+      ++young;
+    else
+      ++older;
+  }
+  if (young + older == 0) return 0;
+  return kIncomeFreeArea + kPerYoungDependant * young + kPerOlderDependant * older;
+}
+
+long double HigherIncomeThreshold(int day) {
+  int n = 0;
+  for (int i = 0; i < LastWorksheetNo(kDependantKind); ++i)
+    if (DependantEligibleOn(i, kThresholdTest, day)) ++n;
+  return n > 0 ? kHigherThreshold + kPerEligibleDependant * n : 0;
+}
+
+bool FamilyCircumstanceTest(int testKind, int day) {
+  if (!ClaimantEligibleOn(testKind, day)) return false;
+  const long double income = FamilyIncome(day);
+  return income < BaseRateThreshold(day) && income <= HigherIncomeThreshold(day);
+}
+
+// --- Change dates ---------------------------------------------------------------------------
+
+void ChangeDates(std::vector<int>& dates) {
+  AddDay(dates, kYearStart);
+  auto overseasDates = [&](const TStrings* periods) {
+    for (int i = 0; periods != nullptr && i < periods->Count(); ++i) {
+      int day = 0;
+      if (!ClaimDay(periods->Strings(i), day)) continue;
+      AddInsideYear(dates, day + 1);
+      AddInsideYear(dates, day + 183);
+    }
+  };
+  overseasDates(GetFieldLst(1249));
+  const TStringList* marital = GetFieldLst(1250);
+  for (int i = 0; marital != nullptr && i < marital->Count(); i += 4) {
+    int start = 0;
+    if (ClaimDay(Item(marital, i + 1), start)) AddDay(dates, start);
+  }
+  const TStringList* blind = GetFieldLst(1291);
+  for (int i = 0; blind != nullptr && i < blind->Count(); i += 3) {
+    int start = 0, end = 0;
+    if (!ClaimDay(Item(blind, i + 1), start) || !ClaimDay(Item(blind, i + 2), end)) continue;
+    AddDay(dates, start);
+    AddDay(dates, end + 1);
+  }
+  for (int d = 0; d < LastWorksheetNo(kDependantKind); ++d) {
+    overseasDates(RowList(kDependantKind, d, kDependantOverseasField).get());
+    int birth = 0;
+    if (DependantBirth(d, birth)) {
+      int year = 0, month = 0, day = 0;
+      DecodeDate(birth, year, month, day);
+      TDateTime birthday = 0;
+      if (month == 2 && day == 29)
+        birthday = EncodeDate(2001, 3, 1);
+      else
+        birthday = EncodeDate(month > 6 ? 2000 : 2001, month, day);
+      AddDay(dates, static_cast<int>(birthday));
+    }
+    const TListPtr events = RowList(kDependantKind, d, kEventsField);
+    for (int i = 0; i + 1 < events->Count(); i += 3) {
+      int date = 0;
+      if (!ClaimDay(events->Strings(i), date)) continue;
+      const std::string& event = events->Strings(i + 1);
+      AddDay(dates, IsStartEvent(event) ? date : date + 1);
+      if (event == kStartAbsence || event == kDeceased) AddDay(dates, date + 98);
+    }
+  }
+}
+
+// --- The dependants for whom maintenance is asked ------------------------------------------
+
+void MaintenanceDependants(TStrings* list) {
+  TIncomeMessageScope scope;
+  std::vector<int> candidates;
+  for (int i = 0; i < LastWorksheetNo(kDependantKind); ++i) {
+    int birth = 0;
+    if (DependantBirth(i, birth) && AgeAt(kYearStart, birth) < 16 && IncomeTestAtStart(i)) candidates.push_back(i);
+  }
+  std::vector<bool> marked(candidates.size(), false);
+  if (!candidates.empty()) {
+    std::vector<int> dates;
+    ChangeDates(dates);
+    for (int day : dates) {
+      if (std::find(marked.begin(), marked.end(), false) == marked.end()) break;
+      if (!FamilyCircumstanceTest(kMaintenanceTest, day)) continue;
+      for (std::size_t c = 0; c < candidates.size(); ++c)
+        if (!marked[c] && DependantEligibleOn(candidates[c], kMaintenanceTest, day)) marked[c] = true;
+    }
+  }
+  for (std::size_t c = 0; c < candidates.size(); ++c)
+    if (marked[c])
+      list->Add(IntToStr(candidates[c]) + "=" + GetWorksheetField(kDependantKind, candidates[c], kNameField).AsText());
+}
+
+bool FindMissingMaintenance(int kind, int& index, bool checkPayers) {
+  index = -1;
+  if (kind == kDependantKind) {
+    TStringList dependants;
+    MaintenanceDependants(&dependants);
+    for (int d : Indexes(&dependants)) {
+      if (GetWorksheetField(kDependantKind, d, kMaintenanceAnswerField).IsNull()) {
+        index = d;
+        return false;
+      }
+    }
+    return true;
+  }
+  if (checkPayers && !PayerNamesEntered()) return true;
+  if (Trim(GetFieldText(kSpouseAnswerField)) != "1") return false;
+  for (int s = 0; s < LastWorksheetNo(kSpouseKind); ++s) {
+    const Variant answer = GetWorksheetField(kSpouseKind, s, kMaintenanceAnswerField);
+    if (!answer.IsNull() && answer.AsText() != "1") {
+      index = s;
+      return false;
+    }
+  }
+  return true;
+}
+
+void RouteSpouseMaintenance() {
+  int i = -1;
+  if (!FindMissingMaintenance(kSpouseKind, i, true)) {
+    SetCurrentSpouse(i);
+    CurStep = 43;
+    return;
+  }
+  CurStep = 47;
+}
+
+void RouteNextDependantMaintenance() {
+  int i = -1;
+  if (!FindMissingMaintenance(kDependantKind, i, true)) {
+    SetCurrentDependant(i);
+    CurStep = 51;
+    return;
+  }
+  TStringList dependants;
+  MaintenanceDependants(&dependants);
+  const int current = CurrentDependant();
+  for (int d : Indexes(&dependants)) {
+    if (d > current) {
+      SetCurrentDependant(d);
+      CurStep = 51;
+      return;
+    }
+  }
+  CurStep = 57;
+}
+
+void RouteMaintenancePayers() {
+  TStringList dependants;
+  MaintenanceDependants(&dependants);
+  CurStep = dependants.Count() == 0 ? 49 : 50;
+}
+
+// --- Payer entries ----------------------------------------------------------------------------
+
+std::int32_t FindPayer(const std::string& name) {
+  const TStringList* names = GetFieldLst(kPayerNamesFieldId);
+  for (int i = 0; names != nullptr && i < names->Count(); ++i)
+    if (names->Strings(i) == name) return i + 1;
+  return 0;
+}
+
+void AddPayerDay(TPayerArray& payers, std::int32_t payer, std::int32_t recipient, long double amount, int day) {
+  bool taken = false;
+  for (auto& entry : payers) {
+    if (entry.Payer != payer || entry.Recipient != recipient || entry.To < day - 1) continue;
+    entry.To = day;
+    entry.Amount += amount;
+    taken = true;
+  }
+  if (!taken) payers.push_back({payer, recipient, day, day, amount});
+}
+
+void AddMaintenanceForDay(TPayerArray& payers, const TStrings* dependants, int day) {
+  if (BlindPeriodOn(day)) return;
+  auto add = [&](const TStrings* rows, int width, int first, bool capitalised, auto recipientOf) {
+    ForEachApplyingRow(rows, width, first, capitalised, day, [&](int row, long double daily) {
+      AddPayerDay(payers, FindPayer(Item(rows, row + first)), recipientOf(row), daily, day);
+    });
+  };
+  auto claimant = [](int) { return std::int32_t{0}; };
+  add(GetFieldLst(kClaimantMaintenanceField), 4, 0, false, claimant);
+  add(GetFieldLst(kClaimantCapitalisedField), 5, 0, true, claimant);
+  for (int s = 0; s < LastWorksheetNo(kSpouseKind); ++s) {
+    if (GetWorksheetField(kSpouseKind, s, kMaintenanceAnswerField).AsText() != "1") continue;
+    auto spouse = [s](int) { return static_cast<std::int32_t>(s + 1); };
+    add(RowList(kSpouseKind, s, kSpouseMaintenanceField).get(), 4, 0, false, spouse);
+    add(RowList(kSpouseKind, s, kSpouseCapitalisedField).get(), 5, 0, true, spouse);
+  }
+  if (!FamilyCircumstanceTest(kMaintenanceTest, day)) return;
+  for (int d : Indexes(dependants)) {
+    if (!DependantEligibleOn(d, kMaintenanceTest, day)) continue;
+    for (const auto& [field, width] :
+         {std::pair{kDependantMaintenanceField, 5}, std::pair{kDependantCapitalisedField, 6}}) {
+      const TListPtr rows = RowList(kDependantKind, d, field);
+      add(rows.get(), width, 1, width == 6, [&](int row) { return RecipientOf(Item(rows.get(), row)); });
+    }
+  }
+}
+
+void BuildPayerArray(TPayerArray& payers) {
+  TIncomeMessageScope scope;
+  payers.clear();
+  TStringList dependants;
+  MaintenanceDependants(&dependants);
+  for (int day = kYearStart; day <= kYearEnd; ++day) AddMaintenanceForDay(payers, &dependants, day);
+  Renumber(payers);
+}
+
+}  // namespace ftb

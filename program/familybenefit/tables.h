@@ -1,0 +1,188 @@
+// The claim's toolbox: the layout of its tables (worksheet sets of the field
+// store), one field of one table row read without loading the row, the
+// current spouse and dependant pointers and the other navigation fields, the
+// routing of section 75, the page checks with their messages, the message
+// boxes and the caption substitutions that put a name into a page's texts.
+//
+// Rows are addressed by zero-based index (instance number - 1); -1 is no row.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "program/shell/neighbours.h"  // FtbNoBackStep, ShowInfo, LastWorksheetNo, ScreenHasData
+
+class TControl;
+class TStringList;
+class TStrings;
+class TWinControl;
+class TXGrid;
+
+namespace ftb {
+
+// --- Tables and fields --------------------------------------------------------------
+
+constexpr int kSpouseKind = 19;       // spouse table, set field 770
+constexpr int kClaimRecordKind = 20;  // the claim record, set field 771
+constexpr int kDependantKind = 22;    // dependant table, set field 773
+constexpr int kProfileKind = 26;      // family profile periods, set field 777
+constexpr int kScheduleKind = 27;     // print schedule rows, set field 778
+
+constexpr int kNameField = 710;  // a row's display name
+
+// Navigation fields: texts holding a whole number.
+constexpr int kCurrentSpouseField = 1279;
+constexpr int kCurrentDependantField = 1280;
+constexpr int kNoBackStepField = 1281;
+constexpr int kStep30MarkerField = 1292;
+constexpr int kErrorListPickField = 1277;  // a check
+constexpr int kPayerNamesField = 1264;     // one item per maintenance payer
+
+// --- Dates --------------------------------------------------------------------------
+
+// Claim dates are texts dd/mm/yyyy compared as day numbers of the date type.
+constexpr int kYearStart = 36708;  // 01/07/2000
+constexpr int kYearEnd = 37072;    // 30/06/2001
+constexpr int kNoDateYet = 2;      // 01/01/1900
+constexpr int kNever = 401769;     // 01/01/3000
+
+// The day number of a table date: true for a valid d/m/yyyy date (blanks
+// around it allowed). Any other text, an empty one included, counts as no
+// date: every check and walk treats such a cell as empty.
+bool ClaimDay(const std::string& text, int& day);
+// The day as dd/mm/yyyy.
+std::string DayText(int day);
+// Whole years of age at `date` of a person born on `birthDate`: -1 or less
+// when the birth is after the date.
+int AgeAt(int date, int birthDate);
+
+// --- Table access ---------------------------------------------------------------------
+
+// A value read from a table row: Null, a number (cell kinds 2 and 3), a
+// text (kinds 4 and 5) or a Boolean (kind 6).
+class Variant {
+ public:
+  enum TKind { kNull, kReal, kText, kBoolean };
+  Variant() = default;
+  static Variant Real(long double value);
+  static Variant Text(std::string text);
+  static Variant Boolean(bool value);
+
+  TKind Kind() const { return kind_; }
+  bool IsNull() const { return kind_ == kNull; }
+  // Null as an empty text, a number as its shortest text, a Boolean as
+  // "True" or "False".
+  std::string AsText() const;
+  // Null and a text that holds no number as 0, a Boolean as -1 or 0.
+  long double AsNumber() const;
+  // AsNumber rounded to the nearest whole number.
+  int AsInt() const;
+
+ private:
+  TKind kind_ = kNull;
+  long double real_ = 0;
+  std::string text_;
+  bool boolean_ = false;
+};
+
+// The cell of fieldId in row `index` of the table of `kind`; a later
+// duplicate record wins. Null for a missing set, row or field, a nil long
+// text and any cell kind other than 2 to 6.
+Variant GetWorksheetField(int kind, int index, int fieldId);
+// The value of fieldId in every record of the set that holds it, in record
+// order (the caller owns the list): numbers as their currency text, texts,
+// checks as "True" or "False".
+TStringList* ListWorksheetField(int kind, int fieldId);
+// Empties `list` (creating it when nil) and fills it with the items of the
+// list cell of fieldId in that row; empty when the row holds none.
+void GetWorksheetList(int kind, int index, int fieldId, TStringList*& list);
+// Replaces the items of that row's list cell by a copy of the items of
+// `list`; nothing when the row holds no list cell for the field.
+void PutWorksheetList(int kind, int index, int fieldId, const TStrings* list);
+
+// AgeAt(01/07/2000, date of birth) of a dependant; -1000 without a date of birth.
+int DependantAgeAtStart(int index);
+
+int FindSpouseByName(const std::string& name);
+int FindDependantByName(const std::string& name);  // rows without a name skipped
+int FindLastSpouseByName(const std::string& name);
+// One item per spouse row: its index, "=" and its display name.
+void SpouseList(TStrings* list);
+// Ascending by the upper-cased items.
+void SortListCaseless(TStrings* list);
+
+// --- Navigation fields ----------------------------------------------------------------
+
+// Each reads -1 when its field is empty or holds no whole number.
+int CurrentSpouse();
+void SetCurrentSpouse(int n);
+int CurrentDependant();
+void SetCurrentDependant(int n);
+using ::FtbNoBackStep;
+void SetFtbNoBackStep(int n);
+int Step30Marker();
+void SetStep30Marker(int n);
+void SetErrorListPick(bool picked);
+
+// --- Message boxes ------------------------------------------------------------------
+
+void ShowError(const std::string& text);
+using ::ShowInfo;
+// "Question", Yes and No, the question icon; true on Yes.
+bool AskQuestion(const std::string& text);
+// The caption given, Yes and No, the warning icon, No the default; true on Yes.
+bool AskYesNoTitled(const std::string& text, const std::string& caption);
+
+// --- Clearing groups of fields ------------------------------------------------------------
+
+// True without asking when every field is empty; otherwise asks (every "XXX"
+// in caption and text, in any case, first replaced by `replacement` when
+// `substitute` is set) and clears the fields on Yes (true); No changes
+// nothing (false).
+bool ClearFieldsAfterConfirm(std::span<const int> fields, std::string caption, const std::string& replacement,
+                             bool substitute, std::string text);
+// Clears the fields when any holds data: true then, else false.
+bool ClearFieldsIfAny(std::span<const int> fields);
+
+// --- Grid and edit tests ----------------------------------------------------------------
+
+bool GridHasUnpairedRow(const TXGrid* grid);
+bool GridRowsBlank(const TXGrid* grid);
+bool GridHasData(const TXGrid* grid);
+bool PayerNamesEntered();
+bool EditBlank(const TControl* edit);
+using ::ScreenHasData;
+
+// --- Page checks (only the first failure of a leave check speaks) ------------------
+
+void RequireEdit(TWinControl* edit, const std::string& message, bool show);
+// The buttons: radio buttons, check boxes or Cool Controls boxes.
+void RequireYesNo(const TControl* yesButton, const TControl* noButton, const std::string& message, bool show);
+
+// Grid checks: true when the grid passes; with `show` each failure shows its message.
+bool CheckRequiredColumns(const TXGrid* grid, const std::string& optionalColumns, bool show);
+bool CheckDateOrder(const TXGrid* grid, int startColumn, int endColumn, bool show);
+bool CheckPeriodCoverage(const TXGrid* grid, int startColumn, int endColumn, int periodStart, int periodEnd, bool show);
+bool CheckNoOverlap(const TXGrid* grid, int startColumn, int endColumn, bool show);
+// All four, each always, in that order.
+bool CheckPeriodTable(const TXGrid* grid, int startColumn, int endColumn, bool show, const std::string& optionalColumns,
+                      int periodStart, int periodEnd);
+
+// --- Routing of section 75 --------------------------------------------------------------
+
+void RouteAfterSpouses();
+bool RouteDependantIncome(int index);
+bool NeedsIncomeDetails(int age, bool studying);
+
+// --- Caption substitution (a TLabel's caption or a TTextLbl's text) -------------------
+
+void SubstituteDependantName(TControl* label);
+void SubstituteSpouseName(TControl* label);
+void SubstituteClaimant(TControl* label);
+// The same substitutions on a text.
+std::string DependantNameText(const std::string& text);
+std::string SpouseNameText(const std::string& text);
+std::string ClaimantText(const std::string& text);
+
+}  // namespace ftb

@@ -1,0 +1,116 @@
+// Shared set-up of the claim's tests: the page tests' main window and frame
+// with the claim registered, and helpers that write the claim's tables and
+// fields as the claim pages leave them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/vcl/vcl.h"
+#include "program/engine/fieldstore.h"
+#include "program/engine/worksheets.h"
+#include "program/familybenefit/familybenefit.h"
+#include "program/shell/framewnd.h"
+#include "program/shell/tests/pagetest.h"
+#include "program/shell/xgrid.h"
+
+namespace ftb_test {
+
+using page_test::Checked;
+using page_test::Empty;
+using page_test::List;
+using page_test::Number;
+using page_test::Text;
+using page_test::TFieldValue;
+
+// One field written as a claim page writes it.
+inline void Put(const TFieldValue& v) {
+  ClearField(v.Field);
+  switch (v.Kind) {
+    case TFieldValue::kNumber:
+      SetFieldVal(v.Field, v.Number, false);
+      break;
+    case TFieldValue::kText:
+      SetFieldStr(v.Field, v.Text, false);
+      break;
+    case TFieldValue::kCheck:
+      if (v.Checked)
+        SetFieldChecked(v.Field);
+      else
+        SetFieldUnchecked(v.Field);
+      break;
+    case TFieldValue::kList: {
+      auto* list = new TStringList;
+      for (const auto& item : v.Items) list->Add(item);
+      SetFieldLst(v.Field, list);
+      break;
+    }
+    case TFieldValue::kEmpty:
+      break;
+  }
+}
+
+inline void Put(const std::vector<TFieldValue>& values) {
+  for (const auto& v : values) Put(v);
+}
+
+// Row `index` of a claim table written with the values, as a page saves it.
+inline void PutRow(int kind, int index, const std::vector<TFieldValue>& values) {
+  FrameWnd->LoadWorksheetInstance(kind, index + 1);
+  Put(values);
+  FrameWnd->SaveWorksheetInstance(kind, index + 1);
+}
+
+// The texts of a list field, or of a list cell of a table row.
+inline std::vector<std::string> Items(const TStrings* list) {
+  std::vector<std::string> items;
+  if (list != nullptr)
+    for (int i = 0; i < list->Count(); ++i) items.push_back(list->Strings(i));
+  return items;
+}
+inline std::vector<std::string> FieldItems(int field) { return Items(GetFieldLst(field)); }
+
+// The texts of the dialogs shown so far.
+inline std::vector<std::string> DialogTexts() {
+  std::vector<std::string> texts;
+  for (const auto& d : TDialogScript::Shown()) texts.push_back(d.Text);
+  return texts;
+}
+
+class FtbTest : public page_test::PageTest {
+ protected:
+  FtbTest() : PageTest({RegisterFamilyBenefitPages}) {}
+  void SetUp() override {
+    PageTest::SetUp();
+    ClearFieldStore();
+    TDialogScript::Clear();
+    // A box with one button is closed with it; a question is answered by
+    // the test.
+    TDialogScript::SetFailureHandler([](const std::string&) {});
+    ReturnModified = false;
+  }
+  void TearDown() override {
+    TDialogScript::SetFailureHandler(nullptr);
+    PageTest::TearDown();
+  }
+  // A table grid on a form of its own: the titles in row 0, the rows below.
+  TXGrid* Grid(const std::vector<std::string>& titles, const std::vector<std::vector<std::string>>& rows) {
+    if (form_ == nullptr) form_ = CreateNew<TForm>(Application);
+    auto* grid = new TXGrid(form_);
+    grid->SetParent(form_);
+    grid->SetColCount(static_cast<int>(titles.size()));
+    grid->SetRowCount(static_cast<int>(rows.size()) + 1);
+    for (std::size_t c = 0; c < titles.size(); ++c) grid->SetCells(static_cast<int>(c), 0, titles[c]);
+    for (std::size_t r = 0; r < rows.size(); ++r)
+      for (std::size_t c = 0; c < rows[r].size(); ++c)
+        grid->SetCells(static_cast<int>(c), static_cast<int>(r) + 1, rows[r][c]);
+    return grid;
+  }
+
+ private:
+  TForm* form_ = nullptr;
+};
+
+}  // namespace ftb_test
