@@ -16,6 +16,7 @@ TFieldCell* FieldStore = nullptr;
 bool ReturnModified = false;
 bool CarExpenseMethods[4] = {};
 bool SelfEducationCategories[5] = {};
+bool OverseasForcesChosen = false;
 
 namespace {
 
@@ -445,6 +446,7 @@ void LendAreaCell(int id, const TFieldCell& recordCell) {
 void ClearFieldStore() {
   std::fill(std::begin(CarExpenseMethods), std::end(CarExpenseMethods), false);
   std::fill(std::begin(SelfEducationCategories), std::end(SelfEducationCategories), false);
+  OverseasForcesChosen = false;
   // The depreciation state belongs to the return: a new or opened return
   // starts without the last one's.
   ClearDepreciationFlags();

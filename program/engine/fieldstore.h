@@ -70,6 +70,11 @@ extern bool ReturnModified;     // set when a setter changes a stored value
 // Choices of two item pages that are kept between visits and reset with the store.
 extern bool CarExpenseMethods[4];
 extern bool SelfEducationCategories[5];
+// Whether the overseas forces offset was chosen when the other tax offsets
+// were last chosen; the zone pages read it to know whether the overseas
+// questions follow. Reset with the store, so that another return never
+// inherits it.
+extern bool OverseasForcesChosen;
 
 void NewFieldStore();
 void SetNewReturnDefaults();

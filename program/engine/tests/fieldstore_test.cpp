@@ -437,6 +437,7 @@ TEST_F(FieldStoreTest, ClearingKeepsKindsOfValuesInPlace) {
   SetFieldStr(1150, "area text here", false);  // the store's own block: freed by clearing
   CarExpenseMethods[2] = true;
   SelfEducationCategories[4] = true;
+  OverseasForcesChosen = true;
 
   // A cell lent by a worksheet record shares the record's block: clearing
   // only zeroes it.
@@ -459,6 +460,7 @@ TEST_F(FieldStoreTest, ClearingKeepsKindsOfValuesInPlace) {
   EXPECT_FALSE(AreaCellLent(1151));
   EXPECT_FALSE(CarExpenseMethods[2]);
   EXPECT_FALSE(SelfEducationCategories[4]);
+  EXPECT_FALSE(OverseasForcesChosen);
   EXPECT_EQ(ShortStrText(lent), "a record's text");  // still alive: not freed
   DisposeShortStr(lent);
 }
