@@ -1,0 +1,299 @@
+// The depreciation worksheet block's calculations and the opener's duty.
+#include "program/items/depreciation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/rtl/sysutils.h"
+#include "platform/vcl/dialogs.h"
+#include "program/engine/fieldstore.h"
+#include "program/engine/itemcalc.h"
+#include "program/shell/framewnd.h"
+#include "program/shell/neighbours.h"
+#include "program/shell/taxedit.h"
+
+namespace depreciation {
+
+namespace {
+
+constexpr long double kEnteredZero = 0.0011L;
+constexpr int kYearDays = 365;
+
+}  // namespace
+
+bool DateTextEntered(const std::string& text) {
+  const std::string t = Trim(text);
+  return !t.empty() && t != "/  /";
+}
+
+bool ReadDateText(const std::string& text, TDateTime& date) {
+  const std::string t = Trim(text);
+  int parts[3] = {0, 0, 0};
+  int part = 0;
+  int digits = 0;
+  for (const char c : t) {
+    if (c == '/') {
+      if (digits == 0 || part == 2) return false;
+      ++part;
+      digits = 0;
+    } else if (c >= '0' && c <= '9') {
+      if (++digits > 4) return false;
+      parts[part] = parts[part] * 10 + (c - '0');
+    } else {
+      return false;
+    }
+  }
+  if (part != 2 || digits != 4) return false;
+  return TryEncodeDate(parts[2], parts[1], parts[0], date);
+}
+
+namespace {
+
+bool ReadDate(const std::string& text, TDateTime& date) { return ReadDateText(text, date); }
+
+TDateTime YearStart() { return EncodeDate(2000, 7, 1); }
+TDateTime YearEnd() { return EncodeDate(2001, 6, 30); }
+
+long double NotBelowZero(long double value) { return value < 0 ? 0 : value; }
+
+}  // namespace
+
+long double RoundDollars(long double value) { return std::nearbyint(value); }
+
+// ------------------------------------------------------------ owners
+
+bool IsRentalKind(int kind) { return kind >= kFirstRentalKind && kind <= kLastRentalKind; }
+
+std::string KindCaption(int kind) {
+  switch (kind) {
+    case kWorkKind:
+      return "Depreciation - Other Work Related Deductions";
+    case kPrimaryKind:
+      return "Depreciation - Business - Primary Production";
+    case kNonPrimaryKind:
+      return "Depreciation - Business - Non-Primary Production";
+    default:
+      return kind >= kFirstRentalKind ? "Depreciation - Rental Property" : "Depreciation";
+  }
+}
+
+std::string KindQuestion(int kind) {
+  if (kind == kWorkKind)
+    return "Do you have any other Work Related Deduction Assets for which you are allowed to claim depreciation "
+           "deductions?";
+  if (kind == kPrimaryKind)
+    return "Do you have any other Primary Production Business Assets for which you are allowed to claim depreciation "
+           "deductions?";
+  if (kind == kNonPrimaryKind)
+    return "Do you have any other Non-Primary Production Business Assets for which you are allowed to claim "
+           "depreciation deductions?";
+  if (IsRentalKind(kind))
+    return "Do you have any other assets for this rental property for which you are allowed to claim depreciation "
+           "deductions?";
+  return "Do you have any other assets for which you are allowed to claim depreciation deductions?";
+}
+
+bool EnterDepreciationBlock(TTaxEdit* manualEdit, int kind, int blockOffset) {
+  if (manualEdit != nullptr && !manualEdit->ReadOnly && manualEdit->NumValue() > 0) {
+    ShowMessage(
+        "Manual figures have beeen entered, unable to process Depreciation worksheet\r"
+        "Please delete manual input.");
+    return false;
+  }
+  CurrentDepreciationKind = kind;
+  const long double election = GetFieldVal(kPoolElectionField, false);
+  int step = blockOffset;
+  if (election == 1)
+    step += 1;
+  else if (election == 2)
+    step += 2;
+  PostShowPage(PageIndexOf(CurSection, CurStep + step));
+  return true;
+}
+
+// The schedule is built from the sets once the schedule's pages exist; until
+// then there is nothing to build.
+void BuildDepreciationSchedule() {}
+
+// ------------------------------------------------------------ one asset
+
+long double RateForLife(long double life, bool diminishingValue) {
+  if (life == kEnteredZero) life = 1;
+  if (life <= 0) return 0;
+  const long double rate = std::round((diminishingValue ? 150.0L : 100.0L) / life * 100.0L) / 100.0L;
+  return std::min(rate, 100.0L);
+}
+
+TInputState ApplyInputRules(TAssetValues& v) {
+  TInputState state;
+  // Private use leaves no room for an adjustment to the cost.
+  if (v.PrivateUse > 0) {
+    v.AdjustmentDetails.clear();
+    v.AdjustmentDate.clear();
+    v.Adjustment = 0;
+    state.AdjustmentEnabled = false;
+  }
+  // Immediate write-off of a cost of up to 300.
+  if (v.Cost > 0 && v.Cost < 301 && v.EffectiveLife == 0 && v.Rate == 0) v.EffectiveLife = 1;
+  TDateTime acquired = 0;
+  const bool hasAcquired = ReadDate(v.Acquired, acquired);
+  if (hasAcquired) {
+    if (acquired <= EncodeDate(1999, 9, 20)) {
+      state.LifeEnabled = false;
+      v.EffectiveLife = 0;
+    }
+  }
+  if (v.EffectiveLife > 0) {
+    v.Rate = RateForLife(v.EffectiveLife, v.DiminishingValue);
+    state.RateEnabled = false;
+  }
+  state.NewLifeEnabled = v.EffectiveLife > 0;
+  if (hasAcquired && acquired >= YearStart() && acquired <= YearEnd()) {
+    const long double amount = NotBelowZero(v.Cost - v.Adjustment);
+    v.OpeningValue = amount;
+    v.OpeningCost = amount;
+    state.OpeningReadOnly = true;
+  }
+  return state;
+}
+
+TAssetResult Recalculate(const TAssetValues& v) {
+  TAssetResult r;
+  r.Amount = NotBelowZero(v.Cost - v.Adjustment);
+  r.Rate = v.EffectiveLife > 0 ? RateForLife(v.EffectiveLife, v.DiminishingValue) : v.Rate;
+
+  TDateTime acquired = 0;
+  TDateTime adjusted = 0;
+  TDateTime disposed = 0;
+  const bool hasAcquired = ReadDate(v.Acquired, acquired);
+  const bool hasAdjusted = ReadDate(v.AdjustmentDate, adjusted);
+  const bool hasDisposed = ReadDate(v.Disposed, disposed);
+
+  // An adjustment after the start of the year to an asset held before it.
+  const long double adj =
+      hasAcquired && hasAdjusted && adjusted > YearStart() && acquired < YearStart() ? v.Adjustment : 0;
+
+  r.Disposed = hasDisposed && disposed >= YearStart() && disposed <= YearEnd();
+  const TDateTime end = r.Disposed ? disposed : YearEnd();
+  TDateTime start = YearStart();
+  if (hasAcquired && acquired > YearEnd())
+    start = YearEnd() + 1;
+  else if (hasAcquired && acquired >= YearStart())
+    start = acquired;
+  if (start > end) start = end + 1;
+  r.DaysHeld = std::clamp(static_cast<int>(std::lround(end - start)) + 1, 0, kYearDays);
+
+  if (!(v.OpeningCost > 0) || !(v.OpeningValue > 0)) return r;
+
+  const long double share = static_cast<long double>(r.DaysHeld) / kYearDays;
+  const bool whole = RoundDollars(r.Rate) == 100;
+  long double closingValue = 0;
+  long double closingCost = 0;
+  if (v.PrimeCost) {
+    long double dep = whole ? r.Amount : RoundDollars(r.Rate * r.Amount / 100 * share);
+    dep = std::min(dep, v.OpeningCost);
+    const long double ded = std::min(RoundDollars((100 - v.PrivateUse) * dep / 100), v.OpeningValue);
+    closingValue = NotBelowZero(v.OpeningValue - ded);
+    closingCost = NotBelowZero(v.OpeningCost - dep);
+    r.PrimeCostAmount = dep;
+    r.Deductible = ded;
+  } else if (v.DiminishingValue) {
+    const long double dep =
+        whole ? v.OpeningCost - adj : RoundDollars((v.OpeningCost - adj) * r.Rate / 100 * share);
+    const long double ded = RoundDollars((100 - v.PrivateUse) * dep / 100);
+    closingValue = NotBelowZero(v.OpeningValue - adj - ded);
+    closingCost = NotBelowZero(v.OpeningCost - adj - dep);
+    r.DiminishingAmount = dep;
+    r.Deductible = ded;
+  }
+
+  if (!r.Disposed) {
+    r.ClosingValue = closingValue == 0 ? kEnteredZero : closingValue;
+    r.ClosingCost = closingCost == 0 ? kEnteredZero : closingCost;
+    return r;
+  }
+
+  // Balancing adjustments of a disposal.
+  const long double t = v.Termination;
+  const long double c = v.Cost;
+  const long double w = closingValue;
+  const long double u = closingCost;
+  long double adjustment = 0;
+  if (t > w) {
+    adjustment = std::min(t, c) - w;
+  } else if (u > t && w > t && c != u) {
+    // With the cost equal to the closing undeducted cost there is no
+    // depreciation to take back: the adjustment stays 0.
+    adjustment = RoundDollars((c - w) / (c - u) * (t - u));
+  }
+  const long double further = t > c ? t - (w + adjustment) : 0;
+
+  if (adjustment > 0) {
+    r.Assessable = adjustment;
+    r.OffsetEnabled = true;
+  } else {
+    r.DeductibleAdjustment = -adjustment;
+    r.FurtherDeductibleEnabled = true;
+  }
+  if (further > 0) {
+    r.FurtherAssessable = further;
+    r.ExclusionEnabled = true;
+    if (v.NotExcluded) r.FurtherCounted = further;
+  }
+  return r;
+}
+
+// ------------------------------------------------------------ indexation
+
+TCostRow CostRow(const std::string& acquired, long double cost) {
+  TCostRow row;
+  row[0] = acquired;
+  row[1] = "Cost for depreciation";
+  row[2] = FormatFloat("###0.00", cost);
+  return row;
+}
+
+namespace {
+
+// A cell as a number: blank or unreadable cells count 0.
+long double CellNumber(const std::string& cell) {
+  std::string digits;
+  for (const char c : cell)
+    if ((c >= '0' && c <= '9') || c == '.' || c == '-') digits += c;
+  if (digits.empty()) return 0;
+  char* end = nullptr;
+  const long double value = std::strtold(digits.c_str(), &end);
+  return end == digits.c_str() ? 0 : value;
+}
+
+std::string Fixed(long double value, int decimals) {
+  std::string text = FloatToStrF(value, ffFixed, 18, decimals);
+  if (text.size() < 10) text.insert(0, 10 - text.size(), ' ');
+  return text;
+}
+
+}  // namespace
+
+void IndexCostElements(std::vector<TCostRow>& rows, const std::string& disposed) {
+  TDateTime disposal = 0;
+  const bool hasDisposal = ReadDate(disposed, disposal);
+  const long double cpiAtDisposal = hasDisposal ? CpiForDate(disposal) : kUnreadableDateCpi;
+  for (TCostRow& row : rows) {
+    const std::string date = Trim(row[0]);
+    if (date.empty() || date == "/  /") continue;
+    TDateTime incurred = 0;
+    const bool hasIncurred = ReadDate(date, incurred);
+    const long double cpiIncurred = hasIncurred ? CpiForDate(incurred) : kUnreadableDateCpi;
+    long double factor = hasIncurred && hasDisposal ? CpiFactor(disposal, incurred) : cpiAtDisposal / cpiIncurred;
+    if (factor < 1) factor = 1;
+    factor = std::round(factor * 1000) / 1000;
+    const long double amount = CellNumber(row[2]);
+    const long double excluded = std::min(CellNumber(row[3]), amount);
+    const long double indexed = RoundDollars((amount - excluded) * factor);
+    row[4] = Fixed(cpiIncurred, 2);
+    row[5] = Fixed(factor, 3);
+    row[6] = Fixed(indexed, 2);
+  }
+}
+
+}  // namespace depreciation
