@@ -1,0 +1,274 @@
+// The depreciation block through the main window's frame: the worksheet
+// page with its leave check and its move, the summary's answers for each
+// owner, the opener's duty and the worksheet panel's Delete.
+#include <gtest/gtest.h>
+
+#include <bitset>
+#include <string>
+#include <vector>
+
+#include "program/engine/fieldstore.h"
+#include "program/items/depreciation.h"
+#include "program/items/items.h"
+#include "program/shell/framewnd.h"
+#include "program/shell/neighbours.h"
+#include "program/shell/taxedit.h"
+#include "program/shell/tests/pagetest.h"
+
+namespace {
+
+using namespace page_test;
+
+// The worksheet page of each owner's block (step +3).
+struct TBlock {
+  int kind;
+  int worksheetPage;
+};
+
+class DepreciationPages : public PageTest {
+ protected:
+  DepreciationPages() : PageTest({RegisterItemPages}) {}
+  void TearDown() override {
+    CurrentDepreciationKind = 0;
+    PageTest::TearDown();
+  }
+
+  template <class T>
+  T* OnPage(const std::string& name) {
+    return dynamic_cast<T*>(vcltest::FindByName(name, CurPage));
+  }
+
+  // A walk in the block of a kind: the fixture clears the kind whenever a
+  // row starts over, so the walk starts on the income hub, sets the kind and
+  // the seeds, and jumps to the block's page. Each step must succeed; the
+  // pages shown follow the hub (401) in Path().
+  void Walk(int kind, const std::vector<TFieldValue>& seeds, int page, const std::vector<TPageStep>& steps) {
+    Run({.Name = "start", .Start = ShowIndex(401), .Path = {401}});
+    CurrentDepreciationKind = kind;
+    for (const TFieldValue& seed : seeds) ASSERT_EQ(Do(Seed(seed)), "") << seed.Describe();
+    ASSERT_EQ(Do(ShowIndex(page)), "");
+    for (const TPageStep& step : steps) ASSERT_EQ(Do(step), "") << step.Describe();
+  }
+  static void ExpectNumbers(const std::vector<std::pair<int, long double>>& fields, const std::string& name) {
+    for (const auto& [field, value] : fields)
+      EXPECT_NEAR(static_cast<double>(GetFieldVal(field, false)), static_cast<double>(value), 0.0005)
+          << name << ": field " << field;
+  }
+
+  // An asset bought in the year and sold in it: private use 50 on a
+  // depreciation of 252 deducts 126; sold for 4900 against a closing
+  // written down value of 4874, it gives an assessable adjustment of 26.
+  static std::vector<TPageStep> TypeAsset() {
+    return {Type("edDesc", "Tractor"),      Type("edAcqDate", "01/07/2000"), Type("EdOrigCost", "5000"),
+            Click("cbPrimeCost"),           Type("edRate", "10"),            Type("edPrivUse", "50"),
+            Type("edDispDate", "31/12/2000"), Type("edTerminVal", "4900"),   Type("AssetTypeComboBox", "O"),
+            Click("edDesc")};
+  }
+};
+
+TEST_F(DepreciationPages, SummaryNoHandsTheTotalsToTheOwner) {
+  struct {
+    int kind;
+    int worksheetPage;
+    int ownerPage;
+    std::vector<std::pair<int, long double>> fields;
+  } const rows[] = {
+      {10, 4008, 4004, {{927, 26}, {929, 126}, {951, 126}, {496, 26}}},
+      {11, 2613, 2609, {{927, 26}, {929, 126}, {336, 126}, {952, 26}}},
+      {12, 2621, 2609, {{927, 26}, {929, 126}, {337, 126}, {953, 26}}},
+      {183, 1707, 1703, {{927, 26}, {928, 0}, {929, 126}}},
+  };
+  for (const auto& row : rows) {
+    const std::string name = "kind " + std::to_string(row.kind);
+    std::vector<TPageStep> steps = TypeAsset();
+    steps.push_back(Next());
+    steps.push_back(No());
+    Walk(row.kind, {Number(804, 2)}, row.worksheetPage, steps);
+    EXPECT_EQ(Path(), (std::vector<int>{401, row.worksheetPage, row.worksheetPage + 4, row.ownerPage})) << name;
+    ExpectNumbers(row.fields, name);
+    EXPECT_TRUE(Dialogs().empty()) << name;
+    EXPECT_EQ(frame->RentDepreciationReturn, row.kind == 183) << name;
+    if (row.kind == 183) {
+      EXPECT_TRUE(FieldEmpty(336) && FieldEmpty(951)) << name;
+    }
+    frame->RentDepreciationReturn = false;
+  }
+  // Kind 0 has no set: the totals are 0 and No leaves for the deductions.
+  Walk(0, {Number(927, 5), Number(929, 7)}, 4012, {No()});
+  EXPECT_EQ(Path(), (std::vector<int>{401, 4012, 4101}));
+  ExpectNumbers({{927, 0}, {929, 0}}, "kind 0");
+}
+
+TEST_F(DepreciationPages, TheWorksheetStoresTheAssetAndTheSummaryShowsIt) {
+  std::vector<TPageStep> steps = TypeAsset();
+  steps.push_back(Next());
+  Walk(11, {Number(804, 2)}, 2613, steps);
+  EXPECT_EQ(Path(), (std::vector<int>{401, 2613, 2617}));
+  EXPECT_EQ(CurPage->Caption(), "Depreciation - Business - Primary Production");
+  EXPECT_EQ(OnPage<TLabel>("QuestionLbl")->Caption(),
+            "Do you have any other Primary Production Business Assets for which you are allowed to claim depreciation "
+            "deductions?");
+  EXPECT_EQ(OnPage<TLabel>("AssessableValue")->Caption(), "$26");
+  EXPECT_EQ(OnPage<TLabel>("DepreciationValue")->Caption(), "$126");
+  EXPECT_FALSE(frame->BtnPrev->Visible());
+  EXPECT_FALSE(frame->BtnCancel->Visible());
+  EXPECT_TRUE(frame->BtnYes->Visible());
+  // Instance 1 is the pool worksheet, instance 2 the asset with its values.
+  ASSERT_EQ(LastWorksheetNo(11), 2);
+  frame->LoadWorksheetInstance(11, 1);
+  EXPECT_EQ(GetFieldStr(710), "Low-value pool worksheet");
+  frame->SaveWorksheetInstance(11, 1);
+  frame->LoadWorksheetInstance(11, 2);
+  EXPECT_EQ(GetFieldStr(710), "Tractor");
+  EXPECT_EQ(GetFieldStr(749), "Depreciation - Business - Primary Production");
+  ExpectNumbers({{714, 5000}, {715, 5000}, {716, 5000}, {722, 252}, {725, 126}, {719, 26}, {1117, 1}}, "asset");
+  frame->SaveWorksheetInstance(11, 2);
+
+  // Yes opens a new, empty worksheet after the asset.
+  ASSERT_EQ(Do(Yes()), "");
+  EXPECT_EQ(Shown(), 2613);
+  EXPECT_EQ(frame->CurrentWorksheetNo, 3);
+  EXPECT_EQ(frame->lstPickList->ItemIndex(), 2);
+  EXPECT_EQ(OnPage<TTaxEdit>("edDesc")->Text(), "");
+  EXPECT_FALSE(frame->RecordHistory);
+  EXPECT_TRUE(frame->ActionPanel->Visible());
+  // Letters, digits, the blank and the listed punctuation, nothing else.
+  std::bitset<256> details;
+  for (int c = 'A'; c <= 'Z'; ++c) details.set(c), details.set(c + 'a' - 'A');
+  for (int c = '0'; c <= '9'; ++c) details.set(c);
+  for (const char c : std::string(" `!@#$%&()_-={}[]\\;:'\",.?/")) details.set(static_cast<unsigned char>(c));
+  auto* adjustmentDetails = OnPage<TTaxEdit>("edAdjDetails");
+  ASSERT_NE(adjustmentDetails, nullptr);
+  EXPECT_EQ(adjustmentDetails->CharSet(), details);
+
+}
+
+TEST_F(DepreciationPages, LeaveCheckSpeaksOnceAndNotGoingBack) {
+  Walk(11, {Number(804, 2)}, 2613, {Type("edDesc", "Tractor"), Answer(mrOk), Next()});
+  EXPECT_EQ(Path(), (std::vector<int>{401, 2613}));
+  const std::vector<TDialogSeen> expected = {{"MessageDlg", "Error", "Opening Written Down Value is mandatory."}};
+  EXPECT_EQ(Dialogs(), expected);
+  EXPECT_EQ(Screen->ActiveControl(), OnPage<TTaxEdit>("edOpenVal"));
+  // Going back, the check lets the page go without a word.
+  frame->GoingBack = true;
+  EXPECT_TRUE(frame->CanLeavePage());
+  frame->GoingBack = false;
+  EXPECT_EQ(Dialogs().size(), 1u);
+}
+
+TEST_F(DepreciationPages, FurtherAdjustmentMustBeAnsweredAndLeadsToIndexation) {
+  // Held since 1998 at 4000, sold in the year for 12000 on a cost of 10000.
+  const std::vector<TPageStep> asset = {
+      Type("edDesc", "Lathe"),         Type("edAcqDate", "01/07/1998"),  Type("EdOrigCost", "10000"),
+      Click("cbPrimeCost"),            Type("edOpenVal", "4000"),        Type("edOpenCost", "4000"),
+      Type("edDispDate", "01/03/2001"), Type("edTerminVal", "12000"),    Type("AssetTypeComboBox", "O"),
+      Click("edDesc")};
+  std::vector<TPageStep> steps = asset;
+  steps.push_back(Answer(mrOk));
+  steps.push_back(Next());
+  Walk(12, {Number(804, 2)}, 2621, steps);
+  EXPECT_EQ(Path(), (std::vector<int>{401, 2621}));
+  ExpectNumbers({{719, 6000}, {1112, 2000}}, "unanswered");
+  const std::vector<TDialogSeen> expected = {
+      {"MessageDlg", "Error",
+       "You must advise whether this plant can be excluded from the further balancing adjustment provisions. Refer to "
+       "the hyperlink for further information"}};
+  EXPECT_EQ(Dialogs(), expected);
+  EXPECT_TRUE(OnPage<TCheckBox>("FBAexclNo")->Enabled());
+
+  steps = asset;
+  steps.push_back(Click("FBAexclNo"));
+  Walk(12, {Number(804, 2)}, 2621, steps);
+  EXPECT_TRUE(OnPage<TCheckBox>("FBAexclNo")->Checked());
+  EXPECT_TRUE(OnPage<TCheckBox>("FBAexclNo")->Enabled());
+  ASSERT_EQ(Do(Next()), "");
+  EXPECT_EQ(Path(), (std::vector<int>{401, 2621, 2624}));
+  EXPECT_EQ(frame->CgtCarriedInstance, 2);
+  auto* grid = OnPage<TXGrid>("XGrid1");
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->Cells(0, 1), "01/07/1998");
+  EXPECT_EQ(grid->Cells(1, 1), "Cost for depreciation");
+  EXPECT_EQ(grid->Cells(2, 1), "10000.00");
+  EXPECT_NE(Trim(grid->Cells(5, 1)), "");
+  ExpectNumbers({{1121, 2000}, {1123, grid->ColumnTotal(6) - 10000}}, "indexation");
+  EXPECT_FALSE(frame->ActionPanel->Visible());
+  ASSERT_EQ(Do(Next()), "");
+  EXPECT_EQ(Shown(), 2625);
+}
+
+TEST_F(DepreciationPages, PoolEntryWithoutTheElection) {
+  Walk(11, {Number(804, 2)}, 2613, {Answer(mrOk)});
+  frame->lstPickList->SetItemIndex(0);
+  frame->lstPickListClick(frame->lstPickList);
+  Application->ProcessMessages();
+  EXPECT_EQ(Shown(), 2617);
+  const std::vector<TDialogSeen> expected = {
+      {"ShowMessage", "morvane2001", "You have not elected to use the low-value pool arrangement"}};
+  EXPECT_EQ(Dialogs(), expected);
+}
+
+TEST_F(DepreciationPages, OpenerRefusesManualFiguresElseEntersTheBlock) {
+  TTaxEdit manual(nullptr);
+  manual.SetNumericType(ntCurrency);
+  struct {
+    const char* name;
+    const char* text;
+    bool readOnly;
+    int election;
+    int shown;
+  } const rows[] = {
+      {"manual figure", "500", false, 2, 2609},
+      {"read-only figure", "500", true, 1, 2611},
+      {"no election", "", false, 0, 2610},
+      {"elected", "", false, 1, 2611},
+      {"not elected", "", false, 2, 2612},
+  };
+  for (const auto& row : rows) {
+    Run({.Name = row.name, .Seeds = {Number(804, row.election)}, .Start = ShowIndex(2609), .Path = {2609}});
+    CurrentDepreciationKind = 0;
+    manual.SetText(row.text);
+    manual.ReadOnly = row.readOnly;
+    if (row.shown == 2609) {
+      ASSERT_EQ(Do(Answer(mrOk)), "");
+    }
+    const bool entered = depreciation::EnterDepreciationBlock(&manual, 11);
+    Application->ProcessMessages();
+    EXPECT_EQ(entered, row.shown != 2609) << row.name;
+    EXPECT_EQ(Shown(), row.shown) << row.name;
+    EXPECT_EQ(CurrentDepreciationKind, entered ? 11 : 0) << row.name;
+    if (!entered) {
+      const std::vector<TDialogSeen> expected = {
+          {"ShowMessage", "morvane2001",
+           "Manual figures have beeen entered, unable to process Depreciation worksheet\rPlease delete manual input."}};
+      EXPECT_EQ(Dialogs(), expected) << row.name;
+    }
+  }
+  // Item 14's non-primary production block starts eight steps later.
+  Run({.Name = "non-primary", .Seeds = {Number(804, 2)}, .Start = ShowIndex(2609), .Path = {2609}});
+  manual.SetText("");
+  depreciation::EnterDepreciationBlock(&manual, 12, 9);
+  Application->ProcessMessages();
+  EXPECT_EQ(Shown(), 2620);
+}
+
+TEST_F(DepreciationPages, PanelKeepsThePoolWorksheet) {
+  std::vector<TPageStep> steps = TypeAsset();
+  steps.push_back(Next());
+  steps.push_back(Yes());
+  Walk(11, {Number(804, 2)}, 2613, steps);
+  EXPECT_EQ(Path(), (std::vector<int>{401, 2613, 2617, 2613}));
+  ASSERT_EQ(LastWorksheetNo(11), 2);
+  ASSERT_EQ(Do(Answer(mrOk)), "");
+  frame->lstPickList->SetItemIndex(0);
+  frame->btnRemoveClick(frame->btnRemove);
+  EXPECT_EQ(LastWorksheetNo(11), 2);
+  ASSERT_EQ(Dialogs().size(), 1u);
+  EXPECT_EQ(Dialogs()[0].Text, "The low-value pool worksheet cannot be deleted.");
+  // The asset goes as any worksheet does.
+  ASSERT_EQ(Do(Answer(mrYes)), "");
+  frame->lstPickList->SetItemIndex(1);
+  frame->btnRemoveClick(frame->btnRemove);
+  EXPECT_EQ(LastWorksheetNo(11), 1);
+}
+
+}  // namespace
