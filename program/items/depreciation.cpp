@@ -8,6 +8,7 @@
 #include "platform/vcl/dialogs.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/itemcalc.h"
+#include "program/engine/worksheets.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/neighbours.h"
 #include "program/shell/taxedit.h"
@@ -111,6 +112,12 @@ bool EnterDepreciationBlock(TTaxEdit* manualEdit, int kind, int blockOffset) {
   return true;
 }
 
+void ShowBlockPage() {
+  FrameWnd->BtnCancel->Hide();
+  FrameWnd->BtnPrev->Hide();
+  FrameWnd->RecordHistory = false;
+}
+
 // The schedule is built from the sets once the schedule's pages exist; until
 // then there is nothing to build.
 void BuildDepreciationSchedule() {}
@@ -198,8 +205,7 @@ TAssetResult Recalculate(const TAssetValues& v) {
     r.PrimeCostAmount = dep;
     r.Deductible = ded;
   } else if (v.DiminishingValue) {
-    const long double dep =
-        whole ? v.OpeningCost - adj : RoundDollars((v.OpeningCost - adj) * r.Rate / 100 * share);
+    const long double dep = whole ? v.OpeningCost - adj : RoundDollars((v.OpeningCost - adj) * r.Rate / 100 * share);
     const long double ded = RoundDollars((100 - v.PrivateUse) * dep / 100);
     closingValue = NotBelowZero(v.OpeningValue - adj - ded);
     closingCost = NotBelowZero(v.OpeningCost - adj - dep);
@@ -293,6 +299,87 @@ void IndexCostElements(std::vector<TCostRow>& rows, const std::string& disposed)
     row[4] = Fixed(cpiIncurred, 2);
     row[5] = Fixed(factor, 3);
     row[6] = Fixed(indexed, 2);
+  }
+}
+
+// ------------------------------------------------------------ low-value pool
+
+namespace {
+
+std::string Whole(long double value) { return FloatToStrF(value, ffFixed, 18, 0); }
+
+}  // namespace
+
+void CalculatePool(std::vector<TPoolRow>& rows) {
+  for (TPoolRow& row : rows) {
+    if (Trim(row[2]).empty()) continue;
+    const long double cost = CellNumber(row[2]);
+    if (Trim(row[5]).empty()) row[5] = "100";
+    const long double use = CellNumber(row[5]);
+    const long double termination = CellNumber(row[8]);
+    row[9] = Whole(RoundDollars(termination * use / 100));
+    const std::string cls = Trim(row[1]);
+    if (cls == "LCP") {
+      const long double adj = CellNumber(row[3]);
+      row[4] = Whole(cost - adj);
+      row[7] = Whole(RoundDollars((cost - adj) * use / 100));
+      row[6].clear();
+    } else if (cls == "LVP") {
+      row[3].clear();
+      row[4].clear();
+      row[6] = Whole(RoundDollars(cost * use / 100));
+      row[7].clear();
+    } else {
+      for (int col : {3, 4, 6, 7}) row[col].clear();
+    }
+  }
+}
+
+TPoolSummary SummarisePool(long double o, long double e, long double h) {
+  TPoolSummary s;
+  s.OpeningBalance = kEnteredZero;
+  s.TotalLvp = o + kEnteredZero;
+  s.LvpDepreciation = RoundDollars(s.TotalLvp * 0.375L);
+  s.LcpDepreciation = RoundDollars(e * 0.1875L);
+  s.Deduction = s.LvpDepreciation + s.LcpDepreciation;
+  const long double p = s.TotalLvp + e - s.Deduction - h;
+  if (p > 0) {
+    s.Closing = p;
+  } else {
+    s.Closing = kEnteredZero;
+    s.Assessable = -p;
+  }
+  return s;
+}
+
+std::vector<int> DepreciationKinds() {
+  std::vector<int> kinds = {kWorkKind, kPrimaryKind, kNonPrimaryKind};
+  for (int kind = kFirstRentalKind; kind <= kLastRentalKind; ++kind) kinds.push_back(kind);
+  return kinds;
+}
+
+bool PoolValuesEntered() {
+  for (int kind : DepreciationKinds()) {
+    if (!WorksheetHasInstances(kind)) continue;
+    FrameWnd->LoadWorksheetInstance(kind, 1);
+    bool found = false;
+    for (int id = 1101; id <= 1110 && !found; ++id) found = GetFieldVal(id, false) > 0;
+    FrameWnd->SaveWorksheetInstance(kind, 1);
+    if (found) return true;
+  }
+  return false;
+}
+
+void RemoveLowValuePools() {
+  SetFieldVal(kPoolElectionField, 2, false);
+  for (int kind : DepreciationKinds()) {
+    if (!WorksheetHasInstances(kind)) continue;
+    FrameWnd->LoadWorksheetInstance(kind, 1);
+    for (int id = 1100; id <= 1110; ++id) ClearField(id);
+    ClearField(719);
+    ClearField(725);
+    FrameWnd->SaveWorksheetInstance(kind, 1);
+    RollUpWorksheets(kind);
   }
 }
 

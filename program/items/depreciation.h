@@ -55,6 +55,10 @@ inline constexpr const char* kPoolWorksheetName = "Low-value pool worksheet";
 // production. True when the block was entered.
 bool EnterDepreciationBlock(TTaxEdit* manualEdit, int kind, int blockOffset = 1);
 
+// What every page of the block does when shown: the frame's Close and Prev
+// are hidden and the page is not recorded in the history.
+void ShowBlockPage();
+
 // Builds the depreciation schedule from the sets; run by the summary page
 // when it is created.
 void BuildDepreciationSchedule();
@@ -65,22 +69,22 @@ void BuildDepreciationSchedule();
 // the page holds them. Amounts of blank edits are 0; a typed "0" is the
 // entered-zero marker. Dates are the edits' texts.
 struct TAssetValues {
-  std::string Acquired;          // 711
-  long double Cost = 0;          // 746, depreciable cost
+  std::string Acquired;           // 711
+  long double Cost = 0;           // 746, depreciable cost
   std::string AdjustmentDetails;  // 712
-  std::string AdjustmentDate;    // 747
-  long double Adjustment = 0;    // 713
-  long double PrivateUse = 0;    // 724, per cent
-  bool PrimeCost = false;        // 745
+  std::string AdjustmentDate;     // 747
+  long double Adjustment = 0;     // 713
+  long double PrivateUse = 0;     // 724, per cent
+  bool PrimeCost = false;         // 745
   bool DiminishingValue = false;  // 1115
   long double EffectiveLife = 0;  // 1120, years
-  long double Rate = 0;          // 721, per cent
-  long double OpeningValue = 0;  // 715, opening written down value
-  long double OpeningCost = 0;   // 716, opening undeducted cost
-  std::string Disposed;          // 717
-  long double Termination = 0;   // 718, termination value
-  bool Excluded = false;         // 1113, excluded from the further balancing adjustment
-  bool NotExcluded = false;      // 1114
+  long double Rate = 0;           // 721, per cent
+  long double OpeningValue = 0;   // 715, opening written down value
+  long double OpeningCost = 0;    // 716, opening undeducted cost
+  std::string Disposed;           // 717
+  long double Termination = 0;    // 718, termination value
+  bool Excluded = false;          // 1113, excluded from the further balancing adjustment
+  bool NotExcluded = false;       // 1114
 };
 
 // What the input rules leave enabled; they change the values in place.
@@ -146,6 +150,48 @@ TCostRow CostRow(const std::string& acquired, long double cost);
 // 1 when below 1, to 3 decimals; the indexed amount is the amount less the
 // excluded amount (at most the amount) times the factor, rounded.
 void IndexCostElements(std::vector<TCostRow>& rows, const std::string& disposed);
+
+// ------------------------------------------------------------ low-value pool
+// The pool lives in instance 1 of each depreciation set: grid 1100 of its
+// items, the totals 1101 to 1104 and the summary 1105 to 1110, with its
+// deduction in 725 and a closing balance below 0 in 719 for the roll-up.
+
+inline constexpr int kSmallBusinessField = 805;  // 1 a small business taxpayer
+
+// One row of the pool grid: description, class (LVP or LCP), undeducted cost
+// or cost, adjustment, adjusted cost, assessable income use %, reduced cost
+// of LVP, reduced cost of LCP, termination value, reduced termination value.
+using TPoolRow = std::array<std::string, 10>;
+
+// The computed columns of every row with a cost: a blank use becomes
+// "100"; the reduced termination value; for LCP the adjusted and reduced
+// cost, for LVP the reduced cost; other cells of the class's columns blank.
+void CalculatePool(std::vector<TPoolRow>& rows);
+
+// The pool's summary from its totals: O (1101), E (1103) and H (1104).
+struct TPoolSummary {
+  long double OpeningBalance = 0;   // 1105, the entered-zero marker
+  long double TotalLvp = 0;         // 1106 = O + 1105
+  long double LvpDepreciation = 0;  // 1107 = Round(1106 x 37.5%)
+  long double LcpDepreciation = 0;  // 1108 = Round(E x 18.75%)
+  long double Deduction = 0;        // 1109 = 1107 + 1108, also 725
+  long double Closing = 0;          // 1110: above 0, else the marker
+  long double Assessable = 0;       // 719: how far the closing balance falls below 0
+};
+TPoolSummary SummarisePool(long double reducedLvp, long double reducedLcp, long double reducedTermination);
+
+// The depreciation kinds in the order the pools are looked at: 10, 11, 12,
+// then 180 to 199.
+std::vector<int> DepreciationKinds();
+
+// Whether any pool of the return holds a value: instance 1 of each kind
+// whose set has instances, fields 1101 to 1110 above 0.
+bool PoolValuesEntered();
+
+// A small business taxpayer has no pool: the election becomes 2 and every
+// pool worksheet loses its grid, totals and results (1100 to 1110, 719,
+// 725); the instance stays, and the kind is rolled up again.
+void RemoveLowValuePools();
 
 // A date typed as dd/mm/yyyy; false for a blank text or one that does not
 // read as a date.

@@ -264,6 +264,50 @@ TEST(DepreciationIndexation, FactorsAndIndexNumbers) {
   EXPECT_EQ(Cell(early[0][6]), "400.00");
 }
 
+TEST(LowValuePool, CalculatePool) {
+  std::vector<TPoolRow> rows = {
+      {"Drill", "LCP", "800", "100", "", "", "9", "", "", ""},
+      {"Saw", "LVP", "600", "20", "5", "50", "", "7", "", ""},
+      {"Bench", "", "400", "30", "40", "80", "50", "60", "300", ""},
+      {"Blank cost", "LCP", "", "10", "", "", "", "", "", ""},
+      {"Sold", "LCP", "900", "", "", "50", "", "", "301", ""},
+  };
+  CalculatePool(rows);
+  const std::vector<TPoolRow> want = {
+      {"Drill", "LCP", "800", "100", "700", "100", "", "700", "", "0"},
+      {"Saw", "LVP", "600", "", "", "50", "300", "", "", "0"},
+      {"Bench", "", "400", "", "", "80", "", "", "300", "240"},
+      {"Blank cost", "LCP", "", "10", "", "", "", "", "", ""},
+      {"Sold", "LCP", "900", "", "900", "50", "", "450", "301", "150"},
+  };
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    for (int col = 0; col < 10; ++col) EXPECT_EQ(rows[i][col], want[i][col]) << "row " << i << " column " << col;
+}
+
+TEST(LowValuePool, SummarisePool) {
+  struct {
+    long double o, e, h;
+    long double lvp, lcp, deduction, closing, assessable;
+  } const rows[] = {
+      {600, 700, 0, 225, 131, 356, 944 + kMarker, 0},
+      {100, 0, 500, 38, 0, 38, kMarker, 437.9989L},
+      {0, 8, 0, 0, 2, 2, 6 + kMarker, 0},
+      {0, 24, 0, 0, 4, 4, 20 + kMarker, 0},
+  };
+  for (const auto& row : rows) {
+    const TPoolSummary s = SummarisePool(row.o, row.e, row.h);
+    const std::string name = "O " + std::to_string(static_cast<int>(row.o)) + ", E " +
+                             std::to_string(static_cast<int>(row.e)) + ", H " + std::to_string(static_cast<int>(row.h));
+    EXPECT_EQ(s.OpeningBalance, kMarker) << name;
+    EXPECT_EQ(s.TotalLvp, row.o + kMarker) << name;
+    EXPECT_EQ(s.LvpDepreciation, row.lvp) << name;
+    EXPECT_EQ(s.LcpDepreciation, row.lcp) << name;
+    EXPECT_EQ(s.Deduction, row.deduction) << name;
+    EXPECT_NEAR(static_cast<double>(s.Closing), static_cast<double>(row.closing), 1e-9) << name;
+    EXPECT_NEAR(static_cast<double>(s.Assessable), static_cast<double>(row.assessable), 1e-9) << name;
+  }
+}
+
 TEST(DepreciationOwners, CaptionsByKind) {
   EXPECT_EQ(KindCaption(10), "Depreciation - Other Work Related Deductions");
   EXPECT_EQ(KindCaption(11), "Depreciation - Business - Primary Production");
@@ -272,7 +316,8 @@ TEST(DepreciationOwners, CaptionsByKind) {
   EXPECT_EQ(KindCaption(179), "Depreciation");
   EXPECT_EQ(KindCaption(180), "Depreciation - Rental Property");
   EXPECT_EQ(KindCaption(250), "Depreciation - Rental Property");
-  EXPECT_EQ(KindQuestion(0), "Do you have any other assets for which you are allowed to claim depreciation deductions?");
+  EXPECT_EQ(KindQuestion(0),
+            "Do you have any other assets for which you are allowed to claim depreciation deductions?");
   EXPECT_EQ(KindQuestion(200), KindQuestion(0));
 }
 
