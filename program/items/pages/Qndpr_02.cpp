@@ -116,10 +116,8 @@ void TQdpr_02::FormShow(TObject*) {
   }
   // 3.
   PageLeaveCheck = TPageLeaveCheckEvent(this, &TQdpr_02::LeaveCheck);
-  FrameWnd->BtnCancel->Hide();
-  FrameWnd->BtnPrev->Hide();
+  ShowBlockPage();
   FrameWnd->ActionPanel->Show();
-  FrameWnd->RecordHistory = false;
   Recalculate();
   // 4, 5.
   AssetTypeComboBox->SetItemIndex(FieldEmpty(1116) ? -1 : GetFieldRounded(1117));

@@ -55,9 +55,7 @@ void TQdpr_03::FormShow(TObject*) {
   DepreciationValue->SetCaption(Dollars(929));
   QuestionLbl->SetCaption(KindQuestion(kind));
   ShowYesNoQuestion(this);
-  FrameWnd->BtnCancel->Hide();
-  FrameWnd->BtnPrev->Hide();
-  FrameWnd->RecordHistory = false;
+  ShowBlockPage();
 }
 
 void TQdpr_03::UserYesNo(TObject* Sender) {

@@ -43,10 +43,8 @@ void TQdpr_02d::FormCreate(TObject*) {
 }
 
 void TQdpr_02d::FormShow(TObject*) {
-  FrameWnd->BtnCancel->Hide();
-  FrameWnd->BtnPrev->Hide();
+  ShowBlockPage();
   FrameWnd->ActionPanel->Hide();
-  FrameWnd->RecordHistory = false;
   FillCostRow();
   IndexCostElements();
   PageNextHook = TChildFormEvent(this, &TQdpr_02d::NextClick);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <bitset>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,10 +43,12 @@ class DepreciationPages : public PageTest {
   // row starts over, so the walk starts on the income hub, sets the kind and
   // the seeds, and jumps to the block's page. Each step must succeed; the
   // pages shown follow the hub (401) in Path().
-  void Walk(int kind, const std::vector<TFieldValue>& seeds, int page, const std::vector<TPageStep>& steps) {
+  void Walk(int kind, const std::vector<TFieldValue>& seeds, int page, const std::vector<TPageStep>& steps,
+            const std::function<void()>& before = {}) {
     Run({.Name = "start", .Start = ShowIndex(401), .Path = {401}});
     CurrentDepreciationKind = kind;
     for (const TFieldValue& seed : seeds) ASSERT_EQ(Do(Seed(seed)), "") << seed.Describe();
+    if (before) before();
     ASSERT_EQ(Do(ShowIndex(page)), "");
     for (const TPageStep& step : steps) ASSERT_EQ(Do(step), "") << step.Describe();
   }
@@ -55,13 +58,27 @@ class DepreciationPages : public PageTest {
           << name << ": field " << field;
   }
 
+  // A value in the pool of a kind (instance 1 of its set).
+  static void PoolValue(int kind, int field, long double value) {
+    FrameWnd->LoadWorksheetInstance(kind, 1);
+    SetFieldStr(710, "Low-value pool worksheet", false);
+    SetFieldVal(field, value, false);
+    FrameWnd->SaveWorksheetInstance(kind, 1);
+  }
+
   // An asset bought in the year and sold in it: private use 50 on a
   // depreciation of 252 deducts 126; sold for 4900 against a closing
   // written down value of 4874, it gives an assessable adjustment of 26.
   static std::vector<TPageStep> TypeAsset() {
-    return {Type("edDesc", "Tractor"),      Type("edAcqDate", "01/07/2000"), Type("EdOrigCost", "5000"),
-            Click("cbPrimeCost"),           Type("edRate", "10"),            Type("edPrivUse", "50"),
-            Type("edDispDate", "31/12/2000"), Type("edTerminVal", "4900"),   Type("AssetTypeComboBox", "O"),
+    return {Type("edDesc", "Tractor"),
+            Type("edAcqDate", "01/07/2000"),
+            Type("EdOrigCost", "5000"),
+            Click("cbPrimeCost"),
+            Type("edRate", "10"),
+            Type("edPrivUse", "50"),
+            Type("edDispDate", "31/12/2000"),
+            Type("edTerminVal", "4900"),
+            Type("AssetTypeComboBox", "O"),
             Click("edDesc")};
   }
 };
@@ -140,7 +157,6 @@ TEST_F(DepreciationPages, TheWorksheetStoresTheAssetAndTheSummaryShowsIt) {
   auto* adjustmentDetails = OnPage<TTaxEdit>("edAdjDetails");
   ASSERT_NE(adjustmentDetails, nullptr);
   EXPECT_EQ(adjustmentDetails->CharSet(), details);
-
 }
 
 TEST_F(DepreciationPages, LeaveCheckSpeaksOnceAndNotGoingBack) {
@@ -158,11 +174,11 @@ TEST_F(DepreciationPages, LeaveCheckSpeaksOnceAndNotGoingBack) {
 
 TEST_F(DepreciationPages, FurtherAdjustmentMustBeAnsweredAndLeadsToIndexation) {
   // Held since 1998 at 4000, sold in the year for 12000 on a cost of 10000.
-  const std::vector<TPageStep> asset = {
-      Type("edDesc", "Lathe"),         Type("edAcqDate", "01/07/1998"),  Type("EdOrigCost", "10000"),
-      Click("cbPrimeCost"),            Type("edOpenVal", "4000"),        Type("edOpenCost", "4000"),
-      Type("edDispDate", "01/03/2001"), Type("edTerminVal", "12000"),    Type("AssetTypeComboBox", "O"),
-      Click("edDesc")};
+  const std::vector<TPageStep> asset = {Type("edDesc", "Lathe"),          Type("edAcqDate", "01/07/1998"),
+                                        Type("EdOrigCost", "10000"),      Click("cbPrimeCost"),
+                                        Type("edOpenVal", "4000"),        Type("edOpenCost", "4000"),
+                                        Type("edDispDate", "01/03/2001"), Type("edTerminVal", "12000"),
+                                        Type("AssetTypeComboBox", "O"),   Click("edDesc")};
   std::vector<TPageStep> steps = asset;
   steps.push_back(Answer(mrOk));
   steps.push_back(Next());
@@ -217,10 +233,8 @@ TEST_F(DepreciationPages, OpenerRefusesManualFiguresElseEntersTheBlock) {
     int election;
     int shown;
   } const rows[] = {
-      {"manual figure", "500", false, 2, 2609},
-      {"read-only figure", "500", true, 1, 2611},
-      {"no election", "", false, 0, 2610},
-      {"elected", "", false, 1, 2611},
+      {"manual figure", "500", false, 2, 2609}, {"read-only figure", "500", true, 1, 2611},
+      {"no election", "", false, 0, 2610},      {"elected", "", false, 1, 2611},
       {"not elected", "", false, 2, 2612},
   };
   for (const auto& row : rows) {
@@ -269,6 +283,139 @@ TEST_F(DepreciationPages, PanelKeepsThePoolWorksheet) {
   frame->lstPickList->SetItemIndex(1);
   frame->btnRemoveClick(frame->btnRemove);
   EXPECT_EQ(LastWorksheetNo(11), 1);
+}
+
+// ------------------------------------------------------------ the pool
+
+TEST_F(DepreciationPages, PoolElection) {
+  const std::string smallBusiness =
+      "You have already stated that you are a small business taxpayer. Small business cannot use the low-value pool "
+      "arrangement";
+  struct {
+    const char* name;
+    int smallBusiness;
+    bool yes;
+    long double election;
+    bool message;
+  } const rows[] = {
+      {"Yes", 2, true, 1, false},
+      {"No", 2, false, 2, false},
+      {"Yes by a small business taxpayer", 1, true, 7, true},
+  };
+  for (const auto& row : rows) {
+    std::vector<TPageStep> steps;
+    if (row.message) steps.push_back(Answer(mrOk));
+    steps.push_back(row.yes ? Yes() : No());
+    Walk(11, {Number(804, 7), Number(805, row.smallBusiness)}, 2610, steps);
+    EXPECT_EQ(Path(), (std::vector<int>{401, 2610, 2613})) << row.name;
+    EXPECT_EQ(GetFieldVal(804, false), row.election) << row.name;
+    if (row.message) {
+      ASSERT_EQ(Dialogs().size(), 1u) << row.name;
+      EXPECT_EQ(Dialogs()[0].Text, smallBusiness) << row.name;
+    } else {
+      EXPECT_TRUE(Dialogs().empty()) << row.name;
+    }
+  }
+}
+
+TEST_F(DepreciationPages, OptingOutWarnsOfPoolValues) {
+  const std::string warning =
+      "You have already entered low-value pool worksheets. \r\nIf you choose not to use the low value pooling "
+      "arrangement, \r\nyou must delete any low-cost items of plant previously  \r\nallocated to the low value pool "
+      "worksheets at items 14, \r\n20 or D5, and enter a separate depreciation worksheet for \r\nall items.\r\n\r\n"
+      "Are you sure you want to choose not to use the low value \r\npooling arrangement?";
+  struct {
+    const char* name;
+    bool pool;
+    int answer;
+    long double election;
+  } const rows[] = {
+      {"pool values, Yes", true, mrYes, 2},
+      {"pool values, No", true, mrNo, 1},
+      {"no pool values", false, 0, 2},
+  };
+  for (const auto& row : rows) {
+    std::vector<TPageStep> steps;
+    if (row.answer != 0) steps.push_back(Answer(row.answer));
+    steps.push_back(Click("CheckBox1"));
+    steps.push_back(Next());
+    Walk(10, {Number(804, 1)}, 4006, steps, [&] {
+      if (row.pool) PoolValue(181, 1101, 50);
+    });
+    EXPECT_EQ(Path(), (std::vector<int>{401, 4006, 4008})) << row.name;
+    EXPECT_EQ(GetFieldVal(804, false), row.election) << row.name;
+    if (row.pool) {
+      ASSERT_EQ(Dialogs().size(), 1u) << row.name;
+      EXPECT_EQ(Dialogs()[0].Caption, "Warning") << row.name;
+      EXPECT_EQ(Dialogs()[0].Text, warning) << row.name;
+      // The pool keeps its values either way.
+      frame->LoadWorksheetInstance(181, 1);
+      EXPECT_EQ(GetFieldVal(1101, false), 50) << row.name;
+      frame->SaveWorksheetInstance(181, 1);
+    } else {
+      EXPECT_TRUE(Dialogs().empty()) << row.name;
+    }
+  }
+}
+
+TEST_F(DepreciationPages, OptingInRefusedToASmallBusiness) {
+  Walk(12, {Number(804, 2), Number(805, 1)}, 2620, {Answer(mrOk), Click("CheckBox1")});
+  EXPECT_FALSE(OnPage<TCheckBox>("CheckBox1")->Checked());
+  EXPECT_EQ(GetFieldVal(804, false), 2);
+  ASSERT_EQ(Dialogs().size(), 1u);
+  EXPECT_EQ(Dialogs()[0].Text,
+            "You have already stated that you are a small business taxpayer. Small business taxpayers cannot use the "
+            "low-value pool arrangement");
+  Walk(12, {Number(804, 2), Number(805, 2)}, 2620, {Click("CheckBox1"), Next()});
+  EXPECT_EQ(Path(), (std::vector<int>{401, 2620, 2621}));
+  EXPECT_EQ(GetFieldVal(804, false), 1);
+}
+
+TEST_F(DepreciationPages, PoolWorksheetAndSummary) {
+  Walk(11, {Number(804, 1)}, 2614,
+       {TypeCell("XGrid1", 0, 1, "Drill"), TypeCell("XGrid1", 1, 1, "LCP"), TypeCell("XGrid1", 2, 1, "800"),
+        TypeCell("XGrid1", 3, 1, "100"), TypeCell("XGrid1", 0, 2, "Saw"), TypeCell("XGrid1", 1, 2, "LVP"),
+        TypeCell("XGrid1", 2, 2, "600"), TypeCell("XGrid1", 5, 2, "50"), TypeCell("XGrid1", 0, 1, "")});
+  auto* grid = OnPage<TXGrid>("XGrid1");
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->Cells(5, 1), "100");
+  EXPECT_EQ(grid->Cells(7, 1), "700");
+  EXPECT_EQ(grid->Cells(6, 2), "300");
+  EXPECT_FALSE(frame->ActionPanel->Visible());
+  EXPECT_EQ(frame->CurrentWorksheetNo, 1);
+  ASSERT_EQ(Do(Next()), "");
+  EXPECT_EQ(Shown(), 2615);
+  auto* summary = OnPage<TTextLbl>("SummaryLbl");
+  ASSERT_NE(summary, nullptr);
+  std::string tag;
+  summary->OnScreenTag(summary, 1107, tag);
+  EXPECT_EQ(tag, GetFieldText(1107));
+  // O 300, E 700: D = Round(112.5004) = 113, F = Round(131.25) = 131.
+  ExpectNumbers({{1101, 300}, {1103, 700}, {1107, 113}, {1108, 131}, {1109, 244}, {725, 244}}, "summary");
+  // The reduced termination values are computed "0": H is the entered-zero
+  // marker, which takes the marker of the opening balance out of P again.
+  EXPECT_NEAR(static_cast<double>(GetFieldVal(1104, false)), 0.0011, 1e-9);
+  EXPECT_NEAR(static_cast<double>(GetFieldVal(1110, false)), 756, 1e-9);
+  ASSERT_EQ(Do(Next()), "");
+  EXPECT_EQ(Shown(), 2617);
+  // The pool reaches the owner through the roll-up.
+  ExpectNumbers({{929, 244}}, "roll-up");
+}
+
+TEST_F(DepreciationPages, SmallBusinessRemovesThePools) {
+  Walk(0, {Number(804, 1)}, 401, {}, [] {
+    PoolValue(11, 1101, 300);
+    PoolValue(183, 725, 40);
+  });
+  depreciation::RemoveLowValuePools();
+  EXPECT_EQ(GetFieldVal(804, false), 2);
+  for (int kind : {11, 183}) {
+    EXPECT_EQ(LastWorksheetNo(kind), 1) << kind;
+    frame->LoadWorksheetInstance(kind, 1);
+    EXPECT_EQ(GetFieldStr(710), "Low-value pool worksheet") << kind;
+    EXPECT_TRUE(FieldEmpty(1101) && FieldEmpty(725)) << kind;
+    frame->SaveWorksheetInstance(kind, 1);
+  }
 }
 
 }  // namespace
