@@ -118,10 +118,6 @@ void ShowBlockPage() {
   FrameWnd->RecordHistory = false;
 }
 
-// The schedule is built from the sets once the schedule's pages exist; until
-// then there is nothing to build.
-void BuildDepreciationSchedule() {}
-
 // ------------------------------------------------------------ one asset
 
 long double RateForLife(long double life, bool diminishingValue) {
@@ -381,6 +377,134 @@ void RemoveLowValuePools() {
     FrameWnd->SaveWorksheetInstance(kind, 1);
     RollUpWorksheets(kind);
   }
+}
+
+// ------------------------------------------------------------ the schedule
+
+namespace {
+
+constexpr int kScheduleKind = 13;
+constexpr const char* kMotorVehicles = "Motor vehicles";
+
+long double Val(int id) { return GetFieldVal(id, false); }
+long double Trunc(long double value) { return std::trunc(value); }
+
+bool InIncomeYear(const std::string& text) {
+  TDateTime date = 0;
+  return ReadDateText(text, date) && date >= YearStart() && date <= YearEnd();
+}
+
+// Runs the visit over each instance of the kind, loaded into the
+// current-record area, and empties the area again.
+template <class Visit>
+void ForEachInstance(int kind, Visit visit) {
+  const TWorksheetIndex index(WorksheetSet(kind));
+  for (int n = 1; n <= index.Instances(); ++n) {
+    LoadWorksheetValues(index, n);
+    visit(n);
+    DiscardWorksheetValues();
+  }
+}
+
+void TickOneOf(int yes, int no, bool tickYes) {
+  SetFieldChecked(tickYes ? yes : no);
+  SetFieldUnchecked(tickYes ? no : yes);
+}
+
+}  // namespace
+
+void BuildDepreciationSchedule() {
+  // 1.
+  const bool required = Val(338) > 1000 && Val(kSmallBusinessField) != 1;
+  const bool inUse = PrimaryDepreciationEntered || NonPrimaryDepreciationEntered;
+  // 2. Part A and the business items' purchases and sales, from the business sets.
+  long double a1 = 0, a2 = 0, a3 = 0, a4 = 0, a5 = 0, sold = 0;
+  if (inUse) {
+    for (int kind : {kPrimaryKind, kNonPrimaryKind}) {
+      ForEachInstance(kind, [&](int) {
+        if (InIncomeYear(GetFieldStr(711))) {
+          const std::string lifeText = Trim(GetFieldStr(1120));
+          const long double life = lifeText.empty() ? 0 : std::strtold(lifeText.c_str(), nullptr);
+          const bool hasLife = life > 0.00011L;
+          const long double cost = Val(746);
+          if (GetFieldStr(1116) != kMotorVehicles) {
+            (cost >= 1000 ? a2 : a1) += cost;
+            if (hasLife) a4 += cost;
+          } else {
+            a3 += cost;
+            if (hasLife) a5 += cost;
+          }
+        }
+        if (InIncomeYear(GetFieldStr(717))) {
+          const long double a = Trunc(Val(719) + Val(1121) - Val(1123));
+          if (a > 0) {
+            sold += Val(718) - a;
+          } else {
+            const long double b = Trunc(Val(1122) + Val(720));
+            if (b > 0) sold += Val(718) + b;
+          }
+        }
+      });
+      if (a1 > kEnteredZero || a2 > kEnteredZero || a3 > kEnteredZero)
+        for (long double* sum : {&a1, &a2, &a3})
+          if (*sum == 0) *sum = kEnteredZero;
+      SetFieldVal(370, Trunc(a1 + a2 + a3), false);
+      SetFieldVal(371, sold, false);
+    }
+  }
+  // 4. Not required: no schedule. Typed by hand: left as it is.
+  if (!required) {
+    ClearField(WorksheetField(kScheduleKind));
+    return;
+  }
+  if (!inUse) return;
+  // 3. Part B from every depreciation set.
+  long double assessable = 0, deductible = 0, primeCost = 0, dimValue = 0, closing = 0;
+  long double newPool = 0, existingPool = 0, poolClosing = 0, lifeOther = 0, lifeMotor = 0;
+  const bool pooled = Val(kPoolElectionField) == 1;
+  for (int kind : DepreciationKinds()) {
+    ForEachInstance(kind, [&](int n) {
+      assessable += Val(719) + Val(1121) - Val(1123);
+      deductible += Val(1122) + Val(720);
+      if (FieldChecked(745))
+        primeCost += Val(725);
+      else if (FieldChecked(1115))
+        dimValue += Val(725);
+      closing += Trunc(Val(726));
+      if (n == 1 && pooled) {
+        newPool += Val(1102);
+        existingPool += Val(1101);
+        poolClosing += Val(1110);
+      }
+      if (GetFieldRounded(1119) == 1) (GetFieldStr(1116) != kMotorVehicles ? lifeOther : lifeMotor) += Val(716);
+    });
+  }
+  FrameWnd->LoadWorksheetInstance(kScheduleKind, 1);
+  for (int id = 711; id <= 733; ++id) ClearField(id);
+  SetFieldStr(710, "Depreciation schedule 2001", false);
+  SetFieldVal(711, a1, false);
+  SetFieldVal(712, a2, false);
+  SetFieldVal(713, a3, false);
+  if (a4 > 0 || a5 > 0)
+    TickOneOf(715, 714, true);
+  else if (a1 > 0 || a2 > 0 || a3 > 0)
+    TickOneOf(715, 714, false);
+  SetFieldVal(716, a4, false);
+  SetFieldVal(717, a5, false);
+  SetFieldVal(718, assessable, false);
+  SetFieldVal(719, deductible, false);
+  SetFieldVal(720, primeCost, false);
+  SetFieldVal(721, dimValue, false);
+  SetFieldVal(722, closing, false);
+  const long double smallBusiness = Val(kSmallBusinessField);
+  if (smallBusiness == 1 || smallBusiness == 2) TickOneOf(724, 723, smallBusiness == 1);
+  SetFieldVal(727, newPool, false);
+  SetFieldVal(728, existingPool, false);
+  SetFieldVal(729, poolClosing, false);
+  TickOneOf(731, 730, lifeOther > 0 || lifeMotor > 0);
+  SetFieldVal(732, lifeOther, false);
+  SetFieldVal(733, lifeMotor, false);
+  FrameWnd->SaveWorksheetInstance(kScheduleKind, 1);
 }
 
 }  // namespace depreciation

@@ -59,8 +59,12 @@ bool EnterDepreciationBlock(TTaxEdit* manualEdit, int kind, int blockOffset = 1)
 // are hidden and the page is not recorded in the history.
 void ShowBlockPage();
 
-// Builds the depreciation schedule from the sets; run by the summary page
-// when it is created.
+// Builds the depreciation schedule (kind 13, instance 1) from the sets,
+// and the business items' depreciable assets purchased (370) and sold (371)
+// from the business sets while these are in use. No schedule when the
+// business depreciation (338) is not above 1000 or for a small business
+// taxpayer; a schedule typed by hand while no business set is in use stays
+// as it is. Run only while no worksheet set is open.
 void BuildDepreciationSchedule();
 
 // ------------------------------------------------------------ one asset

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "program/engine/fieldstore.h"
+#include "program/engine/worksheets.h"
 #include "program/items/depreciation.h"
 #include "program/items/items.h"
 #include "program/shell/framewnd.h"
@@ -415,6 +416,119 @@ TEST_F(DepreciationPages, SmallBusinessRemovesThePools) {
     EXPECT_EQ(GetFieldStr(710), "Low-value pool worksheet") << kind;
     EXPECT_TRUE(FieldEmpty(1101) && FieldEmpty(725)) << kind;
     frame->SaveWorksheetInstance(kind, 1);
+  }
+}
+
+// ------------------------------------------------------------ the schedule
+
+struct TStoredAsset {
+  int kind;
+  std::string acquired, type, life, disposed;
+  long double cost = 0, deducted = 0, terminated = 0, assessable = 0;
+  bool primeCost = true;
+};
+
+// A depreciation worksheet stored straight into a set, after the set's pool
+// worksheet (made first, as the worksheet page makes it).
+void StoreAsset(const TStoredAsset& a) {
+  if (LastWorksheetNo(a.kind) == 0) {
+    FrameWnd->LoadWorksheetInstance(a.kind, 1);
+    SetFieldStr(710, "Low-value pool worksheet", false);
+    FrameWnd->SaveWorksheetInstance(a.kind, 1);
+  }
+  const int n = LastWorksheetNo(a.kind) + 1;
+  FrameWnd->LoadWorksheetInstance(a.kind, n);
+  SetFieldStr(710, "Asset " + std::to_string(n), false);
+  SetFieldStr(711, a.acquired, false);
+  SetFieldStr(1116, a.type, false);
+  SetFieldStr(1120, a.life, false);
+  SetFieldStr(717, a.disposed, false);
+  SetFieldVal(746, a.cost, false);
+  SetFieldVal(725, a.deducted, false);
+  SetFieldVal(718, a.terminated, false);
+  SetFieldVal(719, a.assessable, false);
+  SetFieldChecked(a.primeCost ? 745 : 1115);
+  FrameWnd->SaveWorksheetInstance(a.kind, n);
+}
+
+TEST_F(DepreciationPages, ScheduleFromTheWorksheets) {
+  const std::string other = "Other than motor vehicles";
+  struct {
+    const char* name;
+    std::vector<TStoredAsset> assets;
+    std::vector<std::pair<int, long double>> business;  // 370, 371
+    std::vector<std::pair<int, long double>> schedule;  // fields of kind 13 instance 1
+  } const rows[] = {
+      {"999 counts in 711",
+       {{11, "01/07/2000", other, "", "", 999, 1500}},
+       {{370, 999}, {371, 0}},
+       {{711, 999}, {712, 0.0011L}, {713, 0.0011L}, {720, 1500}}},
+      {"1000 counts in 712, a motor vehicle in 713",
+       {{11, "01/07/2000", other, "", "", 1000, 800}, {12, "30/06/2001", "Motor vehicles", "", "", 300, 400}},
+       {{370, 1300}},
+       // Kind 11 leaves the empty sums of Part A at the marker; kind 12 adds on.
+       {{711, 0.0011L}, {712, 1000}, {713, 300.0011L}, {720, 1200}}},
+      {"a life of 0.0001 is none, of 5 is self-assessed",
+       {{11, "01/07/2000", other, "0.0001", "", 2000, 900}, {11, "01/07/2000", other, "5", "", 3000, 900}},
+       {{370, 5000}},
+       {{716, 3000}, {717, 0}}},
+      {"a disposal with an assessable adjustment",
+       {{11, "01/07/1998", other, "", "01/03/2001", 6000, 1200, 5000, 300.75L}},
+       {{370, 0}, {371, 4700}},
+       {{718, 300.75L}}},
+      {"work and rental assets count in Part B only",
+       {{11, "01/07/1998", other, "", "", 6000, 1001},
+        {10, "01/07/2000", other, "", "", 700, 50},
+        {183, "01/07/2000", other, "", "", 800, 60, 0, 0, false}},
+       {{370, 0}, {371, 0}},
+       {{711, 0}, {720, 1051}, {721, 60}}},
+  };
+  for (const auto& row : rows) {
+    Walk(0, {Number(338, 1500), Number(805, 2)}, 401, {}, [&] {
+      for (const TStoredAsset& a : row.assets) StoreAsset(a);
+      for (int kind : {10, 11, 12, 183}) RollUpWorksheets(kind);
+    });
+    depreciation::BuildDepreciationSchedule();
+    ExpectNumbers(row.business, row.name);
+    ASSERT_EQ(LastWorksheetNo(13), 1) << row.name;
+    frame->LoadWorksheetInstance(13, 1);
+    EXPECT_EQ(GetFieldStr(710), "Depreciation schedule 2001") << row.name;
+    ExpectNumbers(row.schedule, row.name);
+    EXPECT_TRUE(FieldChecked(723) && !FieldChecked(724)) << row.name;
+    EXPECT_TRUE(FieldEmpty(725) && FieldEmpty(726)) << row.name;
+    frame->SaveWorksheetInstance(13, 1);
+  }
+}
+
+TEST_F(DepreciationPages, ScheduleRequiredAndThePool) {
+  const TStoredAsset asset{11, "01/07/2000", "Other than motor vehicles", "", "", 2000, 1500};
+  struct {
+    const char* name;
+    long double business, smallBusiness, election;
+    bool built;
+    long double newPool;
+  } const rows[] = {
+      {"338 of 1000: none", 1000, 2, 1, false, 0},
+      {"a small business taxpayer: none", 1500, 1, 1, false, 0},
+      {"pool elected", 1500, 2, 1, true, 40},
+      {"pool not elected", 1500, 2, 2, true, 0},
+  };
+  for (const auto& row : rows) {
+    Walk(0, {Number(338, row.business), Number(805, row.smallBusiness), Number(804, row.election)}, 401, {}, [&] {
+      StoreAsset(asset);
+      PoolValue(11, 1102, 40);
+      RollUpWorksheets(11);
+      // A schedule built before goes when none is required.
+      FrameWnd->LoadWorksheetInstance(13, 1);
+      SetFieldVal(711, 5, false);
+      FrameWnd->SaveWorksheetInstance(13, 1);
+    });
+    depreciation::BuildDepreciationSchedule();
+    EXPECT_EQ(LastWorksheetNo(13), row.built ? 1 : 0) << row.name;
+    if (!row.built) continue;
+    frame->LoadWorksheetInstance(13, 1);
+    ExpectNumbers({{711, 0.0011L}, {712, 2000}, {727, row.newPool}}, row.name);
+    frame->SaveWorksheetInstance(13, 1);
   }
 }
 
