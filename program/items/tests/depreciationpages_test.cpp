@@ -532,4 +532,63 @@ TEST_F(DepreciationPages, ScheduleRequiredAndThePool) {
   }
 }
 
+TEST_F(DepreciationPages, ScheduleNoticePages) {
+  struct {
+    const char* name;
+    int page;
+    long double business, smallBusiness;
+    int section;
+  } const rows[] = {
+      {"338 of 1000", 2633, 1000, 2, 1},
+      {"a small business taxpayer", 2634, 1500, 1, 2},
+  };
+  for (const auto& row : rows) {
+    Walk(0, {Number(338, row.business), Number(805, row.smallBusiness)}, row.page, {Next()}, [] {
+      FrameWnd->LoadWorksheetInstance(13, 1);
+      SetFieldVal(711, 5, false);
+      FrameWnd->SaveWorksheetInstance(13, 1);
+    });
+    EXPECT_EQ(Path(), (std::vector<int>{401, row.page, 2701})) << row.name;
+    EXPECT_EQ(LastWorksheetNo(13), 0) << row.name;
+    ASSERT_EQ(Do(ShowIndex(row.page)), "");
+    auto* text = OnPage<TTextLbl>("TextLbl1");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->CurrentSection(), row.section) << row.name;
+    EXPECT_EQ(CurPage->Caption(), "14 - Income - Net Income or Loss from Business");
+    EXPECT_EQ(CurPage->HelpContext, 1171);
+  }
+}
+
+TEST_F(DepreciationPages, SchedulePageSummarisesOrIsTyped) {
+  const TStoredAsset asset{11, "01/07/2000", "Other than motor vehicles", "", "", 2000, 1500};
+  Walk(0, {Number(338, 1500), Number(805, 2)}, 2632, {}, [&] {
+    StoreAsset(asset);
+    RollUpWorksheets(11);
+  });
+  auto* text = OnPage<TTextLbl>("TextLbl1");
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->CurrentSection(), 4);
+  EXPECT_EQ(OnPage<TTaxEdit>("Edit712")->Text(), "2000");
+  EXPECT_TRUE(OnPage<TTaxEdit>("Edit712")->ReadOnly);
+  EXPECT_TRUE(OnPage<TTaxEdit>("Edit733")->ReadOnly);
+  EXPECT_FALSE(OnPage<TCheckBox>("Check723")->Enabled());
+  EXPECT_TRUE(OnPage<TCheckBox>("Check723")->Checked());
+  ASSERT_EQ(Do(Next()), "");
+  EXPECT_EQ(Shown(), 2701);
+
+  // The business worksheets emptied: the schedule stays, to be typed in.
+  ClearField(WorksheetField(11));
+  RollUpWorksheets(11);
+  ASSERT_EQ(Do(ShowIndex(2632)), "");
+  text = OnPage<TTextLbl>("TextLbl1");
+  EXPECT_EQ(text->CurrentSection(), 3);
+  EXPECT_EQ(OnPage<TTaxEdit>("Edit712")->Text(), "2000");
+  EXPECT_FALSE(OnPage<TTaxEdit>("Edit712")->ReadOnly);
+  EXPECT_TRUE(OnPage<TCheckBox>("Check724")->Enabled());
+  // The boxes of a pair exclude each other.
+  ASSERT_EQ(Do(Click("Check724")), "");
+  EXPECT_TRUE(OnPage<TCheckBox>("Check724")->Checked());
+  EXPECT_FALSE(OnPage<TCheckBox>("Check723")->Checked());
+}
+
 }  // namespace
