@@ -9,6 +9,7 @@
 #include "program/items/pages/forms/TQdpr_02a.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/neighbours.h"
+#include "program/shell/pagepattern.h"
 
 using namespace depreciation;
 
@@ -38,7 +39,7 @@ void TQdpr_02a::FormShow(TObject*) {
 void TQdpr_02a::XGrid1Click(TObject*) {
   const int col = XGrid1->Col();
   const int row = XGrid1->Row();
-  HelpLbl->SetCurrentSection(col + 1);
+  SelectColumnHelp(HelpLbl, col, 0);
   if (col != 0 && row > 0 && Trim(XGrid1->Cells(0, row)).empty())
     for (int c = 0; c < XGrid1->ColCount(); ++c) XGrid1->SetCells(c, row, "");
   CalculatePool();

@@ -14,6 +14,7 @@
 #include "program/items/pages/forms/TQdpr_02.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/neighbours.h"
+#include "program/shell/pagepattern.h"
 #include "program/shell/typeahead.h"
 
 using namespace depreciation;
@@ -77,7 +78,6 @@ class TQdpr_02 final : public TQdpr_02Form {
   void Recalculate();
   // Makes the other box of a pair unticked when one is ticked.
   void Exclusive(TCheckBox* ticked, TCheckBox* other);
-  void Refuse(const std::string& message, TWinControl* focus);
 
   std::string typed_;
   bool applying_ = false;
@@ -256,31 +256,25 @@ void TQdpr_02::NextClick(TObject*) {
   for (int id : {1118, 1123, 1124}) ClearField(id);
 }
 
-void TQdpr_02::Refuse(const std::string& message, TWinControl* focus) {
-  MessageDlg(message, mtError, TMsgDlgButtons{mbOK}, 0);
-  MayLeavePage = false;
-  if (focus->CanFocus()) focus->SetFocus();
-}
-
 void TQdpr_02::LeaveCheck(TObject*, bool&) {
-  if (FrameWnd->GoingBack) return;
+  TLeaveCheck check;
   const bool described = !Trim(edDesc->Text()).empty();
-  if (described && !(edOpenVal->NumValue() > 0)) {
-    Refuse("Opening Written Down Value is mandatory.", edOpenVal);
-  } else if (described && !(edOpenCost->NumValue() > 0)) {
-    Refuse("Opening Undeducted Cost is mandatory", edOpenCost);
-  } else if (edAssIncome->NumValue() < edBalOffset->NumValue()) {
-    Refuse("Assessable offset against other plant cannot be greater than Assesssable income.", edBalOffset);
-  } else if (edBalAdjAss->NumValue() > 0 && !FBAexclYes->Checked() && !FBAexclNo->Checked()) {
-    Refuse(
+  if (check.Active() && described && !(edOpenVal->NumValue() > 0))
+    check.FaultBox("Opening Written Down Value is mandatory.", mtError, edOpenVal);
+  if (check.Active() && described && !(edOpenCost->NumValue() > 0))
+    check.FaultBox("Opening Undeducted Cost is mandatory", mtError, edOpenCost);
+  if (check.Active() && edAssIncome->NumValue() < edBalOffset->NumValue())
+    check.FaultBox("Assessable offset against other plant cannot be greater than Assesssable income.", mtError,
+                   edBalOffset);
+  if (check.Active() && edBalAdjAss->NumValue() > 0 && !FBAexclYes->Checked() && !FBAexclNo->Checked())
+    check.FaultBox(
         "You must advise whether this plant can be excluded from the further balancing adjustment provisions. Refer "
         "to the hyperlink for further information",
-        FBAexclNo);
-  } else if (described && AssetTypeComboBox->ItemIndex() < 0) {
-    Refuse("You must select the asset type from the drop down list.", AssetTypeComboBox);
-  } else if (described && !DateTextEntered(edAcqDate->Text())) {
-    Refuse("You must enter the date of acquisition for this asset.", edAcqDate);
-  }
+        mtError, FBAexclNo);
+  if (check.Active() && described && AssetTypeComboBox->ItemIndex() < 0)
+    check.FaultBox("You must select the asset type from the drop down list.", mtError, AssetTypeComboBox);
+  if (check.Active() && described && !DateTextEntered(edAcqDate->Text()))
+    check.FaultBox("You must enter the date of acquisition for this asset.", mtError, edAcqDate);
 }
 
 MORVANE_PAGE(TQdpr_02)

@@ -11,6 +11,7 @@
 #include "program/items/pages/forms/TQdpr_02d.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/neighbours.h"
+#include "program/shell/pagepattern.h"
 
 using namespace depreciation;
 
@@ -72,7 +73,7 @@ void TQdpr_02d::IndexCostElements() {
 }
 
 void TQdpr_02d::XGrid1Click(TObject*) {
-  HelpLbl->SetCurrentSection(XGrid1->Col() + 1);
+  SelectColumnHelp(HelpLbl, XGrid1->Col(), 0);
   IndexCostElements();
 }
 
