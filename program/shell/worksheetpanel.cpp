@@ -28,6 +28,9 @@ constexpr int kRentalPropertyKind = 4;
 
 bool IsDepreciationKindOfProperty(long double value) { return value >= 180.0L && value <= 199.0L; }
 
+// The depreciation sets: one for item D5, two for item 14, one per rental property.
+bool IsDepreciationSetKind(int kind) { return (kind >= 10 && kind <= 12) || (kind >= 180 && kind <= 199); }
+
 // The kinds whose instances add up into the return when the kind is closed.
 bool RollsUp(int kind) {
   return (kind >= 1 && kind <= 22) || (kind >= 180 && kind <= 199) || (kind >= 450 && kind <= 470);
@@ -210,6 +213,12 @@ void TFrameWnd::lstPickListClick(TObject*) {
 }
 
 void TFrameWnd::btnRemoveClick(TObject*) {
+  // Instance 1 of a depreciation set is its low-value pool worksheet, which
+  // the depreciation pages keep in first place.
+  if (IsDepreciationSetKind(OpenWorksheetKind) && lstPickList->ItemIndex() == 0) {
+    MessageDlg("The low-value pool worksheet cannot be deleted.", mtInformation, TMsgDlgButtons{mbOK}, 0);
+    return;
+  }
   if (PageShown && CurPage != nullptr) {
     SavePageToStore();
     StoreCurrentWorksheet();
