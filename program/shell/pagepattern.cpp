@@ -175,6 +175,21 @@ void TLeaveCheck::FaultAtCell(const std::string& message, TXGrid* grid, int col,
   if (entering) PostMessage(grid->Handle(), WM_XGRIDSETCELL, static_cast<WPARAM>(col), static_cast<LPARAM>(row));
 }
 
+// ------------------------------------------------------------ help image, value tags, worksheets
+
+void ShowImageHelp(const TControl* image) { Application->HelpContext(image->Tag); }
+
+void FieldValueTag(TObject*, int ScreenTagID, std::string& Tag) { Tag = GetFieldText(ScreenTagID); }
+
+void OpenItemWorksheet(int kind, int instance) {
+  if (instance > 0)
+    FrameWnd->OpenWorksheetAt(kind, instance);
+  else
+    FrameWnd->OpenWorksheetList(kind);
+}
+
+void ShowWorksheetPanel() { FrameWnd->ActionPanel->Show(); }
+
 // ------------------------------------------------------------ hub pages
 
 namespace {

@@ -160,6 +160,25 @@ class TLeaveCheck {
   int faults_ = 0;
 };
 
+// ------------------------------------------------------------ help image, value tags, worksheets
+
+// An Image1Click (or Image2Click, or the click of the label beside the stop
+// sign): the help topic whose context is the image's Tag.
+void ShowImageHelp(const TControl* image);
+
+// A TextLbl1ScreenTag handler: the V tag's number is a field id; its text is
+// the field's display text (GetFieldText).
+void FieldValueTag(TObject* Sender, int ScreenTagID, std::string& Tag);
+
+// A worksheet page's FormCreate: opens the item's worksheet kind in the
+// frame, for a new instance (instance 0: OpenWorksheetList) or at an
+// instance the page comes back to (OpenWorksheetAt); the frame shows its
+// ActionPanel with the pick list of the instances.
+void OpenItemWorksheet(int kind, int instance = 0);
+
+// A worksheet page's FormShow: the frame's ActionPanel is visible.
+void ShowWorksheetPanel();
+
 // ------------------------------------------------------------ hub pages
 // A hub page shows a box (a TTextLbl) for each category of its section; a
 // box's Tag is the page index of the category's first page and its popup

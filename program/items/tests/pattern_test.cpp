@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "program/engine/fieldstore.h"
+#include "program/engine/worksheets.h"
 #include "program/items/items.h"
 #include "program/shell/dispatch.h"
 #include "program/shell/pagepattern.h"
@@ -25,13 +26,14 @@ const TDialogSeen kWarning{"MessageDlg", "Warning", kDeleteQuestion};
 // The test pages at page indexes of their own: the item question that moves
 // on regardless at 501, the one that reads the result at 701, the grid of
 // entries at 1201 to 1205, the page with a leave check at 1701 to 1703, the
-// grid with an editable block at 2001.
+// grid with an editable block at 2001, the worksheet page (kind 20) at 2002.
 void PlaceTestPages() {
   auto byName = [](const char* name) { return [name](TComponent* owner) { return CreatePageOfClass(name, owner); }; };
   RegisterPageClass(501, byName("TTestAnswerPage"));
   RegisterPageClass(701, byName("TTestResultPage"));
   for (int index = 1201; index <= 1205; ++index) RegisterPageClass(index, byName("TTestRuleGrid"));
   RegisterPageClass(2001, byName("TTestRoutedGrid"));
+  RegisterPageClass(2002, byName("TTestWorksheetPage"));
   for (int index = 1701; index <= 1703; ++index) RegisterPageClass(index, byName("TTestCheckPage"));
 }
 
@@ -410,6 +412,69 @@ TEST_F(PagePattern, ACheckPassedOnceDoesNotRunAgain) {
   EXPECT_EQ(Do(Next()), "");
   EXPECT_EQ(Shown(), 1702);
   EXPECT_TRUE(Dialogs().empty());
+}
+
+// The worksheet page: a new instance, then the instance reopened; its show
+// handler, run twice each time the page is shown, gives the same result on
+// its second run, and once more on a third.
+TEST_F(PagePattern, WorksheetPage) {
+  struct {
+    const char* name;
+    int returnInstance;
+    std::vector<TPageStep> steps;
+    std::string nameShown, doubleShown;
+    int instance;
+  } const rows[] = {
+      {"a new instance", 0, {}, "", "0.00", 1},
+      {"a new instance typed", 0, {Type("NameEdit", "First"), Type("RateEdit", "12")}, "First", "0.00", 1},
+  };
+  for (const auto& r : rows) {
+    frame->WorksheetReturnInstance = r.returnInstance;
+    Run({.Name = r.name, .Start = ShowIndex(2002), .Steps = r.steps, .Path = {2002}});
+    EXPECT_EQ(OpenWorksheetKind, 20) << r.name;
+    EXPECT_EQ(frame->CurrentWorksheetNo, r.instance) << r.name;
+    EXPECT_TRUE(frame->ActionPanel->Visible()) << r.name;
+  }
+  // The instance typed is stored when the page is left, and reopened.
+  EXPECT_EQ(Do(Next()), "");
+  EXPECT_EQ(Shown(), 2003);
+  EXPECT_EQ(OpenWorksheetKind, 0);
+  EXPECT_FALSE(frame->ActionPanel->Visible());
+  EXPECT_TRUE(WorksheetHasInstances(20));
+  frame->WorksheetReturnInstance = 1;
+  EXPECT_EQ(Do(ShowIndex(2002)), "");
+  frame->WorksheetReturnInstance = 0;
+  EXPECT_EQ(frame->CurrentWorksheetNo, 1);
+  auto text = [&](const char* name) { return dynamic_cast<TControl*>(vcltest::FindByName(name, CurPage))->Text(); };
+  EXPECT_EQ(text("NameEdit"), "First");
+  EXPECT_EQ(dynamic_cast<TLabel*>(vcltest::FindByName("DoubleLbl", CurPage))->Caption(), "24.00");
+  CurPage->OnShow(CurPage);
+  EXPECT_EQ(dynamic_cast<TLabel*>(vcltest::FindByName("DoubleLbl", CurPage))->Caption(), "24.00");
+  EXPECT_TRUE(frame->ActionPanel->Visible());
+}
+
+// The stop sign opens the help topic of its Tag; a value tag shows the
+// field's display text.
+TEST_F(PagePattern, HelpImageAndValueTags) {
+  Run({.Name = "the worksheet page", .Seeds = {Number(931, 1234)}, .Start = ShowIndex(2002), .Path = {2002}});
+  HelpCalls().clear();
+  EXPECT_EQ(Do(Click("Image1")), "");
+  ASSERT_EQ(HelpCalls().size(), 1u);
+  EXPECT_EQ(HelpCalls()[0].Data, 4321);
+  auto* label = dynamic_cast<TTextLbl*>(vcltest::FindByName("TextLbl1", CurPage));
+  ASSERT_NE(label, nullptr);
+  const struct {
+    TFieldValue seed;
+    std::string shown;
+  } tags[] = {{Number(931, 1234), "1234"}, {Empty(931), ""}, {Number(931, 0.0011L), "0"}};
+  for (const auto& t : tags) {
+    ClearField(931);
+    if (t.seed.Kind == TFieldValue::kNumber) SetFieldVal(931, t.seed.Number, false);
+    std::string shown = "left over";
+    label->OnScreenTag(label, 931, shown);
+    EXPECT_EQ(shown, t.shown) << t.seed.Describe();
+    EXPECT_EQ(shown, GetFieldText(931));
+  }
 }
 
 }  // namespace
