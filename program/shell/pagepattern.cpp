@@ -3,6 +3,7 @@
 #include "platform/vcl/menus.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/textlbl.h"
+#include "program/shell/xgrid.h"
 
 void ShowYesNoQuestion(TChildForm* page) {
   FrameWnd->BtnYes->Show();
@@ -19,6 +20,66 @@ void MoveByAnswer(TObject* Sender, int yesSteps, int noSteps) {
 void MoveToPage(int pageIndex) {
   CurSection = SectionOfPageIndex(pageIndex);
   CurStep = StepOfPageIndex(pageIndex);
+}
+
+// ------------------------------------------------------------ deletion lists
+
+void DeleteItemMoveOn(std::span<const int> fields, int pageIndex) { DeleteItemReadResult(fields, pageIndex); }
+
+bool DeleteItemReadResult(std::span<const int> fields, int pageIndex) {
+  const bool cleared = DeleteItemData(fields.data(), static_cast<int>(fields.size()), true);
+  PostShowPage(pageIndex);
+  return cleared;
+}
+
+// ------------------------------------------------------------ creation and destruction
+
+void GuardFieldKind(int field, TFieldKind kind) {
+  if (FieldKind(field) == kind) return;
+  ClearField(field);
+  SetFieldKind(field, kind);
+}
+
+void StoreColumnTotals(const TXGrid* grid, std::span<const TColumnTotal> totals, bool updateView) {
+  for (const TColumnTotal& t : totals) SetFieldVal(t.Field, grid->ColumnTotal(t.Column), updateView);
+}
+
+// ------------------------------------------------------------ description rules
+
+namespace {
+
+bool CellBlank(const TXGrid* grid, int col, int row) { return Trim(grid->Cells(col, row)).empty(); }
+
+void Erase(TXGrid* grid, int col, int row) {
+  if (!grid->Cells(col, row).empty()) grid->SetCells(col, row, "");
+}
+
+}  // namespace
+
+void DescriptionRule(TXGrid* grid, int col, int row) {
+  if (col > 0 && CellBlank(grid, 0, row)) Erase(grid, col, row);
+}
+
+void DescriptionRuleEveryColumn(TXGrid* grid, int col, int row) {
+  if (col >= 0 && CellBlank(grid, 0, row)) Erase(grid, col, row);
+}
+
+void DescriptionRuleAmountOnly(TXGrid* grid, int col, int row, int amountCol) {
+  if (col == amountCol && CellBlank(grid, 0, row)) Erase(grid, col, row);
+}
+
+void DescriptionRuleTwoNames(TXGrid* grid, int col, int row, int nameCol, int secondNameCol) {
+  if (col == nameCol || col == secondNameCol) return;
+  if (CellBlank(grid, nameCol, row) || CellBlank(grid, secondNameCol, row)) Erase(grid, col, row);
+}
+
+void DescriptionRuleWipeRow(TXGrid* grid, int col, int row) {
+  if (!CellBlank(grid, 0, row)) return;
+  if (col > 0) {
+    Erase(grid, col, row);
+    return;
+  }
+  for (int c = 1; c < grid->ColCount(); ++c) Erase(grid, c, row);
 }
 
 // ------------------------------------------------------------ hub pages

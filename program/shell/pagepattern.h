@@ -8,12 +8,20 @@
 #pragma once
 
 #include <span>
+#include <string>
 
+#include "program/engine/fieldstore.h"
 #include "program/shell/childform.h"
+#include "program/shell/framewnd.h"  // PostShowPage, FrameWnd
 
 class TTextLbl;
+class TXGrid;
 
 // ------------------------------------------------------------ answers
+// An answer handler ends by posting its page: PostShowPage (framewnd.h) sets
+// the position and asks the frame to show that page once the handler has
+// returned, or MoveByAnswer does it by steps. A move handler (Next) only
+// sets the position (MoveToPage); the frame then shows the page itself.
 
 // Shows the frame's Yes and No buttons (Next is then hidden) and makes the
 // page's OnYesNoClick the hook that Yes and No call. Run from FormShow.
@@ -31,6 +39,65 @@ void MoveByAnswer(TObject* Sender, int yesSteps, int noSteps);
 // nothing else: a move handler's way on, after which the frame shows the
 // page itself.
 void MoveToPage(int pageIndex);
+
+// ------------------------------------------------------------ deletion lists
+// An item's deletion list: the constant array of the field ids that No to the
+// item clears, e.g. `constexpr int kItem10Fields[] = {111, 112, 113};`.
+
+// No to an item, moving on regardless: the item's fields are cleared
+// (DeleteItemData asks first when one holds data) and the page of pageIndex
+// follows whatever the answer to the warning; the data stays when that
+// answer is No.
+void DeleteItemMoveOn(std::span<const int> fields, int pageIndex);
+
+// No to an item, reading the result: as DeleteItemMoveOn (the page of
+// pageIndex follows in either case), and true only when the fields were
+// cleared (nothing was there, or Yes to the warning), so that the page runs
+// its follow-up (defaults, check fields) only then.
+bool DeleteItemReadResult(std::span<const int> fields, int pageIndex);
+
+// ------------------------------------------------------------ creation and destruction
+
+// A field-kind guard (OnCreate): when the field's kind is not the one the
+// page writes, the field is cleared and given that kind (fkInteger for a
+// count or code, fkDollars, fkList for a grid's list field).
+void GuardFieldKind(int field, TFieldKind kind);
+
+// A column total that a page writes into an item field.
+struct TColumnTotal {
+  int Column;
+  int Field;
+};
+
+// Totals on destroy (FormDestroy), or in a move handler: each column's
+// TXGrid::ColumnTotal into its field (SetFieldVal); updateView makes the form
+// view show the values at once.
+void StoreColumnTotals(const TXGrid* grid, std::span<const TColumnTotal> totals, bool updateView);
+
+// ------------------------------------------------------------ description rules
+// A grid row's column 0 names the entry (description, payer, company, trust);
+// an XGrid1SetEditText handler passes the cell that changed to one of these,
+// and a value typed where the row's naming cells are blank is erased at once,
+// without a message. A cell counts as blank when it holds only spaces.
+
+// Most grids: a cell after column 0 of a row without a description is erased.
+void DescriptionRule(TXGrid* grid, int col, int row);
+
+// Every column guarded: as DescriptionRule, and a change of column 0 that
+// leaves it blank empties it too.
+void DescriptionRuleEveryColumn(TXGrid* grid, int col, int row);
+
+// Only the amount column is guarded: other columns (notes, codes) keep what
+// is typed.
+void DescriptionRuleAmountOnly(TXGrid* grid, int col, int row, int amountCol);
+
+// Two naming columns (name and trustee, name and situation): a cell of any
+// other column is erased unless both naming cells of its row are filled.
+void DescriptionRuleTwoNames(TXGrid* grid, int col, int row, int nameCol, int secondNameCol);
+
+// Row wipe: as DescriptionRule, and a row whose description becomes blank
+// loses every other cell, those of hidden columns too.
+void DescriptionRuleWipeRow(TXGrid* grid, int col, int row);
 
 // ------------------------------------------------------------ hub pages
 // A hub page shows a box (a TTextLbl) for each category of its section; a
