@@ -1,10 +1,9 @@
 // Medicare levy: were you in an exemption category during the year? No
 // clears the item's exemption fields (asked) and leaves the item either way.
 
-#include "program/engine/fieldstore.h"
 #include "program/items/medicarelevy.h"
 #include "program/items/pages/forms/TQ48_03a.h"
-#include "program/shell/framewnd.h"
+#include "program/shell/framewnd.h"  // PostShowPage
 #include "program/shell/pagepattern.h"
 
 namespace {
@@ -24,8 +23,7 @@ class TQ48_03a final : public TQ48_03aForm {
       PostShowPage(7205);
       return;
     }
-    DeleteItemData(kItemM1Fields, true);
-    PostShowPage(medicare::kNextItemPage);
+    DeleteItemMoveOn(kItemM1Fields, medicare::kNextItemPage);
   }
 };
 

@@ -1,4 +1,5 @@
-// Medicare levy: full exemption for days in categories 1 and 2; spouse for part of the year, with the days without dependants.
+// Medicare levy: full exemption for days in categories 1 and 2; spouse for part of the year, with the days without
+// dependants.
 
 #include "program/items/pages/forms/TQ48_04a.h"
 #include "program/items/pages/medicarepages.h"

@@ -1,4 +1,5 @@
-// Medicare levy: full exemption for days in categories 1 and 2; no spouse: days without dependants or with every dependant exempt.
+// Medicare levy: full exemption for days in categories 1 and 2; no spouse: days without dependants or with every
+// dependant exempt.
 
 #include "program/items/pages/forms/TQ48_04b.h"
 #include "program/items/pages/medicarepages.h"

@@ -1,4 +1,5 @@
-// Medicare levy: half levy for category 1 and 2 days without a full exemption; spouse for the full year, with the family-agreement days.
+// Medicare levy: half levy for category 1 and 2 days without a full exemption; spouse for the full year, with the
+// family-agreement days.
 
 #include "program/items/pages/forms/TQ48_06.h"
 #include "program/items/pages/medicarepages.h"

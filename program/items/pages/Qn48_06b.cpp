@@ -1,4 +1,5 @@
-// Medicare levy: half levy for category 1 and 2 days without a full exemption; spouse for part of the year, with the family-agreement days.
+// Medicare levy: half levy for category 1 and 2 days without a full exemption; spouse for part of the year, with the
+// family-agreement days.
 
 #include "program/items/pages/forms/TQ48_06b.h"
 #include "program/items/pages/medicarepages.h"

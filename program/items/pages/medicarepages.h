@@ -109,9 +109,7 @@ class THalfLevyPage : public TDayPage<Form> {
     SetFieldVal(927, Days(517) + Days(518), false);
     SetFieldVal(928, Days(517) + Days(518) - Days(531), false);
   }
-  long double Limit() const override {
-    return GetFieldRounded(517) + GetFieldRounded(518) - GetFieldRounded(531);
-  }
+  long double Limit() const override { return GetFieldRounded(517) + GetFieldRounded(518) - GetFieldRounded(531); }
   const char* OverMessage() const override {
     return "Days entered are greater than days entered for Category\r1 and 2. Please correct days entered before "
            "continuing";

@@ -19,7 +19,8 @@ const std::string kAppTitle = "morvane2001";
 TDialogSeen Message(const std::string& text) { return {"ShowMessage", kAppTitle, text}; }
 const TDialogSeen kBeep{"Beep", "", ""};
 
-const std::string kFromOutside = "If Date From is entered then Date From must\r                 be within the current year";
+const std::string kFromOutside =
+    "If Date From is entered then Date From must\r                 be within the current year";
 const std::string kToOutside = "If Date To is entered then Date To must\r             be within the current year     ";
 const std::string kIncomeMissing = "Please Enter Spouses Taxable Income. If zero then enter 0";
 const std::string kOverYear = "Total Days are greater than 365. Please correct before continuing";
@@ -98,7 +99,10 @@ TEST_F(MedicareLevy, SpousePageChecksEveryFaultAndStoresTheDerivedFields) {
 
 TEST_F(MedicareLevy, IntroductionAndQuestion) {
   const TPageCase rows[] = {
-      {.Name = "introduction and dependants", .Start = ShowIndex(7201), .Steps = {Next(), Next()}, .Path = {7201, 7202, 7203}},
+      {.Name = "introduction and dependants",
+       .Start = ShowIndex(7201),
+       .Steps = {Next(), Next()},
+       .Path = {7201, 7202, 7203}},
       {.Name = "Yes", .Start = ShowIndex(7204), .Steps = {Yes()}, .Path = {7204, 7205}},
       {.Name = "No without data",
        .Seeds = {Text(262, "Citizen")},
@@ -158,8 +162,7 @@ TEST_F(MedicareLevy, DayRoutes) {
        .Steps = {Type("TaxEdit2", "100"), Next(), Type("TaxEdit4", "30"), Next(), Type("TaxEdit1", "70"), Next(),
                  Next()},
        .Path = {7205, 7206, 7210, 7214, 7301},
-       .Fields = {Number(518, 100), Number(531, 30), Number(875, 30), Empty(878), Number(116, 70),
-                  Number(114, 30)}},
+       .Fields = {Number(518, 100), Number(531, 30), Number(875, 30), Empty(878), Number(116, 70), Number(114, 30)}},
       {.Name = "part-year spouse: 7207, then 7211",
        .Seeds = {Text(262, "Citizen")},
        .Start = ShowIndex(7205),

@@ -2,6 +2,8 @@
 // block's controls on the Medicare levy spouse page: which messages speak and
 // in what order, where the focus goes, the going-back flag, the date-exit
 // checks and the box's rule for field 267.
+#include "program/items/spouseblock.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +11,6 @@
 
 #include "program/engine/fieldstore.h"
 #include "program/items/items.h"
-#include "program/items/spouseblock.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/tests/pagetest.h"
 
@@ -58,20 +59,74 @@ TEST_F(SpouseBlock, ProfilesDecideTheMessagesAndTheFocus) {
     const char* focus;  // the control of the last fault
   } const cases[] = {
       {"nothing entered", kStopAtFirst, false, "", "", "", "", "", false, {"no period"}, "CheckBox1"},
-      {"the empty date text is no date", kStopAtFirst, false, "", "", "  /  /    ", "", "", false, {"no period"},
+      {"the empty date text is no date",
+       kStopAtFirst,
+       false,
+       "",
+       "",
+       "  /  /    ",
+       "",
+       "",
+       false,
+       {"no period"},
        "CheckBox1"},
       {"a from alone", kStopAtFirst, false, "", "", "01/08/2000", "", "", false, {"from needs to"}, "TaxEdit5"},
-      {"both outside: the first only", kStopAtFirst, false, "", "", "30/06/2000", "01/07/2001", "", false,
-       {"from outside"}, "TaxEdit4"},
-      {"both outside: every fault", kShowAll, false, "", "", "30/06/2000", "01/07/2001", "", false,
-       {"from outside", "to outside"}, "TaxEdit5"},
-      {"a text that is no date is outside the year", kStopAtFirst, false, "", "", "31/02/2001", "30/06/2001", "",
-       false, {"from outside"}, "TaxEdit4"},
+      {"both outside: the first only",
+       kStopAtFirst,
+       false,
+       "",
+       "",
+       "30/06/2000",
+       "01/07/2001",
+       "",
+       false,
+       {"from outside"},
+       "TaxEdit4"},
+      {"both outside: every fault",
+       kShowAll,
+       false,
+       "",
+       "",
+       "30/06/2000",
+       "01/07/2001",
+       "",
+       false,
+       {"from outside", "to outside"},
+       "TaxEdit5"},
+      {"a text that is no date is outside the year",
+       kStopAtFirst,
+       false,
+       "",
+       "",
+       "31/02/2001",
+       "30/06/2001",
+       "",
+       false,
+       {"from outside"},
+       "TaxEdit4"},
       {"a to alone", kShowAll, false, "", "", "", "30/06/2001", "", false, {"to needs from"}, "TaxEdit4"},
-      {"from after to", kStopAtFirst, false, "", "", "01/08/2000", "01/07/2000", "", false, {"to before from"},
+      {"from after to",
+       kStopAtFirst,
+       false,
+       "",
+       "",
+       "01/08/2000",
+       "01/07/2000",
+       "",
+       false,
+       {"to before from"},
        "TaxEdit5"},
       {"the full year without income", kStopAtFirst, true, "", "", "", "", "", false, {"income"}, "TaxEdit6"},
-      {"a name without a first name", kShowAll, true, "Citizen", "", "", "", "", false, {"income", "first name"},
+      {"a name without a first name",
+       kShowAll,
+       true,
+       "Citizen",
+       "",
+       "",
+       "",
+       "",
+       false,
+       {"income", "first name"},
        "TaxEdit2"},
       {"all there", kStopAtFirst, true, "Citizen", "Jane", "", "", "0", false, {}, nullptr},
       {"going back, checked", kStopAtFirst, false, "", "", "", "", "", true, {"no period"}, "CheckBox1"},
