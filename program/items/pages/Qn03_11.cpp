@@ -24,9 +24,7 @@ class TQ03_11 final : public TQ03_11Form {
                            "Enter this amount as dollars and cents.");
   }
   void FormShow(TObject*) override { PageNextHook = TChildFormEvent(this, &TQ03_11::NextClick); }
-  void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override {
-    DescriptionRule(XGrid1, col, row);
-  }
+  void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override { DescriptionRule(XGrid1, col, row); }
 
  private:
   void NextClick(TObject*) {

@@ -33,7 +33,10 @@ class Salary : public PageTest {
 TEST_F(Salary, AnswersAndDeletions) {
   const TFieldValue salaryData[] = {Number(587, 5), Number(38, 7105), Text(39, "Truck driver"), Number(42, 1000)};
   const TPageCase rows[] = {
-      {.Name = "501 Yes, then the documents", .Start = ShowIndex(501), .Steps = {Yes(), Next()}, .Path = {501, 502, 503}},
+      {.Name = "501 Yes, then the documents",
+       .Start = ShowIndex(501),
+       .Steps = {Yes(), Next()},
+       .Path = {501, 502, 503}},
       {.Name = "501 No with salary data, kept",
        .Seeds = {salaryData[0], salaryData[1], salaryData[2], salaryData[3]},
        .Start = ShowIndex(501),
@@ -131,6 +134,51 @@ TEST_F(Salary, AllowanceTotals) {
        .Steps = {Next()},
        .Path = {602, 701},
        .Fields = {Number(56, 1500), Number(55, 170.75L)}});
+}
+
+// Two termination payments on their worksheets, rolled up into item 4; the
+// second is a dependant's death benefit, of which only the tax withheld and
+// the excessive component count.
+TEST_F(Salary, TerminationPaymentWorksheets) {
+  Run({.Name = "two worksheets",
+       .Start = ShowIndex(701),
+       .Steps = {Yes(), Type("TaxEdit710", "First payer"), Type("TaxEdit714", "1000"), Type("TaxEdit721", "500"),
+                 Type("TaxEdit722", "2000"), Type("TaxEdit725", "3000"), Type("TaxEdit726", "1000"),
+                 Type("TaxEdit727", "100"), Type("TaxEdit728", "200"), Next(), Yes(),
+                 Type("TaxEdit710", "Second payer"), Click("CheckBox711"), Click("CheckBox712"),
+                 Type("TaxEdit714", "300"), Type("TaxEdit721", "50"), Type("TaxEdit722", "999"), Next(), No()},
+       .Path = {701, 702, 703, 702, 703, 801},
+       .Fields = {Number(548, 1300), Number(549, 550), Number(550, 2000), Number(551, 500), Number(61, 500),
+                  Number(62, 550), Number(63, 1300)}});
+}
+
+TEST_F(Salary, TerminationPaymentWorksheetControls) {
+  Run({.Name = "720 above its bound",
+       .Start = ShowIndex(702),
+       .Steps = {Answer(mrOk), Type("TaxEdit720", "6577"), Type("TaxEdit721", "1")},
+       .Path = {702},
+       .Messages = {{"MessageDlg", "Error", "Value must be between 0 and 6576"}}});
+  EXPECT_EQ(vcltest::Find<TTaxEdit>("TaxEdit720", CurPage)->MaxVal(), 6576);
+  EXPECT_NE(FrameWnd->ActionPanel, nullptr);
+  EXPECT_TRUE(FrameWnd->ActionPanel->Visible());
+
+  auto box = [](const char* name) { return vcltest::Find<TCheckBox>(name, CurPage); };
+  EXPECT_FALSE(box("CheckBox712")->Enabled());
+  vcltest::Click(box("CheckBox711"));
+  ASSERT_TRUE(box("CheckBox712")->Enabled());
+  vcltest::Click(box("CheckBox712"));
+  vcltest::Click(box("CheckBox711"));
+  EXPECT_FALSE(box("CheckBox712")->Checked());
+  EXPECT_FALSE(box("CheckBox712")->Enabled());
+
+  vcltest::Click(box("CheckBox715"));
+  vcltest::Click(box("CheckBox717"));
+  EXPECT_FALSE(box("CheckBox715")->Checked());
+  EXPECT_TRUE(box("CheckBox717")->Checked());
+  vcltest::Click(box("CheckBox730"));
+  vcltest::Click(box("CheckBox731"));
+  EXPECT_FALSE(box("CheckBox730")->Checked());
+  EXPECT_TRUE(box("CheckBox731")->Checked());
 }
 
 }  // namespace
