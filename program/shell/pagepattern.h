@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 
+#include "platform/vcl/dialogs.h"
 #include "program/engine/fieldstore.h"
 #include "program/shell/childform.h"
 #include "program/shell/framewnd.h"  // PostShowPage, FrameWnd
@@ -98,6 +99,66 @@ void DescriptionRuleTwoNames(TXGrid* grid, int col, int row, int nameCol, int se
 // Row wipe: as DescriptionRule, and a row whose description becomes blank
 // loses every other cell, those of hidden columns too.
 void DescriptionRuleWipeRow(TXGrid* grid, int col, int row);
+
+// ------------------------------------------------------------ keyboard and help over a grid
+// Grids whose editable columns are a block (firstCol to lastCol) in the
+// middle of a wider list.
+
+// An XGrid1KeyDown handler's routing: Enter and Tab (without Shift) in the
+// last editable column go to the first editable column of the next row, and
+// after the last row to row 1; Shift+Tab in the first editable column goes to
+// the last editable column of the row before, and from row 1 to the last
+// row. A routed key is consumed (Key := 0) and true returned.
+bool RouteGridKey(TXGrid* grid, WORD& Key, TShiftState Shift, int firstCol, int lastCol);
+
+// An XGrid1Enter handler: the current cell moves into the first editable
+// column of its row, the caret to the end of the cell's text.
+void EnterFirstEditableColumn(TXGrid* grid, int firstCol);
+
+// An XGrid1Click handler's help label with one section per editable column:
+// the section of the clicked column, counted from 1 at blockStart (column + 1
+// for a block at 0, column - 2 at 3, column - 6 at 7). Columns before the
+// block leave the section as it is.
+void SelectColumnHelp(TTextLbl* label, int col, int blockStart);
+
+// ------------------------------------------------------------ leave checks
+
+// A page's leave check, built from its tests in order:
+//
+//   void TItemPage::FormClose(TObject*, bool&) {
+//     TLeaveCheck check;
+//     if (check.Active() && NameEdit->Text().empty()) check.Fault("Please enter the name.", NameEdit);
+//     if (check.Active() && ...) check.FaultAtCell("...", XGrid1, 1, row);
+//   }
+//
+// While the frame is going back the check is silent (Active() is false)
+// unless the page's check runs then too. A fault shows its message, clears
+// MayLeavePage (the frame keeps the page) and focuses the control or cell.
+// Stop at first: once a fault is shown, Active() is false; read all: every
+// failing test shows its message.
+class TLeaveCheck {
+ public:
+  enum TForm { kStopAtFirst, kReadAll };
+  explicit TLeaveCheck(TForm form = kStopAtFirst, bool runsGoingBack = false);
+
+  // Whether the next test is to run.
+  bool Active() const;
+  // A failing test: ShowMessage with the text, or MessageDlg of the type
+  // with an OK button; then the focus.
+  void Fault(const std::string& message, TWinControl* focus = nullptr);
+  void FaultBox(const std::string& message, TMsgDlgType type, TWinControl* focus = nullptr);
+  // A failing test of a grid cell: the cell becomes the current cell and the
+  // grid takes the focus.
+  void FaultAtCell(const std::string& message, TXGrid* grid, int col, int row);
+  // Whether a test failed: the page stays.
+  bool Kept() const { return faults_ > 0; }
+
+ private:
+  void Keep();
+  TForm form_;
+  bool skipped_;
+  int faults_ = 0;
+};
 
 // ------------------------------------------------------------ hub pages
 // A hub page shows a box (a TTextLbl) for each category of its section; a

@@ -8,6 +8,7 @@
 #include "program/engine/fieldstore.h"
 #include "program/items/items.h"
 #include "program/shell/dispatch.h"
+#include "program/shell/pagepattern.h"
 #include "program/shell/tests/pagetest.h"
 
 void RegisterItemTestPages();
@@ -23,17 +24,31 @@ const TDialogSeen kWarning{"MessageDlg", "Warning", kDeleteQuestion};
 
 // The test pages at page indexes of their own: the item question that moves
 // on regardless at 501, the one that reads the result at 701, the grid of
-// entries at 1201 to 1205.
+// entries at 1201 to 1205, the page with a leave check at 1701 to 1703, the
+// grid with an editable block at 2001.
 void PlaceTestPages() {
   auto byName = [](const char* name) { return [name](TComponent* owner) { return CreatePageOfClass(name, owner); }; };
   RegisterPageClass(501, byName("TTestAnswerPage"));
   RegisterPageClass(701, byName("TTestResultPage"));
   for (int index = 1201; index <= 1205; ++index) RegisterPageClass(index, byName("TTestRuleGrid"));
+  RegisterPageClass(2001, byName("TTestRoutedGrid"));
+  for (int index = 1701; index <= 1703; ++index) RegisterPageClass(index, byName("TTestCheckPage"));
 }
 
 class PagePattern : public PageTest {
  protected:
   PagePattern() : PageTest({RegisterItemPages, RegisterItemTestPages, PlaceTestPages}) {}
+
+  TXGrid* Grid() { return dynamic_cast<TXGrid*>(vcltest::FindByName("XGrid1", CurPage)); }
+  // The grid with an editable block (columns 3 to 5) over three payers.
+  void ShowRoutedGrid() {
+    Run({.Name = "the routed grid",
+         .Seeds = {List(410, {"Acme", "01/07/2000", "S", "100.00", "10.00", "first",   //
+                              "Bolt", "02/07/2000", "S", "200.00", "20.00", "second",  //
+                              "Crane", "03/07/2000", "S", "300.00", "30.00", "third"})},
+         .Start = ShowIndex(2001),
+         .Path = {2001}});
+  }
 };
 
 // No and the deletion list: the two variants, with data and without.
@@ -207,6 +222,194 @@ TEST_F(PagePattern, DescriptionRules) {
     for (int col = 0; col < 4; ++col) row1.push_back(grid->Cells(col, 1));
     EXPECT_EQ(row1, r.row1) << r.name;
   }
+}
+
+// Keyboard routing over the editable block: where Enter, Tab and Shift+Tab
+// in a cell lead, and whether the grid saw the key.
+TEST_F(PagePattern, KeyboardRouting) {
+  const TShiftState none, shift{ssShift};
+  struct {
+    const char* name;
+    int col, row;
+    WORD key;
+    TShiftState shift;
+    int toCol, toRow;
+  } const rows[] = {
+      {"Enter in the last editable cell goes to the next row's first", 5, 1, VK_RETURN, none, 3, 2},
+      {"Tab likewise", 5, 2, VK_TAB, none, 3, 3},
+      {"Enter in the last row's last editable cell wraps to row 1's first", 5, 3, VK_RETURN, none, 3, 1},
+      {"Tab in the last row wraps too", 5, 3, VK_TAB, none, 3, 1},
+      {"Shift+Tab in the first editable cell goes to the row before's last", 3, 3, VK_TAB, shift, 5, 2},
+      {"Shift+Tab in row 1's first goes to the last row's last", 3, 1, VK_TAB, shift, 5, 3},
+      {"Tab inside the block is the grid's own move", 3, 2, VK_TAB, none, 4, 2},
+      {"Shift+Enter in the last editable cell is not routed", 5, 2, VK_RETURN, shift, 5, 2},
+  };
+  for (const auto& r : rows) {
+    ShowRoutedGrid();
+    TXGrid* grid = Grid();
+    ASSERT_NE(grid, nullptr);
+    vcltest::ClickCell(grid, r.col, r.row);
+    ASSERT_EQ(grid->Col(), r.col) << r.name;
+    ASSERT_EQ(grid->Row(), r.row) << r.name;
+    vcltest::Press(r.key, r.shift);
+    EXPECT_EQ(grid->Col(), r.toCol) << r.name;
+    EXPECT_EQ(grid->Row(), r.toRow) << r.name;
+    EXPECT_EQ(grid->RowCount(), 4) << r.name;
+  }
+}
+
+// RouteGridKey itself: a routed key is consumed, any other is left alone.
+TEST_F(PagePattern, RoutedKeysAreConsumed) {
+  ShowRoutedGrid();
+  TXGrid* grid = Grid();
+  ASSERT_NE(grid, nullptr);
+  struct {
+    int col, row;
+    WORD key;
+    TShiftState shift;
+    bool routed;
+  } const rows[] = {
+      {5, 3, VK_RETURN, {}, true}, {3, 1, VK_TAB, {ssShift}, true}, {4, 1, VK_RETURN, {}, false},
+      {5, 1, VK_DOWN, {}, false},  {3, 2, VK_RETURN, {}, false},
+  };
+  for (const auto& r : rows) {
+    grid->SetCol(r.col);
+    grid->SetRow(r.row);
+    WORD key = r.key;
+    EXPECT_EQ(RouteGridKey(grid, key, r.shift, 3, 5), r.routed) << r.col << "," << r.row << " key " << r.key;
+    EXPECT_EQ(key, r.routed ? 0 : r.key);
+  }
+}
+
+// Entering the grid puts the current cell into the block, the caret at the
+// end of its text (typing adds to the amount); a click selects the help
+// section of its column.
+TEST_F(PagePattern, EnterAndColumnHelp) {
+  ShowRoutedGrid();
+  TXGrid* grid = Grid();
+  auto* help = dynamic_cast<TTextLbl*>(vcltest::FindByName("HelpLbl", CurPage));
+  ASSERT_TRUE(grid != nullptr && help != nullptr);
+  frame->BtnNext->SetFocus();
+  grid->SetCol(0);
+  grid->SetRow(2);
+  grid->SetFocus();
+  Application->ProcessMessages();
+  // The grid's own entry goes to row 1.
+  EXPECT_EQ(grid->Col(), 3);
+  EXPECT_EQ(grid->Row(), 1);
+  ASSERT_NE(grid->InplaceEditor(), nullptr);
+  EXPECT_TRUE(grid->InplaceEditor()->Visible());
+  EXPECT_EQ(grid->InplaceEditor()->Text(), "100.00");
+  EXPECT_EQ(grid->InplaceEditor()->SelStart(), 6);
+  EXPECT_EQ(grid->InplaceEditor()->SelLength(), 0);
+  vcltest::Type("5");
+  EXPECT_EQ(grid->Cells(3, 1), "100.005");
+
+  const struct { int col, section; } clicks[] = {{4, 2}, {5, 3}, {3, 1}, {1, 1}};
+  for (const auto& c : clicks) {
+    vcltest::ClickCell(grid, c.col, 1);
+    EXPECT_EQ(help->CurrentSection(), c.section) << "column " << c.col;
+  }
+  // A block at 0 counts from column + 1, one at 7 from column - 6.
+  SelectColumnHelp(help, 0, 0);
+  EXPECT_EQ(help->CurrentSection(), 1);
+  SelectColumnHelp(help, 2, 0);
+  EXPECT_EQ(help->CurrentSection(), 3);
+  SelectColumnHelp(help, 8, 7);
+  EXPECT_EQ(help->CurrentSection(), 2);
+}
+
+// The leave check: stop at the first fault or read all, each fault's
+// message and focus, silent going back unless the page says otherwise.
+TEST_F(PagePattern, LeaveCheck) {
+  const TDialogSeen name{"ShowMessage", "morvane2001", "Please enter the payer's name."};
+  const TDialogSeen amount{"MessageDlg", "Error", "Please enter the amount. If zero then enter 0"};
+  const TDialogSeen description{"ShowMessage", "morvane2001", "Description of the amount required"};
+  // (A click gives the grid the focus first: the grid's own entry makes its
+  // first cell current, so that a cell is typed into only once it has it.)
+  struct {
+    TPageCase page;
+    std::string focused;             // the control with the focus once the row is done
+    int cellCol = -1, cellRow = -1;  // the grid's current cell, when the grid has it
+  } const rows[] = {
+      {{.Name = "stop at first: the first fault alone",
+        .Start = ShowIndex(1701),
+        .Steps = {Answer(mrOk), Next()},
+        .Path = {1701},
+        .Messages = {name}},
+       "NameEdit"},
+      {{.Name = "stop at first: the second test once the first passes",
+        .Start = ShowIndex(1701),
+        .Steps = {Type("NameEdit", "Acme"), Answer(mrOk), Next()},
+        .Path = {1701},
+        .Messages = {amount}},
+       "AmountEdit"},
+      {{.Name = "read all: every failing test speaks, the focus stays with the last",
+        .Start = ShowIndex(1702),
+        .Steps = {Click("XGrid1"), TypeCell("XGrid1", 1, 2, "5"), Answer(mrOk), Answer(mrOk), Answer(mrOk), Next()},
+        .Path = {1702},
+        .Messages = {name, amount, description}},
+       "XGrid1",
+       0,
+       2},
+      {{.Name = "a grid fault focuses its cell",
+        .Start = ShowIndex(1701),
+        .Steps = {Type("NameEdit", "Acme"), Type("AmountEdit", "5"), Click("XGrid1"), TypeCell("XGrid1", 0, 1, "Pay"),
+                  TypeCell("XGrid1", 1, 1, "7"), TypeCell("XGrid1", 1, 3, "9"), Answer(mrOk), Next()},
+        .Path = {1701},
+        .Messages = {description}},
+       "XGrid1",
+       0,
+       3},
+      {{.Name = "a page that passes is left, what it holds stored",
+        .Start = ShowIndex(1701),
+        .Steps = {Answer(mrOk), Next(), Type("NameEdit", "Acme"), Type("AmountEdit", "0"), Next()},
+        .Path = {1701, 1702},
+        .Fields = {Text(932, "Acme"), Number(931, 0.0011L)},
+        .Messages = {name}},
+       ""},
+      {{.Name = "Prev past a failing check is silent",
+        .Start = ShowIndex(401),
+        .Steps = {ShowIndex(1701), Prev()},
+        .Path = {401, 1701, 401}},
+       ""},
+      {{.Name = "a check that runs going back keeps the page on Prev",
+        .Start = ShowIndex(401),
+        .Steps = {ShowIndex(1703), Answer(mrOk), Prev()},
+        .Path = {401, 1703},
+        .Messages = {name}},
+       "NameEdit"},
+  };
+  for (const auto& r : rows) {
+    Run(r.page);
+    if (r.focused.empty()) continue;
+    TWinControl* focused = vcltest::Focused();
+    // A grid cell's editor counts as the grid.
+    if (focused != nullptr && dynamic_cast<TInplaceEdit*>(focused) != nullptr) focused = focused->Parent();
+    ASSERT_NE(focused, nullptr) << r.page.Name;
+    EXPECT_EQ(focused->Name(), r.focused) << r.page.Name;
+    if (r.cellCol >= 0) {
+      EXPECT_EQ(Grid()->Col(), r.cellCol) << r.page.Name;
+      EXPECT_EQ(Grid()->Row(), r.cellRow) << r.page.Name;
+    }
+  }
+}
+
+// A check that passed once, asked without leaving (as the interactive save
+// asks), does not run again when the page is left.
+TEST_F(PagePattern, ACheckPassedOnceDoesNotRunAgain) {
+  Run({.Name = "filled",
+       .Start = ShowIndex(1701),
+       .Steps = {Type("NameEdit", "Acme"), Type("AmountEdit", "5")},
+       .Path = {1701}});
+  EXPECT_TRUE(frame->CanLeavePage());
+  EXPECT_EQ(Shown(), 1701);
+  auto* nameEdit = dynamic_cast<TWinControl*>(vcltest::FindByName("NameEdit", CurPage));
+  ASSERT_NE(nameEdit, nullptr);
+  nameEdit->SetText("");
+  EXPECT_EQ(Do(Next()), "");
+  EXPECT_EQ(Shown(), 1702);
+  EXPECT_TRUE(Dialogs().empty());
 }
 
 }  // namespace
