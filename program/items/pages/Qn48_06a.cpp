@@ -1,0 +1,11 @@
+// Medicare levy: half levy for category 1 and 2 days without a full exemption; spouse for the full year.
+
+#include "program/items/pages/forms/TQ48_06a.h"
+#include "program/items/pages/medicarepages.h"
+
+class TQ48_06a final : public medicare::THalfLevyPage<TQ48_06aForm> {
+ public:
+  using THalfLevyPage::THalfLevyPage;
+};
+
+MORVANE_PAGE(TQ48_06a)

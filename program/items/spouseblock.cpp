@@ -1,0 +1,180 @@
+#include "program/items/spouseblock.h"
+
+#include "platform/rtl/sysutils.h"
+#include "platform/vcl/dialogs.h"
+#include "program/engine/fieldstore.h"
+#include "program/shell/childform.h"
+#include "program/shell/framewnd.h"
+#include "program/shell/taxedit.h"
+
+using namespace spouse_fields;
+
+namespace {
+
+// A dd/mm/yyyy text as a date; false when it is none.
+bool ReadDate(const std::string& text, TDateTime& date) {
+  const std::string t = Trim(text);
+  int parts[3] = {0, 0, 0};
+  int part = 0;
+  int digits = 0;
+  for (const char c : t) {
+    if (c == '/') {
+      if (digits == 0 || part == 2) return false;
+      ++part;
+      digits = 0;
+    } else if (c >= '0' && c <= '9') {
+      if (++digits > 4) return false;
+      parts[part] = parts[part] * 10 + (c - '0');
+    } else {
+      return false;
+    }
+  }
+  if (part != 2 || digits != 4) return false;
+  return TryEncodeDate(parts[2], parts[1], parts[0], date);
+}
+
+// A present date text outside 01/07/2000 to 30/06/2001, or not a date.
+bool OutsideIncomeYear(const std::string& text) {
+  TDateTime date = 0;
+  if (!ReadDate(text, date)) return true;
+  return date < EncodeDate(2000, 7, 1) || date > EncodeDate(2001, 6, 30);
+}
+
+}  // namespace
+
+TSpouseBlock::TSpouseBlock(TChildForm* page, TCheckBox* fullYear, const TSpouseProfile& profile)
+    : page_(page), full_year_(fullYear), profile_(profile) {}
+
+TTaxEdit* TSpouseBlock::Entry(int field) const {
+  for (int i = 0; i < page_->ComponentCount(); ++i) {
+    auto* edit = dynamic_cast<TTaxEdit*>(page_->Components(i));
+    if (edit != nullptr && edit->Tag == field) return edit;
+  }
+  return nullptr;
+}
+
+std::string TSpouseBlock::TextOf(int field) const {
+  const TTaxEdit* edit = Entry(field);
+  return edit != nullptr ? edit->Text() : std::string();
+}
+
+void TSpouseBlock::Open() {
+  full_year_->SetChecked(FieldChecked(kFullYear));
+  ApplyFullYear();
+}
+
+void TSpouseBlock::ApplyFullYear() {
+  const bool fullYear = full_year_->Checked();
+  if (fullYear) {
+    SetFieldChecked(kFullYear);
+    SetFieldUnchecked(kPartYear);
+    SetFieldStr(kDateFrom, "", false);
+    SetFieldStr(kDateTo, "", false);
+  } else {
+    SetFieldUnchecked(kFullYear);
+    if (profile_.UntickedSetsPartYear) {
+      SetFieldChecked(kPartYear);
+    } else {
+      SetFieldUnchecked(kPartYear);
+    }
+  }
+  for (const int field : {kDateFrom, kDateTo}) {
+    TTaxEdit* edit = Entry(field);
+    if (edit == nullptr) continue;
+    if (fullYear) edit->SetText("");
+    edit->SetEnabled(!fullYear);
+  }
+}
+
+bool TSpouseBlock::Fails(const TSpouseCheck& check, TWinControl*& focus) const {
+  const std::string from = TextOf(kDateFrom);
+  const std::string to = TextOf(kDateTo);
+  const bool hasFrom = !DateTextEmpty(from);
+  const bool hasTo = !DateTextEmpty(to);
+  switch (check.Test) {
+    case TSpouseTest::NoPeriod:
+      focus = full_year_;
+      return !full_year_->Checked() && !hasFrom && !hasTo;
+    case TSpouseTest::FromNeedsTo:
+      focus = Entry(kDateTo);
+      return hasFrom && !hasTo;
+    case TSpouseTest::FromInYear:
+      focus = Entry(kDateFrom);
+      return hasFrom && hasTo && OutsideIncomeYear(from);
+    case TSpouseTest::ToNeedsFrom:
+      focus = Entry(kDateFrom);
+      return hasTo && !hasFrom;
+    case TSpouseTest::ToInYear:
+      focus = Entry(kDateTo);
+      return hasTo && hasFrom && OutsideIncomeYear(to);
+    case TSpouseTest::ToAfterFrom: {
+      focus = Entry(kDateTo);
+      TDateTime dateFrom = 0;
+      TDateTime dateTo = 0;
+      return hasFrom && hasTo && ReadDate(from, dateFrom) && ReadDate(to, dateTo) && dateFrom > dateTo;
+    }
+    case TSpouseTest::EntryEmpty: {
+      focus = Entry(check.Field);
+      bool applies = true;
+      switch (check.When) {
+        case TSpouseWhen::Always:
+          break;
+        case TSpouseWhen::HadSpouse:
+          applies = full_year_->Checked() || hasTo;
+          break;
+        case TSpouseWhen::FullYear:
+          applies = full_year_->Checked();
+          break;
+        case TSpouseWhen::Named:
+          applies = !Trim(TextOf(kFamilyName)).empty();
+          break;
+      }
+      return applies && DateTextEmpty(TextOf(check.Field));
+    }
+  }
+  return false;
+}
+
+bool TSpouseBlock::Check() {
+  if (FrameWnd != nullptr && FrameWnd->GoingBack && !profile_.CheckWhileGoingBack) return true;
+  bool failed = false;
+  for (const TSpouseCheck& check : profile_.Checks) {
+    TWinControl* focus = nullptr;
+    if (!Fails(check, focus)) continue;
+    ShowMessage(check.Message);
+    MayLeavePage = false;
+    if (focus != nullptr && focus->CanFocus()) focus->SetFocus();
+    failed = true;
+    if (profile_.StopAtFirst) break;
+  }
+  return !failed;
+}
+
+void TSpouseBlock::StoreDerived() {
+  if (full_year_->Checked()) {
+    SetFieldChecked(kFullYear);
+  } else {
+    SetFieldUnchecked(kFullYear);
+  }
+  SetFieldUnchecked(kPartYear);
+  if (!DateTextEmpty(TextOf(kDateTo))) SetFieldChecked(kPartYear);
+  std::string given = Trim(TextOf(kFirstName));
+  const std::string others = Trim(TextOf(kOtherNames));
+  if (!others.empty()) given += " " + others;
+  SetFieldStr(kGivenNames, given, true);
+}
+
+void TSpouseBlock::DateExit(TObject* Sender) {
+  auto* edit = dynamic_cast<TTaxEdit*>(Sender);
+  if (edit == nullptr) return;
+  const char* message = nullptr;
+  if (edit->Tag == kDateFrom) message = profile_.DateFromExitMessage;
+  if (edit->Tag == kDateTo) message = profile_.DateToExitMessage;
+  if (message == nullptr) return;
+  TDateTime date = 0;
+  if (!ReadDate(edit->Text(), date)) return;
+  if (date >= EncodeDate(2000, 7, 1) && date <= EncodeDate(2001, 6, 30)) return;
+  ShowMessage(message);
+  edit->SetText("");
+  if (edit->CanFocus()) edit->SetFocus();
+}
