@@ -6,6 +6,8 @@
 // (program/shell/pagepattern.h).
 #pragma once
 
+#include "program/items/carexpenses.h"  // the car expense methods and their summary
+
 // Registers the item page classes under their names with the dispatch table
 // (so that they stand at their page indexes instead of placeholders), with
 // their form resources and the component classes they place. Calling it

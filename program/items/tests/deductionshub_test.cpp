@@ -40,7 +40,10 @@ TEST_F(DeductionsHub, NextBoxesAndMenusLeadToTheirPages) {
   const TPageCase rows[] = {
       {.Name = "3501 Next", .Start = ShowIndex(3501), .Steps = {Next()}, .Path = {3501, 3601}},
       {.Name = "4101 Next", .Start = ShowIndex(4101), .Steps = {Next()}, .Path = {4101, 4201}},
-      {.Name = "5101 Next goes on to the tax offsets", .Start = ShowIndex(5101), .Steps = {Next()}, .Path = {5101, 5201}},
+      {.Name = "5101 Next goes on to the tax offsets",
+       .Start = ShowIndex(5101),
+       .Steps = {Next()},
+       .Path = {5101, 5201}},
       {.Name = "a click on Other Deductions",
        .Start = ShowIndex(3501),
        .Steps = {Click("OtherBox")},
