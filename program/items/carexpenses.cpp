@@ -36,9 +36,7 @@ long double Amount(const TCarRows& rows, std::size_t row, std::size_t col) {
   return StrToRealDef(Trim(Cell(rows, row, col)), 0);
 }
 
-int Whole(const TCarRows& rows, std::size_t row, std::size_t col) {
-  return StrToIntDef(Trim(Cell(rows, row, col)), 0);
-}
+int Whole(const TCarRows& rows, std::size_t row, std::size_t col) { return StrToIntDef(Trim(Cell(rows, row, col)), 0); }
 
 bool Filled(const TCarRows& rows, std::size_t row, std::size_t col) { return !Trim(Cell(rows, row, col)).empty(); }
 
@@ -154,8 +152,9 @@ int LogbookPercentFault(const TCarRows& rows) {
 }
 
 void SummariseCarExpenses() {
-  SetFieldVal(81, GetFieldVal(555, false) + GetFieldVal(557, false) + GetFieldVal(559, false) +
-                      GetFieldVal(561, false) + GetFieldVal(562, false),
+  SetFieldVal(81,
+              GetFieldVal(555, false) + GetFieldVal(557, false) + GetFieldVal(559, false) + GetFieldVal(561, false) +
+                  GetFieldVal(562, false),
               true);
   std::string code;
   long double largest = 0;
