@@ -1,0 +1,30 @@
+object Q21_01: TQ21_01
+  Left = 0
+  Top = 0
+  Width = 466
+  Height = 357
+  Caption = 'D1 - Deductions - Work Related Car Expenses'
+  Font.Name = 'Arial'
+  Font.Height = -12
+  HelpContext = 51
+  OnShow = FormShow
+  OnYesNoClick = UserYesNo
+  PixelsPerInch = 96
+  TextHeight = 13
+  object QuestionLbl: TTextLbl
+    Left = 8
+    Top = 8
+    Width = 450
+    Height = 40
+    Text.Strings = (
+      '<T1>Did you have any car expenses relating to your work as an employee ?<.>')
+  end
+  object Image1: TImage
+    Tag = 936
+    Left = 8
+    Top = 60
+    Width = 32
+    Height = 32
+    OnClick = Image1Click
+  end
+end
