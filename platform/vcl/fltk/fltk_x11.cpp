@@ -124,6 +124,14 @@ void FocusBeforeClosing(Fl_Window* closing, Fl_Window* target) {
     e.xclient.data.l[3] = 2;  // asked for by the user's tools
     XSendEvent(fl_display, DefaultRootWindow(fl_display), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
   }
+  // The closing window has the keyboard: it hands it over itself, at once,
+  // so that no key typed meanwhile goes to a window that is gone; a window
+  // manager is told as well.
+  if (closing != nullptr && HoldsFocus(closing) && target->shown()) {
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(fl_display, fl_xid(target), &attributes) && attributes.map_state == IsViewable)
+      XSetInputFocus(fl_display, fl_xid(target), RevertToParent, CurrentTime);
+  }
   GiveFocus(target);
 }
 

@@ -243,6 +243,26 @@ bool IsAbove(Fl_Window* window, Fl_Window* other) {
   return at_a >= 0 && at_b >= 0 && at_a > at_b;
 }
 
+bool ShowsAt(Fl_Window* window, int x, int y) {
+  if (window == nullptr || !window->shown()) return false;
+  Display* d = Connection();
+  int rx = 0;
+  int ry = 0;
+  if (!RootPoint(window, x, y, &rx, &ry)) return false;
+  // The viewable child of the root at the point, its viewable child there,
+  // and so on down: the window is among them.
+  ::Window at = DefaultRootWindow(d);
+  const ::Window wanted = fl_xid(window);
+  for (;;) {
+    if (at == wanted) return true;
+    int cx = 0;
+    int cy = 0;
+    ::Window child = 0;
+    if (!XTranslateCoordinates(d, DefaultRootWindow(d), at, rx, ry, &cx, &cy, &child) || child == 0) return false;
+    at = child;
+  }
+}
+
 long ScreenColour(int x, int y) {
   Display* d = Connection();
   const int screen = DefaultScreen(d);

@@ -59,6 +59,10 @@ bool HasFocus(Fl_Window* window);
 // `window` lies above `other` on the screen (both shown, top-level).
 bool IsAbove(Fl_Window* window, Fl_Window* other);
 
+// The window is what the screen shows at a point of its client area: no
+// other window (nor a window manager's frame) lies over the point.
+bool ShowsAt(Fl_Window* window, int x, int y);
+
 // The colour the screen shows at a point, as 0xRRGGBB; -1 when it cannot be read.
 long ScreenColour(int x, int y);
 
