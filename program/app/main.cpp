@@ -34,7 +34,14 @@ int main() {
 
   // With a display, the windows are real and the message loop runs until the
   // user closes the program.
-  if (VclFltkAvailable()) return VclFltkRun();
+  // When the display goes away under it, a modified return is saved as the
+  // autosave would save it before the program ends.
+  if (VclFltkAvailable()) {
+    vclfltk::OnDisplayLost([] {
+      if (MainForm != nullptr) MainForm->SaveForLostDisplay();
+    });
+    return VclFltkRun();
+  }
 
   // Without one, run the start-up as the message loop would (the main window
   // shows, and two seconds later the interview shows its first page), then

@@ -8,10 +8,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/vcl/fltk/fltk_droplist.h"
@@ -1023,7 +1026,54 @@ void GiveFocusBack() {
 
 }  // namespace
 
-bool VclFltkAvailable() { return DisplayOpens(); }
+namespace {
+
+std::function<void()>& DisplayLostHandler() {
+  static std::function<void()> handler;
+  return handler;
+}
+
+// Dialogs once the display is gone: their text to the standard error
+// output, answered with OK, Cancel or No, whichever they offer first.
+class LostDisplayHost : public TDialogHost {
+ public:
+  int Ask(TDialogRecord& record) override {
+    std::fprintf(stderr, "morvane2001: %s\n", AnsiToUtf8(record.Text).c_str());
+    for (const auto& [name, id] : {std::pair<const char*, int>{"OK", IDOK}, {"Cancel", IDCANCEL}, {"No", IDNO}})
+      if (std::find(record.Buttons.begin(), record.Buttons.end(), name) != record.Buttons.end()) {
+        record.Answer = name;
+        return id;
+      }
+    return IDCANCEL;
+  }
+  void Beeped() override {}
+  void ModalShown(TCustomForm* form) override { form->ModalResult = mrCancel; }
+  void ModalIdle(TCustomForm* form) override { form->ModalResult = mrCancel; }
+};
+
+void DisplayLost() {
+  static bool running = false;
+  if (running) return;  // (the handler's own work found the display gone too)
+  running = true;
+  std::fputs("morvane2001: the connection to the display was lost; the program ends.\n", stderr);
+  static LostDisplayHost host;
+  SetDialogHost(&host);
+  State().installed = false;  // no window is drawn or asked about any more
+  try {
+    if (DisplayLostHandler()) DisplayLostHandler()();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "morvane2001: %s\n", e.what());
+  }
+}
+
+}  // namespace
+
+bool VclFltkAvailable() {
+  SetDisplayLost(DisplayLost);
+  return DisplayOpens();
+}
+
+void vclfltk::OnDisplayLost(std::function<void()> handler) { DisplayLostHandler() = std::move(handler); }
 
 namespace vclfltk {
 

@@ -8,6 +8,7 @@
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Window.H>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -548,6 +549,37 @@ TEST_F(ProgramAtTheDisplay, TheInterviewTakesTheKeysAgainAfterAnotherWindowClose
   ASSERT_TRUE(PumpUntil([] { return !PreviewShown && ShownForm("TPreviewForm") == nullptr; }));
   ClickWhereShown(FrameWnd->BtnNext);
   ASSERT_TRUE(PumpUntil([] { return Shown() == 5; })) << "the first click on Next after the preview: " << Shown();
+}
+
+// An error about a window that no longer exists (a window manager that
+// quit) leaves the program running; a lost display connection ends it, the
+// modified return saved first as the autosave would save it.
+TEST_F(ProgramAtTheDisplay, AGoneWindowIsNoFaultAndALostDisplaySavesTheReturn) {
+  StartANewReturn();
+  ASSERT_FALSE(ReturnFileName.empty());
+  vclxinput::AskAboutAGoneWindow();
+  ClickOn(FrameWnd->BtnNext);
+  ASSERT_TRUE(PumpUntil([] { return Shown() == 4; })) << Shown();
+
+  SetFieldStr(7, "Brown", false);
+  ReturnModified = true;
+  std::cout.flush();
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The program in a process of its own loses its display.
+    vclfltk::OnDisplayLost([] { MainForm->SaveForLostDisplay(); });
+    vclxinput::BreakTheConnection();
+    for (int i = 0; i < 100; ++i) vclfltk::Pump(0.01);
+    _exit(3);  // still running: the loss went unseen
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  ClearFieldStore();
+  ASSERT_TRUE(LoadReturnFile(ReturnFileName, TReturnKey(kTfn)));
+  EXPECT_EQ(GetFieldStr(7), "Brown");
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
 #include <X11/XKBlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <map>
@@ -284,6 +286,22 @@ long ScreenColour(int x, int y) {
 }
 
 void Flush() { XSync(Connection(), False); }
+
+void AskAboutAGoneWindow() {
+  Display* d = Connection();
+  const ::Window gone = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 10, 10, 0, 0, 0);
+  XDestroyWindow(d, gone);
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  XGetWindowProperty(d, gone, XA_WM_NAME, 0, 1, False, AnyPropertyType, &type, &format, &count, &after, &data);
+  if (data != nullptr) XFree(data);
+  XSync(d, False);
+}
+
+void BreakTheConnection() { close(ConnectionNumber(Connection())); }
 
 void Settle() {
   Display* d = Connection();

@@ -69,6 +69,13 @@ long ScreenColour(int x, int y);
 // Waits until the server has handled every request sent so far.
 void Flush();
 
+// Asks the server about a window that no longer exists (as code does whose
+// window manager has just quit), and waits for the answer: an error.
+void AskAboutAGoneWindow();
+// The connection to the display breaks (its socket is closed under it): the
+// next request finds it lost.
+void BreakTheConnection();
+
 // Waits until the server has handled every request sent so far, and the
 // display loop every event those requests caused (the keys typed, the
 // clicks) and the messages the mirror posted for them.
