@@ -34,6 +34,7 @@
 #include "program/shell/printdialog.h"
 #include "program/shell/savebox.h"
 #include "program/shell/taxedit.h"
+#include "program/shell/textlbl.h"
 
 namespace {
 
@@ -580,6 +581,35 @@ TEST_F(ProgramAtTheDisplay, AGoneWindowIsNoFaultAndALostDisplaySavesTheReturn) {
   ClearFieldStore();
   ASSERT_TRUE(LoadReturnFile(ReturnFileName, TReturnKey(kTfn)));
   EXPECT_EQ(GetFieldStr(7), "Brown");
+}
+
+// The estimate's "Tax Offsets used" line, clicked at the display on each
+// part of its hot spot, shows the offsets page.
+TEST_F(ProgramAtTheDisplay, TheEstimatesOffsetsLineOpensTheOffsetsPage) {
+  StartANewReturn();
+  auto show_estimate = [] {
+    CurSection = 78;
+    CurStep = 1;
+    FrameWnd->ShowPage();
+    return PumpUntil([] { return Shown() == 7801 && !OnPage<TTextLbl>("TextLbl1")->ScreenHotSpots().empty(); });
+  };
+  ASSERT_TRUE(show_estimate());
+  const std::vector<THotSpot> spots = OnPage<TTextLbl>("TextLbl1")->ScreenHotSpots();
+  for (const THotSpot& spot : spots) {
+    SCOPED_TRACE(spot.left);
+    ASSERT_TRUE(show_estimate());
+    auto* label = OnPage<TTextLbl>("TextLbl1");
+    int x = 0;
+    int y = 0;
+    Fl_Window* w = WindowOf(label, &x, &y);
+    ASSERT_NE(w, nullptr);
+    x += (spot.left + spot.right) / 2 - label->Width() / 2;
+    y += (spot.top + spot.bottom) / 2 - label->Height() / 2;
+    vclxinput::MoveTo(w, x, y);
+    vclxinput::Settle();
+    vclxinput::Click(w, x, y);
+    EXPECT_TRUE(PumpUntil([] { return Shown() == 7802; })) << Shown();
+  }
 }
 
 }  // namespace
