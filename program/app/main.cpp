@@ -5,6 +5,7 @@
 
 #include "platform/vcl/fltk/fltk_mirror.h"
 #include "platform/vcl/forms.h"
+#include "platform/vcl/printers.h"
 #include "platform/win32/winclock.h"
 #include "program/engine/fieldstore.h"
 #include "program/shell/aboutbox.h"
@@ -37,6 +38,8 @@ int main() {
   // When the display goes away under it, a modified return is saved as the
   // autosave would save it before the program ends.
   if (VclFltkAvailable()) {
+    // The user learns where the printer stand-in has put a printout.
+    Printer()->NoticeWhenWritten = true;
     vclfltk::OnDisplayLost([] {
       if (MainForm != nullptr) MainForm->SaveForLostDisplay();
     });
