@@ -222,6 +222,9 @@ void TPrinter::EndDoc() {
   const std::string target = TargetFile();
   if (!WriteFileAtomically(target, data, 0600)) throw EPrinter("Cannot create file \"" + target + "\"");
   last_output_ = target;
+  if (NoticeWhenWritten)
+    ShowMessageBox("The printout has been written to the file\n" + target,
+                   Device() != nullptr ? Device()->Name : "Printer", MB_OK | MB_ICONINFORMATION);
 }
 
 void TPrinter::Abort() {

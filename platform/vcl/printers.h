@@ -61,6 +61,10 @@ class TPrinter : public TObject {
   std::string OutputFileName;
   // The file written by the last finished document (empty when none).
   const std::string& LastOutputFile() const { return last_output_; }
+  // As a printer says that a document has printed, the PDF printer tells the
+  // user which file it wrote, in a message box of its own once the document
+  // is finished (off by default: a program asks for it).
+  bool NoticeWhenWritten = false;
 
   // EPrinter: no printer, or a document already in progress.
   void BeginDoc();

@@ -5,6 +5,7 @@
 
 #include "platform/vcl/fltk/fltk_mirror.h"
 #include "platform/vcl/forms.h"
+#include "platform/vcl/printers.h"
 #include "platform/win32/winclock.h"
 #include "program/engine/fieldstore.h"
 #include "program/familybenefit/familybenefit.h"
@@ -38,7 +39,16 @@ int main() {
 
   // With a display, the windows are real and the message loop runs until the
   // user closes the program.
-  if (VclFltkAvailable()) return VclFltkRun();
+  // When the display goes away under it, a modified return is saved as the
+  // autosave would save it before the program ends.
+  if (VclFltkAvailable()) {
+    // The user learns where the printer stand-in has put a printout.
+    Printer()->NoticeWhenWritten = true;
+    vclfltk::OnDisplayLost([] {
+      if (MainForm != nullptr) MainForm->SaveForLostDisplay();
+    });
+    return VclFltkRun();
+  }
 
   // Without one, run the start-up as the message loop would (the main window
   // shows, and two seconds later the interview shows its first page), then

@@ -252,8 +252,14 @@ void TFrameWnd::SetNavigatorImage(int type) {
 
 void TFrameWnd::Image1MouseDown(TObject*, TMouseButton Button, TShiftState, int, int Y) {
   if (Image1->Cursor != crHandPoint) return;
-  if (Y < kBandHeight || Y >= kBandHeight * (kBandCount + 1)) return;
-  const int band = Y / kBandHeight - 1;
+  // The bands are measured in rows of the picture: a stretched picture is
+  // hit-tested where it is drawn (the row under the pixel's centre).
+  int row = Y;
+  TGraphic* picture = Image1->Picture()->Graphic();
+  if (Image1->Stretch && picture != nullptr && picture->Height() > 0 && Image1->Height() > 0)
+    row = static_cast<int>((2LL * Y + 1) * picture->Height() / (2LL * Image1->Height()));
+  if (row < kBandHeight || row >= kBandHeight * (kBandCount + 1)) return;
+  const int band = row / kBandHeight - 1;
   POINT at = ScreenOrigin(Image1);
   at.x += 30;
   at.y += Y;

@@ -411,6 +411,11 @@ void TMainForm::AutoSave(const std::string& name) {
   if (SaveReturnFile(name, ReturnKeyOfStore())) ReturnModified = false;
 }
 
+void TMainForm::SaveForLostDisplay() {
+  if (!ReturnModified || ReturnFileName.empty()) return;
+  AutoSave(ReturnFileName);
+}
+
 // ------------------------------------------------------------ save
 
 bool TMainForm::SaveReturnDialog() {

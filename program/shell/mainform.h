@@ -104,6 +104,9 @@ class TMainForm : public TForm {
   // Autosave.
   void Timer1Timer(TObject* Sender);
   void AutoSave(const std::string& name);
+  // The display is gone and the program is about to end: a modified return
+  // with a name is written as the autosave writes it; nothing is asked.
+  void SaveForLostDisplay();
 
   // Open and Save.
   void OpenReturn();

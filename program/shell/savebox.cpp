@@ -85,6 +85,9 @@ void TfrmSaveBox::SetOpenMode() {
   btnAction->OnClick = TNotifyEvent(this, &TfrmSaveBox::OpenClick);
   FileList->OnDblClick = TNotifyEvent(this, &TfrmSaveBox::OpenClick);
   SetCaption("Open File");
+  // The first return of the list is chosen, so that Enter opens it.
+  open_mode_ = true;
+  if (FileList->Items()->Count() > 0 && FileList->ItemIndex() < 0) FileList->SetItemIndex(0);
 }
 
 void TfrmSaveBox::SetSaveMode() {
@@ -92,6 +95,7 @@ void TfrmSaveBox::SetSaveMode() {
   btnAction->OnClick = TNotifyEvent(this, &TfrmSaveBox::SaveClick);
   FileList->OnDblClick = TNotifyEvent(this, &TfrmSaveBox::SaveClick);
   SetCaption("Save File");
+  open_mode_ = false;
 }
 
 void TfrmSaveBox::FormCreate(TObject*) {
@@ -102,7 +106,12 @@ void TfrmSaveBox::FormCreate(TObject*) {
   SetClientWidth(285);
 }
 
-void TfrmSaveBox::FormShow(TObject*) { edtFName->SetText(FileName); }
+void TfrmSaveBox::FormShow(TObject*) {
+  // Opening with no name preset: the name of the return chosen in the list.
+  const std::string chosen =
+      open_mode_ && FileName.empty() && FileList->ItemIndex() >= 0 ? ExtractFileName(FileList->FileName()) : FileName;
+  edtFName->SetText(chosen);
+}
 
 void TfrmSaveBox::FileListChange(TObject*) {
   // The list shows the files of one folder: the name alone goes to the edit.

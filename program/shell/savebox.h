@@ -63,6 +63,7 @@ class TfrmSaveBox : public TForm {
   static void Publish(TBinder<TfrmSaveBox>& b);
 
  private:
+  bool open_mode_ = false;
   // Shows the warning of an invalid name; false when the name is invalid.
   bool NameAccepted();
 };

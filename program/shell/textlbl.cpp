@@ -452,6 +452,10 @@ bool Holds(const THotSpot& s, int x, int y) { return x >= s.left && x <= s.right
 
 void TTextLbl::MouseMove(TShiftState shift, int x, int y) {
   TGraphicControl::MouseMove(shift, x, y);
+  FindHotSpot(x, y);
+}
+
+void TTextLbl::FindHotSpot(int x, int y) {
   bool hit = false;
   for (const THotSpot& s : jump_spots_) {
     if (Holds(s, x, y)) {
@@ -474,6 +478,10 @@ void TTextLbl::MouseMove(TShiftState shift, int x, int y) {
 
 void TTextLbl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   TGraphicControl::MouseDown(button, shift, x, y);
+  // The press is where the mouse last moved to; a repaint since (the
+  // display draws the page again after every message) has rebuilt the hot
+  // spots and forgotten which one lies under it.
+  FindHotSpot(x, y);
   if (Cursor != crHandPoint) return;
   if (cur_jump_ > 0 && OnJumpClick.Assigned()) OnJumpClick(this, cur_jump_);
   if (cur_screen_ > 0 && OnScreenClick.Assigned()) OnScreenClick(this, cur_screen_);

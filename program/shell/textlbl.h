@@ -98,6 +98,8 @@ class TTextLbl : public TGraphicControl {
   struct Pass;
   void TextChangedEvent(TObject* sender);
   void ReadLines(Pass& pass);
+  // Makes the hot spot at a point the current one (the hand cursor over it).
+  void FindHotSpot(int x, int y);
   void ReadLine(Pass& pass, const std::string& line);
   // One directive of a tag; false when reading the line stops.
   bool Directive(Pass& pass, const std::string& d, std::string& rest, int& insertions);

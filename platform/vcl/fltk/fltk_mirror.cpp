@@ -8,10 +8,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/vcl/fltk/fltk_droplist.h"
@@ -136,10 +139,21 @@ struct MirrorState {
   bool dirty = true;
   std::chrono::steady_clock::time_point last_render{};
   TCustomForm* pending_activate = nullptr;
-  bool restack = false;                // a window may have come above the forms that stay on top
-  bool return_focus = false;           // a modal window closed: the keyboard goes back
-  TCustomForm* focus_form = nullptr;   // its window takes the keyboard once it can
-  TCustomForm* typing_form = nullptr;  // the form in which a control was last focused
+  // The model's active form when the activation above was asked for: when
+  // the model has activated another form since (the click opened a window),
+  // the model's choice stands.
+  const TCustomForm* pending_over = nullptr;
+  bool restack = false;  // a window may have come above the forms that stay on top
+  // The forms in the order they were last active, the latest last, and the
+  // active form last seen (both compared only).
+  std::vector<const TCustomForm*> active_order;
+  const TCustomForm* last_active = nullptr;
+  bool return_focus = false;          // a modal window closed: the keyboard goes back
+  TCustomForm* focus_form = nullptr;  // its window takes the keyboard once it can
+  // The forms in which a control was focused, the latest last (each once).
+  std::vector<TCustomForm*> typing_forms;
+  // The form whose window last took the keyboard (compared only).
+  const TCustomForm* keyboard_form = nullptr;
   // The control each form had focused when last looked at (compared only).
   std::map<const TCustomForm*, const TWinControl*> focus_seen;
   // Where the keyboard went back after a modal window closed, and until when
@@ -304,18 +318,19 @@ std::string HintOf(const TControl* control) {
 
 bool StaysOnTop(const TCustomForm* form) { return form->FormStyle == fsStayOnTop; }
 
-// The form whose control gets the keyboard back when a modal window (not
-// `modal`) closes: the form in which a control was last focused, else the
-// active form, else the main form. A window that is merely clicked (a tool
-// button of the main window that opens the modal window) does not take the
-// keyboard from the control the user was typing into.
-TCustomForm* FocusReturnForm(const TCustomForm* modal) {
+// The form whose control gets the keyboard back when a window (not
+// `closing`) that had it closes, modal or not: the form that still shows in
+// which a control was focused last, else the active form, else the main
+// form. A window that is merely clicked (a tool button of the main window
+// that opens the other window) does not take the keyboard from the control
+// the user was typing into.
+TCustomForm* FocusReturnForm(const TCustomForm* closing) {
   MirrorState& s = State();
-  if (s.typing_form != nullptr && !FormAlive(s.typing_form)) s.typing_form = nullptr;
-  if (s.typing_form != nullptr && s.typing_form != modal && s.typing_form->Showing() && !s.typing_form->Modal())
-    return s.typing_form;
+  std::erase_if(s.typing_forms, [](const TCustomForm* f) { return !FormAlive(f); });
+  for (auto it = s.typing_forms.rbegin(); it != s.typing_forms.rend(); ++it)
+    if (*it != closing && (*it)->Showing() && !(*it)->Modal()) return *it;
   TCustomForm* active = Screen->ActiveForm();
-  if (active == modal || (active != nullptr && active->Modal())) active = nullptr;
+  if (active == closing || (active != nullptr && active->Modal())) active = nullptr;
   return active != nullptr ? active : Application->MainForm();
 }
 
@@ -337,7 +352,9 @@ void NoteFocusedControls() {
     at->second = c;
     if (c != nullptr && (changed == nullptr || f == active)) changed = f;
   }
-  if (changed != nullptr) s.typing_form = changed;
+  if (changed == nullptr) return;
+  std::erase(s.typing_forms, changed);
+  s.typing_forms.push_back(changed);
 }
 
 // Just after a modal window closed (until the user clicks, or a moment
@@ -355,6 +372,14 @@ bool KeyboardReturning() {
 
 class FormWindow;
 std::map<TCustomForm*, std::unique_ptr<FormWindow>>& Windows();
+
+// The window of `form` was clicked or given the keyboard: the form becomes
+// active at the next Sync, outside FLTK's event handling.
+void AskToActivate(TCustomForm* form) {
+  MirrorState& s = State();
+  s.pending_activate = form;
+  s.pending_over = Screen->ActiveForm();
+}
 
 // A modal window shown next belongs to the window that gets the keyboard
 // back when it closes (it is transient for the first window), so that a
@@ -477,9 +502,19 @@ class FormWindow : public Fl_Double_Window {
       else
         KeepAboveMainWindow();
       show();
-      if (modal) {
-        State().focus_form = form_;  // a modal window takes the keyboard
-        State().focus_return_to = nullptr;
+      if (modal || form_ == Screen->ActiveForm()) {
+        // A modal window takes the keyboard, and so does a window that the
+        // model made active as it showed it (where no window manager
+        // gives a new window the keyboard).
+        MirrorState& s = State();
+        s.focus_form = form_;
+        s.focus_return_to = nullptr;
+        if (!modal) {
+          // For a moment the window system's own choice of another window
+          // (a window manager acting late on an earlier click) is overruled.
+          s.focus_return_to = form_;
+          s.focus_return_until = std::chrono::steady_clock::now() + kFocusReturnTime;
+        }
       }
       picture = true;
     }
@@ -583,6 +618,7 @@ class FormWindow : public Fl_Double_Window {
     switch (event) {
       case FL_FOCUS:
         State().restack = true;
+        State().keyboard_form = form_;
         MarkDirty();
         if (KeyboardReturning() && State().focus_return_to != form_) {
           // The window system's own choice just after a modal window closed:
@@ -590,7 +626,7 @@ class FormWindow : public Fl_Double_Window {
           State().focus_form = State().focus_return_to;
           return 1;
         }
-        State().pending_activate = form_;
+        AskToActivate(form_);
         return 1;
       case FL_UNFOCUS:
         return 1;
@@ -696,7 +732,7 @@ class FormWindow : public Fl_Double_Window {
       return;
     }
     if (event == FL_PUSH) {
-      if (!form_->Active()) State().pending_activate = form_;
+      if (!form_->Active()) AskToActivate(form_);
       take_focus();  // FLTK raises the window
       State().restack = true;
     }
@@ -861,9 +897,13 @@ void HandFocusBack(const TCustomForm* closing, Fl_Window* window) {
 }
 
 void CloseWindow(std::unique_ptr<FormWindow>& w) {
-  State().restack = true;  // the window that gets the focus next is raised
-  if (w && w->shown() && w->IsModal()) {
-    State().return_focus = true;
+  MirrorState& s = State();
+  s.restack = true;  // the window that gets the focus next is raised
+  // A window that goes while it has the keyboard, modal or not (a preview
+  // closed from its tool bar), hands it back as a modal one does.
+  if (w && w->shown() && (w->IsModal() || s.keyboard_form == w->Form() || HoldsFocus(w.get()))) {
+    s.return_focus = true;
+    if (s.keyboard_form == w->Form()) s.keyboard_form = nullptr;
     HandFocusBack(w->Form(), w.get());
   }
   if (w) w->HideHint();
@@ -891,15 +931,43 @@ void HandFocusBack(Fl_Window* box) { ::HandFocusBack(nullptr, box); }
 
 namespace {
 
+// Notes the model's active form: among the forms that stay on top, the one
+// active last comes to the front (a preview over the interview, the
+// interview again once it is clicked).
+void NoteActiveForm() {
+  MirrorState& s = State();
+  const TCustomForm* active = Screen->ActiveForm();
+  if (active == s.last_active) return;
+  s.last_active = active;
+  std::erase_if(s.active_order, [](const TCustomForm* f) { return !FormAlive(f); });
+  if (active == nullptr) return;
+  std::erase(s.active_order, active);
+  s.active_order.push_back(active);
+  s.restack = true;
+}
+
 // Raising a window (a click, the focus) may have put it over the forms that
-// stay on top: they go above again, and a modal window that shows above
-// them all (a stay-on-top form gives way to a dialog).
+// stay on top: they go above again, in the order they were last active,
+// then the active window when it is another (a dialog being worked in is
+// not hidden by them), and a modal window that shows above them all (a
+// stay-on-top form gives way to a dialog).
 void KeepOnTop() {
   MirrorState& s = State();
   if (!s.restack) return;
   s.restack = false;
-  for (auto& [form, window] : Windows())
-    if (StaysOnTop(form) && !window->IsModal() && window->shown()) RaiseWindow(window.get());
+  std::vector<std::pair<std::ptrdiff_t, Fl_Window*>> on_top;
+  for (auto& [form, window] : Windows()) {
+    if (!StaysOnTop(form) || window->IsModal() || !window->shown()) continue;
+    const auto at = std::find(s.active_order.begin(), s.active_order.end(), form);
+    on_top.emplace_back(at == s.active_order.end() ? -1 : at - s.active_order.begin(), window.get());
+  }
+  std::stable_sort(on_top.begin(), on_top.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [order, window] : on_top) RaiseWindow(window);
+  TCustomForm* active = Screen->ActiveForm();
+  if (active != nullptr && !StaysOnTop(active) && active != Application->MainForm()) {
+    const auto it = Windows().find(active);
+    if (it != Windows().end() && !it->second->IsModal() && it->second->shown()) RaiseWindow(it->second.get());
+  }
   for (auto& [form, window] : Windows())
     if (window->IsModal() && window->shown()) RaiseWindow(window.get());
   if (Fl::modal() != nullptr) RaiseWindow(Fl::modal());  // the innermost: a form's, or a dialog box
@@ -951,12 +1019,61 @@ void GiveFocusBack() {
     GiveFocus(it->second.get());
     return;
   }
-  if (GiveFocus(it->second.get())) s.focus_form = nullptr;
+  // (A window that has the keyboard already is not asked for again: a
+  // window manager may act on such a request as on a new one.)
+  if (HoldsFocus(it->second.get()) || GiveFocus(it->second.get())) s.focus_form = nullptr;
 }
 
 }  // namespace
 
-bool VclFltkAvailable() { return DisplayOpens(); }
+namespace {
+
+std::function<void()>& DisplayLostHandler() {
+  static std::function<void()> handler;
+  return handler;
+}
+
+// Dialogs once the display is gone: their text to the standard error
+// output, answered with OK, Cancel or No, whichever they offer first.
+class LostDisplayHost : public TDialogHost {
+ public:
+  int Ask(TDialogRecord& record) override {
+    std::fprintf(stderr, "morvane2001: %s\n", AnsiToUtf8(record.Text).c_str());
+    for (const auto& [name, id] : {std::pair<const char*, int>{"OK", IDOK}, {"Cancel", IDCANCEL}, {"No", IDNO}})
+      if (std::find(record.Buttons.begin(), record.Buttons.end(), name) != record.Buttons.end()) {
+        record.Answer = name;
+        return id;
+      }
+    return IDCANCEL;
+  }
+  void Beeped() override {}
+  void ModalShown(TCustomForm* form) override { form->ModalResult = mrCancel; }
+  void ModalIdle(TCustomForm* form) override { form->ModalResult = mrCancel; }
+};
+
+void DisplayLost() {
+  static bool running = false;
+  if (running) return;  // (the handler's own work found the display gone too)
+  running = true;
+  std::fputs("morvane2001: the connection to the display was lost; the program ends.\n", stderr);
+  static LostDisplayHost host;
+  SetDialogHost(&host);
+  State().installed = false;  // no window is drawn or asked about any more
+  try {
+    if (DisplayLostHandler()) DisplayLostHandler()();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "morvane2001: %s\n", e.what());
+  }
+}
+
+}  // namespace
+
+bool VclFltkAvailable() {
+  SetDisplayLost(DisplayLost);
+  return DisplayOpens();
+}
+
+void vclfltk::OnDisplayLost(std::function<void()> handler) { DisplayLostHandler() = std::move(handler); }
 
 namespace vclfltk {
 
@@ -1002,7 +1119,10 @@ void Uninstall() {
   s.previous_host = nullptr;
   s.pending_activate = nullptr;
   s.focus_form = nullptr;
-  s.typing_form = nullptr;
+  s.typing_forms.clear();
+  s.keyboard_form = nullptr;
+  s.active_order.clear();
+  s.last_active = nullptr;
   s.focus_seen.clear();
   s.focus_return_to = nullptr;
   s.return_focus = false;
@@ -1030,7 +1150,8 @@ void Sync() {
       TCustomForm* f = s.pending_activate;
       s.pending_activate = nullptr;
       TCustomForm* modal = ShowingModalForm();
-      if (FormAlive(f) && f->Showing() && (modal == nullptr || modal == f)) f->Activate();
+      if (FormAlive(f) && f->Showing() && (modal == nullptr || modal == f) && Screen->ActiveForm() == s.pending_over)
+        f->Activate();
       s.dirty = true;
     }
   } catch (Exception& e) {
@@ -1063,6 +1184,7 @@ void Sync() {
     s.dirty = false;
     s.last_render = now;
   }
+  NoteActiveForm();
   KeepOnTop();
   GiveFocusBack();
 }

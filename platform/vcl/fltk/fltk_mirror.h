@@ -11,6 +11,7 @@
 //   Application->Run();
 #pragma once
 
+#include <functional>
 #include <string>
 
 class Fl_Window;
@@ -48,5 +49,12 @@ void Sync();
 Fl_Window* WindowOf(TCustomForm* form);
 // As VclFltkScreenshot, for one form.
 bool ScreenshotForm(TCustomForm* form, const std::string& pngPath);
+
+// What runs when the connection to the display is lost (the X server ended
+// or went away), just before the process ends with status 1. It runs with
+// no window: dialogs shown meanwhile go to the standard error output and
+// are answered with their default. An error about a window that no longer
+// exists (a window manager that quit) is not fatal and is ignored.
+void OnDisplayLost(std::function<void()> handler);
 
 }  // namespace vclfltk

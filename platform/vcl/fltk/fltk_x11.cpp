@@ -8,25 +8,63 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <cstdio>
 
 namespace vclfltk_internal {
 
+namespace {
+
+void (*display_lost)() = nullptr;
+
+// Errors of requests: a window that no longer exists (destroyed by a window
+// manager that quit, or by its owner meanwhile) is no fault of the program's;
+// any other error is reported and the program goes on.
+int OnXError(Display* d, XErrorEvent* e) {
+  if (e->error_code == BadWindow || e->error_code == BadDrawable) return 0;
+  char text[256] = {};
+  XGetErrorText(d, e->error_code, text, sizeof text);
+  std::fprintf(stderr, "morvane2001: X error %s (request %d.%d, resource 0x%lx)\n", text,
+               static_cast<int>(e->request_code), static_cast<int>(e->minor_code), e->resourceid);
+  return 0;
+}
+
+// The connection is lost: Xlib ends the process when this returns.
+int OnXIOError(Display*) {
+  if (display_lost != nullptr) display_lost();
+  _exit(1);
+}
+
+void InstallErrorHandlers() {
+  XSetErrorHandler(OnXError);
+  XSetIOErrorHandler(OnXIOError);
+}
+
+}  // namespace
+
+void SetDisplayLost(void (*lost)()) { display_lost = lost; }
+
 bool DisplayOpens() {
-  if (fl_display != nullptr) return true;
+  if (fl_display != nullptr) {
+    InstallErrorHandlers();
+    return true;
+  }
   // The connection stays open for FLTK: closing it could make the server
   // reset (its last client gone) just before FLTK connects.
   Display* d = XOpenDisplay(nullptr);
   if (d == nullptr) return false;
   fl_open_display(d);
+  InstallErrorHandlers();
   return true;
 }
 
 void OpenDisplay() {
   if (fl_display == nullptr) fl_open_display();
+  InstallErrorHandlers();
 }
 
 void RaiseWindow(Fl_Window* window) {
@@ -123,6 +161,14 @@ void FocusBeforeClosing(Fl_Window* closing, Fl_Window* target) {
     e.xclient.data.l[1] = static_cast<long>(XInternAtom(fl_display, "_NET_WM_STATE_MODAL", False));
     e.xclient.data.l[3] = 2;  // asked for by the user's tools
     XSendEvent(fl_display, DefaultRootWindow(fl_display), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+  }
+  // The closing window has the keyboard: it hands it over itself, at once,
+  // so that no key typed meanwhile goes to a window that is gone; a window
+  // manager is told as well.
+  if (closing != nullptr && HoldsFocus(closing) && target->shown()) {
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(fl_display, fl_xid(target), &attributes) && attributes.map_state == IsViewable)
+      XSetInputFocus(fl_display, fl_xid(target), RevertToParent, CurrentTime);
   }
   GiveFocus(target);
 }

@@ -5,9 +5,14 @@ class Fl_Window;
 
 namespace vclfltk_internal {
 
-// The X server named by $DISPLAY answers; FLTK keeps the connection.
+// The X server named by $DISPLAY answers; FLTK keeps the connection. Both
+// install the connection's error handlers: an error about a window that no
+// longer exists is ignored, others are reported on the standard error
+// output, and a lost connection calls `lost` (set by SetDisplayLost), which
+// ends the process.
 bool DisplayOpens();
 void OpenDisplay();
+void SetDisplayLost(void (*lost)());
 // Puts a shown window above its siblings.
 void RaiseWindow(Fl_Window* window);
 // Puts a shown window just below another shown one.

@@ -149,6 +149,28 @@ TEST_F(PrinterTest, DefaultFileNamesComeFromTheTitleAndNeverOverwrite) {
   SetCurrentDirectory(cwd.c_str());
 }
 
+TEST_F(PrinterTest, TheNoticeNamesTheFileWrittenWhenAsked) {
+  const std::string cwd = GetCurrentDirectory();
+  ASSERT_TRUE(SetCurrentDirectory(dir_.c_str()));
+  printer_->Title = "Tax workpapers";
+  printer_->BeginDoc();
+  printer_->EndDoc();
+  EXPECT_TRUE(TDialogScript::Shown("MessageBox").empty());  // not asked for
+  printer_->NoticeWhenWritten = true;
+  TDialogScript::Answer(IDOK);
+  printer_->BeginDoc();
+  printer_->EndDoc();
+  const auto shown = TDialogScript::Shown("MessageBox");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].Text, "The printout has been written to the file\n" + dir_ + "/Tax workpapers (2).pdf");
+  EXPECT_EQ(shown[0].Caption, "PDF Printer");
+  // A document dropped writes nothing and says nothing.
+  printer_->BeginDoc();
+  printer_->Abort();
+  EXPECT_EQ(TDialogScript::Shown("MessageBox").size(), 1u);
+  SetCurrentDirectory(cwd.c_str());
+}
+
 TEST_F(PrinterTest, AbortWritesNothingAndStateErrorsAreRaised) {
   printer_->OutputFileName = dir_ + "/aborted.pdf";
   EXPECT_THROW(printer_->NewPage(), EPrinter);

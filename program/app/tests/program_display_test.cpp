@@ -8,6 +8,7 @@
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Window.H>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -29,8 +30,11 @@
 #include "program/shell/framewnd.h"
 #include "program/shell/mainform.h"
 #include "program/shell/pages/pages.h"
+#include "program/shell/preview.h"
+#include "program/shell/printdialog.h"
 #include "program/shell/savebox.h"
 #include "program/shell/taxedit.h"
+#include "program/shell/textlbl.h"
 
 namespace {
 
@@ -63,6 +67,19 @@ void ClickOn(TControl* control) {
   Fl_Window* w = WindowOf(control, &x, &y);
   ASSERT_NE(w, nullptr) << control->Name() << " is on no window";
   vclxinput::Click(w, x, y);
+}
+
+// A control shows on the screen (no window lies over it any more, as a
+// closed window's frame may for a moment); then a click on it.
+void ClickWhereShown(TControl* control) {
+  int x = 0;
+  int y = 0;
+  ASSERT_TRUE(PumpUntil([&] {
+    Fl_Window* w = WindowOf(control, &x, &y);
+    return w != nullptr && vclxinput::ShowsAt(w, x, y);
+  })) << control->Name()
+      << " does not show";
+  ClickOn(control);
 }
 
 // Clicks into a control and types, as the user would: the keys once its
@@ -448,6 +465,151 @@ TEST_F(ProgramAtTheDisplay, ANewUserCreatesAReturnSavesItResizesAndCloses) {
   ASSERT_TRUE(PumpUntil([] { return Application->Terminated(); })) << "waiting for " << close.Waiting();
   ASSERT_EQ(close.Failed(), "");
   EXPECT_EQ(close_question, "Do you wish to save your current Tax Return?");
+}
+
+// The program started in the test's empty folder, a new return created
+// through page 1: page 3 shows.
+void StartANewReturn() {
+  RegisterWelcomePages();  // as the program's main does
+  ASSERT_TRUE(StartProgram());
+  ASSERT_TRUE(vclfltk::Install());
+  MainForm->Show();
+  ASSERT_TRUE(PumpUntil([] { return Shown() == 1 && vclfltk::WindowOf(FrameWnd) != nullptr; }));
+  TypeInto(OnPage("TaxEdit1"), "smith");
+  TypeInto(OnPage<TTaxEdit>("TaxEdit2"), kTfn);
+  ClickOn(FrameWnd->BtnNext);
+  ASSERT_TRUE(PumpUntil([] { return Shown() == 3; })) << Shown();
+}
+
+TCustomForm* ShownForm(const std::string& className) {
+  for (int i = 0; i < Screen->FormCount(); ++i)
+    if (Screen->Forms(i)->ClassName() == className && Screen->Forms(i)->Showing()) return Screen->Forms(i);
+  return nullptr;
+}
+
+// The window of a form of that class shows, stands still and has the keyboard.
+bool ReadyForKeys(const std::string& className) {
+  TCustomForm* f = ShownForm(className);
+  Fl_Window* w = f != nullptr ? vclfltk::WindowOf(f) : nullptr;
+  return w != nullptr && vclxinput::Settled(w) && vclxinput::HasFocus(w);
+}
+
+// After a modal window (About) and a modeless one (the preview) close, the
+// interview takes the keys at once: Alt and a button's letter, and the
+// first click on a button.
+TEST_F(ProgramAtTheDisplay, TheInterviewTakesTheKeysAgainAfterAnotherWindowCloses) {
+  StartANewReturn();
+  for (int expected : {4, 5}) {
+    ClickOn(FrameWnd->BtnNext);
+    ASSERT_TRUE(PumpUntil([expected] { return Shown() == expected; })) << Shown();
+  }
+  vclxinput::Script about;
+  about.Step(
+      "the About box", [] { return ReadyForKeys("TAboutForm"); }, [] { vclxinput::Press("Return"); });
+  about.Start();
+  ClickOn(MainForm->AboutBtn);
+  ASSERT_TRUE(PumpUntil([&] { return about.Finished() && ShownForm("TAboutForm") == nullptr; }))
+      << "waiting for " << about.Waiting();
+  ASSERT_EQ(about.Failed(), "");
+  for (int expected : {4, 3}) {
+    vclxinput::Press("p", false, true);
+    ASSERT_TRUE(PumpUntil([expected] { return Shown() == expected; })) << "Alt+P after About: " << Shown();
+  }
+
+  // The print dialog, OK, the preview; the preview closed from its tool bar.
+  ClickOn(FrameWnd->BtnNext);
+  ASSERT_TRUE(PumpUntil([] { return Shown() == 4 && MainForm->PrintBtn->Visible(); })) << Shown();
+  ClickOn(MainForm->PrintBtn);
+  ASSERT_TRUE(PumpUntil([] { return ReadyForKeys("TFormPrint"); }));
+  ClickOn(dynamic_cast<TFormPrint*>(ShownForm("TFormPrint"))->OkBtn);
+  ASSERT_TRUE(PumpUntil([] { return PreviewShown && ReadyForKeys("TPreviewForm"); }));
+  // The preview shows in front of the interview, and stays there when clicked.
+  auto preview_in_front = [] {
+    vclxinput::Flush();
+    return vclxinput::IsAbove(vclfltk::WindowOf(PreviewForm), vclfltk::WindowOf(FrameWnd));
+  };
+  EXPECT_TRUE(PumpUntil(preview_in_front));
+  ClickOn(PreviewForm->MaxPage);
+  vclxinput::Settle();
+  EXPECT_TRUE(PumpUntil(preview_in_front));
+  ClickOn(PreviewForm->BtnExit);
+  ASSERT_TRUE(PumpUntil([] {
+    return !PreviewShown && ShownForm("TPreviewForm") == nullptr && vclxinput::HasFocus(vclfltk::WindowOf(FrameWnd));
+  })) << "the interview has not got the keyboard back";
+  vclxinput::Press("n", false, true);
+  ASSERT_TRUE(PumpUntil([] { return Shown() == 5; })) << "Alt+N after the preview: " << Shown();
+  vclxinput::Press("p", false, true);
+  ASSERT_TRUE(PumpUntil([] { return Shown() == 4; })) << Shown();
+
+  // Again, and the first click on Next moves on.
+  ClickOn(MainForm->PrintBtn);
+  ASSERT_TRUE(PumpUntil([] { return ReadyForKeys("TFormPrint"); }));
+  ClickOn(dynamic_cast<TFormPrint*>(ShownForm("TFormPrint"))->OkBtn);
+  ASSERT_TRUE(PumpUntil([] { return PreviewShown && ReadyForKeys("TPreviewForm"); }));
+  ClickOn(PreviewForm->BtnExit);
+  ASSERT_TRUE(PumpUntil([] { return !PreviewShown && ShownForm("TPreviewForm") == nullptr; }));
+  ClickWhereShown(FrameWnd->BtnNext);
+  ASSERT_TRUE(PumpUntil([] { return Shown() == 5; })) << "the first click on Next after the preview: " << Shown();
+}
+
+// An error about a window that no longer exists (a window manager that
+// quit) leaves the program running; a lost display connection ends it, the
+// modified return saved first as the autosave would save it.
+TEST_F(ProgramAtTheDisplay, AGoneWindowIsNoFaultAndALostDisplaySavesTheReturn) {
+  StartANewReturn();
+  ASSERT_FALSE(ReturnFileName.empty());
+  vclxinput::AskAboutAGoneWindow();
+  ClickOn(FrameWnd->BtnNext);
+  ASSERT_TRUE(PumpUntil([] { return Shown() == 4; })) << Shown();
+
+  SetFieldStr(7, "Brown", false);
+  ReturnModified = true;
+  std::cout.flush();
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The program in a process of its own loses its display.
+    vclfltk::OnDisplayLost([] { MainForm->SaveForLostDisplay(); });
+    vclxinput::BreakTheConnection();
+    for (int i = 0; i < 100; ++i) vclfltk::Pump(0.01);
+    _exit(3);  // still running: the loss went unseen
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  ClearFieldStore();
+  ASSERT_TRUE(LoadReturnFile(ReturnFileName, TReturnKey(kTfn)));
+  EXPECT_EQ(GetFieldStr(7), "Brown");
+}
+
+// The estimate's "Tax Offsets used" line, clicked at the display on each
+// part of its hot spot, shows the offsets page.
+TEST_F(ProgramAtTheDisplay, TheEstimatesOffsetsLineOpensTheOffsetsPage) {
+  StartANewReturn();
+  auto show_estimate = [] {
+    CurSection = 78;
+    CurStep = 1;
+    FrameWnd->ShowPage();
+    return PumpUntil([] { return Shown() == 7801 && !OnPage<TTextLbl>("TextLbl1")->ScreenHotSpots().empty(); });
+  };
+  ASSERT_TRUE(show_estimate());
+  const std::vector<THotSpot> spots = OnPage<TTextLbl>("TextLbl1")->ScreenHotSpots();
+  for (const THotSpot& spot : spots) {
+    SCOPED_TRACE(spot.left);
+    ASSERT_TRUE(show_estimate());
+    auto* label = OnPage<TTextLbl>("TextLbl1");
+    int x = 0;
+    int y = 0;
+    Fl_Window* w = WindowOf(label, &x, &y);
+    ASSERT_NE(w, nullptr);
+    x += (spot.left + spot.right) / 2 - label->Width() / 2;
+    y += (spot.top + spot.bottom) / 2 - label->Height() / 2;
+    vclxinput::MoveTo(w, x, y);
+    vclxinput::Settle();
+    vclxinput::Click(w, x, y);
+    EXPECT_TRUE(PumpUntil([] { return Shown() == 7802; })) << Shown();
+  }
 }
 
 }  // namespace

@@ -219,6 +219,29 @@ TEST_F(EstimatePagesTest, TheOffsetsLineLeadsToTheSecondPageAndNextComesBack) {
   EXPECT_EQ(Shown(), 7901);
 }
 
+// In a frame grown with the main window the page is scaled, and the display
+// draws it again between the mouse's move and its press: every part of the
+// offsets line's hot spot still leads to the offsets page.
+TEST_F(EstimatePagesTest, TheOffsetsLineLeadsToTheSecondPageOnAScaledPageDrawnAgain) {
+  SalaryReturn("30000", "5000");
+  frame->SetBounds(frame->Left(), frame->Top(), frame->Width() * 3 / 2, frame->Height() * 3 / 2);
+  Application->ProcessMessages();
+  GoTo(7801);
+  vcltest::Render(CurPage);
+  const std::vector<THotSpot> spots = Label()->ScreenHotSpots();
+  ASSERT_FALSE(spots.empty());
+  for (const THotSpot& spot : spots) {
+    SCOPED_TRACE(spot.left);
+    GoTo(7801);
+    vcltest::Render(CurPage);
+    vcltest::MoveMouse(Label(), (spot.left + spot.right) / 2, (spot.top + spot.bottom) / 2);
+    vcltest::Render(CurPage);
+    vcltest::ClickAt(Label(), (spot.left + spot.right) / 2, (spot.top + spot.bottom) / 2);
+    Application->ProcessMessages();
+    EXPECT_EQ(Shown(), 7802);
+  }
+}
+
 TEST_F(EstimatePagesTest, TheStopSignAndItsLabelOpenTheImportantInformation) {
   for (int page : {7801, 7802}) {
     GoTo(page);

@@ -131,6 +131,28 @@ TEST_F(MainFormTest, AutosaveWaitsWhileAPageWithALeaveCheckIsShown) {
   EXPECT_TRUE(fs::exists(ReturnFileName));
 }
 
+// With the display gone nothing can be asked: a modified return with a
+// name is written as the autosave writes it, one without a name is not.
+TEST_F(MainFormTest, ALostDisplayWritesAModifiedNamedReturnAsTheAutosaveDoes) {
+  Start();
+  SetFieldStr(1, "123456782", false);
+  ReturnFileName = dir_ + "/SMITH.TAX";
+  ReturnModified = false;
+  MainForm->SaveForLostDisplay();  // not modified
+  EXPECT_FALSE(fs::exists(ReturnFileName));
+  ReturnModified = true;
+  MainForm->SaveForLostDisplay();
+  EXPECT_TRUE(fs::exists(ReturnFileName));
+  EXPECT_FALSE(ReturnModified);
+
+  fs::remove(ReturnFileName);
+  ReturnModified = true;
+  ReturnFileName.clear();
+  MainForm->SaveForLostDisplay();  // no save box: no dialog at all
+  EXPECT_TRUE(TDialogScript::Transcript().empty());
+  EXPECT_TRUE(ReturnModified);
+}
+
 TEST_F(MainFormTest, AFailedSaveIsShownAndTheReturnStaysModified) {
   Start();
   SetFieldStr(1, "123456782", false);

@@ -134,6 +134,39 @@ TEST_F(NavigatorTest, LeftClicksOnTheBandsJumpToTheFirstPageOfEachPart) {
   EXPECT_EQ(Shown(), 502);
 }
 
+// A frame grown with the main window stretches the navigator: a click lands
+// on the band drawn under it, on the first and the last row of every band.
+TEST_F(NavigatorTest, ClicksOnAStretchedNavigatorHitTheBandDrawnThere) {
+  RegisterAllTargets();
+  const int expected[] = {3, 101, 201, 401, 3501, 5201, 6601, 7801, 7901};
+  frame->SetBounds(frame->Left(), frame->Top(), frame->Width() * 3 / 2, frame->Height() * 3 / 2);
+  Application->ProcessMessages();
+  GoTo(401);
+  ASSERT_GT(frame->Image1->Height(), 400) << "the navigator does not grow with the frame";
+  // The bands as drawn: the runs of band colour (no white) down the column
+  // of the coloured marks at the bands' left, one run per band.
+  auto shown = vcltest::Render(frame->Image1);
+  const int x = frame->Image1->Width() * 6 / 115;
+  std::vector<std::pair<int, int>> runs;
+  bool in = false;
+  for (int y = 0; y < shown->Height(); ++y) {
+    const bool band = shown->Canvas()->Pixel(x, y) != clWhite;
+    if (band && !in) runs.push_back({y, y});
+    if (band) runs.back().second = y;
+    in = band;
+  }
+  ASSERT_EQ(runs.size(), 10u) << "a heading and nine bands";
+  for (int band = 0; band < 9; ++band) {
+    for (int y : {runs[band + 1].first, runs[band + 1].second}) {
+      SCOPED_TRACE(y);
+      GoTo(401);
+      vcltest::ClickAt(frame->Image1, x, y);
+      Application->ProcessMessages();
+      EXPECT_EQ(Shown(), expected[band]);
+    }
+  }
+}
+
 TEST_F(NavigatorTest, RightClicksOpenTheBandsMenus) {
   RegisterAllTargets();
   GoTo(401);

@@ -269,6 +269,33 @@ TEST_F(SaveBoxTest, InvalidNamesAreWarnedAboutAndTheDialogStays) {
   }
 }
 
+// Opening with no name preset: the first return of the list is chosen, and
+// Enter opens it. A preset name, and saving, keep the name given.
+TEST_F(SaveBoxTest, OpenChoosesTheFirstReturnSoThatEnterOpensIt) {
+  Touch("brown.tax");
+  Touch("smith.tax");
+  TfrmSaveBox* box = nullptr;
+  TModalResult result = Run(box, true, "", [](TfrmSaveBox* b) {
+    EXPECT_EQ(b->FileList->ItemIndex(), 0);
+    EXPECT_EQ(b->edtFName->Text(), "brown.tax");
+    b->edtFName->SetFocus();
+    vcltest::Press(VK_RETURN);
+  });
+  EXPECT_EQ(result, mrOk);
+  EXPECT_EQ(box->FileName, dir_ + "/BROWN.TAX");
+  box->Free();
+  result = Run(box, true, "SMITH.TAX", [](TfrmSaveBox* b) {
+    EXPECT_EQ(b->edtFName->Text(), "SMITH.TAX");
+    b->ModalResult = mrCancel;
+  });
+  box->Free();
+  result = Run(box, false, "", [](TfrmSaveBox* b) {
+    EXPECT_EQ(b->edtFName->Text(), "");
+    b->ModalResult = mrCancel;
+  });
+  box->Free();
+}
+
 TEST_F(SaveBoxTest, OpenAMissingNameThenAFileFromTheList) {
   Touch("my return.tax");  // a blank cannot be typed, but can be picked
   Touch("smith.tax");

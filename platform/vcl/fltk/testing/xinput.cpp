@@ -4,9 +4,11 @@
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
 #include <X11/XKBlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <map>
@@ -243,6 +245,26 @@ bool IsAbove(Fl_Window* window, Fl_Window* other) {
   return at_a >= 0 && at_b >= 0 && at_a > at_b;
 }
 
+bool ShowsAt(Fl_Window* window, int x, int y) {
+  if (window == nullptr || !window->shown()) return false;
+  Display* d = Connection();
+  int rx = 0;
+  int ry = 0;
+  if (!RootPoint(window, x, y, &rx, &ry)) return false;
+  // The viewable child of the root at the point, its viewable child there,
+  // and so on down: the window is among them.
+  ::Window at = DefaultRootWindow(d);
+  const ::Window wanted = fl_xid(window);
+  for (;;) {
+    if (at == wanted) return true;
+    int cx = 0;
+    int cy = 0;
+    ::Window child = 0;
+    if (!XTranslateCoordinates(d, DefaultRootWindow(d), at, rx, ry, &cx, &cy, &child) || child == 0) return false;
+    at = child;
+  }
+}
+
 long ScreenColour(int x, int y) {
   Display* d = Connection();
   const int screen = DefaultScreen(d);
@@ -264,6 +286,22 @@ long ScreenColour(int x, int y) {
 }
 
 void Flush() { XSync(Connection(), False); }
+
+void AskAboutAGoneWindow() {
+  Display* d = Connection();
+  const ::Window gone = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 10, 10, 0, 0, 0);
+  XDestroyWindow(d, gone);
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  XGetWindowProperty(d, gone, XA_WM_NAME, 0, 1, False, AnyPropertyType, &type, &format, &count, &after, &data);
+  if (data != nullptr) XFree(data);
+  XSync(d, False);
+}
+
+void BreakTheConnection() { close(ConnectionNumber(Connection())); }
 
 void Settle() {
   Display* d = Connection();

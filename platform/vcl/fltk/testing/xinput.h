@@ -59,11 +59,22 @@ bool HasFocus(Fl_Window* window);
 // `window` lies above `other` on the screen (both shown, top-level).
 bool IsAbove(Fl_Window* window, Fl_Window* other);
 
+// The window is what the screen shows at a point of its client area: no
+// other window (nor a window manager's frame) lies over the point.
+bool ShowsAt(Fl_Window* window, int x, int y);
+
 // The colour the screen shows at a point, as 0xRRGGBB; -1 when it cannot be read.
 long ScreenColour(int x, int y);
 
 // Waits until the server has handled every request sent so far.
 void Flush();
+
+// Asks the server about a window that no longer exists (as code does whose
+// window manager has just quit), and waits for the answer: an error.
+void AskAboutAGoneWindow();
+// The connection to the display breaks (its socket is closed under it): the
+// next request finds it lost.
+void BreakTheConnection();
 
 // Waits until the server has handled every request sent so far, and the
 // display loop every event those requests caused (the keys typed, the
