@@ -28,6 +28,9 @@ constexpr int kRentalPropertyKind = 4;
 
 bool IsDepreciationKindOfProperty(long double value) { return value >= 180.0L && value <= 199.0L; }
 
+// The capital gains categories' asset worksheets.
+bool IsCapitalGainsKind(int kind) { return kind >= 451 && kind <= 462; }
+
 // The kinds whose instances add up into the return when the kind is closed.
 bool RollsUp(int kind) {
   return (kind >= 1 && kind <= 22) || (kind >= 180 && kind <= 199) || (kind >= 450 && kind <= 470);
@@ -210,6 +213,12 @@ void TFrameWnd::lstPickListClick(TObject*) {
 }
 
 void TFrameWnd::btnRemoveClick(TObject*) {
+  // A capital gains asset worksheet is never deleted from the panel: the
+  // refusal comes before anything is stored or asked.
+  if (IsCapitalGainsKind(OpenWorksheetKind)) {
+    ShowMessage("Worksheets cannot be deleted. Edit existing worksheets only.");
+    return;
+  }
   if (PageShown && CurPage != nullptr) {
     SavePageToStore();
     StoreCurrentWorksheet();
