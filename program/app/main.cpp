@@ -6,6 +6,7 @@
 #include "platform/vcl/fltk/fltk_mirror.h"
 #include "platform/vcl/forms.h"
 #include "platform/win32/winclock.h"
+#include "program/capitalgains/capitalgains.h"
 #include "program/engine/fieldstore.h"
 #include "program/items/items.h"
 #include "program/shell/aboutbox.h"
@@ -29,6 +30,7 @@ int main() {
   RegisterWelcomePages();
   RegisterValidationPages();
   RegisterItemPages();
+  RegisterCapitalGainsPages();
   if (!StartProgram()) {
     std::puts("morvane2001 is already running; it has been brought to the front.");
     return 0;
