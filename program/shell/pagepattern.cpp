@@ -1,8 +1,10 @@
 #include "program/shell/pagepattern.h"
 
 #include "platform/vcl/menus.h"
+#include "platform/win32/win32.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/textlbl.h"
+#include "program/shell/xgrid.h"
 
 void ShowYesNoQuestion(TChildForm* page) {
   FrameWnd->BtnYes->Show();
@@ -19,6 +21,158 @@ void MoveByAnswer(TObject* Sender, int yesSteps, int noSteps) {
 void MoveToPage(int pageIndex) {
   CurSection = SectionOfPageIndex(pageIndex);
   CurStep = StepOfPageIndex(pageIndex);
+}
+
+// ------------------------------------------------------------ deletion lists
+
+void DeleteItemMoveOn(std::span<const int> fields, int pageIndex) { DeleteItemReadResult(fields, pageIndex); }
+
+bool DeleteItemReadResult(std::span<const int> fields, int pageIndex) {
+  const bool cleared = DeleteItemData(fields.data(), static_cast<int>(fields.size()), true);
+  PostShowPage(pageIndex);
+  return cleared;
+}
+
+// ------------------------------------------------------------ creation and destruction
+
+void GuardFieldKind(int field, TFieldKind kind) {
+  if (FieldKind(field) == kind) return;
+  ClearField(field);
+  SetFieldKind(field, kind);
+}
+
+void StoreColumnTotals(const TXGrid* grid, std::span<const TColumnTotal> totals, bool updateView) {
+  for (const TColumnTotal& t : totals) SetFieldVal(t.Field, grid->ColumnTotal(t.Column), updateView);
+}
+
+// ------------------------------------------------------------ description rules
+
+namespace {
+
+bool CellBlank(const TXGrid* grid, int col, int row) { return Trim(grid->Cells(col, row)).empty(); }
+
+void Erase(TXGrid* grid, int col, int row) {
+  if (!grid->Cells(col, row).empty()) grid->SetCells(col, row, "");
+}
+
+}  // namespace
+
+void DescriptionRule(TXGrid* grid, int col, int row) {
+  if (col > 0 && CellBlank(grid, 0, row)) Erase(grid, col, row);
+}
+
+void DescriptionRuleEveryColumn(TXGrid* grid, int col, int row) {
+  if (col >= 0 && CellBlank(grid, 0, row)) Erase(grid, col, row);
+}
+
+void DescriptionRuleAmountOnly(TXGrid* grid, int col, int row, int amountCol) {
+  if (col == amountCol && CellBlank(grid, 0, row)) Erase(grid, col, row);
+}
+
+void DescriptionRuleTwoNames(TXGrid* grid, int col, int row, int nameCol, int secondNameCol) {
+  if (col == nameCol || col == secondNameCol) return;
+  if (CellBlank(grid, nameCol, row) || CellBlank(grid, secondNameCol, row)) Erase(grid, col, row);
+}
+
+void DescriptionRuleWipeRow(TXGrid* grid, int col, int row) {
+  if (!CellBlank(grid, 0, row)) return;
+  if (col > 0) {
+    Erase(grid, col, row);
+    return;
+  }
+  for (int c = 1; c < grid->ColCount(); ++c) Erase(grid, c, row);
+}
+
+// ------------------------------------------------------------ keyboard and help over a grid
+
+bool RouteGridKey(TXGrid* grid, WORD& Key, TShiftState Shift, int firstCol, int lastCol) {
+  const int lastRow = grid->RowCount() - 1;
+  if (lastRow < 1) return false;
+  const bool shift = Shift.Contains(ssShift);
+  const bool forward = (Key == VK_RETURN || Key == VK_TAB) && !shift;
+  const bool backward = Key == VK_TAB && shift;
+  if (forward && grid->Col() == lastCol) {
+    const int row = grid->Row() >= lastRow ? 1 : grid->Row() + 1;
+    grid->SetRow(row);
+    grid->SetCol(firstCol);
+  } else if (backward && grid->Col() == firstCol) {
+    const int row = grid->Row() <= 1 ? lastRow : grid->Row() - 1;
+    grid->SetRow(row);
+    grid->SetCol(lastCol);
+  } else {
+    return false;
+  }
+  Key = 0;
+  return true;
+}
+
+namespace {
+
+// Asks a grid to place its current cell into its editable block again, once
+// the messages before it are handled.
+constexpr UINT WM_ENTERBLOCK = 0x470;
+
+void PlaceInBlock(TXGrid* grid, int firstCol) {
+  if (grid->Col() != firstCol) grid->SetCol(firstCol);
+  grid->SetEditorMode(true);
+  TInplaceEdit* editor = grid->InplaceEditor();
+  if (editor == nullptr || !editor->Visible()) return;
+  editor->SetSelStart(static_cast<int>(editor->Text().size()));
+  editor->SetSelLength(0);
+}
+
+}  // namespace
+
+void EnterFirstEditableColumn(TXGrid* grid, int firstCol) {
+  PlaceInBlock(grid, firstCol);
+  // The grid's own entry steps, which it posts as it gets the focus, make a
+  // cell current anew with its text selected: the placing is done once more
+  // after them.
+  grid->SetMessageHandler(WM_ENTERBLOCK, [grid, firstCol](TMessage&) { PlaceInBlock(grid, firstCol); });
+  PostMessage(grid->Handle(), WM_ENTERBLOCK, 0, 0);
+}
+
+void SelectColumnHelp(TTextLbl* label, int col, int blockStart) {
+  if (col < blockStart) return;
+  label->SetCurrentSection(col - blockStart + 1);
+}
+
+// ------------------------------------------------------------ leave checks
+
+TLeaveCheck::TLeaveCheck(TForm form, bool runsGoingBack)
+    : form_(form), skipped_(!runsGoingBack && FrameWnd != nullptr && FrameWnd->GoingBack) {}
+
+bool TLeaveCheck::Active() const { return !skipped_ && (form_ == kReadAll || faults_ == 0); }
+
+void TLeaveCheck::Keep() {
+  ++faults_;
+  MayLeavePage = false;
+}
+
+void TLeaveCheck::Fault(const std::string& message, TWinControl* focus) {
+  ShowMessage(message);
+  Keep();
+  if (focus != nullptr && focus->CanFocus()) focus->SetFocus();
+}
+
+void TLeaveCheck::FaultBox(const std::string& message, TMsgDlgType type, TWinControl* focus) {
+  MessageDlg(message, type, TMsgDlgButtons{mbOK}, 0);
+  Keep();
+  if (focus != nullptr && focus->CanFocus()) focus->SetFocus();
+}
+
+void TLeaveCheck::FaultAtCell(const std::string& message, TXGrid* grid, int col, int row) {
+  ShowMessage(message);
+  Keep();
+  const TCustomForm* form = grid->GetParentForm();
+  const TWinControl* focused = form == nullptr ? nullptr : form->FocusedControl();
+  const bool entering = !(focused != nullptr && grid->ContainsControl(focused)) && grid->CanFocus();
+  if (entering) grid->SetFocus();
+  grid->SetRow(row);
+  grid->SetCol(col);
+  // A grid that gets the focus makes its first cell current once the
+  // messages before are handled: the cell is made current again after that.
+  if (entering) PostMessage(grid->Handle(), WM_XGRIDSETCELL, static_cast<WPARAM>(col), static_cast<LPARAM>(row));
 }
 
 // ------------------------------------------------------------ hub pages

@@ -8,12 +8,21 @@
 #pragma once
 
 #include <span>
+#include <string>
 
+#include "platform/vcl/dialogs.h"
+#include "program/engine/fieldstore.h"
 #include "program/shell/childform.h"
+#include "program/shell/framewnd.h"  // PostShowPage, FrameWnd
 
 class TTextLbl;
+class TXGrid;
 
 // ------------------------------------------------------------ answers
+// An answer handler ends by posting its page: PostShowPage (framewnd.h) sets
+// the position and asks the frame to show that page once the handler has
+// returned, or MoveByAnswer does it by steps. A move handler (Next) only
+// sets the position (MoveToPage); the frame then shows the page itself.
 
 // Shows the frame's Yes and No buttons (Next is then hidden) and makes the
 // page's OnYesNoClick the hook that Yes and No call. Run from FormShow.
@@ -31,6 +40,125 @@ void MoveByAnswer(TObject* Sender, int yesSteps, int noSteps);
 // nothing else: a move handler's way on, after which the frame shows the
 // page itself.
 void MoveToPage(int pageIndex);
+
+// ------------------------------------------------------------ deletion lists
+// An item's deletion list: the constant array of the field ids that No to the
+// item clears, e.g. `constexpr int kItem10Fields[] = {111, 112, 113};`.
+
+// No to an item, moving on regardless: the item's fields are cleared
+// (DeleteItemData asks first when one holds data) and the page of pageIndex
+// follows whatever the answer to the warning; the data stays when that
+// answer is No.
+void DeleteItemMoveOn(std::span<const int> fields, int pageIndex);
+
+// No to an item, reading the result: as DeleteItemMoveOn (the page of
+// pageIndex follows in either case), and true only when the fields were
+// cleared (nothing was there, or Yes to the warning), so that the page runs
+// its follow-up (defaults, check fields) only then.
+bool DeleteItemReadResult(std::span<const int> fields, int pageIndex);
+
+// ------------------------------------------------------------ creation and destruction
+
+// A field-kind guard (OnCreate): when the field's kind is not the one the
+// page writes, the field is cleared and given that kind (fkInteger for a
+// count or code, fkDollars, fkList for a grid's list field).
+void GuardFieldKind(int field, TFieldKind kind);
+
+// A column total that a page writes into an item field.
+struct TColumnTotal {
+  int Column;
+  int Field;
+};
+
+// Totals on destroy (FormDestroy), or in a move handler: each column's
+// TXGrid::ColumnTotal into its field (SetFieldVal); updateView makes the form
+// view show the values at once.
+void StoreColumnTotals(const TXGrid* grid, std::span<const TColumnTotal> totals, bool updateView);
+
+// ------------------------------------------------------------ description rules
+// A grid row's column 0 names the entry (description, payer, company, trust);
+// an XGrid1SetEditText handler passes the cell that changed to one of these,
+// and a value typed where the row's naming cells are blank is erased at once,
+// without a message. A cell counts as blank when it holds only spaces.
+
+// Most grids: a cell after column 0 of a row without a description is erased.
+void DescriptionRule(TXGrid* grid, int col, int row);
+
+// Every column guarded: as DescriptionRule, and a change of column 0 that
+// leaves it blank empties it too.
+void DescriptionRuleEveryColumn(TXGrid* grid, int col, int row);
+
+// Only the amount column is guarded: other columns (notes, codes) keep what
+// is typed.
+void DescriptionRuleAmountOnly(TXGrid* grid, int col, int row, int amountCol);
+
+// Two naming columns (name and trustee, name and situation): a cell of any
+// other column is erased unless both naming cells of its row are filled.
+void DescriptionRuleTwoNames(TXGrid* grid, int col, int row, int nameCol, int secondNameCol);
+
+// Row wipe: as DescriptionRule, and a row whose description becomes blank
+// loses every other cell, those of hidden columns too.
+void DescriptionRuleWipeRow(TXGrid* grid, int col, int row);
+
+// ------------------------------------------------------------ keyboard and help over a grid
+// Grids whose editable columns are a block (firstCol to lastCol) in the
+// middle of a wider list.
+
+// An XGrid1KeyDown handler's routing: Enter and Tab (without Shift) in the
+// last editable column go to the first editable column of the next row, and
+// after the last row to row 1; Shift+Tab in the first editable column goes to
+// the last editable column of the row before, and from row 1 to the last
+// row. A routed key is consumed (Key := 0) and true returned.
+bool RouteGridKey(TXGrid* grid, WORD& Key, TShiftState Shift, int firstCol, int lastCol);
+
+// An XGrid1Enter handler: the current cell moves into the first editable
+// column of its row, the caret to the end of the cell's text.
+void EnterFirstEditableColumn(TXGrid* grid, int firstCol);
+
+// An XGrid1Click handler's help label with one section per editable column:
+// the section of the clicked column, counted from 1 at blockStart (column + 1
+// for a block at 0, column - 2 at 3, column - 6 at 7). Columns before the
+// block leave the section as it is.
+void SelectColumnHelp(TTextLbl* label, int col, int blockStart);
+
+// ------------------------------------------------------------ leave checks
+
+// A page's leave check, built from its tests in order:
+//
+//   void TItemPage::FormClose(TObject*, bool&) {
+//     TLeaveCheck check;
+//     if (check.Active() && NameEdit->Text().empty()) check.Fault("Please enter the name.", NameEdit);
+//     if (check.Active() && ...) check.FaultAtCell("...", XGrid1, 1, row);
+//   }
+//
+// While the frame is going back the check is silent (Active() is false)
+// unless the page's check runs then too. A fault shows its message, clears
+// MayLeavePage (the frame keeps the page) and focuses the control or cell.
+// Stop at first: once a fault is shown, Active() is false; read all: every
+// failing test shows its message.
+class TLeaveCheck {
+ public:
+  enum TForm { kStopAtFirst, kReadAll };
+  explicit TLeaveCheck(TForm form = kStopAtFirst, bool runsGoingBack = false);
+
+  // Whether the next test is to run.
+  bool Active() const;
+  // A failing test: ShowMessage with the text, or MessageDlg of the type
+  // with an OK button; then the focus.
+  void Fault(const std::string& message, TWinControl* focus = nullptr);
+  void FaultBox(const std::string& message, TMsgDlgType type, TWinControl* focus = nullptr);
+  // A failing test of a grid cell: the cell becomes the current cell and the
+  // grid takes the focus.
+  void FaultAtCell(const std::string& message, TXGrid* grid, int col, int row);
+  // Whether a test failed: the page stays.
+  bool Kept() const { return faults_ > 0; }
+
+ private:
+  void Keep();
+  TForm form_;
+  bool skipped_;
+  int faults_ = 0;
+};
 
 // ------------------------------------------------------------ hub pages
 // A hub page shows a box (a TTextLbl) for each category of its section; a
