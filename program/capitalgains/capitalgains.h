@@ -7,6 +7,7 @@
 // pattern of every page is the shell's (program/shell/pagepattern.h).
 #pragma once
 
+#include "program/capitalgains/cgtgates.h"
 #include "program/capitalgains/cgtrecords.h"
 
 // Registers the capital gains page classes under their names with the

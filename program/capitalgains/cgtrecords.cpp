@@ -59,9 +59,7 @@ bool IsActiveAssetCode(std::string_view code) {
 
 // ------------------------------------------------------------ asset worksheet pages
 
-bool AssetCarryValidFor(int kind) {
-  return FrameWnd->CgtCarryFlag && kind != 0 && FrameWnd->CgtCarriedKind == kind;
-}
+bool AssetCarryValidFor(int kind) { return FrameWnd->CgtCarryFlag && kind != 0 && FrameWnd->CgtCarriedKind == kind; }
 
 void CarryAssetWorksheet() {
   FrameWnd->CgtCarriedInstance = FrameWnd->CurrentWorksheetNo;
