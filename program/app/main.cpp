@@ -7,6 +7,7 @@
 #include "platform/vcl/forms.h"
 #include "platform/vcl/printers.h"
 #include "platform/win32/winclock.h"
+#include "program/capitalgains/capitalgains.h"
 #include "program/engine/fieldstore.h"
 #include "program/familybenefit/familybenefit.h"
 #include "program/items/items.h"
@@ -32,6 +33,7 @@ int main() {
   RegisterValidationPages();
   RegisterItemPages();
   RegisterFamilyBenefitPages();
+  RegisterCapitalGainsPages();
   if (!StartProgram()) {
     std::puts("morvane2001 is already running; it has been brought to the front.");
     return 0;

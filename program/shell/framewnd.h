@@ -73,10 +73,13 @@ class TFrameWnd : public TForm {
   // starts them at 0. The capital gains category (worksheet kind 451 to 462)
   // of the interview, and one asset worksheet instance carried from page to
   // page while the carry flag is set (the depreciation worksheet page also
-  // leaves its instance here for the indexation page).
+  // leaves its instance here for the indexation page). The carried instance
+  // belongs to the kind it was carried in: a capital gains page of another
+  // kind treats the carry as clear.
   std::int32_t CgtKind = 0;
   std::int32_t CgtCarriedInstance = 0;
   bool CgtCarryFlag = false;
+  std::int32_t CgtCarriedKind = 0;
   // Set when the deferred-loss pages or a rental property hand over to the
   // depreciation pages, which return to the instance recorded here.
   bool DeferredLossReturn = false;

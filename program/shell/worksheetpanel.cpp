@@ -31,6 +31,9 @@ bool IsDepreciationKindOfProperty(long double value) { return value >= 180.0L &&
 // The depreciation sets: one for item D5, two for item 14, one per rental property.
 bool IsDepreciationSetKind(int kind) { return (kind >= 10 && kind <= 12) || (kind >= 180 && kind <= 199); }
 
+// The capital gains categories' asset worksheets.
+bool IsCapitalGainsKind(int kind) { return kind >= 451 && kind <= 462; }
+
 // The kinds whose instances add up into the return when the kind is closed.
 bool RollsUp(int kind) {
   return (kind >= 1 && kind <= 22) || (kind >= 180 && kind <= 199) || (kind >= 450 && kind <= 470);
@@ -213,6 +216,12 @@ void TFrameWnd::lstPickListClick(TObject*) {
 }
 
 void TFrameWnd::btnRemoveClick(TObject*) {
+  // A capital gains asset worksheet is never deleted from the panel: the
+  // refusal comes before anything is stored or asked.
+  if (IsCapitalGainsKind(OpenWorksheetKind)) {
+    ShowMessage("Worksheets cannot be deleted. Edit existing worksheets only.");
+    return;
+  }
   // Instance 1 of a depreciation set is its low-value pool worksheet, which
   // the depreciation pages keep in first place.
   if (IsDepreciationSetKind(OpenWorksheetKind) && lstPickList->ItemIndex() == 0) {

@@ -601,6 +601,7 @@ TEST_F(FrameTest, TheFrameResourceAndItsStartState) {
   EXPECT_EQ(frame->CgtKind, 0);
   EXPECT_EQ(frame->CgtCarriedInstance, 0);
   EXPECT_FALSE(frame->CgtCarryFlag);
+  EXPECT_EQ(frame->CgtCarriedKind, 0);
   EXPECT_FALSE(frame->DeferredLossReturn);
   EXPECT_FALSE(frame->RentDepreciationReturn);
   EXPECT_EQ(frame->WorksheetReturnInstance, 0);

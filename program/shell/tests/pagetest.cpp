@@ -337,6 +337,7 @@ void PageTest::StartOver() {
   frame->CgtKind = 0;
   frame->CgtCarriedInstance = 0;
   frame->CgtCarryFlag = false;
+  frame->CgtCarriedKind = 0;
   frame->DeferredLossReturn = false;
   frame->RentDepreciationReturn = false;
   frame->WorksheetReturnInstance = 0;

@@ -1,0 +1,17 @@
+// Capital gains: item 17 in interview sections 22 and 23. The asset
+// worksheets of the twelve categories and the pages that fill them, the
+// calculation of the gains, the choice table and the schedule. Each page is
+// its form resource (pages/forms) and one unit (pages/*.cpp); their classes'
+// declarations and this registration are generated from the resources at
+// build time. What the pages share of the records is in cgtrecords.h; the
+// pattern of every page is the shell's (program/shell/pagepattern.h).
+#pragma once
+
+#include "program/capitalgains/cgtgates.h"
+#include "program/capitalgains/cgtrecords.h"
+
+// Registers the capital gains page classes under their names with the
+// dispatch table (so that they stand at their page indexes instead of
+// placeholders), with their form resources and the component classes they
+// place. Calling it again registers them again.
+void RegisterCapitalGainsPages();

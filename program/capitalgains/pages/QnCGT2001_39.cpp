@@ -1,0 +1,18 @@
+// The capital gains gate at 2205: its row of the gates' table does the rest.
+
+#include "program/capitalgains/cgtgates.h"
+#include "program/capitalgains/pages/forms/TQCGT_39.h"
+
+namespace {
+constexpr int kPage = 2205;
+}  // namespace
+
+class TQCGT_39 final : public TQCGT_39Form {
+ public:
+  using TQCGT_39Form::TQCGT_39Form;
+
+  void FormShow(TObject*) override { ShowCgtGate(this, kPage); }
+  void UserYesNo(TObject* Sender) override { AnswerCgtGate(Sender, kPage); }
+};
+
+MORVANE_PAGE(TQCGT_39)

@@ -1,0 +1,18 @@
+// The capital gains gate at 2276: its row of the gates' table does the rest.
+
+#include "program/capitalgains/cgtgates.h"
+#include "program/capitalgains/pages/forms/TQCGT_49.h"
+
+namespace {
+constexpr int kPage = 2276;
+}  // namespace
+
+class TQCGT_49 final : public TQCGT_49Form {
+ public:
+  using TQCGT_49Form::TQCGT_49Form;
+
+  void FormShow(TObject*) override { ShowCgtGate(this, kPage); }
+  void UserYesNo(TObject* Sender) override { AnswerCgtGate(Sender, kPage); }
+};
+
+MORVANE_PAGE(TQCGT_49)

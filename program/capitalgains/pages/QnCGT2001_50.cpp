@@ -1,0 +1,19 @@
+// The capital gains end page at 2286: its row of the end pages' table does
+// the rest.
+
+#include "program/capitalgains/cgtgates.h"
+#include "program/capitalgains/pages/forms/TQCGT_50.h"
+
+namespace {
+constexpr int kPage = 2286;
+}  // namespace
+
+class TQCGT_50 final : public TQCGT_50Form {
+ public:
+  using TQCGT_50Form::TQCGT_50Form;
+
+  void FormShow(TObject*) override { ShowCgtEndPage(this, kPage); }
+  void UserYesNo(TObject* Sender) override { AnswerCgtEndPage(Sender, kPage); }
+};
+
+MORVANE_PAGE(TQCGT_50)

@@ -1,0 +1,22 @@
+object QCGT_37: TQCGT_37
+  Left = 0
+  Top = 0
+  Width = 466
+  Height = 357
+  Caption = 'Capital gains - Other receipts'
+  Color = clWhite
+  Font.Name = 'Arial'
+  Font.Height = -12
+  OnShow = FormShow
+  OnYesNoClick = UserYesNo
+  PixelsPerInch = 96
+  TextHeight = 13
+  object TextLbl1: TTextLbl
+    Left = 8
+    Top = 8
+    Width = 450
+    Height = 330
+    Text.Strings = (
+      '<T1>Did you have another CGT event H2 happen to you?<.>')
+  end
+end

@@ -1,0 +1,23 @@
+object QCGT_42: TQCGT_42
+  Left = 0
+  Top = 0
+  Width = 466
+  Height = 357
+  Caption = 'Capital gains - Unit trust'
+  Color = clWhite
+  Font.Name = 'Arial'
+  Font.Height = -12
+  OnShow = FormShow
+  OnYesNoClick = UserYesNo
+  PixelsPerInch = 96
+  TextHeight = 13
+  object TextLbl1: TTextLbl
+    Left = 8
+    Top = 8
+    Width = 450
+    Height = 330
+    Text.Strings = (
+      '<T1>Did you have another CGT event happen to any other parcels of units in'
+      'unit trust that you owned or had an interest in?<.>')
+  end
+end

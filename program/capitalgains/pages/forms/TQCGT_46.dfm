@@ -1,0 +1,24 @@
+object QCGT_46: TQCGT_46
+  Left = 0
+  Top = 0
+  Width = 466
+  Height = 357
+  Caption = 'Capital gains - Personal use & collectables'
+  Color = clWhite
+  Font.Name = 'Arial'
+  Font.Height = -12
+  OnShow = FormShow
+  OnYesNoClick = UserYesNo
+  PixelsPerInch = 96
+  TextHeight = 13
+  object TextLbl1: TTextLbl
+    Left = 8
+    Top = 8
+    Width = 450
+    Height = 330
+    Text.Strings = (
+      '<T1>Did you have another CGT event happen to a personal use or collectable'
+      'asset that you owned or had an interest in whose capital gain or'
+      'capital loss is not disregarded?<.>')
+  end
+end
