@@ -59,8 +59,7 @@ void ShowCgtGate(TChildForm* page, int pageIndex) {
   // Raising by nothing only shows the navigator once the marker is 13.
   RaiseCgtProgress(0, gate->NavigatorEntry);
   if (!gate->ScrollToTop) return;
-  if (auto* box = dynamic_cast<TScrollBox*>(page->FindComponent("ScrollBox1")))
-    box->VertScrollBar()->SetPosition(0);
+  if (auto* box = dynamic_cast<TScrollBox*>(page->FindComponent("ScrollBox1"))) box->VertScrollBar()->SetPosition(0);
 }
 
 void AnswerCgtGate(TObject* Sender, int pageIndex) {

@@ -8,8 +8,7 @@
 
 namespace {
 
-constexpr int kCarExpenseFields[] = {81,  82,  554, 555, 556, 557, 558, 559,
-                                     560, 561, 562, 563, 831, 832, 833, 834};
+constexpr int kCarExpenseFields[] = {81, 82, 554, 555, 556, 557, 558, 559, 560, 561, 562, 563, 831, 832, 833, 834};
 
 }  // namespace
 

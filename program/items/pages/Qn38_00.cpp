@@ -16,7 +16,8 @@
 namespace {
 
 #define DELETE_QUESTION(item) \
-  "Data exists for " item "\r\rAre you sure you want to delete it?\r\rIf you select 'Yes' all data for this item will be lost"
+  "Data exists for " item     \
+  "\r\rAre you sure you want to delete it?\r\rIf you select 'Yes' all data for this item will be lost"
 
 constexpr int kSpouseSuperFields[] = {218, 219, 856};
 constexpr int kZoneFields[] = {427, 486, 487, 488, 489, 490, 491};

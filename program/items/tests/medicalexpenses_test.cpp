@@ -57,8 +57,7 @@ TEST_F(MedicalExpenses, Offset) {
        .Seeds = {Checked(2)},
        .Start = ShowIndex(6201),
        .Steps = {TypeCell("XGrid1", 0, 1, "Hospital"), TypeCell("XGrid1", 1, 1, "2000"),
-                 TypeCell("XGrid1", 0, 2, "Dentist"), TypeCell("XGrid1", 1, 2, "100"),
-                 TypeCell("XGrid1", 2, 2, "600")},
+                 TypeCell("XGrid1", 0, 2, "Dentist"), TypeCell("XGrid1", 1, 2, "100"), TypeCell("XGrid1", 2, 2, "600")},
        .Path = {6201},
        .Fields = {Number(221, 50)}},
       {.Name = "worked out when shown from the stored table",
@@ -74,9 +73,8 @@ TEST_F(MedicalExpenses, Table) {
   Run({.Name = "two rows, one with refunds above the expense",
        .Seeds = {Checked(2)},
        .Start = ShowIndex(6201),
-       .Steps = {TypeCell("XGrid1", 0, 1, "Doctor"), TypeCell("XGrid1", 1, 1, "3000"),
-                 TypeCell("XGrid1", 2, 1, "1000"), TypeCell("XGrid1", 0, 2, "Chemist"),
-                 TypeCell("XGrid1", 1, 2, "100"), TypeCell("XGrid1", 2, 2, "600")},
+       .Steps = {TypeCell("XGrid1", 0, 1, "Doctor"), TypeCell("XGrid1", 1, 1, "3000"), TypeCell("XGrid1", 2, 1, "1000"),
+                 TypeCell("XGrid1", 0, 2, "Chemist"), TypeCell("XGrid1", 1, 2, "100"), TypeCell("XGrid1", 2, 2, "600")},
        .Path = {6201},
        .Fields = {Number(221, 50)}});
   ASSERT_NE(Grid(), nullptr);

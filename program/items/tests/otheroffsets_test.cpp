@@ -38,11 +38,10 @@ TEST_F(OtherOffsets, RouterFindsTheFirstChosenOffsetFromItsStart) {
     int start;
     int page;
   } const rows[] = {
-      {0, false, 1, 6501},   {1, false, 1, 6001},   {6, false, 1, 6101},   {4, false, 1, 6112},
-      {6, false, 4, 6501},   {14, true, 4, 6201},   {14, false, 4, 6202},  {1, false, 2, 6501},
-      {16, false, 5, 6301},  {24, true, 5, 6301},   {32, false, 2, 6401},  {64, false, 7, 6402},
-      {128, false, 8, 6403}, {255, false, 9, 6501}, {0, false, 9, 6501},   {256, false, 1, 6501},
-      {255, true, 3, 6112},  {255, true, 2, 6101},
+      {0, false, 1, 6501},   {1, false, 1, 6001},  {6, false, 1, 6101},   {4, false, 1, 6112},   {6, false, 4, 6501},
+      {14, true, 4, 6201},   {14, false, 4, 6202}, {1, false, 2, 6501},   {16, false, 5, 6301},  {24, true, 5, 6301},
+      {32, false, 2, 6401},  {64, false, 7, 6402}, {128, false, 8, 6403}, {255, false, 9, 6501}, {0, false, 9, 6501},
+      {256, false, 1, 6501}, {255, true, 3, 6112}, {255, true, 2, 6101},
   };
   for (const auto& r : rows) {
     SetFieldInt(485, r.chosen, false);
