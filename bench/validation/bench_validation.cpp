@@ -36,6 +36,7 @@
 #include "platform/vcl/vcl.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/returnfile.h"
+#include "program/shell/pages/pages.h"
 #include "program/shell/shell.h"
 #include "program/validation/pages/pages.h"
 #include "program/validation/returntext.h"
