@@ -9,6 +9,7 @@
 #include "program/engine/fieldstore.h"
 #include "program/engine/itemcalc.h"
 #include "program/engine/worksheets.h"
+#include "program/shell/datetext.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/neighbours.h"
 #include "program/shell/taxedit.h"
@@ -27,26 +28,7 @@ bool DateTextEntered(const std::string& text) {
   return !t.empty() && t != "/  /";
 }
 
-bool ReadDateText(const std::string& text, TDateTime& date) {
-  const std::string t = Trim(text);
-  int parts[3] = {0, 0, 0};
-  int part = 0;
-  int digits = 0;
-  for (const char c : t) {
-    if (c == '/') {
-      if (digits == 0 || part == 2) return false;
-      ++part;
-      digits = 0;
-    } else if (c >= '0' && c <= '9') {
-      if (++digits > 4) return false;
-      parts[part] = parts[part] * 10 + (c - '0');
-    } else {
-      return false;
-    }
-  }
-  if (part != 2 || digits != 4) return false;
-  return TryEncodeDate(parts[2], parts[1], parts[0], date);
-}
+bool ReadDateText(const std::string& text, TDateTime& date) { return ReadTypedDate(text, date); }
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "platform/vcl/dialogs.h"
 #include "program/engine/fieldstore.h"
 #include "program/shell/childform.h"
+#include "program/shell/datetext.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/taxedit.h"
 
@@ -11,32 +12,10 @@ using namespace spouse_fields;
 
 namespace {
 
-// A dd/mm/yyyy text as a date; false when it is none.
-bool ReadDate(const std::string& text, TDateTime& date) {
-  const std::string t = Trim(text);
-  int parts[3] = {0, 0, 0};
-  int part = 0;
-  int digits = 0;
-  for (const char c : t) {
-    if (c == '/') {
-      if (digits == 0 || part == 2) return false;
-      ++part;
-      digits = 0;
-    } else if (c >= '0' && c <= '9') {
-      if (++digits > 4) return false;
-      parts[part] = parts[part] * 10 + (c - '0');
-    } else {
-      return false;
-    }
-  }
-  if (part != 2 || digits != 4) return false;
-  return TryEncodeDate(parts[2], parts[1], parts[0], date);
-}
-
 // A present date text outside 01/07/2000 to 30/06/2001, or not a date.
 bool OutsideIncomeYear(const std::string& text) {
   TDateTime date = 0;
-  if (!ReadDate(text, date)) return true;
+  if (!ReadTypedDate(text, date)) return true;
   return date < EncodeDate(2000, 7, 1) || date > EncodeDate(2001, 6, 30);
 }
 
@@ -111,7 +90,7 @@ bool TSpouseBlock::Fails(const TSpouseCheck& check, TWinControl*& focus) const {
       focus = Entry(kDateTo);
       TDateTime dateFrom = 0;
       TDateTime dateTo = 0;
-      return hasFrom && hasTo && ReadDate(from, dateFrom) && ReadDate(to, dateTo) && dateFrom > dateTo;
+      return hasFrom && hasTo && ReadTypedDate(from, dateFrom) && ReadTypedDate(to, dateTo) && dateFrom > dateTo;
     }
     case TSpouseTest::EntryEmpty: {
       focus = Entry(check.Field);
@@ -172,7 +151,7 @@ void TSpouseBlock::DateExit(TObject* Sender) {
   if (edit->Tag == kDateTo) message = profile_.DateToExitMessage;
   if (message == nullptr) return;
   TDateTime date = 0;
-  if (!ReadDate(edit->Text(), date)) return;
+  if (!ReadTypedDate(edit->Text(), date)) return;
   if (date >= EncodeDate(2000, 7, 1) && date <= EncodeDate(2001, 6, 30)) return;
   ShowMessage(message);
   edit->SetText("");

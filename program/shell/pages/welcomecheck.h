@@ -7,6 +7,7 @@
 
 #include "platform/rtl/sysutils.h"
 #include "program/shell/childform.h"
+#include "program/shell/datetext.h"  // ReadTypedDate
 #include "program/shell/taxedit.h"
 
 // The income year of the return.
@@ -18,8 +19,6 @@ inline constexpr const char* BlankDateText = "  /  /    ";
 
 // A date counts as entered when the text is neither empty nor the blank date.
 bool DateTextEntered(const std::string& text);
-// Reads a date typed as dd/mm/yyyy; false when the text is not such a date.
-bool ReadTypedDate(const std::string& text, TDateTime& date);
 // True when the text reads as a date within the income year.
 bool DateInIncomeYear(const std::string& text);
 
