@@ -1,15 +1,21 @@
 // The main salary or wage occupation: the occupation list compiled into the
-// program and its reader, and the groups of codes with special tax
-// information.
+// program and its reader, the groups of codes with special tax information,
+// and the page that chooses the occupation, driven through the main
+// window's frame.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
 #include "platform/rtl/sysutils.h"
+#include "program/engine/fieldstore.h"
+#include "program/items/items.h"
 #include "program/items/occupations.h"
+#include "program/shell/tests/pagetest.h"
 
 namespace {
+
+using namespace page_test;
 
 // The index of an occupation in the compiled list; -1 when it has none.
 int IndexOf(const std::string& description) {
@@ -79,6 +85,77 @@ TEST(OccupationList, ReaderRefusesWhatIsNoOccupation) {
       EXPECT_NE(e.Message().find(why), std::string::npos) << e.Message();
     }
   }
+}
+
+class Occupation : public PageTest {
+ protected:
+  Occupation() : PageTest({RegisterItemPages}) {}
+
+  // The special tax information label: its section when shown, else 0.
+  int SectionShown() {
+    auto* label = vcltest::Find<TTextLbl>("OccupationLbl", CurPage);
+    return label->Visible() ? label->CurrentSection() : 0;
+  }
+};
+
+TEST_F(Occupation, ChoosingByTypeAheadAndClearing) {
+  const int truckDriver = IndexOf("Truck driver");
+  Run({.Name = "Truck driver typed",
+       .Start = ShowIndex(503),
+       .Steps = {Type("ComboBox2", "Tru")},
+       .Path = {503},
+       .Fields = {Number(587, truckDriver), Number(38, 7105), Text(39, "Truck driver")}});
+  EXPECT_EQ(SectionShown(), 16);
+  // The section's link to the group's help topic.
+  auto* label = vcltest::Find<TTextLbl>("OccupationLbl", CurPage);
+  vcltest::Render(label);
+  ASSERT_EQ(label->JumpHotSpots().size(), 1U);
+  EXPECT_EQ(label->JumpHotSpots().front().id, 9516);
+
+  Run({.Name = "the choice cleared",
+       .Seeds = {Number(587, truckDriver), Number(38, 7105), Text(39, "Truck driver")},
+       .Start = ShowIndex(503),
+       .Steps = {Type("ComboBox2", "\b")},
+       .Path = {503},
+       .Fields = {Number(587, -1), Number(38, 0), Text(39, "")}});
+  EXPECT_EQ(SectionShown(), 0);
+
+  Run({.Name = "an occupation without special information",
+       .Start = ShowIndex(503),
+       .Steps = {Type("ComboBox2", "Acc")},
+       .Path = {503},
+       .Fields = {Number(587, 0), Number(38, 2701), Text(39, "Accountant")}});
+  EXPECT_EQ(SectionShown(), 0);
+}
+
+TEST_F(Occupation, ShownWithTheStoredIndexAndNext) {
+  const int nurse = IndexOf("Nurse - registered");
+  const TPageCase rows[] = {
+      {.Name = "the stored index chosen, Next stores code and description",
+       .Seeds = {Number(587, nurse), Empty(38), Empty(39)},
+       .Start = ShowIndex(503),
+       .Steps = {Next()},
+       .Path = {503, 504},
+       .Fields = {Number(587, nurse), Number(38, 3401), Text(39, "Nurse - registered")}},
+      {.Name = "a new return has none",
+       .Start = ShowIndex(503),
+       .Steps = {Next()},
+       .Path = {503, 504},
+       .Fields = {Number(587, -1), Number(38, 0), Text(39, "")}},
+      {.Name = "an index outside the list is ignored",
+       .Seeds = {Number(587, 5000)},
+       .Start = ShowIndex(503),
+       .Path = {503},
+       .Fields = {Number(587, -1), Number(38, 0)}},
+      {.Name = "a code field of another kind is made an integer",
+       .Seeds = {Text(38, "Truck"), Number(587, nurse)},
+       .Start = ShowIndex(503),
+       .Path = {503},
+       .Fields = {Number(38, 3401)}},
+  };
+  for (const TPageCase& row : rows) Run(row);
+  EXPECT_EQ(SectionShown(), 10);
+  EXPECT_EQ(FieldKind(38), fkInteger);
 }
 
 }  // namespace
