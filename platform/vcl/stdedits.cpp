@@ -134,6 +134,9 @@ struct EditRules {
         }
         c.ReplaceSel("", true);
         return;
+      case 1:  // Ctrl+A
+        c.SelectAll();
+        return;
       case 3:
         Copy(c);
         return;  // Ctrl+C

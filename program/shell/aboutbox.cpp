@@ -64,6 +64,8 @@ TSystemFacts ReadSystemFacts() {
   }
   utsname u{};
   if (::uname(&u) == 0) {
+    facts.Platform = TSystemFacts::Other;
+    facts.SystemName = u.sysname;
     unsigned major = 0, minor = 0, build = 0;
     if (std::sscanf(u.release, "%u.%u.%u", &major, &minor, &build) >= 2) {
       facts.Major = major;
@@ -306,10 +308,15 @@ void TAboutForm::FormShow(TObject*) {
     case TSystemFacts::NT:
       windows = "Windows NT ";
       break;
+    case TSystemFacts::Other:
+      windows = facts.SystemName.substr(0, 64) + " ";
+      break;
   }
   WinVerLbl->SetCaption(windows);
   TotMemLbl->SetCaption("Total Physical Memory " + std::to_string(facts.TotalMemory / 1024) + "k");
-  const unsigned build = facts.Platform == TSystemFacts::NT ? facts.Build : (facts.Build & 0xFFFFu);
+  const unsigned build = facts.Platform == TSystemFacts::Win95 || facts.Platform == TSystemFacts::Win32s
+                             ? (facts.Build & 0xFFFFu)
+                             : facts.Build;
   WinVerLbl->SetCaption(WinVerLbl->Caption() + std::to_string(facts.Major) + "." + std::to_string(facts.Minor) +
                         " (Build " + std::to_string(build) + ")" + facts.ServicePack.substr(0, 128));
 }

@@ -165,7 +165,10 @@ void ShowSplash();
 // What the About box reads of the system: total physical memory in bytes and
 // the version numbers; a failure leaves zeros and an empty service-pack text.
 struct TSystemFacts {
-  enum TPlatform { Win32s, Win95, NT } Platform = NT;
+  // Other: the system the program runs on, named by SystemName (its kernel's
+  // name, e.g. "Linux"), its release as major.minor and build.
+  enum TPlatform { Win32s, Win95, NT, Other } Platform = NT;
+  std::string SystemName;
   unsigned long long TotalMemory = 0;
   unsigned Major = 0, Minor = 0, Build = 0;
   std::string ServicePack;

@@ -39,6 +39,7 @@ TForm* CreateHelpWindow() {
   window->Font()->SetSize(10);
   window->SetClientWidth(400);
   window->SetClientHeight(118);
+  window->Position = poMainFormCenter;  // over the program, not at the screen's corner
   AddLine(window, "FileLine", 12);
   AddLine(window, "TopicLine", 32);
   AddLine(window, "NoteLine", 56)->SetCaption("The help files are not part of this program.");

@@ -273,6 +273,7 @@ std::string RunBox(const TDialogRecord& r, bool input, bool choice, std::string&
   OwnNextBox();
   win->position((Fl::w() - width) / 2, (Fl::h() - height) / 2);
   win->show();
+  SetWindowFunctions(win.get(), false, false, false);
   // The focus only once the box shows: a widget of a window not yet shown
   // that takes the focus makes FLTK show its window before it is modal, and
   // the box would then take no input while another modal window shows.
@@ -351,8 +352,12 @@ void BuildPopupItems(const TDialogRecord& record, TPopupItems& out) {
   }
   // The labels are all in place: the items may point into them.
   out.Items.assign(out.Labels.size() + 1, Fl_Menu_Item{});
+  UseBoxFaces();
   for (std::size_t k = 0; k < out.Labels.size(); ++k) {
     out.Items[k].label(out.Labels[k].c_str());
+    // In the face of the pages and boxes, not the toolkit's larger default.
+    out.Items[k].labelfont(kBoxFont);
+    out.Items[k].labelsize(kBoxFontSize);
     const std::size_t next = out.Buttons[k] + 1;
     if (next < record.Buttons.size() && record.Buttons[next] == "-") out.Items[k].flags |= FL_MENU_DIVIDER;
   }

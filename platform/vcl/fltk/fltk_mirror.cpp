@@ -480,6 +480,7 @@ class FormWindow : public Fl_Double_Window {
         size_range(std::max(1, static_cast<int>(least.x) - (form_->Width() - cw)),
                    std::max(1, static_cast<int>(least.y) - (form_->Height() - ch)));
       }
+      TellFunctions();
     }
     const bool modal = form_->Modal();
     if (shown() && modal != modal_) hide();
@@ -502,6 +503,7 @@ class FormWindow : public Fl_Double_Window {
       else
         KeepAboveMainWindow();
       show();
+      TellFunctions();
       if (modal || form_ == Screen->ActiveForm()) {
         // A modal window takes the keyboard, and so does a window that the
         // model made active as it showed it (where no window manager
@@ -677,6 +679,18 @@ class FormWindow : public Fl_Double_Window {
  private:
   // A form that stays on top stays above the main window (the window system
   // keeps a window that is transient for another above it).
+  // The window manager offers what the form's border allows: a dialog
+  // border, or border icons without them, no minimise or maximise.
+  void TellFunctions() {
+    const TFormBorderStyle style = form_->BorderStyle();
+    if (!shown() || style == bsNone) return;
+    const bool sizeable = style == bsSizeable || style == bsSizeToolWin;
+    const bool dialog = style == bsDialog || style == bsToolWindow || style == bsSizeToolWin;
+    const bool minimize = !dialog && form_->BorderIcons.Contains(biMinimize);
+    const bool maximize = !dialog && sizeable && form_->BorderIcons.Contains(biMaximize);
+    SetWindowFunctions(this, sizeable, minimize, maximize);
+  }
+
   void KeepAboveMainWindow() {
     TCustomForm* main = Application->MainForm();
     if (!StaysOnTop(form_) || main == nullptr || main == form_) return;

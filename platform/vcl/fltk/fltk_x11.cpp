@@ -147,6 +147,38 @@ bool GiveFocus(Fl_Window* window) {
   return true;
 }
 
+void SetWindowFunctions(Fl_Window* window, bool resize, bool minimize, bool maximize) {
+  if (fl_display == nullptr || window == nullptr || !window->shown()) return;
+  // flags, functions, decorations, input mode, status
+  constexpr long kFunctionsGiven = 1L << 0;
+  constexpr long kResize = 1L << 1, kMove = 1L << 2, kMinimize = 1L << 3, kMaximize = 1L << 4, kClose = 1L << 5;
+  long hints[5] = {kFunctionsGiven, kMove | kClose, 0, 0, 0};
+  if (resize) hints[1] |= kResize;
+  if (minimize) hints[1] |= kMinimize;
+  if (maximize) hints[1] |= kMaximize;
+  const Atom atom = XInternAtom(fl_display, "_MOTIF_WM_HINTS", False);
+  XChangeProperty(fl_display, fl_xid(window), atom, atom, 32, PropModeReplace, reinterpret_cast<unsigned char*>(hints),
+                  5);
+}
+
+long WindowFunctions(Fl_Window* window) {
+  if (fl_display == nullptr || window == nullptr || !window->shown()) return -1;
+  const Atom atom = XInternAtom(fl_display, "_MOTIF_WM_HINTS", False);
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  long functions = -1;
+  if (XGetWindowProperty(fl_display, fl_xid(window), atom, 0, 5, False, atom, &type, &format, &count, &after, &data) ==
+          Success &&
+      data != nullptr && format == 32 && count >= 2) {
+    const auto* hints = reinterpret_cast<const long*>(data);
+    if ((hints[0] & 1) != 0) functions = hints[1];
+  }
+  if (data != nullptr) XFree(data);
+  return functions;
+}
+
 void FocusBeforeClosing(Fl_Window* closing, Fl_Window* target) {
   if (fl_display == nullptr || target == nullptr) return;
   if (closing != nullptr && closing->shown() && WindowManagerRunning()) {

@@ -34,6 +34,14 @@ bool GiveFocus(Fl_Window* window);
 void FocusBeforeClosing(Fl_Window* closing, Fl_Window* target);
 // Whether the window system's keyboard focus is on the window itself.
 bool HoldsFocus(Fl_Window* window);
+// Tells the window manager what a shown window allows besides moving and
+// closing (the Motif hints that managers read): a dialog box is neither
+// minimised nor maximised.
+void SetWindowFunctions(Fl_Window* window, bool resize, bool minimize, bool maximize);
+// What a shown window tells the window manager it allows (the Motif function
+// bits: 2 resize, 4 move, 8 minimise, 16 maximise, 32 close); -1 when it
+// tells nothing.
+long WindowFunctions(Fl_Window* window);
 
 }  // namespace vclfltk_internal
 

@@ -60,6 +60,9 @@ TEST_F(StdCtrls, EditSelectionClipboardAndModified) {
   vcltest::Press(VK_HOME);
   vcltest::Press(VK_DELETE);
   EXPECT_EQ(e->Text(), "ello world");
+  vcltest::Press('A', {ssCtrl});  // selects the whole text
+  EXPECT_EQ(e->SelText(), "ello world");
+  vcltest::Press(VK_END);
 
   // Read-only: keys move but change nothing; copying still works.
   e->ReadOnly = true;

@@ -151,6 +151,21 @@ TEST_F(AboutTest, TheAboutBoxShowsTheVersionBlockAndTheSystem) {
   EXPECT_EQ(about->TotMemLbl->Caption(), "Total Physical Memory 65536k");
   EXPECT_FALSE(about->UserResLbl->Visible());
   about->Free();
+
+  // Elsewhere than on Windows the box names the system it runs on.
+  SetSystemFactsReader([] {
+    TSystemFacts f;
+    f.Platform = TSystemFacts::Other;
+    f.SystemName = "Linux";
+    f.Major = 6;
+    f.Minor = 8;
+    f.Build = 12;
+    return f;
+  });
+  about = Create<TAboutForm>(Application);
+  about->Show();
+  EXPECT_EQ(about->WinVerLbl->Caption(), "Linux 6.8 (Build 12)");
+  about->Free();
 }
 
 // The picture frame shows the program's picture, and the link opens the

@@ -536,6 +536,9 @@ TEST_F(MainFormTest, HelpShowsTheFileAndTopicAskedFor) {
   ASSERT_NE(window, nullptr);
   auto line = [window](const char* name) { return dynamic_cast<TLabel*>(window->FindComponent(name))->Caption(); };
   EXPECT_TRUE(window->Visible());
+  // Over the program, wherever the program stands.
+  EXPECT_NEAR(window->Left() + window->Width() / 2, MainForm->Left() + MainForm->Width() / 2, 1);
+  EXPECT_NEAR(window->Top() + window->Height() / 2, MainForm->Top() + MainForm->Height() / 2, 1);
   EXPECT_EQ(line("FileLine"), "Help file: MORVANE2001.HLP");
   EXPECT_EQ(line("TopicLine"), "Topic: " + std::to_string(CurPage->HelpContext));
   EXPECT_EQ(line("NoteLine"), "The help files are not part of this program.");

@@ -215,6 +215,25 @@ TEST_F(FltkMirror, WindowFollowsTheForm) {
   EXPECT_EQ(vclfltk::WindowOf(form), nullptr);
 }
 
+// A dialog offers neither minimise nor maximise; a sizeable window keeps them.
+TEST_F(FltkMirror, DialogsOfferNoMinimiseOrMaximise) {
+  constexpr long kResize = 2, kMinimize = 8, kMaximize = 16;
+  form->SetBorderStyle(bsDialog);
+  Fl_Window* w = ShowForm();
+  ASSERT_NE(w, nullptr);
+  long functions = vclfltk_internal::WindowFunctions(w);
+  ASSERT_NE(functions, -1);
+  EXPECT_EQ(functions & (kResize | kMinimize | kMaximize), 0);
+  form->Hide();
+  vclfltk::Pump(0);
+
+  form->SetBorderStyle(bsSizeable);
+  w = ShowForm();
+  ASSERT_NE(w, nullptr);
+  functions = vclfltk_internal::WindowFunctions(w);
+  EXPECT_EQ(functions & (kResize | kMinimize | kMaximize), kResize | kMinimize | kMaximize);
+}
+
 TEST_F(FltkMirror, InputReachesTheModelAndDialogsAreReal) {
   int greeted = 0;
   std::string shown;
@@ -290,6 +309,7 @@ TEST_F(FltkMirror, PopupMenuIsReal) {
     int pick = n;
     Fl::add_timeout(0.1, PickItem, &pick);
     popup->Popup(20, 20);
+    Application->ProcessMessages();  // the choice arrives once Popup has returned
     EXPECT_EQ(chosen, expected);
   }
 }
@@ -306,6 +326,7 @@ TEST_F(FltkMirror, PopupSeparatorsAreDividers) {
   for (std::size_t i = 0; i < divided.size(); ++i) {
     EXPECT_EQ((popup.Items[i].flags & FL_MENU_DIVIDER) != 0, divided[i]) << record.Buttons[popup.Buttons[i]];
     EXPECT_EQ(popup.Items[i].label(), popup.Labels[i]);
+    EXPECT_EQ(popup.Items[i].labelsize(), 12);  // the boxes' size, not the toolkit's 14
   }
   EXPECT_EQ(popup.Items.back().label(), nullptr);
 }
