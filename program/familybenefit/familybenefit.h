@@ -11,6 +11,7 @@
 #include "program/familybenefit/integrity.h"
 #include "program/familybenefit/maintenance.h"
 #include "program/familybenefit/navigator.h"
+#include "program/familybenefit/overseas.h"
 #include "program/familybenefit/tables.h"
 
 // The one call at start-up: registers the claim's page classes over the

@@ -17,14 +17,9 @@ namespace ftb {
 namespace {
 
 constexpr TNavLookup kNavLookup[] = {
-    {"Start of FTB", 1},
-    {"Your residency", 9},
-    {"Tarvel periods", 11},
-    {"Your details", 13},
-    {"Dependant details", 26},
-    {"List of maintenance payers", 38},
-    {"Special circumstances", 23},
-    {"Validate and complete", 57},
+    {"Start of FTB", 1},           {"Your residency", 9},         {"Tarvel periods", 11},
+    {"Your details", 13},          {"Dependant details", 26},     {"List of maintenance payers", 38},
+    {"Special circumstances", 23}, {"Validate and complete", 57},
 };
 
 constexpr int kResidencyAnswerField = 1268;
@@ -148,19 +143,33 @@ void FtbNavigatorJump(const std::string& name) {
 
 void HideFtbNavigator() { FrameWnd->ShowSidePanel(""); }
 
-bool DeleteAllFtbData() {
+namespace {
+
+std::vector<int> FilledFtbFields() {
   std::vector<int> filled;
   for (int id : FtbDataFields)
     if (!FieldEmpty(id)) filled.push_back(id);
-  if (filled.empty()) return true;
-  if (!AskYesNoTitled(
-          "You have previously entered FTB data, are you sure you want to continue with this deletion?\r"
-          "If you select \"Yes\" all FTB data will be lost.",
-          "Warning You Are About to Delete Data"))
-    return false;
-  for (int id : filled) ClearField(id);
+  return filled;
+}
+
+void ClearFields(const std::vector<int>& fields) {
+  for (int id : fields) ClearField(id);
   ClearPageHistory();
+}
+
+}  // namespace
+
+bool DeleteAllFtbData() {
+  const std::vector<int> filled = FilledFtbFields();
+  if (filled.empty()) return true;
+  if (!AskYesNoTitled("You have previously entered FTB data, are you sure you want to continue with this deletion?\r"
+                      "If you select \"Yes\" all FTB data will be lost.",
+                      "Warning You Are About to Delete Data"))
+    return false;
+  ClearFields(filled);
   return true;
 }
+
+void ClearAllFtbData() { ClearFields(FilledFtbFields()); }
 
 }  // namespace ftb

@@ -44,5 +44,8 @@ extern const std::span<const int> FtbDataFields;
 // user confirmed and every field holding data was cleared and the page
 // history emptied. False when the user declined: nothing changed.
 bool DeleteAllFtbData();
+// The deletion once the user has confirmed it: every one of those fields that
+// holds data is cleared and the page history emptied.
+void ClearAllFtbData();
 
 }  // namespace ftb

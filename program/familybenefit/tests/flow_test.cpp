@@ -176,3 +176,146 @@ TEST_F(FtbFlow, InformationPagesDoNothingWhileGoingBack) {
 }
 
 }  // namespace
+
+namespace {
+
+const TDialogSeen kResidencyDeletion{
+    "MessageBox", "Data deletion pending",
+    "You have already entered information in the residency table, selecting \"Yes\" will cause this information to "
+    "be deleted. \r\rIf you wish to continue with this deletion select \"Yes\". Select \"No\" to review the "
+    "information you have already entered in the residency table."};
+
+const TDialogSeen kNotResident{
+    "MessageBox", "Warning",
+    "The data you have entered indicates you were not an Australian resident at any stage throughout the income "
+    "year. Are you sure you wish to continue?\r\n\r\nIf this information is correct and you were not an Australian "
+    "resident for social security purposes you will not be eligible for family tax benefit.\r\n\r\nIf this is "
+    "correct and you wish to continue select \"Yes\". All FTB data will be deleted and you will be taken to the "
+    "next section of Morvane. If this is incorrect (you were an Australian resident for social security purposes "
+    "at some stage) select \"No\" and enter your residency information in the table."};
+
+const TDialogSeen kEmptyResidency{
+    "MessageBox", "Warning",
+    "You have not entered any data in the residency grid. Are you sure you wish to continue?\r\n\r\nLeaving this "
+    "grid blank indicates you were not an Australian resident for social security purposes at any time during the "
+    "income year 1 July 2000 to 30 June 2001. This being the case you will not be eligible for family tax "
+    "benefit.\r\n\r\nIf this is correct and you wish to continue select \"Yes\". All FTB data will be deleted and "
+    "you will be taken to the next section of Morvane. If this is incorrect (you were an Australian resident for "
+    "social security purposes) select \"No\" and enter your residency information in the table."};
+
+TDialogSeen Error(const std::string& text) { return {"MessageDlg", "Error", text}; }
+
+const std::vector<std::string> kAbroadAllYear = {"Not Australian resident", "01/07/2000", "30/06/2001"};
+
+}  // namespace
+
+TEST_F(FtbFlow, StepsNineToEleven) {
+  const std::vector<TFieldValue> claim = {Number(1246, 1200), Text(1269, "0"), Checked(1290), Text(1281, "3")};
+  std::vector<TFieldValue> abroadWithClaim = claim;
+  abroadWithClaim.push_back(List(1266, kAbroadAllYear));
+  const std::vector<TFieldValue> cleared = {Empty(1246),     Empty(1269),   Empty(1290),
+                                            Text(1281, "3"), Checked(1267), List(1266, kAbroadAllYear)};
+  const std::vector<TPageCase> rows = {
+      {.Name = "9 Yes without a residency table",
+       .Start = ShowIndex(7509),
+       .Steps = {Yes()},
+       .Path = {7509, 7511},
+       .Fields = {Number(1268, 1)}},
+      {.Name = "9 Yes, the table kept",
+       .Seeds = {List(1266, kAbroadAllYear)},
+       .Start = ShowIndex(7509),
+       .Steps = {Answer(mrNo), Yes()},
+       .Path = {7509, 7510},
+       .Fields = {List(1266, kAbroadAllYear)},
+       .Messages = {kResidencyDeletion}},
+      {.Name = "9 Yes, the table deleted",
+       .Seeds = {List(1266, kAbroadAllYear)},
+       .Start = ShowIndex(7509),
+       .Steps = {Answer(mrYes), Yes()},
+       .Path = {7509, 7511},
+       .Fields = {Empty(1266), Number(1268, 1)},
+       .Messages = {kResidencyDeletion}},
+      {.Name = "9 No", .Start = ShowIndex(7509), .Steps = {No()}, .Path = {7509, 7510}},
+      {.Name = "10 abroad all year, staying",
+       .Seeds = abroadWithClaim,
+       .Start = ShowIndex(7510),
+       .Steps = {Answer(mrNo), Next()},
+       .Path = {7510},
+       .Fields = abroadWithClaim,
+       .Messages = {kNotResident}},
+      {.Name = "10 abroad all year, leaving the claim",
+       .Seeds = abroadWithClaim,
+       .Start = ShowIndex(7510),
+       .Steps = {Answer(mrYes), Next()},
+       .Path = {7510, kAfterClaim},
+       .Fields = cleared,
+       .Messages = {kNotResident}},
+      {.Name = "10 resident on the year's first day",
+       .Seeds = {List(1266, {"Australian resident", "01/01/1999", "01/07/2000", "Not Australian resident", "02/07/2000",
+                             "30/06/2001"})},
+       .Start = ShowIndex(7510),
+       .Steps = {Next()},
+       .Path = {7510, 7511}},
+      {.Name = "10 a gap in the year",
+       .Seeds = {List(1266, {"Australian resident", "01/07/2000", "30/12/2000", "Australian resident", "01/01/2001",
+                             "30/06/2001"})},
+       .Start = ShowIndex(7510),
+       .Steps = {Next()},
+       .Path = {7510},
+       .Messages = {Error("Information regarding the whole period from 01/07/2000 to 30/06/2001 has not been "
+                          "entered.\r\n\r\nAt least one date 31/12/2000 is missing. Please check this table covers "
+                          "the whole period before moving on.")}},
+      {.Name = "10 empty, staying",
+       .Seeds = claim,
+       .Start = ShowIndex(7510),
+       .Steps = {Answer(mrNo), Next()},
+       .Path = {7510},
+       .Fields = claim,
+       .Messages = {kEmptyResidency}},
+      {.Name = "10 empty, leaving the claim",
+       .Seeds = claim,
+       .Start = ShowIndex(7510),
+       .Steps = {Answer(mrYes), Next()},
+       .Path = {7510, kAfterClaim},
+       .Fields = {Empty(1246), Empty(1269), Empty(1290), Text(1281, "3"), Checked(1267)},
+       .Messages = {kEmptyResidency}},
+      {.Name = "11 blank", .Start = ShowIndex(7511), .Steps = {Next()}, .Path = {7511, 7512}},
+      {.Name = "11 two periods",
+       .Seeds = {List(1252, {"01/07/2000", "31/08/2000", "01/10/2000", "30/11/2000"})},
+       .Start = ShowIndex(7511),
+       .Steps = {Next()},
+       .Path = {7511, 7512}},
+      {.Name = "11 a start without an end",
+       .Seeds = {List(1252, {"01/07/2000", ""})},
+       .Start = ShowIndex(7511),
+       .Steps = {Next()},
+       .Path = {7511},
+       .Messages = {Error("At least one instance of required field \"End\rDate\" is blank. Please fill in this "
+                          "field before moving on.")}},
+      {.Name = "11 two periods sharing a day",
+       .Seeds = {List(1252, {"01/07/2000", "31/08/2000", "31/08/2000", "30/11/2000"})},
+       .Start = ShowIndex(7511),
+       .Steps = {Next()},
+       .Path = {7511},
+       .Messages = {Error("You have at least one overlapping date in a table on this screen (31/08/2000) please "
+                          "edit the table so there are no overlapping dates before moving on. Note date periods "
+                          "are inclusive of the from and to dates.")}},
+      {.Name = "11 checked on Prev",
+       .Seeds = {List(1252, {"01/07/2000", ""})},
+       .Start = ShowIndex(7501),
+       .Steps = {ShowIndex(7511), Prev()},
+       .Path = {7501, 7511},
+       .Messages = {Error("At least one instance of required field \"End\rDate\" is blank. Please fill in this "
+                          "field before moving on.")}},
+  };
+  for (const auto& row : rows) Run(row);
+}
+
+// The answer of step 9 stays in field 1268: 0 when the residency table applies.
+TEST_F(FtbFlow, TheResidencyAnswerIsKept) {
+  for (const auto& [answer, value] : {std::pair{Yes(), 1}, std::pair{No(), 0}}) {
+    Run({.Name = answer.Describe(), .Start = ShowIndex(7509), .Steps = {answer}, .Path = {7509, value ? 7511 : 7510}});
+    EXPECT_EQ(GetFieldRounded(1268), value);
+    EXPECT_EQ(GetFieldText(1268), std::to_string(value));
+  }
+}

@@ -45,7 +45,9 @@ TEST_F(FtbNavigator, ListsAsFarAsTheClaimHasCome) {
       {"the residency answer only",
        [] { Put(Number(1268, 1)); },
        {"Start of FTB", "Your residency", "Tarvel periods", "FTB claim is not complete"}},
-      {"details without the residency answer", [] { Put(Number(1246, 1200)); }, {"Start of FTB", "FTB claim is not complete"}},
+      {"details without the residency answer",
+       [] { Put(Number(1246, 1200)); },
+       {"Start of FTB", "FTB claim is not complete"}},
       {"one spouse row, the list stopping later",
        [] {
          Put({Number(1268, 1), Number(1246, 1200), Text(1269, "1")});
@@ -156,7 +158,9 @@ TEST_F(FtbNavigator, TheClosingEntrySaysWhereToGoOn) {
 // The page a jump reaches refuses Prev; once the no-back step is cleared,
 // Prev goes back again.
 TEST_F(FtbNavigator, PrevIsRefusedWhereAJumpLanded) {
-  Run({.Name = "to the claim's steps", .Start = page_test::ShowIndex(7501), .Steps = {page_test::Next()},
+  Run({.Name = "to the claim's steps",
+       .Start = page_test::ShowIndex(7501),
+       .Steps = {page_test::Next()},
        .Path = {7501, 7502}});
   ftb::FtbNavigatorJump("Your residency");
   frame->ShowPage();
