@@ -319,3 +319,196 @@ TEST_F(FtbFlow, TheResidencyAnswerIsKept) {
     EXPECT_EQ(GetFieldText(1268), std::to_string(value));
   }
 }
+
+namespace {
+
+const std::string kIncomeMessage = "Please enter a value (which may be zero) in all income and expenditure fields.";
+const std::string kOverseasAnswers = "Please answer both Yes / No questions regarding overseas travel";
+const TDialogSeen kOverseasDeletion{
+    "MessageBox", "Data deletion pending",
+    "As you have not answered \"Yes\" to both the questions relating to overseas travel, any time you spent "
+    "overseas will not affect your FTB claim. The information you have allreay entered in the overseas travel "
+    "table (on the next screen) will be deleted. \r\rIf you wish to continue with this deletion select \"Yes\". "
+    "Select \"No\" and set the answer to both overseas questions to \"Yes\" before proceeding if you wish to save "
+    "the information you have already entered in the overseas periods table."};
+const std::string kFirstPeriod =
+    "The first period overseas you enter should be of a duration greater or equal to 26 weeks and at least 26 weeks "
+    "of this period should occur after 1 July 1997. Note that the date of your deprture and the date of your return "
+    "are not included in the period you spent overseas.\r\rYou should enter a period of at least 26 weeks in the "
+    "first row (use the <Ctrl><Insert> key) and if you have already entered this period in a different place in "
+    "the table delete the entry form its old position. If you have not been overseas for a period of greater than "
+    "26 weeks since 1 July 1997, clear all the records in this table, go back to the previous screen and answer "
+    "\"No\" to the question relating to periods overseas for more than 26 weeks.";
+const std::string kInYear =
+    "You must enter at least one period that occurs during this income year.\r\rNote that the date of your deprture "
+    "and the date of your return are not included in the period you spent overseas. If you have not been overseas "
+    "this income year you should delete the entries in this table, go back to the previous screen and answer "
+    "\"No\" to the question relating to periods overseas this income year.";
+const TDialogSeen kIneligible{
+    "MessageBox", "Ineligible for FTB",
+    "You have entered a permanent departure date on or before the start of the income year, consequently you are "
+    "not eligible to claim FTB for this income year.\r\rIf this permanent departure date is correct click \"Yes\" "
+    "and Morvane will take you to the next topic. Otherwise select \"No\" and correct your departure date."};
+
+const std::vector<TFieldValue> kIncome = {Number(1246, 1200), Number(1247, 300), Number(1248, 50)};
+
+std::vector<TFieldValue> With(std::vector<TFieldValue> values, const std::vector<TFieldValue>& more) {
+  values.insert(values.end(), more.begin(), more.end());
+  return values;
+}
+
+}  // namespace
+
+TEST_F(FtbFlow, StepThirteen) {
+  const std::vector<std::string> periods = {"01/01/1999", "02/07/2000"};
+  const std::vector<TPageCase> rows = {
+      {.Name = "a blank income edit",
+       .Seeds = {Number(1246, 1200), Number(1248, 50), Checked(1285), Checked(1287)},
+       .Start = ShowIndex(7513),
+       .Steps = {Next()},
+       .Path = {7513},
+       .Messages = {Error(kIncomeMessage)}},
+      {.Name = "one pair unanswered",
+       .Seeds = With(kIncome, {Checked(1285)}),
+       .Start = ShowIndex(7513),
+       .Steps = {Next()},
+       .Path = {7513},
+       .Messages = {Error(kOverseasAnswers)}},
+      {.Name = "both Yes",
+       .Seeds = With(kIncome, {Checked(1285), Checked(1287)}),
+       .Start = ShowIndex(7513),
+       .Steps = {Next()},
+       .Path = {7513, 7514}},
+      {.Name = "not both Yes, no periods",
+       .Seeds = With(kIncome, {Checked(1285), Checked(1288)}),
+       .Start = ShowIndex(7513),
+       .Steps = {Next()},
+       .Path = {7513, 7516}},
+      {.Name = "not both Yes, the periods kept",
+       .Seeds = With(kIncome, {Checked(1286), Checked(1287), List(1249, periods)}),
+       .Start = ShowIndex(7513),
+       .Steps = {Answer(mrNo), Next()},
+       .Path = {7513, 7513},
+       .Fields = {List(1249, periods)},
+       .Messages = {kOverseasDeletion}},
+      {.Name = "not both Yes, the periods deleted",
+       .Seeds = With(kIncome, {Checked(1286), Checked(1288), List(1249, periods)}),
+       .Start = ShowIndex(7513),
+       .Steps = {Answer(mrYes), Next()},
+       .Path = {7513, 7516},
+       .Fields = {Empty(1249), Number(1246, 1200), Checked(1286), Checked(1288)},
+       .Messages = {kOverseasDeletion}},
+  };
+  for (const auto& row : rows) Run(row);
+}
+
+TEST_F(FtbFlow, ClaimantOverseasTable) {
+  const struct {
+    const char* name;
+    std::vector<std::string> periods;
+    int next;             // the page shown after Next, 0 when the page stays
+    std::string message;  // empty: none
+  } rows[] = {
+      {"183 days since July 1997", {"01/01/1997", "01/01/1998"}, 0, kInYear},
+      {"182 days", {"01/01/1997", "31/12/1997"}, 0, kInYear},
+      {"181 days", {"01/01/1997", "30/12/1997"}, 0, kFirstPeriod},
+      {"back on the year's first day", {"01/01/1999", "01/07/2000"}, 0, kInYear},
+      {"back on its second day", {"01/01/1999", "02/07/2000"}, 7516, ""},
+      {"an empty table", {}, 0, kInYear},
+      {"two periods sharing a day",
+       {"01/01/2000", "01/08/2000", "01/08/2000", "01/09/2000"},
+       0,
+       "Dates for periods oversaes are can not overlap.\rThe period 01/01/2000 to 01/08/2000 overlaps with\rthe "
+       "period 01/08/2000 to 01/09/2000."},
+      {"an open period before a later one",
+       {"01/01/1999", "02/07/2000", "01/09/2000", "", "01/10/2000", "01/11/2000"},
+       0,
+       "Dates for periods oversaes are can not overlap.\rThe period 01/10/2000 to 01/11/2000 overlaps with\rthe "
+       "period 01/09/2000 to ."},
+      {"a return without a departure",
+       {"01/01/1999", "02/07/2000", "", "01/08/2000"},
+       0,
+       "You must enter a departure date for every arrival date."},
+      {"a return before its departure",
+       {"01/01/1999", "02/07/2000", "01/09/2000", "01/08/2000"},
+       0,
+       "The arrival date for a period overseas can not occur prior to the departure date."},
+      {"not back yet", {"01/03/2001", ""}, 7515, ""},
+  };
+  for (const auto& r : rows) {
+    TPageCase row{.Name = r.name, .Seeds = {List(1249, r.periods)}, .Start = ShowIndex(7514), .Steps = {Next()}};
+    row.Path = r.next != 0 ? std::vector<int>{7514, r.next} : std::vector<int>{7514};
+    if (!r.message.empty()) row.Messages = {Error(r.message)};
+    Run(row);
+  }
+  // The first period's fault selects its row.
+  Run({.Name = "181 days",
+       .Seeds = {List(1249, {"01/01/1997", "30/12/1997", "01/01/1999", "02/07/2000"})},
+       .Start = ShowIndex(7514),
+       .Steps = {Next()},
+       .Path = {7514},
+       .Messages = {Error(kFirstPeriod)}});
+  auto* grid = dynamic_cast<TXGrid*>(CurPage->FindComponent("XGrid1"));
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->Row(), 1);
+  // Every test but the in-year one holds on Prev too.
+  Run({.Name = "Prev: a return before its departure",
+       .Seeds = {List(1249, {"01/01/1999", "02/07/2000", "01/09/2000", "01/08/2000"})},
+       .Start = ShowIndex(7501),
+       .Steps = {ShowIndex(7514), Prev()},
+       .Path = {7501, 7514},
+       .Messages = {Error("The arrival date for a period overseas can not occur prior to the departure date.")}});
+  Run({.Name = "Prev: no period in the year",
+       .Seeds = {List(1249, {"01/01/1999", "01/07/2000"})},
+       .Start = ShowIndex(7501),
+       .Steps = {ShowIndex(7514), Prev()},
+       .Path = {7501, 7514, 7501}});
+}
+
+TEST_F(FtbFlow, StepFifteen) {
+  const std::vector<TFieldValue> departedEarly = {Number(1246, 1200), List(1249, {"30/06/2000", ""})};
+  const std::vector<TPageCase> rows = {
+      {.Name = "permanent before the year, the claim deleted",
+       .Seeds = departedEarly,
+       .Start = ShowIndex(7515),
+       .Steps = {Answer(mrYes), Answer(mrYes), Yes()},
+       .Path = {7515, 7601},
+       .Fields = {Empty(1246), Empty(1249)},
+       .Messages = {kIneligible, kDeleteQuestion}},
+      {.Name = "permanent before the year, the deletion declined",
+       .Seeds = departedEarly,
+       .Start = ShowIndex(7515),
+       .Steps = {Answer(mrYes), Answer(mrNo), Yes()},
+       .Path = {7515, 7515},
+       .Fields = departedEarly,
+       .Messages = {kIneligible, kDeleteQuestion}},
+      {.Name = "permanent before the year, the date to correct",
+       .Seeds = departedEarly,
+       .Start = ShowIndex(7515),
+       .Steps = {Answer(mrNo), Yes()},
+       .Path = {7515, 7514},
+       .Messages = {kIneligible}},
+      {.Name = "not permanent",
+       .Seeds = departedEarly,
+       .Start = ShowIndex(7515),
+       .Steps = {No()},
+       .Path = {7515, 7516},
+       .Fields = {Checked(1289, false)}},
+      {.Name = "permanent within the year",
+       .Seeds = {List(1249, {"01/01/1999", "01/02/2000", "02/07/2000", ""})},
+       .Start = ShowIndex(7515),
+       .Steps = {Yes()},
+       .Path = {7515, 7516},
+       .Fields = {Checked(1289)}},
+  };
+  for (const auto& row : rows) Run(row);
+  // The question names the open departure.
+  Run({.Name = "the date asked about",
+       .Seeds = {List(1249, {"01/01/1999", "01/02/2000", "01/03/2001", ""})},
+       .Start = ShowIndex(7515),
+       .Path = {7515}});
+  auto* label = dynamic_cast<TTextLbl*>(CurPage->FindComponent("TextLbl1"));
+  ASSERT_NE(label, nullptr);
+  EXPECT_NE(label->Text()->Strings(2).find("on 01/03/2001 a permanent"), std::string::npos)
+      << label->Text()->Strings(2);
+}
