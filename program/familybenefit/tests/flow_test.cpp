@@ -512,3 +512,68 @@ TEST_F(FtbFlow, StepFifteen) {
   EXPECT_NE(label->Text()->Strings(2).find("on 01/03/2001 a permanent"), std::string::npos)
       << label->Text()->Strings(2);
 }
+
+namespace {
+
+const std::string kDependantInYear =
+    "You must enter at least one period that occurs during this income year. Note that the date of this "
+    "dependant's departure and return are not included in the period you spent overseas.\r\rIf this dependant has "
+    "not been overseas this income year you should delete the entries in this table, go back to the previous "
+    "screen and answer \"No\" to the question relating to periods overseas this income year.";
+const TDialogSeen kDependantIneligible{
+    "MessageBox", "Ineligible for FTB",
+    "You have entered a permanent departure date on or before the start of the income year, consequently this "
+    "child will not be regarded as a dependant for FTB purposes this income year.\r\rIf this permanent departure "
+    "date is correct click \"Yes\", otherwise select \"No\" and correct your departure date."};
+
+}  // namespace
+
+// Steps 27 and 28 on the first dependant, born 15/08/1985 and not studying
+// (its income is asked next, at step 29).
+TEST_F(FtbFlow, DependantOverseasPages) {
+  const struct {
+    const char* name;
+    std::vector<std::string> periods;
+    int start;
+    std::vector<TPageStep> steps;
+    int shown;
+    std::vector<TDialogSeen> messages;
+  } rows[] = {
+      {"27 back in the year", {"01/01/1999", "02/07/2000"}, 7527, {Next()}, 7529, {}},
+      {"27 no period in the year", {"01/01/1999", "01/07/2000"}, 7527, {Next()}, 7527, {Error(kDependantInYear)}},
+      {"27 not back yet", {"01/03/2001", ""}, 7527, {Next()}, 7528, {}},
+      {"28 permanent before the year", {"30/06/2000", ""}, 7528, {Answer(mrYes), Yes()}, 7535, {kDependantIneligible}},
+      {"28 the date to correct", {"30/06/2000", ""}, 7528, {Answer(mrNo), Yes()}, 7527, {kDependantIneligible}},
+      {"28 permanent within the year", {"02/07/2000", ""}, 7528, {Yes()}, 7529, {}},
+      {"28 not permanent", {"30/06/2000", ""}, 7528, {No()}, 7529, {}},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    Run({.Name = r.name, .Start = ShowIndex(7501), .Path = {7501}});
+    PutRow(ftb::kDependantKind, 0, {Text(710, "Kim"), Text(713, "15/08/1985"), List(747, r.periods)});
+    ftb::SetCurrentDependant(0);
+    ASSERT_EQ(Do(ShowIndex(r.start)), "");
+    for (const auto& step : r.steps) ASSERT_EQ(Do(step), "") << step.Describe();
+    EXPECT_EQ(Shown(), r.shown);
+    EXPECT_EQ(Dialogs(), r.messages);
+    // The row keeps its periods.
+    TStringList* periods = nullptr;
+    ftb::GetWorksheetList(ftb::kDependantKind, 0, 747, periods);
+    EXPECT_EQ(Items(periods), r.periods);
+    delete periods;
+  }
+  // The permanence answer is the row's; the question and the heading name the
+  // departure and the dependant.
+  Run({.Name = "named", .Start = ShowIndex(7501), .Path = {7501}});
+  PutRow(ftb::kDependantKind, 0, {Text(710, "Kim"), Text(713, "15/08/1985"), List(747, {"02/07/2000", ""})});
+  ftb::SetCurrentDependant(0);
+  ASSERT_EQ(Do(ShowIndex(7528)), "");
+  auto* label = dynamic_cast<TTextLbl*>(CurPage->FindComponent("TextLbl1"));
+  auto* heading = dynamic_cast<TLabel*>(CurPage->FindComponent("Label1"));
+  ASSERT_NE(label, nullptr);
+  ASSERT_NE(heading, nullptr);
+  EXPECT_NE(label->Text()->Strings(0).find("on 02/07/2000"), std::string::npos) << label->Text()->Strings(0);
+  EXPECT_EQ(heading->Caption(), "Periods Overseas for\r\nKim");
+  ASSERT_EQ(Do(Yes()), "");
+  EXPECT_EQ(ftb::GetWorksheetField(ftb::kDependantKind, 0, 1101).AsText(), "True");
+}
