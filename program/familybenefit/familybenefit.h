@@ -1,13 +1,17 @@
 // The family tax benefit claim: its tables and page checks, the day model of
 // the family over the income year, the claim record and profile periods, the
-// maintenance payer entries and the claim's integrity checks, and the claim
-// pages of section 75. The code is in namespace ftb.
+// maintenance payer entries and the claim's integrity checks, the navigator,
+// and the claim pages of section 75 with their moves. The code is in
+// namespace ftb.
 #pragma once
 
+#include "program/familybenefit/claimflow.h"
 #include "program/familybenefit/claimperiods.h"
 #include "program/familybenefit/daymodel.h"
 #include "program/familybenefit/integrity.h"
 #include "program/familybenefit/maintenance.h"
+#include "program/familybenefit/navigator.h"
+#include "program/familybenefit/overseas.h"
 #include "program/familybenefit/tables.h"
 
 // The one call at start-up: registers the claim's page classes over the

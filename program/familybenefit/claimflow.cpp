@@ -1,0 +1,25 @@
+// The claim pages' moves.
+
+#include "program/familybenefit/claimflow.h"
+
+#include "program/familybenefit/navigator.h"
+#include "program/shell/framewnd.h"
+
+namespace ftb {
+
+bool ClaimGoingBack() { return FrameWnd != nullptr && FrameWnd->GoingBack; }
+
+void PostClaimStep(std::int32_t step) { PostShowPage(PageIndexOf(kClaimSection, step)); }
+
+void PostSameStep() { PostShowPage(PageIndexOf(CurSection, CurStep)); }
+
+void LeaveClaim() { PostShowPage(PageIndexOf(kAfterClaimSection, 1)); }
+
+void DeleteAllAndLeave() {
+  if (DeleteAllFtbData())
+    LeaveClaim();
+  else
+    PostSameStep();
+}
+
+}  // namespace ftb

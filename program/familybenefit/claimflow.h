@@ -1,0 +1,32 @@
+// How the claim pages of section 75 move the interview: a step of the claim,
+// the way out of the claim, and the way out through the deletion of every
+// claim field. Answer handlers (Yes, No) end with one of these posts; Next
+// handlers set CurStep and let the frame show the page.
+#pragma once
+
+#include <cstdint>
+
+namespace ftb {
+
+constexpr std::int32_t kClaimSection = 75;
+// Leaving the claim: the first page after it; the claimant who left the
+// country for good before the year goes to kDepartedSection instead.
+constexpr std::int32_t kAfterClaimSection = 77;
+constexpr std::int32_t kDepartedSection = 76;
+
+// Whether the frame is going back (Prev): the claim's handlers and most of
+// its checks then do nothing.
+bool ClaimGoingBack();
+
+// Shows a step of the claim once the handler has returned.
+void PostClaimStep(std::int32_t step);
+// Shows the page of the current position again (an answer that keeps the
+// user on the page).
+void PostSameStep();
+// Leaves the claim (77/1), keeping its data.
+void LeaveClaim();
+// An eligibility exit: DeleteAllFtbData, then out of the claim when the data
+// is gone, else the same page again with nothing changed.
+void DeleteAllAndLeave();
+
+}  // namespace ftb

@@ -1,0 +1,26 @@
+// The periods overseas of the claimant (field 1249) and of a dependant (the
+// row's 747): rows of a departure date and a return date, an empty return
+// meaning not yet returned. One check serves both table pages, each with its
+// own texts.
+#pragma once
+
+#include <string>
+
+class TStrings;
+class TXGrid;
+
+namespace ftb {
+
+enum class TOverseasTexts { kClaimant, kDependant };
+
+// The leave check of the period tables: the first period of 26 weeks or more
+// since 1 July 1997, departures before returns, some period in the income
+// year (not while the frame is going back) and no overlap. A failing test
+// shows its message, selects its row and clears MayLeavePage.
+void CheckOverseasPeriods(TXGrid* grid, TOverseasTexts texts);
+
+// The departure text of the first row of a period list (two items a row) that
+// has a departure and no return; empty when there is none.
+std::string FirstOpenDeparture(const TStrings* periods);
+
+}  // namespace ftb

@@ -1,0 +1,52 @@
+// Step 13 of the claim: the claimant's income that the return does not hold
+// and the two overseas questions. Two Yes answers lead to the period table;
+// otherwise its rows no longer matter and go, with the user's consent.
+
+#include "program/familybenefit/claimflow.h"
+#include "program/familybenefit/pages/forms/TQFTB_05.h"
+#include "program/familybenefit/tables.h"
+
+namespace {
+
+constexpr int kOverseasPeriods[] = {1249};
+
+}  // namespace
+
+class TQFTB_05 final : public TQFTB_05Form {
+ public:
+  using TQFTB_05Form::TQFTB_05Form;
+
+  void FormShow(TObject*) override {
+    PageNextHook = TChildFormEvent(this, &TQFTB_05::ChildFormYesNoClick);
+    PageLeaveCheck = TPageLeaveCheckEvent(this, &TQFTB_05::CheckValid);
+  }
+
+ private:
+  void ChildFormYesNoClick(TObject*) {
+    if (ftb::ClaimGoingBack()) return;
+    if (RadioButton1->Checked() && RadioButton3->Checked()) {
+      CurStep = 14;
+      return;
+    }
+    const bool cleared = ftb::ClearFieldsAfterConfirm(
+        kOverseasPeriods, "Data deletion pending", "", false,
+        "As you have not answered \"Yes\" to both the questions relating to overseas travel, any time you spent "
+        "overseas will not affect your FTB claim. The information you have allreay entered in the overseas travel "
+        "table (on the next screen) will be deleted. \r\rIf you wish to continue with this deletion select \"Yes\". "
+        "Select \"No\" and set the answer to both overseas questions to \"Yes\" before proceeding if you wish to "
+        "save the information you have already entered in the overseas periods table.");
+    CurStep = cleared ? 16 : 13;
+  }
+  void CheckValid(TObject*, bool&) {
+    if (ftb::ClaimGoingBack()) return;
+    const char* const income = "Please enter a value (which may be zero) in all income and expenditure fields.";
+    ftb::RequireEdit(TaxEdit1, income, true);
+    ftb::RequireEdit(TaxEdit2, income, true);
+    ftb::RequireEdit(TaxEdit3, income, true);
+    const char* const overseas = "Please answer both Yes / No questions regarding overseas travel";
+    ftb::RequireYesNo(RadioButton2, RadioButton1, overseas, true);
+    ftb::RequireYesNo(RadioButton4, RadioButton3, overseas, true);
+  }
+};
+
+MORVANE_PAGE(TQFTB_05)

@@ -1,0 +1,67 @@
+// Step 28 of the claim: was the current dependant's open departure
+// permanent? One on or before the year's first day means the child is no
+// dependant this year: the next-child question follows.
+//
+// The hidden edit TaxEditRowName holds the row's name (710): the frame drops
+// a row whose page leaves no edit with text, and this page has no other edit.
+
+#include "program/familybenefit/claimflow.h"
+#include "program/familybenefit/overseas.h"
+#include "program/familybenefit/pages/forms/TQFTB_40.h"
+#include "program/familybenefit/tables.h"
+#include "program/shell/framewnd.h"
+#include "program/shell/pagepattern.h"
+
+namespace {
+
+constexpr int kDependantPeriodsField = 747;
+
+}  // namespace
+
+class TQFTB_40 final : public TQFTB_40Form {
+ public:
+  using TQFTB_40Form::TQFTB_40Form;
+
+  // The dependant's row opens; the question names its first departure
+  // without a return.
+  void FormCreate(TObject*) override {
+    const int dependant = ftb::CurrentDependant();
+    FrameWnd->OpenWorksheetAt(ftb::kDependantKind, dependant + 1);
+    ftb::SubstituteDependantName(Label1);
+    TStringList* periods = nullptr;
+    ftb::GetWorksheetList(ftb::kDependantKind, dependant, kDependantPeriodsField, periods);
+    departure_ = ftb::FirstOpenDeparture(periods);
+    delete periods;
+    TStrings* lines = TextLbl1->Text();
+    for (int i = 0; i < lines->Count(); ++i) {
+      std::string line = lines->Strings(i);
+      if (const auto at = line.find("00/00/0000"); at != std::string::npos) {
+        line.replace(at, 10, departure_);
+        lines->Put(i, line);
+      }
+    }
+  }
+  void FormShow(TObject*) override { ShowYesNoQuestion(this); }
+  void UserYesNo(TObject* Sender) override {
+    if (ftb::ClaimGoingBack()) return;
+    const bool yes = AnsweredYes(Sender);
+    CheckBoxPermanentDeparture->SetChecked(yes);
+    int day = 0;
+    if (yes && ftb::ClaimDay(departure_, day) && day <= ftb::kYearStart) {
+      const bool confirmed = ftb::AskYesNoTitled(
+          "You have entered a permanent departure date on or before the start of the income year, consequently "
+          "this child will not be regarded as a dependant for FTB purposes this income year.\r\rIf this permanent "
+          "departure date is correct click \"Yes\", otherwise select \"No\" and correct your departure date.",
+          "Ineligible for FTB");
+      ftb::PostClaimStep(confirmed ? 35 : 27);
+      return;
+    }
+    ftb::RouteDependantIncome(ftb::CurrentDependant());
+    ftb::PostClaimStep(CurStep);
+  }
+
+ private:
+  std::string departure_;
+};
+
+MORVANE_PAGE(TQFTB_40)

@@ -1,0 +1,63 @@
+// Step 15 of the claim: was the open departure permanent? A permanent
+// departure on or before the year's first day ends the claim (its data
+// deleted) and the interview goes on after it at section 76.
+
+#include "program/engine/fieldstore.h"
+#include "program/familybenefit/claimflow.h"
+#include "program/familybenefit/navigator.h"
+#include "program/familybenefit/overseas.h"
+#include "program/familybenefit/pages/forms/TQFTB_41.h"
+#include "program/familybenefit/tables.h"
+#include "program/shell/pagepattern.h"
+
+namespace {
+
+constexpr int kOverseasPeriodsField = 1249;
+
+}  // namespace
+
+class TQFTB_41 final : public TQFTB_41Form {
+ public:
+  using TQFTB_41Form::TQFTB_41Form;
+
+  // The question names the departure of the first period without a return.
+  void FormCreate(TObject*) override {
+    departure_ = ftb::FirstOpenDeparture(GetFieldLst(kOverseasPeriodsField));
+    TStrings* lines = TextLbl1->Text();
+    for (int i = 0; i < lines->Count(); ++i) {
+      std::string line = lines->Strings(i);
+      if (const auto at = line.find("00/00/0000"); at != std::string::npos) {
+        line.replace(at, 10, departure_);
+        lines->Put(i, line);
+      }
+    }
+  }
+  void FormShow(TObject*) override { ShowYesNoQuestion(this); }
+  void UserYesNo(TObject* Sender) override {
+    if (ftb::ClaimGoingBack()) return;
+    const bool yes = AnsweredYes(Sender);
+    CheckBoxPermanentDeparture->SetChecked(yes);
+    int day = 0;
+    if (!yes || !ftb::ClaimDay(departure_, day) || day > ftb::kYearStart) {
+      ftb::PostClaimStep(16);
+      return;
+    }
+    if (!ftb::AskYesNoTitled("You have entered a permanent departure date on or before the start of the income "
+                             "year, consequently you are not eligible to claim FTB for this income year.\r\rIf this "
+                             "permanent departure date is correct click \"Yes\" and Morvane will take you to the next "
+                             "topic. Otherwise select \"No\" and correct your departure date.",
+                             "Ineligible for FTB")) {
+      ftb::PostClaimStep(14);
+      return;
+    }
+    if (ftb::DeleteAllFtbData())
+      PostShowPage(PageIndexOf(ftb::kDepartedSection, 1));
+    else
+      ftb::PostSameStep();
+  }
+
+ private:
+  std::string departure_;
+};
+
+MORVANE_PAGE(TQFTB_41)

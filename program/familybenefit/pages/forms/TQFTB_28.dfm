@@ -1,0 +1,63 @@
+object QFTB_28: TQFTB_28
+  Left = 0
+  Top = 0
+  Width = 466
+  Height = 357
+  Caption = 'Family Tax Benefit'
+  Color = clWhite
+  Font.Name = 'Arial'
+  Font.Height = -12
+  HelpContext = 529
+  OnShow = FormShow
+  PixelsPerInch = 96
+  TextHeight = 13
+  object TextLbl1: TTextLbl
+    Left = 8
+    Top = 8
+    Width = 450
+    Height = 84
+    Text.Strings = (
+      '<S12;T1>Your periods overseas<.>'
+      ''
+      'Enter your periods overseas since 1 July 1997, the period of 26 weeks'
+      'or more in the first row. Leave the return date blank if you have not'
+      'returned.')
+  end
+  object XGrid1: TXGrid
+    Tag = 1249
+    Left = 8
+    Top = 96
+    Width = 250
+    Height = 190
+    ColCount = 2
+    DefaultRowHeight = 20
+    FixedCols = 0
+    RowCount = 11
+    Font.Name = 'Arial'
+    Font.Height = -12
+    ParentFont = False
+    TabOrder = 0
+    TitleLines = 2
+    ColWidths = (
+      110
+      110)
+    Display.Strings = (
+      'Departure'#13'Date|0|2|10|0|F|F|0|||||-1|0|F|F|'
+      'Return'#13'Date|0|2|10|0|F|F|0|||||-1|0|F|F|')
+    OnEnterCell = XGrid1EnterCell
+  end
+  object HelpLbl: TTextLbl
+    Left = 270
+    Top = 96
+    Width = 188
+    Height = 150
+    Color = 9502719
+    Text.Strings = (
+      '<s1>The day you left on your period'
+      'overseas of 26 weeks or more.'
+      '<s2>The day you left on another'
+      'period overseas.'
+      '<s3>The day you came back; blank'
+      'if you have not returned.')
+  end
+end
