@@ -31,23 +31,22 @@ const TDialogSeen kDeleteWarning{"MessageDlg", "Warning",
                                  "'Yes' all data for this item will be lost"};
 const TDialogSeen kIncompleteRow{"MessageDlg", "Error",
                                  "All columns must be completed. If zero then enter a '0' in the relevant column"};
-const TDialogSeen kPoolWarning{
-    "MessageBox", "Warning",
-    "You have entered depreciation low-value pool worksheets.\r\n"
-    "The low-value pool arrangement is not available to small business taxpayers.\r\n"
-    "\r\n"
-    "If you answer Yes ALL the low-value pool worksheets will be deleted and \r\n"
-    "you will be treated as a Small Business Taxpayer. Also, you will need to \r\n"
-    "enter a separate depreciation worksheet for each item previously entered \r\n"
-    "in the low-value pool worksheets. \r\n"
-    "NOTE: You will need to access the depreciation worksheets previously \r\n"
-    "entered to ensure depreciation is correctly calculated for each item. \r\n"
-    "\r\n"
-    "If you answer No ALL the low-value pool worksheets will be retained but \r\n"
-    "you will NOT be treated as a Small Business Taxpayer.\r\n"
-    "\r\n"
-    "Are you sure you want to be treated as a Small Business taxpayer and delete  \r\n"
-    "ALL the low-value pool worksheets previously entered?. "};
+const TDialogSeen kPoolWarning{"MessageBox", "Warning",
+                               "You have entered depreciation low-value pool worksheets.\r\n"
+                               "The low-value pool arrangement is not available to small business taxpayers.\r\n"
+                               "\r\n"
+                               "If you answer Yes ALL the low-value pool worksheets will be deleted and \r\n"
+                               "you will be treated as a Small Business Taxpayer. Also, you will need to \r\n"
+                               "enter a separate depreciation worksheet for each item previously entered \r\n"
+                               "in the low-value pool worksheets. \r\n"
+                               "NOTE: You will need to access the depreciation worksheets previously \r\n"
+                               "entered to ensure depreciation is correctly calculated for each item. \r\n"
+                               "\r\n"
+                               "If you answer No ALL the low-value pool worksheets will be retained but \r\n"
+                               "you will NOT be treated as a Small Business Taxpayer.\r\n"
+                               "\r\n"
+                               "Are you sure you want to be treated as a Small Business taxpayer and delete  \r\n"
+                               "ALL the low-value pool worksheets previously entered?. "};
 
 // One payment summary typed into row `row` of the grid on page 2607;
 // empty cells are left alone.
@@ -117,8 +116,7 @@ TEST_F(BusinessPages, PaymentSummariesAreSummedByType) {
   const TPageCase rows[] = {
       row("type V", Summary(1, kAbn, "V", "1000", "", "200"),
           {Number(288, 1000), Number(166, 200), Number(289, 0), Number(593, 0), Number(285, 0), Number(165, 0)}),
-      row("types V, S and N, and a second V row",
-          mixed,
+      row("types V, S and N, and a second V row", mixed,
           {Number(288, 1000), Number(289, 5), Number(166, 200), Number(593, 300), Number(594, 400), Number(168, 50),
            Number(285, 10), Number(286, 20), Number(165, 3.25L)}),
   };
@@ -162,40 +160,44 @@ TEST_F(BusinessPages, PaymentSummaryWithAnAbnNeedsEveryColumn) {
   const TPageCase rows[] = {
       {.Name = "no tax withheld: the box, and the page stays",
        .Start = ShowIndex(2607),
-       .Steps = [] {
-         auto s = Summary(1, kAbn, "V", "1000", "", "");
-         s.push_back(Answer(mrOk));
-         s.push_back(Next());
-         return s;
-       }(),
+       .Steps =
+           [] {
+             auto s = Summary(1, kAbn, "V", "1000", "", "");
+             s.push_back(Answer(mrOk));
+             s.push_back(Next());
+             return s;
+           }(),
        .Path = {2607},
        .Messages = {kIncompleteRow}},
       {.Name = "no gross payment",
        .Start = ShowIndex(2607),
-       .Steps = [] {
-         auto s = Summary(1, kAbn, "N", "", "", "10");
-         s.push_back(Answer(mrOk));
-         s.push_back(Next());
-         return s;
-       }(),
+       .Steps =
+           [] {
+             auto s = Summary(1, kAbn, "N", "", "", "10");
+             s.push_back(Answer(mrOk));
+             s.push_back(Next());
+             return s;
+           }(),
        .Path = {2607},
        .Messages = {kIncompleteRow}},
       {.Name = "a zero counts as completed",
        .Start = ShowIndex(2607),
-       .Steps = [] {
-         auto s = Summary(1, kAbn, "S", "0", "", "0");
-         s.push_back(Next());
-         return s;
-       }(),
+       .Steps =
+           [] {
+             auto s = Summary(1, kAbn, "S", "0", "", "0");
+             s.push_back(Next());
+             return s;
+           }(),
        .Path = {2607, 2608}},
       {.Name = "Prev leaves without the check",
        .Start = ShowIndex(2606),
-       .Steps = [] {
-         std::vector<TPageStep> s = {Yes()};
-         for (const TPageStep& t : Summary(1, kAbn, "V", "1000", "", "")) s.push_back(t);
-         s.push_back(Prev());
-         return s;
-       }(),
+       .Steps =
+           [] {
+             std::vector<TPageStep> s = {Yes()};
+             for (const TPageStep& t : Summary(1, kAbn, "V", "1000", "", "")) s.push_back(t);
+             s.push_back(Prev());
+             return s;
+           }(),
        .Path = {2606, 2607, 2606},
        .Messages = {}},
   };
@@ -419,11 +421,20 @@ TEST_F(BusinessPages, DepreciationOpeners) {
                      "Manual figures have beeen entered, unable to process Depreciation worksheet\r"
                      "Please delete manual input."}}});
   const TPageCase rows[] = {
-      {.Name = "PP", .Seeds = {Number(804, 2)}, .Start = ShowIndex(2609), .Steps = {Click("PPButton")},
+      {.Name = "PP",
+       .Seeds = {Number(804, 2)},
+       .Start = ShowIndex(2609),
+       .Steps = {Click("PPButton")},
        .Path = {2609, 2612}},
-      {.Name = "NPP", .Seeds = {Number(804, 2)}, .Start = ShowIndex(2609), .Steps = {Click("NPPButton")},
+      {.Name = "NPP",
+       .Seeds = {Number(804, 2)},
+       .Start = ShowIndex(2609),
+       .Steps = {Click("NPPButton")},
        .Path = {2609, 2620}},
-      {.Name = "PP, pool chosen", .Seeds = {Number(804, 1)}, .Start = ShowIndex(2609), .Steps = {Click("PPButton")},
+      {.Name = "PP, pool chosen",
+       .Seeds = {Number(804, 1)},
+       .Start = ShowIndex(2609),
+       .Steps = {Click("PPButton")},
        .Path = {2609, 2611}},
       {.Name = "NPP, no election yet", .Start = ShowIndex(2609), .Steps = {Click("NPPButton")}, .Path = {2609, 2618}},
   };
@@ -458,6 +469,33 @@ TEST_F(BusinessPages, DepreciationFromTheWorksheetsIsReadOnly) {
   EXPECT_EQ(Shown(), 2612);
 }
 
+TEST_F(BusinessPages, AssetsPurchasedComeFromTheWorksheetsInUse) {
+  // Typed while no business worksheet is in use.
+  Run({.Name = "typed",
+       .Start = ShowIndex(2629),
+       .Steps = {Type("TaxEdit370", "900"), Next()},
+       .Path = {2629, 2630},
+       .Fields = {Number(370, 900)}});
+  // An asset bought in the year in the primary production set.
+  StartOnHub();
+  PoolValue(11, 1101, 0);
+  FrameWnd->LoadWorksheetInstance(11, 2);
+  SetFieldStr(710, "Tractor", false);
+  SetFieldStr(711, "01/08/2000", false);
+  SetFieldVal(746, 2000, false);
+  SetFieldVal(725, 100, false);
+  FrameWnd->SaveWorksheetInstance(11, 2);
+  RollUpWorksheets(11);
+  ASSERT_TRUE(PrimaryDepreciationEntered);
+  ASSERT_EQ(Do(Seed(Number(370, 900))), "");
+  ASSERT_EQ(Do(ShowIndex(2629)), "");
+  auto* purchased = OnPage<TTaxEdit>("TaxEdit370");
+  EXPECT_TRUE(purchased->ReadOnly);
+  EXPECT_TRUE(OnPage<TTaxEdit>("TaxEdit371")->ReadOnly);
+  EXPECT_EQ(purchased->NumValue(), 2000);
+  EXPECT_FALSE(OnPage<TTaxEdit>("TaxEdit365")->ReadOnly);
+}
+
 TEST_F(BusinessPages, RoutesAfterTheHours) {
   const struct {
     const char* name;
@@ -465,9 +503,12 @@ TEST_F(BusinessPages, RoutesAfterTheHours) {
     long double smallBusiness;
     int page;
   } rows[] = {
-      {"no depreciation", 0, 0, 2633},        {"1000", 1000, 0, 2633},
-      {"1000, small business", 1000, 1, 2633}, {"1001", 1001, 0, 2632},
-      {"1001, not small business", 1001, 2, 2632}, {"1001, small business", 1001, 1, 2634},
+      {"no depreciation", 0, 0, 2633},
+      {"1000", 1000, 0, 2633},
+      {"1000, small business", 1000, 1, 2633},
+      {"1001", 1001, 0, 2632},
+      {"1001, not small business", 1001, 2, 2632},
+      {"1001, small business", 1001, 1, 2634},
   };
   for (const auto& r : rows)
     Run({.Name = r.name,
@@ -506,9 +547,9 @@ TEST_F(BusinessPages, AWalkThroughTheItem) {
                  Type("TaxEdit377", "3"),
                  Next()},
        .Path = {2601, 2602, 2603, 2604, 2605, 2606, 2607, 2608, 2609, 2626, 2627, 2629, 2630, 2631, 2633},
-       .Fields = {Text(274, "Orchard"), Text(282, "VIC"), Number(805, 2), Number(393, 2), Checked(277),
-                  Checked(530), Number(288, 4000), Number(166, 800), Number(163, 2500), Checked(245),
-                  Checked(373, false), Number(377, 3)}});
+       .Fields = {Text(274, "Orchard"), Text(282, "VIC"), Number(805, 2), Number(393, 2), Checked(277), Checked(530),
+                  Number(288, 4000), Number(166, 800), Number(163, 2500), Checked(245), Checked(373, false),
+                  Number(377, 3)}});
 }
 
 }  // namespace
