@@ -35,8 +35,8 @@ class TQ11_08 final : public TQ11_08Form {
 
  private:
   void NextClick(TObject*) {
-    CurStep += StepsAfterHours(GetFieldVal(kDepreciationField, false),
-                               GetFieldVal(depreciation::kSmallBusinessField, false));
+    CurStep +=
+        StepsAfterHours(GetFieldVal(kDepreciationField, false), GetFieldVal(depreciation::kSmallBusinessField, false));
   }
 };
 

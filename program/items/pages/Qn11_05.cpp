@@ -85,12 +85,12 @@ void TQ11_05::ShowTotals() {
   const long double primaryCost = CostOfSales(TaxEdit302, TaxEdit305, TaxEdit308);
   const long double nonPrimaryCost = CostOfSales(TaxEdit303, TaxEdit306, TaxEdit309);
   long double primary = primaryCost + XGrid1->ColumnTotal(kPrimaryCol);
-  for (TTaxEdit* edit : {TaxEdit315, TaxEdit318, TaxEdit321, TaxEdit324, TaxEdit327, TaxEdit330, TaxEdit333,
-                         TaxEdit336, TaxEdit339, TaxEdit343})
+  for (TTaxEdit* edit : {TaxEdit315, TaxEdit318, TaxEdit321, TaxEdit324, TaxEdit327, TaxEdit330, TaxEdit333, TaxEdit336,
+                         TaxEdit339, TaxEdit343})
     primary += edit->NumValue();
   long double nonPrimary = nonPrimaryCost + XGrid1->ColumnTotal(kNonPrimaryCol);
-  for (TTaxEdit* edit : {TaxEdit316, TaxEdit319, TaxEdit322, TaxEdit325, TaxEdit328, TaxEdit331, TaxEdit334,
-                         TaxEdit337, TaxEdit340, TaxEdit344})
+  for (TTaxEdit* edit : {TaxEdit316, TaxEdit319, TaxEdit322, TaxEdit325, TaxEdit328, TaxEdit331, TaxEdit334, TaxEdit337,
+                         TaxEdit340, TaxEdit344})
     nonPrimary += edit->NumValue();
   CostPP->SetCaption(Whole(primaryCost));
   CostNPP->SetCaption(Whole(nonPrimaryCost));
@@ -100,8 +100,7 @@ void TQ11_05::ShowTotals() {
 
 void TQ11_05::FormDestroy(TObject*) {
   SetFieldVal(kCostOfSalesField,
-              CostOfSales(TaxEdit302, TaxEdit305, TaxEdit308) + CostOfSales(TaxEdit303, TaxEdit306, TaxEdit309),
-              false);
+              CostOfSales(TaxEdit302, TaxEdit305, TaxEdit308) + CostOfSales(TaxEdit303, TaxEdit306, TaxEdit309), false);
   StoreColumnTotals(XGrid1, kOtherExpenseTotals, false);
 }
 

@@ -30,8 +30,7 @@ constexpr TPaymentType kPaymentTypes[] = {
 };
 constexpr int kClearedFields[] = {285, 286, 287, 288, 289, 290, 593, 594, 595, 165, 166, 168};
 
-constexpr const char* kIncompleteRow =
-    "All columns must be completed. If zero then enter a '0' in the relevant column";
+constexpr const char* kIncompleteRow = "All columns must be completed. If zero then enter a '0' in the relevant column";
 
 long double CellAmount(const std::string& text) { return StrToRealDef(FilterChars(text, AmountChars()), 0); }
 bool Blank(const std::string& text) { return Trim(text).empty(); }
