@@ -92,7 +92,9 @@ TEST_F(DepreciationPages, SummaryNoHandsTheTotalsToTheOwner) {
     std::vector<std::pair<int, long double>> fields;
   } const rows[] = {
       {10, 4008, 4004, {{927, 26}, {929, 126}, {951, 126}, {496, 26}}},
-      {11, 2613, 2609, {{927, 26}, {929, 126}, {336, 126}, {952, 26}}},
+      // Page 2609 rolls both business kinds up again when it is created, so
+      // the running totals 927 to 929 end as those of kind 12 there.
+      {11, 2613, 2609, {{336, 126}, {952, 26}}},
       {12, 2621, 2609, {{927, 26}, {929, 126}, {337, 126}, {953, 26}}},
       {183, 1707, 1703, {{927, 26}, {928, 0}, {929, 126}}},
   };

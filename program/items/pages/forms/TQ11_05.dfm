@@ -1,0 +1,595 @@
+object Q11_05: TQ11_05
+  Left = 0
+  Top = 0
+  Width = 466
+  Height = 357
+  Caption = '14 - Income - Net Income or Loss from Business'
+  Color = clWhite
+  Font.Name = 'Arial'
+  Font.Height = -12
+  HelpContext = 708
+  VertScrollBar.Range = 720
+  OnCreate = FormCreate
+  OnShow = FormShow
+  OnDestroy = FormDestroy
+  PixelsPerInch = 96
+  TextHeight = 13
+  object TextLbl1: TTextLbl
+    Left = 8
+    Top = 8
+    Width = 450
+    Height = 24
+    Text.Strings = (
+      '<S12;T1>Business expenses<.>')
+  end
+  object PPTitle: TLabel
+    Left = 280
+    Top = 36
+    Caption = 'PP'
+  end
+  object NPPTitle: TLabel
+    Left = 390
+    Top = 36
+    Caption = 'NPP'
+  end
+  object Label302: TLabel
+    Left = 8
+    Top = 60
+    Caption = 'Opening stock'
+  end
+  object TaxEdit302: TTaxEdit
+    Left = 250
+    Top = 56
+    Width = 90
+    Height = 21
+    TabOrder = 0
+    Tag = 302
+    MaxLength = 8
+    NumericType = ntCurrency
+    ValidChars = '0..9'
+    MaxVal = 99999999
+    Validate = True
+    OnChange = AmountChange
+  end
+  object TaxEdit303: TTaxEdit
+    Left = 360
+    Top = 56
+    Width = 90
+    Height = 21
+    TabOrder = 1
+    Tag = 303
+    MaxLength = 8
+    NumericType = ntCurrency
+    ValidChars = '0..9'
+    MaxVal = 99999999
+    Validate = True
+    OnChange = AmountChange
+  end
+  object Label305: TLabel
+    Left = 8
+    Top = 88
+    Caption = 'Purchases and other costs'
+  end
+  object TaxEdit305: TTaxEdit
+    Left = 250
+    Top = 84
+    Width = 90
+    Height = 21
+    TabOrder = 2
+    Tag = 305
+    MaxLength = 8
+    NumericType = ntCurrency
+    ValidChars = '0..9'
+    MaxVal = 99999999
+    Validate = True
+    OnChange = AmountChange
+  end
+  object TaxEdit306: TTaxEdit
+    Left = 360
+    Top = 84
+    Width = 90
+    Height = 21
+    TabOrder = 3
+    Tag = 306
+    MaxLength = 8
+    NumericType = ntCurrency
+    ValidChars = '0..9'
+    MaxVal = 99999999
+    Validate = True
+    OnChange = AmountChange
+  end
+  object Label308: TLabel
+    Left = 8
+    Top = 116
+    Caption = 'Closing stock'
+  end
+  object TaxEdit308: TTaxEdit
+    Left = 250
+    Top = 112
+    Width = 90
+    Height = 21
+    TabOrder = 4
+    Tag = 308
+    MaxLength = 8
+    NumericType = ntCurrency
+    ValidChars = '0..9'
+    MaxVal = 99999999
+    Validate = True
+    OnChange = AmountChange
+  end
+  object TaxEdit309: TTaxEdit
+    Left = 360
+    Top = 112
+    Width = 90
+    Height = 21
+    TabOrder = 5
+    Tag = 309
+    MaxLength = 8
+    NumericType = ntCurrency
+    ValidChars = '0..9'
+    MaxVal = 99999999
+    Validate = True
+    OnChange = AmountChange
+  end
+  object TaxEdit311: TTaxEdit
+    Left = 452
+    Top = 112
+    Width = 16
+    Height = 21
+    TabOrder = 6
+    Tag = 311
+    MaxLength = 1
+    CharCase = ecUpperCase
+    ValidChars = 'C,M,R'
+    CorvathDataType = cvNone
+  end
+  object CostOfSalesLbl: TLabel
+    Left = 8
+    Top = 144
+    Caption = 'Cost of sales'
+  end
+  object CostPP: TLabel
+    Left = 250
+    Top = 144
+    Tag = 312
+    Alignment = taRightJustify
+    AutoSize = False
+    Width = 90
+    Caption = ''
+  end
+  object CostNPP: TLabel
+    Left = 360
+    Top = 144
+    Tag = 313
+    Alignment = taRightJustify
+    AutoSize = False
+    Width = 90
+    Caption = ''
+  end
+  object Label315: TLabel
+    Left = 8
+    Top = 172
+    Caption = 'Contractor, sub-contractor and commission expenses'
+  end
+  object TaxEdit315: TTaxEdit
+    Left = 250
+    Top = 168
+    Width = 90
+    Height = 21
+    TabOrder = 7
+    Tag = 315
+    MaxLength = 8
+    NumericType = ntCurrency
+    ValidChars = '0..9'
+    MaxVal = 99999999
+    Validate = True
+    OnChange = AmountChange
+  end
+  object TaxEdit316: TTaxEdit
+    Left = 360
+    Top = 168
+    Width = 90
+    Height = 21
+    TabOrder = 8
+    Tag = 316
+    MaxLength = 8
+    NumericType = ntCurrency
+    ValidChars = '0..9'
+    MaxVal = 99999999
+    Validate = True
+    OnChange = AmountChange
+  end
+  object Label318: TLabel
+    Left = 8
+    Top = 200
+    Caption = 'Superannuation expenses'
+  end
+  object TaxEdit318: TTaxEdit
+    Left = 250
+    Top = 196
+    Width = 90
+    Height = 21
+    TabOrder = 9
+    Tag = 318
+    MaxLength = 8
+    NumericType = ntCurrency
+    ValidChars = '0..9'
+    MaxVal = 99999999
+    Validate = True
+    OnChange = AmountChange
+  end
+  object TaxEdit319: TTaxEdit
+    Left = 360
+    Top = 196
+    Width = 90
+    Height = 21
+    TabOrder = 10
+    Tag = 319
+    MaxLength = 8
+    NumericType = ntCurrency
+    ValidChars = '0..9'
+    MaxVal = 99999999
+    Validate = True
+    OnChange = AmountChange
+  end
+  object Label321: TLabel
+    Left = 8
+    Top = 228
+    Caption = 'Bad debts'
+  end
+  object TaxEdit321: TTaxEdit
+    Left = 250
+    Top = 224
+    Width = 90
+    Height = 21
+    TabOrder = 11
+    Tag = 321
+    MaxLength = 8
+    NumericType = ntCurrency
+    ValidChars = '0..9'
+    MaxVal = 99999999
+    Validate = True
+    OnChange = AmountChange
+  end
+  object TaxEdit322: TTaxEdit
+    Left = 360
+    Top = 224
+    Width = 90
+    Height = 21
+    TabOrder = 12
+    Tag = 322
+    MaxLength = 8
+    NumericType = ntCurrency
+    ValidChars = '0..9'
+    MaxVal = 99999999
+    Validate = True
+    OnChange = AmountChange
+  end
+  object Label324: TLabel
+    Left = 8
+    Top = 256
+    Caption = 'Lease expenses'
+  end
+  object TaxEdit324: TTaxEdit
+    Left = 250
+    Top = 252
+    Width = 90
+    Height = 21
+    TabOrder = 13
+    Tag = 324
+    MaxLength = 8
+    NumericType = ntCurrency
+    ValidChars = '0..9'
+    MaxVal = 99999999
+    Validate = True
+    OnChange = AmountChange
+  end
+  object TaxEdit325: TTaxEdit
+    Left = 360
+    Top = 252
+    Width = 90
+    Height = 21
+    TabOrder = 14
+    Tag = 325
+    MaxLength = 8
+    NumericType = ntCurrency
+    ValidChars = '0..9'
+    MaxVal = 99999999
+    Validate = True
+    OnChange = AmountChange
+  end
+  object Label327: TLabel
+    Left = 8
+    Top = 284
+    Caption = 'Rent expenses'
+  end
+  object TaxEdit327: TTaxEdit
+    Left = 250
+    Top = 280
+    Width = 90
+    Height = 21
+    TabOrder = 15
+    Tag = 327
+    MaxLength = 8
+    NumericType = ntCurrency
+    ValidChars = '0..9'
+    MaxVal = 99999999
+    Validate = True
+    OnChange = AmountChange
+  end
+  object TaxEdit328: TTaxEdit
+    Left = 360
+    Top = 280
+    Width = 90
+    Height = 21
+    TabOrder = 16
+    Tag = 328
+    MaxLength = 8
+    NumericType = ntCurrency
+    ValidChars = '0..9'
+    MaxVal = 99999999
+    Validate = True
+    OnChange = AmountChange
+  end
+  object Label330: TLabel
+    Left = 8
+    Top = 312
+    Caption = 'Total interest expenses within Australia'
+  end
+  object TaxEdit330: TTaxEdit
+    Left = 250
+    Top = 308
+    Width = 90
+    Height = 21
+    TabOrder = 17
+    Tag = 330
+    MaxLength = 8
+    NumericType = ntCurrency
+    ValidChars = '0..9'
+    MaxVal = 99999999
+    Validate = True
+    OnChange = AmountChange
+  end
+  object TaxEdit331: TTaxEdit
+    Left = 360
+    Top = 308
+    Width = 90
+    Height = 21
+    TabOrder = 18
+    Tag = 331
+    MaxLength = 8
+    NumericType = ntCurrency
+    ValidChars = '0..9'
+    MaxVal = 99999999
+    Validate = True
+    OnChange = AmountChange
+  end
+  object Label333: TLabel
+    Left = 8
+    Top = 340
+    Caption = 'Total interest expenses overseas'
+  end
+  object TaxEdit333: TTaxEdit
+    Left = 250
+    Top = 336
+    Width = 90
+    Height = 21
+    TabOrder = 19
+    Tag = 333
+    MaxLength = 8
+    NumericType = ntCurrency
+    ValidChars = '0..9'
+    MaxVal = 99999999
+    Validate = True
+    OnChange = AmountChange
+  end
+  object TaxEdit334: TTaxEdit
+    Left = 360
+    Top = 336
+    Width = 90
+    Height = 21
+    TabOrder = 20
+    Tag = 334
+    MaxLength = 8
+    NumericType = ntCurrency
+    ValidChars = '0..9'
+    MaxVal = 99999999
+    Validate = True
+    OnChange = AmountChange
+  end
+  object Label336: TLabel
+    Left = 8
+    Top = 368
+    Caption = 'Depreciation expenses'
+  end
+  object TaxEdit336: TTaxEdit
+    Left = 250
+    Top = 364
+    Width = 90
+    Height = 21
+    TabOrder = 21
+    Tag = 336
+    MaxLength = 8
+    NumericType = ntCurrency
+    ValidChars = '0..9'
+    MaxVal = 99999999
+    Validate = True
+    OnChange = AmountChange
+    OnMouseDown = DepreciationMouseDown
+  end
+  object TaxEdit337: TTaxEdit
+    Left = 360
+    Top = 364
+    Width = 90
+    Height = 21
+    TabOrder = 22
+    Tag = 337
+    MaxLength = 8
+    NumericType = ntCurrency
+    ValidChars = '0..9'
+    MaxVal = 99999999
+    Validate = True
+    OnChange = AmountChange
+    OnMouseDown = DepreciationMouseDown
+  end
+  object PPButton: TButton
+    Left = 180
+    Top = 364
+    Width = 32
+    Height = 21
+    Caption = 'PP'
+    TabOrder = 23
+    OnClick = PPButtonClick
+  end
+  object NPPButton: TButton
+    Left = 214
+    Top = 364
+    Width = 32
+    Height = 21
+    Caption = 'NPP'
+    TabOrder = 24
+    OnClick = NPPButtonClick
+  end
+  object Label339: TLabel
+    Left = 8
+    Top = 396
+    Caption = 'Motor vehicle expenses'
+  end
+  object TaxEdit339: TTaxEdit
+    Left = 250
+    Top = 392
+    Width = 90
+    Height = 21
+    TabOrder = 25
+    Tag = 339
+    MaxLength = 8
+    NumericType = ntCurrency
+    ValidChars = '0..9'
+    MaxVal = 99999999
+    Validate = True
+    OnChange = AmountChange
+  end
+  object TaxEdit340: TTaxEdit
+    Left = 360
+    Top = 392
+    Width = 90
+    Height = 21
+    TabOrder = 26
+    Tag = 340
+    MaxLength = 8
+    NumericType = ntCurrency
+    ValidChars = '0..9'
+    MaxVal = 99999999
+    Validate = True
+    OnChange = AmountChange
+  end
+  object TaxEdit342: TTaxEdit
+    Left = 452
+    Top = 392
+    Width = 16
+    Height = 21
+    TabOrder = 27
+    Tag = 342
+    MaxLength = 1
+    CharCase = ecUpperCase
+    ValidChars = 'S,T,O,B,N'
+    CorvathDataType = cvNone
+  end
+  object Label343: TLabel
+    Left = 8
+    Top = 424
+    Caption = 'Repairs and maintenance'
+  end
+  object TaxEdit343: TTaxEdit
+    Left = 250
+    Top = 420
+    Width = 90
+    Height = 21
+    TabOrder = 28
+    Tag = 343
+    MaxLength = 8
+    NumericType = ntCurrency
+    ValidChars = '0..9'
+    MaxVal = 99999999
+    Validate = True
+    OnChange = AmountChange
+  end
+  object TaxEdit344: TTaxEdit
+    Left = 360
+    Top = 420
+    Width = 90
+    Height = 21
+    TabOrder = 29
+    Tag = 344
+    MaxLength = 8
+    NumericType = ntCurrency
+    ValidChars = '0..9'
+    MaxVal = 99999999
+    Validate = True
+    OnChange = AmountChange
+  end
+  object GridTitle: TLabel
+    Left = 8
+    Top = 448
+    Caption = 'All other expenses'
+  end
+  object XGrid1: TXGrid
+    Tag = 426
+    Left = 8
+    Top = 466
+    Width = 450
+    Height = 110
+    ColCount = 4
+    DefaultRowHeight = 20
+    FixedCols = 0
+    RowCount = 6
+    Font.Name = 'Arial'
+    Font.Height = -12
+    ParentFont = False
+    ParentShowHint = False
+    TabOrder = 30
+    TitleLines = 2
+    ColWidths = (
+      200
+      110
+      20
+      110)
+    Display.Strings = (
+      'Other expenses|0|0|30|0|F|F|0|||||-1|0|F|F|'
+      'PP Amt|1|1|8|0|F|F|0|F|0|99999999||-1|0|F|F|'
+      '|0|0|1|0|T|F|0|||||-1|0|T|F|'
+      'NPP Amt|1|1|8|0|F|F|0|F|0|99999999||-1|0|F|F|')
+    OnSetEditText = XGrid1SetEditText
+  end
+  object XGridTotals1: TXGridTotals
+    Left = 7
+    Top = 576
+    Width = 452
+    Height = 22
+    XGrid = XGrid1
+  end
+  object TotalLbl: TLabel
+    Left = 8
+    Top = 606
+    Font.Style = [fsBold]
+    Caption = 'Total business expenses:'
+  end
+  object TotalPP: TLabel
+    Left = 250
+    Top = 606
+    Tag = 349
+    Alignment = taRightJustify
+    AutoSize = False
+    Width = 90
+    Caption = ''
+  end
+  object TotalNPP: TLabel
+    Left = 360
+    Top = 606
+    Tag = 350
+    Alignment = taRightJustify
+    AutoSize = False
+    Width = 90
+    Caption = ''
+  end
+end
