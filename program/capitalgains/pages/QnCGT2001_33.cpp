@@ -54,8 +54,8 @@ void TQCGT_33::FormShow(TObject*) {
   const int index = FieldEmpty(kEventCodeField) ? -1 : GetFieldRounded(kEventIndexField);
   EventComboBox->SetItemIndex(index);
   CodeComboBox->SetItemIndex(EventComboBox->ItemIndex());
-  for (TControl* c : std::initializer_list<TControl*>{RollOverLbl, RollOverYes, RollOverNo, AutomaticLbl,
-                                                      AutomaticYes, AutomaticNo})
+  for (TControl* c :
+       std::initializer_list<TControl*>{RollOverLbl, RollOverYes, RollOverNo, AutomaticLbl, AutomaticYes, AutomaticNo})
     c->Hide();
   EnableAutomatic();
   PageLeaveCheck = TPageLeaveCheckEvent(this, &TQCGT_33::LeaveCheck);

@@ -69,11 +69,7 @@ TEST_F(CgtSpecialEvents, ReceiptGainLossAndMarks) {
     });
   }
   // Nothing entered: the marks are cleared and the page passes.
-  Run({.Name = "blank",
-       .Start = ShowIndex(2314),
-       .Steps = {Next()},
-       .Path = {2314, 2315},
-       .Messages = {}});
+  Run({.Name = "blank", .Start = ShowIndex(2314), .Steps = {Next()}, .Path = {2314, 2315}, .Messages = {}});
   Instance(462, 1, [] {
     EXPECT_FALSE(FieldChecked(711));
     EXPECT_FALSE(FieldChecked(1197));
@@ -164,8 +160,9 @@ TEST_F(CgtSpecialEvents, RollOverReversalEvent) {
   auto* events = OnPage<TComboBox>("EventComboBox");
   ASSERT_NE(events, nullptr);
   ASSERT_EQ(events->Items()->Count(), 2);
-  EXPECT_EQ(events->Items()->Strings(0),
-            "J2 - Change in status of a CGT asset that was a replacement asset in a roll-over under Subdivision 152-E ");
+  EXPECT_EQ(
+      events->Items()->Strings(0),
+      "J2 - Change in status of a CGT asset that was a replacement asset in a roll-over under Subdivision 152-E ");
   EXPECT_EQ(events->Items()->Strings(1),
             "J3 - A change happens in circumstances where a share in a company or an interest in a trust was a "
             "replacement asset in a roll-over under Subdivision 152-E ");
@@ -189,7 +186,8 @@ TEST_F(CgtSpecialEvents, RollOverReversalEvent) {
   EXPECT_FALSE(automaticNo->Enabled());
 
   // The second event by its letter, typed twice.
-  for (const TPageStep& step : {Type("EventComboBox", "JJ"), Type("DescEdit", "Shop"), Type("NetAmountEdit", "5000"), Next()})
+  for (const TPageStep& step :
+       {Type("EventComboBox", "JJ"), Type("DescEdit", "Shop"), Type("NetAmountEdit", "5000"), Next()})
     ASSERT_EQ(Do(step), "") << step.Describe();
   EXPECT_EQ(Shown(), 2298);
   Instance(459, 1, [] {
