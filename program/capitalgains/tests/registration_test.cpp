@@ -44,7 +44,10 @@ TEST_F(CgtRegistration, TypeListsAndDefaults) {
     std::string code;
   } rows[] = {
       {2207, {"Active asset - Shares", "Non-active asset - Shares"}, "Non-active asset - Shares", 1, "SN"},
-      {2246, {"Active asset - Real estate", "Non-active asset - Real estate"}, "Non-active asset - Real estate", 1,
+      {2246,
+       {"Active asset - Real estate", "Non-active asset - Real estate"},
+       "Non-active asset - Real estate",
+       1,
        "RN"},
       {2256, {"Collectables", "Personal use assets"}, "", -1, ""},
       {2266,
