@@ -1,10 +1,12 @@
 #include "program/capitalgains/cgtgates.h"
 
+#include "platform/rtl/sysutils.h"
 #include "platform/vcl/forms.h"
 #include "program/capitalgains/cgtrecords.h"
 #include "program/shell/childform.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/pagepattern.h"
+#include "program/shell/taxedit.h"
 
 const std::array<TCgtGate, 17> CgtGates = {{
     {2204, 0, 1, 0, 1202, 12, false},
@@ -87,4 +89,26 @@ void AnswerCgtEndPage(TObject* Sender, int pageIndex) {
   const TCgtEndPage* end = CgtEndPageAt(pageIndex);
   if (end == nullptr) return;
   MoveByAnswer(Sender, -end->YesBack, 1);
+}
+
+void EndCgtSpecialEvent(bool decided) {
+  if (decided) {
+    SetFieldChecked(711);
+    SetFieldChecked(1197);
+    SetFieldStr(714, "ON", false);
+  } else {
+    SetFieldUnchecked(711);
+    SetFieldUnchecked(1197);
+    SetFieldStr(714, "", false);
+  }
+  ++CurStep;
+}
+
+void CheckCgtSpecialEvent(TTaxEdit* description, TTaxEdit* amount, bool amountGiven,
+                          const std::string& descriptionMessage, TWinControl* amountFocus) {
+  const bool described = !Trim(description->Text()).empty();
+  if (!described && Trim(amount->Text()).empty()) return;
+  TLeaveCheck check;
+  if (check.Active() && !described) check.Fault(descriptionMessage, description);
+  if (check.Active() && !amountGiven) check.Fault("Please enter amount.", amountFocus);
 }

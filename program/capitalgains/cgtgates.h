@@ -1,4 +1,4 @@
-// The gates and end pages of the capital gains categories. A gate asks
+// The gates, end pages and special events of the capital gains categories. A gate asks
 // whether the category concerns the taxpayer: its answer sets the category,
 // raises the progress marker, and No clears the category's worksheet set and
 // skips it. An end page asks for another event of the category: Yes goes
@@ -7,9 +7,12 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 class TChildForm;
 class TObject;
+class TTaxEdit;
+class TWinControl;
 
 struct TCgtGate {
   int Page;
@@ -45,3 +48,23 @@ const TCgtEndPage* CgtEndPageAt(int page);
 void ShowCgtEndPage(TChildForm* page, int pageIndex);
 // The answer handler of an end page.
 void AnswerCgtEndPage(TObject* Sender, int pageIndex);
+
+// ------------------------------------------------------------ special events
+// Three categories record each event on one page, its gain or loss entered
+// directly: the reversal of the small business roll-over (2297), bankruptcy
+// (2302) and other capital receipts (2314). Each page is a worksheet page of
+// its category: it opens a new instance (or the carried one) in its creation
+// handler and shows the worksheet pick list (ShowWorksheetPanel).
+
+// Next of a special-event page: an event whose deciding amount is above 0 is
+// marked as entered directly (fields 711 and 1197 checked, asset type 714
+// "ON"), which brings it to the choice table; otherwise the marks are
+// cleared. Then on to the next step.
+void EndCgtSpecialEvent(bool decided);
+
+// The leave check of a special-event page, while the frame is not going back
+// and only when the description or the amount edit is filled in: a missing
+// description shows the page's message, an amount not given "Please enter
+// amount.", each with the focus on the control concerned.
+void CheckCgtSpecialEvent(TTaxEdit* description, TTaxEdit* amount, bool amountGiven,
+                          const std::string& descriptionMessage, TWinControl* amountFocus);

@@ -1,0 +1,87 @@
+// The reversal of the small business roll-over: a change that happened to a
+// replacement asset, one asset a worksheet. The event is J2 or J3, the gain
+// entered decides whether the event goes to the choice table. The roll-over
+// question of the asset worksheets stays hidden here; its boxes keep their
+// rules.
+
+#include <initializer_list>
+
+#include "program/capitalgains/cgtgates.h"
+#include "program/capitalgains/cgtrecords.h"
+#include "program/capitalgains/pages/forms/TQCGT_33.h"
+#include "program/engine/fieldstore.h"
+#include "program/shell/pagepattern.h"
+
+namespace {
+
+constexpr int kEventIndexField = 749;
+constexpr int kEventCodeField = 1100;
+
+}  // namespace
+
+class TQCGT_33 final : public TQCGT_33Form {
+ public:
+  using TQCGT_33Form::TQCGT_33Form;
+
+  void FormCreate(TObject*) override { OpenAssetWorksheet(TCgtWorksheetOpen::kNewInstance); }
+  void FormShow(TObject*) override;
+  void EventComboBoxChange(TObject*) override;
+  void RollOverYesClick(TObject*) override;
+  void RollOverNoClick(TObject*) override;
+  void AutomaticYesClick(TObject*) override { Exclusive(AutomaticYes, AutomaticNo); }
+  void AutomaticNoClick(TObject*) override { Exclusive(AutomaticNo, AutomaticYes); }
+
+ private:
+  bool AmountGiven() { return NetAmountEdit->NumValue() > EnteredZero; }
+  void NextClick(TObject*) { EndCgtSpecialEvent(AmountGiven()); }
+  void LeaveCheck(TObject*, bool&) {
+    CheckCgtSpecialEvent(DescEdit, NetAmountEdit, AmountGiven(),
+                         "Please enter a description for this trust distribution.", NetAmountEdit);
+    PageNextHook = TChildFormEvent(this, &TQCGT_33::NextClick);
+  }
+  static void Exclusive(TCheckBox* ticked, TCheckBox* other) {
+    if (ticked->Checked()) other->SetChecked(false);
+  }
+  // The automatic roll-over is asked only after Yes to the roll-over.
+  void EnableAutomatic() {
+    AutomaticYes->SetEnabled(RollOverYes->Checked());
+    AutomaticNo->SetEnabled(RollOverYes->Checked());
+  }
+};
+
+void TQCGT_33::FormShow(TObject*) {
+  ShowWorksheetPanel();
+  const int index = FieldEmpty(kEventCodeField) ? -1 : GetFieldRounded(kEventIndexField);
+  EventComboBox->SetItemIndex(index);
+  CodeComboBox->SetItemIndex(EventComboBox->ItemIndex());
+  for (TControl* c :
+       std::initializer_list<TControl*>{RollOverLbl, RollOverYes, RollOverNo, AutomaticLbl, AutomaticYes, AutomaticNo})
+    c->Hide();
+  EnableAutomatic();
+  PageLeaveCheck = TPageLeaveCheckEvent(this, &TQCGT_33::LeaveCheck);
+  PageNextHook = TChildFormEvent(this, &TQCGT_33::NextClick);
+}
+
+void TQCGT_33::EventComboBoxChange(TObject*) {
+  const int index = EventComboBox->ItemIndex();
+  CodeComboBox->SetItemIndex(index);
+  if (index < 0) return;
+  SetFieldInt(kEventIndexField, index, false);
+  SetFieldStr(kEventCodeField, CodeComboBox->Text(), false);
+}
+
+void TQCGT_33::RollOverYesClick(TObject*) {
+  Exclusive(RollOverYes, RollOverNo);
+  EnableAutomatic();
+}
+
+void TQCGT_33::RollOverNoClick(TObject*) {
+  Exclusive(RollOverNo, RollOverYes);
+  if (RollOverNo->Checked()) {
+    AutomaticYes->SetChecked(false);
+    AutomaticNo->SetChecked(false);
+  }
+  EnableAutomatic();
+}
+
+MORVANE_PAGE(TQCGT_33)
