@@ -7,6 +7,7 @@
 #pragma once
 
 #include "program/items/carexpenses.h"   // the car expense methods and their summary
+#include "program/items/deferredloss.h"  // FillDeferredLossSummary
 #include "program/items/otheroffsets.h"  // NextOtherOffsetPage
 
 // Registers the item page classes under their names with the dispatch table
