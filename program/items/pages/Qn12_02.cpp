@@ -1,0 +1,35 @@
+// Item 16: the deposits and withdrawals, one a row (list 433). Next stores
+// the net amount, withdrawn less deposited (negative for a net deposit), in
+// 167 and goes on to the next income category.
+
+#include <string>
+
+#include "program/engine/fieldstore.h"
+#include "program/items/pages/forms/TQ12_02.h"
+#include "program/shell/pagepattern.h"
+#include "program/shell/xgrid.h"
+
+namespace {
+
+constexpr int kDepositedCol = 1;
+constexpr int kWithdrawnCol = 2;
+constexpr int kNetField = 167;
+constexpr int kNextCategoryPage = 2901;
+
+}  // namespace
+
+class TQ12_02 final : public TQ12_02Form {
+ public:
+  using TQ12_02Form::TQ12_02Form;
+
+  void FormShow(TObject*) override { PageNextHook = TChildFormEvent(this, &TQ12_02::NextClick); }
+  void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override { DescriptionRule(XGrid1, col, row); }
+
+ private:
+  void NextClick(TObject*) {
+    SetFieldVal(kNetField, XGrid1->ColumnTotal(kWithdrawnCol) - XGrid1->ColumnTotal(kDepositedCol), true);
+    MoveToPage(kNextCategoryPage);
+  }
+};
+
+MORVANE_PAGE(TQ12_02)
