@@ -6,8 +6,9 @@
 // (program/shell/pagepattern.h).
 #pragma once
 
-#include "program/items/carexpenses.h"   // the car expense methods and their summary
-#include "program/items/otheroffsets.h"  // NextOtherOffsetPage
+#include "program/items/carexpenses.h"    // the car expense methods and their summary
+#include "program/items/otheroffsets.h"   // NextOtherOffsetPage
+#include "program/items/selfeducation.h"  // SummariseSelfEducation
 
 // Registers the item page classes under their names with the dispatch table
 // (so that they stand at their page indexes instead of placeholders), with
