@@ -31,9 +31,7 @@ class TQ21_05 final : public TQ21_05Form {
     const int col = XGrid1->Col();
     if (col >= 1 && col <= 3) WorkOutClaim();
   }
-  void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override {
-    DescriptionRule(XGrid1, col, row);
-  }
+  void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override { DescriptionRule(XGrid1, col, row); }
 
  private:
   void WorkOutClaim() {

@@ -32,9 +32,7 @@ class TQ21_07 final : public TQ21_07Form {
   void XGrid1KeyUp(TObject*, WORD&, TShiftState) override {
     if (XGrid1->Col() != 0) WorkOutClaim();
   }
-  void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override {
-    DescriptionRule(XGrid1, col, row);
-  }
+  void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override { DescriptionRule(XGrid1, col, row); }
 
  private:
   void WorkOutClaim();

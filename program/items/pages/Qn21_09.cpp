@@ -28,9 +28,7 @@ class TQ21_09 final : public TQ21_09Form {
   void XGrid1KeyUp(TObject*, WORD&, TShiftState) override {
     if (XGrid1->Col() != 0) WorkOutClaim();
   }
-  void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override {
-    DescriptionRule(XGrid1, col, row);
-  }
+  void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override { DescriptionRule(XGrid1, col, row); }
 
  private:
   void WorkOutClaim() { carpages::ShowClaim(ClaimLbl, kClaimField, LogbookClaim(carpages::GridRows(XGrid1))); }

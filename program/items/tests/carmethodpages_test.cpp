@@ -185,7 +185,8 @@ TEST_F(CarMethodPages, ActualExpenses) {
 
   Run({.Name = "800 business km against a 500 km odometer difference",
        .Start = ShowIndex(3607),
-       .Steps = Then(TypeRow(1, {"Holden", "800", "3000", "1000", "1500"}), {Answer(mrOk), TypeCell("XGrid1", 0, 2, "")}),
+       .Steps =
+           Then(TypeRow(1, {"Holden", "800", "3000", "1000", "1500"}), {Answer(mrOk), TypeCell("XGrid1", 0, 2, "")}),
        .Path = {3607},
        .Messages = {kOdometer}});
   EXPECT_EQ(Cell(1, 1), "0");
