@@ -1,0 +1,50 @@
+// Work related car expenses, method 1: cents per kilometre, one car a row
+// (list 554). The page works the claim out as the table changes; Next goes
+// on to the next method chosen, or to the travel expenses.
+
+#include "program/items/carexpenses.h"
+#include "program/items/pages/carpages.h"
+#include "program/items/pages/forms/TQ21_03.h"
+#include "program/shell/pagepattern.h"
+
+namespace {
+
+constexpr int kClaimField = 555;
+constexpr int kCapacityCol = 3;
+
+}  // namespace
+
+class TQ21_03 final : public TQ21_03Form {
+ public:
+  using TQ21_03Form::TQ21_03Form;
+
+  void FormShow(TObject*) override {
+    PageNextHook = TChildFormEvent(this, &TQ21_03::NextClick);
+    WorkOutClaim();
+  }
+  void XGrid1Click(TObject*) override { SelectColumnHelp(HelpLbl, XGrid1->Col(), 0); }
+  // The engine capacity is a category: 1, 2 or 3.
+  void XGrid1KeyPress(TObject*, char& Key) override {
+    if (XGrid1->Col() == kCapacityCol && Key != '1' && Key != '2' && Key != '3' && Key != '\b') Key = 0;
+  }
+  void XGrid1KeyUp(TObject*, WORD&, TShiftState) override {
+    const int col = XGrid1->Col();
+    if (col >= 1 && col <= 3) WorkOutClaim();
+  }
+  void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override { DescriptionRule(XGrid1, col, row); }
+
+ private:
+  void WorkOutClaim() {
+    TCarRows rows = carpages::GridRows(XGrid1);
+    const long double claim = CentsPerKilometreClaim(rows);
+    carpages::PutCorrectedCells(XGrid1, rows);
+    carpages::ShowClaim(ClaimLbl, kClaimField, claim);
+  }
+  void NextClick(TObject*) {
+    WorkOutClaim();
+    SummariseCarExpenses();
+    MoveToPage(carpages::FirstChosenMethodPage(2, carpages::kTravelExpensesPage));
+  }
+};
+
+MORVANE_PAGE(TQ21_03)

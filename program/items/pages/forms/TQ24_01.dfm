@@ -1,0 +1,32 @@
+object Q24_01: TQ24_01
+  Left = 0
+  Top = 0
+  Width = 466
+  Height = 357
+  Caption = 'D4 - Deductions - Work Related Self-Education Expenses'
+  Color = clWhite
+  Font.Name = 'Arial'
+  Font.Height = -12
+  HelpContext = 54
+  OnShow = FormShow
+  OnYesNoClick = UserYesNo
+  PixelsPerInch = 96
+  TextHeight = 13
+  object QuestionLbl: TTextLbl
+    Left = 8
+    Top = 8
+    Width = 450
+    Height = 60
+    Text.Strings = (
+      '<T1>Did you have any self-education expenses relating to your work as<.>'
+      '<T1>an employee?<.>')
+  end
+  object Image1: TImage
+    Tag = 937
+    Left = 8
+    Top = 70
+    Width = 32
+    Height = 32
+    OnClick = Image1Click
+  end
+end
