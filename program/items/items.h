@@ -10,7 +10,6 @@
 #include "program/items/deferredloss.h"   // FillDeferredLossSummary
 #include "program/items/foreignincome.h"  // ForeignIncomeTotals
 #include "program/items/otheroffsets.h"   // NextOtherOffsetPage
-#include "program/items/otheroffsets.h"   // NextOtherOffsetPage
 #include "program/items/selfeducation.h"  // SummariseSelfEducation
 
 // Registers the item page classes under their names with the dispatch table
