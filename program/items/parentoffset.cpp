@@ -65,7 +65,8 @@ long double ParentRelativeOffset(const TStringList* dependants, const TStringLis
 }
 
 long double StoreParentRelativeOffset() {
-  const long double offset = ParentRelativeOffset(GetFieldLst(kDependants), GetFieldLst(kShares), FieldChecked(kShared));
+  const long double offset =
+      ParentRelativeOffset(GetFieldLst(kDependants), GetFieldLst(kShares), FieldChecked(kShared));
   SetFieldVal(kOffset, offset, true);
   SetFieldVal(kReturnOffset, offset, true);
   return offset;

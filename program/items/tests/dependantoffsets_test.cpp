@@ -82,14 +82,11 @@ TEST_F(DependantOffsets, SharedClassesTakeTheCaptionOfTheirSection) {
     int t1;
     int t6;
     const char* caption;
-  } pages[] = {{5303, 6119, "T1 - Tax Offsets  - Spouse"},
-               {5304, 6120, "T1 - Tax Offsets  - Spouse"},
-               {5305, 6121, "T1 - Tax Offsets  - Spouse"},
-               {5312, 6124, "T1 - Tax Offsets - Child-Housekeeper"},
-               {5313, 6125, "T1 - Tax Offsets - Child-Housekeeper"},
-               {5314, 6126, "T1 - Tax Offsets - Child-Housekeeper"},
-               {5322, 6129, "T1 - Tax Offsets - Housekeeper"},
-               {5326, 6130, "T1 - Tax Offsets - Housekeeper"}};
+  } pages[] = {
+      {5303, 6119, "T1 - Tax Offsets  - Spouse"},           {5304, 6120, "T1 - Tax Offsets  - Spouse"},
+      {5305, 6121, "T1 - Tax Offsets  - Spouse"},           {5312, 6124, "T1 - Tax Offsets - Child-Housekeeper"},
+      {5313, 6125, "T1 - Tax Offsets - Child-Housekeeper"}, {5314, 6126, "T1 - Tax Offsets - Child-Housekeeper"},
+      {5322, 6129, "T1 - Tax Offsets - Housekeeper"},       {5326, 6130, "T1 - Tax Offsets - Housekeeper"}};
   for (const auto& page : pages) {
     Run({.Name = "T1 " + std::to_string(page.t1), .Start = ShowIndex(page.t1), .Path = {page.t1}});
     const std::string className = ClassShown();
@@ -207,10 +204,7 @@ TEST_F(DependantOffsets, ChildHousekeeperSniLimits) {
   for (const TPageCase& row : rows) Run(row);
   // Each not-eligible page shows its own reason.
   for (const int page : {5317, 5318, 5319}) {
-    Run({.Name = "reason " + std::to_string(page),
-         .Start = ShowIndex(page),
-         .Steps = {Next()},
-         .Path = {page, 5321}});
+    Run({.Name = "reason " + std::to_string(page), .Start = ShowIndex(page), .Steps = {Next()}, .Path = {page, 5321}});
   }
   Run({.Name = "5318's reason", .Start = ShowIndex(5318), .Path = {5318}});
   EXPECT_EQ(SectionShown(), 2);
@@ -251,7 +245,9 @@ TEST_F(DependantOffsets, DayChecks) {
        .Path = {5326},
        .Messages = {Message("You must entered the number of days you had a housekeeper.\nIf zero enter zero or if "
                             "full year enter 365.")}},
-      {.Name = "no housekeeper days", .Start = ShowIndex(5326), .Steps = {Type("TaxEdit1", "0"), Next()},
+      {.Name = "no housekeeper days",
+       .Start = ShowIndex(5326),
+       .Steps = {Type("TaxEdit1", "0"), Next()},
        .Path = {5326, 5331}},
       {.Name = "not checked going back",
        .Start = ShowIndex(5325),
@@ -275,8 +271,8 @@ TEST_F(DependantOffsets, NoAnswersDeleteAndRecordTheStatus) {
        .Start = ShowIndex(5301),
        .Steps = {Answer(mrNo), No()},
        .Path = {5301, 5501},
-       .Fields = {Number(464, 100), Number(470, 200), Number(476, 30), Number(817, 1), Number(818, 1),
-                  Number(819, 1), Number(483, 336)},
+       .Fields = {Number(464, 100), Number(470, 200), Number(476, 30), Number(817, 1), Number(818, 1), Number(819, 1),
+                  Number(483, 336)},
        .Messages = {kDataExists}},
       {.Name = "5301 No with data, deleted: every part goes",
        .Seeds = data,
@@ -363,7 +359,10 @@ TEST_F(DependantOffsets, NotEligiblePagesFollowTheStatus) {
        .Start = ShowIndex(5308),
        .Steps = {Next()},
        .Path = {5308, 5311}},
-      {.Name = "5309 with FTB", .Seeds = {Number(819, 3)}, .Start = ShowIndex(5309), .Steps = {Next()},
+      {.Name = "5309 with FTB",
+       .Seeds = {Number(819, 3)},
+       .Start = ShowIndex(5309),
+       .Steps = {Next()},
        .Path = {5309, 5311}},
       {.Name = "5330 then T8", .Start = ShowIndex(5330), .Steps = {Next()}, .Path = {5330, 5401}},
   };
@@ -404,8 +403,7 @@ TEST_F(DependantOffsets, SpecialCircumstancesAreTheLinesOfTheirList) {
 TEST_F(DependantOffsets, Walks) {
   Run({.Name = "a full-year spouse without FTB, no other dependant",
        .Start = ShowIndex(5301),
-       .Steps = {Yes(), Yes(), Click("CheckBox1"), Type("TaxEdit6", "1000"), Type("TaxEdit7", "0"), Next(), No(),
-                 No()},
+       .Steps = {Yes(), Yes(), Click("CheckBox1"), Type("TaxEdit6", "1000"), Type("TaxEdit7", "0"), Next(), No(), No()},
        .Path = {5301, 5302, 5303, 5304, 5306, 5310},
        .Fields = {Number(819, 1), Number(469, 1365)}});
   EXPECT_EQ(OnPage<TLabel>("Label1")->Caption(), "$1,365");
@@ -417,8 +415,7 @@ TEST_F(DependantOffsets, Walks) {
   Run({.Name = "a housekeeper with special circumstances for 100 days",
        .Seeds = {Number(819, 6), Number(818, 4)},
        .Start = ShowIndex(5321),
-       .Steps = {Yes(), Yes(), Yes(), Type("Memo1", "Reasons"), Next(), No(), Type("TaxEdit1", "100"), Next(),
-                 No()},
+       .Steps = {Yes(), Yes(), Yes(), Type("Memo1", "Reasons"), Next(), No(), Type("TaxEdit1", "100"), Next(), No()},
        .Path = {5321, 5322, 5323, 5324, 5325, 5326, 5327, 5331},
        .Fields = {Number(817, 1), Number(477, 374), List(553, {"Reasons"})}});
   EXPECT_EQ(OnPage<TLabel>("Label1")->Caption(), "$374");
