@@ -47,8 +47,7 @@ class TQ38_05 final : public TQ38_05Form {
     RegisterStringResource(1661, "Enter the age of the dependant.");
     RegisterStringResource(1662, "Enter the Separate Net Income of the dependant.");
     RegisterStringResource(1663, "Indicate if the dependant is a student or not. If they are, enter 'Yes'.");
-    RegisterStringResource(1664,
-                           "Enter how many days the dependant was maintained by you. If whole year, enter 366.");
+    RegisterStringResource(1664, "Enter how many days the dependant was maintained by you. If whole year, enter 366.");
     YellowLbl->SetCurrentSection(1);
   }
   void FormShow(TObject*) override {

@@ -1,4 +1,5 @@
-// Zone or overseas forces tax offset: the offset worked out from the zone and overseas days and the base amount (field 220); Next leaves the item for the next chosen other offset.
+// Zone or overseas forces tax offset: the offset worked out from the zone and overseas days and the base amount (field
+// 220); Next leaves the item for the next chosen other offset.
 
 #include "program/engine/offsetcalc.h"
 #include "program/items/pages/dependantpages.h"

@@ -1,4 +1,5 @@
-// Base amount: a dependent spouse whose offset at item T1 was not allowed or reduced because of FTB Part B? The answer (888) decides whether the spouse component is worked out again.
+// Base amount: a dependent spouse whose offset at item T1 was not allowed or reduced because of FTB Part B? The answer
+// (888) decides whether the spouse component is worked out again.
 
 #include "program/items/pages/forms/TQ38_10.h"
 #include "program/items/pages/zonepages.h"

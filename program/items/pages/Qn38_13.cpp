@@ -1,4 +1,5 @@
-// Base amount: a child-housekeeper whose offset was not allowed or reduced because of FTB Part B? The answer (889) decides whether the child-housekeeper component is worked out again.
+// Base amount: a child-housekeeper whose offset was not allowed or reduced because of FTB Part B? The answer (889)
+// decides whether the child-housekeeper component is worked out again.
 
 #include "program/items/pages/forms/TQ38_13.h"
 #include "program/items/pages/zonepages.h"

@@ -1,4 +1,5 @@
-// Base amount: a housekeeper whose offset was not allowed or reduced because of FTB Part B? The answer (890) decides whether the housekeeper component is worked out again.
+// Base amount: a housekeeper whose offset was not allowed or reduced because of FTB Part B? The answer (890) decides
+// whether the housekeeper component is worked out again.
 
 #include "program/items/pages/forms/TQ38_15.h"
 #include "program/items/pages/zonepages.h"

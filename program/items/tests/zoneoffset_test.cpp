@@ -106,7 +106,9 @@ TEST_F(ZoneOffset, NotEligibleLeavesOrAsksForTheOverseasForces) {
   EXPECT_EQ(Do(Next()), "");
   EXPECT_EQ(Shown(), 6112);
   OverseasForcesChosen = false;
-  Run({.Name = "the allowance, then the base amount", .Start = ShowIndex(6111), .Steps = {Next()},
+  Run({.Name = "the allowance, then the base amount",
+       .Start = ShowIndex(6111),
+       .Steps = {Next()},
        .Path = {6111, 6114}});
 }
 
@@ -207,8 +209,12 @@ TEST_F(ZoneOffset, DependantsGrid) {
       {"a child aged 17", {"Eve", "17", "0", "n", "365", "", ""}, {"0"}, 0},
   };
   for (const auto& c : cases) {
-    Run({.Name = c.name, .Seeds = {List(492, c.list)}, .Start = ShowIndex(6116), .Steps = {Next()},
-         .Path = {6116, 6117}, .Fields = {Number(855, c.total)}});
+    Run({.Name = c.name,
+         .Seeds = {List(492, c.list)},
+         .Start = ShowIndex(6116),
+         .Steps = {Next()},
+         .Path = {6116, 6117},
+         .Fields = {Number(855, c.total)}});
     const TStringList* list = GetFieldLst(492);
     ASSERT_NE(list, nullptr) << c.name;
     for (std::size_t i = 0; i < c.offsets.size(); ++i)
@@ -253,7 +259,9 @@ TEST_F(ZoneOffset, DependantsGridKeysAndHelp) {
 
 TEST_F(ZoneOffset, SoleParent) {
   const TPageCase rows[] = {
-      {.Name = "SNI 1785: the weeks", .Start = ShowIndex(6133), .Steps = {Type("TaxEdit1", "1785"), Next()},
+      {.Name = "SNI 1785: the weeks",
+       .Start = ShowIndex(6133),
+       .Steps = {Type("TaxEdit1", "1785"), Next()},
        .Path = {6133, 6134}},
       {.Name = "SNI 1786: no component",
        .Seeds = {Number(479, 10), Number(101, 200)},
@@ -291,10 +299,7 @@ TEST_F(ZoneOffset, SharedPagesMoveWithinTheItem) {
        .Steps = {Yes(), Click("CheckBox1"), Type("TaxEdit6", "0"), Type("TaxEdit7", "9000"), Next(), No()},
        .Path = {6118, 6119, 6120, 6122},
        .Fields = {Checked(888), Number(819, 4), Number(273, 9000)}},
-      {.Name = "dependency dates",
-       .Start = ShowIndex(6120),
-       .Steps = {Yes(), Next()},
-       .Path = {6120, 6121, 6122}},
+      {.Name = "dependency dates", .Start = ShowIndex(6120), .Steps = {Yes(), Next()}, .Path = {6120, 6121, 6122}},
       {.Name = "child-housekeeper with 0 days",
        .Seeds = {Number(818, 4)},
        .Start = ShowIndex(6123),
@@ -316,9 +321,14 @@ TEST_F(ZoneOffset, SharedPagesMoveWithinTheItem) {
        .Steps = {No()},
        .Path = {6129, 6131},
        .Fields = {Checked(890, false), Number(817, 1)}},
-      {.Name = "housekeeper without days", .Start = ShowIndex(6130), .Steps = {Type("TaxEdit1", "0"), Next()},
+      {.Name = "housekeeper without days",
+       .Start = ShowIndex(6130),
+       .Steps = {Type("TaxEdit1", "0"), Next()},
        .Path = {6130, 6135}},
-      {.Name = "no dependent spouse", .Start = ShowIndex(6118), .Steps = {No()}, .Path = {6118, 6122},
+      {.Name = "no dependent spouse",
+       .Start = ShowIndex(6118),
+       .Steps = {No()},
+       .Path = {6118, 6122},
        .Fields = {Checked(888, false)}},
       {.Name = "no children: the table cleared",
        .Seeds = {List(492, {"Ann", "18", "0", "Y", "365", "376", ""})},
