@@ -1,0 +1,30 @@
+// Housekeeper tax offset: the days of the period with FTB Part B. FTB for
+// every day with the housekeeper means no offset.
+
+#include "program/items/pages/dependantpages.h"
+#include "program/items/pages/forms/TQ36_06b.h"
+
+using namespace dependants;
+
+class TQ36_06b final : public TQ36_06bForm {
+ public:
+  using TQ36_06bForm::TQ36_06bForm;
+
+  void FormShow(TObject*) override { PageNextHook = TChildFormEvent(this, &TQ36_06b::NextClick); }
+  void TextLbl1ScreenTag(TObject* Sender, int ScreenTagID, std::string& Tag) override {
+    FieldValueTag(Sender, ScreenTagID, Tag);
+  }
+
+ private:
+  void NextClick(TObject*) {
+    if (TaxEdit1->NumValue() < GetFieldRounded(476)) {
+      SetStatus(kHousekeeperStatus, 1);
+      MoveToPage(5331);
+    } else {
+      SetStatus(kHousekeeperStatus, 3);
+      MoveToPage(5330);
+    }
+  }
+};
+
+MORVANE_PAGE(TQ36_06b)

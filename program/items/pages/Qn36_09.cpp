@@ -1,0 +1,26 @@
+// Spouse tax offset: the amount claimed, worked out by the recalculation.
+
+#include "program/engine/recalc.h"
+#include "program/items/pages/dependantpages.h"
+#include "program/items/pages/forms/TQ36_09.h"
+
+using namespace dependants;
+
+class TQ36_09 final : public TQ36_09Form {
+ public:
+  using TQ36_09Form::TQ36_09Form;
+
+  void FormShow(TObject*) override {
+    RecalculateTotals();
+    ShowWholeDollars(Label1, 469);
+    PageNextHook = TChildFormEvent(this, &TQ36_09::NextClick);
+  }
+
+ private:
+  void NextClick(TObject*) {
+    RecalculateTotals();
+    MoveToPage(5311);
+  }
+};
+
+MORVANE_PAGE(TQ36_09)

@@ -1,0 +1,36 @@
+// Spouse tax offset not allowed (pages 5308 and 5309): the spouse's SNI was
+// over the limit, or FTB Part B covered the whole spouse period. The text
+// follows the spouse's status, else the page index. Both lead on to the
+// child-housekeeper question.
+
+#include "program/engine/recalc.h"
+#include "program/items/pages/dependantpages.h"
+#include "program/items/pages/forms/TQ36_09a.h"
+
+using namespace dependants;
+
+class TQ36_09a final : public TQ36_09aForm {
+ public:
+  using TQ36_09aForm::TQ36_09aForm;
+
+  void FormCreate(TObject*) override {
+    const int status = GetFieldRounded(kSpouseStatus);
+    int section = CurStep == 9 ? 2 : 1;
+    if (status == 2) section = 1;
+    if (status == 3) section = 2;
+    TextLbl1->SetCurrentSection(section);
+  }
+  void FormShow(TObject*) override {
+    RecalculateTotals();
+    PageNextHook = TChildFormEvent(this, &TQ36_09a::NextClick);
+  }
+  void FormDestroy(TObject*) override { RecalculateTotals(); }
+
+ private:
+  void NextClick(TObject*) {
+    RecalculateTotals();
+    CurStep += GetFieldRounded(kSpouseStatus) == 2 ? 3 : 2;
+  }
+};
+
+MORVANE_PAGE(TQ36_09a)

@@ -1,0 +1,33 @@
+// Dependant tax offsets: did you have a dependent child-housekeeper? No
+// clears that part (asked) and, when it was cleared, records that there was
+// none; the housekeeper question follows either way.
+
+#include "program/engine/recalc.h"
+#include "program/items/pages/dependantpages.h"
+#include "program/items/pages/forms/TQ36_10.h"
+
+using namespace dependants;
+
+namespace {
+
+constexpr int kChildHousekeeperFields[] = {470, 471, 472, 473, 816};
+
+}  // namespace
+
+class TQ36_10 final : public TQ36_10Form {
+ public:
+  using TQ36_10Form::TQ36_10Form;
+
+  void FormShow(TObject*) override { ShowYesNoQuestion(this); }
+  void UserYesNo(TObject* Sender) override {
+    if (AnsweredYes(Sender)) {
+      SetStatus(kChildHousekeeperStatus, 1);
+      PostShowPage(5312);
+    } else if (DeleteItemReadResult(kChildHousekeeperFields, 5321)) {
+      SetStatus(kChildHousekeeperStatus, 4);
+    }
+    RecalculateTotals();
+  }
+};
+
+MORVANE_PAGE(TQ36_10)

@@ -1,0 +1,24 @@
+// The child-housekeeper's separate net income (SNI).
+
+#include "program/items/pages/dependantpages.h"
+#include "program/items/pages/forms/TQ36_11.h"
+
+using namespace dependants;
+
+class TQ36_11 final : public TQ36_11Form {
+ public:
+  using TQ36_11Form::TQ36_11Form;
+
+  void FormCreate(TObject*) override { zone_ = TakeSection(this, kChildHousekeeperCaption); }
+  void FormShow(TObject*) override { PageNextHook = TChildFormEvent(this, &TQ36_11::NextClick); }
+
+ private:
+  void NextClick(TObject*) {
+    if (!zone_) SetStatus(kChildHousekeeperStatus, 1);
+    ++CurStep;
+  }
+
+  bool zone_ = false;
+};
+
+MORVANE_PAGE(TQ36_11)

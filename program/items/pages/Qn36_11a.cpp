@@ -1,0 +1,54 @@
+// Did you have another dependent child or student with an SNI below $1,786?
+// The answer is stored; for the child-housekeeper tax offset the
+// child-housekeeper's SNI (as stored) is then held against the limit that
+// the answer sets: $5,741 without another child, $6,830 with one.
+
+#include "program/items/pages/dependantpages.h"
+#include "program/items/pages/forms/TQ36_11a.h"
+
+using namespace dependants;
+
+namespace {
+
+constexpr int kAnotherChildField = 471;
+constexpr int kSniField = 470;
+
+}  // namespace
+
+class TQ36_11a final : public TQ36_11aForm {
+ public:
+  using TQ36_11aForm::TQ36_11aForm;
+
+  void FormCreate(TObject*) override { zone_ = TakeSection(this, kChildHousekeeperCaption); }
+  void FormShow(TObject*) override { ShowYesNoQuestion(this); }
+  void UserYesNo(TObject* Sender) override;
+
+ private:
+  bool zone_ = false;
+};
+
+void TQ36_11a::UserYesNo(TObject* Sender) {
+  const bool another = AnsweredYes(Sender);
+  if (another) {
+    SetFieldChecked(kAnotherChildField);
+  } else {
+    SetFieldUnchecked(kAnotherChildField);
+  }
+  if (zone_) {
+    PostShowPage(6126);
+    return;
+  }
+  const long double sni = GetFieldVal(kSniField, false);
+  if (!another && sni > 5741) {
+    SetStatus(kChildHousekeeperStatus, 2);
+    PostShowPage(5317);
+  } else if (another && sni > 6830) {
+    SetStatus(kChildHousekeeperStatus, 3);
+    PostShowPage(5318);
+  } else {
+    SetStatus(kChildHousekeeperStatus, 1);
+    PostShowPage(5314);
+  }
+}
+
+MORVANE_PAGE(TQ36_11a)

@@ -1,0 +1,53 @@
+// The housekeeper's conditions. For the housekeeper tax offset No means no
+// offset: the housekeeper's answers are cleared. In the zone offset the
+// answer decides whether the housekeeper component is worked out.
+
+#include "program/items/pages/dependantpages.h"
+#include "program/items/pages/forms/TQ36_13.h"
+
+using namespace dependants;
+
+namespace {
+
+constexpr int kZoneHousekeeperField = 890;
+
+}  // namespace
+
+class TQ36_13 final : public TQ36_13Form {
+ public:
+  using TQ36_13Form::TQ36_13Form;
+
+  void FormCreate(TObject*) override { zone_ = TakeSection(this, kHousekeeperCaption); }
+  void FormShow(TObject*) override { ShowYesNoQuestion(this); }
+  void UserYesNo(TObject* Sender) override;
+
+ private:
+  bool zone_ = false;
+};
+
+void TQ36_13::UserYesNo(TObject* Sender) {
+  const bool met = AnsweredYes(Sender);
+  if (zone_) {
+    if (met) {
+      SetFieldChecked(kZoneHousekeeperField);
+    } else {
+      SetFieldUnchecked(kZoneHousekeeperField);
+    }
+    PostShowPage(met ? 6130 : 6131);
+    return;
+  }
+  if (met) {
+    PostShowPage(5323);
+    return;
+  }
+  SetFieldUnchecked(475);
+  SetFieldVal(476, 0, true);
+  SetFieldVal(477, 0, true);
+  SetFieldStr(100, "", true);
+  ClearField(553);
+  ClearField(829);
+  SetStatus(kHousekeeperStatus, 2);
+  PostShowPage(5329);
+}
+
+MORVANE_PAGE(TQ36_13)

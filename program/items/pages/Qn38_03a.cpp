@@ -1,0 +1,17 @@
+// Zone tax offset: the days in each zone, which must add up to the remote
+// days of field 486 + 487 (this year and last year), at most 365.
+
+#include "program/items/pages/forms/TQ38_03a.h"
+#include "program/items/pages/zonepages.h"
+
+using namespace zone;
+
+class TQ38_03a final : public TZoneDaysPage<TQ38_03aForm> {
+ public:
+  using TZoneDaysPage::TZoneDaysPage;
+
+ protected:
+  int Limit() const override { return FieldDays(486) + FieldDays(487); }
+};
+
+MORVANE_PAGE(TQ38_03a)

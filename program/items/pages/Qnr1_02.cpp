@@ -1,0 +1,80 @@
+// The spouse's details of a dependant spouse: names, the period, the taxable
+// income and the separate net income (SNI). Leaving stores the derived
+// fields and a copy of the SNI; for the spouse tax offset an SNI above $5,741
+// (in whole dollars) means no offset. In the zone offset the page only
+// collects the details.
+
+#include <cmath>
+
+#include "program/items/pages/dependantpages.h"
+#include "program/items/pages/forms/TQR1_02.h"
+#include "program/items/spouseblock.h"
+
+using namespace dependants;
+
+namespace {
+
+constexpr int kSniField = 464;
+constexpr int kSniCopyField = 273;
+constexpr long double kSniLimit = 5741;
+
+const TSpouseCheck kChecks[] = {
+    {TSpouseTest::NoPeriod, "No period has been entered."},
+    {TSpouseTest::FromNeedsTo,
+     "If Date From is entered then Date To must also be entered.\r\r      If Date To is the end of the year enter "
+     "30/06/2001"},
+    {TSpouseTest::FromInYear,
+     "If Date From is entered then Date From must\r                 be within the current year"},
+    {TSpouseTest::ToNeedsFrom,
+     "If Date To is entered then Date From must also be entered.\r\r      If Date From is the start of the year "
+     "enter 01/07/2000"},
+    {TSpouseTest::ToInYear, "If Date To is entered then Date To must\r             be within the current year     "},
+    {TSpouseTest::EntryEmpty, "Please Enter Spouses Taxable Income. If zero then enter 0",
+     spouse_fields::kTaxableIncome},
+    {TSpouseTest::EntryEmpty, "Please Enter Spouses Separate Net Income. If zero then enter 0", kSniField},
+};
+
+// The dependant offsets' profile of the spouse details block: the first
+// fault speaks, and none while the interview goes back.
+const TSpouseProfile kDependantSpouseProfile{.Checks = kChecks, .StopAtFirst = true};
+
+}  // namespace
+
+class TQR1_02 final : public TQR1_02Form {
+ public:
+  using TQR1_02Form::TQR1_02Form;
+
+  void FormCreate(TObject*) override { zone_ = TakeSection(this, kSpouseCaption); }
+  void FormShow(TObject*) override {
+    Block().Open();
+    PageNextHook = TChildFormEvent(this, &TQR1_02::NextClick);
+    PageLeaveCheck = TPageLeaveCheckEvent(this, &TQR1_02::LeaveCheck);
+  }
+  void CheckBox1Click(TObject*) override { Block().ApplyFullYear(); }
+
+ private:
+  void NextClick(TObject*);
+  void LeaveCheck(TObject*, bool&) { Block().Check(); }
+  TSpouseBlock Block() { return TSpouseBlock(this, CheckBox1, kDependantSpouseProfile); }
+
+  bool zone_ = false;
+};
+
+void TQR1_02::NextClick(TObject*) {
+  Block().StoreDerived();
+  const long double sni = TaxEdit7->NumValue();
+  SetFieldVal(kSniCopyField, sni, false);
+  if (zone_) {
+    ++CurStep;
+    return;
+  }
+  if (std::trunc(sni) > kSniLimit) {
+    SetStatus(kSpouseStatus, 2);
+    MoveToPage(5308);
+  } else {
+    SetStatus(kSpouseStatus, 1);
+    MoveToPage(5304);
+  }
+}
+
+MORVANE_PAGE(TQR1_02)

@@ -1,0 +1,33 @@
+object Q38_12: TQ38_12
+  Left = 0
+  Top = 0
+  Width = 466
+  Height = 357
+  Caption = 'T6 - Tax Offsets - Zone or Overseas Forces'
+  Color = clWhite
+  Font.Name = 'Arial'
+  Font.Height = -12
+  HelpContext = 467
+  OnShow = FormShow
+  PixelsPerInch = 96
+  TextHeight = 13
+  object TextLbl1: TTextLbl
+    Left = 8
+    Top = 8
+    Width = 450
+    Height = 60
+    Text.Strings = (
+      '<S12;T1>Dependent children or students<.>'
+      ''
+      '<T1>Your notional tax offsets for dependent children or students is:<.>')
+  end
+  object Label1: TLabel
+    Left = 200
+    Top = 80
+    Caption = '$0'
+    Font.Name = 'Arial'
+    Font.Height = -16
+    Font.Style = [fsBold]
+    ParentFont = False
+  end
+end

@@ -1,0 +1,28 @@
+object Q38_13: TQ38_13
+  Left = 0
+  Top = 0
+  Width = 466
+  Height = 357
+  Caption = 'T6 - Tax Offsets - Zone or Overseas Forces'
+  Color = clWhite
+  Font.Name = 'Arial'
+  Font.Height = -12
+  HelpContext = 815
+  OnShow = FormShow
+  OnYesNoClick = UserYesNo
+  PixelsPerInch = 96
+  TextHeight = 13
+  object TextLbl1: TTextLbl
+    Left = 8
+    Top = 8
+    Width = 450
+    Height = 130
+    Text.Strings = (
+      '<S12;T1>Child-housekeeper<.>'
+      ''
+      '<T1>Did you have a dependent child-housekeeper and were you either<.>'
+      '<T1>- required to reduce your claim or<.>'
+      '<T1>- unable to claim<.>'
+      '<T1>for child-housekeeper tax offset because of FTB Part B?<.>')
+  end
+end

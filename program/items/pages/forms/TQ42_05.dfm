@@ -1,0 +1,33 @@
+object Q42_05: TQ42_05
+  Left = 0
+  Top = 0
+  Width = 466
+  Height = 357
+  Caption = 'T8 - Tax Offsets - Parent, Spouse''s Parent or Invalid Relative'
+  Color = clWhite
+  Font.Name = 'Arial'
+  Font.Height = -12
+  HelpContext = 413
+  OnShow = FormShow
+  PixelsPerInch = 96
+  TextHeight = 13
+  object TextLbl1: TTextLbl
+    Left = 8
+    Top = 8
+    Width = 450
+    Height = 60
+    Text.Strings = (
+      '<S12;T1>Parent, spouse''s parent or invalid relative<.>'
+      ''
+      '<T1>Morvane has worked out your dependant tax offset to be:<.>')
+  end
+  object Label1: TLabel
+    Left = 200
+    Top = 80
+    Caption = '$0'
+    Font.Name = 'Arial'
+    Font.Height = -16
+    Font.Style = [fsBold]
+    ParentFont = False
+  end
+end
