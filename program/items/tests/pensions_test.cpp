@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(Pensions, BeneficiaryTaxOffset) {
+TEST(PensionCalc, BeneficiaryTaxOffset) {
   const struct {
     long double allowances;
     long double offset;
@@ -28,7 +28,7 @@ TEST(Pensions, BeneficiaryTaxOffset) {
         << "allowances " << static_cast<double>(row.allowances);
 }
 
-TEST(Pensions, OffsetCodesBothWays) {
+TEST(PensionCalc, OffsetCodesBothWays) {
   const struct {
     bool s, i, p;
     const char* code;
@@ -58,7 +58,7 @@ TEST(Pensions, OffsetCodesBothWays) {
   EXPECT_FALSE(unknown.S || unknown.I || unknown.P);
 }
 
-TEST(Pensions, SpouseIsSenior) {
+TEST(PensionCalc, SpouseIsSenior) {
   const struct {
     bool male, female;
     int year, month, day;
