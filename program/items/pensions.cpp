@@ -46,9 +46,7 @@ TOffsetButtons OffsetButtonsOf(const std::string& code, int combination) {
   return down;
 }
 
-bool OffsetCodeNeedsSpouse(const std::string& code) {
-  return code == "I" || code == "J" || code == "P" || code == "Q";
-}
+bool OffsetCodeNeedsSpouse(const std::string& code) { return code == "I" || code == "J" || code == "P" || code == "Q"; }
 
 bool SpouseIsSenior(bool taxpayerMale, bool taxpayerFemale, TDateTime spouseBorn) {
   return (taxpayerMale && spouseBorn <= EncodeDate(1939, 12, 31)) ||

@@ -42,7 +42,8 @@ class TQ02_03 final : public TQ02_03Form {
   void LeaveCheck(TObject*, bool&) {
     PageNextHook = TChildFormEvent(this, &TQ02_03::NextClick);
     TLeaveCheck check;
-    if (check.Active() && Chosen().Code.empty()) check.Fault("You must select the rebate code that applies to you from the list");
+    if (check.Active() && Chosen().Code.empty())
+      check.Fault("You must select the rebate code that applies to you from the list");
   }
 };
 

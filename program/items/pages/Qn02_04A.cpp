@@ -28,12 +28,14 @@ const TSpouseCheck kChecks[] = {
     {TSpouseTest::FromNeedsTo,
      "If date from is entered then date to must also be entered.\r\r      If date to is the end of the year enter "
      "30/06/2001"},
-    {TSpouseTest::FromInYear, "If date from is entered then date from must\r                 be within the current year"},
+    {TSpouseTest::FromInYear,
+     "If date from is entered then date from must\r                 be within the current year"},
     {TSpouseTest::ToNeedsFrom,
      "If date to is entered then Date from must also be entered.\r\r      If date from is the start of the year "
      "enter 01/07/2000"},
     {TSpouseTest::ToInYear, "If date to is entered then Date To must\r             be within the current year     "},
-    {TSpouseTest::EntryEmpty, "Please enter spouses taxable income. If zero then enter 0", spouse_fields::kTaxableIncome},
+    {TSpouseTest::EntryEmpty, "Please enter spouses taxable income. If zero then enter 0",
+     spouse_fields::kTaxableIncome},
     {TSpouseTest::EntryEmpty, "Please enter spouse's exempt pension income. If zero then enter 0", kExemptPension},
     {TSpouseTest::EntryEmpty,
      "Please enter amount of Australian government pensions received by your spouse. If zero then enter 0",

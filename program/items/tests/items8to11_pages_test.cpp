@@ -68,6 +68,12 @@ TEST_F(Items8To11, AnswersAndDeletions) {
        .Messages = {kDeleteWarning}},
   };
   for (const TPageCase& row : rows) Run(row);
+
+  Run({.Name = "1501's stop sign", .Start = ShowIndex(1501), .Path = {1501}});
+  HelpCalls().clear();
+  vcltest::Click(vcltest::Find<TControl>("TextLbl2", CurPage));
+  ASSERT_EQ(HelpCalls().size(), 1u);
+  EXPECT_EQ(HelpCalls()[0].Data, 932);
 }
 
 TEST_F(Items8To11, AttributedIncomeNeedsCompleteRows) {
@@ -85,8 +91,8 @@ TEST_F(Items8To11, AttributedIncomeNeedsCompleteRows) {
        .Path = {801, 802, 801},
        .Messages = {kIncomplete}},
       {.Name = "complete rows: the totals, then item 9",
-       .Seeds = {List(102, {"53004085616", "Smith Consulting", "40000", "12000.50", "51824753556", "Jones Trust",
-                            "5000", "0"})},
+       .Seeds = {List(
+           102, {"53004085616", "Smith Consulting", "40000", "12000.50", "51824753556", "Jones Trust", "5000", "0"})},
        .Start = ShowIndex(802),
        .Steps = {Next()},
        .Path = {802, 901},

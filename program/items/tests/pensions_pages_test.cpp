@@ -73,6 +73,27 @@ TEST_F(Pensions, AnswersAndDeletions) {
       {.Name = "1206 leads to item 7", .Start = ShowIndex(1206), .Steps = {Next()}, .Path = {1206, 1301}},
   };
   for (const TPageCase& row : rows) Run(row);
+
+  Run({.Name = "1201's stop sign", .Start = ShowIndex(1201), .Path = {1201}});
+  HelpCalls().clear();
+  vcltest::Click(vcltest::Find<TControl>("Image1", CurPage));
+  ASSERT_EQ(HelpCalls().size(), 1u);
+  EXPECT_EQ(HelpCalls()[0].Data, 931);
+}
+
+// The allowance grid shows its column hints; the pension and annuity grids
+// show none.
+TEST_F(Pensions, ColumnHints) {
+  const struct {
+    int page;
+    bool hints;
+  } grids[] = {{1102, true}, {1202, false}, {1302, false}};
+  for (const auto& g : grids) {
+    Run({.Name = "grid of " + std::to_string(g.page), .Start = ShowIndex(g.page), .Path = {g.page}});
+    auto* grid = vcltest::Find<TXGrid>("XGrid1", CurPage);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->ShowColHints, g.hints) << g.page;
+  }
 }
 
 TEST_F(Pensions, AllowanceTotalsAndTheBeneficiaryOffset) {
@@ -240,7 +261,8 @@ TEST_F(Pensions, SpouseDetailsChecks) {
        .Start = ShowIndex(1205),
        .Steps = {Type("TaxEdit268", "15/03/2000"), Type("TaxEdit269", "30/06/2001"), Answer(mrOk), Next()},
        .Path = {1205},
-       .Messages = {Message("If date from is entered then date from must\r                 be within the current year")}},
+       .Messages = {Message(
+           "If date from is entered then date from must\r                 be within the current year")}},
       {.Name = "date to without date from",
        .Start = ShowIndex(1205),
        .Steps = {Type("TaxEdit269", "30/06/2001"), Answer(mrOk), Next()},
@@ -252,11 +274,10 @@ TEST_F(Pensions, SpouseDetailsChecks) {
        .Start = ShowIndex(1205),
        .Steps = {Answer(mrOk), Next(), Type("TaxEdit270", "0"), Answer(mrOk), Next(), Type("TaxEdit272", "0"),
                  Answer(mrOk), Next(), Type("TaxEdit271", "0"), Answer(mrOk), Next(), Type("TaxEdit809", "0"),
-                 Answer(mrOk), Next(), Type("TaxEdit265", "01/01/1950"), Answer(mrOk), Next(),
-                 Click("SeniorYesBox"), Next()},
+                 Answer(mrOk), Next(), Type("TaxEdit265", "01/01/1950"), Answer(mrOk), Next(), Click("SeniorYesBox"),
+                 Next()},
        .Path = {1205, 1206},
-       .Fields = {Checked(266), Checked(267, false), Number(270, EnteredZero), Text(265, "01/01/1950"),
-                  Number(923, 2)},
+       .Fields = {Checked(266), Checked(267, false), Number(270, EnteredZero), Text(265, "01/01/1950"), Number(923, 2)},
        .Messages = {Message(kNoTaxableIncome),
                     Message("Please enter spouse's exempt pension income. If zero then enter 0"),
                     Message("Please enter amount of Australian government pensions received by your spouse. If "
@@ -339,13 +360,15 @@ TEST_F(Pensions, AnnuityGridWipesRowsAndWritesTheItem) {
        .Steps = {TypeCell("XGrid1", 0, 1, "\b\b\b\b\b\b\b\b\b\b"), Next()},
        .Path = {1302, 1401},
        .Fields = {Empty(408), Empty(69), Empty(71)}});
-  Run({.Name = "two rows: See Attachments",
-       .Seeds = {List(408, {"Fund A", "1000", "10.00", "", "", "", "", "", "", "", "Fund B", "2000", "20.50", "", "",
-                            "", "", "", "", ""})},
+  const std::vector<std::string> twoRows = {"Fund A",     "1000", "10.00", "1200",   "V",    "300",   "2.5",
+                                            "01/07/1995", "40",   "55.10", "Fund B", "2000", "20.50", "",
+                                            "",           "",     "",      "",       "",     ""};
+  Run({.Name = "two rows: See Attachments, the hidden cells kept",
+       .Seeds = {List(408, twoRows)},
        .Start = ShowIndex(1302),
        .Steps = {Next()},
        .Path = {1302, 1401},
-       .Fields = {Text(69, "See Attachments"), Number(71, 3000), Number(70, 30.5L)}});
+       .Fields = {Text(69, "See Attachments"), Number(71, 3000), Number(70, 30.5L), List(408, twoRows)}});
   Run({.Name = "one row: its description",
        .Start = ShowIndex(1302),
        .Steps = {TypeCell("XGrid1", 0, 1, "Annuity"), TypeCell("XGrid1", 1, 1, "750"), Next()},

@@ -11,17 +11,16 @@ TEST(PensionCalc, BeneficiaryTaxOffset) {
     long double allowances;
     long double offset;
   } rows[] = {
-      {0, 0},
-      {0.0011L, 0},      // the entered-zero marker
-      {6000, 0},         // nothing above the threshold
-      {6001, 1},         // 0.17 + 0.49 = 0.66
-      {10000, 680},      // 680 + 0.49 rounds back to 680
-      {20000, 2380},     // not above 20000: no second rate
-      {20001, 2381},     // 2380.17 + 0.13 = 2380.30, + 0.49 = 2380.79
-      {30000, 5380},     // 4080 + 1300
-      {6058.88L, 10},    // 10.0096 + 0.49 = 10.4996
-      {6588.35L, 101},   // 100.0195 + 0.49 = 100.5095
-      {6591.00L, 101},   // 100.47 + 0.49 = 100.96
+      {0, 0},          {0.0011L, 0},  // the entered-zero marker
+      {6000, 0},                      // nothing above the threshold
+      {6001, 1},                      // 0.17 + 0.49 = 0.66
+      {10000, 680},                   // 680 + 0.49 rounds back to 680
+      {20000, 2380},                  // not above 20000: no second rate
+      {20001, 2381},                  // 2380.17 + 0.13 = 2380.30, + 0.49 = 2380.79
+      {30000, 5380},                  // 4080 + 1300
+      {6058.88L, 10},                 // 10.0096 + 0.49 = 10.4996
+      {6588.35L, 101},                // 100.0195 + 0.49 = 100.5095
+      {6591.00L, 101},                // 100.47 + 0.49 = 100.96
   };
   for (const auto& row : rows)
     EXPECT_NEAR(static_cast<double>(BeneficiaryTaxOffset(row.allowances)), static_cast<double>(row.offset), 1e-9)
@@ -64,8 +63,8 @@ TEST(PensionCalc, SpouseIsSenior) {
     int year, month, day;
     bool senior;
   } rows[] = {
-      {true, false, 1939, 12, 31, true},  {true, false, 1940, 1, 1, false}, {false, true, 1936, 6, 30, true},
-      {false, true, 1936, 7, 1, false},   {false, true, 1939, 1, 1, false}, {false, false, 1920, 1, 1, false},
+      {true, false, 1939, 12, 31, true}, {true, false, 1940, 1, 1, false}, {false, true, 1936, 6, 30, true},
+      {false, true, 1936, 7, 1, false},  {false, true, 1939, 1, 1, false}, {false, false, 1920, 1, 1, false},
   };
   for (const auto& row : rows)
     EXPECT_EQ(SpouseIsSenior(row.male, row.female, EncodeDate(row.year, row.month, row.day)), row.senior)
