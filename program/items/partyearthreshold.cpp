@@ -38,7 +38,8 @@ TA2Months A2Months(int e, int c, int d) {
   if (e > 0 && c == 0 && d == 0) return {13 - e, 12, true, 0};
   if (e == 0 && c > 0 && d == 0) return {13 - c, 12, false, 513};
   if (e == 0 && c == 0 && d > 0) return {d, 12, false, 515};
-  if (e > 0 && c > 0 && d == 0) return c <= e ? TA2Months{13 - e, 13 - c, true, 0} : TA2Months{13 - c, 13 - c, false, 513};
+  if (e > 0 && c > 0 && d == 0)
+    return c <= e ? TA2Months{13 - e, 13 - c, true, 0} : TA2Months{13 - c, 13 - c, false, 513};
   if (e > 0 && c == 0 && d > 0) return d >= e ? TA2Months{d - e + 1, d, true, 515} : TA2Months{d, d, false, 515};
   if (e == 0 && c > 0 && d > 0) return {d - c + 1 >= 0 ? d - c + 1 : 13 - c + d, 12, false, 513};
   if (e > 0 && c > 0 && d > 0) {
@@ -71,8 +72,7 @@ long double WorkOutA2Threshold() {
   const long double student = months.StudentIncome ? GetFieldVal(kStudentIncomeField, false) : 0;
   SetFieldVal(kStudentIncomeUsedField, student, true);
 
-  const long double t =
-      std::min(kFullThreshold, (months.Threshold > 0 ? months.Threshold : 12) * kPerMonth + student);
+  const long double t = std::min(kFullThreshold, (months.Threshold > 0 ? months.Threshold : 12) * kPerMonth + student);
   const long double q = months.Resident * kPerMonth;
   if (!(q < kFullThreshold && q < t)) {
     ClearField(kDetailsField);

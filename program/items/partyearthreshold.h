@@ -17,7 +17,7 @@ inline constexpr int kA2Fields[] = {123, 124, 125, 458, 513, 515, 869, 975};
 inline constexpr int kA2MonthField = 514;
 
 // The months of the income year by name, July first (the index field 514 holds).
-inline constexpr std::array<const char*, 12> kA2MonthNames = {"July",    "August",   "September", "October",
+inline constexpr std::array<const char*, 12> kA2MonthNames = {"July",     "August",   "September", "October",
                                                               "November", "December", "January",   "February",
                                                               "March",    "April",    "May",       "June"};
 
@@ -29,10 +29,10 @@ int IncomeYearMonth(const std::string& dateText);
 // (e) and the months of becoming (c) and stopping being (d) a resident, each
 // 1 to 12 or 0 for none: the first row of the table that fits.
 struct TA2Months {
-  int Threshold = 0;              // f: months of threshold
-  int Resident = 12;              // q: months of residency
-  bool StudentIncome = false;     // whether the student income counts
-  int DateField = 0;              // the residency date copied into 124: 513, 515 or 0
+  int Threshold = 0;           // f: months of threshold
+  int Resident = 12;           // q: months of residency
+  bool StudentIncome = false;  // whether the student income counts
+  int DateField = 0;           // the residency date copied into 124: 513, 515 or 0
   bool operator==(const TA2Months&) const = default;
 };
 TA2Months A2Months(int e, int c, int d);
