@@ -15,6 +15,8 @@
 // apart: 0 July ... 11 June, -1 none.
 inline constexpr int kA2Fields[] = {123, 124, 125, 458, 513, 515, 869, 975};
 inline constexpr int kA2MonthField = 514;
+// Every way out of the item leads to item A3.
+inline constexpr int kA2NextItemPage = 7001;
 
 // The months of the income year by name, July first (the index field 514 holds).
 inline constexpr std::array<const char*, 12> kA2MonthNames = {"July",     "August",   "September", "October",

@@ -25,7 +25,10 @@ class OtherItemsPages : public PageTest {
 TEST_F(OtherItemsPages, Hub) {
   const TPageCase rows[] = {
       {.Name = "Next goes on to C1", .Start = ShowIndex(6601), .Steps = {Next()}, .Path = {6601, 6701}},
-      {.Name = "a click on Tax-free Thresholds", .Start = ShowIndex(6601), .Steps = {Click("A2Box")}, .Path = {6601, 6901}},
+      {.Name = "a click on Tax-free Thresholds",
+       .Start = ShowIndex(6601),
+       .Steps = {Click("A2Box")},
+       .Path = {6601, 6901}},
       {.Name = "the second item of the Medicare menu",
        .Start = ShowIndex(6601),
        .Steps = {Choose("MedicareBox", 40, 12, "M2 - Medicare levy surcharge")},
