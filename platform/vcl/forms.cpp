@@ -510,6 +510,16 @@ bool TApplication::ProcessMessage() {
 void TApplication::ProcessMessages() {
   while (ProcessMessage()) {
   }
+  if (!display_hook_ || in_display_hook_) return;
+  in_display_hook_ = true;
+  struct Reset {
+    bool& flag;
+    ~Reset() { flag = false; }
+  } reset{in_display_hook_};
+  display_hook_();
+  // What the display passed on (input, a close box) is handled now too.
+  while (ProcessMessage()) {
+  }
 }
 
 void TApplication::Idle() {

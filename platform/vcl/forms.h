@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/vcl/controls.h"
@@ -228,8 +229,13 @@ class TApplication : public TComponent {
   // display an idle loop with enabled timers moves the virtual clock to the
   // next timer; idle with nothing to wait for raises EInvalidOperation.
   void Run();
-  // Handles every message waiting (and timers that are due).
+  // Handles every message waiting (and timers that are due), then lets a
+  // display show what changed (see SetDisplayHook).
   void ProcessMessages();
+  // A display's turn within ProcessMessages, so that a handler that runs a
+  // long loop and lets messages run (a search, a series of attempts) is seen
+  // to progress. Not run again from within itself; empty = none.
+  void SetDisplayHook(std::function<void()> hook) { display_hook_ = std::move(hook); }
   // Handles one message, or idles when there is none.
   void HandleMessage();
   // One message: true when there was one.
@@ -279,6 +285,8 @@ class TApplication : public TComponent {
   bool IsKeyMessage(MSG& msg);
   TCustomForm* main_form_ = nullptr;
   bool terminated_ = false;
+  std::function<void()> display_hook_;
+  bool in_display_hook_ = false;
   bool minimized_ = false;
   int restores_ = 0;
   int front_requests_ = 0;

@@ -9,9 +9,42 @@
 
 // ------------------------------------------------------------------ TMenuItem
 
-TMenuItem::TMenuItem(TComponent* owner) : TComponent(owner) {}
+namespace {
+
+// The live items by command number.
+std::map<WORD, TMenuItem*>& CommandMap() {
+  static std::map<WORD, TMenuItem*> map;
+  return map;
+}
+
+WORD NewCommand() {
+  static WORD last = 0;
+  // Skips 0 and numbers still in use (the counter wraps after 65535 items).
+  do {
+    ++last;
+  } while (last == 0 || CommandMap().contains(last));
+  return last;
+}
+
+// The window that receives the choices of popup menus.
+HWND PopupListWindow() {
+  static HWND window = nullptr;
+  if (window == nullptr || !IsWindow(window))
+    window = CreateMessageWindow([](HWND, UINT message, WPARAM wParam, LPARAM) -> LRESULT {
+      if (message != WM_COMMAND) return 0;
+      const auto it = CommandMap().find(static_cast<WORD>(wParam));
+      if (it != CommandMap().end()) it->second->Click();
+      return 0;
+    });
+  return window;
+}
+
+}  // namespace
+
+TMenuItem::TMenuItem(TComponent* owner) : TComponent(owner), command_(NewCommand()) { CommandMap()[command_] = this; }
 
 TMenuItem::~TMenuItem() {
+  CommandMap().erase(command_);
   if (parent_ != nullptr) parent_->Remove(this);
   for (TMenuItem* item : items_) item->parent_ = nullptr;
   // Items that nobody owns go with their parent item.
@@ -178,7 +211,7 @@ void TPopupMenu::Popup(int x, int y) {
     throw EDialogScriptError("Popup menu " + Name() + ": a separator cannot be chosen");
   if (chosen == nullptr || !chosen->Visible || !chosen->Enabled || chosen->Count() > 0)
     throw EDialogScriptError("Popup menu " + Name() + " has no item \"" + record.Answer + "\" to choose");
-  chosen->Click();
+  PostMessage(PopupListWindow(), WM_COMMAND, chosen->Command(), 0);
 }
 
 TPopupMenu* GetPopupMenu(const TControl* control) {

@@ -47,12 +47,16 @@ class TMenuItem : public TComponent {
   int MenuIndex() const { return parent_ == nullptr ? -1 : parent_->IndexOf(this); }
   // Runs OnClick (a radio item checks itself first).
   virtual void Click();
+  // The item's command number, unique among the live items: a popup menu
+  // delivers the item chosen as a WM_COMMAND carrying it.
+  WORD Command() const { return command_; }
   bool IsLine() const { return caption_ == "-"; }
   // Read inside a menu or an item: becomes its last item.
   void SetParentComponent(TComponent* parent) override;
 
  private:
   std::string caption_;
+  WORD command_ = 0;
   TMenuItem* parent_ = nullptr;
   std::vector<TMenuItem*> items_;
 };
@@ -85,8 +89,11 @@ class TPopupMenu : public TMenu {
   // The control whose right click (or code) showed the menu.
   TComponent* PopupComponent = nullptr;
   TNotifyEvent OnPopup;
-  // Shows the menu at screen point (x, y): OnPopup runs, then the item that
-  // the user (or the script) chooses is clicked. Returns at once.
+  // Shows the menu at screen point (x, y): OnPopup runs, then the user (or
+  // the script) chooses. The chosen item is clicked from the message queue
+  // once Popup has returned (so that its handler may free the menu, the
+  // control that showed it or their form); an item freed meanwhile is not
+  // clicked.
   virtual void Popup(int x, int y);
   // The point of the last Popup.
   POINT PopupPoint() const { return point_; }

@@ -186,14 +186,6 @@ void ShowWorksheetPanel() { FrameWnd->ActionPanel->Show(); }
 
 namespace {
 
-// Set while a box's popup menu is open. The system's popup menu delivers the
-// chosen item after the mouse handler that opened it has returned; the
-// model's menu clicks the item inside it. Showing the next page there would
-// free the page, its box and the menu beneath their own handlers, so an item
-// chosen from an open box menu lets the frame show the page once the mouse
-// message is done.
-bool hubMenuOpen = false;
-
 // The top-left corner of a control in screen coordinates.
 POINT ScreenOrigin(const TControl* control) {
   POINT p{0, 0};
@@ -217,23 +209,12 @@ void HubBoxMouseDown(TObject* Sender, TMouseButton Button, TShiftState, int, int
   if (menu == nullptr) return;
   const POINT at = ScreenOrigin(box);
   menu->PopupComponent = box;
-  hubMenuOpen = true;
-  try {
-    menu->Popup(at.x + 30, at.y + Y);
-  } catch (...) {
-    hubMenuOpen = false;
-    throw;
-  }
-  hubMenuOpen = false;
+  menu->Popup(at.x + 30, at.y + Y);
 }
 
 void HubMenuItemClick(TObject* Sender) {
   const auto* item = dynamic_cast<TMenuItem*>(Sender);
   if (item == nullptr || item->Tag == 0) return;
-  if (hubMenuOpen) {
-    PostShowPage(item->Tag);
-    return;
-  }
   MoveToPage(item->Tag);
   FrameWnd->ShowPage();
 }

@@ -1094,6 +1094,17 @@ bool Install() {
   s.previous_host = SetDialogHost(RealDialogHost());
   s.installed = true;
   s.dirty = true;
+  // A handler's long loop that lets messages run keeps the windows drawn
+  // (a progress gauge moves), at most every few hundredths of a second.
+  Application->SetDisplayHook([] {
+    static auto last = std::chrono::steady_clock::time_point{};
+    const auto now = std::chrono::steady_clock::now();
+    if (now - last < std::chrono::milliseconds(40)) return;
+    last = now;
+    MarkDirty();
+    Sync();
+    Fl::check();
+  });
   s.caret_on = true;
   s.hint_cancels = Application->HintCancels();
   Fl_Tooltip::delay(kHintPauseSeconds);
@@ -1111,6 +1122,7 @@ void Uninstall() {
   MirrorState& s = State();
   if (!s.installed) return;
   Fl::remove_timeout(Blink);
+  Application->SetDisplayHook(nullptr);
   for (auto& [form, window] : Windows()) CloseWindow(window);
   Windows().clear();
   SetDialogHost(s.previous_host);

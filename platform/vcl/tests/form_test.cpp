@@ -214,6 +214,24 @@ TEST_F(FormTest, PostedMessagesArriveInOrderAndTheHookSeesThemFirst) {
   EXPECT_EQ(form->log.back(), "F1");
 }
 
+// A display takes its turn once the queue is empty, never from within its own
+// turn, and what it posts is handled before ProcessMessages returns.
+TEST_F(FormTest, TheDisplayTakesItsTurnAfterTheQueue) {
+  form->Show();
+  std::vector<std::string> order;
+  Application->SetDisplayHook([&] {
+    order.push_back("display " + std::to_string(form->log.size()));
+    Application->ProcessMessages();  // a handler run by the display lets messages run
+    PostMessage(form->Handle(), WM_SHOWPAGE, 7, 0);
+  });
+  form->log.clear();
+  PostMessage(form->Handle(), WM_SHOWPAGE, 1, 0);
+  Application->ProcessMessages();
+  Application->SetDisplayHook(nullptr);
+  EXPECT_EQ(order, std::vector<std::string>{"display 1"});
+  EXPECT_EQ(form->log, (std::vector<std::string>{"page 1", "page 7"}));
+}
+
 TEST_F(FormTest, RunLoopsUntilTerminatedMovingTheVirtualClock) {
   Application->Run();  // the timer ends it at its fifth tick
   EXPECT_TRUE(form->Visible());

@@ -144,8 +144,11 @@ TEST_F(WidgetForm, ScriptedClicksAndKeysMoveAsTheLibraryDoes) {
   vcltest::RightClickAt(form->NameEdit, 5, 5);
   EXPECT_EQ(form->chosen, 2101);
   EXPECT_EQ(form->PopupMenu1->PopupComponent, form->NameEdit);
+  // Shown from code, the choice arrives once Popup has returned.
   vcltest::ChoosePopupItem("mnuSalary");
   form->PopupMenu1->Popup(0, 0);
+  EXPECT_EQ(form->chosen, 2101);
+  Application->ProcessMessages();
   EXPECT_EQ(form->chosen, 501);
   vcltest::ChooseNoPopupItem();
   form->chosen = 0;
@@ -176,6 +179,32 @@ TEST_F(WidgetForm, APopupWithoutAnAnswerFailsTheTest) {
   vcltest::ChoosePopupItem("mnuLine");
   EXPECT_THROW(form->PopupMenu1->Popup(0, 0), EDialogScriptError);
   TDialogScript::Clear();
+}
+
+// The chosen item is clicked from the queue after Popup has returned; an item
+// freed before then is not clicked, and a handler may free the menu's form.
+TEST_F(WidgetForm, APopupChoiceArrivesAfterPopupReturns) {
+  form->Show();
+  TMenuItem* salary = form->PopupMenu1->FindItem("mnuSalary");
+  ASSERT_NE(salary, nullptr);
+  vcltest::ChoosePopupItem("mnuSalary");
+  form->PopupMenu1->Popup(0, 0);
+  salary->Free();
+  Application->ProcessMessages();
+  EXPECT_EQ(form->chosen, 0);
+
+  TMenuItem* rent = form->PopupMenu1->FindItem("Other|Rent");
+  ASSERT_NE(rent, nullptr);
+  bool clicked = false;
+  rent->OnClick = TNotifyEvent([&](TObject*) {
+    clicked = true;
+    form->Free();
+    form = nullptr;
+  });
+  vcltest::ChoosePopupItem("Other|Rent");
+  vcltest::RightClickAt(form->NameEdit, 5, 5);
+  EXPECT_TRUE(clicked);
+  EXPECT_EQ(form, nullptr);
 }
 
 TEST_F(WidgetForm, RendersARecognisablePicture) {

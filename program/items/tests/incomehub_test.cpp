@@ -140,6 +140,23 @@ TEST_F(IncomeHub, BoxesCarryTheirPagesAndItems) {
   }
 }
 
+// An item chosen from a box's menu shows its page at once once the menu is
+// gone, with no page message posted.
+TEST_F(IncomeHub, ABoxMenuChoiceShowsItsPageWithoutPosting) {
+  ShowHub(401);
+  auto* box = OnPage<TTextLbl>("SalaryBox");
+  ASSERT_NE(box, nullptr);
+  int posted = 0;
+  Application->OnMessage = TMessageEvent([&](MSG& msg, bool&) {
+    if (msg.message == WM_SHOWPAGE) ++posted;
+  });
+  vcltest::ChoosePopupItem("3   - Lump sum payments");
+  vcltest::RightClickAt(box, 40, 12);
+  Application->OnMessage.Clear();
+  EXPECT_EQ(Shown(), 501);
+  EXPECT_EQ(posted, 0);
+}
+
 // A left button down opens no menu; a menu item chosen outside a box's
 // right click shows its page at once, with no message posted.
 TEST_F(IncomeHub, AMenuItemShowsItsPageAtOnce) {

@@ -15,6 +15,7 @@ namespace {
 void RegisterRelocateClass() {
   static const bool done = [] {
     RegisterShellComponentClasses();
+    RegisterLodgmentComponentClasses();
     RegisterRelocateForms();
     return true;
   }();
@@ -34,6 +35,7 @@ void Trelocate::Publish(TBinder<Trelocate>& b) {
       .Field("TextLbl2", &Trelocate::TextLbl2)
       .Field("BitBtn2", &Trelocate::BitBtn2)
       .Field("BitBtn1", &Trelocate::BitBtn1)
+      .Field("Gauge1", &Trelocate::Gauge1)
       .Field("ListBox1", &Trelocate::ListBox1)
       .Handler("FormCreate", &Trelocate::FormCreate)
       .Handler("FormShow", &Trelocate::FormShow)
@@ -53,13 +55,22 @@ void Trelocate::FormShow(TObject*) { ComboBox1->SetItemIndex(DriveComboBox1->Ite
 void Trelocate::BitBtn2Click(TObject*) {
   BitBtn2->SetEnabled(false);
   BitBtn1->SetEnabled(false);
+  Gauge1->SetVisible(alldrives->Checked());
   ListBox1->Items()->Clear();
   // The hooks point into this dialog only while the search runs.
   struct HooksReset {
-    ~HooksReset() { SignatureSearchHooks = TSignatureSearchHooks(); }
-  } reset;
+    TGauge* gauge;
+    ~HooksReset() {
+      SignatureSearchHooks = TSignatureSearchHooks();
+      gauge->Hide();
+    }
+  } reset{Gauge1};
   SignatureSearchHooks.Status = [this](const std::string& text) { Panel1->SetCaption(text); };
   SignatureSearchHooks.ProcessMessages = [] { Application->ProcessMessages(); };
+  SignatureSearchHooks.Progress = [this](int position, int count) {
+    Gauge1->SetMaxValue(count);
+    Gauge1->SetProgress(position);
+  };
   SignatureSearchHooks.Information = [](const std::string& text) {
     MessageDlg(text, mtInformation, TMsgDlgButtons{mbOK}, 0);
   };

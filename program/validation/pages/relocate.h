@@ -8,6 +8,7 @@
 #include "platform/vcl/forms.h"
 #include "platform/vcl/stdctrls.h"
 #include "program/shell/textlbl.h"
+#include "program/validation/pages/lodgecomponents.h"
 #include "program/validation/sigsearch.h"
 
 class Trelocate : public TForm {
@@ -23,6 +24,8 @@ class Trelocate : public TForm {
   TTextLbl* TextLbl2 = nullptr;
   TBitBtn* BitBtn2 = nullptr;
   TBitBtn* BitBtn1 = nullptr;
+  // One step per search root while all of them are searched.
+  TGauge* Gauge1 = nullptr;
   // The full names of the files found by the last Start.
   TListBox* ListBox1 = nullptr;
 

@@ -88,6 +88,15 @@ object relocate: Trelocate
     TabOrder = 3
     OnClick = BitBtn1Click
   end
+  object Gauge1: TGauge
+    Left = 16
+    Top = 272
+    Width = 232
+    Height = 18
+    ForeColor = clNavy
+    Progress = 0
+    Visible = False
+  end
   object ListBox1: TListBox
     Left = 16
     Top = 268

@@ -66,12 +66,16 @@ TEST_F(RelocateTest, AllRootsFindMoveAndReport) {
                                         (dir_ + "/a;" + dir_ + "/gone;" + dir_ + "/b").c_str(), "morvane.ini"));
   std::string panel;
   bool enabled = false;
+  std::string gauge;
   TDialogScript::AnswerModal([&](TCustomForm* form) {
     auto* dialog = static_cast<Trelocate*>(form);
     dialog->alldrives->SetChecked(true);
     dialog->BitBtn2->Click();
     panel = dialog->Panel1->Caption();
     enabled = dialog->BitBtn1->Enabled() && dialog->BitBtn2->Enabled();
+    // A step per root, the last reached; hidden again once the search ends.
+    gauge = std::to_string(dialog->Gauge1->Progress()) + "/" + std::to_string(dialog->Gauge1->MaxValue()) +
+            (dialog->Gauge1->Visible() ? " shown" : " hidden");
     dialog->BitBtn1->Click();
   });
   TDialogScript::Answer(mrOk);  // the root that is not ready
@@ -79,6 +83,7 @@ TEST_F(RelocateTest, AllRootsFindMoveAndReport) {
   EXPECT_EQ(ShowSignatureSearch(), 2);
   EXPECT_EQ(panel, "2 digital signature files were found and moved");
   EXPECT_TRUE(enabled);
+  EXPECT_EQ(gauge, "3/3 hidden");
   const auto shown = TDialogScript::Shown("MessageDlg");
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[0].Text, "Drive " + dir_ + "/gone is not ready\rPlease click OK button to skip.");
@@ -89,6 +94,22 @@ TEST_F(RelocateTest, AllRootsFindMoveAndReport) {
   std::string text;
   kept >> text;
   EXPECT_EQ(text, "old");
+}
+
+// One root searched: no gauge.
+TEST_F(RelocateTest, OneRootShowsNoGauge) {
+  Write("a/one.p7m", "1");
+  ASSERT_TRUE(
+      WritePrivateProfileString("Settings", "SearchRoots", (dir_ + "/a;" + dir_ + "/b").c_str(), "morvane.ini"));
+  int steps = -1;
+  TDialogScript::AnswerModal([&](TCustomForm* form) {
+    auto* dialog = static_cast<Trelocate*>(form);
+    dialog->BitBtn2->Click();
+    steps = dialog->Gauge1->Progress();
+    dialog->BitBtn1->Click();
+  });
+  EXPECT_EQ(ShowSignatureSearch(), 1);
+  EXPECT_EQ(steps, 0);
 }
 
 }  // namespace
