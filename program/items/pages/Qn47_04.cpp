@@ -30,8 +30,9 @@ class TQ47_04 final : public TQ47_04Form {
   void LeaveCheck(TObject*, bool&) {
     TLeaveCheck check;
     if (check.Active() && Trim(TaxEdit1->Text()).empty())
-      check.FaultBox("Enter Income you earned while you were a full-time student. If you did not earn any income enter 0.",
-                     mtError, TaxEdit1);
+      check.FaultBox(
+          "Enter Income you earned while you were a full-time student. If you did not earn any income enter 0.",
+          mtError, TaxEdit1);
     PageNextHook = TChildFormEvent(this, &TQ47_04::NextClick);
   }
 };
