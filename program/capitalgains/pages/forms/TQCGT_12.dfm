@@ -92,4 +92,13 @@ object QCGT_12: TQCGT_12
       '<s9>Enter the date on which you incurred the expense. It must be no'
       'earlier than the date you acquired the asset.')
   end
+  object TaxEdit1: TTaxEdit
+    Left = 8
+    Top = 330
+    Width = 121
+    Height = 21
+    TabOrder = 1
+    Text = 'DO NOT DELETE'
+    Visible = False
+  end
 end
