@@ -164,15 +164,7 @@ void TLeaveCheck::FaultBox(const std::string& message, TMsgDlgType type, TWinCon
 void TLeaveCheck::FaultAtCell(const std::string& message, TXGrid* grid, int col, int row) {
   ShowMessage(message);
   Keep();
-  const TCustomForm* form = grid->GetParentForm();
-  const TWinControl* focused = form == nullptr ? nullptr : form->FocusedControl();
-  const bool entering = !(focused != nullptr && grid->ContainsControl(focused)) && grid->CanFocus();
-  if (entering) grid->SetFocus();
-  grid->SetRow(row);
-  grid->SetCol(col);
-  // A grid that gets the focus makes its first cell current once the
-  // messages before are handled: the cell is made current again after that.
-  if (entering) PostMessage(grid->Handle(), WM_XGRIDSETCELL, static_cast<WPARAM>(col), static_cast<LPARAM>(row));
+  FocusGridCell(grid, col, row);
 }
 
 // ------------------------------------------------------------ help image, value tags, worksheets
@@ -232,4 +224,16 @@ void SelectHubSection(TTextLbl* body, std::span<const int> pageIndexes) {
   for (std::size_t i = 0; i < pageIndexes.size(); ++i)
     if (pageIndexes[i] == CurPageIndex) section = static_cast<int>(i) + 1;
   body->SetCurrentSection(section);
+}
+
+// ------------------------------------------------------------ grid cells
+
+void FocusGridCell(TXGrid* grid, int col, int row) {
+  const TCustomForm* form = grid->GetParentForm();
+  const TWinControl* focused = form == nullptr ? nullptr : form->FocusedControl();
+  const bool entering = !(focused != nullptr && grid->ContainsControl(focused)) && grid->CanFocus();
+  if (entering) grid->SetFocus();
+  grid->SetRow(row);
+  grid->SetCol(col);
+  if (entering) PostMessage(grid->Handle(), WM_XGRIDSETCELL, static_cast<WPARAM>(col), static_cast<LPARAM>(row));
 }

@@ -201,3 +201,11 @@ void HubMenuItemClick(TObject* Sender);
 // at (CurPageIndex): its place in pageIndexes, counted from 1; section 1 for
 // an index not listed. Run from the hub's OnCreate.
 void SelectHubSection(TTextLbl* body, std::span<const int> pageIndexes);
+
+// ------------------------------------------------------------ grid cells
+
+// The grid takes the focus with (col, row) its current cell, and the cell
+// stays current: a grid that gets the focus makes its first cell current
+// once the messages before are handled, so the cell is made current again
+// after that. Checks that report a cell in a box of their own use it.
+void FocusGridCell(TXGrid* grid, int col, int row);

@@ -1,0 +1,59 @@
+object Q02_02: TQ02_02
+  Left = 0
+  Top = 0
+  Width = 466
+  Height = 357
+  Caption = 'Commonwealth Government Pensions and Allowances'
+  Color = clWhite
+  Font.Name = 'Arial'
+  Font.Height = -12
+  HelpContext = 0
+  VertScrollBar.Margin = 2
+  OnShow = FormShow
+  PixelsPerInch = 96
+  TextHeight = 13
+  object TextLbl1: TTextLbl
+    Left = 8
+    Top = 8
+    Width = 450
+    Height = 80
+    Text.Strings = (
+      '<S12;T1>Item 6 - Australian Government pensions and allowances<.>'
+      ''
+      'Enter each pension or allowance on one line, with the amounts as they are'
+      'shown on your payment summary, statement or letter.')
+  end
+  object XGrid1: TXGrid
+    Tag = 402
+    Left = 8
+    Top = 96
+    Width = 450
+    Height = 150
+    ColCount = 3
+    DefaultRowHeight = 20
+    FixedCols = 0
+    RowCount = 6
+    Font.Name = 'Arial'
+    Font.Height = -12
+    ParentFont = False
+    ParentShowHint = False
+    TabOrder = 0
+    TitleLines = 1
+    OnSetEditText = XGrid1SetEditText
+    ColWidths = (
+      230
+      90
+      110)
+    Display.Strings = (
+      'Description / (Not sent to the Corvath)|0|0|30|0|F|F|0|||||-1|0|F|F|'
+      'Amount / Received|1|1|8|0|F|F|0|F||||-1|0|F|F|'
+      'Tax / Withheld|1|1|10|0|F|F|2|F|0|99999999||-1|0|F|F|')
+  end
+  object XGridTotals1: TXGridTotals
+    Left = 7
+    Top = 247
+    Width = 452
+    Height = 22
+    XGrid = XGrid1
+  end
+end

@@ -1,0 +1,46 @@
+object Q09_01: TQ09_01
+  Left = 0
+  Top = 0
+  Width = 466
+  Height = 357
+  Caption = 'Gross Interest'
+  Color = clWhite
+  Font.Name = 'Arial'
+  Font.Height = -12
+  HelpContext = 0
+  VertScrollBar.Margin = 1
+  OnShow = FormShow
+  OnYesNoClick = UserYesNo
+  PixelsPerInch = 96
+  TextHeight = 13
+  object TextLbl1: TTextLbl
+    Left = 8
+    Top = 8
+    Width = 450
+    Height = 200
+    Text.Strings = (
+      '<S12;T1>Item 10 - Gross interest<.>'
+      ''
+      'Did you receive, or were you credited with, any interest from any source'
+      'within Australia?')
+  end
+  object Image1: TImage
+    Tag = 932
+    Left = 60
+    Top = 313
+    Width = 36
+    Height = 37
+    Cursor = crHandPoint
+    OnClick = Image1Click
+  end
+  object TextLbl2: TTextLbl
+    Left = 8
+    Top = 323
+    Width = 450
+    Height = 20
+    Cursor = crHandPoint
+    Text.Strings = (
+      'For <T1>important information<.>, click on <T1>Stop Sign<.>')
+    OnClick = Image1Click
+  end
+end
