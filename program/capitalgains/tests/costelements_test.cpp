@@ -33,8 +33,8 @@ class CgtCostElements : public PageTest {
   // Shows the Section 3 page of a category over instance 1 of its kind,
   // which holds a description, the acquisition date, the effective date of
   // Section 2, the payments answer and the grid rows.
-  void ShowSection3(int kind, int page, const char* acquired, const std::vector<TRow>& rows,
-                    const char* effective = "", bool payments = false) {
+  void ShowSection3(int kind, int page, const char* acquired, const std::vector<TRow>& rows, const char* effective = "",
+                    bool payments = false) {
     Run({.Name = "start", .Start = ShowIndex(2216), .Path = {2216}});
     frame->LoadWorksheetInstance(kind, 1);
     SetFieldStr(710, "Lot 7", false);
@@ -75,7 +75,8 @@ TEST_F(CgtCostElements, RowChecks) {
       {"incurred before the acquisition",
        "01/02/2000",
        "",
-       {{k2A, "01/03/2000", "01/03/2000", "", "10.00", "", "", ""}, {k2A, "01/01/2000", "01/01/2000", "", "100.00", "", "", ""}},
+       {{k2A, "01/03/2000", "01/03/2000", "", "10.00", "", "", ""},
+        {k2A, "01/01/2000", "01/01/2000", "", "100.00", "", "", ""}},
        "Check dates. An expense must be incurred no earlier than the acquisition date.",
        0,
        1},
@@ -206,7 +207,7 @@ TEST_F(CgtCostElements, NextPassesOverThePaymentsSection) {
     bool payments;
     int next;
   } cases[] = {
-      {451, 2209, false, 2211}, {451, 2209, true, 2210}, {456, 2268, false, 2270},
+      {451, 2209, false, 2211}, {451, 2209, true, 2210},  {456, 2268, false, 2270},
       {457, 2280, true, 2281},  {452, 2221, false, 2222},
   };
   for (const auto& c : cases) {
