@@ -21,6 +21,7 @@
 #include "program/engine/fieldstore.h"
 #include "program/engine/returncipher.h"
 #include "program/engine/returnfile.h"
+#include "program/shell/pages/pages.h"
 #include "program/shell/shell.h"
 
 namespace {
@@ -419,6 +420,35 @@ TEST_F(MainFormTest, CloseDeletesTheLodgmentFilesWhateverTheirLetterCase) {
   EXPECT_TRUE(TDialogScript::Shown("MessageDlg").empty());
   ASSERT_FALSE(HelpCalls().empty());
   EXPECT_EQ(HelpCalls().back().Command, HELP_QUIT);
+}
+
+// Close on a page whose leave check would refuse (the spouse for the full
+// year without a date of birth): No to saving closes without the check (only
+// the save that Yes starts leaves the page through it).
+TEST_F(MainFormTest, CloseAfterNoToSavingRunsNoLeaveCheck) {
+  RegisterWelcomePages();
+  Start();
+  FrameWnd->DropPage();  // the start-up page's own check takes no part
+  CurSection = 1;
+  CurStep = 6;
+  FrameWnd->ShowPage();
+  ASSERT_EQ(CurPageIndex, 106);
+  auto* box = dynamic_cast<TCheckBox*>(CurPage->FindComponent("CheckBox1"));
+  ASSERT_NE(box, nullptr);
+  vcltest::Click(box);
+  ASSERT_TRUE(box->Checked());
+  ReturnFileName = dir_ + "/SMITH.TAX";
+  ReturnModified = true;
+  TDialogScript::Answer(mrNo);
+  FrameWnd->BtnCancel->Click();
+  Application->ProcessMessages();
+  std::vector<std::string> texts;
+  for (const auto& r : TDialogScript::Transcript()) texts.push_back(r.Text);
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts.front(), "Do you wish to save your current Tax Return?");
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "Please enter your spouses date of birth."), 0);
+  EXPECT_EQ(FrameWnd, nullptr);  // closed
+  EXPECT_TRUE(Application->Terminated());
 }
 
 TEST_F(MainFormTest, CloseOfANamedModifiedReturnAsksAndCancelKeepsTheWindow) {
