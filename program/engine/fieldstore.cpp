@@ -316,6 +316,12 @@ std::string ShortStrText(const unsigned char* block) {
 void NewFieldStore() {
   if (FieldStore == nullptr) {
     FieldStore = new TFieldCell[FieldCount];
+  } else {
+    // A store made again lets go of what the old one owned first.
+    ZeroCurrentRecordArea();
+    for (int id = 1; id <= FieldCount; ++id) {
+      ClearField(id);
+    }
   }
   std::memset(FieldStore, 0, sizeof(TFieldCell) * FieldCount);
 }

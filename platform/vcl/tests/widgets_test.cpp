@@ -197,9 +197,11 @@ TEST_F(WidgetForm, APopupChoiceArrivesAfterPopupReturns) {
   ASSERT_NE(rent, nullptr);
   bool clicked = false;
   rent->OnClick = TNotifyEvent([&](TObject*) {
+    // The handler goes with the form: nothing of it is touched after Free.
     clicked = true;
-    form->Free();
+    TWidgetForm* doomed = form;
     form = nullptr;
+    doomed->Free();
   });
   vcltest::ChoosePopupItem("Other|Rent");
   vcltest::RightClickAt(form->NameEdit, 5, 5);

@@ -82,6 +82,18 @@ TEST_F(FieldStoreTest, InvalidIdsChangeNothingAndReadNeutral) {
   EXPECT_TRUE(IsValidFieldId(1299));
 }
 
+// A store made again over one in use starts empty and lets go of the texts
+// the old one held (the sanitizer build sees any that stay).
+TEST_F(FieldStoreTest, AStoreMadeAgainStartsEmpty) {
+  SetFieldStr(7, "Smith", false);
+  SetFieldStr(133, std::string(68, 'x'), false);
+  NewFieldStore();
+  EXPECT_TRUE(FieldEmpty(7));
+  EXPECT_TRUE(FieldEmpty(133));
+  SetFieldStr(7, "Jones", false);
+  EXPECT_EQ(GetFieldStr(7), "Jones");
+}
+
 TEST_F(FieldStoreTest, NumbersSetTheModifiedFlagOnlyOnChange) {
   SetFieldVal(100, 250, false);
   EXPECT_EQ(FieldKind(100), fkDollars);  // an unset field becomes dollars
