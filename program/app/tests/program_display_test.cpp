@@ -174,6 +174,7 @@ class ProgramAtTheDisplay : public ::testing::Test {
   void TearDown() override {
     vclfltk::Uninstall();
     if (MainForm != nullptr) MainForm->Free();
+    FreeFieldStore();  // as the program's close does: the next test's window makes its own
     Application->Reset();
     std::filesystem::current_path(old_dir_);
     std::filesystem::remove_all(root_);
