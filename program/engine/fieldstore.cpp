@@ -313,15 +313,25 @@ std::string ShortStrText(const unsigned char* block) {
 
 // --- Life of the store ---------------------------------------------------------------
 
+namespace {
+
+// Frees what the store owns and empties its cells. The area first: it frees
+// what the store owns there and leaves lent pointers to the worksheet sets,
+// which are freed with their fields below.
+void ReleaseStoreCells() {
+  ZeroCurrentRecordArea();
+  for (int id = 1; id <= FieldCount; ++id) {
+    ClearField(id);
+  }
+}
+
+}  // namespace
+
 void NewFieldStore() {
   if (FieldStore == nullptr) {
     FieldStore = new TFieldCell[FieldCount];
   } else {
-    // A store made again lets go of what the old one owned first.
-    ZeroCurrentRecordArea();
-    for (int id = 1; id <= FieldCount; ++id) {
-      ClearField(id);
-    }
+    ReleaseStoreCells();  // a store made again lets go of what the old one owned
   }
   std::memset(FieldStore, 0, sizeof(TFieldCell) * FieldCount);
 }
@@ -459,12 +469,7 @@ void ClearFieldStore() {
   if (FieldStore == nullptr) {
     return;
   }
-  // The area first: it frees what the store owns there and leaves lent
-  // pointers to the worksheet sets, which are freed with their fields below.
-  ZeroCurrentRecordArea();
-  for (int id = 1; id <= FieldCount; ++id) {
-    ClearField(id);
-  }
+  ReleaseStoreCells();
 }
 
 void FreeFieldStore() {
