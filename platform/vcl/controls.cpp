@@ -1,7 +1,10 @@
 #include "platform/vcl/controls.h"
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <map>
 
 #include "platform/vcl/forms.h"
@@ -763,6 +766,63 @@ void TCustomControl::PaintWindow(TCanvas* canvas) {
 
 namespace {
 
+// A canvas over a rectangle of a bitmap canvas's picture, sharing its
+// pixels: what is drawn on it lands in the picture, and nothing outside the
+// rectangle. Null where the rectangle does not lie wholly inside the
+// picture's clip or the canvas draws on no plain bitmap.
+class TCanvasView {
+ public:
+  TCanvasView(TCanvas* on, const RECT& r) {
+    cairo_surface_t* picture = on->CairoSurface();
+    const TDeviceCaps& caps = on->DeviceCaps();
+    const RECT clip = on->ClipRect();
+    if (picture == nullptr || cairo_surface_get_type(picture) != CAIRO_SURFACE_TYPE_IMAGE ||
+        on->SurfaceScaleX() != 1.0 || on->SurfaceScaleY() != 1.0 || caps.PhysicalOffsetX != 0 ||
+        caps.PhysicalOffsetY != 0 || r.left < clip.left || r.top < clip.top || r.right > clip.right ||
+        r.bottom > clip.bottom || r.right > cairo_image_surface_get_width(picture) ||
+        r.bottom > cairo_image_surface_get_height(picture))
+      return;
+    const cairo_format_t format = cairo_image_surface_get_format(picture);
+    if (format != CAIRO_FORMAT_RGB24 && format != CAIRO_FORMAT_ARGB32) return;
+    cairo_surface_flush(picture);
+    unsigned char* data = cairo_image_surface_get_data(picture);
+    if (data == nullptr) return;
+    const int stride = cairo_image_surface_get_stride(picture);
+    surface_ = cairo_image_surface_create_for_data(data + r.top * stride + r.left * 4, format, r.right - r.left,
+                                                   r.bottom - r.top, stride);
+    if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
+      cairo_surface_destroy(surface_);
+      surface_ = nullptr;
+      return;
+    }
+    picture_ = cairo_surface_reference(picture);
+    TDeviceCaps own = caps;
+    own.HorzRes = own.PhysicalWidth = r.right - r.left;
+    own.VertRes = own.PhysicalHeight = r.bottom - r.top;
+    canvas_.Attach(surface_, own);
+  }
+  ~TCanvasView() {
+    if (surface_ == nullptr) return;
+    canvas_.Attach(nullptr, canvas_.DeviceCaps());
+    cairo_surface_finish(surface_);
+    cairo_surface_destroy(surface_);
+    cairo_surface_mark_dirty(picture_);
+    cairo_surface_destroy(picture_);
+  }
+  TCanvasView(const TCanvasView&) = delete;
+  TCanvasView& operator=(const TCanvasView&) = delete;
+
+  TCanvas* Canvas() { return surface_ != nullptr ? &canvas_ : nullptr; }
+
+ private:
+  TCanvas canvas_;
+  cairo_surface_t* surface_ = nullptr;
+  cairo_surface_t* picture_ = nullptr;
+};
+
+// Set when a control painted straight onto the picture moved or changed size as it painted.
+bool layout_moved = false;
+
 void PaintTree(TControl* control, TCanvas* canvas) {
   auto* win = dynamic_cast<TWinControl*>(control);
   if (win != nullptr) {
@@ -779,11 +839,16 @@ void PaintTree(TControl* control, TCanvas* canvas) {
       TControl* child = win->Controls(i);
       const bool windowed = dynamic_cast<TWinControl*>(child) != nullptr;
       if (windowed != (pass == 1) || !child->Visible() || child->Width() <= 0 || child->Height() <= 0) continue;
+      const RECT at{child->Left(), child->Top(), child->Left() + child->Width(), child->Top() + child->Height()};
+      if (TCanvasView view(canvas, at); view.Canvas() != nullptr) {
+        // Wholly inside the picture: the child draws straight onto it.
+        PaintTree(child, view.Canvas());
+        if (const RECT now = child->BoundsRect(); std::memcmp(&now, &at, sizeof now) != 0) layout_moved = true;
+        continue;
+      }
       TBitmap layer(child->Width(), child->Height());
       // What lies below shows through where the child does not paint.
-      layer.Canvas()->CopyRect(
-          RECT{0, 0, child->Width(), child->Height()}, canvas,
-          RECT{child->Left(), child->Top(), child->Left() + child->Width(), child->Top() + child->Height()});
+      layer.Canvas()->CopyRect(RECT{0, 0, child->Width(), child->Height()}, canvas, at);
       PaintTree(child, layer.Canvas());
       canvas->Draw(child->Left(), child->Top(), &layer);
     }
@@ -793,7 +858,15 @@ void PaintTree(TControl* control, TCanvas* canvas) {
 }  // namespace
 
 std::unique_ptr<TBitmap> PaintControlImage(TControl* control) {
-  auto bmp = std::make_unique<TBitmap>(std::max(1, control->ClientWidth()), std::max(1, control->ClientHeight()));
-  PaintTree(control, bmp->Canvas());
+  // A control that sizes itself as it paints (a label that fits its text)
+  // has drawn where it no longer is: the picture is painted again, over the
+  // layout as it now stands.
+  std::unique_ptr<TBitmap> bmp;
+  for (int pass = 0; pass < 3; ++pass) {
+    bmp = std::make_unique<TBitmap>(std::max(1, control->ClientWidth()), std::max(1, control->ClientHeight()));
+    layout_moved = false;
+    PaintTree(control, bmp->Canvas());
+    if (!layout_moved) break;
+  }
   return bmp;
 }
