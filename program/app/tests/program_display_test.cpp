@@ -495,6 +495,31 @@ bool ReadyForKeys(const std::string& className) {
   return w != nullptr && vclxinput::Settled(w) && vclxinput::HasFocus(w);
 }
 
+// What ReadyForKeys still waits for.
+std::string NotReadyBecause(const std::string& className) {
+  TCustomForm* f = ShownForm(className);
+  if (f == nullptr) {
+    std::string shown;
+    for (int i = 0; i < Screen->FormCount(); ++i)
+      if (Screen->Forms(i)->Showing()) shown += " " + Screen->Forms(i)->ClassName();
+    for (Fl_Window* box = Fl::first_window(); box != nullptr; box = Fl::next_window(box)) {
+      if (IsFormWindow(box)) continue;
+      shown += " and a box:";
+      for (int i = 0; i < box->children(); ++i)
+        if (box->child(i)->label() != nullptr) shown += std::string(" \"") + box->child(i)->label() + "\"";
+    }
+    return className + " is not shown; shown:" + shown;
+  }
+  Fl_Window* w = vclfltk::WindowOf(f);
+  if (w == nullptr) return className + " has no window";
+  std::string why;
+  if (!vclxinput::Settled(w)) why += " moves";
+  if (!vclxinput::HasFocus(w)) why += " lacks the keyboard";
+  if (Screen->ActiveForm() != f)
+    why += std::string(" (active: ") + (Screen->ActiveForm() ? Screen->ActiveForm()->ClassName() : "none") + ")";
+  return className + (why.empty() ? " is ready" : why);
+}
+
 // After a modal window (About) and a modeless one (the preview) close, the
 // interview takes the keys at once: Alt and a button's letter, and the
 // first click on a button.
@@ -520,20 +545,21 @@ TEST_F(ProgramAtTheDisplay, TheInterviewTakesTheKeysAgainAfterAnotherWindowClose
   // The print dialog, OK, the preview; the preview closed from its tool bar.
   ClickOn(FrameWnd->BtnNext);
   ASSERT_TRUE(PumpUntil([] { return Shown() == 4 && MainForm->PrintBtn->Visible(); })) << Shown();
-  ClickOn(MainForm->PrintBtn);
-  ASSERT_TRUE(PumpUntil([] { return ReadyForKeys("TFormPrint"); }));
-  ClickOn(dynamic_cast<TFormPrint*>(ShownForm("TFormPrint"))->OkBtn);
-  ASSERT_TRUE(PumpUntil([] { return PreviewShown && ReadyForKeys("TPreviewForm"); }));
+  ClickWhereShown(MainForm->PrintBtn);
+  ASSERT_TRUE(PumpUntil([] { return ReadyForKeys("TFormPrint"); })) << NotReadyBecause("TFormPrint");
+  ClickWhereShown(dynamic_cast<TFormPrint*>(ShownForm("TFormPrint"))->OkBtn);
+  ASSERT_TRUE(PumpUntil([] { return PreviewShown && ReadyForKeys("TPreviewForm"); }))
+      << NotReadyBecause("TPreviewForm");
   // The preview shows in front of the interview, and stays there when clicked.
   auto preview_in_front = [] {
     vclxinput::Flush();
     return vclxinput::IsAbove(vclfltk::WindowOf(PreviewForm), vclfltk::WindowOf(FrameWnd));
   };
   EXPECT_TRUE(PumpUntil(preview_in_front));
-  ClickOn(PreviewForm->MaxPage);
+  ClickWhereShown(PreviewForm->MaxPage);
   vclxinput::Settle();
   EXPECT_TRUE(PumpUntil(preview_in_front));
-  ClickOn(PreviewForm->BtnExit);
+  ClickWhereShown(PreviewForm->BtnExit);
   ASSERT_TRUE(PumpUntil([] {
     return !PreviewShown && ShownForm("TPreviewForm") == nullptr && vclxinput::HasFocus(vclfltk::WindowOf(FrameWnd));
   })) << "the interview has not got the keyboard back";
@@ -543,11 +569,12 @@ TEST_F(ProgramAtTheDisplay, TheInterviewTakesTheKeysAgainAfterAnotherWindowClose
   ASSERT_TRUE(PumpUntil([] { return Shown() == 4; })) << Shown();
 
   // Again, and the first click on Next moves on.
-  ClickOn(MainForm->PrintBtn);
-  ASSERT_TRUE(PumpUntil([] { return ReadyForKeys("TFormPrint"); }));
-  ClickOn(dynamic_cast<TFormPrint*>(ShownForm("TFormPrint"))->OkBtn);
-  ASSERT_TRUE(PumpUntil([] { return PreviewShown && ReadyForKeys("TPreviewForm"); }));
-  ClickOn(PreviewForm->BtnExit);
+  ClickWhereShown(MainForm->PrintBtn);
+  ASSERT_TRUE(PumpUntil([] { return ReadyForKeys("TFormPrint"); })) << NotReadyBecause("TFormPrint");
+  ClickWhereShown(dynamic_cast<TFormPrint*>(ShownForm("TFormPrint"))->OkBtn);
+  ASSERT_TRUE(PumpUntil([] { return PreviewShown && ReadyForKeys("TPreviewForm"); }))
+      << NotReadyBecause("TPreviewForm");
+  ClickWhereShown(PreviewForm->BtnExit);
   ASSERT_TRUE(PumpUntil([] { return !PreviewShown && ShownForm("TPreviewForm") == nullptr; }));
   ClickWhereShown(FrameWnd->BtnNext);
   ASSERT_TRUE(PumpUntil([] { return Shown() == 5; })) << "the first click on Next after the preview: " << Shown();

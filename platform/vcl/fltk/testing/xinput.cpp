@@ -119,12 +119,35 @@ void MoveTo(Fl_Window* window, int x, int y) {
   XFlush(d);
 }
 
+// A window manager that takes a click first (to raise or focus the window)
+// holds the pointer's events back until it lets the click through: the
+// button is up again only once the server has passed the release on. The
+// next step waits for that, or its motion would overtake the release.
+static void WaitButtonsUp(Display* d) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  constexpr unsigned kButtons = Button1Mask | Button2Mask | Button3Mask | Button4Mask | Button5Mask;
+  for (;;) {
+    ::Window root = 0;
+    ::Window child = 0;
+    int rx = 0;
+    int ry = 0;
+    int wx = 0;
+    int wy = 0;
+    unsigned mask = 0;
+    if (!XQueryPointer(d, DefaultRootWindow(d), &root, &child, &rx, &ry, &wx, &wy, &mask) || (mask & kButtons) == 0 ||
+        std::chrono::steady_clock::now() > end)
+      return;
+    usleep(2000);
+  }
+}
+
 void Click(Fl_Window* window, int x, int y) {
   MoveTo(window, x, y);
   Display* d = Connection();
   XTestFakeButtonEvent(d, 1, True, CurrentTime);
   XTestFakeButtonEvent(d, 1, False, CurrentTime);
   XFlush(d);
+  WaitButtonsUp(d);
 }
 
 void Wheel(Fl_Window* window, int x, int y, int notches) {
@@ -136,6 +159,7 @@ void Wheel(Fl_Window* window, int x, int y, int notches) {
     XTestFakeButtonEvent(d, button, False, CurrentTime);
   }
   XFlush(d);
+  WaitButtonsUp(d);
 }
 
 void Type(const std::string& text) {
