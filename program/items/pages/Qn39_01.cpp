@@ -1,0 +1,33 @@
+// Item T3: did the taxpayer make personal contributions to a complying
+// superannuation fund or RSA? Yes asks for them; No deletes them (asking
+// first when they hold data) and goes on to the annuity or pension offset
+// whatever the answer.
+
+#include "program/engine/recalc.h"
+#include "program/items/pages/forms/TQ39_01.h"
+#include "program/shell/pagepattern.h"
+
+namespace {
+
+constexpr int kContributionsFields[] = {108, 460, 484};
+constexpr int kAmountPage = 5702;
+constexpr int kAnnuityPage = 5706;
+
+}  // namespace
+
+class TQ39_01 final : public TQ39_01Form {
+ public:
+  using TQ39_01Form::TQ39_01Form;
+
+  void FormShow(TObject*) override { ShowYesNoQuestion(this); }
+  void UserYesNo(TObject* Sender) override {
+    if (AnsweredYes(Sender)) {
+      PostShowPage(kAmountPage);
+    } else {
+      DeleteItemMoveOn(kContributionsFields, kAnnuityPage);
+    }
+    RecalculateTotals();
+  }
+};
+
+MORVANE_PAGE(TQ39_01)

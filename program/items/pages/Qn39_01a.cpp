@@ -1,0 +1,34 @@
+// Item T3: the income limit of the contributions offset. The page shows the
+// taxpayer's assessable income and total reportable fringe benefits amounts;
+// Next goes to the offset worked out when they are not above $31,000, else
+// to the page that says none can be claimed.
+
+#include "platform/rtl/sysutils.h"
+#include "program/engine/itemcalc.h"
+#include "program/engine/recalc.h"
+#include "program/items/pages/forms/TQ39_01a.h"
+#include "program/shell/pagepattern.h"
+
+namespace {
+
+constexpr long double kIncomeLimit = 31000;
+
+}  // namespace
+
+class TQ39_01a final : public TQ39_01aForm {
+ public:
+  using TQ39_01aForm::TQ39_01aForm;
+
+  void FormShow(TObject*) override {
+    Label1->SetCaption(FloatToStrF(TotalIncomeAmount(), ffCurrency, 8, 0));
+    PageNextHook = TChildFormEvent(this, &TQ39_01a::NextClick);
+  }
+
+ private:
+  void NextClick(TObject*) {
+    RecalculateTotals();
+    MoveToPage(TotalIncomeAmount() > kIncomeLimit ? 5705 : 5704);
+  }
+};
+
+MORVANE_PAGE(TQ39_01a)

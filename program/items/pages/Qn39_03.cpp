@@ -1,0 +1,43 @@
+// Item T3: does the annuity or pension qualify for a tax offset? Yes works
+// it out over the pensions of item 7, or, when item 7 holds no amount, says
+// that none can be claimed; either way without item 7 income, and on No, the
+// offset is deleted (asking first when it holds one) and, once it is gone,
+// the offset's cells of the pension rows with it.
+
+#include "program/engine/fieldstore.h"
+#include "program/items/annuityoffset.h"
+#include "program/items/pages/forms/TQ39_03.h"
+#include "program/shell/pagepattern.h"
+
+namespace {
+
+constexpr int kOffsetFields[] = {annuity::kOffsetField};
+constexpr int kItem7Received = 71;
+constexpr int kRowsPage = 5707;
+constexpr int kNoIncomePage = 5708;
+constexpr int kNextItemPage = 5801;
+
+// The annuity clearing, moving on to the page in any case.
+void ClearAnnuityOffset(int pageIndex) {
+  if (DeleteItemReadResult(kOffsetFields, pageIndex)) annuity::EmptyAnnuityCells();
+}
+
+}  // namespace
+
+class TQ39_03 final : public TQ39_03Form {
+ public:
+  using TQ39_03Form::TQ39_03Form;
+
+  void FormShow(TObject*) override { ShowYesNoQuestion(this); }
+  void UserYesNo(TObject* Sender) override {
+    if (!AnsweredYes(Sender)) {
+      ClearAnnuityOffset(kNextItemPage);
+    } else if (GetFieldVal(kItem7Received, false) < 0.01L) {
+      ClearAnnuityOffset(kNoIncomePage);
+    } else {
+      PostShowPage(kRowsPage);
+    }
+  }
+};
+
+MORVANE_PAGE(TQ39_03)
