@@ -30,9 +30,7 @@ class TQ31_01 final : public TQ31_01Form {
     upp_view::SizeRowsFromList(XGrid1, kPensions, kPensionCells);
   }
   void FormShow(TObject*) override { PageNextHook = TChildFormEvent(this, &TQ31_01::NextClick); }
-  void SpeedButton2Click(TObject*) override {
-    PostShowPage(CurSection * 100 + CurStep + 1);
-  }
+  void SpeedButton2Click(TObject*) override { PostShowPage(CurSection * 100 + CurStep + 1); }
   void XGrid1Enter(TObject*) override { EnterFirstEditableColumn(XGrid1, kDeductibleCol); }
   void XGrid1KeyDown(TObject*, WORD& Key, TShiftState Shift) override {
     upp_view::KeepInColumn(XGrid1, Key, Shift, kDeductibleCol);

@@ -158,6 +158,22 @@ TEST_F(OtherDeductionPages, QuestionsNoAndPlainPages) {
   for (const TPageCase& row : rows) Run(row);
 }
 
+// The category from the deductions hub to the tax offsets hub, every item
+// answered No, then every item answered Yes on a new return (where D6 asks
+// about the nil income, and D8 and D11 explain that there is no income).
+TEST_F(OtherDeductionPages, CategoryWalks) {
+  Run({.Name = "all No",
+       .Start = ShowIndex(4101),
+       .Steps = {Next(), No(), No(), No(), No(), No(), No(), No(), No(), No()},
+       .Path = {4101, 4201, 4301, 4401, 4501, 4601, 4701, 4801, 4901, 5001, 5101}});
+  Run({.Name = "all Yes",
+       .Start = ShowIndex(4201),
+       .Steps = {Yes(), No(), Yes(), Next(), Yes(), Next(), Yes(), Next(), Yes(), Next(), Yes(), Next(), No(), Yes(),
+                 Next(), Yes(), Next()},
+       .Path = {4201, 4202, 4301, 4302, 4401, 4404, 4501, 4502, 4601, 4602, 4701, 4703, 4801, 4901, 4902, 5001, 5002,
+                5101}});
+}
+
 TEST_F(OtherDeductionPages, InterestAndDividends) {
   const TPageCase rows[] = {
       {.Name = "no income: zeros inserted, the table's rounded total",
@@ -393,8 +409,8 @@ TEST_F(OtherDeductionPages, TotalsOnDestroy) {
        .Fields = {Number(208, 0), Number(209, 350)}},
       {.Name = "L1: typed",
        .Start = ShowIndex(5002),
-       .Steps = {TypeCell("XGrid1", 0, 1, "1999 loss"), TypeCell("XGrid1", 1, 1, "800"),
-                 TypeCell("XGrid1", 2, 1, "70"), Next()},
+       .Steps = {TypeCell("XGrid1", 0, 1, "1999 loss"), TypeCell("XGrid1", 1, 1, "800"), TypeCell("XGrid1", 2, 1, "70"),
+                 Next()},
        .Path = {5002, 5101},
        .Fields = {Number(208, 800), Number(209, 70)}},
   };
