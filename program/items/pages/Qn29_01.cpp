@@ -1,0 +1,37 @@
+// Item D6, interest and dividend deductions. Yes goes to the table, or first
+// to the question of a nil income when no interest or dividends are shown
+// (entered-zero markers count as none here, so the question comes back on a
+// later visit); No deletes the item (asking first when it holds data) and
+// goes on to D7 whatever the answer.
+
+#include "program/engine/fieldstore.h"
+#include "program/items/pages/forms/TQ29_01.h"
+#include "program/shell/pagepattern.h"
+
+namespace {
+
+constexpr int kD6Fields[] = {89, 830};
+constexpr int kInterest = 73;
+constexpr int kDividends[] = {75, 76};
+constexpr long double kNoIncome = 0.012L;
+
+}  // namespace
+
+class TQ29_01 final : public TQ29_01Form {
+ public:
+  using TQ29_01Form::TQ29_01Form;
+
+  void FormShow(TObject*) override { ShowYesNoQuestion(this); }
+  void UserYesNo(TObject* Sender) override {
+    if (!AnsweredYes(Sender)) {
+      DeleteItemMoveOn(kD6Fields, 4301);
+      return;
+    }
+    const long double income =
+        GetFieldVal(kInterest, false) + GetFieldVal(kDividends[0], false) + GetFieldVal(kDividends[1], false);
+    PostShowPage(income < kNoIncome ? 4202 : 4203);
+  }
+  void Image1Click(TObject*) override { ShowImageHelp(Image1); }
+};
+
+MORVANE_PAGE(TQ29_01)

@@ -1,0 +1,44 @@
+// Item D6 without interest or dividend income: Yes puts entered zeros into
+// the gross interest and the dividends (when they still add up to less than
+// a cent), so that the deductions are claimed against a nil income, and goes
+// to the table; No clears the table and its amount without asking and goes
+// on to D7.
+
+#include "program/engine/fieldstore.h"
+#include "program/items/pages/forms/TQ29_02a.h"
+#include "program/shell/pagepattern.h"
+
+namespace {
+
+constexpr int kAmount = 89;
+constexpr int kTable = 830;
+constexpr int kInterest = 73;
+constexpr int kDividends = 75;
+constexpr int kOtherDividends = 76;
+constexpr long double kNoIncome = 0.01L;
+
+}  // namespace
+
+class TQ29_02a final : public TQ29_02aForm {
+ public:
+  using TQ29_02aForm::TQ29_02aForm;
+
+  void FormShow(TObject*) override { ShowYesNoQuestion(this); }
+  void UserYesNo(TObject* Sender) override {
+    if (!AnsweredYes(Sender)) {
+      ClearField(kTable);
+      ClearField(kAmount);
+      PostShowPage(4301);
+      return;
+    }
+    const long double income =
+        GetFieldVal(kInterest, false) + GetFieldVal(kDividends, false) + GetFieldVal(kOtherDividends, false);
+    if (income < kNoIncome) {
+      SetFieldVal(kDividends, EnteredZero, true);
+      SetFieldVal(kInterest, EnteredZero, true);
+    }
+    PostShowPage(4203);
+  }
+};
+
+MORVANE_PAGE(TQ29_02a)

@@ -1,0 +1,54 @@
+// Item D8, the deductible amount of the undeducted purchase price of an
+// Australian pension or annuity. Yes shows the item 7 rows to fill in, or,
+// without item 7 income, clears the amount and the schedule and explains why
+// there is nothing to claim. No deletes the amount and the schedule (asking
+// first when they hold data) and, only when they went, the deductible
+// amounts of the item 7 rows; it goes on to D9 whatever the answer.
+
+#include "platform/rtl/sysutils.h"
+#include "program/engine/fieldstore.h"
+#include "program/items/pages/forms/TQ31_00.h"
+#include "program/shell/pagepattern.h"
+
+namespace {
+
+constexpr int kAmount = 92;
+constexpr int kSchedule = 541;
+constexpr int kD8Fields[] = {kAmount, kSchedule};
+constexpr int kPensionIncome = 71;
+constexpr int kPensions = 408;
+constexpr int kPensionCells = 10;
+constexpr int kDeductibleCell = 3;
+
+// Empties the deductible amount of every item 7 row that has a description.
+void ClearDeductibleAmounts() {
+  TStringList* list = GetFieldLst(kPensions);
+  if (list == nullptr) return;
+  for (int i = 0; i + kDeductibleCell < list->Count(); i += kPensionCells)
+    if (!Trim(list->Strings(i)).empty()) list->Put(i + kDeductibleCell, "");
+  SetFieldLst(kPensions, list);
+}
+
+}  // namespace
+
+class TQ31_00 final : public TQ31_00Form {
+ public:
+  using TQ31_00Form::TQ31_00Form;
+
+  void FormShow(TObject*) override { ShowYesNoQuestion(this); }
+  void UserYesNo(TObject* Sender) override {
+    if (!AnsweredYes(Sender)) {
+      if (DeleteItemReadResult(kD8Fields, 4501)) ClearDeductibleAmounts();
+      return;
+    }
+    if (GetFieldVal(kPensionIncome, false) < 0.01L) {
+      ClearField(kAmount);
+      ClearField(kSchedule);
+      PostShowPage(4404);
+      return;
+    }
+    PostShowPage(4402);
+  }
+};
+
+MORVANE_PAGE(TQ31_00)

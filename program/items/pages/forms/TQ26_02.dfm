@@ -1,0 +1,55 @@
+object Q26_02: TQ26_02
+  Left = 0
+  Top = 0
+  Width = 466
+  Height = 357
+  Caption = 'L1 - Losses - Tax Losses of Earlier Income Years'
+  Color = clWhite
+  Font.Name = 'Arial'
+  Font.Height = -12
+  HelpContext = 236
+  OnDestroy = FormDestroy
+  PixelsPerInch = 96
+  TextHeight = 13
+  object IntroLbl: TTextLbl
+    Left = 8
+    Top = 8
+    Width = 450
+    Height = 40
+    Text.Strings = (
+      '<T1>Enter the tax losses of earlier income years that you deduct this year<.>'
+      '<T1>in the table below:<.>')
+  end
+  object XGrid1: TXGrid
+    Tag = 516
+    Left = 8
+    Top = 56
+    Width = 450
+    Height = 150
+    ColCount = 3
+    DefaultRowHeight = 20
+    FixedCols = 0
+    RowCount = 6
+    Font.Name = 'Arial'
+    Font.Height = -12
+    ParentFont = False
+    TabOrder = 0
+    TitleLines = 3
+    OnSetEditText = XGrid1SetEditText
+    ColWidths = (
+      230
+      100
+      100)
+    Display.Strings = (
+      'Description / (Not sent to the Corvath)|0|0|30|0|F|F|0|||||-1|0|F|F|'
+      'Primary / Production / Amount|1|1|8|0|F|F|0|F|0|0||-1|0|F|F|'
+      'Non-primary / Production / Amount|1|1|8|0|F|F|0|F|0|0||-1|0|F|F|')
+  end
+  object XGridTotals1: TXGridTotals
+    Left = 7
+    Top = 206
+    Width = 452
+    Height = 22
+    XGrid = XGrid1
+  end
+end

@@ -1,0 +1,54 @@
+object Q30_02: TQ30_02
+  Left = 0
+  Top = 0
+  Width = 466
+  Height = 357
+  Caption = 'D7 - Deductions - Gifts or Donations'
+  Color = clWhite
+  Font.Name = 'Arial'
+  Font.Height = -12
+  HelpContext = 185
+  OnCreate = FormCreate
+  OnShow = FormShow
+  PixelsPerInch = 96
+  TextHeight = 13
+  object IntroLbl: TTextLbl
+    Left = 8
+    Top = 8
+    Width = 450
+    Height = 40
+    Text.Strings = (
+      '<T1>Enter the details of your deductible gifts or donations in the table<.>'
+      '<T1>below:<.>')
+  end
+  object XGrid1: TXGrid
+    Tag = 459
+    Left = 8
+    Top = 56
+    Width = 450
+    Height = 150
+    ColCount = 2
+    DefaultRowHeight = 20
+    FixedCols = 0
+    RowCount = 6
+    Font.Name = 'Arial'
+    Font.Height = -12
+    ParentFont = False
+    TabOrder = 0
+    TitleLines = 2
+    OnSetEditText = XGrid1SetEditText
+    ColWidths = (
+      300
+      130)
+    Display.Strings = (
+      'Description / (Not sent to the Corvath)|0|0|30|45901|F|F|0|||||-1|0|F|F|'
+      'Amount / Claimed|1|1|8|45902|F|F|0|F|0|0||-1|0|F|F|')
+  end
+  object XGridTotals1: TXGridTotals
+    Left = 7
+    Top = 206
+    Width = 452
+    Height = 22
+    XGrid = XGrid1
+  end
+end
