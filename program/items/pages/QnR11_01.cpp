@@ -1,0 +1,40 @@
+// Item T9: the parts of the landcare and water facility offset. The total
+// claimed (field 887, parts A and B; part C is not added) and its code (field
+// 884) are worked out as the page opens and as the amounts are typed. Next
+// goes on to the next chosen offset.
+
+#include "program/items/offsetamounts.h"
+#include "program/items/pages/forms/TQR11_01.h"
+#include "program/items/pages/otheroffsetpages.h"
+
+using namespace other_offsets;
+
+namespace {
+
+constexpr int kTotalField = 887;
+constexpr int kCodeField = 884;
+
+}  // namespace
+
+class TQR11_01 final : public TQR11_01Form {
+ public:
+  using TQR11_01Form::TQR11_01Form;
+
+  void FormShow(TObject*) override {
+    PageNextHook = TChildFormEvent(this, &TQR11_01::NextClick);
+    WorkOutClaim();
+  }
+  void AmountKeyUp(TObject*, WORD&, TShiftState) override { WorkOutClaim(); }
+
+ private:
+  void WorkOutClaim() {
+    const TLandcareClaim claim = LandcareClaim(EntryAmount(TaxEdit881), EntryAmount(TaxEdit882));
+    ShowWholeDollars(TotalLbl, claim.Total);
+    SetFieldVal(kTotalField, claim.Total, true);
+    SetFieldStr(kCodeField, claim.Code, true);
+    MarkChosen(kLandcareBit);
+  }
+  void NextClick(TObject*) { MoveToNextOffset(kLandcareItem); }
+};
+
+MORVANE_PAGE(TQR11_01)

@@ -1,0 +1,34 @@
+// Item T9: the conditions of the landcare and water facility offset; is it
+// claimed? The page marks the offset as chosen when it opens; No clears the
+// item (asked) and goes on to the next chosen offset either way.
+
+#include "program/items/pages/forms/TQR11_01a.h"
+#include "program/items/pages/otheroffsetpages.h"
+
+using namespace other_offsets;
+
+namespace {
+
+constexpr int kLandcareFields[] = {881, 882, 884, 887, 955};
+
+}  // namespace
+
+class TQR11_01a final : public TQR11_01aForm {
+ public:
+  using TQR11_01aForm::TQR11_01aForm;
+
+  void FormShow(TObject*) override {
+    MarkChosen(kLandcareBit);
+    ShowYesNoQuestion(this);
+  }
+  void Image1Click(TObject*) override { ShowImageHelp(Image1); }
+  void UserYesNo(TObject* Sender) override {
+    if (AnsweredYes(Sender)) {
+      PostShowPage(6302);
+      return;
+    }
+    DeleteItemMoveOn(kLandcareFields, NextOtherOffsetPage(kLandcareItem));
+  }
+};
+
+MORVANE_PAGE(TQR11_01a)

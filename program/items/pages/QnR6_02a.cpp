@@ -1,0 +1,69 @@
+// Item T5: the spouse's details and income. Leaving checks the dates and the
+// three incomes, one fault at a time. Next: a spouse whose assessable income
+// and reportable fringe benefits come to more than $13,800 earns no offset
+// (its fields are cleared); otherwise the contributions follow.
+
+#include "program/items/pages/forms/TQR6_02a.h"
+#include "program/items/pages/otheroffsetpages.h"
+#include "program/items/spouseblock.h"
+
+namespace {
+
+constexpr int kContributionsField = 218;
+constexpr int kOffsetField = 219;
+constexpr int kAssessableField = 856;
+constexpr int kFringeBenefitsField = 808;
+constexpr long double kIncomeCeiling = 13800;
+
+const TSpouseCheck kChecks[] = {
+    {TSpouseTest::FromNeedsTo,
+     "If Date From is entered then Date To must also be entered.\r\r      If Date To is the end of the year enter "
+     "30/06/2001"},
+    {TSpouseTest::FromInYear,
+     "If Date From is entered then Date From must\r                 be within the current year"},
+    {TSpouseTest::ToNeedsFrom,
+     "If Date To is entered then Date From must also be entered.\r\r      If Date From is the start of the year "
+     "enter 01/07/2000"},
+    {TSpouseTest::ToInYear, "If Date To is entered then Date To must\r             be within the current year     "},
+    {TSpouseTest::EntryEmpty, "Please Enter Spouses Taxable Income. If zero then enter 0",
+     spouse_fields::kTaxableIncome},
+    {TSpouseTest::EntryEmpty,
+     "Please Enter your Spouses total reportable fringe benefits amounts. If zero then enter 0", kFringeBenefitsField},
+    {TSpouseTest::EntryEmpty, "Please Enter Spouses Assessable Income. If zero then enter 0", kAssessableField},
+};
+
+// The item's profile of the spouse details block: the first fault speaks,
+// and none while the interview goes back.
+const TSpouseProfile kSpouseSuperProfile{.Checks = kChecks, .StopAtFirst = true};
+
+}  // namespace
+
+class TQR6_02a final : public TQR6_02aForm {
+ public:
+  using TQR6_02aForm::TQR6_02aForm;
+
+  void FormShow(TObject*) override {
+    Block().Open();
+    PageNextHook = TChildFormEvent(this, &TQR6_02a::NextClick);
+    PageLeaveCheck = TPageLeaveCheckEvent(this, &TQR6_02a::LeaveCheck);
+  }
+  void FormDestroy(TObject*) override { Block().StoreDerived(); }
+  void CheckBox1Click(TObject*) override { Block().ApplyFullYear(); }
+
+ private:
+  TSpouseBlock Block() { return TSpouseBlock(this, CheckBox1, kSpouseSuperProfile); }
+  void LeaveCheck(TObject*, bool&) { Block().Check(); }
+  void NextClick(TObject*) {
+    const long double assessable = Block().Entry(kAssessableField)->NumValue();
+    if (assessable + Block().Entry(kFringeBenefitsField)->NumValue() > kIncomeCeiling) {
+      ClearField(kContributionsField);
+      ClearField(kOffsetField);
+      MoveToPage(6006);
+      return;
+    }
+    SetFieldVal(kAssessableField, assessable, true);
+    MoveToPage(6004);
+  }
+};
+
+MORVANE_PAGE(TQR6_02a)

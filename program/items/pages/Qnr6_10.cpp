@@ -1,0 +1,30 @@
+// Item T4: was a premium paid, by the taxpayer or the employer for them, for
+// an appropriate private health insurance policy? No clears the item (asked)
+// and goes on to the other tax offsets either way.
+
+#include "program/items/healthrebate.h"
+#include "program/items/pages/forms/TQR6_10.h"
+#include "program/shell/framewnd.h"
+#include "program/shell/pagepattern.h"
+
+namespace {
+
+constexpr int kOtherOffsetsPage = 5901;
+
+}  // namespace
+
+class TQR6_10 final : public TQR6_10Form {
+ public:
+  using TQR6_10Form::TQR6_10Form;
+
+  void FormShow(TObject*) override { ShowYesNoQuestion(this); }
+  void UserYesNo(TObject* Sender) override {
+    if (AnsweredYes(Sender)) {
+      PostShowPage(5802);
+      return;
+    }
+    DeleteItemMoveOn(health_rebate::kItemFields, kOtherOffsetsPage);
+  }
+};
+
+MORVANE_PAGE(TQR6_10)

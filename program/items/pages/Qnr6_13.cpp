@@ -1,0 +1,161 @@
+// Item T4: the policies, one row per policy and period of cover (list 813).
+// The page works out each row's offset and the total, the T4 offset (field
+// 106), when it opens, when a cell is clicked and on Next; the amount at G
+// prevails over the gross premium and the premium reduction. Leaving checks
+// each row's fund ID and share. Next goes on to the names of funds that are
+// not listed ("OTH") when a policy has one, else to the other tax offsets.
+
+#include <string>
+#include <vector>
+
+#include "platform/vcl/dialogs.h"
+#include "program/engine/itemcalc.h"
+#include "program/items/healthrebate.h"
+#include "program/items/pages/forms/TQr6_13.h"
+#include "program/shell/datetext.h"
+#include "program/shell/pagepattern.h"
+#include "program/validation/predicates.h"
+
+using namespace health_rebate;
+
+namespace {
+
+constexpr int kOtherFundPage = 5804;
+constexpr int kOtherOffsetsPage = 5901;
+
+}  // namespace
+
+class TQr6_13 final : public TQr6_13Form {
+ public:
+  using TQr6_13Form::TQr6_13Form;
+
+  // Older returns may hold the policies' field as another kind.
+  void ChildFormCreate(TObject*) override { GuardFieldKind(kPolicies, fkList); }
+  void FormShow(TObject*) override {
+    PageNextHook = TChildFormEvent(this, &TQr6_13::NextClick);
+    PageLeaveCheck = TPageLeaveCheckEvent(this, &TQr6_13::LeaveCheck);
+    WorkOutAll();
+  }
+  void XGrid1Click(TObject*) override;
+  void XGrid1KeyDown(TObject*, WORD& Key, TShiftState Shift) override;
+  void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override;
+
+ private:
+  bool Blank(int col, int row) const { return Trim(XGrid1->Cells(col, row)).empty(); }
+  void Empty(int col, int row) {
+    if (!XGrid1->Cells(col, row).empty()) XGrid1->SetCells(col, row, "");
+  }
+  // One row's offset (the cells the calculation rewrites), then the total.
+  void WorkOutRow(int row);
+  void WorkOutTotal();
+  // Field 962 cleared, every row and the total worked out again.
+  void WorkOutAll();
+  void NextClick(TObject*);
+  void LeaveCheck(TObject*, bool&);
+};
+
+void TQr6_13::WorkOutRow(int row) {
+  TPolicyRow cells;
+  for (int col = 0; col < kColumns; ++col) cells[col] = XGrid1->Cells(col, row);
+  if (WorkOutPolicyRow(cells)) SetFieldChecked(kOtherFund);
+  for (int col : {kEndCol, kOldSchemeCol, kOffsetCol})
+    if (XGrid1->Cells(col, row) != cells[col]) XGrid1->SetCells(col, row, cells[col]);
+}
+
+void TQr6_13::WorkOutTotal() {
+  std::vector<std::string> offsets;
+  for (int row = 1; row < XGrid1->RowCount(); ++row) offsets.push_back(XGrid1->Cells(kOffsetCol, row));
+  const long double total = PolicyRebateTotal(offsets);
+  StorePolicyRebate(total);
+  TotalLbl->SetCaption(FloatToStrF(total, ffCurrency, 8, 0));
+}
+
+void TQr6_13::WorkOutAll() {
+  ClearField(kOtherFund);
+  for (int row = 1; row < XGrid1->RowCount(); ++row) WorkOutRow(row);
+  WorkOutTotal();
+}
+
+void TQr6_13::XGrid1Click(TObject*) {
+  const int col = XGrid1->Col();
+  const int row = XGrid1->Row();
+  TDateTime start = 0;
+  TDateTime end = 0;
+  if (ReadTypedDate(XGrid1->Cells(kStartCol, row), start) && ReadTypedDate(XGrid1->Cells(kEndCol, row), end) &&
+      end < start) {
+    MessageDlg("End Date entered is before Start Date, please correct before proceeding", mtError, TMsgDlgButtons{mbOK},
+               0);
+    XGrid1->SetCells(kEndCol, row, XGrid1->Cells(kStartCol, row));
+  }
+  WorkOutRow(row);
+  WorkOutTotal();
+  SelectColumnHelp(HelpLbl, col, 0);
+  if (Blank(kStatementCol, row)) return;
+  if (col == kGrossCol) {
+    ShowMessage("As you have entered an amount shown at G, gross premium is not required.");
+    Empty(kGrossCol, row);
+    XGrid1->SetCol(kMedicareCol);
+  } else if (col == kReductionCol) {
+    ShowMessage("As you have entered an amount shown at G, premium reduction amount is not required.");
+    Empty(kReductionCol, row);
+    XGrid1->SetCol(kOldSchemeCol);
+  }
+}
+
+// Enter and Tab go one column right, from the offset column to the start of
+// the next row (after the last row, row 1); in the last column they do
+// nothing.
+void TQr6_13::XGrid1KeyDown(TObject*, WORD& Key, TShiftState Shift) {
+  if ((Key != VK_RETURN && Key != VK_TAB) || Shift.Contains(ssShift)) return;
+  const int col = XGrid1->Col();
+  if (col == kOffsetCol) {
+    XGrid1->SetRow(XGrid1->Row() >= XGrid1->RowCount() - 1 ? 1 : XGrid1->Row() + 1);
+    XGrid1->SetCol(kStartCol);
+  } else if (col < kOffsetCol) {
+    XGrid1->SetCol(col + 1);
+  }
+  Key = 0;
+}
+
+// Nothing is typed into a row before its dates; the amount at G and the
+// gross premium exclude each other, G prevailing, and G excludes the premium
+// reduction.
+void TQr6_13::XGrid1SetEditText(TObject*, int col, int row, const std::string&) {
+  if (DateTextEmpty(XGrid1->Cells(kStartCol, row)) && DateTextEmpty(XGrid1->Cells(kEndCol, row))) {
+    Empty(col, row);
+    return;
+  }
+  if (!Blank(kStatementCol, row)) {
+    Empty(kGrossCol, row);
+    Empty(kReductionCol, row);
+  }
+  if (!Blank(kGrossCol, row)) Empty(kStatementCol, row);
+}
+
+void TQr6_13::NextClick(TObject*) {
+  WorkOutAll();
+  TStringList* list = GetFieldLst(kPolicies);
+  GridToList(XGrid1, list);
+  SetFieldLst(kPolicies, list);
+  BuildHealthInsuranceLists();
+  MoveToPage(FieldChecked(kOtherFund) ? kOtherFundPage : kOtherOffsetsPage);
+}
+
+// Every row with a fund ID: a listed code, and a share.
+void TQr6_13::LeaveCheck(TObject*, bool&) {
+  TLeaveCheck check;
+  for (int row = 1; check.Active() && row < XGrid1->RowCount(); ++row) {
+    const std::string fund = Trim(XGrid1->Cells(kFundCol, row));
+    if (fund.empty()) continue;
+    if (!IsHealthFundCode(fund)) {
+      check.Fault(fund +
+                      " is an incorrect Health Fund Identification code.\r"
+                      "Please check details of the Health Fund Id and enter the correct code",
+                  XGrid1);
+    } else if (ParseAmount(XGrid1->Cells(kShareCol, row)) <= 0) {
+      check.Fault("You must enter your share %. Valid values are between 1 and 100", XGrid1);
+    }
+  }
+}
+
+MORVANE_PAGE(TQr6_13)
