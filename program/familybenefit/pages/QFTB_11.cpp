@@ -6,7 +6,10 @@
 // edits would otherwise do. The check leaves it out: it asks only for the
 // income the user sees.
 
+#include <string>
+
 #include "program/engine/fieldstore.h"
+#include "program/engine/textutil.h"
 #include "program/familybenefit/claimflow.h"
 #include "program/familybenefit/pages/forms/TQFTB_11.h"
 #include "program/familybenefit/tables.h"
@@ -50,10 +53,15 @@ class TQFTB_11 final : public TQFTB_11Form {
     ForEachIncomeEdit([&filled](TTaxEdit* edit) { filled = filled && !ftb::EditBlank(edit); });
     return filled;
   }
-  // An amount as the edit reads its text (a typed zero reads as the marker).
-  static long double Amount(TTaxEdit* edit) { return edit->NumValue(); }
+  // The number an edit's text shows: a typed zero is 0, not the marker.
+  static long double Amount(const TTaxEdit* edit) {
+    std::string digits;
+    for (const char c : edit->Text())
+      if ((c >= '0' && c <= '9') || c == '.' || c == '-') digits += c;
+    return StrToRealDef(digits, 0);
+  }
   // The dependant's adjusted taxable income: maintenance paid counts at half.
-  long double DependantAdjustedIncome() {
+  long double DependantAdjustedIncome() const {
     return Amount(TaxEdit719) + Amount(TaxEdit720) + Amount(TaxEdit723) + Amount(TaxEdit725) + Amount(TaxEdit718) -
            0.5L * Amount(TaxEdit724);
   }
