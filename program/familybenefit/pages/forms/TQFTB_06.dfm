@@ -49,12 +49,12 @@ object QFTB_06: TQFTB_06
   end
   object Label2: TLabel
     Left = 8
-    Top = 60
+    Top = 57
     Caption = 'Given name'
   end
   object TaxEdit713: TTaxEdit
     Left = 110
-    Top = 56
+    Top = 53
     Width = 110
     Height = 21
     Tag = 713
@@ -65,12 +65,12 @@ object QFTB_06: TQFTB_06
   end
   object Label3: TLabel
     Left = 8
-    Top = 86
+    Top = 80
     Caption = 'Other names'
   end
   object TaxEdit714: TTaxEdit
     Left = 110
-    Top = 82
+    Top = 76
     Width = 110
     Height = 21
     Tag = 714
@@ -81,12 +81,12 @@ object QFTB_06: TQFTB_06
   end
   object Label4: TLabel
     Left = 8
-    Top = 112
+    Top = 103
     Caption = 'Tax file number'
   end
   object TaxEdit723: TTaxEdit
     Left = 110
-    Top = 108
+    Top = 99
     Width = 110
     Height = 21
     Tag = 723
@@ -98,12 +98,12 @@ object QFTB_06: TQFTB_06
   end
   object Label5: TLabel
     Left = 8
-    Top = 138
+    Top = 126
     Caption = 'Date of birth'
   end
   object TaxEdit715: TTaxEdit
     Left = 110
-    Top = 134
+    Top = 122
     Width = 110
     Height = 21
     Tag = 715
@@ -115,12 +115,12 @@ object QFTB_06: TQFTB_06
   end
   object Label6: TLabel
     Left = 8
-    Top = 164
+    Top = 149
     Caption = 'Date of death'
   end
   object TaxEdit716: TTaxEdit
     Left = 110
-    Top = 160
+    Top = 145
     Width = 110
     Height = 21
     Tag = 716
@@ -132,12 +132,12 @@ object QFTB_06: TQFTB_06
   end
   object Label7: TLabel
     Left = 8
-    Top = 190
+    Top = 172
     Caption = 'Sex'
   end
   object Panel1: TPanel
     Left = 110
-    Top = 186
+    Top = 168
     Width = 120
     Height = 24
     BevelOuter = bvNone
@@ -164,7 +164,7 @@ object QFTB_06: TQFTB_06
   end
   object CheckBox730: TCheckBox
     Left = 8
-    Top = 212
+    Top = 191
     Width = 220
     Height = 17
     Tag = 730
@@ -174,12 +174,12 @@ object QFTB_06: TQFTB_06
   end
   object Label8: TLabel
     Left = 8
-    Top = 242
+    Top = 218
     Caption = 'Address'
   end
   object TaxEdit1100: TTaxEdit
     Left = 110
-    Top = 238
+    Top = 214
     Width = 120
     Height = 21
     Tag = 1100
@@ -190,7 +190,7 @@ object QFTB_06: TQFTB_06
   end
   object TaxEdit1101: TTaxEdit
     Left = 110
-    Top = 264
+    Top = 237
     Width = 120
     Height = 21
     Tag = 1101
@@ -201,12 +201,12 @@ object QFTB_06: TQFTB_06
   end
   object Label10: TLabel
     Left = 8
-    Top = 294
+    Top = 264
     Caption = 'Suburb or town'
   end
   object TaxEdit1102: TTaxEdit
     Left = 110
-    Top = 290
+    Top = 260
     Width = 120
     Height = 21
     Tag = 1102
@@ -217,12 +217,12 @@ object QFTB_06: TQFTB_06
   end
   object Label11: TLabel
     Left = 8
-    Top = 320
+    Top = 287
     Caption = 'State'
   end
   object TaxEdit1103: TTaxEdit
     Left = 110
-    Top = 316
+    Top = 283
     Width = 40
     Height = 21
     Tag = 1103
@@ -233,13 +233,13 @@ object QFTB_06: TQFTB_06
     CorvathDataType = cvAddressText
   end
   object Label12: TLabel
-    Left = 160
-    Top = 320
+    Left = 158
+    Top = 287
     Caption = 'Postcode'
   end
   object TaxEdit1104: TTaxEdit
-    Left = 190
-    Top = 316
+    Left = 212
+    Top = 283
     Width = 40
     Height = 21
     Tag = 1104
@@ -250,12 +250,12 @@ object QFTB_06: TQFTB_06
   end
   object Label13: TLabel
     Left = 8
-    Top = 346
-    Caption = 'Country if not Australia'
+    Top = 310
+    Caption = 'Country (not Australia)'
   end
   object TaxEdit1105: TTaxEdit
     Left = 150
-    Top = 342
+    Top = 306
     Width = 80
     Height = 21
     Tag = 1105
@@ -324,7 +324,7 @@ object QFTB_06: TQFTB_06
   object Label17: TLabel
     Left = 244
     Top = 152
-    Caption = 'Tax-free pensions, benefits'
+    Caption = 'Tax-free pensions'
   end
   object TaxEdit720: TTaxEdit
     Left = 388

@@ -24,16 +24,16 @@ object QFTB_13_Alternative: TQFTB_13_Alternative
   end
   object MsgLbl: TTextLbl
     Left = 8
-    Top = 40
+    Top = 38
     Width = 450
-    Height = 110
+    Height = 146
   end
   object XGrid1: TXGrid
     Tag = 732
     Left = 8
-    Top = 154
+    Top = 186
     Width = 450
-    Height = 130
+    Height = 112
     ColCount = 3
     DefaultRowHeight = 20
     FixedCols = 0
@@ -57,9 +57,9 @@ object QFTB_13_Alternative: TQFTB_13_Alternative
   end
   object HelpLbl: TTextLbl
     Left = 8
-    Top = 288
+    Top = 302
     Width = 450
-    Height = 44
+    Height = 34
     Color = 9502719
   end
   object TaxEditFTEd: TTaxEdit

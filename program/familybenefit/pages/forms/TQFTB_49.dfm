@@ -78,7 +78,7 @@ object QFTB_49: TQFTB_49
     Width = 340
     Height = 20
     Text.Strings = (
-      'receiving a pension, benefit or labour market program payment?')
+      'receiving a pension, benefit or labour market payment?')
   end
   object Panel2: TPanel
     Left = 360
