@@ -107,6 +107,9 @@ TEST_F(FtbSpouses, DisplayName) {
     for (const auto& step : r.steps) ASSERT_EQ(Do(step), "") << step.Describe();
     EXPECT_EQ(PageNameLine(), r.expected);
   }
+  // The state edit completes the state from one letter.
+  ASSERT_EQ(Do(Type("TaxEdit1103", "q")), "");
+  EXPECT_EQ(dynamic_cast<TTaxEdit*>(CurPage->FindComponent("TaxEdit1103"))->Text(), "QLD");
 }
 
 TEST_F(FtbSpouses, SpouseRowChecks) {
