@@ -188,6 +188,19 @@ TEST_F(FtbChanges, TypingRows) {
   EXPECT_EQ(Dialogs(), std::vector<TDialogSeen>{Error("You have recorded dependant change of circumstances after "
                                                       "\t\rthe date of the dependant's death.\t\rThese changes will be "
                                                       "ignored by Morvane.")});
+  // A row that goes while its cell is left: the move ends inside the grid.
+  ShowTable(Row("01/01/1990", {"01/09/2000", kCareChange, "60"}));
+  const int rowsBefore = Grid()->RowCount();
+  ASSERT_EQ(Do(TypeCell("XGrid1", 0, 2, "01/09/2000")), "");
+  ASSERT_EQ(Do(TypeCell("XGrid1", 1, 2, kCareChange)), "");
+  ASSERT_EQ(Do(TypeCell("XGrid1", 2, 2, "")), "");
+  EXPECT_EQ(Grid()->RowCount(), rowsBefore - 1);
+  EXPECT_EQ(Grid()->Row(), 2);
+  EXPECT_EQ(Grid()->Col(), 2);
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"01/09/2000", kCareChange, "60"}));
+  EXPECT_EQ(Dialogs(), std::vector<TDialogSeen>{Info("There are two identical events (" + kCareChange +
+                                                     ") occurring on the same day (01/09/2000). One of these events "
+                                                     "will now be deleted.")});
   // A date on or before the claim's start keeps the user in the cell.
   const struct {
     std::string birth;
