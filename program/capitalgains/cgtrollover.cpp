@@ -62,9 +62,11 @@ void AnswerRollOverPair(TCheckBox* ticked, TCheckBox* partner) {
 }
 
 void ShowExemptionBox(TCheckBox* exemption) {
-  if (IsActiveAssetCode(GetFieldStr(kTypeCodeField))) return;
-  exemption->SetEnabled(false);
-  exemption->SetChecked(false);
+  // Open for an active asset: a show that ran before the instance was loaded
+  // must not leave it closed.
+  const bool active = IsActiveAssetCode(GetFieldStr(kTypeCodeField));
+  exemption->SetEnabled(active);
+  if (!active) exemption->SetChecked(false);
 }
 
 void ExemptionBoxClick(TCheckBox* exemption) { Store(exemption); }

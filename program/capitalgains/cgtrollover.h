@@ -30,8 +30,8 @@ void EligibleNoClick(const TCgtRollOverBoxes& boxes);
 // at once.
 void AnswerRollOverPair(TCheckBox* ticked, TCheckBox* partner);
 
-// FormShow: the exemption box is closed and unticked unless the asset type
-// (field 714) is an active asset's.
+// FormShow: the exemption box is open for an active asset's type (field
+// 714), else closed and unticked.
 void ShowExemptionBox(TCheckBox* exemption);
 // The exemption box clicked: field 746 follows it.
 void ExemptionBoxClick(TCheckBox* exemption);
