@@ -50,7 +50,10 @@ class CgtIntroduction : public PageTest {
 };
 
 TEST_F(CgtIntroduction, OpeningPages) {
-  Run({.Name = "Next through the opening", .Start = ShowIndex(2201), .Steps = {Next(), Next()}, .Path = {2201, 2202, 2203}});
+  Run({.Name = "Next through the opening",
+       .Start = ShowIndex(2201),
+       .Steps = {Next(), Next()},
+       .Path = {2201, 2202, 2203}});
   EXPECT_TRUE(frame->BtnYes->Visible());
   EXPECT_FALSE(frame->BtnIntHelp->Visible());
   EXPECT_EQ(Screen->ActiveControl(), frame->BtnNo);
@@ -87,11 +90,8 @@ TEST_F(CgtIntroduction, TrustInformationMarker) {
     int next;
     long double after;
   } rows[] = {
-      {"0, Yes", 0, true, 2217, 2},
-      {"0, No", 0, false, 2242, 4},
-      {"7, Yes", 7, true, 2217, 7},
-      {"7, No", 7, false, 2242, 7},
-      {"3, No", 3, false, 2242, 4},
+      {"0, Yes", 0, true, 2217, 2}, {"0, No", 0, false, 2242, 4}, {"7, Yes", 7, true, 2217, 7},
+      {"7, No", 7, false, 2242, 7}, {"3, No", 3, false, 2242, 4},
   };
   for (const auto& r : rows) {
     Run({.Name = r.name,

@@ -41,10 +41,10 @@ class CgtTrustDistribution : public PageTest {
   CgtTrustDistribution() : PageTest({RegisterCapitalGainsPages}) {}
 
   struct TInstance {
-    long double netIncome = 0;             // 1171
-    std::vector<TRow> rows;                // 1192
-    long double netGainTotal = 0;          // 1182
-    bool netGain = false;                  // 1170
+    long double netIncome = 0;     // 1171
+    std::vector<TRow> rows;        // 1192
+    long double netGainTotal = 0;  // 1182
+    bool netGain = false;          // 1170
   };
 
   // A new return on the trust information question, instance 1 of a kind
@@ -124,20 +124,14 @@ TEST_F(CgtTrustDistribution, Section4bCheck) {
   } cases[] = {
       {"net income and no breakdown", 1000, {}, kEnterNet},
       {"a net gain that truncates to 0", 1000, {Distribution("30/06/2001", {"0.5"}, "0.5")}, kEnterNet},
-      {"gains of 350.75 against 350",
-       1000,
-       {Distribution("30/06/2001", {"100.75", "250"}, "350")},
+      {"gains of 350.75 against 350", 1000, {Distribution("30/06/2001", {"100.75", "250"}, "350")}, ""},
+      {"gains of 350.75 against 351", 1000, {Distribution("30/06/2001", {"100.75", "250"}, "351")}, kNotEqual},
+      {"a net gain without net income is compared", 0, {Distribution("30/06/2001", {"100"}, "200")}, kNotEqual},
+      {"over two rows",
+       700,
+       {Distribution("31/12/2000", {"", "", "", "", "300"}, "300"),
+        Distribution("30/06/2001", {"", "", "", "", "", "", "", "400"}, "400")},
        ""},
-      {"gains of 350.75 against 351",
-       1000,
-       {Distribution("30/06/2001", {"100.75", "250"}, "351")},
-       kNotEqual},
-      {"a net gain without net income is compared",
-       0,
-       {Distribution("30/06/2001", {"100"}, "200")},
-       kNotEqual},
-      {"over two rows", 700, {Distribution("31/12/2000", {"", "", "", "", "300"}, "300"),
-                              Distribution("30/06/2001", {"", "", "", "", "", "", "", "400"}, "400")}, ""},
       {"nothing entered", 0, {}, ""},
   };
   for (const auto& c : cases) {
@@ -183,9 +177,7 @@ TEST_F(CgtTrustDistribution, ClickWorksOutTheNetGain) {
 }
 
 TEST_F(CgtTrustDistribution, NextSortsAndHandsOnTheTotals) {
-  const struct {
-    int kind, page, next;
-  } rows[] = {{453, 2238, 2240}, {452, 2223, 2225}};
+  const struct { int kind, page, next; } rows[] = {{453, 2238, 2240}, {452, 2223, 2225}};
   for (const auto& r : rows) {
     SCOPED_TRACE(r.page);
     Show(r.kind, r.page,
