@@ -11,6 +11,7 @@
 
 #include "platform/rtl/sysutils.h"
 #include "program/capitalgains/cgtrecords.h"
+#include "program/capitalgains/cgtrollover.h"
 #include "program/capitalgains/pages/forms/TQCGT_09b.h"
 #include "program/engine/fieldstore.h"
 #include "program/shell/framewnd.h"
@@ -80,30 +81,22 @@ class TQCGT_09b final : public TQCGT_09bForm {
   void FormShow(TObject*) override;
   void CGTEventTextComboBoxChange(TObject* Sender) override;
   void CGTEventTextComboBoxEnter(TObject*) override { typed_.clear(); }
-  void CGTEventTextComboBoxKeyPress(TObject*, char& Key) override {
-    ComboTypeAhead(CGTEventTextComboBox, Key, typed_);
-  }
+  void CGTEventTextComboBoxKeyPress(TObject*, char& Key) override { ComboTypeAhead(CGTEventTextComboBox, Key, typed_); }
   void TypeTextComboBoxChange(TObject* Sender) override;
   void TypeTextComboBoxEnter(TObject*) override { typed_.clear(); }
   void TypeTextComboBoxKeyPress(TObject*, char& Key) override { ComboTypeAhead(TypeTextComboBox, Key, typed_); }
-  void Q2YesCheckBoxClick(TObject*) override;
-  void Q2NoCheckBoxClick(TObject*) override;
-  void Q3YesCheckBoxClick(TObject*) override { Pair(Q3YesCheckBox, Q3NoCheckBox); }
-  void Q3NoCheckBoxClick(TObject*) override { Pair(Q3NoCheckBox, Q3YesCheckBox); }
-  void Q1CheckBoxClick(TObject*) override {
-    if (Q1CheckBox->Checked())
-      SetFieldChecked(Q1CheckBox->Tag);
-    else
-      SetFieldUnchecked(Q1CheckBox->Tag);
-  }
+  void Q2YesCheckBoxClick(TObject*) override { EligibleYesClick(Boxes()); }
+  void Q2NoCheckBoxClick(TObject*) override { EligibleNoClick(Boxes()); }
+  void Q3YesCheckBoxClick(TObject*) override { AnswerRollOverPair(Q3YesCheckBox, Q3NoCheckBox); }
+  void Q3NoCheckBoxClick(TObject*) override { AnswerRollOverPair(Q3NoCheckBox, Q3YesCheckBox); }
+  void Q1CheckBoxClick(TObject*) override { ExemptionBoxClick(Q1CheckBox); }
 
  private:
   void NextClick(TObject*);
   void LeaveCheck(TObject*, bool&);
   // What the event of field 1100 opens and closes.
   void ApplyEventRules();
-  // A box ticked unticks its partner and stores the pair at once.
-  static void Pair(TCheckBox* ticked, TCheckBox* partner);
+  TCgtRollOverBoxes Boxes() const { return {Q2YesCheckBox, Q2NoCheckBox, Q3YesCheckBox, Q3NoCheckBox}; }
   long double Amounts() const {
     return SelfCalcIndGainEdit->NumValue() + SelfCalcDisGainEdit->NumValue() + SelfCalcOthGainEdit->NumValue() +
            SelfCalcLossEdit->NumValue();
@@ -131,8 +124,7 @@ void TQCGT_09b::FormShow(TObject*) {
   // The exemption is not claimed on this page.
   Q1CheckBox->SetEnabled(false);
   if (!IsActiveAssetCode(GetFieldStr(kTypeCodeField))) Q1CheckBox->SetChecked(false);
-  Q3YesCheckBox->SetEnabled(Q2YesCheckBox->Checked());
-  Q3NoCheckBox->SetEnabled(Q2YesCheckBox->Checked());
+  ShowRollOverBoxes(Boxes());
 }
 
 // Each run starts from all four amounts open, so that an event chosen after
@@ -179,35 +171,6 @@ void TQCGT_09b::TypeTextComboBoxChange(TObject* Sender) {
   TypeCodeComboBox->SetItemIndex(index);
   SetFieldInt(kTypeIndexField, index, false);
   SetFieldStr(kTypeCodeField, TypeCodeComboBox->Text(), false);
-}
-
-void TQCGT_09b::Q2YesCheckBoxClick(TObject*) {
-  if (Q2YesCheckBox->Checked()) {
-    Q2NoCheckBox->SetChecked(false);
-    SetFieldChecked(Q2YesCheckBox->Tag);
-    SetFieldUnchecked(Q2NoCheckBox->Tag);
-  }
-  Q3YesCheckBox->SetEnabled(Q2YesCheckBox->Checked());
-  Q3NoCheckBox->SetEnabled(Q2YesCheckBox->Checked());
-}
-
-void TQCGT_09b::Q2NoCheckBoxClick(TObject*) {
-  if (!Q2NoCheckBox->Checked()) return;
-  Q2YesCheckBox->SetChecked(false);
-  SetFieldUnchecked(Q2YesCheckBox->Tag);
-  SetFieldChecked(Q2NoCheckBox->Tag);
-  for (TCheckBox* box : {Q3YesCheckBox, Q3NoCheckBox}) {
-    box->SetChecked(false);
-    SetFieldUnchecked(box->Tag);
-    box->SetEnabled(false);
-  }
-}
-
-void TQCGT_09b::Pair(TCheckBox* ticked, TCheckBox* partner) {
-  if (!ticked->Checked()) return;
-  partner->SetChecked(false);
-  SetFieldChecked(ticked->Tag);
-  SetFieldUnchecked(partner->Tag);
 }
 
 void TQCGT_09b::NextClick(TObject*) {
