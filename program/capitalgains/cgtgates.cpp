@@ -28,9 +28,10 @@ const std::array<TCgtGate, 17> CgtGates = {{
     {2313, 462, 13, 12, 1213, 3, false},
 }};
 
-const std::array<TCgtEndPage, 11> CgtEndPages = {{
+const std::array<TCgtEndPage, 12> CgtEndPages = {{
     {2215, 10, true},
     {2233, 16, true},
+    {2241, 7, true},
     {2252, 8, true},
     {2262, 8, true},
     {2274, 10, true},

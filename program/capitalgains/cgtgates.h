@@ -40,7 +40,7 @@ struct TCgtEndPage {
   bool HidePrev;
 };
 
-extern const std::array<TCgtEndPage, 11> CgtEndPages;
+extern const std::array<TCgtEndPage, 12> CgtEndPages;
 const TCgtEndPage* CgtEndPageAt(int page);
 
 // FormShow of an end page: the Yes and No buttons with the page's answer
