@@ -36,8 +36,7 @@ class TQM2_07 final : public TQM2_07Form {
     const int items = list != nullptr ? list->Count() : 0;
     const int rows = std::max(2, items / kItemsPerRow + 1);
     XGrid1->SetRowCount(rows);
-    if (rows <= kSmallGridRows)
-      XGrid1->SetBounds(XGrid1->Left(), XGrid1->Top(), kSmallGridWidth, rows * 20 + 26);
+    if (rows <= kSmallGridRows) XGrid1->SetBounds(XGrid1->Left(), XGrid1->Top(), kSmallGridWidth, rows * 20 + 26);
   }
   void FormShow(TObject*) override {
     PageNextHook = TChildFormEvent(this, &TQM2_07::NextClick);

@@ -27,8 +27,9 @@ TEST_F(SpouseDetails, DatesAreCheckedAndTheDerivedFieldsStored) {
        .Start = ShowIndex(7601),
        .Steps = {Type("TaxEdit4", "01/07/2000"), Answer(mrOk), Next()},
        .Path = {7601},
-       .Messages = {Message("If date From is entered, then date To must also be entered.\r\r      If date To is the end "
-                            "of the year, enter 30/06/2001.")}},
+       .Messages = {Message(
+           "If date From is entered, then date To must also be entered.\r\r      If date To is the end "
+           "of the year, enter 30/06/2001.")}},
       {.Name = "a date from outside the year",
        .Start = ShowIndex(7601),
        .Steps = {Type("TaxEdit4", "30/06/2000"), Type("TaxEdit5", "30/06/2001"), Answer(mrOk), Next()},
@@ -39,7 +40,8 @@ TEST_F(SpouseDetails, DatesAreCheckedAndTheDerivedFieldsStored) {
        .Start = ShowIndex(7601),
        .Steps = {Type("TaxEdit4", "01/07/2000"), Type("TaxEdit5", "01/07/2001"), Answer(mrOk), Next()},
        .Path = {7601},
-       .Messages = {Message("If date To is entered, then date To must\r             be within the current year.     ")}},
+       .Messages = {Message(
+           "If date To is entered, then date To must\r             be within the current year.     ")}},
       {.Name = "Prev with a date to but no date from is refused",
        .Start = ShowIndex(7401),
        .Steps = {ShowIndex(7601), Type("TaxEdit5", "30/06/2001"), Answer(mrOk), Prev()},

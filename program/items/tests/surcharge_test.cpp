@@ -109,9 +109,8 @@ TEST_F(Surcharge, WholeYearQuestionAndPolicies) {
        .Steps = Join({{Yes()}, Policy(1, "01/07/2000", "30/06/2001", "h", "hcf", "123"), {Next()}}),
        .Path = {7301, 7302, 7401},
        .Fields = {Checked(120), Checked(119, false), Number(118, 0), Checked(585), Checked(860, false),
-                  Number(117, 365), Checked(962, false),
-                  List(972, {"01/07/2000", "30/06/2001", "H", "HCF", "123", ""}), Text(910, "HCF"), Text(911, "123"),
-                  Text(912, "H")}},
+                  Number(117, 365), Checked(962, false), List(972, {"01/07/2000", "30/06/2001", "H", "HCF", "123", ""}),
+                  Text(910, "HCF"), Text(911, "123"), Text(912, "H")}},
       {.Name = "No: the dependants and the exemption question",
        .Seeds = {Checked(120), Checked(585), Checked(860)},
        .Start = ShowIndex(7301),
@@ -120,13 +119,15 @@ TEST_F(Surcharge, WholeYearQuestionAndPolicies) {
        .Fields = {Checked(120, false), Checked(119), Checked(585, false), Checked(860, false), Number(118, 2)}},
       {.Name = "two halves of the year",
        .Start = ShowIndex(7302),
-       .Steps = Join({Policy(1, "01/07/2000", "31/12/2000", "C", "HCF"), Policy(2, "01/01/2001", "30/06/2001", "H", "NIB"),
+       .Steps = Join({Policy(1, "01/07/2000", "31/12/2000", "C", "HCF"),
+                      Policy(2, "01/01/2001", "30/06/2001", "H", "NIB"),
                       {Next()}}),
        .Path = {7302, 7401},
        .Fields = {Number(117, 365)}},
       {.Name = "a day missing: the full-year message, the page stays (Next has stored 117)",
        .Start = ShowIndex(7302),
-       .Steps = Join({Policy(1, "01/07/2000", "31/12/2000", "C", "HCF"), Policy(2, "02/01/2001", "30/06/2001", "H", "NIB"),
+       .Steps = Join({Policy(1, "01/07/2000", "31/12/2000", "C", "HCF"),
+                      Policy(2, "02/01/2001", "30/06/2001", "H", "NIB"),
                       {Answer(mrOk), Next()}}),
        .Path = {7302},
        .Fields = {Number(117, 365)},
@@ -159,7 +160,8 @@ TEST_F(Surcharge, WholeYearQuestionAndPolicies) {
        .Fields = {List(972, {"01/07/2000", "30/06/2001", "H", "HCF", "", ""})}},
       {.Name = "an end before the start, on a click: the message and the end made the start",
        .Start = ShowIndex(7302),
-       .Steps = Join({Policy(1, "01/09/2000", "01/08/2000", "", ""), {Answer(mrOk), TypeCell("XGrid1", 2, 1, "H")},
+       .Steps = Join({Policy(1, "01/09/2000", "01/08/2000", "", ""),
+                      {Answer(mrOk), TypeCell("XGrid1", 2, 1, "H")},
                       {Answer(mrOk), Next()}}),
        .Path = {7302},
        .Fields = {List(972, {"01/09/2000", "01/09/2000", "H", "", "", ""})},
@@ -227,8 +229,9 @@ TEST_F(Surcharge, SpouseDetailsAndIncomes) {
        .Start = ShowIndex(7305),
        .Steps = {Type("TaxEdit4", "01/08/2000"), Answer(mrOk), Next()},
        .Path = {7305},
-       .Messages = {Message("If date From is entered, then date To must also be entered.\r\r      If date To is the end "
-                            "of the year, enter 30/06/2001.")}},
+       .Messages = {Message(
+           "If date From is entered, then date To must also be entered.\r\r      If date To is the end "
+           "of the year, enter 30/06/2001.")}},
       {.Name = "leaving a date from outside the year empties it",
        .Start = ShowIndex(7305),
        .Steps = {Type("TaxEdit4", "30/06/2000"), Answer(mrOk), Type("TaxEdit1", ""), Next()},
@@ -268,7 +271,10 @@ TEST_F(Surcharge, SpouseDetailsAndIncomes) {
 }
 
 TEST_F(Surcharge, SpouseIncomesShowOnlyForTheFullYear) {
-  Run({.Name = "opened unticked", .Seeds = {Checked(266, false)}, .Start = ShowIndex(7305), .Path = {7305},
+  Run({.Name = "opened unticked",
+       .Seeds = {Checked(266, false)},
+       .Start = ShowIndex(7305),
+       .Path = {7305},
        .Fields = {Checked(267)}});
   EXPECT_EQ(CurPage->HelpContext, 1082);
   auto* help = Find<TTextLbl>("HelpLbl");
@@ -346,7 +352,8 @@ TEST_F(Surcharge, OtherFundNames) {
   const TPageCase rows[] = {
       {.Name = "OTH on the whole-year page: the result, then the name asked until it is there",
        .Start = ShowIndex(7301),
-       .Steps = Join({{Yes()}, Policy(1, "01/07/2000", "30/06/2001", "H", "OTH", "99"),
+       .Steps = Join({{Yes()},
+                      Policy(1, "01/07/2000", "30/06/2001", "H", "OTH", "99"),
                       {Next(), Next(), Answer(mrOk), Next(), TypeCell("XGrid1", 5, 1, "acme health"), Next()}}),
        .Path = {7301, 7302, 7308, 7309, 7401},
        .Fields = {Checked(962), Number(117, 365),
@@ -366,8 +373,8 @@ TEST_F(Surcharge, OtherFundNames) {
 
 TEST_F(Surcharge, OtherFundGridFitsItsRowsAndRoutesToTheName) {
   Run({.Name = "two policies",
-       .Seeds = {List(972, {"01/07/2000", "31/12/2000", "H", "OTH", "1", "Acme", "01/01/2001", "30/06/2001", "C",
-                            "HCF", "2", ""})},
+       .Seeds = {List(972, {"01/07/2000", "31/12/2000", "H", "OTH", "1", "Acme", "01/01/2001", "30/06/2001", "C", "HCF",
+                            "2", ""})},
        .Start = ShowIndex(7309),
        .Path = {7309}});
   auto* grid = Find<TXGrid>("XGrid1");
