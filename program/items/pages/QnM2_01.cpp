@@ -1,0 +1,44 @@
+// Medicare levy surcharge: did you and all your dependants have private
+// patient hospital cover for the whole year? Yes leads to the policies of
+// the whole year, with the days not liable entered by hand; No to the
+// questions that let the recalculation work the days out.
+
+#include "program/engine/fieldstore.h"
+#include "program/items/pages/forms/TQM2_01.h"
+#include "program/items/surcharge.h"
+#include "program/shell/framewnd.h"  // PostShowPage
+#include "program/shell/pagepattern.h"
+
+namespace {
+
+constexpr int kAnsweredNo = 119;
+constexpr int kAnsweredYes = 120;
+constexpr int kDaysByHand = 585;
+constexpr int kDaysByPolicies = 860;
+
+}  // namespace
+
+class TQM2_01 final : public TQM2_01Form {
+ public:
+  using TQM2_01Form::TQM2_01Form;
+
+  void FormShow(TObject*) override { ShowYesNoQuestion(this); }
+  void Image1Click(TObject*) override { ShowImageHelp(Image1); }
+  void UserYesNo(TObject* Sender) override {
+    SetFieldUnchecked(kDaysByPolicies);
+    if (AnsweredYes(Sender)) {
+      SetFieldUnchecked(kAnsweredNo);
+      SetFieldChecked(kAnsweredYes);
+      SetFieldVal(surcharge::kDependants, 0, true);
+      SetFieldChecked(kDaysByHand);
+      PostShowPage(7302);
+      return;
+    }
+    SetFieldUnchecked(kAnsweredYes);
+    SetFieldChecked(kAnsweredNo);
+    SetFieldUnchecked(kDaysByHand);
+    PostShowPage(7303);
+  }
+};
+
+MORVANE_PAGE(TQM2_01)

@@ -1,0 +1,100 @@
+// Medicare levy surcharge: the policies that covered the whole year (list
+// 972). A click tidies the clicked row's dates and shows the help of its
+// column; leaving needs the type of cover of every policy, listed fund IDs
+// and a cover of the whole year without a gap. Next stores the policies and
+// sets the days not liable to the whole year.
+
+#include <string>
+#include <vector>
+
+#include "program/engine/fieldstore.h"
+#include "program/items/pages/forms/TQM2_02.h"
+#include "program/items/surcharge.h"
+#include "program/shell/pagepattern.h"
+#include "program/validation/predicates.h"
+
+using namespace surcharge;
+
+namespace {
+
+constexpr int kLastHelpCol = kMembershipCol;  // columns 0 to 4 have a help section each
+
+const char kEndBeforeStart[] = "EndDate entered is before StartDate, please correct before proceeding";
+const char kNoCover[] = "Please enter the type of Cover for this policy.";
+const char kNotWholeYear[] =
+    "Details of Private patient hospital cover entered do not cover the full year.\rPlease check details entered or "
+    "if you did not have private patient hospital\rcover for the full year, click on the Prev button and answer No "
+    "to the question.";
+
+}  // namespace
+
+class TQM2_02 final : public TQM2_02Form {
+ public:
+  using TQM2_02Form::TQM2_02Form;
+
+  void FormCreate(TObject*) override {
+    GuardFieldKind(kPolicyList, fkList);
+    for (int field = 910; field <= 918; ++field) ClearField(field);
+    ClearField(kOtherFundFlag);
+  }
+  void FormShow(TObject*) override {
+    HelpLbl->SetCurrentSection(1);
+    PageNextHook = TChildFormEvent(this, &TQM2_02::NextClick);
+    PageLeaveCheck = TPageLeaveCheckEvent(this, &TQM2_02::LeaveCheck);
+  }
+  void XGrid1Click(TObject*) override {
+    TidyPolicyDates(XGrid1, XGrid1->Row(), kEndBeforeStart);
+    if (XGrid1->Col() <= kLastHelpCol) SelectColumnHelp(HelpLbl, XGrid1->Col(), 0);
+  }
+  // Enter and Tab in the membership number go to the next row's start date
+  // (after the last row to row 1), Shift+Tab in the start date to the row
+  // before's membership number; Enter elsewhere, and Tab in the other fund's
+  // column, do nothing.
+  void XGrid1KeyDown(TObject*, WORD& Key, TShiftState Shift) override {
+    if (RouteGridKey(XGrid1, Key, Shift, kStartCol, kMembershipCol)) return;
+    if (Key == VK_RETURN) Key = 0;
+    if (Key == VK_TAB && !Shift.Contains(ssShift) && XGrid1->Col() == kOtherCol) Key = 0;
+  }
+
+ private:
+  void NextClick(TObject*) {
+    const bool other = StorePolicies(XGrid1);
+    SetFieldVal(kDaysNotLiable, kYearDays, true);
+    MoveToPage(other ? 7308 : 7401);
+  }
+  void LeaveCheck(TObject*, bool&);
+};
+
+void TQM2_02::LeaveCheck(TObject*, bool&) {
+  TLeaveCheck check;
+  if (!check.Active()) return;
+  std::vector<TPolicyDates> dates;
+  for (int row = 1; row < XGrid1->RowCount(); ++row)
+    dates.push_back({XGrid1->Cells(kStartCol, row), XGrid1->Cells(kEndCol, row)});
+  const int covered = CoveredDays(dates);
+
+  // The row tests, to the first row that fails one.
+  bool noCover = false;
+  std::string badFund;
+  for (int row = 1; row < XGrid1->RowCount() && !noCover && badFund.empty(); ++row) {
+    if (!PolicyRowUsed(XGrid1, row)) continue;
+    const bool dated = !Trim(XGrid1->Cells(kStartCol, row)).empty() && !Trim(XGrid1->Cells(kEndCol, row)).empty();
+    const std::string fund = Trim(XGrid1->Cells(kFundCol, row));
+    if (dated && Trim(XGrid1->Cells(kCoverCol, row)).empty()) {
+      noCover = true;
+    } else if (!fund.empty() && !IsHealthFundCode(fund)) {
+      badFund = fund;
+    }
+  }
+
+  // Only the first message that applies.
+  if (noCover) {
+    check.Fault(kNoCover, XGrid1);
+  } else if (covered < kYearDays) {
+    check.Fault(kNotWholeYear, XGrid1);
+  } else if (!badFund.empty()) {
+    check.Fault(BadFundMessage(badFund, false), XGrid1);
+  }
+}
+
+MORVANE_PAGE(TQM2_02)

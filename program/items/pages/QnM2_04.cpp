@@ -1,0 +1,119 @@
+// Medicare levy surcharge: the spouse's details with four incomes (taxable
+// income, trust income assessed to the trustee, family trust distributions,
+// reportable fringe benefits), asked only while the full-year box is ticked.
+// Leaving a date entry with a date outside the year empties it; the leave
+// check stops at the first fault. Next stores the entries, recalculates and
+// goes on to the days entered by hand (7306) or to the policies of part of
+// the year (7307).
+
+#include <initializer_list>
+
+#include "program/engine/fieldstore.h"
+#include "program/engine/recalc.h"
+#include "program/items/pages/forms/TQM2_04.h"
+#include "program/items/spouseblock.h"
+#include "program/items/surcharge.h"
+#include "program/shell/pagepattern.h"
+
+using namespace spouse_fields;
+
+namespace {
+
+constexpr int kTrustIncome = 809;
+constexpr int kFamilyTrustDistributions = 810;
+constexpr int kFringeBenefits = 808;
+constexpr int kSurchargeDays = 814;
+constexpr int kDaysByHand = 585;
+constexpr int kAboveThreshold = 924;
+constexpr int kNotAboveThreshold = 925;
+
+const char kAllIncomes[] = "All spouse income fields need to be completed. If zero, then enter 0.";
+
+const TSpouseCheck kChecks[] = {
+    {TSpouseTest::FromNeedsTo,
+     "If date From is entered, then date To must also be entered.\r\r      If date To is the end of the year, enter "
+     "30/06/2001."},
+    {TSpouseTest::FromInYear,
+     "If date From is entered, then date From must\r                 be within the current year."},
+    {TSpouseTest::ToNeedsFrom,
+     "If date To is entered, then date From must also be entered.\r\r      If date From is the start of the year, "
+     "enter 01/07/2000."},
+    {TSpouseTest::ToInYear, "If date To is entered, then date To must\r             be within the current year.     "},
+    {TSpouseTest::ToAfterFrom, "The date To must be after the date From."},
+    {TSpouseTest::EntryEmpty, "Enter spouse's taxable income. If zero, then enter 0.", kTaxableIncome,
+     TSpouseWhen::FullYear},
+    {TSpouseTest::EntryEmpty, kAllIncomes, kTrustIncome, TSpouseWhen::FullYear},
+    {TSpouseTest::EntryEmpty, kAllIncomes, kFamilyTrustDistributions, TSpouseWhen::FullYear},
+    {TSpouseTest::EntryEmpty, kAllIncomes, kFringeBenefits, TSpouseWhen::FullYear},
+};
+
+// The surcharge's profile of the spouse details block: the first fault
+// speaks, none while the interview goes back; an unticked box sets 267;
+// leaving a date entry checks its date against the year.
+const TSpouseProfile kSurchargeSpouseProfile{.Checks = kChecks,
+                                             .StopAtFirst = true,
+                                             .UntickedSetsPartYear = true,
+                                             .DateFromExitMessage = "The date From must\rbe within the current year.",
+                                             .DateToExitMessage = "The date To must\rbe within the current year."};
+
+}  // namespace
+
+class TQM2_04 final : public TQM2_04Form {
+ public:
+  using TQM2_04Form::TQM2_04Form;
+
+  void FormShow(TObject*) override {
+    Block().Open();
+    ShowIncomes();
+    PageNextHook = TChildFormEvent(this, &TQM2_04::NextClick);
+    PageLeaveCheck = TPageLeaveCheckEvent(this, &TQM2_04::LeaveCheck);
+  }
+  void FormDestroy(TObject*) override { Block().StoreDerived(); }
+  void CheckBox1Click(TObject*) override {
+    Block().ApplyFullYear();
+    ShowIncomes();
+  }
+  void DateEditExit(TObject* Sender) override { Block().DateExit(Sender); }
+
+ private:
+  void NextClick(TObject*);
+  void LeaveCheck(TObject*, bool&) { Block().Check(); }
+  TSpouseBlock Block() { return TSpouseBlock(this, CheckBox1, kSurchargeSpouseProfile); }
+  // The incomes and their labels only while the box is ticked; the help
+  // above them says what to enter, or why nothing is asked.
+  void ShowIncomes();
+};
+
+void TQM2_04::ShowIncomes() {
+  const bool fullYear = CheckBox1->Checked();
+  const std::initializer_list<TControl*> incomes = {Label6, TaxEdit6, Label7, TaxEdit7,
+                                                    Label8, TaxEdit8, Label9, TaxEdit9};
+  for (TControl* control : incomes) control->SetVisible(fullYear);
+  HelpLbl->SetCurrentSection(fullYear ? 1 : 2);
+}
+
+void TQM2_04::NextClick(TObject*) {
+  SetFieldStr(kDateFrom, TaxEdit4->Text(), true);
+  SetFieldStr(kDateTo, TaxEdit5->Text(), true);
+  SetFieldVal(kTaxableIncome, TaxEdit6->NumValue(), true);
+  SetFieldVal(kTrustIncome, TaxEdit7->NumValue(), true);
+  SetFieldVal(kFamilyTrustDistributions, TaxEdit8->NumValue(), true);
+  SetFieldVal(kFringeBenefits, TaxEdit9->NumValue(), true);
+  Block().StoreDerived();
+  RecalculateTotals();
+  if (FieldChecked(kDaysByHand)) {
+    MoveToPage(7306);
+    return;
+  }
+  if (GetFieldVal(kSurchargeDays, false) > 0) {
+    SetFieldChecked(kAboveThreshold);
+    SetFieldUnchecked(kNotAboveThreshold);
+  } else {
+    SetFieldVal(surcharge::kDaysNotLiable, surcharge::kYearDays, true);
+    SetFieldChecked(kNotAboveThreshold);
+    SetFieldUnchecked(kAboveThreshold);
+  }
+  MoveToPage(7307);
+}
+
+MORVANE_PAGE(TQM2_04)

@@ -1,0 +1,49 @@
+// Spouse details: the spouse's names, the period of the relationship and the
+// date of birth, as entered throughout the interview, for a last check. The
+// dates are checked also while the interview goes back, the first fault
+// alone speaking; Next stores the fields derived from the block.
+
+#include "program/items/pages/forms/TSpouseScr1.h"
+#include "program/items/spouseblock.h"
+
+namespace {
+
+const TSpouseCheck kChecks[] = {
+    {TSpouseTest::FromNeedsTo,
+     "If date From is entered, then date To must also be entered.\r\r      If date To is the end of the year, enter "
+     "30/06/2001."},
+    {TSpouseTest::FromInYear,
+     "If date From is entered, then date From must\r                 be within the current year."},
+    {TSpouseTest::ToNeedsFrom,
+     "If date To is entered, then date From must also be entered.\r\r      If date From is the start of the year, "
+     "enter 01/07/2000."},
+    {TSpouseTest::ToInYear, "If date To is entered, then date To must\r             be within the current year.     "},
+};
+
+// The spouse section's profile of the block: the first fault speaks, also
+// while the interview goes back.
+const TSpouseProfile kSpouseSectionProfile{.Checks = kChecks, .StopAtFirst = true, .CheckWhileGoingBack = true};
+
+}  // namespace
+
+class TSpouseScr1 final : public TSpouseScr1Form {
+ public:
+  using TSpouseScr1Form::TSpouseScr1Form;
+
+  void FormShow(TObject*) override {
+    Block().Open();
+    PageNextHook = TChildFormEvent(this, &TSpouseScr1::NextClick);
+    PageLeaveCheck = TPageLeaveCheckEvent(this, &TSpouseScr1::LeaveCheck);
+  }
+  void CheckBox1Click(TObject*) override { Block().ApplyFullYear(); }
+
+ private:
+  void NextClick(TObject*) {
+    Block().StoreDerived();
+    ++CurStep;
+  }
+  void LeaveCheck(TObject*, bool&) { Block().Check(); }
+  TSpouseBlock Block() { return TSpouseBlock(this, CheckBox1, kSpouseSectionProfile); }
+};
+
+MORVANE_PAGE(TSpouseScr1)
