@@ -16,13 +16,12 @@ object Q10_10: TQ10_10
   object TextLbl1: TTextLbl
     Left = 8
     Top = 8
-    Width = 450
-    Height = 70
+    Width = 400
+    Height = 50
     Text.Strings = (
       '<S12;T1>Item 12 - Partnerships and trusts<.>'
       ''
-      'Enter each trust on one line with your share of its income, or of its'
-      'primary production loss.')
+      'Enter each trust with your share of its income or loss.')
   end
   object XGrid1: TXGrid
     Tag = 895
