@@ -1,0 +1,30 @@
+object Q10_07: TQ10_07
+  Left = 0
+  Top = 0
+  Width = 466
+  Height = 357
+  Caption = '12 - Income - Partnerships and Trusts'
+  Color = clWhite
+  Font.Name = 'Arial'
+  Font.Height = -12
+  HelpContext = 0
+  VertScrollBar.Margin = 1
+  OnShow = FormShow
+  OnYesNoClick = UserYesNo
+  PixelsPerInch = 96
+  TextHeight = 13
+  object TextLbl1: TTextLbl
+    Left = 8
+    Top = 8
+    Width = 450
+    Height = 290
+    Text.Strings = (
+      '<S12;T1>Item 12 - Partnerships and trusts<.>'
+      ''
+      'Did any of the following apply to you:'
+      ''
+      '  - you received income from a non-resident trust,'
+      '  - you are under a legal disability, or'
+      '  - you are a non-resident?')
+  end
+end

@@ -1,0 +1,113 @@
+object Q10_10: TQ10_10
+  Left = 0
+  Top = 0
+  Width = 466
+  Height = 357
+  Caption = '12 - Income - Partnerships and Trusts'
+  Color = clWhite
+  Font.Name = 'Arial'
+  Font.Height = -12
+  HelpContext = 0
+  VertScrollBar.Margin = 1
+  OnShow = FormShow
+  OnDestroy = FormDestroy
+  PixelsPerInch = 96
+  TextHeight = 13
+  object TextLbl1: TTextLbl
+    Left = 8
+    Top = 8
+    Width = 400
+    Height = 50
+    Text.Strings = (
+      '<S12;T1>Item 12 - Partnerships and trusts<.>'
+      ''
+      'Enter each trust with your share of its income or loss.')
+  end
+  object XGrid1: TXGrid
+    Tag = 895
+    Left = 8
+    Top = 82
+    Width = 450
+    Height = 150
+    ColCount = 13
+    DefaultRowHeight = 20
+    FixedCols = 0
+    RowCount = 6
+    Font.Name = 'Arial'
+    Font.Height = -12
+    ParentFont = False
+    ParentShowHint = False
+    TabOrder = 0
+    TitleLines = 2
+    OnClick = XGrid1Click
+    OnKeyDown = XGrid1KeyDown
+    OnSetEditText = XGrid1SetEditText
+    ColWidths = (
+      150
+      85
+      85
+      75
+      75
+      75
+      75
+      80
+      50
+      80
+      80
+      90
+      50)
+    Display.Strings = (
+      'Trust Name / (Not sent to the Corvath)|0|0|30|0|F|F|0|||||-1|0|F|F|'
+      'Trust / PP Amount|1|1|10|0|F|F|0|T||||-1|0|F|F|'
+      'Trust / NPP Amount|1|1|10|0|F|F|0|T||||-1|0|F|F|'
+      'PP Landcare / expenses|1|1|8|0|T|F|0|F||||-1|0|F|F|'
+      'PP Other / deductions|1|1|8|0|T|F|0|F||||-1|0|F|F|'
+      'NPP Landcare / expenses|1|1|8|0|T|F|0|F||||-1|0|F|F|'
+      'NPP Other / deductions|1|1|8|0|T|F|0|F||||-1|0|F|F|'
+      'Share of tax from ABN|1|1|8|0|T|F|0|F||||-1|0|F|F|'
+      'not used|0|0|1|0|T|F|0|||||-1|0|F|F|'
+      'Share of Imp credit|1|1|11|0|T|F|2|F||||-1|0|F|F|'
+      'Share of TFN amount|1|1|11|0|T|F|2|F||||-1|0|F|F|'
+      'Share of credit for tax paid by trustee|1|1|11|0|T|F|2|F||||-1|0|F|F|'
+      'not used|0|0|1|0|T|F|0|||||-1|0|F|F|')
+  end
+  object XGridTotals1: TXGridTotals
+    Left = 7
+    Top = 232
+    Width = 452
+    Height = 22
+    XGrid = XGrid1
+  end
+  object HelpLbl: TTextLbl
+    Left = 8
+    Top = 262
+    Width = 450
+    Height = 89
+    Color = 9502719
+    Text.Strings = (
+      '<s1>Enter the name of the trust. The name is not sent to the Corvath.'
+      '<s2>Enter your share of the trust''s primary production (PP) income, or'
+      'your share of its loss with a minus sign.'
+      '<s3>Enter your share of the trust''s non-primary production (NPP) income,'
+      'or your share of its loss with a minus sign.')
+  end
+  object Image1: TImage
+    Tag = 1066
+    Left = 420
+    Top = 8
+    Width = 36
+    Height = 37
+    Cursor = crHandPoint
+    OnClick = Image1Click
+  end
+  object TextLbl2: TTextLbl
+    Left = 8
+    Top = 60
+    Width = 400
+    Height = 20
+    Cursor = crHandPoint
+    Text.Strings = (
+      'For <T1>important information<.>, click on <T1>Stop Sign<.>')
+    OnClick = Image1Click
+  end
+end

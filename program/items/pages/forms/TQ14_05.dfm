@@ -1,0 +1,27 @@
+object Q14_05: TQ14_05
+  Left = 0
+  Top = 0
+  Width = 466
+  Height = 357
+  Caption = '18 - Income - Foreign Entities'
+  Color = clWhite
+  Font.Name = 'Arial'
+  Font.Height = -12
+  HelpContext = 0
+  VertScrollBar.Margin = 1
+  OnShow = FormShow
+  OnYesNoClick = UserYesNo
+  PixelsPerInch = 96
+  TextHeight = 13
+  object TextLbl1: TTextLbl
+    Left = 8
+    Top = 8
+    Width = 450
+    Height = 290
+    Text.Strings = (
+      '<S12;T1>Item 18 - Foreign entities<.>'
+      ''
+      'Were you an Australian resident who caused the transfer of property or'
+      'services to a non-resident trust?')
+  end
+end

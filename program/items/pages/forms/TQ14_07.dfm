@@ -1,0 +1,27 @@
+object Q14_07: TQ14_07
+  Left = 0
+  Top = 0
+  Width = 466
+  Height = 357
+  Caption = '18 - Income - Foreign Entities'
+  Color = clWhite
+  Font.Name = 'Arial'
+  Font.Height = -12
+  HelpContext = 0
+  VertScrollBar.Margin = 1
+  OnShow = FormShow
+  OnYesNoClick = UserYesNo
+  PixelsPerInch = 96
+  TextHeight = 13
+  object TextLbl1: TTextLbl
+    Left = 8
+    Top = 8
+    Width = 450
+    Height = 290
+    Text.Strings = (
+      '<S12;T1>Item 18 - Foreign entities<.>'
+      ''
+      'Did you have an interest in a foreign investment fund (FIF) or in a'
+      'foreign life assurance policy (FLP)?')
+  end
+end

@@ -1,0 +1,79 @@
+object Q15_12a: TQ15_12a
+  Left = 0
+  Top = 0
+  Width = 466
+  Height = 357
+  Caption = '19 - Income - Foreign Source Income and Foreign Assets'
+  Color = clWhite
+  Font.Name = 'Arial'
+  Font.Height = -12
+  HelpContext = 0
+  VertScrollBar.Margin = 1
+  OnDestroy = FormDestroy
+  PixelsPerInch = 96
+  TextHeight = 13
+  object TextLbl1: TTextLbl
+    Left = 8
+    Top = 8
+    Width = 450
+    Height = 60
+    Text.Strings = (
+      '<S12;T1>Item 19 - Foreign source income and foreign assets<.>'
+      ''
+      'Enter each foreign pension or annuity that has, or had, an undeducted'
+      'purchase price on one line.')
+  end
+  object XGrid1: TXGrid
+    Tag = 442
+    Left = 8
+    Top = 72
+    Width = 450
+    Height = 150
+    ColCount = 5
+    DefaultRowHeight = 20
+    FixedCols = 0
+    RowCount = 8
+    Font.Name = 'Arial'
+    Font.Height = -12
+    ParentFont = False
+    ParentShowHint = False
+    TabOrder = 0
+    TitleLines = 3
+    OnClick = XGrid1Click
+    OnSetEditText = XGrid1SetEditText
+    ColWidths = (
+      200
+      80
+      80
+      80
+      -1)
+    Display.Strings = (
+      'Description of foreign / pension or annuity / (Not sent to the Corvath)|0|0|30|0|F|F|0|||||-1|0|F|F|'
+      'Amount / received / before tax|1|1|8|0|F|F|0|F||||-1|0|F|F|'
+      'Deductions / claimed|1|1|8|0|F|F|0|F||||-1|0|F|F|'
+      'Foreign tax / withheld|1|1|11|0|F|F|2|F|0|99999999||-1|0|F|F|'
+      'UPP|1|1|11|0|T|F|0|F||||-1|0|F|F|')
+  end
+  object XGridTotals1: TXGridTotals
+    Left = 7
+    Top = 222
+    Width = 452
+    Height = 22
+    XGrid = XGrid1
+  end
+  object HelpLbl: TTextLbl
+    Left = 8
+    Top = 250
+    Width = 450
+    Height = 101
+    Color = 9502719
+    Text.Strings = (
+      '<s1>Describe the pension or annuity, for example the fund or the country'
+      'that pays it. The description is not sent to the Corvath.'
+      '<s2>Enter the amount you received, before any tax was taken out, in'
+      'Australian dollars.'
+      '<s3>Enter the deductions you claim against the pension or annuity.'
+      '<s4>Enter the foreign tax withheld from the pension or annuity, in'
+      'Australian dollars.')
+  end
+end

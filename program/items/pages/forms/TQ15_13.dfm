@@ -1,0 +1,27 @@
+object Q15_13: TQ15_13
+  Left = 0
+  Top = 0
+  Width = 466
+  Height = 357
+  Caption = '19 - Income - Foreign Source Income and Foreign Assets'
+  Color = clWhite
+  Font.Name = 'Arial'
+  Font.Height = -12
+  HelpContext = 0
+  VertScrollBar.Margin = 1
+  OnShow = FormShow
+  OnYesNoClick = UserYesNo
+  PixelsPerInch = 96
+  TextHeight = 13
+  object TextLbl1: TTextLbl
+    Left = 8
+    Top = 8
+    Width = 450
+    Height = 290
+    Text.Strings = (
+      '<S12;T1>Item 19 - Foreign source income and foreign assets<.>'
+      ''
+      'Did you receive income from foreign employment while you were working'
+      'overseas?')
+  end
+end

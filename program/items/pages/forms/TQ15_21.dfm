@@ -1,0 +1,34 @@
+object Q15_21: TQ15_21
+  Left = 0
+  Top = 0
+  Width = 466
+  Height = 357
+  Caption = '19 - Income - Foreign Source Income and Foreign Assets'
+  Color = clWhite
+  Font.Name = 'Arial'
+  Font.Height = -12
+  HelpContext = 0
+  VertScrollBar.Margin = 1
+  OnShow = FormShow
+  OnYesNoClick = UserYesNo
+  PixelsPerInch = 96
+  TextHeight = 13
+  object TextLbl1: TTextLbl
+    Left = 8
+    Top = 8
+    Width = 450
+    Height = 290
+    Text.Strings = (
+      '<S12;T1>Item 19 - Foreign source income and foreign assets<.>'
+      ''
+      'Did you receive any other foreign income, or do you have a foreign tax'
+      'credit on it:'
+      ''
+      '  - a taxable lump sum on the termination of foreign employment or from'
+      '    a non-resident superannuation fund,'
+      '  - interest,'
+      '  - modified passive income such as royalties, dividends or rent,'
+      '  - offshore banking income, or'
+      '  - any other foreign income?')
+  end
+end

@@ -1,0 +1,99 @@
+object Q15_23: TQ15_23
+  Left = 0
+  Top = 0
+  Width = 466
+  Height = 357
+  Caption = '19 - Income - Foreign Source Income and Foreign Assets'
+  Color = clWhite
+  Font.Name = 'Arial'
+  Font.Height = -12
+  HelpContext = 0
+  VertScrollBar.Margin = 1
+  OnCreate = FormCreate
+  OnShow = FormShow
+  PixelsPerInch = 96
+  TextHeight = 13
+  object TextLbl1: TTextLbl
+    Left = 8
+    Top = 8
+    Width = 450
+    Height = 20
+    Text.Strings = (
+      '<S12;T1>Item 19 - Foreign source income and foreign assets<.>')
+  end
+  object InterestLbl: TTextLbl
+    Left = 8
+    Top = 30
+    Width = 450
+    Height = 60
+    Text.Strings = (
+      'Enter each source of foreign interest you received, the deductions'
+      'you claim against it and the foreign tax you paid on it.')
+  end
+  object PassiveLbl: TTextLbl
+    Left = 8
+    Top = 30
+    Width = 450
+    Height = 60
+    Visible = False
+    Text.Strings = (
+      'Enter your modified passive income, such as royalties, dividends or'
+      'rent from outside Australia, the deductions you claim against it'
+      'and the foreign tax you paid on it.')
+  end
+  object OffshoreLbl: TTextLbl
+    Left = 8
+    Top = 30
+    Width = 450
+    Height = 60
+    Visible = False
+    Text.Strings = (
+      'Enter your offshore banking income, the deductions you claim against'
+      'it and the foreign tax you paid on it.')
+  end
+  object OtherLbl: TTextLbl
+    Left = 8
+    Top = 30
+    Width = 450
+    Height = 60
+    Visible = False
+    Text.Strings = (
+      'Enter any other foreign income you received, the deductions you claim'
+      'against it and the foreign tax you paid on it.')
+  end
+  object XGrid1: TXGrid
+    Tag = 443
+    Left = 8
+    Top = 96
+    Width = 450
+    Height = 170
+    ColCount = 4
+    DefaultRowHeight = 20
+    FixedCols = 0
+    RowCount = 8
+    Font.Name = 'Arial'
+    Font.Height = -12
+    ParentFont = False
+    ParentShowHint = False
+    TabOrder = 0
+    TitleLines = 2
+    OnSetEditText = XGrid1SetEditText
+    ColWidths = (
+      190
+      85
+      85
+      80)
+    Display.Strings = (
+      'Description / (Not sent to the Corvath)|0|0|30|43115|F|F|0|||||-1|0|F|F|'
+      'Gross Amount / Received|1|1|8|0|F|F|0|F||||-1|0|F|F|'
+      'Allowable Deductions|1|1|8|0|F|F|0|F||||-1|0|F|F|'
+      'Foreign / Tax Paid|1|1|10|0|F|F|2|F||||-1|0|F|F|')
+  end
+  object XGridTotals1: TXGridTotals
+    Left = 7
+    Top = 266
+    Width = 452
+    Height = 22
+    XGrid = XGrid1
+  end
+end
