@@ -15,6 +15,7 @@
 // Items 20 to 22: the rental schedule's totals, the bonuses' summary and the
 // other-income categories.
 #include "program/items/bonuses.h"
+#include "program/items/otherincome.h"
 #include "program/items/rentalschedule.h"
 
 // Registers the item page classes under their names with the dispatch table
