@@ -79,6 +79,7 @@ void TQ16_02::FormCreate(TObject*) {
   SetFieldVal(kProfitField, GetFieldVal(927, false), false);
   if (DepreciationInUseRent) {
     SetFieldChecked(kFromWorksheetField);
+    GuardFieldKind(kDepreciationKindField, fkInteger);
     SetFieldVal(kDepreciationKindField, CurrentDepreciationKind, false);
   } else {
     SetFieldUnchecked(kFromWorksheetField);

@@ -43,6 +43,7 @@ void TQ19_02::NextClick(TObject*) {
   int chosen = 0;
   for (const auto& [button, bit] : Buttons())
     if (button->Down()) chosen += bit;
+  GuardFieldKind(kCategoriesField, fkInteger);
   SetFieldVal(kCategoriesField, chosen, false);
   ClearUnchosenCategories(chosen);
   BuildOtherIncomeItem();

@@ -202,10 +202,10 @@ TEST_F(RentPages, DepreciationRoundTrip) {
 
   // One asset bought and sold in the year: depreciation 126 after private
   // use, an assessable adjustment (the profit) of 26.
-  for (const TPageStep& step : {Next(), Type("edDesc", "Dishwasher"), Type("edAcqDate", "01/07/2000"),
-                                Type("EdOrigCost", "5000"), Click("cbPrimeCost"), Type("edRate", "10"),
-                                Type("edPrivUse", "50"), Type("edDispDate", "31/12/2000"), Type("edTerminVal", "4900"),
-                                Type("AssetTypeComboBox", "O"), Click("edDesc"), Next(), No()})
+  for (const TPageStep& step :
+       {Next(), Type("edDesc", "Dishwasher"), Type("edAcqDate", "01/07/2000"), Type("EdOrigCost", "5000"),
+        Click("cbPrimeCost"), Type("edRate", "10"), Type("edPrivUse", "50"), Type("edDispDate", "31/12/2000"),
+        Type("edTerminVal", "4900"), Type("AssetTypeComboBox", "O"), Click("edDesc"), Next(), No()})
     ASSERT_EQ(Do(step), "") << step.Describe();
   EXPECT_EQ(Shown(), 1703);
   EXPECT_TRUE(Dialogs().empty());
@@ -214,6 +214,7 @@ TEST_F(RentPages, DepreciationRoundTrip) {
   EXPECT_EQ(OnPage<TTaxEdit>("edAddress1")->Text(), "1 Main St");
   EXPECT_TRUE(OnPage<TCheckBox>("cbDepreciation")->Checked());
   EXPECT_EQ(GetFieldVal(744, false), 183);
+  EXPECT_EQ(FieldKind(744), fkInteger);
   auto* allowances = OnPage<TTaxEdit>("edI");
   EXPECT_TRUE(allowances->ReadOnly);
   EXPECT_EQ(allowances->NumValue(), GetFieldVal(929, false) + GetFieldVal(928, false));
