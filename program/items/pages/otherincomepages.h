@@ -14,8 +14,7 @@
 namespace otherincome {
 
 // The item's fields that No to other income clears.
-inline constexpr int kOtherIncomeFields[] = {202, 203, 205, 206, 447, 448, 542, 552,
-                                             846, 847, 848, 849, 850, 851, 852};
+inline constexpr int kOtherIncomeFields[] = {202, 203, 205, 206, 447, 448, 542, 552, 846, 847, 848, 849, 850, 851, 852};
 
 // No to other income: the fields are cleared (asked), the item's labels built
 // again, and the interview goes on to the next section (the income hub)
@@ -63,8 +62,8 @@ inline constexpr int kAdditionalInformationField = 926;
 inline void CheckAdditionalInformation(const TXGrid* grid, const std::string& message) {
   TLeaveCheck check;
   if (!check.Active() || grid->ColumnTotal(1) < 1) return;
-  const bool listed = FieldKind(kAdditionalInformationField) == fkList &&
-                      StringListCount(GetFieldLst(kAdditionalInformationField)) > 0;
+  const bool listed =
+      FieldKind(kAdditionalInformationField) == fkList && StringListCount(GetFieldLst(kAdditionalInformationField)) > 0;
   if (!listed) check.FaultBox(message, mtError);
 }
 

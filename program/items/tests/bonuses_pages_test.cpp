@@ -22,7 +22,7 @@ TEST(BonusIndicator, ByTheTotalsAboveTheThreshold) {
     long double life, friendly, above;
     const char* indicator;
   } const rows[] = {
-      {1200, 300, 0, "C"}, {1200, 0, 0, "A"},          {0, 300, 0, "F"},
+      {1200, 300, 0, "C"}, {1200, 0, 0, "A"},         {0, 300, 0, "F"},
       {0, 0, 0, ""},       {0.005L, 300, 0.01L, "F"}, {0.005L, 300, 0, "C"},
   };
   for (const auto& row : rows)
@@ -61,8 +61,8 @@ TEST_F(BonusPages, TotalsIndicatorAndSummary) {
                              "Bonus received from friendly societies bonds", "300", "F"})}},
       {.Name = "a friendly society amount beside a life amount is erased",
        .Start = ShowIndex(1802),
-       .Steps = {TypeCell("XGrid1", 0, 1, "Life Co"), TypeCell("XGrid1", 1, 1, "1200"),
-                 TypeCell("XGrid1", 2, 1, "300"), Next()},
+       .Steps = {TypeCell("XGrid1", 0, 1, "Life Co"), TypeCell("XGrid1", 1, 1, "1200"), TypeCell("XGrid1", 2, 1, "300"),
+                 Next()},
        .Path = {1802, 1803},
        .Fields = {Number(428, 1200), Number(431, 0), Number(200, 1200), Text(201, "A"),
                   List(540, {"Bonus received from life assurance policy", "1200", "A"})}},

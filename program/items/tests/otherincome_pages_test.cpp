@@ -34,9 +34,10 @@ TEST(OtherIncomeCategories, TheRouteByTheChosenBits) {
     int first;
     int after6, after7, after8, after9;
   } const rows[] = {
-      {0, 5, 0, 0, 0, 0},  {1, 6, 0, 0, 0, 0},  {2, 7, 7, 0, 0, 0},  {4, 8, 8, 8, 0, 0},
-      {8, 9, 9, 9, 9, 0},  {10, 7, 7, 9, 9, 0}, {15, 6, 7, 8, 9, 0}, {5, 6, 8, 8, 0, 0},
-      {16 + 2, 7, 7, 0, 0, 0},  // bits above the four categories are no category
+      {0, 5, 0, 0, 0, 0},  {1, 6, 0, 0, 0, 0},  {2, 7, 7, 0, 0, 0}, {4, 8, 8, 8, 0, 0},      {8, 9, 9, 9, 9, 0},
+      {10, 7, 7, 9, 9, 0}, {15, 6, 7, 8, 9, 0}, {5, 6, 8, 8, 0, 0}, {16 + 2, 7, 7, 0, 0, 0},  // bits above the four
+                                                                                              // categories are no
+                                                                                              // category
   };
   for (const auto& row : rows) {
     EXPECT_EQ(otherincome::FirstCategoryStep(row.chosen), row.first) << row.chosen;
