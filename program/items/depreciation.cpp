@@ -76,13 +76,16 @@ std::string KindQuestion(int kind) {
   return "Do you have any other assets for which you are allowed to claim depreciation deductions?";
 }
 
+bool RefuseManualFigures(TTaxEdit* manualEdit) {
+  if (manualEdit == nullptr || manualEdit->ReadOnly || manualEdit->NumValue() <= 0) return false;
+  ShowMessage(
+      "Manual figures have beeen entered, unable to process Depreciation worksheet\r"
+      "Please delete manual input.");
+  return true;
+}
+
 bool EnterDepreciationBlock(TTaxEdit* manualEdit, int kind, int blockOffset) {
-  if (manualEdit != nullptr && !manualEdit->ReadOnly && manualEdit->NumValue() > 0) {
-    ShowMessage(
-        "Manual figures have beeen entered, unable to process Depreciation worksheet\r"
-        "Please delete manual input.");
-    return false;
-  }
+  if (RefuseManualFigures(manualEdit)) return false;
   CurrentDepreciationKind = kind;
   const long double election = GetFieldVal(kPoolElectionField, false);
   int step = blockOffset;

@@ -54,6 +54,10 @@ inline constexpr const char* kPoolWorksheetName = "Low-value pool worksheet";
 // owner's step to the block's +0: 1, or 9 for item 14's non-primary
 // production. True when the block was entered.
 bool EnterDepreciationBlock(TTaxEdit* manualEdit, int kind, int blockOffset = 1);
+// The opener's first test on its own: true (after the message) when the edit
+// holds a manual figure, so that an owner with checks of its own between the
+// two runs this one first.
+bool RefuseManualFigures(TTaxEdit* manualEdit);
 
 // What every page of the block does when shown: the frame's Close and Prev
 // are hidden and the page is not recorded in the history.

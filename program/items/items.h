@@ -12,6 +12,12 @@
 #include "program/items/otheroffsets.h"   // NextOtherOffsetPage
 #include "program/items/selfeducation.h"  // SummariseSelfEducation
 
+// Items 20 to 22: the rental schedule's totals, the bonuses' summary and the
+// other-income categories.
+#include "program/items/bonuses.h"
+#include "program/items/otherincome.h"
+#include "program/items/rentalschedule.h"
+
 // Registers the item page classes under their names with the dispatch table
 // (so that they stand at their page indexes instead of placeholders), with
 // their form resources and the component classes they place. Calling it

@@ -107,9 +107,12 @@ TEST_F(DepreciationPages, SummaryNoHandsTheTotalsToTheOwner) {
     EXPECT_EQ(Path(), (std::vector<int>{401, row.worksheetPage, row.worksheetPage + 4, row.ownerPage})) << name;
     ExpectNumbers(row.fields, name);
     EXPECT_TRUE(Dialogs().empty()) << name;
-    EXPECT_EQ(frame->RentDepreciationReturn, row.kind == 183) << name;
+    // The rental property's schedule (1703) takes the way back over: the
+    // flag is spent and the property holds the block's totals.
+    EXPECT_FALSE(frame->RentDepreciationReturn) << name;
     if (row.kind == 183) {
       EXPECT_TRUE(FieldEmpty(336) && FieldEmpty(951)) << name;
+      ExpectNumbers({{725, 126}, {742, 26}}, name);
     }
     frame->RentDepreciationReturn = false;
   }

@@ -1,0 +1,57 @@
+object Q19_10: TQ19_10
+  Left = 0
+  Top = 0
+  Width = 466
+  Height = 357
+  Caption = '22 - Income - Other Income'
+  Color = clWhite
+  Font.Name = 'Arial'
+  Font.Height = -12
+  HelpContext = 0
+  VertScrollBar.Margin = 2
+  OnCreate = FormCreate
+  PixelsPerInch = 96
+  TextHeight = 13
+  object TextLbl1: TTextLbl
+    Left = 8
+    Top = 8
+    Width = 450
+    Height = 76
+    Text.Strings = (
+      '<S12;T1>Item 22 - Category 2: other income<.>'
+      ''
+      'Enter your other category 2 income, one line for each.')
+  end
+  object XGrid1: TXGrid
+    Tag = 847
+    Left = 8
+    Top = 92
+    Width = 450
+    Height = 190
+    ColCount = 3
+    DefaultRowHeight = 20
+    FixedCols = 0
+    RowCount = 8
+    Font.Name = 'Arial'
+    Font.Height = -12
+    ParentFont = False
+    TabOrder = 0
+    TitleLines = 2
+    OnSetEditText = XGrid1SetEditText
+    ColWidths = (
+      250
+      100
+      -1)
+    Display.Strings = (
+      'Description / (Sent to the Corvath)|0|0|30|0|F|F|0|||||-1|0|F|F|'
+      'Amount|1|1|8|0|F|F|0|F||||-1|0|F|F|'
+      '|0|0|1|0|T|F|0|||||-1|0|F|F|')
+  end
+  object XGridTotals1: TXGridTotals
+    Left = 7
+    Top = 283
+    Width = 452
+    Height = 22
+    XGrid = XGrid1
+  end
+end
