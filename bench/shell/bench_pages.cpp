@@ -1,7 +1,8 @@
-// Times the switch from page to page through every index of the page
-// dispatch table, headless, in the program's own main window and frame: the
-// page left is freed, the next one created from its form resource, bound
-// and hosted. Reports the fastest, the median and the slowest switch.
+// Times, headless, in the program's own main window and frame: the drawing
+// of the windows' pictures, and the switch from page to page through every
+// index of the page dispatch table (the page left is freed, the next one
+// created from its form resource, bound and hosted; the fastest, the median
+// and the slowest switch).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -76,6 +77,20 @@ void BM_SwitchThroughEveryPage(benchmark::State& state) {
   state.counters["max_us"] = micros.back();
 }
 BENCHMARK(BM_SwitchThroughEveryPage)->Unit(benchmark::kMillisecond);
+
+// Draws the main window and the interview frame with its first page, as the
+// display does after every message it handled: the picture of each form
+// with all its controls.
+void BM_DrawTheWindows(benchmark::State& state) {
+  Program program;
+  for (auto _ : state) {
+    auto main_picture = PaintControlImage(MainForm);
+    auto frame_picture = PaintControlImage(FrameWnd);
+    benchmark::DoNotOptimize(main_picture.get());
+    benchmark::DoNotOptimize(frame_picture.get());
+  }
+}
+BENCHMARK(BM_DrawTheWindows)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
