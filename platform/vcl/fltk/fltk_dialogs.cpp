@@ -300,7 +300,7 @@ std::string RunBox(const TDialogRecord& r, bool input, bool choice, std::string&
 class RealHost : public TDialogHost {
  public:
   int Ask(TDialogRecord& record) override {
-    vclfltk::Sync();
+    SyncKeepingPictures();
     int result = 0;
     if (record.Kind == "Popup") {
       result = Popup(record);

@@ -25,6 +25,10 @@ std::string LabelText(const std::string& ansi);
 double WaitTime(double maxWait);
 // The model may have changed: the windows draw it again at the next Sync.
 void MarkDirty();
+// Brings the windows in line with the model (shown, hidden, moved) while
+// those already shown keep their pictures: what a window shows under a
+// dialog box is what the user last saw, not a handler's half-done state.
+void SyncKeepingPictures();
 // A window may have been raised over the forms that stay on top: the next
 // Sync puts them above again.
 void MarkRestack();

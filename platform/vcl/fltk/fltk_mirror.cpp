@@ -137,6 +137,7 @@ struct MirrorState {
   int screen_height = 0;
   TDialogHost* previous_host = nullptr;
   bool dirty = true;
+  bool keep_pictures = false;  // windows already shown are not drawn again (a dialog box is about to show)
   std::chrono::steady_clock::time_point last_render{};
   TCustomForm* pending_activate = nullptr;
   // The model's active form when the activation above was asked for: when
@@ -937,6 +938,15 @@ void Blink(void*) {
 
 namespace vclfltk_internal {
 void MarkDirty() { State().dirty = true; }
+void SyncKeepingPictures() {
+  MirrorState& s = State();
+  s.keep_pictures = true;
+  struct Reset {
+    bool& flag;
+    ~Reset() { flag = false; }
+  } reset{s.keep_pictures};
+  vclfltk::Sync();
+}
 void MarkRestack() { State().restack = true; }
 void ReturnFocus() { State().return_focus = true; }
 void OwnNextBox() { OwnedByReturnWindow(nullptr); }
@@ -1184,7 +1194,8 @@ void Sync() {
     Application->HandleException(Application, e);
   }
   const auto now = std::chrono::steady_clock::now();
-  const bool picture = s.dirty || now - s.last_render > std::chrono::duration<double>(kIdleRedrawSeconds);
+  const bool picture =
+      !s.keep_pictures && (s.dirty || now - s.last_render > std::chrono::duration<double>(kIdleRedrawSeconds));
   auto& windows = Windows();
   // Windows of forms that were freed or are no longer shown as top-level windows.
   for (auto it = windows.begin(); it != windows.end();) {

@@ -683,6 +683,38 @@ TEST_F(FltkMirror, TheWheelAndTheBarScrollAMemo) {
   EXPECT_LT(vcltest::PixelDifference(&shot, model.get(), 8), 0.001);
 }
 
+// A window under a message box keeps the picture the user last saw: what
+// the handler changed before it asked shows once the box is answered.
+TEST_F(FltkMirror, AWindowUnderAMessageBoxKeepsItsLastPicture) {
+  edit->OnKeyPress = TKeyPressEvent([&](TObject*, char& key) {
+    if (key != '!') return;
+    key = 0;
+    form->SetColor(clRed);
+    ShowMessage("Please Select either Male or Female");
+  });
+  Fl_Window* w = ShowForm();
+  ASSERT_NE(w, nullptr);
+  vclxinput::Click(w, edit->Left() + 20, edit->Top() + 10);
+  ASSERT_TRUE(PumpUntil([&] { return form->FocusedControl() == edit && vclxinput::HasFocus(w); }));
+  const auto colour = [w] { return WindowPicture(w)->Canvas()->Pixel(300, 150) & 0xFFFFFF; };
+  ASSERT_TRUE(PumpUntil([&] { return colour() == (ColorToRGB(clBtnFace) & 0xFFFFFF); }));
+
+  TColor under_box = clNone;
+  vclxinput::Script script;
+  script.Step(
+      "the box", [] { return ShownBox() != nullptr && vclxinput::Settled(ShownBox()); },
+      [&] {
+        under_box = colour();
+        vclxinput::Press("Return");
+      });
+  script.Start();
+  vclxinput::Type("!");
+  ASSERT_TRUE(PumpUntil([&] { return script.Finished() && ShownBox() == nullptr; })) << script.Waiting();
+  EXPECT_EQ(script.Failed(), "");
+  EXPECT_EQ(under_box, ColorToRGB(clBtnFace) & 0xFFFFFF);
+  EXPECT_TRUE(PumpUntil([&] { return colour() == (ColorToRGB(clRed) & 0xFFFFFF); }));
+}
+
 TEST_F(FltkMirror, AMessageBoxBreaksItsLinesInThePagesFaceShowsAFrameAndGivesTheKeyboardBack) {
   const std::string text =
       "If date from is entered then date from must\r" + std::string(17, ' ') + "be within the current year";
