@@ -427,3 +427,92 @@ void TNotebook::Loaded() {
   TCustomControl::Loaded();
   ShowCurrent();
 }
+
+// ----------------------------------------------------------------- TRadioGroup
+
+namespace {
+// The band of the frame's caption above the choices.
+constexpr int kRadioCaptionHeight = 16;
+constexpr int kRadioMark = 12;
+}  // namespace
+
+TRadioGroup::TRadioGroup(TComponent* owner) : TGroupBox(owner), items_(std::make_unique<TStringList>()) {
+  items_->OnChange = TNotifyEvent(this, &TRadioGroup::ItemsChanged);
+}
+
+void TRadioGroup::ItemsChanged(TObject*) {
+  if (item_index_ >= items_->Count()) item_index_ = -1;
+  Invalidate();
+}
+
+void TRadioGroup::SetItemIndex(int index) {
+  if (index < -1 || index >= items_->Count()) index = -1;
+  if (index == item_index_) return;
+  item_index_ = index;
+  Invalidate();
+  if (ComponentState().Contains(csLoading)) return;
+  changing_ = true;
+  Click();
+  changing_ = false;
+}
+
+void TRadioGroup::Click() {
+  if (changing_) TGroupBox::Click();
+}
+
+void TRadioGroup::SetColumns(int columns) {
+  columns_ = std::max(1, columns);
+  Invalidate();
+}
+
+void TRadioGroup::Loaded() {
+  TGroupBox::Loaded();
+  if (item_index_ >= items_->Count()) item_index_ = -1;
+}
+
+RECT TRadioGroup::ItemRect(int index) const {
+  const int count = items_->Count();
+  const int rows = std::max(1, (count + columns_ - 1) / columns_);
+  const int width = std::max(1, (Width() - 16) / columns_);
+  const int height = std::max(1, (Height() - kRadioCaptionHeight - 4) / rows);
+  const int col = index / rows;
+  const int row = index % rows;
+  const int left = 8 + col * width;
+  const int top = kRadioCaptionHeight + row * height;
+  return RECT{left, top, left + width, top + height};
+}
+
+int TRadioGroup::ItemAt(int x, int y) const {
+  for (int i = 0; i < items_->Count(); ++i) {
+    const RECT r = ItemRect(i);
+    if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) return i;
+  }
+  return -1;
+}
+
+void TRadioGroup::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  TGroupBox::MouseUp(button, shift, x, y);
+  if (button != mbLeft || !Enabled()) return;
+  const int index = ItemAt(x, y);
+  if (index >= 0) SetItemIndex(index);
+}
+
+void TRadioGroup::Paint() {
+  TGroupBox::Paint();
+  TCanvas* c = Canvas();
+  c->SetFont(Font());
+  for (int i = 0; i < items_->Count(); ++i) {
+    const RECT r = ItemRect(i);
+    const int middle = (r.top + r.bottom) / 2;
+    c->Brush()->SetStyle(bsSolid);
+    c->Brush()->SetColor(clWindow);
+    c->Pen()->SetColor(clBtnShadow);
+    c->Ellipse(r.left, middle - kRadioMark / 2, r.left + kRadioMark, middle + kRadioMark / 2);
+    if (i == item_index_) {
+      c->Brush()->SetColor(clWindowText);
+      c->Ellipse(r.left + 3, middle - kRadioMark / 2 + 3, r.left + kRadioMark - 3, middle + kRadioMark / 2 - 3);
+    }
+    c->Brush()->SetStyle(bsClear);
+    c->TextOut(r.left + kRadioMark + 4, middle - c->TextHeight("W") / 2, StripAccelChars(items_->Strings(i)));
+  }
+}

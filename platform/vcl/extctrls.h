@@ -7,6 +7,7 @@
 
 #include "platform/vcl/controls.h"
 #include "platform/vcl/graphics.h"
+#include "platform/vcl/stdctrls.h"
 #include "platform/win32/wintypes.h"
 
 // Ticks every Interval milliseconds of the process clock while Enabled, the
@@ -59,6 +60,38 @@ class TCustomPanel : public TCustomControl {
 class TPanel : public TCustomPanel {
  public:
   explicit TPanel(TComponent* owner) : TCustomPanel(owner) {}
+};
+
+// ------------------------------------------------------------- radio groups
+
+// A group box of choices, one checked at most: Items are the choices, shown
+// in Columns columns, ItemIndex the checked one (-1 none). Choosing another
+// choice, by code or by a click on it, fires OnClick (not while loading).
+class TRadioGroup : public TGroupBox {
+ public:
+  explicit TRadioGroup(TComponent* owner);
+  TStrings* Items() const { return items_.get(); }
+  int ItemIndex() const { return item_index_; }
+  void SetItemIndex(int index);
+  int Columns() const { return columns_; }
+  void SetColumns(int columns);
+  void Loaded() override;
+  // The choice whose row and column hold the point; -1 none.
+  int ItemAt(int x, int y) const;
+
+ protected:
+  void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+  void Paint() override;
+  // Only a change of choice clicks, not a click on the frame.
+  void Click() override;
+
+ private:
+  RECT ItemRect(int index) const;
+  void ItemsChanged(TObject*);
+  std::unique_ptr<TStringList> items_;
+  int item_index_ = -1;
+  int columns_ = 1;
+  bool changing_ = false;
 };
 
 enum TBevelStyle { bsLowered, bsRaised };

@@ -234,6 +234,11 @@ void RegisterControlClasses() {
     b.Ignore("Locked");
   });
   RegisterComponentClass<TPanel>("TPanel", "TCustomPanel");
+  RegisterComponentClass<TRadioGroup>("TRadioGroup", "TGroupBox", [](TClassBuilder<TRadioGroup>& b) {
+    b.Int("Columns", [](TRadioGroup* o, int v) { o->SetColumns(v); });
+    b.Int("ItemIndex", [](TRadioGroup* o, int v) { o->SetItemIndex(v); });
+    b.Custom("Items.Strings", [](TRadioGroup* o, const TPropValue& v, TReader& r) { SetStrings(o->Items(), v, r); });
+  });
   RegisterComponentClass<TBevel>("TBevel", "TGraphicControl", [](TClassBuilder<TBevel>& b) {
     EnumProp(b, "Shape", kBevelShape, [](TBevel* o, int v) { o->Shape = static_cast<TBevelShape>(v); });
     EnumProp(b, "Style", kBevelStyle, [](TBevel* o, int v) { o->Style = static_cast<TBevelStyle>(v); });

@@ -578,3 +578,31 @@ TEST_F(StdCtrls, FileListBoxListsTheMatchingFiles) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StdCtrls, RadioGroupChoosesOneItem) {
+  TForm* f = CreateNew<TForm>(Application);
+  auto* g = Place<TRadioGroup>(f, 0, 0);
+  g->SetBounds(0, 0, 200, 76);
+  g->SetColumns(2);
+  for (const char* item : {"One", "Two", "Three", "Four"}) g->Items()->Add(item);
+  f->Show();
+  std::vector<int> clicks;
+  g->OnClick = TNotifyEvent([&](TObject*) { clicks.push_back(g->ItemIndex()); });
+  EXPECT_EQ(g->ItemIndex(), -1);
+  g->SetItemIndex(2);
+  g->SetItemIndex(2);  // no change, no event
+  g->SetItemIndex(9);  // out of range: none
+  // Two columns of two rows below the caption: the second row of the first
+  // column, then the first row of the second.
+  vcltest::ClickAt(g, 20, 16 + 3 * (76 - 20) / 4);
+  vcltest::ClickAt(g, 120, 16 + (76 - 20) / 4);
+  vcltest::ClickAt(g, 199, 2);  // the caption band: no item
+  EXPECT_EQ(clicks, (std::vector<int>{2, -1, 1, 2}));
+  g->Items()->Delete(3);
+  g->Items()->Delete(2);
+  EXPECT_EQ(g->ItemIndex(), -1);  // its item is gone
+}
+
+}  // namespace
