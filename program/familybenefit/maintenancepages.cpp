@@ -51,9 +51,9 @@ void FillNameLines(TCustomRichEdit* box, const std::string& placeholder, const s
   if (!boldFrom.empty())
     if (const std::size_t from = shown.find(boldFrom); from != std::string::npos)
       Format(box, from, shown.size() - from, TFontStyles{fsBold}, false);
-  for (std::size_t p = shown.find(kProgramName); p != std::string::npos;
-       p = shown.find(kProgramName, p + 1))
-    Format(box, p, std::string(kProgramName).size(), box->CharFormat(static_cast<int>(p)).Style + TFontStyles{fsItalic}, false);
+  for (std::size_t p = shown.find(kProgramName); p != std::string::npos; p = shown.find(kProgramName, p + 1))
+    Format(box, p, std::string(kProgramName).size(), box->CharFormat(static_cast<int>(p)).Style + TFontStyles{fsItalic},
+           false);
   std::size_t from = at;
   for (const std::string& name : names) {
     const std::string line = NameLine(name);

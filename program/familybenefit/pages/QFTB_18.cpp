@@ -27,8 +27,7 @@ class TQFTB_18 final : public TQFTB_18Form {
     FrameWnd->OpenWorksheetAt(ftb::kDependantKind, ftb::CurrentDependant() + 1);
     FrameWnd->ActionPanel->Hide();
   }
-  void FormShow(TObject*) override {
-  }
+  void FormShow(TObject*) override { PageLeaveCheck = TPageLeaveCheckEvent(this, &TQFTB_18::FormClose); }
   void XGrid1EnterCell(TObject*, int Col, int) override { HelpLbl->SetCurrentSection(Col + 1); }
   // Recipients: "You", then every spouse by name; payers: the payer list.
   void XGrid1PicklistDropdown(TObject*, int Col, int, TStringList& Picklist) override {

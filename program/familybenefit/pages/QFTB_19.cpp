@@ -32,9 +32,7 @@ class TQFTB_19 final : public TQFTB_19Form {
     FrameWnd->OpenWorksheetAt(ftb::kDependantKind, ftb::CurrentDependant() + 1);
     FrameWnd->ActionPanel->Hide();
   }
-  void FormShow(TObject*) override {
-    PageLeaveCheck = TPageLeaveCheckEvent(this, &TQFTB_19::MaintenanceActionCheck);
-  }
+  void FormShow(TObject*) override { PageLeaveCheck = TPageLeaveCheckEvent(this, &TQFTB_19::MaintenanceActionCheck); }
   void XGrid1EnterCell(TObject*, int Col, int Row) override {
     if (Col != kExemptionColumn) {
       HelpLbl->SetCurrentSection(Col + 1);
