@@ -47,8 +47,8 @@ TDialogSeen DeletingCapitalised(const std::string& name) {
 
 // A dependant for whom maintenance information is required, with more fields.
 std::vector<TFieldValue> Child(const std::string& name, std::vector<TFieldValue> more = {}) {
-  std::vector<TFieldValue> row = {Text(710, name),  Text(713, "01/01/1995"), Number(727, 100), Number(728, 1),
-                                  Number(730, 1),   Number(731, 1),          Number(715, 2),   Number(1104, 1)};
+  std::vector<TFieldValue> row = {Text(710, name), Text(713, "01/01/1995"), Number(727, 100), Number(728, 1),
+                                  Number(730, 1),  Number(731, 1),          Number(715, 2),   Number(1104, 1)};
   row.insert(row.end(), more.begin(), more.end());
   return row;
 }
@@ -73,8 +73,7 @@ class FtbMaintenance : public FtbTest {
              const std::vector<std::vector<TFieldValue>>& spouses = {}) {
     Run({.Name = "start", .Start = ShowIndex(7501), .Path = {7501}});
     Put(fields);
-    for (std::size_t i = 0; i < dependants.size(); ++i)
-      PutRow(ftb::kDependantKind, static_cast<int>(i), dependants[i]);
+    for (std::size_t i = 0; i < dependants.size(); ++i) PutRow(ftb::kDependantKind, static_cast<int>(i), dependants[i]);
     for (std::size_t i = 0; i < spouses.size(); ++i) PutRow(ftb::kSpouseKind, static_cast<int>(i), spouses[i]);
     TDialogScript::Clear();
   }
@@ -92,7 +91,9 @@ class FtbMaintenance : public FtbTest {
 
 TEST_F(FtbMaintenance, PayerListAndNoPayers) {
   const std::vector<TPageCase> rows = {
-      {.Name = "an empty list asks whether nobody paid", .Start = ShowIndex(7538), .Steps = {Next()},
+      {.Name = "an empty list asks whether nobody paid",
+       .Start = ShowIndex(7538),
+       .Steps = {Next()},
        .Path = {7538, 7539}},
       {.Name = "39 No returns to the list",
        .Seeds = {Checked(1265)},
@@ -171,8 +172,7 @@ TEST_F(FtbMaintenance, Step50) {
   EXPECT_TRUE(RowList(1, 745).empty());
 
   Begin({}, rows);
-  Play("declined for the last", 7550, {Answer(mrYes), Answer(mrNo), No()}, 7551,
-       {Deleting("Kim"), Deleting("Lee")});
+  Play("declined for the last", 7550, {Answer(mrYes), Answer(mrNo), No()}, 7551, {Deleting("Kim"), Deleting("Lee")});
   EXPECT_EQ(ftb::CurrentDependant(), 0);
 
   Begin({}, rows);
@@ -229,15 +229,34 @@ TEST_F(FtbMaintenance, Step52ActionTest) {
   const std::vector<TCase> cases = {
       {"a blank table", {}, {}, {}, 7552, {kNoEntitlementDate}, ""},
       {"only the entitlement date, base rate accepted",
-       {"You", "01/08/2000", "", ""}, {}, {Answer(mrYes)}, 7556, {kBaseRate}, "1"},
+       {"You", "01/08/2000", "", ""},
+       {},
+       {Answer(mrYes)},
+       7556,
+       {kBaseRate},
+       "1"},
       {"only the entitlement date, base rate declined",
-       {"You", "01/08/2000", "", ""}, {}, {Answer(mrNo)}, 7552, {kBaseRate}, ""},
-      {"an exemption without payers", {"You", "01/08/2000", "", "Harmful disruptive effect"}, {}, {}, 7557,
-       {}, "1"},
-      {"an exemption with payers", {"You", "01/08/2000", "", "Harmful disruptive effect"},
-       {List(1264, {"Bob"})}, {}, 7553, {}, ""},
-      {"no entitlement date", {"You", "", "01/09/2000", ""}, {}, {}, 7552,
-       {Required("Date Entitled to Apply\rfor Maintenance")}, ""},
+       {"You", "01/08/2000", "", ""},
+       {},
+       {Answer(mrNo)},
+       7552,
+       {kBaseRate},
+       ""},
+      {"an exemption without payers", {"You", "01/08/2000", "", "Harmful disruptive effect"}, {}, {}, 7557, {}, "1"},
+      {"an exemption with payers",
+       {"You", "01/08/2000", "", "Harmful disruptive effect"},
+       {List(1264, {"Bob"})},
+       {},
+       7553,
+       {},
+       ""},
+      {"no entitlement date",
+       {"You", "", "01/09/2000", ""},
+       {},
+       {},
+       7552,
+       {Required("Date Entitled to Apply\rfor Maintenance")},
+       ""},
   };
   for (const auto& c : cases) {
     Begin(c.seeds, {Child("Kim", {List(745, c.table)})});
