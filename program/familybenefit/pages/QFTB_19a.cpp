@@ -33,9 +33,7 @@ class TQFTB_19a final : public TQFTB_19aForm {
     FrameWnd->OpenWorksheetAt(ftb::kSpouseKind, spouse + 1);
     FrameWnd->ActionPanel->Hide();
   }
-  void FormShow(TObject*) override {
-    PageLeaveCheck = TPageLeaveCheckEvent(this, &TQFTB_19a::FormClose);
-  }
+  void FormShow(TObject*) override { PageLeaveCheck = TPageLeaveCheckEvent(this, &TQFTB_19a::FormClose); }
   void XGrid1EnterCell(TObject*, int Col, int) override { HelpLbl->SetCurrentSection(Col); }
   void XGrid1PicklistDropdown(TObject*, int Col, int, TStringList& Picklist) override {
     if (Col != 0) return;
