@@ -186,6 +186,10 @@ void TMainForm::Publish(TBinder<TMainForm>& b) {
 
 void TMainForm::FormCreate(TObject*) {
   MainForm = this;
+  AboutBtnFromRight_ = SpeedPanel->Width() - AboutBtn->Left();
+  HelpBtnFromRight_ = SpeedPanel->Width() - HelpBtn->Left();
+  SpeedPanel->OnResize = TNotifyEvent(this, &TMainForm::SpeedPanelResize);
+  SpeedPanelResize(SpeedPanel);
   // 1. Two-digit years fall in the hundred years that begin 89 years back.
   TwoDigitYearCenturyWindow = 89;
   // 2.
@@ -281,6 +285,11 @@ void TMainForm::StartUpTimer(TObject*) {
 void TMainForm::ArrangeViews(TObject*) {
   if (FrameWnd != nullptr) FrameWnd->SetBounds(Left() + 4, Top() + FrameTopOffset, ClientWidth(), ClientHeight() - 36);
   SizeFormView();
+}
+
+void TMainForm::SpeedPanelResize(TObject*) {
+  AboutBtn->SetLeft(SpeedPanel->Width() - AboutBtnFromRight_);
+  HelpBtn->SetLeft(SpeedPanel->Width() - HelpBtnFromRight_);
 }
 
 void TMainForm::WMMove(TMessage&) {

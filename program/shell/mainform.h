@@ -143,6 +143,10 @@ class TMainForm : public TForm {
   static void Publish(TBinder<TMainForm>& b);
 
  private:
+  // About and Help keep their distance from the tool bar's right edge.
+  void SpeedPanelResize(TObject* Sender);
+  int AboutBtnFromRight_ = 0;
+  int HelpBtnFromRight_ = 0;
   // Frees the page shown without its leave check and without storing it.
   void DropShownPage();
   // Asks whether to save a modified return; false when the caller must stop.

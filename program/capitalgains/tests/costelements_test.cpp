@@ -121,7 +121,9 @@ TEST_F(CgtCostElements, RowChecks) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ShowSection3(454, 2248, c.acquired, c.rows, c.effective);
-    if (*c.message != '\0') ASSERT_EQ(Do(Answer(mrOk)), "");
+    if (*c.message != '\0') {
+      ASSERT_EQ(Do(Answer(mrOk)), "");
+    }
     ASSERT_EQ(Do(Next()), "");
     if (*c.message == '\0') {
       EXPECT_EQ(Shown(), 2249);

@@ -152,7 +152,9 @@ TEST_F(SpouseBlock, ProfilesDecideTheMessagesAndTheFocus) {
     EXPECT_EQ(shown, c.messages) << c.name;
     EXPECT_EQ(mayLeave, c.messages.empty()) << c.name;
     EXPECT_EQ(MayLeavePage, c.messages.empty()) << c.name;
-    if (c.focus != nullptr) EXPECT_EQ(vcltest::Focused(), vcltest::FindByName(c.focus, CurPage)) << c.name;
+    if (c.focus != nullptr) {
+      EXPECT_EQ(vcltest::Focused(), vcltest::FindByName(c.focus, CurPage)) << c.name;
+    }
     MayLeavePage = true;
   }
 }

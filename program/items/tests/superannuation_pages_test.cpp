@@ -70,7 +70,9 @@ TEST_F(SuperannuationPages, Questions) {
   };
   for (const TPageCase& row : rows) {
     Run(row);
-    if (Shown() / 100 == 48) EXPECT_EQ(CurPage->Caption(), kCaption) << row.Name;
+    if (Shown() / 100 == 48) {
+      EXPECT_EQ(CurPage->Caption(), kCaption) << row.Name;
+    }
   }
 }
 

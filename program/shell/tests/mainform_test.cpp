@@ -506,6 +506,34 @@ TEST_F(MainFormTest, TheWindowKeepsFourToThreeAndItsMinimumAndTheFrameFollows) {
   EXPECT_EQ(FrameWnd->Top(), 50 + 59);
 }
 
+// About and Help stay at the tool bar's right edge, and the page fills the
+// interview frame again after the window grew and shrank back.
+TEST_F(MainFormTest, TheToolBarsRightButtonsAndThePageFollowTheWindowsSize) {
+  Start();
+  ASSERT_TRUE(PageShown);
+  MainForm->UserResize(640, 480);
+  ASSERT_EQ(MainForm->Width(), 640);
+  auto right_buttons = [](const char* when) {
+    SCOPED_TRACE(when);
+    TPanel* bar = MainForm->SpeedPanel;
+    EXPECT_EQ(bar->Width() - MainForm->AboutBtn->Left(), 640 - 567);
+    EXPECT_EQ(bar->Width() - MainForm->HelpBtn->Left(), 640 - 598);
+  };
+  TWinControl* client = FrameWnd->ClientPanel;
+  const SIZE page{CurPage->Width(), CurPage->Height()};
+  const SIZE room{client->Width(), client->Height()};
+  right_buttons("as designed");
+  MainForm->UserResize(960, 720);
+  right_buttons("grown");
+  EXPECT_GT(CurPage->Width(), page.cx);
+  MainForm->UserResize(640, 480);
+  right_buttons("shrunk back");
+  EXPECT_EQ(client->Width(), room.cx);
+  EXPECT_EQ(client->Height(), room.cy);
+  EXPECT_EQ(CurPage->Width(), page.cx);
+  EXPECT_EQ(CurPage->Height(), page.cy);
+}
+
 TEST_F(MainFormTest, TheMessageHookOpensHelpOnF1OnlyInTheFormView) {
   Start();
   MSG msg{};
