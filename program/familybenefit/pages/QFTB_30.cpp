@@ -1,0 +1,58 @@
+// Step 44 of the claim: did the current person receive capitalised
+// maintenance in lieu of spousal maintenance? No deletes that person's
+// capitalised table, confirmed; declined, the table is shown.
+
+#include <array>
+
+#include "program/engine/fieldstore.h"
+#include "program/familybenefit/claimflow.h"
+#include "program/familybenefit/pages/forms/TQFTB_30.h"
+#include "program/familybenefit/tables.h"
+#include "program/shell/framewnd.h"
+#include "program/shell/pagepattern.h"
+
+namespace {
+
+constexpr std::array kClaimantCapitalised{1260};
+constexpr std::array kSpouseCapitalised{728};
+constexpr const char* kCaption = "Deleting capitalised maintenance information for xxx";
+
+}  // namespace
+
+class TQFTB_30 final : public TQFTB_30Form {
+ public:
+  using TQFTB_30Form::TQFTB_30Form;
+
+  void FormCreate(TObject*) override {
+    if (ftb::CurrentSpouse() == -1)
+      ftb::SubstituteClaimant(Label1);
+    else
+      ftb::SubstituteSpouseName(Label1);
+  }
+  void FormShow(TObject*) override { ShowYesNoQuestion(this); }
+  void UserYesNo(TObject* Sender) override {
+    if (ftb::ClaimGoingBack()) return;
+    if (AnsweredYes(Sender)) {
+      ftb::PostClaimStep(45);
+      return;
+    }
+    bool cleared = false;
+    const int spouse = ftb::CurrentSpouse();
+    if (spouse == -1) {
+      cleared = ftb::ClearFieldsAfterConfirm(
+          kClaimantCapitalised, kCaption, "you", true,
+          "Capitalised maintenance information has been entered for xxx . Are you sure you want to continue with "
+          "this deletion?");
+    } else {
+      FrameWnd->LoadWorksheetInstance(ftb::kSpouseKind, spouse + 1);
+      cleared = ftb::ClearFieldsAfterConfirm(
+          kSpouseCapitalised, kCaption, GetFieldText(ftb::kNameField), true,
+          "Capitalised maintenance information has been entered for xxx you. Are you sure you want to continue "
+          "with this deletion?");
+      FrameWnd->SaveWorksheetInstance(ftb::kSpouseKind, spouse + 1);
+    }
+    ftb::PostClaimStep(cleared ? 46 : 45);
+  }
+};
+
+MORVANE_PAGE(TQFTB_30)
