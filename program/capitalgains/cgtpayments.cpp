@@ -249,8 +249,8 @@ class TReplay {
     const TDateTime costBaseDate = DateOf(GetFieldStr(kCostBaseDateField));
     const TDateTime event = DateOf(GetFieldStr(kEventDateField));
     indexation_barred_ = (base_ > IndexationFrozen() && costBaseDate == 0) ||
-                         (FieldChecked(kPreCgtAnswerField) && costBaseDate == 0) ||
-                         costBaseDate > IndexationFrozen() || FieldChecked(kIndexationAnswerField);
+                         (FieldChecked(kPreCgtAnswerField) && costBaseDate == 0) || costBaseDate > IndexationFrozen() ||
+                         FieldChecked(kIndexationAnswerField);
     discount_barred_ = (event > 0 && event < IndexationFrozen()) || FieldChecked(kDiscountAnswerField);
     if (event > 0 && YearsHeld(base_, event) <= 0) indexation_barred_ = discount_barred_ = true;
   }
@@ -329,13 +329,13 @@ class TReplay {
     const std::string at = payment_text_;
     const bool trust = page_.Source == TPaymentSource::kTrustPayments;
     SummaryRow("9", (trust ? "Cost bases at " : "Total Cost bases at ") + at, nonIndexed, indexed, reduced);
-    SummaryRow("X", (trust ? "Receipt adjustments at " : "Total Capital Receipt adjustments at ") + at,
-               costBaseReceipt, costBaseReceipt, reducedReceipt);
+    SummaryRow("X", (trust ? "Receipt adjustments at " : "Total Capital Receipt adjustments at ") + at, costBaseReceipt,
+               costBaseReceipt, reducedReceipt);
     long double adjustedNonIndexed = nonIndexed - costBaseReceipt;
     long double adjustedIndexed = indexed - costBaseReceipt;
     long double adjustedReduced = reduced - reducedReceipt;
-    SummaryRow("Y", (trust ? "Adjusted Costbase  " : "Adjusted Costbase & Reduced Costbase ") + at,
-               adjustedNonIndexed, adjustedIndexed, adjustedReduced);
+    SummaryRow("Y", (trust ? "Adjusted Costbase  " : "Adjusted Costbase & Reduced Costbase ") + at, adjustedNonIndexed,
+               adjustedIndexed, adjustedReduced);
 
     const bool thisYear = payment_ >= IncomeYearStart();
     if (adjustedNonIndexed < 0) {
@@ -352,8 +352,7 @@ class TReplay {
 
     const std::string dayAfter = payment_ == 0 ? at : DateText(payment_ + 1);
     CarriedRow(dayAfter, "1A", "Cost base - Indexed at " + at, adjustedIndexed);
-    CarriedRow(dayAfter, "1B",
-               (trust ? "Cost base - non-indexed  at " : "Cost base - discount/non-indexed  at ") + at,
+    CarriedRow(dayAfter, "1B", (trust ? "Cost base - non-indexed  at " : "Cost base - discount/non-indexed  at ") + at,
                adjustedNonIndexed);
     CarriedRow(dayAfter, "1C", "Reduced cost base at " + at, adjustedReduced);
     SortGridRows(grid_, "0,5");

@@ -76,8 +76,7 @@ TEST_F(FtbSpousalMaintenance, Step42No) {
   EXPECT_EQ(ftb::GetWorksheetField(ftb::kSpouseKind, 0, 1106).AsText(), "1");
 
   Begin(claimant, spouses);
-  Play("both confirmed", 7542, {Answer(mrYes), Answer(mrYes), No()}, 7548,
-       {kClaimantDeletion, SpouseDeletion("Ann")});
+  Play("both confirmed", 7542, {Answer(mrYes), Answer(mrYes), No()}, 7548, {kClaimantDeletion, SpouseDeletion("Ann")});
   EXPECT_TRUE(FieldItems(1260).empty());
 }
 
