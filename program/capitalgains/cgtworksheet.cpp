@@ -1,6 +1,7 @@
 #include "program/capitalgains/cgtworksheet.h"
 
 #include <algorithm>
+#include <cstring>
 #include <initializer_list>
 #include <string_view>
 
@@ -10,6 +11,7 @@
 #include "program/engine/itemcalc.h"
 #include "program/engine/taxestimate.h"
 #include "program/engine/textutil.h"
+#include "program/engine/worksheets.h"
 #include "program/shell/datetext.h"
 
 const char* const CgtNoResultMessage = "You have no gain or loss in respect of this CGT event";
@@ -505,7 +507,29 @@ class TCalculation {
   std::array<long double, 3> incidentals_{};
 };
 
+// The record of the open worksheet instance whose text an area cell lends;
+// null when the cell lends none.
+TWorksheetRecord* LendingRecord(int field) {
+  if (!AreaCellLent(field) || OpenWorksheetKind == 0) return nullptr;
+  TWorksheetSet* set = WorksheetSet(OpenWorksheetKind);
+  if (set == nullptr) return nullptr;
+  const TFieldCell& cell = FieldStore[field - 1];
+  for (const auto& record : *set)
+    if (record->FieldId == field && record->Cell.Kind == cell.Kind &&
+        std::memcmp(record->Cell.Value, cell.Value, sizeof cell.Value) == 0)
+      return record.get();
+  return nullptr;
+}
+
+// A message field as a long text, cleared when there is no message. An
+// unchanged message stays as it is. A text that the open instance's record
+// lends is replaced in the record too, so that the record never keeps a text
+// the area has let go of, and the area lends the new one.
 void SetMessageField(int field, const std::string& text) {
+  const bool longText = FieldKind(field) == fkLongText;
+  if (longText && GetFieldStr(field) == text) return;
+  TWorksheetRecord* record = LendingRecord(field);
+  if (AreaCellLent(field)) SetFieldKind(field, fkNone);  // the record's text stays the record's
   if (FieldKind(field) != fkLongText) {
     ClearField(field);
     SetFieldKind(field, fkLongText);
@@ -514,6 +538,11 @@ void SetMessageField(int field, const std::string& text) {
     ClearField(field);
   else
     SetFieldStr(field, text, false);
+  if (record == nullptr) return;
+  ClearCell(record->Cell);
+  if (text.empty()) return;
+  record->Cell = FieldStore[field - 1];
+  SetAreaCellLent(field, true);
 }
 
 }  // namespace

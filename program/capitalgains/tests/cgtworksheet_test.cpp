@@ -13,6 +13,7 @@
 #include "platform/rtl/classes.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/listops.h"
+#include "program/engine/worksheets.h"
 
 namespace {
 
@@ -408,6 +409,33 @@ TEST_F(CgtWorksheetCalc, FieldsTheCalculationWrites) {
   StoreCgtWorksheetFields(CalculateCgtWorksheet());
   EXPECT_FALSE(FieldChecked(1196));
   EXPECT_TRUE(FieldEmpty(1143));
+}
+
+// The messages of an open instance: the area lends the record's texts; a
+// changed message replaces the record's text as well (the store frees each
+// text once), a message no longer shown empties it.
+TEST_F(CgtWorksheetCalc, MessagesOfAnOpenInstance) {
+  TWorksheetSet* set = CreateWorksheetSet(451);
+  Place(Shares());
+  for (int field : {1142, 1143}) {
+    SetFieldKind(field, fkLongText);
+    SetFieldStr(field, "an earlier message of this instance", false);
+  }
+  InsertAreaRecords(*set, set->size(), 1);
+  OpenWorksheetKind = 451;
+  StoreCgtWorksheetFields(CalculateCgtWorksheet());
+  OpenWorksheetKind = 0;
+  auto recordText = [set](int field) {
+    for (const auto& r : *set)
+      if (r->FieldId == field) return CellText(r->Cell);
+    return std::string("<none>");
+  };
+  EXPECT_EQ(recordText(1143), CgtChooseMethodMessage);
+  EXPECT_TRUE(AreaCellLent(1143));
+  EXPECT_EQ(GetFieldStr(1143), CgtChooseMethodMessage);
+  EXPECT_EQ(recordText(1142), "");
+  EXPECT_TRUE(FieldEmpty(1142));
+  EXPECT_FALSE(AreaCellLent(1142));
 }
 
 }  // namespace
