@@ -400,6 +400,10 @@ TEST_F(CgtCalculationPrint, WorksheetAndRegister) {
   EXPECT_NE(reg.find("Do NOT lodge this print out with your tax return"), std::string::npos) << reg;
   EXPECT_NE(reg.find("Capital proceeds"), std::string::npos) << reg;
   EXPECT_EQ(Edit("IndGainEdit")->Text(), "13127");
+
+  const std::string payments = PrintWith(FrameWnd->BitBtn4);
+  EXPECT_NE(payments.find("Non-assessable payments"), std::string::npos) << payments;
+  EXPECT_NE(payments.find("BHP"), std::string::npos) << payments;
 }
 
 // Printing stores the page into the instance it opened: instance 1 here,
