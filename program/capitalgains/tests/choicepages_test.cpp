@@ -246,4 +246,50 @@ TEST_F(CgtChoicePages, TableKeys) {
   }
 }
 
+// The schedule at the end of the interview: read-only amounts, the event
+// code and the roll-over answer kept in the schedule, Next to section 24.
+TEST_F(CgtChoicePages, SchedulePage) {
+  Begin({FirstAsset});
+  ASSERT_EQ(Do(Next()), "");
+  ASSERT_EQ(TypeInto(6, 1, "Discount"), "");
+  ASSERT_EQ(Do(Next()), "");
+  ASSERT_EQ(Do(ShowIndex(2322)), "");
+  ASSERT_EQ(Shown(), 2322);
+  auto* net = vcltest::Find<TTaxEdit>("Edit1131", CurPage);
+  EXPECT_EQ(net->NumValue(), 7400);
+  EXPECT_TRUE(net->ReadOnly);
+  EXPECT_EQ(vcltest::Find<TTaxEdit>("Edit712", CurPage)->NumValue(), 14800);
+  EXPECT_TRUE(frame->CGTNavigatorPanel->Visible());
+  EXPECT_EQ(frame->CGTItemsListBox->ItemIndex(), 14);
+  ASSERT_EQ(Do(Type("Edit1135", "B")), "");
+  ASSERT_EQ(Do(Click("RollOverCheckBox")), "");
+  ASSERT_EQ(Do(Next()), "");
+  EXPECT_EQ(Shown(), 2401);
+  EXPECT_TRUE(Dialogs().empty());
+  EXPECT_EQ(InInstance(469, 1, [] { return GetFieldStr(1135); }), "B");
+  EXPECT_TRUE(InInstance(469, 1, [] { return FieldChecked(1136); }));
+  EXPECT_EQ(InInstance(469, 1, [] { return GetFieldVal(1131, false); }), 7400);
+  EXPECT_EQ(WorksheetInstanceCount(WorksheetSet(469)), 1);
+}
+
+TEST_F(CgtChoicePages, NetGainWithoutSchedule) {
+  Run({.Name = "direct",
+       .Start = ShowIndex(2323),
+       .Steps = {Click("CheckBox1"), Click("CheckBox2"), Type("NetGainEdit", "1234"), Type("TotalGainsEdit", "2468"),
+                 Type("LossesEdit", "10")},
+       .Path = {2323},
+       .Fields = {}});
+  EXPECT_FALSE(frame->BtnIntHelp->Visible());
+  EXPECT_FALSE(vcltest::Find<TCheckBox>("CheckBox1", CurPage)->Checked());
+  ASSERT_EQ(Do(Click("CheckBox1")), "");
+  EXPECT_FALSE(vcltest::Find<TCheckBox>("CheckBox2", CurPage)->Checked());
+  ASSERT_EQ(Do(Next()), "");
+  EXPECT_EQ(Shown(), 2401);
+  EXPECT_TRUE(FieldChecked(170));
+  EXPECT_FALSE(FieldChecked(171));
+  EXPECT_EQ(GetFieldVal(174, false), 1234);
+  EXPECT_EQ(GetFieldVal(169, false), 2468);
+  EXPECT_EQ(GetFieldVal(175, false), 10);
+}
+
 }  // namespace
