@@ -107,7 +107,7 @@ object QCGT_62: TQCGT_62
     Left = 8
     Top = 262
     Width = 300
-    Height = 66
+    Height = 84
     ColCount = 3
     DefaultRowHeight = 20
     FixedCols = 0

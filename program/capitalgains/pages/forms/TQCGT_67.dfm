@@ -62,7 +62,7 @@ object QCGT_67: TQCGT_67
     object Label6: TLabel
       Left = 8
       Top = 117
-      Caption = 'Shares and units (non-active)'
+      Caption = 'Non-active: shares and units'
     end
     object Edit711: TTaxEdit
       Tag = 711
@@ -103,7 +103,7 @@ object QCGT_67: TQCGT_67
     object Label7: TLabel
       Left = 8
       Top = 141
-      Caption = 'Real estate (non-active)'
+      Caption = 'Non-active: real estate'
     end
     object Edit714: TTaxEdit
       Tag = 714
@@ -144,7 +144,7 @@ object QCGT_67: TQCGT_67
     object Label8: TLabel
       Left = 8
       Top = 165
-      Caption = 'Other CGT assets and events (non-active)'
+      Caption = 'Non-active: other CGT assets'
     end
     object Edit717: TTaxEdit
       Tag = 717
@@ -226,7 +226,7 @@ object QCGT_67: TQCGT_67
     object Label10: TLabel
       Left = 8
       Top = 213
-      Caption = 'Shares and units (active)'
+      Caption = 'Active: shares and units'
     end
     object Edit723: TTaxEdit
       Tag = 723
@@ -267,7 +267,7 @@ object QCGT_67: TQCGT_67
     object Label11: TLabel
       Left = 8
       Top = 237
-      Caption = 'Real estate (active)'
+      Caption = 'Active: real estate'
     end
     object Edit726: TTaxEdit
       Tag = 726
@@ -308,7 +308,7 @@ object QCGT_67: TQCGT_67
     object Label12: TLabel
       Left = 8
       Top = 261
-      Caption = 'Other CGT assets and events (active)'
+      Caption = 'Active: other CGT assets'
     end
     object Edit729: TTaxEdit
       Tag = 729
@@ -349,7 +349,7 @@ object QCGT_67: TQCGT_67
     object Label13: TLabel
       Left = 8
       Top = 285
-      Caption = 'Total current year capital gains'
+      Caption = 'Total current year gains'
     end
     object Edit732: TTaxEdit
       Tag = 732
@@ -454,7 +454,7 @@ object QCGT_67: TQCGT_67
     object Label19: TLabel
       Left = 8
       Top = 425
-      Caption = 'Total current year capital losses'
+      Caption = 'Total current year losses'
     end
     object Edit738: TTaxEdit
       Tag = 738
@@ -499,7 +499,7 @@ object QCGT_67: TQCGT_67
     object Label25: TLabel
       Left = 8
       Top = 493
-      Caption = 'Current year capital losses'
+      Caption = 'Current year losses'
     end
     object Edit739: TTaxEdit
       Tag = 739
@@ -552,7 +552,7 @@ object QCGT_67: TQCGT_67
     object Label26: TLabel
       Left = 8
       Top = 517
-      Caption = 'Prior year capital losses'
+      Caption = 'Prior year losses'
     end
     object Edit743: TTaxEdit
       Tag = 743
@@ -605,7 +605,7 @@ object QCGT_67: TQCGT_67
     object Label27: TLabel
       Left = 8
       Top = 541
-      Caption = 'Capital losses transferred in'
+      Caption = 'Losses transferred in'
     end
     object Edit747: TTaxEdit
       Tag = 747
@@ -658,7 +658,7 @@ object QCGT_67: TQCGT_67
     object Label28: TLabel
       Left = 8
       Top = 565
-      Caption = 'Total capital losses applied'
+      Caption = 'Total losses applied'
     end
     object Edit1101: TTaxEdit
       Tag = 1101
@@ -1078,7 +1078,7 @@ object QCGT_67: TQCGT_67
     object Label52: TLabel
       Left = 8
       Top = 957
-      Caption = 'Total discount and concessions'
+      Caption = 'Discount and concessions'
     end
     object Edit1125: TTaxEdit
       Tag = 1125
@@ -1202,7 +1202,7 @@ object QCGT_67: TQCGT_67
     object Label57: TLabel
       Left = 8
       Top = 1073
-      Caption = 'From all other CGT assets and events'
+      Caption = 'From all other CGT assets'
     end
     object Edit1133: TTaxEdit
       Tag = 1133
@@ -1244,7 +1244,7 @@ object QCGT_67: TQCGT_67
     object Label60: TLabel
       Left = 8
       Top = 1149
-      Caption = 'CGT asset or CGT event code'
+      Caption = 'CGT asset or event code'
     end
     object Edit1135: TTaxEdit
       Tag = 1135
@@ -1275,7 +1275,7 @@ object QCGT_67: TQCGT_67
     object Label62: TLabel
       Left = 8
       Top = 1225
-      Caption = 'Original interests cost base'
+      Caption = 'Original cost base'
     end
     object Edit1137: TTaxEdit
       Tag = 1137
@@ -1292,7 +1292,7 @@ object QCGT_67: TQCGT_67
     object Label63: TLabel
       Left = 8
       Top = 1249
-      Caption = 'Replacement interests market value'
+      Caption = 'Replacement market value'
     end
     object Edit1138: TTaxEdit
       Tag = 1138
@@ -1309,7 +1309,7 @@ object QCGT_67: TQCGT_67
     object Label64: TLabel
       Left = 8
       Top = 1273
-      Caption = 'Cash and other considerations'
+      Caption = 'Cash and other'
     end
     object Edit1139: TTaxEdit
       Tag = 1139
