@@ -134,11 +134,11 @@ void ClickOnCell(TXGrid* grid, int col, int row) {
 // A cell of a grid clicked, and a text typed into it.
 void TypeIntoCell(TXGrid* grid, int col, int row, const std::string& text) {
   ClickOnCell(grid, col, row);
-  ASSERT_TRUE(PumpUntil([=] { 
+  ASSERT_TRUE(PumpUntil([=] {
     return grid->Col() == col && grid->Row() == row &&
            (grid->Focused() || grid->ContainsControl(Screen->ActiveControl()));
-  }))
-      << "cell " << col << ", " << row << " is not current: " << grid->Col() << ", " << grid->Row();
+  })) << "cell "
+      << col << ", " << row << " is not current: " << grid->Col() << ", " << grid->Row();
   vclxinput::Type(text);
   vclxinput::Settle();
 }
@@ -146,8 +146,8 @@ void TypeIntoCell(TXGrid* grid, int col, int row, const std::string& text) {
 // A click on a button of the frame, and the page that it leads to.
 void Go(TControl* button, int expected) {
   ClickWhereShown(button);
-  ASSERT_TRUE(PumpUntil([expected] { return Shown() == expected; })) << "waiting for " << expected << ", shown "
-                                                                      << Shown();
+  ASSERT_TRUE(PumpUntil([expected] { return Shown() == expected; }))
+      << "waiting for " << expected << ", shown " << Shown();
 }
 
 TEST_F(LodgmentAtTheDisplay, ASalaryAndWagesReturnIsLodged) {
@@ -212,8 +212,7 @@ TEST_F(LodgmentAtTheDisplay, ASalaryAndWagesReturnIsLodged) {
     TypeIntoCell(grid, 2, 1, "52000");
     TypeIntoCell(grid, 5, 1, "11200");
     ClickOnCell(grid, 0, 2);
-    ASSERT_TRUE(PumpUntil([grid] { return grid->Row() == 2 && grid->Cells(5, 1) == "11200.00"; }))
-        << grid->Cells(5, 1);
+    ASSERT_TRUE(PumpUntil([grid] { return grid->Row() == 2 && grid->Cells(5, 1) == "11200.00"; })) << grid->Cells(5, 1);
     EXPECT_EQ(grid->Cells(0, 1), "51 824 753 556");
     EXPECT_EQ(grid->Cells(2, 1), "52000");
   }
