@@ -365,8 +365,8 @@ void BuildFamilyProfileLines() {
 void BuildMaintenancePayerSchedule() {
   if (FrameWnd == nullptr) return;
   ClearSchedule();
-  AddPayerRows(GetFieldText(8) + " " + GetFieldText(7) + " " + GetFieldText(1),
-               RowItems(kClaimRecordKind, 0, 719), RowItems(kClaimRecordKind, 0, 720));
+  AddPayerRows(GetFieldText(8) + " " + GetFieldText(7) + " " + GetFieldText(1), RowItems(kClaimRecordKind, 0, 719),
+               RowItems(kClaimRecordKind, 0, 720));
   for (int s = 0; s < LastWorksheetNo(kSpouseKind); ++s)
     AddPayerRows("Spouse number " + IntToStr(s + 1), RowItems(kSpouseKind, s, 1107), RowItems(kSpouseKind, s, 1108));
 }

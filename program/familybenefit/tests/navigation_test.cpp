@@ -22,10 +22,10 @@ const std::vector<TFieldValue> kComplete = {Text(1269, "0"), Checked(1265)};
 // its maintenance answered; without `care` its shared care percentage (727)
 // is missing.
 std::vector<TFieldValue> Kim(bool care) {
-  std::vector<TFieldValue> row = {Text(710, "Kim"),  Text(713, "01/01/1995"), Number(728, 1),   Number(730, 1),
-                                  Number(731, 1),    Number(715, 2),          Number(1104, 1),  Number(718, 10),
-                                  Number(719, 10),   Number(720, 10),         Number(723, 10),  Number(724, 10),
-                                  Number(725, 10),   Text(1106, "1")};
+  std::vector<TFieldValue> row = {Text(710, "Kim"), Text(713, "01/01/1995"), Number(728, 1),  Number(730, 1),
+                                  Number(731, 1),   Number(715, 2),          Number(1104, 1), Number(718, 10),
+                                  Number(719, 10),  Number(720, 10),         Number(723, 10), Number(724, 10),
+                                  Number(725, 10),  Text(1106, "1")};
   if (care) row.push_back(Number(727, 100));
   return row;
 }
@@ -73,7 +73,7 @@ TEST_F(FtbNavigation, TextAndHelpByStep) {
     int step;
     int section;
     int help;
-  } rows[] = {{4, 1, 530},  {12, 2, 553}, {16, 3, 553}, {22, 4, 553},  {25, 5, 553},
+  } rows[] = {{4, 1, 530},  {12, 2, 553}, {16, 3, 553}, {22, 4, 553}, {25, 5, 553},
               {36, 6, 545}, {41, 7, 583}, {48, 8, 553}, {57, 0, 553}, {58, -1, 546}};
   for (const auto& r : rows) {
     SCOPED_TRACE(r.step);
@@ -132,10 +132,11 @@ TEST_F(FtbNavigation, AMissingAnswerIsListedAndLeadsToItsPage) {
   EXPECT_FALSE(frame->PanelFreeFormSelect->Visible());
   ASSERT_EQ(Do(Prev()), "");
   EXPECT_EQ(Shown(), 7531);
-  EXPECT_EQ(Dialogs(), (std::vector<TDialogSeen>{
-                           {"MessageDlg", "Information",
-                            "For data integrity reasons the previous button has been disabled.\r\n\r\nPlease work "
-                            "forward through the screens until you reach navigation screen."}}));
+  EXPECT_EQ(
+      Dialogs(),
+      (std::vector<TDialogSeen>{{"MessageDlg", "Information",
+                                 "For data integrity reasons the previous button has been disabled.\r\n\r\nPlease work "
+                                 "forward through the screens until you reach navigation screen."}}));
 
   // The answer entered, the next arrival at the completion page finds the
   // claim complete.
@@ -192,7 +193,8 @@ TEST_F(FtbNavigation, ASpouseMissingFromTheMaritalStatusTable) {
     Begin(fields, {}, spouses);
     ftb::SetCurrentSpouse(-1);
     Show(7557);
-    EXPECT_EQ(Entries(), (TList{"Bea Ray Not in marital status table", "Ann  Lee (123456782) Not in marital status table"}));
+    EXPECT_EQ(Entries(),
+              (TList{"Bea Ray Not in marital status table", "Ann  Lee (123456782) Not in marital status table"}));
     TDialogScript::Clear();
     TDialogScript::Answer(answer);
     ClickEntry(1);
