@@ -269,10 +269,11 @@ void AddOverflow(int number, const TFamilyProfile& period, TStrings* overflow) {
 void ProfileLines() {
   TAllFamilyProfiles profiles;
   BuildFamilyProfileWithDependants(profiles);
-  auto* overflow = new TStringList;
-  for (std::size_t i = 0; i < profiles.size(); ++i) AddOverflow(static_cast<int>(i) + 1, profiles[i], overflow);
+  auto overflow = std::make_unique<TStringList>();
+  for (std::size_t i = 0; i < profiles.size(); ++i) AddOverflow(static_cast<int>(i) + 1, profiles[i], overflow.get());
+  // Without overflow there is no list, and so no overflow schedule.
   ClearField(kOverflowField);
-  SetFieldLst(kOverflowField, overflow);
+  if (overflow->Count() > 0) SetFieldLst(kOverflowField, overflow.release());
   ClearField(kProfileField);
   CreateWorksheetSet(kProfileKind);
   for (std::size_t k = 0; 2 * k < profiles.size(); ++k) {

@@ -12,8 +12,8 @@ const long double kZero = EnteredZero;
 
 // The claimant, resident all year with an entered zero of tax-free pensions.
 std::vector<TFieldValue> Claimant() {
-  return {Number(1268, 1), Number(1246, kZero), Text(8, "Ann"), Text(7, "Smith"), Text(1, "123456782"),
-          Text(27, "01/01/1970")};
+  return {Number(1268, 1),  Number(1246, kZero),  Text(8, "Ann"),
+          Text(7, "Smith"), Text(1, "123456782"), Text(27, "01/01/1970")};
 }
 const std::string kHeading = "Ann Smith (TFN: 123456782)  (DOB: 01/01/1970)";
 
@@ -53,8 +53,7 @@ class FtbPrintFields : public FtbTest {
     Put(Claimant());
     Put(fields);
     for (std::size_t i = 0; i < spouses.size(); ++i) PutRow(ftb::kSpouseKind, static_cast<int>(i), spouses[i]);
-    for (std::size_t i = 0; i < dependants.size(); ++i)
-      PutRow(ftb::kDependantKind, static_cast<int>(i), dependants[i]);
+    for (std::size_t i = 0; i < dependants.size(); ++i) PutRow(ftb::kDependantKind, static_cast<int>(i), dependants[i]);
     ftb::BuildFtbClaimPeriods();
     ftb::BuildFamilyProfileLines();
     EXPECT_TRUE(DialogTexts().empty());
@@ -94,15 +93,14 @@ TEST_F(FtbPrintFields, DependantPairs) {
                               "Fam1,Giv1 Oth1,True,,15/08/1995,01/08/2000,01/09/2000,True,01/01/2001,10/01/2001,,,,",
                               ",,,,,,,,,,,,,"}));
   // Three triplets: row 2 carries the first two, row 3 the third on the left.
-  Build({}, {child("1", {Number(1136, 3)}), child("2", {Number(1136, 3), Checked(735)}),
-             child("3", {Number(1136, 3)})});
+  Build({},
+        {child("1", {Number(1136, 3)}), child("2", {Number(1136, 3), Checked(735)}), child("3", {Number(1136, 3)})});
   const std::string first = "Fam1,Giv1 Oth1,,True,15/08/1995,,,,,,,,M,";
-  EXPECT_EQ(PairOf(0), (TPair{"DEPENDANT 1,DEPENDANT 2,", ",,,,,,,,,,,,,",
-                              "Fam1,Giv1 Oth1,,True,15/08/1995,,,,,,,,M,"}));
-  EXPECT_EQ(PairOf(1), (TPair{"DEPENDANT 1,DEPENDANT 2,", first,
-                              "Fam2,Giv2 Oth2,True,,15/08/1995,,,,,,,,M,"}));
-  EXPECT_EQ(PairOf(2), (TPair{"DEPENDANT 3,DEPENDANT 4,", "Fam3,Giv3 Oth3,,True,15/08/1995,,,,,,,,M,",
-                              ",,,,,,,,,,,,,"}));
+  EXPECT_EQ(PairOf(0),
+            (TPair{"DEPENDANT 1,DEPENDANT 2,", ",,,,,,,,,,,,,", "Fam1,Giv1 Oth1,,True,15/08/1995,,,,,,,,M,"}));
+  EXPECT_EQ(PairOf(1), (TPair{"DEPENDANT 1,DEPENDANT 2,", first, "Fam2,Giv2 Oth2,True,,15/08/1995,,,,,,,,M,"}));
+  EXPECT_EQ(PairOf(2),
+            (TPair{"DEPENDANT 3,DEPENDANT 4,", "Fam3,Giv3 Oth3,,True,15/08/1995,,,,,,,,M,", ",,,,,,,,,,,,,"}));
   // A second print writes the same.
   ftb::BuildFamilyProfileLines();
   EXPECT_EQ(PairOf(1).left, first);
@@ -115,30 +113,29 @@ TEST_F(FtbPrintFields, ProfileRowsAndOverflow) {
                                                            ftb::kCareChange, "70"})})});
   ASSERT_EQ(LastWorksheetNo(ftb::kProfileKind), 1);
   const std::pair<int, std::string> slot0[] = {
-      {712, "01/07/2000"}, {713, "30/06/2001"}, {714, ""},    {715, ""},          {716, "1"},
-      {717, "01/07/2000"}, {718, "30/09/2000"}, {719, ""},    {720, ""},          {721, "50"},
-      {722, "01/10/2000"}, {723, "31/01/2001"}, {726, "60"},  {727, ""},          {1195, "FAMILY PROFILE 1"},
+      {712, "01/07/2000"}, {713, "30/06/2001"}, {714, ""},   {715, ""}, {716, "1"},
+      {717, "01/07/2000"}, {718, "30/09/2000"}, {719, ""},   {720, ""}, {721, "50"},
+      {722, "01/10/2000"}, {723, "31/01/2001"}, {726, "60"}, {727, ""}, {1195, "FAMILY PROFILE 1"},
       {1196, ""},          {1112, ""},          {1116, ""}};
   for (const auto& [field, text] : slot0) EXPECT_EQ(Cell(ftb::kProfileKind, 0, field), text) << field;
   EXPECT_EQ(FieldItems(1296), (TList{"1", "1", "01/02/2001", "30/06/2001", ""}));
 
   // Five profile periods: three rows, the last with its first slot only.
-  Build({List(1250, {"Single", "01/07/2000", "31/08/2000", "", "Ann", "01/09/2000", "31/10/2000", "60", "Single",
-                     "01/11/2000", "31/12/2000", "", "Ann", "01/01/2001", "28/02/2001", "60", "Single", "01/03/2001",
-                     "30/06/2001", ""})},
+  Build({List(1250, {"Single", "01/07/2000", "31/08/2000", "", "Ann", "01/09/2000", "31/10/2000", "60",
+                     "Single", "01/11/2000", "31/12/2000", "", "Ann", "01/01/2001", "28/02/2001", "60",
+                     "Single", "01/03/2001", "30/06/2001", ""})},
         {Dependant("Kim", {Checked(734)})}, {Spouse("Ann")});
   ASSERT_EQ(LastWorksheetNo(ftb::kProfileKind), 3);
   const std::pair<int, std::string> row1[] = {
-      {1195, "FAMILY PROFILE 1"}, {1196, "FAMILY PROFILE 2"}, {712, "01/07/2000"}, {713, "31/08/2000"},
-      {714, ""},                  {1112, "01/09/2000"},       {1113, "31/10/2000"}, {1114, "1"},
-      {1115, "60"},               {1116, "1"},                {1117, "01/09/2000"}, {1118, "31/10/2000"},
-      {1119, "S"},                {1121, ""}};
+      {1195, "FAMILY PROFILE 1"}, {1196, "FAMILY PROFILE 2"}, {712, "01/07/2000"}, {713, "31/08/2000"}, {714, ""},
+      {1112, "01/09/2000"},       {1113, "31/10/2000"},       {1114, "1"},         {1115, "60"},        {1116, "1"},
+      {1117, "01/09/2000"},       {1118, "31/10/2000"},       {1119, "S"},         {1121, ""}};
   for (const auto& [field, text] : row1) EXPECT_EQ(Cell(ftb::kProfileKind, 0, field), text) << field;
   EXPECT_EQ(Cell(ftb::kProfileKind, 2, 1195), "FAMILY PROFILE 5");
   EXPECT_EQ(Cell(ftb::kProfileKind, 2, 712), "01/03/2001");
   EXPECT_TRUE(ftb::GetWorksheetField(ftb::kProfileKind, 2, 1196).IsNull());
   EXPECT_TRUE(ftb::GetWorksheetField(ftb::kProfileKind, 2, 1112).IsNull());
-  EXPECT_TRUE(FieldItems(1296).empty());
+  EXPECT_TRUE(FieldEmpty(1296));
 }
 
 TEST_F(FtbPrintFields, CheckPairsOfTheReturn) {
@@ -153,15 +150,15 @@ TEST_F(FtbPrintFields, CheckPairsOfTheReturn) {
 
 TEST_F(FtbPrintFields, MaintenancePayers) {
   const std::vector<TFieldValue> payers = {List(1264, {"Bob", "Carl"})};
-  const TList bobThree = {"Bob", "01/07/2000", "31/08/2000", "620", "Bob", "01/10/2000", "30/11/2000", "610",
-                          "Bob", "01/01/2001", "31/01/2001", "310"};
+  const TList bobThree = {"Bob",        "01/07/2000", "31/08/2000", "620",        "Bob",        "01/10/2000",
+                          "30/11/2000", "610",        "Bob",        "01/01/2001", "31/01/2001", "310"};
   // One payer, three periods: the form carries the total and two periods,
   // the schedule the third.
   std::vector<TFieldValue> fields = payers;
   fields.push_back(List(1261, bobThree));
   Build(fields, {});
-  const std::pair<int, std::string> record[] = {{722, "1540"},       {723, "01/07/2000"}, {724, "31/08/2000"},
-                                                {725, "01/10/2000"}, {726, "30/11/2000"}};
+  const std::pair<int, std::string> record[] = {
+      {722, "1540"}, {723, "01/07/2000"}, {724, "31/08/2000"}, {725, "01/10/2000"}, {726, "30/11/2000"}};
   for (const auto& [field, text] : record) EXPECT_EQ(Cell(ftb::kClaimRecordKind, 0, field), text) << field;
   ftb::BuildMaintenancePayerSchedule();
   ASSERT_EQ(LastWorksheetNo(ftb::kScheduleKind), 1);
