@@ -179,6 +179,30 @@ long WindowFunctions(Fl_Window* window) {
   return functions;
 }
 
+std::vector<std::string> AllowedActions(Fl_Window* window) {
+  std::vector<std::string> names;
+  if (fl_display == nullptr || window == nullptr || !window->shown()) return names;
+  const Atom property = XInternAtom(fl_display, "_NET_WM_ALLOWED_ACTIONS", False);
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(fl_display, fl_xid(window), property, 0, 64, False, XA_ATOM, &type, &format, &count, &after,
+                         &data) == Success &&
+      data != nullptr && format == 32) {
+    const auto* atoms = reinterpret_cast<const Atom*>(data);
+    for (unsigned long i = 0; i < count; ++i) {
+      char* name = XGetAtomName(fl_display, atoms[i]);
+      if (name != nullptr) {
+        names.emplace_back(name);
+        XFree(name);
+      }
+    }
+  }
+  if (data != nullptr) XFree(data);
+  return names;
+}
+
 void FocusBeforeClosing(Fl_Window* closing, Fl_Window* target) {
   if (fl_display == nullptr || target == nullptr) return;
   if (closing != nullptr && closing->shown() && WindowManagerRunning()) {

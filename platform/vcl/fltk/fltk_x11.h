@@ -1,6 +1,9 @@
 // The X11 calls of the mirror (see fltk_x11.cpp).
 #pragma once
 
+#include <string>
+#include <vector>
+
 class Fl_Window;
 
 namespace vclfltk_internal {
@@ -42,6 +45,10 @@ void SetWindowFunctions(Fl_Window* window, bool resize, bool minimize, bool maxi
 // bits: 2 resize, 4 move, 8 minimise, 16 maximise, 32 close); -1 when it
 // tells nothing.
 long WindowFunctions(Fl_Window* window);
+// The actions that the window manager says it allows on a shown window
+// (_NET_WM_ALLOWED_ACTIONS, names such as "_NET_WM_ACTION_MAXIMIZE_HORZ");
+// empty while no manager has said.
+std::vector<std::string> AllowedActions(Fl_Window* window);
 
 }  // namespace vclfltk_internal
 

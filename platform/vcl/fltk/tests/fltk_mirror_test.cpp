@@ -9,12 +9,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/vcl/fltk/fltk_internal.h"
 #include "platform/vcl/fltk/fltk_x11.h"
@@ -224,6 +226,19 @@ TEST_F(FltkMirror, DialogsOfferNoMinimiseOrMaximise) {
   long functions = vclfltk_internal::WindowFunctions(w);
   ASSERT_NE(functions, -1);
   EXPECT_EQ(functions & (kResize | kMinimize | kMaximize), 0);
+  // A window manager takes the hint: it allows neither sizing nor maximising
+  // (openbox still draws its maximise button, disabled, and keeps minimise
+  // for every window that asks otherwise).
+  const auto allows = [&](Fl_Window* window, const std::string& action) {
+    const std::vector<std::string> actions = vclfltk_internal::AllowedActions(window);
+    return std::find(actions.begin(), actions.end(), action) != actions.end();
+  };
+  const bool managed = vclfltk_internal::WindowManagerRunning();
+  if (managed) {
+    ASSERT_TRUE(PumpUntil([&] { return allows(w, "_NET_WM_ACTION_CLOSE") && !allows(w, "_NET_WM_ACTION_RESIZE"); }));
+    EXPECT_FALSE(allows(w, "_NET_WM_ACTION_MAXIMIZE_HORZ"));
+    EXPECT_FALSE(allows(w, "_NET_WM_ACTION_MAXIMIZE_VERT"));
+  }
   form->Hide();
   vclfltk::Pump(0);
 
@@ -232,6 +247,9 @@ TEST_F(FltkMirror, DialogsOfferNoMinimiseOrMaximise) {
   ASSERT_NE(w, nullptr);
   functions = vclfltk_internal::WindowFunctions(w);
   EXPECT_EQ(functions & (kResize | kMinimize | kMaximize), kResize | kMinimize | kMaximize);
+  if (managed) {
+    EXPECT_TRUE(PumpUntil([&] { return allows(w, "_NET_WM_ACTION_MAXIMIZE_HORZ"); }));
+  }
 }
 
 TEST_F(FltkMirror, InputReachesTheModelAndDialogsAreReal) {
