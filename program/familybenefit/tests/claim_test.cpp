@@ -24,26 +24,37 @@ const long double kZero = EnteredZero;
 // year, no periods paid directly, the claimant's income details, one spouse
 // all year, no blind-rate pension.
 const std::vector<TFieldValue> kClaimant = {
-    Text(1, "123456782"), Text(7, "Smith"),    Text(8, "Ann"),       Text(27, "01/01/1970"), Number(1268, 1),
-    Number(1246, 1200),   Number(1247, 300),   Number(1248, 50),     Checked(1286),          Checked(1288),
-    Text(1269, "1"),      Checked(1275),       Checked(1255),        Checked(1256),          Checked(1299),
-    List(1264, {"Bob"})};
+    Text(1, "123456782"), Text(7, "Smith"), Text(8, "Ann"), Text(27, "01/01/1970"), Number(1268, 1), Number(1246, 1200),
+    Number(1247, 300),    Number(1248, 50), Checked(1286),  Checked(1288),          Text(1269, "1"), Checked(1275),
+    Checked(1255),        Checked(1256),    Checked(1299),  List(1264, {"Bob"})};
 
 std::vector<TFieldValue> SpouseRow() {
-  return {Text(710, "Carl Jones"), Text(712, "Jones"),       Text(713, "Carl"),    Text(715, "01/01/1968"),
-          Checked(725),            Number(717, 20000),       Number(718, kZero),   Number(719, kZero),
-          Number(720, kZero),      Number(721, kZero),       Number(722, kZero),   Text(723, "123456782")};
+  return {Text(710, "Carl Jones"), Text(712, "Jones"), Text(713, "Carl"),
+          Text(715, "01/01/1968"), Checked(725),       Number(717, 20000),
+          Number(718, kZero),      Number(719, kZero), Number(720, kZero),
+          Number(721, kZero),      Number(722, kZero), Text(723, "123456782")};
 }
 
 // The first dependant, aged 14 at the start of the year, with everything
 // the dependant pages ask; without `statuses` its five circumstances are
 // not yet answered.
 std::vector<TFieldValue> FirstDependant(bool statuses) {
-  std::vector<TFieldValue> row = {
-      Text(710, "Kim  Jones (15/08/1986)"), Text(741, "Jones"),  Text(711, "Kim"),   Text(713, "15/08/1986"),
-      Checked(735),                         Checked(737),        Checked(1100),      Checked(1102),
-      Number(718, kZero),                   Number(719, kZero),  Number(720, kZero), Number(723, kZero),
-      Number(724, kZero),                   Number(725, kZero),  Number(727, 100),   Number(1136, 1)};
+  std::vector<TFieldValue> row = {Text(710, "Kim  Jones (15/08/1986)"),
+                                  Text(741, "Jones"),
+                                  Text(711, "Kim"),
+                                  Text(713, "15/08/1986"),
+                                  Checked(735),
+                                  Checked(737),
+                                  Checked(1100),
+                                  Checked(1102),
+                                  Number(718, kZero),
+                                  Number(719, kZero),
+                                  Number(720, kZero),
+                                  Number(723, kZero),
+                                  Number(724, kZero),
+                                  Number(725, kZero),
+                                  Number(727, 100),
+                                  Number(1136, 1)};
   if (statuses)
     row.insert(row.end(), {Text(728, "1"), Text(730, "1"), Text(731, "1"), Text(715, "2"), Text(1104, "1")});
   return row;
@@ -83,8 +94,8 @@ const std::vector<TPageStep> kDependantsOn = {
     Next(),  // 48 -> 50
     No(),    // 50: no maintenance for the dependants -> 57, complete
 };
-const std::vector<int> kDependantsPath = {7526, 7529, 7531, 7532, 7535, 7526, 7531, 7532,
-                                          7534, 7535, 7536, 7538, 7541, 7542, 7548, 7550, 7557};
+const std::vector<int> kDependantsPath = {7526, 7529, 7531, 7532, 7535, 7526, 7531, 7532, 7534,
+                                          7535, 7536, 7538, 7541, 7542, 7548, 7550, 7557};
 
 class FtbClaim : public FtbTest {
  protected:
@@ -160,8 +171,8 @@ TEST_F(FtbClaim, ACompleteClaimFromStartToEnd) {
   steps.insert(steps.end(), kDependantsOn.begin(), kDependantsOn.end());
   steps.push_back(Next());  // 57: out of the claim
   Walk(steps);
-  std::vector<int> path = {7501, 7502, 7503, 7504, 7505, 7506, 7507, 7508, 7509, 7511, 7512,
-                           7513, 7516, 7517, 7518, 7519, 7520, 7522, 7523, 7525};
+  std::vector<int> path = {7501, 7502, 7503, 7504, 7505, 7506, 7507, 7508, 7509, 7511,
+                           7512, 7513, 7516, 7517, 7518, 7519, 7520, 7522, 7523, 7525};
   path.insert(path.end(), kDependantsPath.begin(), kDependantsPath.end());
   path.push_back(7701);
   EXPECT_EQ(Path(), path);
@@ -177,8 +188,8 @@ TEST_F(FtbClaim, ACompleteClaimFromStartToEnd) {
   const std::vector<std::string> pages = PrintClaim(count);
   EXPECT_EQ(count, 8);
   ASSERT_GE(pages.size(), 8u);
-  const char* const marks[] = {"Part A - Claimant", "Page 2", "Page 3", "Page 4",
-                               "Page 5",            "Page 6", "Page 7", "Page 9"};
+  const char* const marks[] = {
+      "Part A - Claimant", "Page 2", "Page 3", "Page 4", "Page 5", "Page 6", "Page 7", "Page 9"};
   for (std::size_t n = 0; n < 8; ++n)
     EXPECT_NE(pages[n].find(marks[n]), std::string::npos) << "page " << n + 1 << "\n" << pages[n];
   EXPECT_TRUE(std::regex_search(pages[3], std::regex("Family name +Jones +Jones"))) << pages[3];
