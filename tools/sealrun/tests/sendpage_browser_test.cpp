@@ -19,9 +19,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -230,7 +233,7 @@ class Receiver {
     const std::string answer = std::string(post ? "HTTP/1.1 200 OK" : "HTTP/1.1 404 Not Found") +
                                "\r\nContent-Type: text/html\r\nContent-Length: " + std::to_string(page.size()) +
                                "\r\nConnection: close\r\n\r\n" + page;
-    (void)!::write(c.Fd, answer.data(), answer.size());
+    (void)!::send(c.Fd, answer.data(), answer.size(), MSG_NOSIGNAL);
     if (post) {
       std::lock_guard<std::mutex> lock(mutex_);
       posts_.push_back(std::move(request));
@@ -356,12 +359,12 @@ class Browser {
     }
   }
 
-  // Waits for an event of the session.
-  bool WaitForEvent(const std::string& method, const std::string& session) {
-    const std::string name = "\"method\":\"" + method + "\"";
-    const std::string of = "\"sessionId\":\"" + session + "\"";
+  // Waits for an event that holds every one of the given texts (the event
+  // may have come while an answer was awaited).
+  bool WaitForEvent(const std::vector<std::string>& texts) {
     auto matches = [&](const std::string& m) {
-      return m.find(name) != std::string::npos && m.find(of) != std::string::npos;
+      return std::all_of(texts.begin(), texts.end(),
+                         [&](const std::string& t) { return m.find(t) != std::string::npos; });
     };
     for (auto it = events_.begin(); it != events_.end(); ++it) {
       if (matches(*it)) {
@@ -374,7 +377,7 @@ class Browser {
     for (;;) {
       std::optional<std::string> message = NextMessage(deadline);
       if (!message) {
-        error = method + ": not seen";
+        error = "no event with " + texts.front();
         return false;
       }
       if (matches(*message)) return true;
@@ -453,6 +456,9 @@ class SendPageBrowserTest : public SecuringTest {
  protected:
   void SetUp() override {
     SecuringTest::SetUp();
+    // A browser that went away fails the call that writes to it, instead of
+    // ending the test with SIGPIPE.
+    std::signal(SIGPIPE, SIG_IGN);
     chromium_ = FindChromium();
     if (chromium_.empty())
       GTEST_SKIP() << "chromium is not installed (scripts/install-deps installs Debian's chromium): "
@@ -505,10 +511,16 @@ TEST_F(SendPageBrowserTest, SendPostsTheSecuredReturnToTheLodgmentService) {
   ASSERT_TRUE(attached) << dump();
   const std::string session = JsonString(*attached, "sessionId").value_or("");
   ASSERT_TRUE(browser.Call("Page.enable", "{}", session)) << dump();
+  ASSERT_TRUE(browser.Call("Page.setLifecycleEventsEnabled", "{\"enabled\":true}", session)) << dump();
   const auto navigated = browser.Call("Page.navigate", "{\"url\":\"" + opened + "\"}", session);
   ASSERT_TRUE(navigated) << dump();
   ASSERT_FALSE(JsonString(*navigated, "errorText")) << *navigated;
-  ASSERT_TRUE(browser.WaitForEvent("Page.loadEventFired", session)) << dump();
+  // The load of the document that this navigation made (not of about:blank).
+  const std::string loader = JsonString(*navigated, "loaderId").value_or("");
+  ASSERT_FALSE(loader.empty()) << *navigated;
+  ASSERT_TRUE(browser.WaitForEvent({"\"method\":\"Page.lifecycleEvent\"", "\"sessionId\":\"" + session + "\"",
+                                    "\"loaderId\":\"" + loader + "\"", "\"name\":\"load\""}))
+      << dump();
 
   // Where the Send button is, and a press and release of the left button there.
   const auto place = browser.Call("Runtime.evaluate",
