@@ -7,8 +7,10 @@
 // pattern of every page is the shell's (program/shell/pagepattern.h).
 #pragma once
 
+#include "program/capitalgains/cgtchoice.h"
 #include "program/capitalgains/cgtgates.h"
 #include "program/capitalgains/cgtrecords.h"
+#include "program/capitalgains/cgtschedule.h"
 
 // Registers the capital gains page classes under their names with the
 // dispatch table (so that they stand at their page indexes instead of

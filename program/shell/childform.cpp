@@ -47,8 +47,6 @@ void TChildForm::Loaded() {
   BorderIcons = TBorderIcons{};
   SetBorderStyle(bsNone);
   SetBounds(0, 0, Width(), Height());
-  // Visible last: the show handler runs now and sees the page as it will stand.
-  SetVisible(true);
 }
 
 void TChildForm::CreateParams(TCreateParams& params) {
@@ -60,7 +58,11 @@ void TChildForm::CreateParams(TCreateParams& params) {
 
 void TChildForm::AfterConstruction() {
   // The form's own AfterConstruction would activate a visible top-level form;
-  // a page only runs its create handler.
+  // a page runs its create handler and then becomes visible, as a form made
+  // visible while it is read shows once it is created: the show handler runs
+  // still inside the construction, after the create handler, and sees the
+  // page as it will stand.
   TScrollingWinControl::AfterConstruction();
   if (OnCreate) OnCreate(this);
+  SetVisible(true);
 }

@@ -145,6 +145,15 @@ TEST_F(DeferredLossPages, TheWorksheetPageChecksItsDetails) {
        .Steps = Then(Worksheet("Gallery", "SoleTraderBtn", "900"), {Next()}),
        .Path = {2705, 2706}});
   EXPECT_EQ(dynamic_cast<TLabel*>(vcltest::FindByName("ActivityLbl", CurPage))->Caption(), "Gallery");
+  // Back on the worksheet page it is the worksheet handed on, not a new one.
+  Run({.Name = "Prev returns to the same worksheet",
+       .Start = ShowIndex(2705),
+       .Steps = Then(Worksheet("Gallery", "SoleTraderBtn", "900"), {Next(), Prev()}),
+       .Path = {2705, 2706, 2705}});
+  auto* description = dynamic_cast<TCustomEdit*>(vcltest::FindByName("DescriptionEdit", CurPage));
+  ASSERT_NE(description, nullptr);
+  EXPECT_EQ(description->Text(), "Gallery");
+  EXPECT_EQ(FrameWnd->CurrentWorksheetNo, 1);
   Run({.Name = "no activity", .Start = ShowIndex(2706), .Path = {2706}});
   EXPECT_EQ(dynamic_cast<TLabel*>(vcltest::FindByName("ActivityLbl", CurPage))->Caption(),
             "no business activity selected");

@@ -30,7 +30,8 @@ TEST_F(ChildFormTest, ResourceSetsPublishedPropertiesAndDefaultsStand) {
 
 TEST_F(ChildFormTest, LoadedMakesAVisibleBorderlessChildWhoseShowHandlerRunsDuringConstruction) {
   TTestPage* page = Create<TTestPage>(main_);
-  EXPECT_EQ(page->showRuns, 1);  // ran inside Create, with no parent yet
+  EXPECT_EQ(page->showRuns, 1);              // ran inside Create, with no parent yet
+  EXPECT_EQ(page->showRunsBeforeCreate, 0);  // once its create handler has run, as a form's
   EXPECT_EQ(page->parentedShowRuns, 0);
   EXPECT_TRUE(page->Visible());
   EXPECT_EQ(page->BorderStyle(), bsNone);

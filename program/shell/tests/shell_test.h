@@ -34,15 +34,22 @@ class TTestPage : public TChildForm {
   static inline int Built = 0;  // pages of this class constructed
   int showRuns = 0;
   int parentedShowRuns = 0;
+  int showRunsBeforeCreate = 0;
+  bool created = false;
+  void FormCreate(TObject*) { created = true; }
   void FormShow(TObject*) {
     if (Parent() == nullptr) ++Built;
     ++showRuns;
+    if (!created) ++showRunsBeforeCreate;
     if (Parent() != nullptr) ++parentedShowRuns;
     const auto it = ShowActions().find(CurPageIndex);
     if (it != ShowActions().end()) it->second(this);
   }
   static void Publish(TBinder<TTestPage>& b) {
-    b.Field("Edit1", &TTestPage::Edit1).Field("Edit2", &TTestPage::Edit2).Handler("FormShow", &TTestPage::FormShow);
+    b.Field("Edit1", &TTestPage::Edit1)
+        .Field("Edit2", &TTestPage::Edit2)
+        .Handler("FormCreate", &TTestPage::FormCreate)
+        .Handler("FormShow", &TTestPage::FormShow);
   }
 };
 

@@ -8,6 +8,7 @@ object TestPage: TTestPage
   ShowNextButton = False
   HideNavigator = True
   HelpContext = 321
+  OnCreate = FormCreate
   OnShow = FormShow
   PixelsPerInch = 96
   TextHeight = 13

@@ -1,0 +1,522 @@
+#include "program/capitalgains/cgtchoice.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+#include "platform/rtl/classes.h"
+#include "platform/rtl/sysutils.h"
+#include "program/capitalgains/cgtrecords.h"
+#include "program/engine/extended.h"
+#include "program/engine/fieldstore.h"
+#include "program/engine/listops.h"
+#include "program/engine/textutil.h"
+#include "program/engine/worksheets.h"
+
+namespace {
+
+// Fields of the return.
+constexpr int kEventYesField = 170;
+constexpr int kEventNoField = 171;
+constexpr int kNetCapitalGainField = 174;
+constexpr int kPriorCollectableField = 920;
+constexpr int kPriorOtherField = 921;
+
+// Fields of an asset worksheet.
+constexpr int kDescriptionField = 710;
+constexpr int kCalculatedField = 712;
+constexpr int kAssetTypeField = 714;
+constexpr int kSelfIndexedField = 715;
+constexpr int kSelfDiscountField = 716;
+constexpr int kSelfOtherField = 717;
+constexpr int kSelfLossField = 718;
+constexpr int kRollOverField = 720;
+constexpr int kRollOverAutomaticField = 722;
+constexpr int kExemptField = 746;
+constexpr int kIndexedGainField = 1132;
+constexpr int kDiscountGainField = 1135;
+constexpr int kOtherGainField = 1138;
+constexpr int kLossField = 1141;
+constexpr int kPaymentDiscountField = 1155;
+constexpr int kPaymentIndexedField = 1157;
+constexpr int kPaymentOtherField = 1159;
+constexpr int kTrustGainField = 1170;
+constexpr int kProceedsField = 1196;
+constexpr int kSelfCalculatedField = 1197;
+constexpr int kPaymentGainField = 1198;
+
+constexpr const char* kYes = "Yes";
+constexpr const char* kNo = "No";
+constexpr const char* kIndexed = "Indexed";
+constexpr const char* kDiscount = "Discount";
+constexpr const char* kCollectable = "A";
+constexpr const char* kLossesApplied = "Losses Applied";
+constexpr long double kMarker = EnteredZero;
+
+// Column 0 of the rows of kinds 451 to 462.
+const char* const kGroupings[] = {"Shares",       "Fixed trust",  "Other trust", "Real estate",
+                                  "Personal use", "Intellectual", "Contracts",   "Other assets",
+                                  "SB status",    "Bankrupt",     "Residency",   "Other cap pay"};
+
+// The trust rows: the nine totals of the trust distribution breakdown.
+struct TTrustPart {
+  const char* Part;
+  const char* Suffix;
+  const char* Type;
+  int Col;
+  int Field;
+  int Times;
+};
+const TTrustPart kTrustParts[] = {
+    {"A1", " - Trust Col/Ind", "A", ccIndexed, 1183, 1},
+    {"A2", " - Trust Oth/Ind", "ON", ccIndexed, 1184, 1},
+    {"A3", " - Trust SBAA/Ind", "OA", ccIndexed, 1185, 2},
+    {"A4", " - Trust Col/Disc", "A", ccDiscount, 1186, 2},
+    {"A5", " - Trust Oth/Dis", "ON", ccDiscount, 1187, 2},
+    {"A6", " - Trust SBAA/Dis", "OA", ccDiscount, 1188, 4},
+    {"A7", " - Trust Col/Oth", "A", ccOther, 1189, 1},
+    {"A8", " - Trust Oth/Oth", "ON", ccOther, 1190, 1},
+    // A9 shows A3's suffix.
+    {"A9", " - Trust SBAA/Ind", "OA", ccOther, 1191, 2},
+};
+
+// The row parts of one worksheet in table order, and the first of the two
+// items of list 1129 that hold each part's applied losses.
+const char* const kPartOrder[] = {"A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9", "B", "C"};
+int FirstAppliedItem(const std::string& part) {
+  if (part == "C") return 1;
+  if (part == "B") return 3;
+  if (part.size() == 2 && part[0] == 'A' && part[1] >= '1' && part[1] <= '9') return 5 + 2 * (part[1] - '1');
+  return -1;
+}
+
+// Amounts the table writes: whole dollars in width 10; the net gain with 2
+// decimals ("0" for an exact zero); the index factor with 5.
+std::string Amount(long double value) { return FormatFixed(10, 0, value); }
+std::string NetGainText(long double value) { return value == 0 ? std::string("0") : FormatFixed(10, 2, value); }
+std::string FactorText(long double value) { return FormatFixed(10, 5, value); }
+// The unapplied losses on show.
+std::string LossText(long double value) { return FormatFloat("0.##", value); }
+
+long double Val(int field) { return GetFieldVal(field, false); }
+
+// Appends the rows of the instance loaded in the area.
+class TRowBuilder {
+ public:
+  explicit TRowBuilder(TChoiceTable& table) : table_(table) {}
+
+  void Instance(int kind, int n) {
+    kind_ = kind;
+    n_ = n;
+    if (FieldChecked(kExemptField) && IsActiveAssetCode(GetFieldStr(kAssetTypeField)) &&
+        !(Val(kLossField) > 0 && Val(kSelfLossField) > 0))
+      return;
+    applied_ = GetFieldLst(AppliedLossesField);
+    if ((kind == 452 || kind == 453) && FieldChecked(kTrustGainField))
+      for (const TTrustPart& part : kTrustParts) TrustRow(part);
+    if ((kind == 451 || kind == 452 || kind == 453 || kind == 456 || kind == 457) && FieldChecked(kCalculatedField) &&
+        FieldChecked(kPaymentGainField))
+      ReceiptRow();
+    if (FieldChecked(kSelfCalculatedField))
+      DisposalRow(" - Self-calculated", {kSelfIndexedField, kSelfDiscountField, kSelfOtherField, kSelfLossField});
+    else if (FieldChecked(kCalculatedField) && FieldChecked(kProceedsField))
+      DisposalRow(" - Disposal", {kIndexedGainField, kDiscountGainField, kOtherGainField, kLossField});
+  }
+
+  int Used() const { return next_ - 1; }
+
+ private:
+  int NewRow(const std::string& part, const std::string& suffix) {
+    const int row = next_++;
+    if (row > table_.Rows()) table_.SetRows(row);
+    for (int col = 0; col < ChoiceColumns; ++col) table_.SetCell(col, row, "");
+    table_.SetCell(ccGrouping, row, kGroupings[kind_ - CgtFirstKind]);
+    table_.SetCell(ccDescription, row, GetFieldStr(kDescriptionField) + suffix);
+    table_.SetCell(ccKind, row, Amount(kind_));
+    table_.SetCell(ccInstance, row, Amount(n_));
+    table_.SetCell(ccPart, row, part);
+    return row;
+  }
+
+  // Columns 12 and 14 from the part's two items of list 1129.
+  void AppliedLosses(int row, const std::string& part) {
+    const int count = StringListCount(applied_);
+    if (count == 0 || (part == "A9" && count <= 22)) return;
+    const int first = FirstAppliedItem(part);
+    const std::string collectable = Trim(StringListItem(applied_, first));
+    const std::string other = Trim(StringListItem(applied_, first + 1));
+    if (!collectable.empty()) table_.SetCell(ccCollectApplied, row, collectable);
+    if (!other.empty()) table_.SetCell(ccOtherApplied, row, other);
+  }
+
+  void TrustRow(const TTrustPart& part) {
+    const int row = NewRow(part.Part, part.Suffix);
+    table_.SetCell(ccType, row, part.Type);
+    table_.SetCell(part.Col, row, Amount(Val(part.Field) * part.Times));
+    table_.SetCell(ccChoiceReqd, row, kNo);
+    table_.SetCell(ccCanDefer, row, kNo);
+    AppliedLosses(row, part.Part);
+  }
+
+  // Choice Req'd of a B or C row, with its method and index factor.
+  void Choice(int row, long double indexed, long double discount) {
+    const bool both = indexed >= kMarker && discount >= kMarker && !(indexed == kMarker && discount == kMarker);
+    if (!both) {
+      table_.SetCell(ccChoiceReqd, row, kNo);
+      return;
+    }
+    table_.SetCell(ccChoiceReqd, row, kYes);
+    table_.SetCell(ccIndexFactor, row, FactorText(indexed / discount * 100));
+    table_.SetCell(ccMethod, row, Trim(GetFieldStr(MethodChoiceField)));
+  }
+
+  void ReceiptRow() {
+    const int row = NewRow("B", " - Gain from Capital receipt");
+    table_.SetCell(ccType, row, "ON");
+    const long double indexed = Val(kPaymentIndexedField) > 0 ? Val(kPaymentIndexedField) : 0;
+    const long double discount = Val(kPaymentDiscountField) > 0 ? Val(kPaymentDiscountField) : 0;
+    if (indexed > 0) table_.SetCell(ccIndexed, row, Amount(indexed));
+    if (discount > 0) table_.SetCell(ccDiscount, row, Amount(discount));
+    if (Val(kPaymentOtherField) > kMarker) table_.SetCell(ccOther, row, Amount(Val(kPaymentOtherField)));
+    Choice(row, indexed, discount);
+    table_.SetCell(ccCanDefer, row, kNo);
+    AppliedLosses(row, "B");
+  }
+
+  // Fields: indexed, discount, other gain, loss.
+  void DisposalRow(const char* suffix, const std::array<int, 4>& fields) {
+    const int row = NewRow("C", suffix);
+    table_.SetCell(ccType, row, GetFieldStr(kAssetTypeField));
+    const int cols[] = {ccIndexed, ccDiscount, ccOther, ccLoss};
+    std::array<long double, 4> values{};
+    for (int i = 0; i < 4; ++i) {
+      values[i] = Val(fields[i]) > 0 ? Val(fields[i]) : 0;
+      if (values[i] > 0) table_.SetCell(cols[i], row, Amount(values[i]));
+    }
+    Choice(row, values[0], values[1]);
+    if (FieldChecked(kRollOverField)) {
+      table_.SetCell(ccCanDefer, row, kYes);
+      if (FieldChecked(kRollOverAutomaticField))
+        table_.SetCell(ccDeferAuto, row, kYes);
+      else
+        table_.SetCell(ccDefer, row, GetFieldStr(DeferChoiceField));
+    } else {
+      table_.SetCell(ccCanDefer, row, kNo);
+    }
+    AppliedLosses(row, "C");
+  }
+
+  TChoiceTable& table_;
+  int next_ = 1;
+  int kind_ = 0;
+  int n_ = 0;
+  const TStringList* applied_ = nullptr;
+};
+
+// Ac, Ao, Rc and Ro from the column totals.
+void RefreshAppliedLosses(TChoiceTable& t) {
+  t.Ac = TruncateWhole(t.ColumnTotal(ccCollectApplied) + t.ColumnTotal(ccPriorCollectApplied));
+  t.Ao = TruncateWhole(t.ColumnTotal(ccOtherApplied) + t.ColumnTotal(ccPriorOtherApplied));
+  t.Rc = t.Lcc + t.Pc - t.Ac;
+  t.Ro = t.Loc + t.Po - t.Ao;
+}
+
+// List 801 as the field holds it, emptied; created when the field holds none.
+TStringList* EmptiedActiveGains() {
+  if (TStringList* list = GetFieldLst(ActiveGainsField)) {
+    StringListClear(list);
+    return list;
+  }
+  if (FieldKind(ActiveGainsField) != fkNone && FieldKind(ActiveGainsField) != fkList) ClearField(ActiveGainsField);
+  TStringList* list = NewStringList();
+  SetFieldLst(ActiveGainsField, list);
+  return list;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------ the table
+
+TChoiceTable::TChoiceTable() : rows_(1) {}
+
+void TChoiceTable::SetRows(int rows) { rows_.resize(static_cast<std::size_t>(std::max(rows, 1))); }
+
+const std::string& TChoiceTable::Cell(int col, int row) const {
+  static const std::string empty;
+  if (col < 0 || col >= ChoiceColumns || row < 1 || row > Rows()) return empty;
+  return rows_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col)];
+}
+
+void TChoiceTable::SetCell(int col, int row, const std::string& text) {
+  if (col < 0 || col >= ChoiceColumns || row < 1 || row > Rows()) return;
+  rows_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col)] = text;
+}
+
+void TChoiceTable::ClearRows() {
+  for (TCells& cells : rows_) cells.fill(std::string());
+}
+
+long double TChoiceTable::ColumnTotal(int col) const {
+  const TCharSet amount = AmountChars();
+  long double sum = 0;
+  bool zeroTyped = false;
+  for (int row = 1; row <= Rows(); ++row) {
+    const std::string text = FilterChars(Cell(col, row), amount);
+    if (text.empty()) continue;
+    if (text == "0" || text == "0.00") {
+      zeroTyped = true;
+      continue;
+    }
+    long double value = 0;
+    if (TextToFloat(text, value)) sum += value;
+  }
+  return sum == 0 && zeroTyped ? EnteredZero : sum;
+}
+
+long double TChoiceTable::Number(int col, int row) const {
+  long double value = 0;
+  return TextToFloat(RemoveBlanks(Cell(col, row)), value) ? value : 0;
+}
+
+// ------------------------------------------------------------ operations
+
+void BuildChoiceRows(TChoiceTable& table) {
+  SetFieldChecked(kEventNoField);
+  SetFieldUnchecked(kEventYesField);
+  table.Lcc = table.Loc = 0;
+  table.ClearRows();
+  table.SetRows(1);
+  TRowBuilder builder(table);
+  for (int kind = CgtFirstKind; kind <= CgtLastKind; ++kind) {
+    const TWorksheetIndex index(WorksheetSet(kind));
+    for (int n = 1; n <= index.Instances(); ++n) {
+      SetFieldChecked(kEventYesField);
+      SetFieldUnchecked(kEventNoField);
+      ZeroCurrentRecordArea();
+      LoadWorksheetValues(index, n);
+      builder.Instance(kind, n);
+      DiscardWorksheetValues();
+    }
+    table.SetRows(builder.Used());
+  }
+  for (int row = 1; row <= table.Rows(); ++row) {
+    if (Trim(table.Cell(ccType, row)) == kCollectable)
+      table.Lcc += table.Number(ccLoss, row);
+    else
+      table.Loc += table.Number(ccLoss, row);
+  }
+}
+
+void ShowUnappliedLosses(TChoiceTable& table) {
+  table.Pc = Val(kPriorCollectableField);
+  table.Po = Val(kPriorOtherField);
+  table.Unapplied = {LossText(table.Pc), LossText(table.Po), LossText(table.Lcc), LossText(table.Loc)};
+}
+
+TChoiceRow ReadChoiceRow(TChoiceTable& table, int row) {
+  TChoiceRow r;
+  auto whole = [&](int col) { return RoundWhole(table.Number(col, row)); };
+  auto text = [&](int col, std::string& value) {
+    if (!table.Cell(col, row).empty()) value = table.Cell(col, row);
+  };
+  r.Indexed = whole(ccIndexed);
+  r.Discount = whole(ccDiscount);
+  r.Other = whole(ccOther);
+  r.Loss = whole(ccLoss);
+  r.CollectApplied = whole(ccCollectApplied);
+  r.PriorCollectApplied = whole(ccPriorCollectApplied);
+  r.OtherApplied = whole(ccOtherApplied);
+  r.PriorOtherApplied = whole(ccPriorOtherApplied);
+  r.Collectable = r.CollectApplied + r.PriorCollectApplied;
+  r.OtherLosses = r.OtherApplied + r.PriorOtherApplied;
+  r.NetGain = table.Number(ccNetGain, row);
+  text(ccGrouping, r.Grouping);
+  text(ccType, r.Type);
+  text(ccChoiceReqd, r.ChoiceReqd);
+  text(ccMethod, r.Method);
+  text(ccCanDefer, r.CanDefer);
+  text(ccDeferAuto, r.DeferAuto);
+  text(ccDefer, r.Defer);
+  RefreshAppliedLosses(table);
+  return r;
+}
+
+void CalculateNetCapitalGain(TChoiceTable& table) {
+  TStringList* gains = EmptiedActiveGains();
+  for (int row = 1; row <= table.Rows(); ++row) {
+    const TChoiceRow r = ReadChoiceRow(table, row);
+    if (!table.Cell(ccGrouping, row).empty()) table.SetCell(ccNetGain, row, "0");
+    if (r.Deferred()) {
+      table.SetCell(ccCollectApplied, row, "");
+      table.SetCell(ccOtherApplied, row, "");
+      table.SetCell(ccNetGain, row, "0");
+      continue;
+    }
+    // The method that gives the net gain: 1 indexed, 2 discount, 3 other.
+    int method = 0;
+    if (r.ChoiceReqd == kNo) {
+      if (r.Indexed > 0)
+        method = 1;
+      else if (r.Discount > 0)
+        method = 2;
+      else if (r.Other > 0)
+        method = 3;
+    } else if (r.ChoiceReqd == kYes) {
+      if (r.Method == kIndexed)
+        method = 1;
+      else if (r.Method == kDiscount)
+        method = 2;
+    }
+    if (method == 0) continue;
+    const long double applied = r.Collectable + r.OtherLosses;
+    const long double net = method == 1   ? r.Indexed - applied
+                            : method == 2 ? (r.Discount - applied) / 2
+                                          : r.Other - applied;
+    const std::string netText = NetGainText(net);
+    table.SetCell(ccNetGain, row, netText);
+    if (!IsActiveAssetCode(table.Cell(ccType, row))) continue;
+    StringListAdd(gains, table.Cell(ccDescription, row));
+    for (int m = 1; m <= 3; ++m) StringListAdd(gains, m == method ? netText : std::string());
+    for (int i = 0; i < 3; ++i) StringListAdd(gains, std::string());
+    StringListAdd(gains, table.Cell(ccKind, row));
+    StringListAdd(gains, table.Cell(ccInstance, row));
+  }
+  SetFieldLst(ActiveGainsField, gains);
+
+  RefreshAppliedLosses(table);
+  table.Ucc = table.Ac > table.Lcc ? table.Lcc : table.Ac;
+  table.Upc = table.Ac - table.Ucc;
+  table.Uco = table.Ao > table.Loc ? table.Loc : table.Ao;
+  table.Upo = table.Ao - table.Uco;
+
+  // What is left of each kind of loss, current-year losses used first.
+  auto left = [](long double applied, long double current, long double prior, std::string& currentText,
+                 std::string& priorText) {
+    if (applied > current) {
+      currentText = LossText(0);
+      priorText = LossText(prior - (applied - current));
+    } else {
+      currentText = LossText(current - applied);
+      priorText = LossText(prior);
+    }
+  };
+  left(table.Ac, table.Lcc, table.Pc, table.Unapplied.CurrentCollectable, table.Unapplied.PriorCollectable);
+  left(table.Ao, table.Loc, table.Po, table.Unapplied.CurrentOther, table.Unapplied.PriorOther);
+
+  table.NetCapitalGain = TruncateWhole(table.ColumnTotal(ccNetGain));
+  SetFieldVal(kNetCapitalGainField, table.NetCapitalGain, false);
+}
+
+std::optional<TChoiceFault> CheckChoiceTable(TChoiceTable& table) {
+  long double collectableGains = 0, otherGains = 0;
+  for (int row = 1; row <= table.Rows(); ++row) {
+    if (table.Cell(ccType, row) == kCollectable)
+      collectableGains += table.Number(ccNetGain, row);
+    else
+      otherGains += table.Number(ccNetGain, row);
+  }
+  RefreshAppliedLosses(table);
+  for (int row = 1; row <= table.Rows(); ++row) {
+    const TChoiceRow r = ReadChoiceRow(table, row);
+    const char* message = nullptr;
+    if (r.CanDefer == kYes && table.Cell(ccDefer, row).empty())
+      message = "You must advise if you wish to defer a gain that can be deferred.";
+    else if (r.Deferred() && table.Number(ccNetGain, row) > kMarker)
+      message = "If gain is deferred, net gain must be zero.";
+    else if (r.Deferred() &&
+             (table.Number(ccCollectApplied, row) > kMarker || table.Number(ccOtherApplied, row) > kMarker))
+      message = "A loss cannot be applied against a deferred gain.";
+    else if (r.ChoiceReqd == kYes && r.Method != kIndexed && r.Method != kDiscount)
+      message = "You must choose the method you wish to use.";
+    else if (table.Number(ccNetGain, row) < -kMarker)
+      message = "A loss applied canoot result in a negative gain.";
+    if (message != nullptr) return TChoiceFault{message, row};
+  }
+  if (table.Rc > kMarker && collectableGains > kMarker)
+    return TChoiceFault{"Collectable losses must be applied until available collectable gains are exhausted."};
+  if (table.Ro > kMarker && otherGains > kMarker)
+    return TChoiceFault{"Losses must be applied until available gains are exhausted."};
+  if (table.Lcc + table.Pc < table.Ac) return TChoiceFault{"Collectable losses applied cannot be more than available."};
+  if (table.Loc + table.Po < table.Ao) return TChoiceFault{"Other losses applied cannot be more than available."};
+  return std::nullopt;
+}
+
+void LoadCgtWorksheet(int kind, int n) {
+  OpenWorksheetKind = kind;
+  ZeroCurrentRecordArea();
+  LoadWorksheetCells(CreateWorksheetSet(kind), n);
+}
+
+void SaveCgtWorksheet(int kind, int n) {
+  OpenWorksheetKind = kind;
+  if (TWorksheetSet* set = CreateWorksheetSet(kind)) {
+    const std::size_t position = RemoveInstanceRecords(*set, n, false);
+    InsertAreaRecords(*set, position, n);
+  }
+  OpenWorksheetKind = 0;
+  ZeroCurrentRecordArea();
+}
+
+namespace {
+
+// List 1129 of the loaded worksheet: 23 items " ", item 0 "Losses Applied".
+// The list the instance already holds is reused: it belongs to the
+// instance's record, which the save replaces.
+TStringList* FreshAppliedLosses() {
+  TStringList* list = GetFieldLst(AppliedLossesField);
+  if (list == nullptr) {
+    if (FieldKind(AppliedLossesField) != fkNone && FieldKind(AppliedLossesField) != fkList)
+      ClearField(AppliedLossesField);
+    list = NewStringList();
+  }
+  StringListClear(list);
+  StringListAdd(list, kLossesApplied);
+  for (int i = 1; i < AppliedLossItems; ++i) StringListAdd(list, " ");
+  SetFieldLst(AppliedLossesField, list);
+  return list;
+}
+
+// An item of list 1129 from a cell; an empty cell keeps " ".
+void PutApplied(TStringList* list, int item, const std::string& cell) {
+  if (item < 0 || item >= list->Count()) return;
+  list->Put(item, Trim(cell).empty() ? std::string(" ") : cell);
+}
+
+}  // namespace
+
+void SaveChoicesToWorksheets(TChoiceTable& table) {
+  std::set<std::pair<int, int>> handled;
+  for (int row = 1; row <= table.Rows(); ++row) {
+    long double kindValue = 0, instanceValue = 0;
+    if (!TextToFloat(Trim(table.Cell(ccKind, row)), kindValue)) continue;
+    TextToFloat(Trim(table.Cell(ccInstance, row)), instanceValue);
+    const int kind = static_cast<int>(kindValue);
+    const int n = static_cast<int>(instanceValue);
+    if (!IsCgtCategoryKind(kind) || n < 1 || !handled.insert({kind, n}).second) continue;
+    ZeroCurrentRecordArea();
+    LoadCgtWorksheet(kind, n);
+    ReadChoiceRow(table, row);
+    TStringList* list = FreshAppliedLosses();
+    // The worksheet's consecutive rows, in part order.
+    std::size_t next = 0;
+    for (int r = row; r <= table.Rows();) {
+      const std::string part = Trim(table.Cell(ccPart, r));
+      while (next < std::size(kPartOrder) && part != kPartOrder[next]) ++next;
+      if (next == std::size(kPartOrder)) break;
+      ++next;
+      const int first = FirstAppliedItem(part);
+      PutApplied(list, first, table.Cell(ccCollectApplied, r));
+      PutApplied(list, first + 1, table.Cell(ccOtherApplied, r));
+      if (part == "B" || part == "C") {
+        SetFieldStr(MethodChoiceField, table.Cell(ccMethod, r), false);
+        SetFieldStr(DeferChoiceField, table.Cell(ccDefer, r), false);
+      }
+      if (r + 1 > table.Rows() || table.Cell(ccKind, r + 1) != table.Cell(ccKind, row) ||
+          table.Cell(ccInstance, r + 1) != table.Cell(ccInstance, row))
+        break;
+      ++r;
+    }
+    SetFieldLst(AppliedLossesField, list);
+    SaveCgtWorksheet(kind, n);
+  }
+}

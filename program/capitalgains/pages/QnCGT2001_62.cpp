@@ -1,0 +1,150 @@
+// The capital gains choice table: every gain and loss of the asset worksheets
+// in one table, where the taxpayer chooses deferments and methods and applies
+// losses, with the net capital gain worked out as the choices change. The
+// table itself and its operations are in cgtchoice.h; the page copies its
+// grid into the table before each operation and back after it. Next stores
+// the choices into the worksheets and builds the capital gains schedule
+// before the leave check runs.
+
+#include <string>
+
+#include "platform/vcl/dialogs.h"
+#include "platform/win32/win32.h"
+#include "program/capitalgains/cgtchoice.h"
+#include "program/capitalgains/cgtschedule.h"
+#include "program/capitalgains/pages/forms/TQCGT_62.h"
+#include "program/shell/framewnd.h"
+#include "program/shell/pagepattern.h"
+
+class TQCGT_62 final : public TQCGT_62Form {
+ public:
+  using TQCGT_62Form::TQCGT_62Form;
+
+  void ChildFormCreate(TObject*) override { XGrid1->ScrollBars = ssBoth; }
+  void FormShow(TObject*) override;
+  // Any click in the table works the net gains out again.
+  void XGrid1Click(TObject*) override { CalculateNetCapitalGain(); }
+  void XGrid1KeyDown(TObject*, WORD& Key, TShiftState Shift) override;
+  void RestartBtnClick(TObject*) override;
+
+ private:
+  // The grid into the table, and the table into both grids.
+  void ReadTable();
+  void WriteTable();
+  void BuildRows();
+  void CalculateNetCapitalGain();
+  void CheckChoiceTable(TObject*, bool&);
+  void ChoiceTableNext(TObject*);
+
+  TChoiceTable table_;
+};
+
+void TQCGT_62::ReadTable() {
+  table_.SetRows(XGrid1->RowCount() - 1);
+  for (int row = 1; row <= table_.Rows(); ++row)
+    for (int col = 0; col < ChoiceColumns; ++col) table_.SetCell(col, row, XGrid1->Cells(col, row));
+}
+
+void TQCGT_62::WriteTable() {
+  XGrid1->SetRowCount(table_.Rows() + 1);
+  for (int row = 1; row <= table_.Rows(); ++row)
+    for (int col = 0; col < ChoiceColumns; ++col) XGrid1->SetCells(col, row, table_.Cell(col, row));
+  XGrid1->Invalidate();
+  const TUnappliedLosses& losses = table_.Unapplied;
+  XGrid2->SetCells(0, 1, "Prior Years");
+  XGrid2->SetCells(1, 1, losses.PriorCollectable);
+  XGrid2->SetCells(2, 1, losses.PriorOther);
+  XGrid2->SetCells(0, 2, "Current Year");
+  XGrid2->SetCells(1, 2, losses.CurrentCollectable);
+  XGrid2->SetCells(2, 2, losses.CurrentOther);
+}
+
+void TQCGT_62::BuildRows() {
+  XGrid1->ClearRows();
+  XGrid2->ClearRows();
+  BuildChoiceRows(table_);
+  ShowUnappliedLosses(table_);
+  WriteTable();
+}
+
+void TQCGT_62::CalculateNetCapitalGain() {
+  NetCapGainLabel->Hide();
+  ReadTable();
+  ::CalculateNetCapitalGain(table_);
+  WriteTable();
+  NetCapGainLabel->SetCaption("Your net capital gain is " + FloatToStrF(table_.NetCapitalGain, ffCurrency, 15, 0));
+  NetCapGainLabel->Show();
+}
+
+// The rows are built from the worksheets each time: list 803, which the frame
+// has just loaded, is only the copy stored when the page is left.
+void TQCGT_62::FormShow(TObject*) {
+  XGrid1->SetFixedCols(3);
+  XGrid1->SetFixedRows(1);
+  XGrid1->FixedFontColor = clWhite;
+  BuildRows();
+  PageLeaveCheck = TPageLeaveCheckEvent(this, &TQCGT_62::CheckChoiceTable);
+  PageNextHook = TChildFormEvent(this, &TQCGT_62::ChoiceTableNext);
+  CalculateNetCapitalGain();
+}
+
+// Enter never moves; Tab stops after the net gain, where it and Enter go on
+// to the indexed gain of the next row. Shift+Tab stops at the indexed gain,
+// from which it goes back to the end of the row before.
+void TQCGT_62::XGrid1KeyDown(TObject*, WORD& Key, TShiftState Shift) {
+  const int col = XGrid1->Col();
+  const int lastRow = XGrid1->RowCount() - 1;
+  const bool shift = Shift.Contains(ssShift);
+  if (Key == VK_RETURN || (Key == VK_TAB && !shift)) {
+    if (col == ccNetGain) {
+      XGrid1->SetRow(XGrid1->Row() >= lastRow ? 1 : XGrid1->Row() + 1);
+      XGrid1->SetCol(ccIndexed);
+      Key = 0;
+    } else if (Key == VK_RETURN || col > ccPriorOtherApplied) {
+      Key = 0;
+    }
+    return;
+  }
+  if (Key == VK_TAB && shift && col <= ccIndexed) {
+    if (col == ccIndexed) {
+      XGrid1->SetRow(XGrid1->Row() <= 1 ? lastRow : XGrid1->Row() - 1);
+      XGrid1->SetCol(ccPriorOtherApplied);
+    }
+    Key = 0;
+  }
+}
+
+void TQCGT_62::RestartBtnClick(TObject*) {
+  BuildRows();
+  if (MessageDlg("Do you want to delete all saved choices and losses applied and start afresh?", mtConfirmation,
+                 TMsgDlgButtons{mbYes, mbNo}, 0) != mrYes)
+    return;
+  for (int row = 1; row <= table_.Rows(); ++row) {
+    table_.SetCell(ccMethod, row, "");
+    for (int col = ccDefer; col <= ccPriorOtherApplied; ++col) table_.SetCell(col, row, "");
+  }
+  WriteTable();
+  CalculateNetCapitalGain();
+  MessageDlg("Deferrment and method choices have been reset and applied losses have been cleared.", mtInformation,
+             TMsgDlgButtons{mbOK}, 0);
+}
+
+void TQCGT_62::CheckChoiceTable(TObject*, bool&) {
+  TLeaveCheck check;
+  if (check.Active()) {
+    ReadTable();
+    if (const auto fault = ::CheckChoiceTable(table_)) check.FaultAtCell(fault->Message, XGrid1, ccIndexed, fault->Row);
+  }
+  PageNextHook = TChildFormEvent(this, &TQCGT_62::ChoiceTableNext);
+}
+
+// The choices and the schedule are written before the leave check runs, and
+// stay written when it keeps the page.
+void TQCGT_62::ChoiceTableNext(TObject*) {
+  ReadTable();
+  SaveChoicesToWorksheets(table_);
+  BuildCgtSchedule(table_);
+  ++CurStep;
+}
+
+MORVANE_PAGE(TQCGT_62)
