@@ -122,7 +122,10 @@ TEST_F(AutoChoice, AllChoicesWorkedTables) {
        {"0", "200.00"},
        200},
       {"current-year losses, other and collectable",
-       {{.Type = "A", .G = 700}, {.L = 300, .Instance = 2}, {.G = 1000, .Instance = 3}, {.Type = "A", .L = 200, .Instance = 4}},
+       {{.Type = "A", .G = 700},
+        {.L = 300, .Instance = 2},
+        {.G = 1000, .Instance = 3},
+        {.Type = "A", .L = 200, .Instance = 4}},
        0,
        0,
        {"", "", "", ""},
@@ -262,9 +265,14 @@ TEST_F(AutoChoice, SortRows) {
     int kind, instance;
     const char* part;
   } rows[] = {
-      {"sn", "  90.00000", 451, 1, "C"}, {"", "  10.00000", 451, 2, "C"},   {"ON", " 100.00000", 452, 1, "A2"},
-      {"SN", "   9.00000", 452, 1, "B"}, {"ON", "", 452, 1, "C"},            {"SN", "  90.00000", 456, 10, "C"},
-      {"A", "", 456, 2, "C"},            {"ON", " 100.00000", 452, 1, "A1"},
+      {"sn", "  90.00000", 451, 1, "C"},
+      {"", "  10.00000", 451, 2, "C"},
+      {"ON", " 100.00000", 452, 1, "A2"},
+      {"SN", "   9.00000", 452, 1, "B"},
+      {"ON", "", 452, 1, "C"},
+      {"SN", "  90.00000", 456, 10, "C"},
+      {"A", "", 456, 2, "C"},
+      {"ON", " 100.00000", 452, 1, "A1"},
   };
   t.SetRows(static_cast<int>(std::size(rows)));
   for (int row = 1; row <= t.Rows(); ++row) {
