@@ -278,6 +278,63 @@ long double TChoiceTable::Number(int col, int row) const {
   return TextToFloat(RemoveBlanks(Cell(col, row)), value) ? value : 0;
 }
 
+namespace {
+
+// The columns that hold numbers.
+bool NumberColumn(int col) {
+  switch (col) {
+    case ccIndexed:
+    case ccDiscount:
+    case ccOther:
+    case ccLoss:
+    case ccCollectApplied:
+    case ccPriorCollectApplied:
+    case ccOtherApplied:
+    case ccPriorOtherApplied:
+    case ccNetGain:
+    case ccKind:
+    case ccInstance:
+    case ccIndexFactor:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void TChoiceTable::SortRows(const std::string& columns) {
+  TStringList parts;
+  SplitToList(columns, ',', parts);
+  std::vector<int> keys;
+  for (int i = 0; i < parts.Count(); ++i) keys.push_back(StrToIntDef(Trim(parts.Strings(i)), -1));
+  // Row a goes before row b: decided by the first listed column whose cells
+  // differ; an empty cell (or a number cell that does not read) goes last.
+  auto before = [&keys](const TCells& a, const TCells& b) {
+    for (int col : keys) {
+      if (col < 0 || col >= ChoiceColumns) continue;
+      const std::string& x = a[static_cast<std::size_t>(col)];
+      const std::string& y = b[static_cast<std::size_t>(col)];
+      long double vx = 0, vy = 0;
+      const bool number = NumberColumn(col);
+      const bool xEmpty = number ? !TextToFloat(RemoveBlanks(x), vx) : x.empty();
+      const bool yEmpty = number ? !TextToFloat(RemoveBlanks(y), vy) : y.empty();
+      if (xEmpty || yEmpty) {
+        if (xEmpty == yEmpty) continue;
+        return yEmpty;
+      }
+      if (number) {
+        if (vx != vy) return vx < vy;
+        continue;
+      }
+      const std::string ux = AnsiUpperCase(x), uy = AnsiUpperCase(y);
+      if (ux != uy) return ux < uy;
+    }
+    return false;
+  };
+  std::stable_sort(rows_.begin(), rows_.end(), before);
+}
+
 // ------------------------------------------------------------ operations
 
 void BuildChoiceRows(TChoiceTable& table) {

@@ -102,6 +102,10 @@ class TChoiceTable {
   long double ColumnTotal(int col) const;
   // A cell's number, blanks ignored; an empty or unreadable cell is 0.
   long double Number(int col, int row) const;
+  // Sorts the data rows by the columns listed ("2,20"): number columns by
+  // value, text columns by their capitals, empty cells (and number cells that
+  // do not read) last; rows whose listed cells are equal keep their order.
+  void SortRows(const std::string& columns);
 
   // Values kept while the table is shown (names as the choice rules use them).
   long double Lcc = 0, Loc = 0;  // current-year collectable and other losses
@@ -140,6 +144,23 @@ struct TChoiceFault {
 // The checks of the table when it is left other than by going back; none
 // when the table may be left.
 std::optional<TChoiceFault> CheckChoiceTable(TChoiceTable& table);
+
+// The automatic choices. They read each row with ReadChoiceRow, so that a
+// loss written into one row is already spent when the next is read, and write
+// cells only.
+//
+// Deferment: every row that can be deferred and whose answer is empty or
+// "Yes" gets "No" when it has a loss, else "Yes"; then the net gains.
+void MakeDeferChoices(TChoiceTable& table);
+// Method: every row that needs a method and has none gets the one that gives
+// the lower gain ("Discount" on equal gains).
+void MakeMethodChoices(TChoiceTable& table);
+// Deferment answers, then the collectable losses applied to the collectable
+// gains (column 12).
+void ApplyCollectableLosses(TChoiceTable& table);
+// The other losses applied to the other gains (column 14), gains of
+// non-active assets first.
+void ApplyOtherLosses(TChoiceTable& table);
 
 // Writes fields 1145, 1148 and list 1129 of every asset worksheet that has
 // rows in the table.

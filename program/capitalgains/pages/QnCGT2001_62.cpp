@@ -1,6 +1,7 @@
 // The capital gains choice table: every gain and loss of the asset worksheets
 // in one table, where the taxpayer chooses deferments and methods and applies
-// losses, with the net capital gain worked out as the choices change. The
+// losses, or asks the program to, with the net capital gain worked out as the
+// choices change. The
 // table itself and its operations are in cgtchoice.h; the page copies its
 // grid into the table before each operation and back after it. Next stores
 // the choices into the worksheets and builds the capital gains schedule
@@ -25,6 +26,9 @@ class TQCGT_62 final : public TQCGT_62Form {
   // Any click in the table works the net gains out again.
   void XGrid1Click(TObject*) override { CalculateNetCapitalGain(); }
   void XGrid1KeyDown(TObject*, WORD& Key, TShiftState Shift) override;
+  void ApplyLossBtnClick(TObject*) override;
+  void DeferBtnClick(TObject*) override;
+  void MethodBtnClick(TObject*) override;
   void RestartBtnClick(TObject*) override;
 
  private:
@@ -33,6 +37,10 @@ class TQCGT_62 final : public TQCGT_62Form {
   void WriteTable();
   void BuildRows();
   void CalculateNetCapitalGain();
+  // The label with the net capital gain last worked out.
+  void ShowNetCapitalGain();
+  // The table with the columns emptied in every row.
+  void EmptyColumns(int first, int last);
   void CheckChoiceTable(TObject*, bool&);
   void ChoiceTableNext(TObject*);
 
@@ -72,6 +80,10 @@ void TQCGT_62::CalculateNetCapitalGain() {
   ReadTable();
   ::CalculateNetCapitalGain(table_);
   WriteTable();
+  ShowNetCapitalGain();
+}
+
+void TQCGT_62::ShowNetCapitalGain() {
   NetCapGainLabel->SetCaption("Your net capital gain is " + FloatToStrF(table_.NetCapitalGain, ffCurrency, 15, 0));
   NetCapGainLabel->Show();
 }
@@ -112,6 +124,55 @@ void TQCGT_62::XGrid1KeyDown(TObject*, WORD& Key, TShiftState Shift) {
     }
     Key = 0;
   }
+}
+
+void TQCGT_62::EmptyColumns(int first, int last) {
+  ReadTable();
+  for (int row = 1; row <= table_.Rows(); ++row)
+    for (int col = first; col <= last; ++col) table_.SetCell(col, row, "");
+}
+
+// The program's choices: deferment answers, the losses applied afresh, and
+// the methods still open. The net gains are worked out again whatever the
+// answer.
+void TQCGT_62::ApplyLossBtnClick(TObject*) {
+  if (MessageDlg("Do you want to delete all applied losses and start afresh?", mtWarning, TMsgDlgButtons{mbYes, mbNo},
+                 0) == mrYes) {
+    EmptyColumns(ccCollectApplied, ccPriorOtherApplied);
+    ApplyCollectableLosses(table_);
+    ApplyOtherLosses(table_);
+    MakeMethodChoices(table_);
+    WriteTable();
+    CalculateNetCapitalGain();
+    MessageDlg(
+        "Applied losses previously set have been cleared and Morvane has re-calculated the application of "
+        "losses.",
+        mtInformation, TMsgDlgButtons{mbOK}, 0);
+  }
+  CalculateNetCapitalGain();
+}
+
+void TQCGT_62::DeferBtnClick(TObject*) {
+  if (MessageDlg("Do you want Morvane to delete deferrment choices made and make deferrment choices afresh?",
+                 mtConfirmation, TMsgDlgButtons{mbYes, mbNo}, 0) != mrYes)
+    return;
+  EmptyColumns(ccDefer, ccDefer);
+  MakeDeferChoices(table_);
+  WriteTable();
+  ShowNetCapitalGain();
+  MessageDlg("Deferrment choices have been reset.", mtInformation, TMsgDlgButtons{mbOK}, 0);
+}
+
+void TQCGT_62::MethodBtnClick(TObject*) {
+  if (MessageDlg("Do you want Morvane to delete all method choices made and make method choices afresh?This will "
+                 "effect any losses already applied",
+                 mtConfirmation, TMsgDlgButtons{mbYes, mbNo}, 0) != mrYes)
+    return;
+  EmptyColumns(ccMethod, ccMethod);
+  MakeMethodChoices(table_);
+  WriteTable();
+  CalculateNetCapitalGain();
+  MessageDlg("Method choices have been reset.", mtInformation, TMsgDlgButtons{mbOK}, 0);
 }
 
 void TQCGT_62::RestartBtnClick(TObject*) {

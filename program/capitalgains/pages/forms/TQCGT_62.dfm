@@ -106,7 +106,7 @@ object QCGT_62: TQCGT_62
   object XGrid2: TXGrid
     Left = 8
     Top = 262
-    Width = 300
+    Width = 264
     Height = 84
     ColCount = 3
     DefaultRowHeight = 20
@@ -119,21 +119,48 @@ object QCGT_62: TQCGT_62
     RowAutoInc = False
     TitleLines = 2
     ColWidths = (
-      120
-      85
-      85)
+      110
+      72
+      72)
     Display.Strings = (
       'Unapplied losses|0|0|30|0|T|F|0||||0|0|0|F|F|'
       'Collectable / loss|1|1|8|0|T|F|0|F||||0|0|F|F|'
       'Other / loss|1|1|8|0|T|F|0|F||||0|0|F|F|')
   end
+  object ApplyLossBtn: TButton
+    Left = 280
+    Top = 236
+    Width = 178
+    Height = 25
+    Caption = 'Morvane make all choices'
+    TabOrder = 2
+    OnClick = ApplyLossBtnClick
+  end
+  object DeferBtn: TButton
+    Left = 280
+    Top = 263
+    Width = 178
+    Height = 25
+    Caption = 'Morvane make defer choices'
+    TabOrder = 3
+    OnClick = DeferBtnClick
+  end
+  object MethodBtn: TButton
+    Left = 280
+    Top = 290
+    Width = 178
+    Height = 25
+    Caption = 'Morvane make method choices'
+    TabOrder = 4
+    OnClick = MethodBtnClick
+  end
   object RestartBtn: TButton
-    Left = 318
-    Top = 262
-    Width = 140
+    Left = 280
+    Top = 317
+    Width = 178
     Height = 25
     Caption = 'Delete all and start over'
-    TabOrder = 2
+    TabOrder = 5
     OnClick = RestartBtnClick
   end
 end
