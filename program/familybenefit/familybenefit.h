@@ -8,10 +8,12 @@
 #include "program/familybenefit/claimflow.h"
 #include "program/familybenefit/claimperiods.h"
 #include "program/familybenefit/daymodel.h"
+#include "program/familybenefit/errorlist.h"
 #include "program/familybenefit/integrity.h"
 #include "program/familybenefit/maintenance.h"
 #include "program/familybenefit/navigator.h"
 #include "program/familybenefit/overseas.h"
+#include "program/familybenefit/printfields.h"
 #include "program/familybenefit/tables.h"
 
 // The one call at start-up: registers the claim's page classes over the
@@ -20,5 +22,6 @@
 void RegisterFamilyBenefitPages();
 
 // Sets the frame's links to the claim (FrameLinks): the claim-period run of
-// the lodgment section and the print dialog.
+// the lodgment section, the print dialog's print fields and schedules, and
+// the error list let go when another return is opened or started.
 void LinkFamilyBenefitToFrame();

@@ -1,12 +1,21 @@
 // The frame's links to the claim: the shell reaches this library only through them.
 
+#include "program/familybenefit/errorlist.h"
 #include "program/familybenefit/familybenefit.h"
+#include "program/familybenefit/printfields.h"
 #include "program/shell/framelinks.h"
 
 void LinkFamilyBenefitToFrame() {
   // The frame runs it on every page of the lodgment section; the print
   // dialog before it prints the claim.
   FrameLinks.BuildFtbClaimPeriods = [] { ftb::BuildFtbClaimPeriods(); };
+  // The print dialog's print fields and schedule rows.
+  FrameLinks.BuildFamilyProfileLines = [] { ftb::BuildFamilyProfileLines(); };
+  FrameLinks.BuildMaintenancePayerSchedule = [] { ftb::BuildMaintenancePayerSchedule(); };
+  FrameLinks.BuildMaintenanceActionSchedule = [] { ftb::BuildMaintenanceActionSchedule(); };
+  FrameLinks.BuildOverseasPeriodSchedule = [] { ftb::BuildOverseasPeriodSchedule(); };
+  // The error list of one return is never shown over another.
+  FrameLinks.ReturnReplaced = [] { ftb::ForgetWarnings(); };
   // The claim's Prev step and information box are the shell's own
   // (shell/neighbours.h): no link replaces them.
 }

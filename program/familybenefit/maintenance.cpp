@@ -283,9 +283,12 @@ bool FindMissingMaintenance(int kind, int& index, bool checkPayers) {
   }
   if (checkPayers && !PayerNamesEntered()) return true;
   if (Trim(GetFieldText(kSpouseAnswerField)) != "1") return false;
+  // A spouse is answered once its mark holds "1", the only value the
+  // spousal maintenance pages write; a row without the mark has not been
+  // asked yet and is missing, as an unanswered dependant is.
   for (int s = 0; s < LastWorksheetNo(kSpouseKind); ++s) {
     const Variant answer = GetWorksheetField(kSpouseKind, s, kMaintenanceAnswerField);
-    if (!answer.IsNull() && answer.AsText() != "1") {
+    if (answer.IsNull() || answer.AsText() != "1") {
       index = s;
       return false;
     }

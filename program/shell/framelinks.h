@@ -30,6 +30,17 @@ struct TFrameLinks {
   std::function<std::int32_t()> FtbNoBackStep;
   // An information box with one OK button. Empty: the shell's ShowInfo.
   std::function<void(const std::string& text)> ShowInfo;
+  // The print fields and schedule rows of the family tax benefit claim, which
+  // the print dialog builds before it prints the claim's pages. Empty: the
+  // shell's stand-ins of the same names leave the return as it is.
+  std::function<void()> BuildFamilyProfileLines;
+  std::function<void()> BuildMaintenancePayerSchedule;
+  std::function<void()> BuildMaintenanceActionSchedule;
+  std::function<void()> BuildOverseasPeriodSchedule;
+  // Another return was started or read in place of the one in memory: what
+  // the other libraries keep of the return shown before is let go. Empty:
+  // nothing is kept.
+  std::function<void()> ReturnReplaced;
 };
 
 extern TFrameLinks FrameLinks;

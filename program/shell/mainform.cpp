@@ -507,6 +507,7 @@ void TMainForm::StartFreshReturn() {
   ReturnFileName.clear();
   ClearFormViewEdits();
   SetNewReturnDefaults();
+  if (FrameLinks.ReturnReplaced) FrameLinks.ReturnReplaced();
 }
 
 void TMainForm::OpenReturn() {
@@ -549,6 +550,7 @@ void TMainForm::OpenReturn() {
       // typed, under the number of the return in memory, and also one that
       // holds no fields - has replaced the return: it is shown whole.
       if (read) {
+        if (FrameLinks.ReturnReplaced) FrameLinks.ReturnReplaced();
         RecalculateTotals();
         ReturnModified = false;
         ReturnFileName = name;
@@ -590,6 +592,7 @@ void TMainForm::NewBtnClick(TObject*) {
   ClearFieldStore();
   ClearFormViewEdits();
   SetNewReturnDefaults();
+  if (FrameLinks.ReturnReplaced) FrameLinks.ReturnReplaced();
   ReturnFileName.clear();
   SetCaption(std::string(kCaption) + " - ");
   CurSection = 0;

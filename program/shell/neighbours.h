@@ -37,7 +37,8 @@ bool ConfirmFtbPersonDelete(int kind, int instance);
 bool ScreenHasData();
 
 // The claim's schedule builders, run by the frame before the validation and
-// by the print dialog.
+// by the print dialog. The last four forward to the frame's links of the same
+// names (FrameLinks), which the claim sets; without them they do nothing.
 void BuildFtbClaimPeriods();
 void BuildFamilyProfileLines();
 void BuildMaintenancePayerSchedule();

@@ -15,6 +15,24 @@
 
 namespace {
 
+// The items of a list line: separated by '|'; inside an item "\|" stands
+// for '|' and "\\" for '\', any other '\' for itself.
+void ListItems(const std::string& text, TStringList& list) {
+  std::string item;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\\' && i + 1 < text.size() && (text[i + 1] == '|' || text[i + 1] == '\\')) {
+      item += text[++i];
+    } else if (c == '|') {
+      StringListAdd(&list, item);
+      item.clear();
+    } else {
+      item += c;
+    }
+  }
+  StringListAdd(&list, item);
+}
+
 class ReturnTextReader {
  public:
   explicit ReturnTextReader(std::string source) : source_(std::move(source)) {}
@@ -106,7 +124,7 @@ class ReturnTextReader {
       }
       StringListClear(list);
       if (!rest.empty()) {
-        SplitToList(rest, '|', *list);
+        ListItems(rest, *list);
       }
     } else {
       Fail("'" + what + "' is none of dollars, cents, integer, text, check, uncheck, list");
@@ -130,16 +148,22 @@ class ReturnTextReader {
       Fail("a worksheet inside a worksheet");
     }
     const int kind = Integer(kindText, "worksheet kind");
-    const int instance = Integer(instanceText, "instance number");
     const int field = WorksheetField(kind);
     if (kind < 1 || !IsValidFieldId(field) || IsCurrentRecordField(field)) {
       Fail("worksheet kind " + kindText + " has no set field");
     }
-    if (instance < 1 || instance > 0xFFFF) {
-      Fail("instance " + instanceText + " is not 1 to 65535");
-    }
     if (FieldKind(field) != fkNone && FieldKind(field) != fkWorksheets) {
       Fail("field " + std::to_string(field) + " holds no worksheet set");
+    }
+    if (instanceText == "none") {
+      ClearField(field);
+      CreateWorksheetSet(kind);
+      savedInstances_.erase(kind);
+      return;
+    }
+    const int instance = Integer(instanceText, "instance number");
+    if (instance < 1 || instance > 0xFFFF) {
+      Fail("instance " + instanceText + " is not 1 to 65535");
     }
     kind_ = kind;
     instance_ = instance;

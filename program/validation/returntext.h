@@ -11,12 +11,17 @@
 //                        bytes as they stand (may be empty)
 //   <id> check           checked (the exclusive partner, if any, unchecked)
 //   <id> uncheck         not checked
-//   <id> list <a>|<b>|.. a list of items separated by '|'; "list" alone
-//                        gives an empty list
+//   <id> list <a>|<b>|.. a list of items separated by '|'; inside an item
+//                        "\|" stands for '|' and "\\" for '\' (any other
+//                        '\' for itself); "list" alone gives an empty list
 //   worksheet <kind> <n> the lines up to "end" fill instance n of the
 //   ...                  worksheet kind (fields of the current-record area
 //   end                  only); the instance is saved into the kind's set
 //                        as the interview saves it
+//   worksheet <kind> none
+//                        the kind's set, holding no instance, as the
+//                        interview leaves a set whose every instance was
+//                        deleted (instances given before are dropped)
 #pragma once
 
 #include <string>

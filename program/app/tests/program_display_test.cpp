@@ -22,6 +22,7 @@
 #include "platform/vcl/fltk/testing/xinput.h"
 #include "platform/vcl/testing/vcl_testing.h"
 #include "platform/vcl/vcl.h"
+#include "program/app/tests/atthedisplay.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/navstate.h"
 #include "program/engine/returnfile.h"
@@ -38,108 +39,14 @@
 
 namespace {
 
-using vclxinput::PumpUntil;
+using namespace atthedisplay;
 
 constexpr const char* kTfn = "123456782";  // a valid tax file number
-
-int Shown() { return PageShown ? CurPageIndex : -1; }
-
-template <class T = TWinControl>
-T* OnPage(const std::string& name) {
-  return vcltest::Find<T>(name, CurPage);
-}
-
-// The window that shows a control, and the control's centre in it.
-Fl_Window* WindowOf(TControl* control, int* x, int* y) {
-  *x = control->Width() / 2;
-  *y = control->Height() / 2;
-  TControl* c = control;
-  for (; c->Parent() != nullptr; c = c->Parent()) {
-    *x += c->Left();
-    *y += c->Top();
-  }
-  return vclfltk::WindowOf(dynamic_cast<TCustomForm*>(c));
-}
-
-void ClickOn(TControl* control) {
-  int x = 0;
-  int y = 0;
-  Fl_Window* w = WindowOf(control, &x, &y);
-  ASSERT_NE(w, nullptr) << control->Name() << " is on no window";
-  vclxinput::Click(w, x, y);
-}
-
-// A control shows on the screen (no window lies over it any more, as a
-// closed window's frame may for a moment); then a click on it.
-void ClickWhereShown(TControl* control) {
-  int x = 0;
-  int y = 0;
-  ASSERT_TRUE(PumpUntil([&] {
-    Fl_Window* w = WindowOf(control, &x, &y);
-    return w != nullptr && vclxinput::ShowsAt(w, x, y);
-  })) << control->Name()
-      << " does not show";
-  ClickOn(control);
-}
-
-// Clicks into a control and types, as the user would: the keys once its
-// window has the keyboard; the display has handled them on return.
-void TypeInto(TWinControl* control, const std::string& text) {
-  ClickOn(control);
-  ASSERT_TRUE(PumpUntil([control] {
-    int x = 0;
-    int y = 0;
-    return control->Focused() && vclxinput::HasFocus(WindowOf(control, &x, &y));
-  })) << control->Name()
-      << " took no focus";
-  vclxinput::Type(text);
-  vclxinput::Settle();
-}
-
-bool IsFormWindow(Fl_Window* w) {
-  for (int i = 0; i < Screen->FormCount(); ++i)
-    if (vclfltk::WindowOf(Screen->Forms(i)) == w) return true;
-  return false;
-}
-
-// The button of that label in a dialog box that shows (a window that is no
-// form of the program's); `text` gets the box's message.
-Fl_Widget* BoxButton(const std::string& label, std::string* text = nullptr) {
-  for (Fl_Window* box = Fl::first_window(); box != nullptr; box = Fl::next_window(box)) {
-    if (IsFormWindow(box)) continue;
-    Fl_Widget* found = nullptr;
-    std::string message;  // the longest label that is no button's
-    for (int i = 0; i < box->children(); ++i) {
-      Fl_Widget* c = box->child(i);
-      if (c->label() == nullptr) continue;
-      if (label == c->label() && dynamic_cast<Fl_Button*>(c) != nullptr)
-        found = c;
-      else if (dynamic_cast<Fl_Button*>(c) == nullptr && std::string(c->label()).size() > message.size())
-        message = c->label();
-    }
-    if (found == nullptr) continue;
-    if (text != nullptr) *text = message;
-    return found;
-  }
-  return nullptr;
-}
-
-bool DialogBoxShown() {
-  for (Fl_Window* w = Fl::first_window(); w != nullptr; w = Fl::next_window(w))
-    if (!IsFormWindow(w)) return true;
-  return false;
-}
 
 // The interview frame lies above the main window on the screen.
 bool FrameAboveMainWindow() {
   vclxinput::Flush();
   return vclxinput::IsAbove(vclfltk::WindowOf(FrameWnd), vclfltk::WindowOf(MainForm));
-}
-
-void ClickBoxButton(const std::string& label) {
-  Fl_Widget* b = BoxButton(label);
-  ASSERT_NE(b, nullptr);
-  vclxinput::Click(b->window(), b->x() + b->w() / 2, b->y() + b->h() / 2);
 }
 
 TfrmSaveBox* SaveBoxShown() {
@@ -480,44 +387,6 @@ void StartANewReturn() {
   TypeInto(OnPage<TTaxEdit>("TaxEdit2"), kTfn);
   ClickOn(FrameWnd->BtnNext);
   ASSERT_TRUE(PumpUntil([] { return Shown() == 3; })) << Shown();
-}
-
-TCustomForm* ShownForm(const std::string& className) {
-  for (int i = 0; i < Screen->FormCount(); ++i)
-    if (Screen->Forms(i)->ClassName() == className && Screen->Forms(i)->Showing()) return Screen->Forms(i);
-  return nullptr;
-}
-
-// The window of a form of that class shows, stands still and has the keyboard.
-bool ReadyForKeys(const std::string& className) {
-  TCustomForm* f = ShownForm(className);
-  Fl_Window* w = f != nullptr ? vclfltk::WindowOf(f) : nullptr;
-  return w != nullptr && vclxinput::Settled(w) && vclxinput::HasFocus(w);
-}
-
-// What ReadyForKeys still waits for.
-std::string NotReadyBecause(const std::string& className) {
-  TCustomForm* f = ShownForm(className);
-  if (f == nullptr) {
-    std::string shown;
-    for (int i = 0; i < Screen->FormCount(); ++i)
-      if (Screen->Forms(i)->Showing()) shown += " " + Screen->Forms(i)->ClassName();
-    for (Fl_Window* box = Fl::first_window(); box != nullptr; box = Fl::next_window(box)) {
-      if (IsFormWindow(box)) continue;
-      shown += " and a box:";
-      for (int i = 0; i < box->children(); ++i)
-        if (box->child(i)->label() != nullptr) shown += std::string(" \"") + box->child(i)->label() + "\"";
-    }
-    return className + " is not shown; shown:" + shown;
-  }
-  Fl_Window* w = vclfltk::WindowOf(f);
-  if (w == nullptr) return className + " has no window";
-  std::string why;
-  if (!vclxinput::Settled(w)) why += " moves";
-  if (!vclxinput::HasFocus(w)) why += " lacks the keyboard";
-  if (Screen->ActiveForm() != f)
-    why += std::string(" (active: ") + (Screen->ActiveForm() ? Screen->ActiveForm()->ClassName() : "none") + ")";
-  return className + (why.empty() ? " is ready" : why);
 }
 
 // After a modal window (About) and a modeless one (the preview) close, the

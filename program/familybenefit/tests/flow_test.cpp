@@ -577,3 +577,42 @@ TEST_F(FtbFlow, DependantOverseasPages) {
   ASSERT_EQ(Do(Yes()), "");
   EXPECT_EQ(ftb::GetWorksheetField(ftb::kDependantKind, 0, 1101).AsText(), "True");
 }
+
+namespace {
+
+// Next on the navigation pages, the completion page and the error list:
+// where it leads, with Prev allowed again (1281 := -1) and the error-list
+// pick mark cleared.
+TEST_F(FtbFlow, NavigationPagesNext) {
+  const std::vector<TFieldValue> complete = {Text(1269, "0"), Checked(1265), Text(1281, "3"), Checked(1277)};
+  const std::vector<TFieldValue> after = {Text(1281, "-1"), Checked(1277, false)};
+  const std::pair<int, int> moves[] = {{4, 5},
+                                       {12, 13},
+                                       {16, 17},
+                                       {22, 23},
+                                       {25, 26},
+                                       {36, 38},
+                                       {41, 42},
+                                       {48, 49},
+                                       {57, kAfterClaim - 7500},
+                                       {58, kAfterClaim - 7500}};
+  for (const auto& [from, to] : moves)
+    Run({.Name = std::to_string(from) + " Next",
+         .Seeds = complete,
+         .Start = ShowIndex(7500 + from),
+         .Steps = {Next()},
+         .Path = {7500 + from, 7500 + to},
+         .Fields = after});
+  // A dependant for whom maintenance is asked: 48 leads to the dependant
+  // maintenance question.
+  Run({.Name = "start", .Seeds = complete, .Start = ShowIndex(7501), .Path = {7501}});
+  PutRow(ftb::kDependantKind, 0,
+         {Text(710, "Kim"), Text(713, "01/01/1995"), Number(727, 100), Number(728, 1), Number(730, 1), Number(731, 1),
+          Number(715, 2), Number(1104, 1)});
+  ASSERT_EQ(Do(ShowIndex(7548)), "");
+  ASSERT_EQ(Do(Next()), "");
+  EXPECT_EQ(Shown(), 7550);
+  EXPECT_EQ(GetFieldStr(1281), "-1");
+}
+
+}  // namespace

@@ -53,6 +53,10 @@ std::vector<TFieldValue> Child(const std::string& name, std::vector<TFieldValue>
   return row;
 }
 
+// Step 57: its completion page finds these claims incomplete (they hold
+// only what the maintenance pages need) and hops to the error list.
+constexpr int kClaimEnd = 7558;
+
 const std::vector<std::string> kActionRow = {"You", "01/08/2000", "01/09/2000", ""};
 const std::vector<std::string> kCapitalRow = {"You", "Bob", "01/07/2000", "30/06/2001", "5000", "50"};
 
@@ -153,7 +157,7 @@ TEST_F(FtbMaintenance, NameLinesAreBoldAndRed) {
 }
 
 TEST_F(FtbMaintenance, NotRequiredPages) {
-  for (const auto& [from, to] : {std::pair{7537, 7557}, std::pair{7549, 7557}, std::pair{7540, 7548}}) {
+  for (const auto& [from, to] : {std::pair{7537, kClaimEnd}, std::pair{7549, kClaimEnd}, std::pair{7540, 7548}}) {
     Run({.Name = std::to_string(from) + " Next", .Start = ShowIndex(from), .Steps = {Next()}, .Path = {from, to}});
   }
   Run({.Name = "caption", .Start = ShowIndex(7537), .Path = {7537}});
@@ -164,7 +168,7 @@ TEST_F(FtbMaintenance, Step50) {
   const std::vector<std::vector<TFieldValue>> rows = {Child("Kim", {List(745, kActionRow)}),
                                                       Child("Lee", {List(745, kActionRow)})};
   Begin({}, rows);
-  Play("declined for the first, accepted for the second", 7550, {Answer(mrNo), Answer(mrYes), No()}, 7557,
+  Play("declined for the first, accepted for the second", 7550, {Answer(mrNo), Answer(mrYes), No()}, kClaimEnd,
        {Deleting("Kim"), Deleting("Lee")});
   EXPECT_EQ(RowText(0, 1106), "1");
   EXPECT_EQ(RowText(1, 1106), "1");
@@ -242,7 +246,13 @@ TEST_F(FtbMaintenance, Step52ActionTest) {
        7552,
        {kBaseRate},
        ""},
-      {"an exemption without payers", {"You", "01/08/2000", "", "Harmful disruptive effect"}, {}, {}, 7557, {}, "1"},
+      {"an exemption without payers",
+       {"You", "01/08/2000", "", "Harmful disruptive effect"},
+       {},
+       {},
+       kClaimEnd,
+       {},
+       "1"},
       {"an exemption with payers",
        {"You", "01/08/2000", "", "Harmful disruptive effect"},
        {List(1264, {"Bob"})},
@@ -308,7 +318,7 @@ TEST_F(FtbMaintenance, AddPayer) {
 
 TEST_F(FtbMaintenance, Step56) {
   Begin({}, {Child("Kim", {Text(1106, "1")})});
-  Play("Yes", 7556, {Yes()}, 7557);
+  Play("Yes", 7556, {Yes()}, kClaimEnd);
   Begin({}, {Child("Kim", {Text(1106, "1")})});
   ftb::SetCurrentDependant(0);
   Play("No", 7556, {No()}, 7551);

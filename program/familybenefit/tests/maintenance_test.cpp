@@ -205,6 +205,15 @@ TEST_F(FtbTest, MaintenanceDependantsAndMissingAnswers) {
   PutRow(ftb::kSpouseKind, 1, {Text(710, "Bea"), Text(1106, "2")});
   EXPECT_FALSE(ftb::FindMissingMaintenance(19, index, true));
   EXPECT_EQ(index, 1);
+  // A spouse not yet asked (no mark at all) is missing too, and comes first.
+  PutRow(ftb::kSpouseKind, 0, {Text(710, "Ann"), Empty(1106)});
+  EXPECT_FALSE(ftb::FindMissingMaintenance(19, index, true));
+  EXPECT_EQ(index, 0);
+  PutRow(ftb::kSpouseKind, 0, {Text(710, "Ann"), Text(1106, "1")});
+  PutRow(ftb::kSpouseKind, 1, {Text(710, "Bea"), Text(1106, "1")});
+  EXPECT_TRUE(ftb::FindMissingMaintenance(19, index, true));
+  EXPECT_EQ(index, -1);
+  PutRow(ftb::kSpouseKind, 1, {Text(710, "Bea"), Text(1106, "2")});
 
   EXPECT_FALSE(ftb::FindMissingMaintenance(22, index, true));
   EXPECT_EQ(index, 0);

@@ -11,6 +11,7 @@
 #include "program/engine/listops.h"
 #include "program/engine/worksheets.h"
 #include "program/shell/dispatch.h"
+#include "program/shell/framelinks.h"
 #include "program/shell/neighbours.h"
 
 namespace page_test {
@@ -326,6 +327,7 @@ void PageTest::StartOver() {
   ResetNavigationState();
   ClearFieldStore();
   SetNewReturnDefaults();
+  if (FrameLinks.ReturnReplaced) FrameLinks.ReturnReplaced();
   ReturnModified = false;
   CurrentDepreciationKind = 0;
   frame->GoingBack = false;

@@ -91,6 +91,47 @@ TEST_F(ReturnText, AnInstanceSavedAgainReplacesTheEarlierOne) {
   ZeroCurrentRecordArea();
 }
 
+// A list item may hold the separator and backslashes: "\|" and "\\" stand
+// for them, any other backslash for itself.
+TEST_F(ReturnText, ListItemsHoldTheSeparatorAndBackslashes) {
+  const struct {
+    const char* line;
+    std::vector<std::string> items;
+  } cases[] = {
+      {R"(12 list a\|b|c)", {"a|b", "c"}},      {R"(12 list \\|x)", {"\\", "x"}},
+      {R"(12 list C:\temp\\)", {"C:\\temp\\"}}, {R"(12 list end\)", {"end\\"}},
+      {R"(12 list a||\|)", {"a", "", "|"}},     {R"(12 list \\\||)", {"\\|", ""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    ApplyReturnText(std::string(c.line) + "\n");
+    std::vector<std::string> items;
+    for (int i = 0; i < StringListCount(GetFieldLst(12)); ++i) {
+      items.push_back(StringListItem(GetFieldLst(12), i));
+    }
+    EXPECT_EQ(items, c.items);
+  }
+}
+
+// "worksheet <kind> none": the set that the interview leaves when every
+// instance was deleted, there but empty; instances given later go into it.
+TEST_F(ReturnText, AWorksheetSetCanHoldNoInstance) {
+  ApplyReturnText("worksheet 4 none\n");
+  ASSERT_NE(WorksheetSet(4), nullptr);
+  EXPECT_EQ(FieldKind(WorksheetField(4)), fkWorksheets);
+  EXPECT_EQ(WorksheetInstanceCount(WorksheetSet(4)), 0);
+
+  ApplyReturnText(
+      "worksheet 4 1\n710 text One\n745 list x|y\nend\nworksheet 4 2\n710 text Two\nend\n"
+      "worksheet 4 none\n"
+      "worksheet 4 1\n710 text Again\nend\n");
+  const TWorksheetSet* set = WorksheetSet(4);
+  ASSERT_NE(set, nullptr);
+  ASSERT_EQ(set->size(), 1u);
+  EXPECT_EQ(set->front()->Instance, 1);
+  EXPECT_EQ(CellText(set->front()->Cell), "Again");
+}
+
 TEST_F(ReturnText, BadLinesNameTheirSourceAndLine) {
   const char* bad[] = {
       "12 frobnicate",
@@ -105,6 +146,10 @@ TEST_F(ReturnText, BadLinesNameTheirSourceAndLine) {
       "worksheet 600 1",
       "worksheet 4 1\n3 text a",
       "worksheet 4 1\n710 text a",
+      "worksheet 4 1\nworksheet 4 none",
+      "worksheet 600 none",
+      "worksheet 4 nothing",
+      "3 text a\nworksheet 0 none",
       "3 text a\n3 check",
       "3 list a\n3 text b",
   };

@@ -1,0 +1,158 @@
+// What the program's display tests share: the interview's page and its
+// controls, and a user's clicks and keys on them through the X server's test
+// extension (vclxinput), with the dialog boxes and forms that show.
+#pragma once
+
+#include <FL/Fl.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Window.H>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/vcl/fltk/fltk_mirror.h"
+#include "platform/vcl/fltk/testing/xinput.h"
+#include "platform/vcl/testing/vcl_testing.h"
+#include "platform/vcl/vcl.h"
+#include "program/engine/navstate.h"
+#include "program/shell/framewnd.h"
+#include "program/shell/mainform.h"
+
+namespace atthedisplay {
+
+using vclxinput::PumpUntil;
+
+// The page index of the page shown; -1 when none shows.
+inline int Shown() { return PageShown ? CurPageIndex : -1; }
+
+template <class T = TWinControl>
+T* OnPage(const std::string& name) {
+  return vcltest::Find<T>(name, CurPage);
+}
+
+// The window that shows a control, and the control's centre in it.
+inline Fl_Window* WindowOf(TControl* control, int* x, int* y) {
+  *x = control->Width() / 2;
+  *y = control->Height() / 2;
+  TControl* c = control;
+  for (; c->Parent() != nullptr; c = c->Parent()) {
+    *x += c->Left();
+    *y += c->Top();
+  }
+  return vclfltk::WindowOf(dynamic_cast<TCustomForm*>(c));
+}
+
+inline void ClickOn(TControl* control) {
+  int x = 0;
+  int y = 0;
+  Fl_Window* w = WindowOf(control, &x, &y);
+  ASSERT_NE(w, nullptr) << control->Name() << " is on no window";
+  vclxinput::Click(w, x, y);
+}
+
+// A control shows on the screen (no window lies over it any more, as a
+// closed window's frame may for a moment); then a click on it.
+inline void ClickWhereShown(TControl* control) {
+  int x = 0;
+  int y = 0;
+  ASSERT_TRUE(PumpUntil([&] {
+    Fl_Window* w = WindowOf(control, &x, &y);
+    return w != nullptr && vclxinput::ShowsAt(w, x, y);
+  })) << control->Name()
+      << " does not show";
+  ClickOn(control);
+}
+
+// Clicks into a control and types, as the user would: the keys once its
+// window has the keyboard; the display has handled them on return.
+inline void TypeInto(TWinControl* control, const std::string& text) {
+  ClickOn(control);
+  ASSERT_TRUE(PumpUntil([control] {
+    int x = 0;
+    int y = 0;
+    return control->Focused() && vclxinput::HasFocus(WindowOf(control, &x, &y));
+  })) << control->Name()
+      << " took no focus";
+  vclxinput::Type(text);
+  vclxinput::Settle();
+}
+
+inline bool IsFormWindow(Fl_Window* w) {
+  for (int i = 0; i < Screen->FormCount(); ++i)
+    if (vclfltk::WindowOf(Screen->Forms(i)) == w) return true;
+  return false;
+}
+
+// The button of that label in a dialog box that shows (a window that is no
+// form of the program's); `text` gets the box's message.
+inline Fl_Widget* BoxButton(const std::string& label, std::string* text = nullptr) {
+  for (Fl_Window* box = Fl::first_window(); box != nullptr; box = Fl::next_window(box)) {
+    if (IsFormWindow(box)) continue;
+    Fl_Widget* found = nullptr;
+    std::string message;  // the longest label that is no button's
+    for (int i = 0; i < box->children(); ++i) {
+      Fl_Widget* c = box->child(i);
+      if (c->label() == nullptr) continue;
+      if (label == c->label() && dynamic_cast<Fl_Button*>(c) != nullptr)
+        found = c;
+      else if (dynamic_cast<Fl_Button*>(c) == nullptr && std::string(c->label()).size() > message.size())
+        message = c->label();
+    }
+    if (found == nullptr) continue;
+    if (text != nullptr) *text = message;
+    return found;
+  }
+  return nullptr;
+}
+
+inline bool DialogBoxShown() {
+  for (Fl_Window* w = Fl::first_window(); w != nullptr; w = Fl::next_window(w))
+    if (!IsFormWindow(w)) return true;
+  return false;
+}
+
+inline void ClickBoxButton(const std::string& label) {
+  Fl_Widget* b = BoxButton(label);
+  ASSERT_NE(b, nullptr);
+  vclxinput::Click(b->window(), b->x() + b->w() / 2, b->y() + b->h() / 2);
+}
+
+inline TCustomForm* ShownForm(const std::string& className) {
+  for (int i = 0; i < Screen->FormCount(); ++i)
+    if (Screen->Forms(i)->ClassName() == className && Screen->Forms(i)->Showing()) return Screen->Forms(i);
+  return nullptr;
+}
+
+// The window of a form of that class shows, stands still and has the keyboard.
+inline bool ReadyForKeys(const std::string& className) {
+  TCustomForm* f = ShownForm(className);
+  Fl_Window* w = f != nullptr ? vclfltk::WindowOf(f) : nullptr;
+  return w != nullptr && vclxinput::Settled(w) && vclxinput::HasFocus(w);
+}
+
+// What ReadyForKeys still waits for.
+inline std::string NotReadyBecause(const std::string& className) {
+  TCustomForm* f = ShownForm(className);
+  if (f == nullptr) {
+    std::string shown;
+    for (int i = 0; i < Screen->FormCount(); ++i)
+      if (Screen->Forms(i)->Showing()) shown += " " + Screen->Forms(i)->ClassName();
+    for (Fl_Window* box = Fl::first_window(); box != nullptr; box = Fl::next_window(box)) {
+      if (IsFormWindow(box)) continue;
+      shown += " and a box:";
+      for (int i = 0; i < box->children(); ++i)
+        if (box->child(i)->label() != nullptr) shown += std::string(" \"") + box->child(i)->label() + "\"";
+    }
+    return className + " is not shown; shown:" + shown;
+  }
+  Fl_Window* w = vclfltk::WindowOf(f);
+  if (w == nullptr) return className + " has no window";
+  std::string why;
+  if (!vclxinput::Settled(w)) why += " moves";
+  if (!vclxinput::HasFocus(w)) why += " lacks the keyboard";
+  if (Screen->ActiveForm() != f)
+    why += std::string(" (active: ") + (Screen->ActiveForm() ? Screen->ActiveForm()->ClassName() : "none") + ")";
+  return className + (why.empty() ? " is ready" : why);
+}
+
+}  // namespace atthedisplay
