@@ -238,32 +238,61 @@ TEST_F(CgtConcessionPages, FifteenYearExemption) {
     const char* name;
     std::vector<std::function<void()>> seeds;
     std::vector<std::pair<std::string, std::string>> rows;  // type, gain
-    int choiceRows;  // the rows of the choice table
+    int choiceRows;                                         // the rows of the choice table
     long double total;
     const char* code;
   } cases[] = {
       {"none", {ActiveShares}, {}, 1, 0, ""},
       {"two",
-       {[] { Asset(451, "Shop shares", "SA", {{1135, 4000}}, {746}); },
-        [] { Asset(454, "Shop", "RA", {{1135, 2500}}, {746}); }},
+       {[] {
+          Asset(451, "Shop shares", "SA", {{1135, 4000}}, {746});
+        },
+        [] {
+          Asset(454, "Shop", "RA", {{1135, 2500}}, {746});
+        }},
        {{"R", "2500"}, {"S", "4000"}},
        0,
        6500,
        "R"},
       {"the gain fields in turn, a non-active asset left out",
-       {[] { Asset(458, "Licence", "G", {{716, 300}, {1135, 999}}, {746}); },
-        [] { Asset(458, "Goodwill", "OA", {{717, 200}}, {746}); },
-        [] { Asset(458, "Patent", "OA", {{1138, 100}}, {746}); },
-        [] { Asset(451, "Home shares", "SN", {{1135, 50}}, {746}); }},
+       {[] {
+          Asset(458, "Licence", "G", {{716, 300}, {1135, 999}}, {746});
+        },
+        [] {
+          Asset(458, "Goodwill", "OA", {{717, 200}}, {746});
+        },
+        [] {
+          Asset(458, "Patent", "OA", {{1138, 100}}, {746});
+        },
+        [] {
+          Asset(451, "Home shares", "SN", {{1135, 50}}, {746});
+        }},
        {{"O", "100"}, {"O", "200"}, {"G", "300"}},
        1,
        600,
        "O"},
       {"seven",
-       {[] { Asset(451, "A", "SA", {{1135, 700}}, {746}); }, [] { Asset(451, "B", "SA", {{1135, 600}}, {746}); },
-        [] { Asset(451, "C", "SA", {{1135, 500}}, {746}); }, [] { Asset(451, "D", "SA", {{1135, 400}}, {746}); },
-        [] { Asset(451, "E", "SA", {{1135, 300}}, {746}); }, [] { Asset(451, "F", "SA", {{1135, 200}}, {746}); },
-        [] { Asset(451, "G", "SA", {{1135, 100}}, {746}); }},
+       {[] {
+          Asset(451, "A", "SA", {{1135, 700}}, {746});
+        },
+        [] {
+          Asset(451, "B", "SA", {{1135, 600}}, {746});
+        },
+        [] {
+          Asset(451, "C", "SA", {{1135, 500}}, {746});
+        },
+        [] {
+          Asset(451, "D", "SA", {{1135, 400}}, {746});
+        },
+        [] {
+          Asset(451, "E", "SA", {{1135, 300}}, {746});
+        },
+        [] {
+          Asset(451, "F", "SA", {{1135, 200}}, {746});
+        },
+        [] {
+          Asset(451, "G", "SA", {{1135, 100}}, {746});
+        }},
        {{"S", "100"}, {"S", "200"}, {"S", "300"}, {"S", "400"}, {"S", "500"}, {"S", "600"}, {"S", "700"}},
        0,
        2800,
