@@ -33,12 +33,13 @@ class TChildForm : public TForm {
   TChildFormEvent OnYesNoClick;
   bool HideNavigator = false;
 
-  // After the resource is read: the page becomes a visible, borderless child
-  // at (0, 0); its show handler runs here, before the frame hosts it.
+  // After the resource is read: the page becomes a borderless child at (0, 0).
   void Loaded() override;
   // Window style WS_CHILD | WS_CLIPSIBLINGS at x = y = 0.
   void CreateParams(TCreateParams& params) override;
-  // A page is a child window: it never becomes the active top-level window.
+  // The create handler, then the page becomes visible: its show handler runs
+  // here, before the frame hosts it. A page is a child window: it never
+  // becomes the active top-level window.
   void AfterConstruction() override;
 };
 

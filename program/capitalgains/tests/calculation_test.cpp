@@ -160,8 +160,8 @@ TEST_F(CgtCalculation, WorkedTable) {
     const char* name;
     TAsset asset;
     std::vector<std::pair<int, long double>> fields;
-    std::vector<const char*> closed;  // gains edits shown disabled
-    std::string message;              // field 1142
+    std::vector<const char*> closed = {};  // gains edits shown disabled
+    std::string message = {};              // field 1142
     bool hasProceeds = true;
   } rows[] = {
       {"an element of August 1986",
