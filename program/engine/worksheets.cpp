@@ -449,24 +449,6 @@ int WorksheetInstanceCount(const TWorksheetSet* set) {
   return set->back()->Instance;
 }
 
-namespace {
-
-// Whether the area still lends the text or list of a record's cell (or the
-// cell holds none): the area then holds the record's pointer and stores it
-// again. A text or list that the area let go of, for one of its own, is the
-// record's alone.
-bool AreaStillLends(const TWorksheetRecord& record) {
-  const TFieldCell& cell = record.Cell;
-  if ((cell.Kind != fkLongText && cell.Kind != fkList) || CellPointer<void>(cell) == nullptr) {
-    return true;
-  }
-  const int id = record.FieldId;
-  return FieldStore != nullptr && IsCurrentRecordField(id) && AreaCellLent(id) &&
-         FieldStore[id - 1].Kind == cell.Kind && CellPointer<void>(FieldStore[id - 1]) == CellPointer<void>(cell);
-}
-
-}  // namespace
-
 std::size_t RemoveInstanceRecords(TWorksheetSet& set, int n, bool freeCells) {
   bool removed = false;
   std::size_t position = 0;
@@ -475,7 +457,7 @@ std::size_t RemoveInstanceRecords(TWorksheetSet& set, int n, bool freeCells) {
       ++i;
       continue;
     }
-    if (freeCells || !AreaStillLends(*set[i])) {
+    if (freeCells) {
       ClearCell(set[i]->Cell);
     }
     set.erase(set.begin() + static_cast<std::ptrdiff_t>(i));

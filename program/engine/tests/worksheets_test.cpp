@@ -15,7 +15,6 @@
 #include "program/engine/extended.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/itemcalc.h"
-#include "program/engine/listops.h"
 
 namespace {
 
@@ -262,33 +261,6 @@ TEST_F(WorksheetTest, AreaPointersAreTheStoresUnlessARecordLentThem) {
   LoadWorksheetCells(WorksheetSet(4), 1);
   EXPECT_EQ(GetFieldText(711), "a new long text for the instance");
   EXPECT_EQ(GetFieldLst(714), list);
-}
-
-// A text or list written over or cleared while the area lends it stays the
-// record's until the instance is stored: an instance opened again without
-// storing shows what was stored, and storing frees what the record held
-// (the sanitizers would see a use after free, a double free or a leak).
-TEST_F(WorksheetTest, AnInstanceKeepsItsTextsUntilTheAreaIsStored) {
-  SetFieldStr(711, "the stored long text of the instance", false);
-  auto* list = new TStringList;
-  list->Add("stored row");
-  SetFieldLst(714, list);
-  SaveArea(4, 1);
-
-  LoadWorksheetCells(WorksheetSet(4), 1);
-  SetFieldStr(711, "typed over it, then given up", false);
-  ClearField(714);
-  LoadWorksheetCells(WorksheetSet(4), 1);  // opened again without storing
-  EXPECT_EQ(GetFieldText(711), "the stored long text of the instance");
-  ASSERT_EQ(GetFieldLst(714), list);
-  EXPECT_EQ(StringListItem(list, 0), "stored row");
-
-  SetFieldStr(711, "typed over it and stored", false);
-  ClearField(714);
-  SaveArea(4, 1);
-  LoadWorksheetCells(WorksheetSet(4), 1);
-  EXPECT_EQ(GetFieldText(711), "typed over it and stored");
-  EXPECT_EQ(Find(4, 1, 714), nullptr);
 }
 
 // A list counts as filled when any of its items is: a register whose first
