@@ -89,8 +89,7 @@ int WorksheetInstanceCount(const TWorksheetSet* set);
 
 // Takes every record of instance n out of the set and frees it. With
 // `freeCells` the text or list of each record's cell is freed too; without it
-// only those that the area no longer lends are (the area holds the others and
-// stores them again). Returns the position
+// they are left alone (the area holds the same pointers). Returns the position
 // of the last record taken out, the end of the set when there was none.
 std::size_t RemoveInstanceRecords(TWorksheetSet& set, int n, bool freeCells);
 // Inserts instance n at `position` from the area: field 710 first gets the
