@@ -15,7 +15,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -321,15 +320,5 @@ TEST_F(LodgmentAtTheDisplay, ASalaryAndWagesReturnIsLodged) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  if (!VclFltkAvailable() || !vclxinput::Available()) {
-    std::cout << "No display (with the test extension): the lodgment's display test is skipped.\n";
-    return 77;
-  }
-  alarm(240);  // never hang
-  if (!vclxinput::WindowManagerReady()) {
-    std::cerr << "The window manager frames no window.\n";
-    return 1;
-  }
-  return RUN_ALL_TESTS();
+  return vclxinput::RunDisplayTests(argc, argv, "the lodgment's display test is", 240);
 }

@@ -511,16 +511,4 @@ TEST_F(ProgramAtTheDisplay, TheEstimatesOffsetsLineOpensTheOffsetsPage) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  if (!VclFltkAvailable() || !vclxinput::Available()) {
-    std::cout << "No display (with the test extension): the program's display test is skipped.\n";
-    return 77;
-  }
-  alarm(240);  // never hang
-  if (!vclxinput::WindowManagerReady()) {
-    std::cerr << "The window manager frames no window.\n";
-    return 1;
-  }
-  return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return vclxinput::RunDisplayTests(argc, argv, "the program's display test is", 240); }

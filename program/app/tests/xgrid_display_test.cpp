@@ -4,10 +4,8 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <iostream>
 #include <string>
 
 #include "platform/vcl/fltk/fltk_mirror.h"
@@ -108,16 +106,4 @@ TEST_F(GridAtTheDisplay, TypingAltDownDownAndEnterChooseAnEntryAndMoveRight) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  if (!VclFltkAvailable() || !vclxinput::Available()) {
-    std::cout << "No display (with the test extension): the grid's display test is skipped.\n";
-    return 77;
-  }
-  alarm(180);  // never hang
-  if (!vclxinput::WindowManagerReady()) {
-    std::cerr << "The window manager frames no window.\n";
-    return 1;
-  }
-  return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return vclxinput::RunDisplayTests(argc, argv, "the grid's display test is", 180); }

@@ -23,6 +23,13 @@ bool Available();
 // within the time.
 bool WindowManagerReady(double seconds = 60.0);
 
+// The main of a display test program: runs the tests (GoogleTest's flags
+// taken from the command line) when a display with the test extension and,
+// where one runs, a ready window manager are there; 77 (skipped, named by
+// `what`) without such a display, 1 when the manager frames no window. The
+// whole run ends within `seconds`.
+int RunDisplayTests(int argc, char** argv, const std::string& what, unsigned seconds);
+
 // The pointer to a point of a window's client area; a click there.
 void MoveTo(Fl_Window* window, int x, int y);
 void Click(Fl_Window* window, int x, int y);

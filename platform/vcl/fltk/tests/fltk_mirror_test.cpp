@@ -887,16 +887,4 @@ TEST_F(FltkMirror, AfterAModalFormTheControlThatHadTheFocusTypesAgainAndThePaneS
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  if (!VclFltkAvailable() || !vclxinput::Available()) {
-    std::cout << "No display (with the test extension): the mirror tests are skipped.\n";
-    return 77;
-  }
-  alarm(180);  // never hang: the whole run ends within this many seconds
-  if (!vclxinput::WindowManagerReady()) {
-    std::cerr << "The window manager frames no window.\n";
-    return 1;
-  }
-  return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return vclxinput::RunDisplayTests(argc, argv, "the mirror tests are", 180); }
