@@ -112,8 +112,8 @@ const TEntries kEntries[] = {
     {7520, TEntries::kYesOnly, {Click("RadioButton1"), Click("RadioButton4"), Click("RadioButton6"), Next()}},
     {7526,
      TEntries::kYesOnly,
-     {Type("TaxEdit741", "Smith"), Type("TaxEdit711", "Kim"), Type("TaxEdit713", "15/08/1986"),
-      Click("RadioButton735"), Click("RadioButton737"), Click("RadioButton1100"), Click("RadioButton1102"), Next()}},
+     {Type("TaxEdit741", "Smith"), Type("TaxEdit711", "Kim"), Type("TaxEdit713", "15/08/1986"), Click("RadioButton735"),
+      Click("RadioButton737"), Click("RadioButton1100"), Click("RadioButton1102"), Next()}},
     {7529,
      TEntries::kYesOnly,
      {Type("TaxEdit725", "0"), Type("TaxEdit718", "0"), Type("TaxEdit719", "0"), Type("TaxEdit720", "0"),
@@ -145,8 +145,8 @@ class InterviewRoute : public PageTest {
     if (CurPage->Parent() != frame->ClientPanel) return "the page is not in the frame";
     if (!CurPage->Visible()) return "the page is hidden";
     if (CurPage->ControlCount() == 0) return "the page is blank";
-    const bool yesNo = frame->BtnYes->Visible() && frame->BtnYes->Enabled() && frame->BtnNo->Visible() &&
-                       frame->BtnNo->Enabled();
+    const bool yesNo =
+        frame->BtnYes->Visible() && frame->BtnYes->Enabled() && frame->BtnNo->Visible() && frame->BtnNo->Enabled();
     const bool next = frame->BtnNext->Visible() && frame->BtnNext->Enabled();
     if (!yesNo && !next) return "neither Next nor Yes and No can be pressed";
     return "";
@@ -181,7 +181,13 @@ class InterviewRoute : public PageTest {
       SCOPED_TRACE("page " + std::to_string(page) + " " + ClassShown());
       ASSERT_EQ(Fault(), "") << RouteText();
       route.push_back(page);
-      if (page == 7701) return;
+      if (page == 7701) {
+        // No navigator or worksheet panel of a section before stays.
+        EXPECT_FALSE(frame->PanelFreeFormSelect->Visible()) << RouteText();
+        EXPECT_FALSE(frame->CGTNavigatorPanel->Visible()) << RouteText();
+        EXPECT_FALSE(frame->ActionPanel->Visible()) << RouteText();
+        return;
+      }
       ASSERT_LE(++visits[page], kMostVisits) << "page " << page << " again and again" << RouteText();
       const std::size_t dialogs = Dialogs().size();
       const std::size_t shown = Path().size();  // the pages made so far
@@ -247,8 +253,7 @@ TEST_F(InterviewRoute, YesToEverySectionReachesTheEstimate) {
   for (int page : route) sections.insert(page / 100);
   for (const TPageDispatchEntry& e : PageDispatchTable()) {
     const int section = e.PageIndex / 100;
-    if (section < 77 && section != 76)
-      EXPECT_TRUE(sections.contains(section)) << "section " << section << RouteText();
+    if (section < 77 && section != 76) EXPECT_TRUE(sections.contains(section)) << "section " << section << RouteText();
   }
   OnToTheEstimate();
 }
