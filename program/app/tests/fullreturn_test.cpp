@@ -69,6 +69,33 @@ std::vector<TPageStep> Shares(const std::string& name, const std::string& cost, 
           Next()};
 }
 
+// A child of the taxpayer's, not a full-time student and never overseas,
+// on the dependant's details page.
+std::vector<TPageStep> Child(const std::string& name, const std::string& born, const std::string& sex) {
+  return {Type("TaxEdit741", "Taxpayer"), Type("TaxEdit711", name), Type("TaxEdit713", born), Click(sex),
+          Click("RadioButton737"),        Click("RadioButton1100"), Click("RadioButton1102"), Next()};
+}
+
+// A child without income of its own.
+std::vector<TPageStep> NoIncome() {
+  std::vector<TPageStep> steps;
+  for (const char* income : {"TaxEdit725", "TaxEdit718", "TaxEdit719", "TaxEdit720", "TaxEdit723", "TaxEdit724"})
+    steps.push_back(Type(income, "0"));
+  steps.push_back(Next());
+  return steps;
+}
+
+// A child's circumstances at the start of the year: in the taxpayer's full
+// care, in Australia, no pension of its own.
+std::vector<TPageStep> FullCare() {
+  std::vector<TPageStep> steps;
+  for (const char* answer :
+       {"RadioButton6", "RadioButton2", "RadioButton4", "RadioButton7", "RadioButton10", "RBFullCareYes"})
+    steps.push_back(Click(answer));
+  steps.push_back(Next());
+  return steps;
+}
+
 std::vector<TPart> TheReturn() {
   return {
       {"personal details",
@@ -114,6 +141,21 @@ std::vector<TPart> TheReturn() {
       {"work-related travel",
        3701,
        {Yes(), TypeCell("XGrid1", 0, 1, "Conference fares"), TypeCell("XGrid1", 1, 1, "420"), Next()}},
+      {"a family tax benefit claim", 7502, {Yes()}},
+      {"eligible", 7506, {Yes()}},
+      {"the claim now", 7508, {Yes()}},
+      {"resident all year", 7509, {Yes()}},
+      {"the claimant's income, never overseas",
+       7513,
+       {Type("TaxEdit1", "0"), Type("TaxEdit2", "0"), Type("TaxEdit3", "0"), Click("RadioButton2"),
+        Click("RadioButton4"), Next()}},
+      {"the first child", 7526, Child("Lee", "12/05/1994", "RadioButton735")},
+      {"the first child's income", 7529, NoIncome()},
+      {"the first child's circumstances", 7531, FullCare()},
+      {"another child", 7535, {Yes()}},
+      {"the second child", 7526, Child("Amy", "03/09/1997", "RadioButton736")},
+      {"the second child's circumstances", 7531, FullCare()},
+      {"no change in the family's circumstances", 7539, {Yes()}},
   };
 }
 
@@ -164,7 +206,7 @@ class FullReturn : public PageTest {
     ASSERT_EQ(next, parts.size()) << "never reached: " << parts[next].Name << Trail();
   }
   std::string Trail() const {
-    std::string out = "\nthe walk:";
+    std::string out = "\nshown " + std::to_string(Shown()) + " " + ClassShown() + "\nthe walk:";
     for (const std::string& t : trail_) out += "\n  " + t;
     out += "\ndialogs:";
     for (const TDialogSeen& d : Dialogs()) out += "\n  " + d.Kind + " " + d.Caption + ": " + d.Text;
