@@ -1,8 +1,9 @@
 // A whole return entered through its pages as its user enters it: salary,
 // interest, dividends, a rental property with a depreciating asset, capital
 // gains on two assets (one sold at a loss), work-related travel, a family
-// tax benefit claim for two children and a spouse. It validates to nothing,
-// prints every page and schedule it has, saves, reopens and saves again to
+// tax benefit claim for two children and a spouse. The validation finds
+// nothing (the review asks only for the receipts of the work deductions), it
+// prints every page and schedule it has, it saves, reopens and saves again to
 // the same bytes, and its lodgment file holds every record its fields call for.
 #include <gtest/gtest.h>
 
@@ -13,7 +14,6 @@
 #include <iterator>
 #include <map>
 #include <regex>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,7 +25,6 @@
 #include "program/engine/worksheets.h"
 #include "program/familybenefit/familybenefit.h"
 #include "program/items/items.h"
-#include "program/shell/dispatch.h"
 #include "program/shell/pages/pages.h"
 #include "program/shell/preview.h"
 #include "program/shell/printdialog.h"
@@ -428,7 +427,11 @@ class FullReturn : public PageTest {
       EXPECT_GT(headings, 0) << "page " << n + 1;
     }
     // Every form, schedule and worksheet of the return, as many times as the
-    // return has pages of it.
+    // return has pages of it, and no other page.
+    for (std::size_t n = 0; n < printed.size(); ++n)
+      EXPECT_TRUE(std::any_of(titles.begin(), titles.end(),
+                              [&](const auto& title) { return printed[n].rfind(title.first, 0) == 0; }))
+          << "page " << n + 1 << ": " << printed[n].substr(0, 80);
     for (const auto& [title, times] : titles) {
       const auto found = std::count_if(printed.begin(), printed.end(),
                                        [&](const std::string& page) { return page.rfind(title, 0) == 0; });
@@ -460,8 +463,21 @@ class FullReturn : public PageTest {
 TEST_F(FullReturn, ValidatesPrintsRoundTripsAndLodges) {
   Walk(TheReturn());
   ASSERT_FALSE(HasFatalFailure());
+  // The spouse, entered afterwards from the other items' hub.
+  for (const TPageStep& step :
+       {ShowIndex(6601), Choose("SpouseBox", 40, 12, "     - Spouse details"), Type("TaxEdit1", "Taxpayer"),
+        Type("TaxEdit2", "Sam"), Click("CheckBox1"), Type("TaxEdit6", "21/11/1970"), Next(), Type("TaxEdit1", "18000"),
+        Type("TaxEdit7", "18000"), Next()}) {
+    trail_.push_back(std::to_string(Shown()) + " " + step.Describe());
+    ASSERT_EQ(Do(step), "") << step.Describe() << Trail();
+  }
+  ASSERT_EQ(Shown(), 7701) << Trail();
 
-  // Saved at the end of the interview.
+  // Saved at the estimate, which works the return out afresh (the spouse
+  // page leaves the surcharge days of item M2 as they were worked out for a
+  // single taxpayer until then; the reopened return is worked out again).
+  ASSERT_EQ(Do(Next()), "");
+  ASSERT_EQ(Shown(), 7801);
   Save("FULL");
   ASSERT_FALSE(HasFatalFailure());
   const std::string path = ReturnFileName;
@@ -479,14 +495,15 @@ TEST_F(FullReturn, ValidatesPrintsRoundTripsAndLodges) {
 
   // Printed whole: the return's forms, the estimate, the capital gains
   // schedule and choice table, a worksheet for each asset, the rental
-  // property's schedule and its depreciation, the claim and the worksheets
-  // of the items entered in tables.
+  // property's schedule and its depreciation, the worksheets of the items
+  // entered in tables, and the claim with both children.
   const long assets = WorksheetInstanceCount(WorksheetSet(451));
   const long properties = WorksheetInstanceCount(WorksheetSet(4));
   ASSERT_EQ(assets, 2);
   ASSERT_EQ(properties, 1);
   Print({{"Tax return for individuals 2001", 8},
          {"Tax return for individuals (supplementary section) 2001", 4},
+         {"Business and professional items schedule 2001", 4},
          {"Tax Estimate for year ended 30 June 2001", 2},
          {"Capital gains tax (CGT) schedule 2001", 3},
          {"Deferment, method and loss application choice table", 1},
@@ -495,15 +512,16 @@ TEST_F(FullReturn, ValidatesPrintsRoundTripsAndLodges) {
          {"Depreciation worksheets", properties},
          {"Income tax return 2000-2001 - Worksheet Year ended 30 June 2001 Gross interest", 1},
          {"Income tax return 2000-2001 - Worksheet Year ended 30 June 2001 Dividends", 1},
-         {"Income tax return 2000-2001 - Worksheet Year ended 30 June 2001 Work related travel", 1}});
+         {"Income tax return 2000-2001 - Worksheet Year ended 30 June 2001 Work related travel", 1},
+         {"Family Tax Benefit Claim 2000-2001", 8},
+         {"Family Tax Benefit Claim 2000-2001 Page 4 Dependants Dependants' details DEPENDANT 1 DEPENDANT 2", 1}});
   ASSERT_FALSE(HasFatalFailure());
 
-  // Reopened, the return is the one saved, back at the end of the
-  // interview; saved again, the file has the same bytes, and the reopened
-  // return lodges the same file.
+  // Reopened, the return is back at the estimate; saved again, the file has
+  // the same bytes, and the reopened return lodges the same file.
   Reopen("FULL.TAX");
   ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(Shown(), 7701);
+  EXPECT_EQ(Shown(), 7801);
   Save("FULL", true);
   EXPECT_TRUE(ReadFile(ReturnFileName) == saved) << "the second save differs";
   Validate();
