@@ -62,8 +62,12 @@ struct EditRules {
     return true;
   }
 
+  // A masked edit (a password) gives nothing to the clipboard.
   template <class T>
   static void Copy(const T& c) {
+    if constexpr (requires { c.PasswordChar; }) {
+      if (c.PasswordChar != '\0') return;
+    }
     if (c.sel_length_ > 0)
       Clipboard()->SetAsText(
           c.Text().substr(static_cast<std::size_t>(c.sel_start_), static_cast<std::size_t>(c.sel_length_)));

@@ -388,7 +388,14 @@ void ClearCell(TFieldCell& cell) {
 
 void ClearField(int id) {
   if (FieldStore != nullptr && IsValidFieldId(id)) {
-    ClearCell(Cell(id));
+    TFieldCell& cell = Cell(id);
+    if (areaCellLent[id] && HoldsPointer(cell.Kind)) {
+      // The text or list belongs to the worksheet record that lent it: the
+      // cell lets go of it without freeing it.
+      cell = TFieldCell{};
+    } else {
+      ClearCell(cell);
+    }
     areaCellLent[id] = false;
   }
 }
@@ -584,7 +591,13 @@ void StoreFieldText(int id, std::string_view text, bool view, const std::string*
   if (presentText != text.substr(0, MaxTextLength)) {
     ReturnModified = true;
   }
-  if (!StoreCellText(Cell(id), text)) {
+  TFieldCell& cell = Cell(id);
+  if (areaCellLent[id] && cell.Kind == fkLongText) {
+    // The lent text stays with its worksheet record (which the new text may
+    // be read from); the cell takes a text of its own.
+    SetCellPointer<unsigned char>(cell, nullptr);
+  }
+  if (!StoreCellText(cell, text)) {
     ReportFieldKindError(id, "SetFieldStr");
     return;
   }

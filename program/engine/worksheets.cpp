@@ -449,6 +449,25 @@ int WorksheetInstanceCount(const TWorksheetSet* set) {
   return set->back()->Instance;
 }
 
+namespace {
+
+// Whether a record's cell holds a text or list of its own.
+bool HoldsRecordPointer(const TFieldCell& cell) {
+  return (cell.Kind == fkLongText || cell.Kind == fkList) && CellPointer<void>(cell) != nullptr;
+}
+
+// Whether the area holds the text or list of a record's cell: it took it when
+// the instance was opened and stores it again. A text or list that the area
+// let go of, for one of its own, is the record's alone.
+bool AreaHoldsRecordCell(const TWorksheetRecord& record) {
+  const TFieldCell& cell = record.Cell;
+  const int id = record.FieldId;
+  return FieldStore != nullptr && IsCurrentRecordField(id) && FieldStore[id - 1].Kind == cell.Kind &&
+         CellPointer<void>(FieldStore[id - 1]) == CellPointer<void>(cell);
+}
+
+}  // namespace
+
 std::size_t RemoveInstanceRecords(TWorksheetSet& set, int n, bool freeCells) {
   bool removed = false;
   std::size_t position = 0;
@@ -457,8 +476,14 @@ std::size_t RemoveInstanceRecords(TWorksheetSet& set, int n, bool freeCells) {
       ++i;
       continue;
     }
-    if (freeCells) {
+    if (!HoldsRecordPointer(set[i]->Cell)) {
+      // a number, a short text or a tick: nothing to free
+    } else if (freeCells || !AreaHoldsRecordCell(*set[i])) {
       ClearCell(set[i]->Cell);
+    } else {
+      // The record goes: what the area held of it is the area's now, freed
+      // when it is written over or emptied, or lent again when stored.
+      SetAreaCellLent(set[i]->FieldId, false);
     }
     set.erase(set.begin() + static_cast<std::ptrdiff_t>(i));
     position = i;

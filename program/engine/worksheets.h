@@ -88,8 +88,9 @@ TWorksheetSet* CreateWorksheetSet(int kind);  // the set, created empty when mis
 int WorksheetInstanceCount(const TWorksheetSet* set);
 
 // Takes every record of instance n out of the set and frees it. With
-// `freeCells` the text or list of each record's cell is freed too; without it
-// they are left alone (the area holds the same pointers). Returns the position
+// `freeCells` the text or list of each record's cell is freed too. Without
+// it, a text or list that the area holds (the instance is open there) becomes
+// the area's, and one that the area let go of is freed. Returns the position
 // of the last record taken out, the end of the set when there was none.
 std::size_t RemoveInstanceRecords(TWorksheetSet& set, int n, bool freeCells);
 // Inserts instance n at `position` from the area: field 710 first gets the

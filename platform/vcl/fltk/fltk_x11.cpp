@@ -99,6 +99,19 @@ void SyncDisplay() {
   if (fl_display != nullptr) XSync(fl_display, False);
 }
 
+bool ShownWhereReported(Fl_Window* window) {
+  if (fl_display == nullptr || window == nullptr || !window->shown()) return false;
+  XSync(fl_display, False);
+  XWindowAttributes attributes{};
+  if (!XGetWindowAttributes(fl_display, fl_xid(window), &attributes) || attributes.map_state != IsViewable)
+    return false;
+  int x = 0;
+  int y = 0;
+  ::Window child = 0;
+  if (!XTranslateCoordinates(fl_display, fl_xid(window), attributes.root, 0, 0, &x, &y, &child)) return false;
+  return x == window->x() && y == window->y();
+}
+
 namespace {
 
 // The window a property of `window` names; 0 when it names none.

@@ -25,6 +25,10 @@ void PlaceBelow(Fl_Window* window, Fl_Window* above);
 bool WaitForExpose(Fl_Window* window, double seconds);
 // Waits until the X server has done every request sent.
 void SyncDisplay();
+// Whether a shown window is viewable at the place that the toolkit last
+// heard of (a window manager's placing has reached the toolkit): the X
+// server is asked where the window is.
+bool ShownWhereReported(Fl_Window* window);
 // A window manager runs on the display (it names itself on the root window).
 bool WindowManagerRunning();
 // Gives a shown window the keyboard: through the window manager when one

@@ -17,6 +17,15 @@ namespace {
 
 using StdCtrls = VclTest;
 
+// Whether two controls' pictures are the same, pixel for pixel.
+bool SamePicture(TBitmap* a, TBitmap* b) {
+  if (a->Width() != b->Width() || a->Height() != b->Height()) return false;
+  for (int y = 0; y < a->Height(); ++y)
+    for (int x = 0; x < a->Width(); ++x)
+      if (a->Canvas()->Pixel(x, y) != b->Canvas()->Pixel(x, y)) return false;
+  return true;
+}
+
 template <class T>
 T* Place(TForm* f, int left, int top) {
   auto* c = new T(f);
@@ -81,6 +90,25 @@ TEST_F(StdCtrls, EditSelectionClipboardAndModified) {
   vcltest::Press(VK_INSERT, {ssShift});
   EXPECT_EQ(other->Text(), "abcde");
   EXPECT_GT(changes, 0);
+
+  // A masked edit (a password) shows its mask and gives nothing to the
+  // clipboard, by any of the keys.
+  e->SetFocus();  // neither edit drawn shows a caret or a selection
+  auto* stars = Place<TEdit>(f, 0, 60);
+  stars->SetText("******");
+  other->SetText("secret");
+  other->SetBounds(0, 90, stars->Width(), stars->Height());
+  EXPECT_FALSE(SamePicture(vcltest::Render(other).get(), vcltest::Render(stars).get()));
+  other->PasswordChar = '*';
+  EXPECT_TRUE(SamePicture(vcltest::Render(other).get(), vcltest::Render(stars).get()));
+  Clipboard()->SetAsText("before");
+  other->SetFocus();
+  other->SelectAll();
+  vcltest::Press('C', {ssCtrl});
+  vcltest::Press(VK_INSERT, {ssCtrl});
+  vcltest::Press(VK_DELETE, {ssShift});
+  other->CopyToClipboard();
+  EXPECT_EQ(Clipboard()->AsText(), "before");
 }
 
 TEST_F(StdCtrls, LabelsFitTheirCaptionWhenAutoSized) {

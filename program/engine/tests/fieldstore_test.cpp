@@ -604,22 +604,32 @@ TEST_F(FieldStoreTest, ALentCellNeverFreesWhatItLends) {
   TFieldCell recordCell{};
   recordCell.Kind = fkLongText;
   SetCellTextBlock(recordCell, text);
-  const std::pair<const char*, void (*)()> ends[] = {
-      {"kind 2", [] { SetFieldKind(1150, fkDollars); }},
-      {"kind 4 again", [] { SetFieldKind(1150, fkLongText); }},
-      {"emptied", [] { EmptyField(1150); }},
+  struct End {
+    const char* what;
+    void (*end)();
+    const char* after;  // the cell's text afterwards
   };
-  for (const auto& [what, end] : ends) {
-    SCOPED_TRACE(what);
+  const End ends[] = {
+      {"kind 2", [] { SetFieldKind(1150, fkDollars); }, ""},
+      {"kind 4 again", [] { SetFieldKind(1150, fkLongText); }, ""},
+      {"emptied", [] { EmptyField(1150); }, ""},
+      {"cleared", [] { ClearField(1150); }, ""},
+      {"a long text written over it", [] { SetFieldStr(1150, "a new text of the page's", false); },
+       "a new text of the page's"},
+      {"a short text written over it", [] { SetFieldStr(1150, "short", false); }, "short"},
+  };
+  for (const End& e : ends) {
+    SCOPED_TRACE(e.what);
     SetFieldStr(1150, "the store's own long text", false);
     LendAreaCell(1150, recordCell);
     EXPECT_TRUE(AreaCellLent(1150));
     EXPECT_EQ(GetFieldStr(1150), "a record's own text");
-    end();
+    e.end();
     EXPECT_FALSE(AreaCellLent(1150));
-    EXPECT_EQ(GetFieldStr(1150), "");
+    EXPECT_EQ(GetFieldStr(1150), e.after);
     EXPECT_EQ(ShortStrText(text), "a record's own text");
   }
+  EmptyField(1150);
   EXPECT_EQ(FieldKind(1150), fkNone);
   // Outside the area nothing is lent.
   LendAreaCell(700, recordCell);

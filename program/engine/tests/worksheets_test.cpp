@@ -15,6 +15,7 @@
 #include "program/engine/extended.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/itemcalc.h"
+#include "program/engine/listops.h"
 
 namespace {
 
@@ -261,6 +262,71 @@ TEST_F(WorksheetTest, AreaPointersAreTheStoresUnlessARecordLentThem) {
   LoadWorksheetCells(WorksheetSet(4), 1);
   EXPECT_EQ(GetFieldText(711), "a new long text for the instance");
   EXPECT_EQ(GetFieldLst(714), list);
+}
+
+// A text or list written over or cleared while the area lends it stays the
+// record's until the instance is stored: an instance opened again without
+// storing shows what was stored, and storing frees what the record held
+// (the sanitizers would see a use after free, a double free or a leak).
+TEST_F(WorksheetTest, AnInstanceKeepsItsTextsUntilTheAreaIsStored) {
+  SetFieldStr(711, "the stored long text of the instance", false);
+  auto* list = new TStringList;
+  list->Add("stored row");
+  SetFieldLst(714, list);
+  SaveArea(4, 1);
+
+  LoadWorksheetCells(WorksheetSet(4), 1);
+  SetFieldStr(711, "typed over it, then given up", false);
+  ClearField(714);
+  LoadWorksheetCells(WorksheetSet(4), 1);  // opened again without storing
+  EXPECT_EQ(GetFieldText(711), "the stored long text of the instance");
+  ASSERT_EQ(GetFieldLst(714), list);
+  EXPECT_EQ(StringListItem(list, 0), "stored row");
+
+  SetFieldStr(711, "typed over it and stored", false);
+  ClearField(714);
+  SaveArea(4, 1);
+  LoadWorksheetCells(WorksheetSet(4), 1);
+  EXPECT_EQ(GetFieldText(711), "typed over it and stored");
+  EXPECT_EQ(Find(4, 1, 714), nullptr);
+}
+
+// Storing as a page does: the instance's records are taken out first, then
+// the page writes the area and the area is inserted again, or, when the page
+// was emptied, the area is cleared and the instance dropped. What the area
+// held of the records is the area's once they are gone, so that writing over
+// it or clearing it frees it (the sanitizers would see a leak).
+TEST_F(WorksheetTest, TheAreaOwnsWhatItHeldOnceTheRecordsAreTakenOut) {
+  for (const bool dropped : {false, true}) {
+    SCOPED_TRACE(dropped ? "dropped" : "stored");
+    SetFieldStr(711, "the stored long text of the instance", false);
+    auto* list = new TStringList;
+    list->Add("stored row");
+    SetFieldLst(714, list);
+    SaveArea(4, 1);
+
+    LoadWorksheetCells(WorksheetSet(4), 1);
+    TWorksheetSet* set = WorksheetSet(4);
+    const std::size_t position = RemoveInstanceRecords(*set, 1, false);
+    EXPECT_FALSE(AreaCellLent(711));
+    EXPECT_FALSE(AreaCellLent(714));
+    if (dropped) {
+      ClearField(711);
+      ClearField(714);
+      ZeroCurrentRecordArea();
+      EXPECT_TRUE(WorksheetEmpty(4));
+      continue;
+    }
+    SetFieldStr(711, "the page's long text, written after", false);
+    ClearField(714);
+    InsertAreaRecords(*set, position, 1);
+    ZeroCurrentRecordArea();
+    LoadWorksheetCells(WorksheetSet(4), 1);
+    EXPECT_EQ(GetFieldText(711), "the page's long text, written after");
+    EXPECT_EQ(Find(4, 1, 714), nullptr);
+    ZeroCurrentRecordArea();
+    RemoveInstanceRecords(*WorksheetSet(4), 1, true);
+  }
 }
 
 // A list counts as filled when any of its items is: a register whose first

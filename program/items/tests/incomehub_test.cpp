@@ -2,6 +2,7 @@
 // of its page indexes, its boxes and their menus, and Next.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,32 @@ TEST_F(IncomeHub, AMenuItemShowsItsPageAtOnce) {
   MSG msg{};
   EXPECT_FALSE(PeekMessage(&msg, frame->Handle(), WM_SHOWPAGE, WM_SHOWPAGE, PM_NOREMOVE));
   EXPECT_EQ(Shown(), 501);
+}
+
+// The boxes of the four hubs (income, deductions, tax offsets, other items)
+// show their whole captions, centred between the box's edges.
+TEST_F(IncomeHub, EveryHubBoxShowsItsWholeCaptionCentred) {
+  for (int pageIndex : {401, 3501, 5201, 6601}) {
+    ShowHub(pageIndex);
+    vcltest::Render(CurPage);
+    int boxes = 0;
+    for (int i = 0; i < CurPage->ControlCount(); ++i) {
+      auto* box = dynamic_cast<TTextLbl*>(CurPage->Controls(i));
+      if (box == nullptr || box->Tag == 0) continue;
+      SCOPED_TRACE(std::to_string(pageIndex) + " " + box->Name());
+      ++boxes;
+      TBitmap drawn(box->Width(), box->Height());
+      box->PaintWindow(drawn.Canvas());
+      const RECT text = box->TextBounds();
+      EXPECT_GT(text.right, text.left);
+      EXPECT_GE(text.left, 2);
+      EXPECT_LE(text.right, box->Width() - 2);
+      EXPECT_GE(text.top, 2);
+      EXPECT_LE(text.bottom, box->Height() - 2);
+      EXPECT_LE(std::abs(text.left - (box->Width() - text.right)), 2) << text.left << " to " << text.right;
+    }
+    EXPECT_GE(boxes, 3) << pageIndex;
+  }
 }
 
 }  // namespace

@@ -372,11 +372,18 @@ TEST_F(FltkMirror, ScreenshotShowsWhatTheModelPaints) {
 TEST_F(FltkMirror, FormLaidOverAClientAreaShowsWhereTheModelPutsIt) {
   Fl_Window* w = ShowForm();
   ASSERT_NE(w, nullptr);
-  // The client area lies inside the model's frame: the window shows it there.
+  // The client area lies inside the model's frame: the window shows it there,
+  // once a window manager has placed it (while it takes the window into its
+  // frame, the X server may report it elsewhere for a moment, and the model
+  // follows each report).
   const int side = (form->Width() - form->ClientWidth()) / 2;
   const int caption = form->Height() - form->ClientHeight() - side;
-  EXPECT_EQ(w->x(), form->Left() + side);
-  EXPECT_EQ(w->y(), form->Top() + caption);
+  EXPECT_TRUE(PumpUntil([&] {
+    return vclfltk_internal::ShownWhereReported(w) && w->x() == form->Left() + side && w->y() == form->Top() + caption;
+  })) << w->x()
+      << "," << w->y() << " for " << form->Left() + side << "," << form->Top() + caption;
+  EXPECT_EQ(form->Left(), 40);
+  EXPECT_EQ(form->Top(), 40);
 
   // A borderless form over the lower part of the client area, as a program
   // lays a pane of its own over its main window.

@@ -57,7 +57,7 @@ object Q01_01: TQ01_01
     BevelOuter = bvRaised
     BevelWidth = 2
     Text.Strings = (
-      '<Y7;AC;T1>Salary and Wages')
+      '<Y7;X108;AC;T1>Salary and Wages')
     OnClick = BoxClick
     OnMouseDown = BoxMouseDown
   end
@@ -72,7 +72,8 @@ object Q01_01: TQ01_01
     BevelOuter = bvRaised
     BevelWidth = 2
     Text.Strings = (
-      '<Y7;AC;T1>Payments, Allowances, Pensions, Annuities')
+      '<Y0;X108;AC;T1;S8>Payments, Allowances,'
+      'Pensions, Annuities')
     OnClick = BoxClick
     OnMouseDown = BoxMouseDown
   end
@@ -87,7 +88,7 @@ object Q01_01: TQ01_01
     BevelOuter = bvRaised
     BevelWidth = 2
     Text.Strings = (
-      '<Y7;AC;T1>Property and Investment')
+      '<Y7;X108;AC;T1>Property and Investment')
     OnClick = BoxClick
     OnMouseDown = BoxMouseDown
   end
@@ -102,7 +103,7 @@ object Q01_01: TQ01_01
     BevelOuter = bvRaised
     BevelWidth = 2
     Text.Strings = (
-      '<Y7;AC;T1>Trusts and Partnerships')
+      '<Y7;X108;AC;T1>Trusts and Partnerships')
     OnClick = BoxClick
     OnMouseDown = BoxMouseDown
   end
@@ -117,7 +118,7 @@ object Q01_01: TQ01_01
     BevelOuter = bvRaised
     BevelWidth = 2
     Text.Strings = (
-      '<Y7;AC;T1>Capital Gains')
+      '<Y7;X108;AC;T1>Capital Gains')
     OnClick = BoxClick
     OnMouseDown = BoxMouseDown
   end
@@ -132,7 +133,7 @@ object Q01_01: TQ01_01
     BevelOuter = bvRaised
     BevelWidth = 2
     Text.Strings = (
-      '<Y7;AC;T1>Business Income')
+      '<Y7;X108;AC;T1>Business Income')
     OnClick = BoxClick
     OnMouseDown = BoxMouseDown
   end
@@ -147,7 +148,7 @@ object Q01_01: TQ01_01
     BevelOuter = bvRaised
     BevelWidth = 2
     Text.Strings = (
-      '<Y7;AC;T1>Foreign Income')
+      '<Y7;X108;AC;T1>Foreign Income')
     OnClick = BoxClick
     OnMouseDown = BoxMouseDown
   end
@@ -162,7 +163,7 @@ object Q01_01: TQ01_01
     BevelOuter = bvRaised
     BevelWidth = 2
     Text.Strings = (
-      '<Y7;AC;T1>Other Income')
+      '<Y7;X108;AC;T1>Other Income')
     OnClick = BoxClick
     OnMouseDown = BoxMouseDown
   end

@@ -41,7 +41,7 @@ object Q21_00: TQ21_00
     BevelOuter = bvRaised
     BevelWidth = 2
     Text.Strings = (
-      '<Y7;AC;T1>Work Related Deductions')
+      '<Y7;X108;AC;T1>Work Related Deductions')
     OnClick = TextLbl2Click
     OnMouseDown = TextLbl2MouseDown
   end
@@ -56,7 +56,7 @@ object Q21_00: TQ21_00
     BevelOuter = bvRaised
     BevelWidth = 2
     Text.Strings = (
-      '<Y7;AC;T1>Other Deductions')
+      '<Y7;X108;AC;T1>Other Deductions')
     OnClick = TextLbl2Click
     OnMouseDown = TextLbl2MouseDown
   end
@@ -71,7 +71,7 @@ object Q21_00: TQ21_00
     BevelOuter = bvRaised
     BevelWidth = 2
     Text.Strings = (
-      '<Y7;AC;T1>Earlier Year Tax losses')
+      '<Y7;X108;AC;T1>Earlier Year Tax losses')
     OnClick = TextLbl2Click
     OnMouseDown = TextLbl2MouseDown
   end

@@ -38,7 +38,7 @@ object Q34_02: TQ34_02
     BevelOuter = bvRaised
     BevelWidth = 2
     Text.Strings = (
-      '<Y7;AC;T1>Dependant Tax Offsets')
+      '<Y7;X108;AC;T1>Dependant Tax Offsets')
     OnClick = TextLbl3Click
     OnMouseDown = TextLbl3MouseDown
   end
@@ -53,7 +53,7 @@ object Q34_02: TQ34_02
     BevelOuter = bvRaised
     BevelWidth = 2
     Text.Strings = (
-      '<Y7;AC;T1>Income Tax Offsets')
+      '<Y7;X108;AC;T1>Income Tax Offsets')
     OnClick = TextLbl3Click
     OnMouseDown = TextLbl3MouseDown
   end
@@ -68,7 +68,7 @@ object Q34_02: TQ34_02
     BevelOuter = bvRaised
     BevelWidth = 2
     Text.Strings = (
-      '<Y7;AC;T1>Other Tax Offsets')
+      '<Y7;X108;AC;T1>Other Tax Offsets')
     OnClick = TextLbl3Click
     OnMouseDown = TextLbl3MouseDown
   end

@@ -31,7 +31,8 @@ object Q44_00: TQ44_00
     BevelOuter = bvRaised
     BevelWidth = 2
     Text.Strings = (
-      '<Y7;AC;T1>Credit for Interest on Early Payments')
+      '<Y0;X108;AC;T1;S8>Credit for Interest'
+      'on Early Payments')
     OnClick = TextLbl2Click
     OnMouseDown = TextLbl2MouseDown
   end
@@ -46,7 +47,7 @@ object Q44_00: TQ44_00
     BevelOuter = bvRaised
     BevelWidth = 2
     Text.Strings = (
-      '<Y7;AC;T1>Under 18 Excepted Net Income')
+      '<Y7;X108;AC;T1>Under 18 Excepted Net Income')
     OnClick = TextLbl2Click
     OnMouseDown = TextLbl2MouseDown
   end
@@ -61,7 +62,7 @@ object Q44_00: TQ44_00
     BevelOuter = bvRaised
     BevelWidth = 2
     Text.Strings = (
-      '<Y7;AC;T1>Tax-free Thresholds')
+      '<Y7;X108;AC;T1>Tax-free Thresholds')
     OnClick = TextLbl2Click
     OnMouseDown = TextLbl2MouseDown
   end
@@ -76,7 +77,7 @@ object Q44_00: TQ44_00
     BevelOuter = bvRaised
     BevelWidth = 2
     Text.Strings = (
-      '<Y7;AC;T1>Family Trust Distribution Tax')
+      '<Y7;X108;AC;T1>Family Trust Distribution Tax')
     OnClick = TextLbl2Click
     OnMouseDown = TextLbl2MouseDown
   end
@@ -91,7 +92,8 @@ object Q44_00: TQ44_00
     BevelOuter = bvRaised
     BevelWidth = 2
     Text.Strings = (
-      '<Y7;AC;T1>Ultimate Beneficiary Non-Disclosure Tax')
+      '<Y0;X108;AC;T1;S8>Ultimate Beneficiary'
+      'Non-Disclosure Tax')
     OnClick = TextLbl2Click
     OnMouseDown = TextLbl2MouseDown
   end
@@ -106,7 +108,7 @@ object Q44_00: TQ44_00
     BevelOuter = bvRaised
     BevelWidth = 2
     Text.Strings = (
-      '<Y7;AC;T1>Medicare Levy Adjustments')
+      '<Y7;X108;AC;T1>Medicare Levy Adjustments')
     OnClick = TextLbl2Click
     OnMouseDown = TextLbl2MouseDown
   end
@@ -121,7 +123,7 @@ object Q44_00: TQ44_00
     BevelOuter = bvRaised
     BevelWidth = 2
     Text.Strings = (
-      '<Y7;AC;T1>Family Tax Benefit')
+      '<Y7;X108;AC;T1>Family Tax Benefit')
     OnClick = TextLbl2Click
     OnMouseDown = TextLbl2MouseDown
   end
@@ -136,7 +138,7 @@ object Q44_00: TQ44_00
     BevelOuter = bvRaised
     BevelWidth = 2
     Text.Strings = (
-      '<Y7;AC;T1>Spouse Details')
+      '<Y7;X108;AC;T1>Spouse Details')
     OnClick = TextLbl2Click
     OnMouseDown = TextLbl2MouseDown
   end

@@ -118,6 +118,7 @@ object CorvathPassword: TCorvathPassword
     Width = 180
     Height = 24
     CharCase = ecUpperCase
+    PasswordChar = '*'
     TabOrder = 0
     OnKeyPress = picKeyPress
     CorvathDataType = cvNone

@@ -132,6 +132,8 @@ TEST_F(LodgePagesTest, APasswordOfFewerThan16HexDigitsIsRefusedWithoutSealRun) {
   Pic()->SetFocus();
   vcltest::Type("0a1B-g z9f\b");
   EXPECT_EQ(Pic()->Text(), "0A1B9");
+  // The password is never shown: the edit is masked (and so copies nothing).
+  EXPECT_EQ(Pic()->PasswordChar, '*');
 }
 
 TEST_F(LodgePagesTest, TwoSignatureFilesTheFirstRefusedTheSecondSecuresAndSends) {
