@@ -219,7 +219,7 @@ void WriteFamilyProfile() {
     const TFamilyProfile& period = profiles[i];
     const int n = static_cast<int>(i) + 1;
     FrameWnd->LoadWorksheetInstance(kProfileKind, n);
-    SetFieldStr(710, IntToStr(n), false);
+    SetFieldInt(710, n, false);  // a number, as the validation and the lodgment file read it
     if (period.SpouseNo != 0) SetFieldInt(713, period.SpouseNo, false);
     SetFieldStr(711, DayText(period.From), false);
     SetFieldStr(712, DayText(period.To), false);

@@ -141,6 +141,13 @@ TEST_F(FtbTest, ProfilePeriodsOfDatedEvents) {
     EXPECT_TRUE(ftb::BuildFtbClaimPeriods());
     EXPECT_EQ(ProfileRows(), c.rows);
     EXPECT_EQ(ftb::GetWorksheetField(ftb::kProfileKind, 0, 710).AsText(), c.rows.empty() ? "" : "1");
+    // The profile number is a number: the validation reads it rounded.
+    if (!c.rows.empty()) {
+      FrameWnd->LoadWorksheetInstance(ftb::kProfileKind, 1);
+      EXPECT_EQ(GetFieldRounded(710), 1);
+      FrameWnd->SaveWorksheetInstance(ftb::kProfileKind, 1);
+      OpenWorksheetKind = 0;
+    }
     EXPECT_TRUE(DialogTexts().empty());
     EXPECT_EQ(OpenWorksheetKind, 0);
   }
