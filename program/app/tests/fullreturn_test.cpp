@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -20,6 +19,7 @@
 
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/tests/run_program.h"
+#include "program/app/tests/simplereturn.h"
 #include "program/capitalgains/capitalgains.h"
 #include "program/engine/listops.h"
 #include "program/engine/worksheets.h"
@@ -37,13 +37,10 @@
 namespace {
 
 using namespace page_test;
-
-// A part of the return: the page the walk finds it on and what the user does there.
-struct TPart {
-  std::string Name;
-  int Page;
-  std::vector<TPageStep> Steps;
-};
+using print_test::Plain;
+using print_test::Squeezed;
+using simple_return::ResultLines;
+using simple_return::TPart;
 
 // Shares bought on 01/07/1995 and sold on 15/03/2001, through the pages of
 // the shares category from its gate to its end page.
@@ -95,23 +92,10 @@ std::vector<TPageStep> FullCare() {
   return steps;
 }
 
+// The simple return and the rest of this one, in the interview's order.
 std::vector<TPart> TheReturn() {
-  return {
-      {"personal details",
-       102,
-       {Type("TitleComboBox1", "mr"), Type("TaxEdit1", "Taxpayer"), Type("TaxEdit2", "Terry"),
-        Type("TaxEdit3", "14/03/1968"), Type("TaxEdit4", "123456782"), Click("RadioButton1"), Next()}},
-      {"postal address",
-       104,
-       {Type("TaxEdit1", "12 Test Street"), Type("TaxEdit3", "Hobart"), Type("TaxEdit4", "t"), Type("TaxEdit5", "7000"),
-        Type("TaxEdit7", "03"), Type("TaxEdit8", "62001234"), Next()}},
-      {"residency", 107, {Yes(), No()}},
-      {"must lodge", 202, {Yes(), Yes()}},
-      {"funds transfer", 301, {No(), No()}},
-      {"salary and wages",
-       501,
-       {Yes(), Next(), Type("ComboBox2", "Accountant"), Next(), TypeCell("XGrid1", 0, 1, "51824753556"),
-        TypeCell("XGrid1", 2, 1, "52000"), TypeCell("XGrid1", 5, 1, "11200"), Next()}},
+  std::vector<TPart> parts = simple_return::SimpleReturn();
+  const std::vector<TPart> rest = {
       {"interest", 1501, {Yes(), TypeCell("XGrid1", 0, 1, "Tasman Bank"), TypeCell("XGrid1", 1, 1, "350"), Next()}},
       {"dividends",
        1601,
@@ -156,19 +140,8 @@ std::vector<TPart> TheReturn() {
       {"the second child's circumstances", 7531, FullCare()},
       {"no change in the family's circumstances", 7539, {Yes()}},
   };
-}
-
-// The text with every run of white space made one blank, leading blanks dropped.
-std::string Squeezed(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (std::isspace(static_cast<unsigned char>(c))) {
-      if (!out.empty() && out.back() != ' ') out += ' ';
-    } else {
-      out += c;
-    }
-  }
-  return out;
+  parts.insert(parts.end(), rest.begin(), rest.end());
+  return parts;
 }
 
 const std::string kReceiptsQuestion =
@@ -247,8 +220,8 @@ class FullReturn : public PageTest {
   // one question is answered Yes; the declaration shows.
   void Validate() {
     ASSERT_EQ(Do(ShowIndex(7901)), "");
-    ASSERT_EQ(Shown(), 7902) << ::testing::PrintToString(Lines()) << Trail();
-    EXPECT_EQ(Lines(), std::vector<std::string>{kReceiptsQuestion});
+    ASSERT_EQ(Shown(), 7902) << ::testing::PrintToString(ResultLines()) << Trail();
+    EXPECT_EQ(ResultLines(), std::vector<std::string>{kReceiptsQuestion});
     ASSERT_EQ(Do(Yes()), "");
     ASSERT_EQ(Shown(), 7903);
   }
@@ -417,9 +390,7 @@ class FullReturn : public PageTest {
       int headings = 0;
       for (const std::string& t : pages[n]) {
         if (headings == 3) break;
-        if (t.empty() || t.find_first_of("\r\n") != std::string::npos || t.size() > 80 ||
-            std::any_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
-          continue;
+        if (t.empty() || t.find_first_of("\r\n") != std::string::npos || t.size() > 80 || !Plain(t)) continue;
         ++headings;
         EXPECT_NE(printed[n].find(Squeezed(t)), std::string::npos) << "page " << n + 1 << ": \"" << t << "\"\n"
                                                                    << printed[n];
@@ -437,15 +408,6 @@ class FullReturn : public PageTest {
                                        [&](const std::string& page) { return page.rfind(title, 0) == 0; });
       EXPECT_EQ(found, times) << title;
     }
-  }
-
-  // The lines of the validation or the review page shown; none on another page.
-  std::vector<std::string> Lines() {
-    std::vector<std::string> lines;
-    if (ClassShown() != "TValidScr" && ClassShown() != "TAuditScr") return lines;
-    auto* list = vcltest::Find<TListBox>("ListBox1", CurPage);
-    for (int i = 0; i < list->Items()->Count(); ++i) lines.push_back(list->Items()->Strings(i));
-    return lines;
   }
 
   void TearDown() override {

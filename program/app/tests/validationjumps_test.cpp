@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "program/app/tests/simplereturn.h"
 #include "program/capitalgains/capitalgains.h"
 #include "program/familybenefit/familybenefit.h"
 #include "program/items/items.h"
@@ -21,35 +22,9 @@
 namespace {
 
 using namespace page_test;
-
-// One part of the simple return as the user enters it: the page it starts
-// on and the steps there.
-struct TPart {
-  std::string Name;
-  int Page;
-  std::vector<TPageStep> Steps;
-};
-
-// The simple return, part by part.
-std::vector<TPart> SimpleReturn() {
-  return {
-      {"personal details",
-       102,
-       {Type("TitleComboBox1", "mr"), Type("TaxEdit1", "Taxpayer"), Type("TaxEdit2", "Terry"),
-        Type("TaxEdit3", "14/03/1968"), Type("TaxEdit4", "123456782"), Click("RadioButton1"), Next()}},
-      {"postal address",
-       104,
-       {Type("TaxEdit1", "12 Test Street"), Type("TaxEdit3", "Hobart"), Type("TaxEdit4", "t"), Type("TaxEdit5", "7000"),
-        Type("TaxEdit7", "03"), Type("TaxEdit8", "62001234"), Next()}},
-      {"residency", 107, {Yes(), No()}},
-      {"must lodge", 202, {Yes(), Yes()}},
-      {"funds transfer", 301, {No(), No()}},
-      {"salary and wages",
-       501,
-       {Yes(), Next(), Type("ComboBox2", "Accountant"), Next(), TypeCell("XGrid1", 0, 1, "51824753556"),
-        TypeCell("XGrid1", 2, 1, "52000"), TypeCell("XGrid1", 5, 1, "11200"), Next()}},
-  };
-}
+using simple_return::ResultLines;
+using simple_return::SimpleReturn;
+using simple_return::TPart;
 
 // A return that raises messages: the simple return with one part entered
 // otherwise. The lines of the validation page (or, when it finds nothing,
@@ -148,20 +123,12 @@ class ValidationJumps : public PageTest {
       ASSERT_EQ(Do(frame->BtnYes->Visible() ? No() : Next()), "") << "on " << Shown();
     }
   }
-  // The lines of the validation or the review page shown; none on another page.
-  std::vector<std::string> Lines() {
-    std::vector<std::string> lines;
-    if (ClassShown() != "TValidScr" && ClassShown() != "TAuditScr") return lines;
-    auto* list = vcltest::Find<TListBox>("ListBox1", CurPage);
-    for (int i = 0; i < list->Items()->Count(); ++i) lines.push_back(list->Items()->Strings(i));
-    return lines;
-  }
 };
 
 TEST_F(ValidationJumps, TheSimpleReturnIsReadyToLodge) {
   Enter(nullptr);
   ASSERT_EQ(Do(ShowIndex(7901)), "");
-  EXPECT_EQ(Shown(), 7903) << ::testing::PrintToString(Lines());
+  EXPECT_EQ(Shown(), 7903) << ::testing::PrintToString(ResultLines());
 }
 
 TEST_F(ValidationJumps, EveryMessageLeadsToABuiltPageThatClearsIt) {
@@ -173,7 +140,7 @@ TEST_F(ValidationJumps, EveryMessageLeadsToABuiltPageThatClearsIt) {
     ASSERT_EQ(Do(ShowIndex(7901)), "");
     const int results = Shown();
     ASSERT_TRUE(results == 7901 || results == 7902) << results;
-    ASSERT_EQ(Lines(), row.Lines);
+    ASSERT_EQ(ResultLines(), row.Lines);
     // Each line, chosen, and Next: a page of its own class.
     for (std::size_t i = 0; i < row.Lines.size(); ++i) {
       if (i > 0) {
@@ -192,7 +159,7 @@ TEST_F(ValidationJumps, EveryMessageLeadsToABuiltPageThatClearsIt) {
     }
     for (const TPageStep& step : row.Correction) ASSERT_EQ(Do(step), "") << step.Describe();
     ASSERT_EQ(Do(ShowIndex(7901)), "");
-    EXPECT_EQ(Shown(), 7903) << ::testing::PrintToString(Lines());
+    EXPECT_EQ(Shown(), 7903) << ::testing::PrintToString(ResultLines());
     EXPECT_TRUE(Dialogs().empty());
   }
 }

@@ -1,10 +1,13 @@
 // Helpers shared by the tests that print through the print dialog: poppler's
-// presence, string lists from items, worksheet instances stored from the
-// current-record area, and the fixture that prints to a PDF.
+// presence, texts compared with pdftotext's, string lists from items,
+// worksheet instances stored from the current-record area, and the fixture
+// that prints to a PDF.
 #pragma once
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -23,6 +26,25 @@ namespace print_test {
 inline bool HavePoppler(bool pictures = false) {
   return access("/usr/bin/pdfinfo", X_OK) == 0 && access("/usr/bin/pdftotext", X_OK) == 0 &&
          (!pictures || access("/usr/bin/pdftoppm", X_OK) == 0);
+}
+
+// The text with every run of white space made one blank (none leading), as
+// pdftotext's lines are compared with the texts drawn.
+inline std::string Squeezed(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (std::isspace(static_cast<unsigned char>(c))) {
+      if (!out.empty() && out.back() != ' ') out += ' ';
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+// A text of ASCII characters only (which pdftotext gives back as drawn).
+inline bool Plain(const std::string& text) {
+  return std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
 // The texts of the text records of page n, in stream order; a record that

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 #include <regex>
 #include <set>
@@ -26,7 +25,9 @@ namespace {
 using print_test::AddInstance;
 using print_test::HavePoppler;
 using print_test::List;
+using print_test::Plain;
 using print_test::PrintingTest;
+using print_test::Squeezed;
 
 // The layouts of attachments, worksheets, capital gains, depreciation and the
 // claim. CGTASSET is printed by the capital gains page's own button, not by
@@ -100,23 +101,6 @@ bool MatchTexts(const Texts& layout, const Texts& page, std::vector<bool>* used)
     (*used)[at++] = true;
   }
   return true;
-}
-
-// The text with every run of white space made one blank.
-std::string Squeezed(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (std::isspace(static_cast<unsigned char>(c))) {
-      if (!out.empty() && out.back() != ' ') out += ' ';
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
-bool Plain(const std::string& text) {
-  return std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
 // What a field shows: an item of a list names its field, row and column; an
