@@ -12,22 +12,6 @@ const long double kZero = EnteredZero;
 // A claimant resident all year with an entered zero of tax-free pensions.
 std::vector<TFieldValue> Claimant() { return {Number(1268, 1), Number(1246, kZero)}; }
 
-std::vector<TFieldValue> Dependant(const std::string& name, std::vector<TFieldValue> extra = {}) {
-  std::vector<TFieldValue> row = {Text(710, name),    Text(713, "15/08/1995"), Number(727, 100),   Number(728, 1),
-                                  Number(730, 1),     Number(731, 1),          Number(1104, 1),    Number(715, 2),
-                                  Number(718, kZero), Number(719, kZero),      Number(720, kZero), Number(723, kZero),
-                                  Number(724, kZero), Number(725, kZero),      Text(1106, "2")};
-  row.insert(row.end(), extra.begin(), extra.end());
-  return row;
-}
-
-std::vector<TFieldValue> Spouse(const std::string& name, std::vector<TFieldValue> extra = {}) {
-  std::vector<TFieldValue> row = {Text(710, name),    Number(717, 20000), Number(718, kZero), Number(719, kZero),
-                                  Number(720, kZero), Number(721, kZero), Number(722, kZero)};
-  row.insert(row.end(), extra.begin(), extra.end());
-  return row;
-}
-
 // A row of kind 26 as its texts: spouse number, from, to, agreed percentage,
 // and the dependant periods.
 struct TProfileRow {
@@ -86,18 +70,18 @@ TEST_F(FtbTest, ProfilePeriodsOfDatedEvents) {
       {"no spouse, one dependant",
        {},
        {},
-       {Dependant("Kim")},
+       {CompleteDependant("Kim")},
        {{"", "01/07/2000", "30/06/2001", "", {"1", "01/07/2000", "30/06/2001", "", "100"}}}},
       {"single, then a spouse at 60",
        {List(1250, {"Single", "01/07/2000", "31/12/2000", "", "Ann", "01/01/2001", "30/06/2001", "60"})},
-       {Spouse("Ann")},
-       {Dependant("Kim")},
+       {CompleteSpouse("Ann")},
+       {CompleteDependant("Kim")},
        {{"", "01/07/2000", "31/12/2000", "", {"1", "01/07/2000", "31/12/2000", "", "100"}},
         {"1", "01/01/2001", "30/06/2001", "60", {"1", "01/01/2001", "30/06/2001", "", "100"}}}},
       {"starts full-time education",
        {},
        {},
-       {Dependant("Kim", {List(732, {"01/02/2001", ftb::kStartEducation, ""})})},
+       {CompleteDependant("Kim", {List(732, {"01/02/2001", ftb::kStartEducation, ""})})},
        {{"",
          "01/07/2000",
          "30/06/2001",
@@ -106,7 +90,7 @@ TEST_F(FtbTest, ProfilePeriodsOfDatedEvents) {
       {"shared care changes",
        {},
        {},
-       {Dependant("Kim", {Number(727, 50), List(732, {"01/03/2001", ftb::kCareChange, "70"})})},
+       {CompleteDependant("Kim", {Number(727, 50), List(732, {"01/03/2001", ftb::kCareChange, "70"})})},
        {{"",
          "01/07/2000",
          "30/06/2001",
@@ -115,19 +99,19 @@ TEST_F(FtbTest, ProfilePeriodsOfDatedEvents) {
       {"dies while studying",
        {},
        {},
-       {Dependant("Kim", {Checked(734), List(732, {"15/03/2001", ftb::kDeceased, ""})})},
+       {CompleteDependant("Kim", {Checked(734), List(732, {"15/03/2001", ftb::kDeceased, ""})})},
        {{"", "01/07/2000", "30/06/2001", "", {"1", "01/07/2000", "15/03/2001", "SB", "100"}}}},
       {"absent, then a second dependant",
        {},
        {},
-       {Dependant("Kim", {List(732, {"01/06/2001", ftb::kStartAbsence, ""})}), Dependant("Lee")},
+       {CompleteDependant("Kim", {List(732, {"01/06/2001", ftb::kStartAbsence, ""})}), CompleteDependant("Lee")},
        {{"",
          "01/07/2000",
          "30/06/2001",
          "",
          {"1", "01/07/2000", "31/05/2001", "", "100", "2", "01/07/2000", "30/06/2001", "", "100", "1", "01/06/2001",
           "30/06/2001", "A", "100"}}}},
-      {"no eligible dependant", {}, {}, {Dependant("Kim", {Number(727, 5)})}, {}},
+      {"no eligible dependant", {}, {}, {CompleteDependant("Kim", {Number(727, 5)})}, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -174,7 +158,7 @@ TEST_F(FtbTest, ClaimRecordAndMaintenanceOfARun) {
        Text(16, "SYDNEY"), Number(1247, 250), Number(1248, 120.5L), List(1249, {"01/01/1999", "02/02/1999"})});
   Put(List(1264, {"Bob", "Carl"}));
   Put(List(1261, {"Bob", "01/07/2000", "30/06/2001", "3650", "Carl", "01/07/2000", "31/12/2000", "920"}));
-  PutRow(ftb::kDependantKind, 0, Dependant("Kim"));
+  PutRow(ftb::kDependantKind, 0, CompleteDependant("Kim"));
   ReturnModified = false;
   ftb::BuildFtbClaimPeriods();
   EXPECT_TRUE(ReturnModified);
@@ -199,7 +183,7 @@ TEST_F(FtbTest, ClaimRecordAndMaintenanceOfARun) {
   ClearField(1246);
   ClearField(1247);
   ClearField(1248);
-  PutRow(ftb::kDependantKind, 0, Dependant("Kim", {Number(727, 50)}));
+  PutRow(ftb::kDependantKind, 0, CompleteDependant("Kim", {Number(727, 50)}));
   ftb::BuildFtbClaimPeriods();
   EXPECT_TRUE(FieldEmpty(771));
   EXPECT_EQ(RowItems(ftb::kProfileKind, 0, 715),
@@ -212,11 +196,12 @@ TEST_F(FtbTest, SpouseAndDependantFieldsOfARun) {
   Put(List(1250, {"Bea", "01/07/2000", "31/12/2000", "", "Ann", "01/01/2001", "30/06/2001", ""}));
   Put(List(1264, {"Dan"}));
   PutRow(ftb::kSpouseKind, 0,
-         Spouse("Ann", {Text(712, "Lee"), Text(1109, "N"), Text(1106, "1"),
-                        List(729, {"Dan", "01/01/2001", "31/01/2001", "310"})}));
-  PutRow(ftb::kSpouseKind, 1, Spouse("Bea", {Text(712, "Ray"), Checked(1109)}));
-  PutRow(ftb::kSpouseKind, 2, Spouse("Cat", {Checked(1109)}));
-  for (int i = 0; i < 3; ++i) PutRow(ftb::kDependantKind, i, Dependant("Kid" + std::to_string(i), {Number(1136, 3)}));
+         CompleteSpouse("Ann", {Text(712, "Lee"), Text(1109, "N"), Text(1106, "1"),
+                                List(729, {"Dan", "01/01/2001", "31/01/2001", "310"})}));
+  PutRow(ftb::kSpouseKind, 1, CompleteSpouse("Bea", {Text(712, "Ray"), Checked(1109)}));
+  PutRow(ftb::kSpouseKind, 2, CompleteSpouse("Cat", {Checked(1109)}));
+  for (int i = 0; i < 3; ++i)
+    PutRow(ftb::kDependantKind, i, CompleteDependant("Kid" + std::to_string(i), {Number(1136, 3)}));
   ftb::BuildFtbClaimPeriods();
 
   EXPECT_EQ(ftb::GetWorksheetField(ftb::kSpouseKind, 0, 1109).Kind(), ftb::Variant::kBoolean);
@@ -236,7 +221,7 @@ TEST_F(FtbTest, SpouseAndDependantFieldsOfARun) {
     EXPECT_EQ(ftb::GetWorksheetField(ftb::kDependantKind, i, 1107).AsText(), std::to_string(i + 1));
   }
   // Two of a kind are not counted as a multiple birth.
-  PutRow(ftb::kDependantKind, 2, Dependant("Kid2", {Number(1136, 1)}));
+  PutRow(ftb::kDependantKind, 2, CompleteDependant("Kid2", {Number(1136, 1)}));
   ftb::BuildFtbClaimPeriods();
   for (int i = 0; i < 3; ++i) EXPECT_EQ(ftb::GetWorksheetField(ftb::kDependantKind, i, 733).AsText(), "1");
   EXPECT_TRUE(DialogTexts().empty());
@@ -244,7 +229,7 @@ TEST_F(FtbTest, SpouseAndDependantFieldsOfARun) {
 
 TEST_F(FtbTest, ALodgmentPageRunsTheClaimPeriods) {
   Put(Claimant());
-  PutRow(ftb::kDependantKind, 0, Dependant("Kim"));
+  PutRow(ftb::kDependantKind, 0, CompleteDependant("Kim"));
   ASSERT_EQ(Do(page_test::ShowIndex(7901)), "");
   EXPECT_EQ(Shown(), 7901);
   EXPECT_EQ(

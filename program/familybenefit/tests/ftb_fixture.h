@@ -79,6 +79,29 @@ inline std::vector<std::string> DialogTexts() {
   return texts;
 }
 
+// A dependant's row as the dependant pages leave it complete: born
+// 15/08/1995, in the claimant's care all year, no income of its own (entered
+// zeros), maintenance answered; `extra` written over it.
+inline std::vector<TFieldValue> CompleteDependant(const std::string& name, std::vector<TFieldValue> extra = {}) {
+  const long double zero = EnteredZero;
+  std::vector<TFieldValue> row = {Text(710, name),   Text(713, "15/08/1995"), Number(727, 100),  Number(728, 1),
+                                  Number(730, 1),    Number(731, 1),          Number(1104, 1),   Number(715, 2),
+                                  Number(718, zero), Number(719, zero),       Number(720, zero), Number(723, zero),
+                                  Number(724, zero), Number(725, zero),       Text(1106, "2")};
+  row.insert(row.end(), extra.begin(), extra.end());
+  return row;
+}
+
+// A spouse's row with an income of 20000 and entered zeros for the rest;
+// `extra` written over it.
+inline std::vector<TFieldValue> CompleteSpouse(const std::string& name, std::vector<TFieldValue> extra = {}) {
+  const long double zero = EnteredZero;
+  std::vector<TFieldValue> row = {Text(710, name),   Number(717, 20000), Number(718, zero), Number(719, zero),
+                                  Number(720, zero), Number(721, zero),  Number(722, zero)};
+  row.insert(row.end(), extra.begin(), extra.end());
+  return row;
+}
+
 class FtbTest : public page_test::PageTest {
  protected:
   FtbTest() : PageTest({RegisterFamilyBenefitPages}) {}

@@ -17,22 +17,6 @@ std::vector<TFieldValue> Claimant() {
 }
 const std::string kHeading = "Ann Smith (TFN: 123456782)  (DOB: 01/01/1970)";
 
-std::vector<TFieldValue> Dependant(const std::string& name, std::vector<TFieldValue> extra = {}) {
-  std::vector<TFieldValue> row = {Text(710, name),    Text(713, "15/08/1995"), Number(727, 100),   Number(728, 1),
-                                  Number(730, 1),     Number(731, 1),          Number(1104, 1),    Number(715, 2),
-                                  Number(718, kZero), Number(719, kZero),      Number(720, kZero), Number(723, kZero),
-                                  Number(724, kZero), Number(725, kZero),      Text(1106, "2")};
-  row.insert(row.end(), extra.begin(), extra.end());
-  return row;
-}
-
-std::vector<TFieldValue> Spouse(const std::string& name, std::vector<TFieldValue> extra = {}) {
-  std::vector<TFieldValue> row = {Text(710, name),    Number(717, 20000), Number(718, kZero), Number(719, kZero),
-                                  Number(720, kZero), Number(721, kZero), Number(722, kZero)};
-  row.insert(row.end(), extra.begin(), extra.end());
-  return row;
-}
-
 std::string Cell(int kind, int index, int field) { return ftb::GetWorksheetField(kind, index, field).AsText(); }
 TList RowItems(int kind, int index, int field) {
   TStringList* list = nullptr;
@@ -83,7 +67,7 @@ TPair PairOf(int index) {
 TEST_F(FtbPrintFields, DependantPairs) {
   const auto child = [](const std::string& n, std::vector<TFieldValue> more = {}) {
     more.insert(more.end(), {Text(741, "Fam" + n), Text(711, "Giv" + n), Text(712, "Oth" + n)});
-    return Dependant("Kid" + n, more);
+    return CompleteDependant("Kid" + n, more);
   };
   // One dependant: its values in the left column, the right one empty. (An
   // unchecked box is no record of its row: it reads empty.)
@@ -109,8 +93,8 @@ TEST_F(FtbPrintFields, DependantPairs) {
 
 TEST_F(FtbPrintFields, ProfileRowsAndOverflow) {
   // A third care period in one profile period goes to the overflow list.
-  Build({}, {Dependant("Kim", {Number(727, 50), List(732, {"01/10/2000", ftb::kCareChange, "60", "01/02/2001",
-                                                           ftb::kCareChange, "70"})})});
+  Build({}, {CompleteDependant("Kim", {Number(727, 50), List(732, {"01/10/2000", ftb::kCareChange, "60", "01/02/2001",
+                                                                   ftb::kCareChange, "70"})})});
   ASSERT_EQ(LastWorksheetNo(ftb::kProfileKind), 1);
   const std::pair<int, std::string> slot0[] = {
       {712, "01/07/2000"}, {713, "30/06/2001"}, {714, ""},   {715, ""}, {716, "1"},
@@ -124,7 +108,7 @@ TEST_F(FtbPrintFields, ProfileRowsAndOverflow) {
   Build({List(1250, {"Single", "01/07/2000", "31/08/2000", "", "Ann", "01/09/2000", "31/10/2000", "60",
                      "Single", "01/11/2000", "31/12/2000", "", "Ann", "01/01/2001", "28/02/2001", "60",
                      "Single", "01/03/2001", "30/06/2001", ""})},
-        {Dependant("Kim", {Checked(734)})}, {Spouse("Ann")});
+        {CompleteDependant("Kim", {Checked(734)})}, {CompleteSpouse("Ann")});
   ASSERT_EQ(LastWorksheetNo(ftb::kProfileKind), 3);
   const std::pair<int, std::string> row1[] = {
       {1195, "FAMILY PROFILE 1"}, {1196, "FAMILY PROFILE 2"}, {712, "01/07/2000"}, {713, "31/08/2000"}, {714, ""},
@@ -176,7 +160,8 @@ TEST_F(FtbPrintFields, MaintenancePayers) {
   ftb::BuildMaintenancePayerSchedule();
   EXPECT_EQ(LastWorksheetNo(ftb::kScheduleKind), 0);
   fields.push_back(List(1260, {"Carl", "01/03/2001", "31/03/2001", "1000", "50"}));
-  Build(fields, {}, {Spouse("Bea", {Text(713, "Bea"), Text(714, "May"), Text(1106, "1"), List(729, bobThree)})});
+  Build(fields, {},
+        {CompleteSpouse("Bea", {Text(713, "Bea"), Text(714, "May"), Text(1106, "1"), List(729, bobThree)})});
   ftb::BuildMaintenancePayerSchedule();
   ASSERT_EQ(LastWorksheetNo(ftb::kScheduleKind), 2);
   EXPECT_EQ(Cell(ftb::kScheduleKind, 0, 711), "$500");
@@ -194,9 +179,9 @@ TEST_F(FtbPrintFields, MaintenancePayers) {
 
 TEST_F(FtbPrintFields, ActionsAndPeriodsOverseas) {
   Build({List(1249, {"01/01/1999", "02/02/1999", "01/03/1999", "02/03/1999", "01/04/1999", "02/04/1999"})},
-        {Dependant("Kim", {List(745, {"You", "01/08/2000", "01/09/2000", "", "You", "01/02/2001", "15/02/2001",
-                                      "Harmful disruptive effect"})}),
-         Dependant("Lee", {List(745, {"You", "01/08/2000", "01/09/2000", ""})})});
+        {CompleteDependant("Kim", {List(745, {"You", "01/08/2000", "01/09/2000", "", "You", "01/02/2001", "15/02/2001",
+                                              "Harmful disruptive effect"})}),
+         CompleteDependant("Lee", {List(745, {"You", "01/08/2000", "01/09/2000", ""})})});
   ftb::BuildMaintenanceActionSchedule();
   ASSERT_EQ(LastWorksheetNo(ftb::kScheduleKind), 1);
   EXPECT_EQ(Cell(ftb::kScheduleKind, 0, 710), "DEPENDANT NUMBER 1");
