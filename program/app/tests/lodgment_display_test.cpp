@@ -30,29 +30,20 @@
 #include "program/shell/taxedit.h"
 #include "program/shell/xgrid.h"
 #include "program/validation/pages/pages.h"
+#include "program/validation/pages/tests/shellcommand.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+using securing_test::Quoted;
+using securing_test::Shell;
 
 using namespace atthedisplay;
 
 constexpr const char* kTfn = "123456782";
 constexpr const char* kDateOfBirth = "14/03/1968";  // the taxpayer of the test PKI
 constexpr const char* kAbn = "51824753556";         // the payer's business number
-
-std::string Quoted(const std::string& s) { return "'" + s + "'"; }
-
-// The standard output (and error) of a shell command and its exit status.
-std::pair<std::string, int> Shell(const std::string& command) {
-  std::string out;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return {"", -1};
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-  const int status = pclose(pipe);
-  return {out, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
-}
 
 std::string Read(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -17,28 +17,19 @@
 
 #include "platform/vcl/testing/vcl_testing.h"
 #include "program/validation/pages/tests/securing_test.h"
+#include "program/validation/pages/tests/shellcommand.h"
 #include "security/securefile/wqapi32.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+using securing_test::Quoted;
+using securing_test::Shell;
+
 const char* const kDateOfBirth = "14/03/1968";  // mkpki's taxpayer
 const char* const kNoMatch =
     "No digital signature files that match the password entered were found in the current directory.";
-
-std::string Quoted(const std::string& s) { return "'" + s + "'"; }
-
-// The standard output (and error) of a shell command and its exit status.
-std::pair<std::string, int> Shell(const std::string& command) {
-  std::string out;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return {"", -1};
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-  const int status = pclose(pipe);
-  return {out, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
-}
 
 class SealRunTest : public SecuringTest {
  protected:

@@ -39,6 +39,7 @@
 
 #include "platform/vcl/testing/vcl_testing.h"
 #include "program/validation/pages/tests/securing_test.h"
+#include "program/validation/pages/tests/shellcommand.h"
 
 extern char** environ;
 
@@ -46,21 +47,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using securing_test::Quoted;
+using securing_test::Shell;
+
 using SteadyClock = std::chrono::steady_clock;
 // Long enough for a loaded machine; a wait that ends early costs nothing.
 constexpr auto kWait = std::chrono::seconds(90);
-
-std::string Quoted(const std::string& s) { return "'" + s + "'"; }
-
-std::pair<std::string, int> Shell(const std::string& command) {
-  std::string out;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return {"", -1};
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-  const int status = pclose(pipe);
-  return {out, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
-}
 
 // The chromium program along PATH; empty when there is none.
 std::string FindChromium() {
