@@ -19,7 +19,7 @@
 
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/tests/run_program.h"
-#include "program/app/tests/simplereturn.h"
+#include "program/app/tests/returnsteps.h"
 #include "program/capitalgains/capitalgains.h"
 #include "program/engine/listops.h"
 #include "program/engine/worksheets.h"
@@ -39,8 +39,11 @@ namespace {
 using namespace page_test;
 using print_test::Plain;
 using print_test::Squeezed;
-using simple_return::ResultLines;
-using simple_return::TPart;
+using return_steps::Child;
+using return_steps::FullCare;
+using return_steps::NoIncome;
+using return_steps::ResultLines;
+using return_steps::TPart;
 
 // Shares bought on 01/07/1995 and sold on 15/03/2001, through the pages of
 // the shares category from its gate to its end page.
@@ -65,36 +68,9 @@ std::vector<TPageStep> Shares(const std::string& name, const std::string& cost, 
           Next()};
 }
 
-// A child of the taxpayer's, not a full-time student and never overseas,
-// on the dependant's details page.
-std::vector<TPageStep> Child(const std::string& name, const std::string& born, const std::string& sex) {
-  return {Type("TaxEdit741", "Taxpayer"), Type("TaxEdit711", name), Type("TaxEdit713", born), Click(sex),
-          Click("RadioButton737"),        Click("RadioButton1100"), Click("RadioButton1102"), Next()};
-}
-
-// A child without income of its own.
-std::vector<TPageStep> NoIncome() {
-  std::vector<TPageStep> steps;
-  for (const char* income : {"TaxEdit725", "TaxEdit718", "TaxEdit719", "TaxEdit720", "TaxEdit723", "TaxEdit724"})
-    steps.push_back(Type(income, "0"));
-  steps.push_back(Next());
-  return steps;
-}
-
-// A child's circumstances at the start of the year: in the taxpayer's full
-// care, in Australia, no pension of its own.
-std::vector<TPageStep> FullCare() {
-  std::vector<TPageStep> steps;
-  for (const char* answer :
-       {"RadioButton6", "RadioButton2", "RadioButton4", "RadioButton7", "RadioButton10", "RBFullCareYes"})
-    steps.push_back(Click(answer));
-  steps.push_back(Next());
-  return steps;
-}
-
 // The simple return and the rest of this one, in the interview's order.
 std::vector<TPart> TheReturn() {
-  std::vector<TPart> parts = simple_return::SimpleReturn();
+  std::vector<TPart> parts = return_steps::SimpleReturn();
   const std::vector<TPart> rest = {
       {"interest", 1501, {Yes(), TypeCell("XGrid1", 0, 1, "Tasman Bank"), TypeCell("XGrid1", 1, 1, "350"), Next()}},
       {"dividends",
@@ -132,11 +108,11 @@ std::vector<TPart> TheReturn() {
        7513,
        {Type("TaxEdit1", "0"), Type("TaxEdit2", "0"), Type("TaxEdit3", "0"), Click("RadioButton2"),
         Click("RadioButton4"), Next()}},
-      {"the first child", 7526, Child("Lee", "12/05/1994", "RadioButton735")},
+      {"the first child", 7526, Child("Taxpayer", "Lee", "12/05/1994", "RadioButton735")},
       {"the first child's income", 7529, NoIncome()},
       {"the first child's circumstances", 7531, FullCare()},
       {"another child", 7535, {Yes()}},
-      {"the second child", 7526, Child("Amy", "03/09/1997", "RadioButton736")},
+      {"the second child", 7526, Child("Taxpayer", "Amy", "03/09/1997", "RadioButton736")},
       {"the second child's circumstances", 7531, FullCare()},
       {"no change in the family's circumstances", 7539, {Yes()}},
   };

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "program/app/tests/returnsteps.h"
 #include "program/capitalgains/capitalgains.h"
 #include "program/familybenefit/familybenefit.h"
 #include "program/items/items.h"
@@ -110,18 +111,9 @@ const TEntries kEntries[] = {
       Type("TaxEdit719", "0"), Type("TaxEdit720", "0"), Type("TaxEdit721", "0"), Type("TaxEdit722", "0"), Next()}},
     {7519, TEntries::kYesOnly, {No()}},
     {7520, TEntries::kYesOnly, {Click("RadioButton1"), Click("RadioButton4"), Click("RadioButton6"), Next()}},
-    {7526,
-     TEntries::kYesOnly,
-     {Type("TaxEdit741", "Smith"), Type("TaxEdit711", "Kim"), Type("TaxEdit713", "15/08/1986"), Click("RadioButton735"),
-      Click("RadioButton737"), Click("RadioButton1100"), Click("RadioButton1102"), Next()}},
-    {7529,
-     TEntries::kYesOnly,
-     {Type("TaxEdit725", "0"), Type("TaxEdit718", "0"), Type("TaxEdit719", "0"), Type("TaxEdit720", "0"),
-      Type("TaxEdit723", "0"), Type("TaxEdit724", "0"), Next()}},
-    {7531,
-     TEntries::kYesOnly,
-     {Click("RadioButton2"), Click("RadioButton7"), Click("RadioButton4"), Click("RadioButton6"),
-      Click("RadioButton10"), Click("RBFullCareYes"), Next()}},
+    {7526, TEntries::kYesOnly, return_steps::Child("Smith", "Kim", "15/08/1986", "RadioButton735")},
+    {7529, TEntries::kYesOnly, return_steps::NoIncome()},
+    {7531, TEntries::kYesOnly, return_steps::FullCare()},
     {7535, TEntries::kYesOnly, {No()}},
     {7552,
      TEntries::kYesOnly,

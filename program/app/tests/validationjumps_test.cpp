@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "program/app/tests/simplereturn.h"
+#include "program/app/tests/returnsteps.h"
 #include "program/capitalgains/capitalgains.h"
 #include "program/familybenefit/familybenefit.h"
 #include "program/items/items.h"
@@ -22,9 +22,9 @@
 namespace {
 
 using namespace page_test;
-using simple_return::ResultLines;
-using simple_return::SimpleReturn;
-using simple_return::TPart;
+using return_steps::ResultLines;
+using return_steps::SimpleReturn;
+using return_steps::TPart;
 
 // A return that raises messages: the simple return with one part entered
 // otherwise. The lines of the validation page (or, when it finds nothing,

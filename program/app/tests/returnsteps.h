@@ -1,6 +1,7 @@
-// The salary-and-wages return of a single resident as the tests of the
-// whole program enter it through its pages, part by part, and the lines
-// that the validation and the review pages list.
+// Returns as the tests of the whole program enter them through their pages:
+// the salary-and-wages return of a single resident part by part, the steps
+// of a dependant child on the family tax benefit claim's pages, and the
+// lines that the validation and the review pages list.
 #pragma once
 
 #include <string>
@@ -8,7 +9,7 @@
 
 #include "program/shell/tests/pagetest.h"
 
-namespace simple_return {
+namespace return_steps {
 
 // One part of a return as the user enters it: the page it starts on and the
 // steps there.
@@ -41,6 +42,35 @@ inline std::vector<TPart> SimpleReturn() {
   };
 }
 
+// A child of the taxpayer's on the dependant's details page (7526): not a
+// full-time student and never overseas; `sex` the radio button to click.
+inline std::vector<page_test::TPageStep> Child(const std::string& surname, const std::string& name,
+                                               const std::string& born, const std::string& sex) {
+  using namespace page_test;
+  return {Type("TaxEdit741", surname), Type("TaxEdit711", name), Type("TaxEdit713", born), Click(sex),
+          Click("RadioButton737"),     Click("RadioButton1100"), Click("RadioButton1102"), Next()};
+}
+
+// A child without income of its own (7529).
+inline std::vector<page_test::TPageStep> NoIncome() {
+  std::vector<page_test::TPageStep> steps;
+  for (const char* income : {"TaxEdit725", "TaxEdit718", "TaxEdit719", "TaxEdit720", "TaxEdit723", "TaxEdit724"})
+    steps.push_back(page_test::Type(income, "0"));
+  steps.push_back(page_test::Next());
+  return steps;
+}
+
+// A child's circumstances at the start of the year (7531): in the
+// taxpayer's full care, in Australia, no pension of its own.
+inline std::vector<page_test::TPageStep> FullCare() {
+  std::vector<page_test::TPageStep> steps;
+  for (const char* answer :
+       {"RadioButton6", "RadioButton2", "RadioButton4", "RadioButton7", "RadioButton10", "RBFullCareYes"})
+    steps.push_back(page_test::Click(answer));
+  steps.push_back(page_test::Next());
+  return steps;
+}
+
 // The lines of the validation or the review page shown; none on another page.
 inline std::vector<std::string> ResultLines() {
   std::vector<std::string> lines;
@@ -52,4 +82,4 @@ inline std::vector<std::string> ResultLines() {
   return lines;
 }
 
-}  // namespace simple_return
+}  // namespace return_steps
