@@ -7,6 +7,7 @@
 
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/extctrls.h"
+#include "program/capitalgains/cgtdates.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/itemcalc.h"
 #include "program/engine/taxestimate.h"
@@ -42,6 +43,12 @@ enum TCol {
   kProcessedCol,
 };
 
+using cgt::DateOf;
+using cgt::DateText;
+using cgt::IncomeYearStart;
+using cgt::IndexationFrozen;
+using cgt::YearsHeld;
+
 constexpr int kStartRows = 5;
 constexpr int kAssetTypeField = 714;
 constexpr int kAcquiredField = 726;
@@ -63,24 +70,12 @@ constexpr int kTrustPaymentCells = 8;
 
 const char* const kProcessed = "*";
 
-// The day the indexation of cost bases was frozen, and the first day of the
-// income year.
-TDateTime IndexationFrozen() { return EncodeDate(1999, 9, 21); }
-TDateTime IncomeYearStart() { return EncodeDate(2000, 7, 1); }
-
 std::string Cell(const TStrings* list, int row, int cells, int cell) {
   const int index = row * cells + cell;
   return index < list->Count() ? Trim(list->Strings(index)) : std::string();
 }
 
 long double Amount(const std::string& text) { return StrToFloatDef(Trim(text), 0); }
-
-TDateTime DateOf(const std::string& text) {
-  TDateTime date = 0;
-  return ReadTypedDate(text, date) ? date : 0;
-}
-
-std::string DateText(TDateTime date) { return FormatDateTime("dd/mm/yyyy", date); }
 
 std::string Money(long double value) { return FormatFloat("0.00", value); }
 
@@ -253,15 +248,6 @@ class TReplay {
                          FieldChecked(kIndexationAnswerField);
     discount_barred_ = (event > 0 && event < IndexationFrozen()) || FieldChecked(kDiscountAnswerField);
     if (event > 0 && YearsHeld(base_, event) <= 0) indexation_barred_ = discount_barred_ = true;
-  }
-
-  static int YearsHeld(TDateTime base, TDateTime event) {
-    int by = 0, bm = 0, bd = 0, ey = 0, em = 0, ed = 0;
-    DecodeDate(base, by, bm, bd);
-    DecodeDate(event, ey, em, ed);
-    int years = ey - by;
-    if (em < bm || (em == bm && ed < bd)) --years;
-    return years;
   }
 
   // The factor of an element dated `effective` at the payment: the ratio of

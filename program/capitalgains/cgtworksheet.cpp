@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/rtl/classes.h"
+#include "program/capitalgains/cgtdates.h"
 #include "program/capitalgains/cgtrecords.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/itemcalc.h"
@@ -25,6 +26,13 @@ const char* const CgtChooseMethodMessage =
     "Later in the interview you will be required to choose between the indexed and discount gain";
 
 namespace {
+
+using cgt::DateOf;
+using cgt::DateText;
+using cgt::IncomeYearEnd;
+using cgt::IncomeYearStart;
+using cgt::IndexationFrozen;
+using cgt::YearsHeld;
 
 // Fields of the asset worksheet read here.
 constexpr int kAssetTypeField = 714;
@@ -62,17 +70,6 @@ constexpr long double kUndatedEventCpi = 123.4L;
 // The index of the non-indexed, indexed and reduced amounts in the arrays.
 enum { kNonIndexed, kIndexed, kReduced };
 
-TDateTime IndexationFrozen() { return EncodeDate(1999, 9, 21); }
-TDateTime IncomeYearStart() { return EncodeDate(2000, 7, 1); }
-TDateTime IncomeYearEnd() { return EncodeDate(2001, 6, 30); }
-
-TDateTime DateOf(const std::string& text) {
-  TDateTime date = 0;
-  return ReadTypedDate(text, date) ? date : 0;
-}
-
-std::string DateText(TDateTime date) { return FormatDateTime("dd/mm/yyyy", date); }
-
 long double Amount(const std::string& text) { return StrToFloatDef(Trim(text), 0); }
 
 long double Round(long double value) { return RoundNearest(value); }
@@ -94,17 +91,6 @@ std::string Cell(const TStrings* list, int row, int cell) {
 }
 
 std::string TwoCharCode(const std::string& text) { return Trim(text.substr(0, 2)); }
-
-// Completed years from base to event: less one when the anniversary in the
-// event's year is still to come.
-int YearsHeld(TDateTime base, TDateTime event) {
-  int by = 0, bm = 0, bd = 0, ey = 0, em = 0, ed = 0;
-  DecodeDate(base, by, bm, bd);
-  DecodeDate(event, ey, em, ed);
-  int years = ey - by;
-  if (em < bm || (em == bm && ed < bd)) --years;
-  return years;
-}
 
 // The index number of an element's date; the event's when the date does not
 // read.
