@@ -387,11 +387,7 @@ class FullReturn : public PageTest {
   }
 
   void TearDown() override {
-    if (PreviewForm != nullptr) PreviewForm->Free();
-    PreviewShown = false;
-    PrintReport = nullptr;
-    Printer()->OutputFileName.clear();
-    SetSystemPrinters(DefaultSystemPrinters());
+    print_test::ForgetPrinting();
     PageTest::TearDown();
   }
 

@@ -100,11 +100,7 @@ const std::vector<int> kDependantsPath = {7526, 7529, 7531, 7532, 7535, 7526, 75
 class FtbClaim : public FtbTest {
  protected:
   void TearDown() override {
-    if (PreviewForm != nullptr) PreviewForm->Free();
-    PreviewShown = false;
-    PrintReport = nullptr;
-    Printer()->OutputFileName.clear();
-    SetSystemPrinters(DefaultSystemPrinters());
+    print_test::ForgetPrinting();
     FtbTest::TearDown();
   }
   // The claim form printed to a PDF through the print dialog and its

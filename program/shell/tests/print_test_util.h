@@ -47,6 +47,16 @@ inline bool Plain(const std::string& text) {
   return std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
+// Leaves the next test no preview, print report, output file or printers of
+// this one's.
+inline void ForgetPrinting() {
+  if (PreviewForm != nullptr) PreviewForm->Free();
+  PreviewShown = false;
+  PrintReport = nullptr;
+  Printer()->OutputFileName.clear();
+  SetSystemPrinters(DefaultSystemPrinters());
+}
+
 // The texts of the text records of page n, in stream order; a record that
 // refers to no text gives `none`.
 inline std::vector<std::string> PageTexts(TXReport* report, int n, const char* none) {
@@ -92,11 +102,7 @@ class PrintingTest : public MainFormTest {
   // What a fixture sets up further before the main window starts.
   virtual void BeforeStart() {}
   void TearDown() override {
-    if (PreviewForm != nullptr) PreviewForm->Free();
-    PreviewShown = false;
-    PrintReport = nullptr;
-    Printer()->OutputFileName.clear();
-    SetSystemPrinters(DefaultSystemPrinters());
+    ForgetPrinting();
     MainFormTest::TearDown();
   }
 
