@@ -55,6 +55,17 @@ class WorksheetTest : public ::testing::Test {
     ZeroCurrentRecordArea();
   }
 
+  // Saves instance 1 of kind 4 holding a long text (field 711) and a list of
+  // one row (field 714); the list.
+  static TStringList* SaveTextAndList() {
+    SetFieldStr(711, "the stored long text of the instance", false);
+    auto* list = new TStringList;
+    list->Add("stored row");
+    SetFieldLst(714, list);
+    SaveArea(4, 1);
+    return list;
+  }
+
   // Saves one instance made of the given amounts.
   static void SaveAmounts(int kind, int n, std::initializer_list<std::pair<int, long double>> amounts) {
     ZeroCurrentRecordArea();
@@ -269,11 +280,7 @@ TEST_F(WorksheetTest, AreaPointersAreTheStoresUnlessARecordLentThem) {
 // storing shows what was stored, and storing frees what the record held
 // (the sanitizers would see a use after free, a double free or a leak).
 TEST_F(WorksheetTest, AnInstanceKeepsItsTextsUntilTheAreaIsStored) {
-  SetFieldStr(711, "the stored long text of the instance", false);
-  auto* list = new TStringList;
-  list->Add("stored row");
-  SetFieldLst(714, list);
-  SaveArea(4, 1);
+  TStringList* list = SaveTextAndList();
 
   LoadWorksheetCells(WorksheetSet(4), 1);
   SetFieldStr(711, "typed over it, then given up", false);
@@ -299,11 +306,7 @@ TEST_F(WorksheetTest, AnInstanceKeepsItsTextsUntilTheAreaIsStored) {
 TEST_F(WorksheetTest, TheAreaOwnsWhatItHeldOnceTheRecordsAreTakenOut) {
   for (const bool dropped : {false, true}) {
     SCOPED_TRACE(dropped ? "dropped" : "stored");
-    SetFieldStr(711, "the stored long text of the instance", false);
-    auto* list = new TStringList;
-    list->Add("stored row");
-    SetFieldLst(714, list);
-    SaveArea(4, 1);
+    SaveTextAndList();
 
     LoadWorksheetCells(WorksheetSet(4), 1);
     TWorksheetSet* set = WorksheetSet(4);
