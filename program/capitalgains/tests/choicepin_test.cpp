@@ -1,0 +1,161 @@
+// A large mixed choice table taken through every step the page takes it
+// through: built from forty-one asset worksheets of every category (trust rows,
+// receipts, disposals, self-calculated gains, roll-overs, losses, every asset
+// type), the automatic choices, the net gains, the leave check, the choices
+// stored back into the worksheets and the schedule built. Every cell of the
+// table, the kept values, fields 169, 174, 175 and list 801, the schedule and
+// every record of the asset worksheets are held to what this return gives,
+// so that a change in how the table is worked cannot change what it works
+// out. The prior-year collectable losses carry cents, so that the losses the
+// choices write are not all whole dollars.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/rtl/classes.h"
+#include "platform/rtl/sysutils.h"
+#include "program/capitalgains/cgtchoice.h"
+#include "program/capitalgains/cgtrecords.h"
+#include "program/capitalgains/cgtschedule.h"
+#include "program/engine/fieldstore.h"
+#include "program/engine/listops.h"
+#include "program/engine/worksheets.h"
+
+namespace {
+
+const char* const kTypes[] = {"SN", "UN", "SA", "UA", "RN", "RA", "P", "ON", "G", "OA", "A"};
+
+// Asset i of the return: its category, type, gains and choices vary with i.
+void SeedAsset(int i) {
+  const int kind = CgtFirstKind + i % 12;
+  const int n = WorksheetInstanceCount(WorksheetSet(kind)) + 1;
+  LoadCgtWorksheet(kind, n);
+  SetFieldStr(710, "Asset " + std::to_string(i), false);
+  SetFieldStr(714, kTypes[i % 11], false);
+  if (i % 9 == 4) {
+    SetFieldChecked(1197);
+    SetFieldVal(715, 700 + 13 * i, false);
+    SetFieldVal(716, 900 + 17 * i, false);
+  } else {
+    SetFieldChecked(712);
+    SetFieldChecked(1196);
+    if (i % 6 == 2) {
+      SetFieldVal(1141, 500 + 29 * i, false);
+    } else if (i % 5 == 0) {
+      SetFieldVal(1138, 300 + 11 * i, false);
+    } else {
+      if (i % 3 != 0) SetFieldVal(1132, 1000 + 37 * i, false);
+      if (i % 4 != 1) SetFieldVal(1135, 1200 + 53 * i, false);
+    }
+  }
+  if (i % 7 == 3) {
+    SetFieldChecked(720);
+    if (i % 14 == 3) SetFieldChecked(722);
+  }
+  if ((kind == 452 || kind == 453) && i % 2 == 0) {
+    SetFieldChecked(1170);
+    for (int field = 1183; field <= 1191; ++field) SetFieldVal(field, 10 * (field - 1182) + i, false);
+  }
+  if ((kind == 451 || kind == 456) && i % 3 == 1) {
+    SetFieldChecked(1198);
+    SetFieldVal(1155, 40 + i, false);
+    SetFieldVal(1157, 30 + i, false);
+  }
+  SaveCgtWorksheet(kind, n);
+}
+
+std::string Dump(const TChoiceTable& t) {
+  std::string out;
+  for (int row = 1; row <= t.Rows(); ++row) {
+    for (int col = 0; col < ChoiceColumns; ++col) out += t.Cell(col, row) + (col + 1 < ChoiceColumns ? "|" : "\n");
+  }
+  out += "Ac " + FloatToStr(t.Ac) + " Ao " + FloatToStr(t.Ao) + " Rc " + FloatToStr(t.Rc) + " Ro " + FloatToStr(t.Ro) +
+         " Ucc " + FloatToStr(t.Ucc) + " Upc " + FloatToStr(t.Upc) + " Uco " + FloatToStr(t.Uco) + " Upo " +
+         FloatToStr(t.Upo) + "\n";
+  out += "unapplied " + t.Unapplied.PriorCollectable + " " + t.Unapplied.PriorOther + " " +
+         t.Unapplied.CurrentCollectable + " " + t.Unapplied.CurrentOther + "\n";
+  return out;
+}
+
+std::string Records(int kind) {
+  std::string out;
+  const TWorksheetSet* set = WorksheetSet(kind);
+  if (set == nullptr) return out;
+  for (const auto& record : *set) {
+    const TFieldCell& cell = record->Cell;
+    out += std::to_string(kind) + "/" + std::to_string(record->Instance) + " " + std::to_string(record->FieldId) + " ";
+    switch (cell.Kind) {
+      case fkInteger:
+      case fkDollars:
+      case fkCents:
+        out += FloatToStr(CellNumber(cell));
+        break;
+      case fkList: {
+        const TStringList* list = CellList(cell);
+        for (int i = 0; i < StringListCount(list); ++i) out += StringListItem(list, i) + ";";
+        break;
+      }
+      case fkCheck:
+        out += cell.Value[0] != 0 ? "x" : "-";
+        break;
+      default:
+        out += CellText(cell);
+    }
+    out += "\n";
+  }
+  return out;
+}
+
+// What the whole return gives, as text.
+std::string WorkTheReturn() {
+  NewFieldStore();
+  DecimalSeparator = '.';
+  SetFieldVal(920, 1500.25L, false);
+  SetFieldVal(921, 4000, false);
+  for (int i = 0; i < 40; ++i) SeedAsset(i);
+  // A collectable gain larger than the collectable losses: it takes what is
+  // left of them, cents and all.
+  LoadCgtWorksheet(458, WorksheetInstanceCount(WorksheetSet(458)) + 1);
+  SetFieldStr(710, "Painting", false);
+  SetFieldStr(714, "A", false);
+  SetFieldChecked(712);
+  SetFieldChecked(1196);
+  SetFieldVal(1132, 5000, false);
+  SaveCgtWorksheet(458, WorksheetInstanceCount(WorksheetSet(458)) + 1);
+  TChoiceTable t;
+  BuildChoiceRows(t);
+  ShowUnappliedLosses(t);
+  CalculateNetCapitalGain(t);
+  std::string out = "built\n" + Dump(t) + "174 " + FloatToStr(GetFieldVal(174, false)) + "\n";
+  // Make all choices, as the page's button does.
+  for (int row = 1; row <= t.Rows(); ++row)
+    for (int col = ccCollectApplied; col <= ccPriorOtherApplied; ++col) t.SetCell(col, row, "");
+  ApplyCollectableLosses(t);
+  ApplyOtherLosses(t);
+  MakeMethodChoices(t);
+  CalculateNetCapitalGain(t);
+  const auto fault = CheckChoiceTable(t);
+  out += "chosen\n" + Dump(t);
+  out += "fault " + (fault ? fault->Message + " row " + std::to_string(fault->Row) : std::string("none")) + "\n";
+  out += "801 ";
+  const TStringList* gains = GetFieldLst(ActiveGainsField);
+  for (int i = 0; i < StringListCount(gains); ++i) out += StringListItem(gains, i) + ";";
+  out += "\n";
+  SaveChoicesToWorksheets(t);
+  BuildCgtSchedule(t);
+  for (int id : {169, 174, 175}) out += std::to_string(id) + " " + FloatToStr(GetFieldVal(id, false)) + "\n";
+  for (int kind = CgtFirstKind; kind <= CgtLastKind; ++kind) out += Records(kind);
+  out += Records(CgtScheduleKind);
+  FreeFieldStore();
+  return out;
+}
+
+TEST(ChoiceTablePin, FortyAssetsWorkedThrough) {
+  const std::string worked = WorkTheReturn();
+  const std::string expected =
+#include "program/capitalgains/tests/choicepin_expected.inc"
+      ;
+  EXPECT_EQ(worked, expected);
+}
+
+}  // namespace
