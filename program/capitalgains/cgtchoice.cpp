@@ -1,8 +1,11 @@
 #include "program/capitalgains/cgtchoice.h"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "platform/rtl/classes.h"
 #include "platform/rtl/sysutils.h"
@@ -239,7 +242,14 @@ TStringList* EmptiedActiveGains() {
 
 TChoiceTable::TChoiceTable() : rows_(1) {}
 
-void TChoiceTable::SetRows(int rows) { rows_.resize(static_cast<std::size_t>(std::max(rows, 1))); }
+void TChoiceTable::SetRows(int rows) {
+  const std::size_t count = static_cast<std::size_t>(std::max(rows, 1));
+  KeepSeparator();
+  for (std::size_t row = count; row < rows_.size(); ++row)
+    for (int col = 0; col < ChoiceColumns; ++col)
+      if (sums_[col].Kept) CountCell(sums_[col], rows_[row][static_cast<std::size_t>(col)], -1);
+  rows_.resize(count);
+}
 
 const std::string& TChoiceTable::Cell(int col, int row) const {
   static const std::string empty;
@@ -249,14 +259,54 @@ const std::string& TChoiceTable::Cell(int col, int row) const {
 
 void TChoiceTable::SetCell(int col, int row, const std::string& text) {
   if (col < 0 || col >= ChoiceColumns || row < 1 || row > Rows()) return;
-  rows_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col)] = text;
+  std::string& cell = rows_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col)];
+  KeepSeparator();
+  TColumnSum& sum = sums_[static_cast<std::size_t>(col)];
+  if (sum.Kept && cell != text) {
+    CountCell(sum, cell, -1);
+    CountCell(sum, text, 1);
+  }
+  cell = text;
 }
 
 void TChoiceTable::ClearRows() {
   for (TCells& cells : rows_) cells.fill(std::string());
+  for (TColumnSum& sum : sums_)
+    if (sum.Kept) sum = TColumnSum{.Kept = true};
 }
 
-long double TChoiceTable::ColumnTotal(int col) const {
+namespace {
+
+// Amounts whose sums are exact in any order: multiples of 1/256 up to 2^32,
+// added over fewer than 2^20 rows, stay within the 64 bits of the extended
+// type's mantissa.
+constexpr int kExactRowsLimit = 1 << 20;
+bool AddsExactly(long double value) {
+  if (!(std::fabs(value) <= 4294967296.0L)) return false;
+  const long double scaled = std::ldexp(value, 8);
+  return scaled == std::trunc(scaled);
+}
+
+}  // namespace
+
+void TChoiceTable::CountCell(TColumnSum& sum, const std::string& text, int sign) const {
+  if (text.empty()) return;
+  const std::string filtered = FilterChars(text, amountChars_);
+  if (filtered.empty()) return;
+  sum.Stale = true;
+  if (filtered == "0" || filtered == "0.00") {
+    sum.Zeros += sign;
+    return;
+  }
+  long double value = 0;
+  if (!TextToFloat(filtered, value)) return;
+  if (AddsExactly(value))
+    sum.Exact += sign * value;
+  else
+    sum.Inexact += sign;
+}
+
+long double TChoiceTable::SumRows(int col) const {
   const TCharSet amount = AmountChars();
   long double sum = 0;
   bool zeroTyped = false;
@@ -271,6 +321,30 @@ long double TChoiceTable::ColumnTotal(int col) const {
     if (TextToFloat(text, value)) sum += value;
   }
   return sum == 0 && zeroTyped ? EnteredZero : sum;
+}
+
+void TChoiceTable::KeepSeparator() const {
+  if (sumsSeparator_ == DecimalSeparator) return;
+  // The sums were kept with another separator: they are made again.
+  sums_.fill(TColumnSum{});
+  sumsSeparator_ = DecimalSeparator;
+  amountChars_ = AmountChars();
+}
+
+long double TChoiceTable::ColumnTotal(int col) const {
+  if (col < 0 || col >= ChoiceColumns) return 0;
+  KeepSeparator();
+  TColumnSum& sum = sums_[static_cast<std::size_t>(col)];
+  if (!sum.Kept) {
+    sum = TColumnSum{.Kept = true};
+    for (const TCells& cells : rows_) CountCell(sum, cells[static_cast<std::size_t>(col)], 1);
+  }
+  if (sum.Inexact == 0 && Rows() < kExactRowsLimit) return sum.Exact == 0 && sum.Zeros > 0 ? EnteredZero : sum.Exact;
+  if (sum.Stale) {
+    sum.Total = SumRows(col);
+    sum.Stale = false;
+  }
+  return sum.Total;
 }
 
 long double TChoiceTable::Number(int col, int row) const {
@@ -333,6 +407,7 @@ void TChoiceTable::SortRows(const std::string& columns) {
     return false;
   };
   std::stable_sort(rows_.begin(), rows_.end(), before);
+  for (TColumnSum& sum : sums_) sum.Stale = true;
 }
 
 // ------------------------------------------------------------ operations
@@ -541,7 +616,18 @@ void PutApplied(TStringList* list, int item, const std::string& cell) {
 
 }  // namespace
 
-void SaveChoicesToWorksheets(TChoiceTable& table) {
+namespace {
+
+// An asset worksheet that has rows in the table, from its first row on.
+struct TChoiceInstance {
+  int Kind = 0;
+  int N = 0;
+  int Row = 0;
+};
+
+// The worksheets that have rows in the table, each once, in table order.
+std::vector<TChoiceInstance> ChoiceInstances(const TChoiceTable& table) {
+  std::vector<TChoiceInstance> instances;
   std::set<std::pair<int, int>> handled;
   for (int row = 1; row <= table.Rows(); ++row) {
     long double kindValue = 0, instanceValue = 0;
@@ -550,30 +636,108 @@ void SaveChoicesToWorksheets(TChoiceTable& table) {
     const int kind = static_cast<int>(kindValue);
     const int n = static_cast<int>(instanceValue);
     if (!IsCgtCategoryKind(kind) || n < 1 || !handled.insert({kind, n}).second) continue;
-    ZeroCurrentRecordArea();
-    LoadCgtWorksheet(kind, n);
-    ReadChoiceRow(table, row);
-    TStringList* list = FreshAppliedLosses();
-    // The worksheet's consecutive rows, in part order.
-    std::size_t next = 0;
-    for (int r = row; r <= table.Rows();) {
-      const std::string part = Trim(table.Cell(ccPart, r));
-      while (next < std::size(kPartOrder) && part != kPartOrder[next]) ++next;
-      if (next == std::size(kPartOrder)) break;
-      ++next;
-      const int first = FirstAppliedItem(part);
-      PutApplied(list, first, table.Cell(ccCollectApplied, r));
-      PutApplied(list, first + 1, table.Cell(ccOtherApplied, r));
-      if (part == "B" || part == "C") {
-        SetFieldStr(MethodChoiceField, table.Cell(ccMethod, r), false);
-        SetFieldStr(DeferChoiceField, table.Cell(ccDefer, r), false);
-      }
-      if (r + 1 > table.Rows() || table.Cell(ccKind, r + 1) != table.Cell(ccKind, row) ||
-          table.Cell(ccInstance, r + 1) != table.Cell(ccInstance, row))
-        break;
-      ++r;
-    }
-    SetFieldLst(AppliedLossesField, list);
-    SaveCgtWorksheet(kind, n);
+    instances.push_back({kind, n, row});
   }
+  return instances;
+}
+
+// The choices of the worksheet's consecutive rows, in part order, into the
+// worksheet loaded in the area.
+void PutChoices(const TChoiceTable& table, int row) {
+  TStringList* list = FreshAppliedLosses();
+  std::size_t next = 0;
+  for (int r = row; r <= table.Rows();) {
+    const std::string part = Trim(table.Cell(ccPart, r));
+    while (next < std::size(kPartOrder) && part != kPartOrder[next]) ++next;
+    if (next == std::size(kPartOrder)) break;
+    ++next;
+    const int first = FirstAppliedItem(part);
+    PutApplied(list, first, table.Cell(ccCollectApplied, r));
+    PutApplied(list, first + 1, table.Cell(ccOtherApplied, r));
+    if (part == "B" || part == "C") {
+      SetFieldStr(MethodChoiceField, table.Cell(ccMethod, r), false);
+      SetFieldStr(DeferChoiceField, table.Cell(ccDefer, r), false);
+    }
+    if (r + 1 > table.Rows() || table.Cell(ccKind, r + 1) != table.Cell(ccKind, row) ||
+        table.Cell(ccInstance, r + 1) != table.Cell(ccInstance, row))
+      break;
+    ++r;
+  }
+  SetFieldLst(AppliedLossesField, list);
+}
+
+// The choices stored into instance n of a set, as LoadCgtWorksheet and
+// SaveCgtWorksheet store them: its records are taken out and the area's put
+// in their place.
+void StoreChoices(const TChoiceTable& table, TWorksheetSet& set, const TChoiceInstance& instance) {
+  ZeroCurrentRecordArea();
+  OpenWorksheetKind = instance.Kind;
+  LoadWorksheetCells(&set, instance.N);
+  PutChoices(table, instance.Row);
+  const std::size_t position = RemoveInstanceRecords(set, instance.N, false);
+  InsertAreaRecords(set, position, instance.N);
+  OpenWorksheetKind = 0;
+  ZeroCurrentRecordArea();
+}
+
+// Whether each instance's records stand together in the set.
+bool InstancesTogether(const TWorksheetSet& set) {
+  std::set<int> ended;
+  int current = -1;
+  for (const auto& record : set) {
+    if (record->Instance == current) continue;
+    if (current >= 0) ended.insert(current);
+    current = record->Instance;
+    if (ended.count(current) != 0) return false;
+  }
+  return true;
+}
+
+// The choices of the instances of one kind. When each instance's records
+// stand together, the set is walked once: an instance's records are taken
+// aside, stored into there, and put back where they stood. Instances without
+// records are added at the end, in table order, as storing them one by one
+// would add them.
+void StoreKindChoices(const TChoiceTable& table, int kind, const std::vector<TChoiceInstance>& instances) {
+  TWorksheetSet* set = CreateWorksheetSet(kind);
+  if (set == nullptr) return;
+  if (!InstancesTogether(*set)) {
+    for (const TChoiceInstance& instance : instances) StoreChoices(table, *set, instance);
+    return;
+  }
+  std::map<int, const TChoiceInstance*> byNumber;
+  for (const TChoiceInstance& instance : instances) byNumber.emplace(instance.N, &instance);
+  TWorksheetSet old = std::move(*set);
+  set->clear();
+  set->reserve(old.size());
+  std::set<int> stored;
+  for (std::size_t i = 0; i < old.size();) {
+    const int n = old[i]->Instance;
+    std::size_t end = i;
+    while (end < old.size() && old[end]->Instance == n) ++end;
+    const auto found = byNumber.find(n);
+    if (found == byNumber.end()) {
+      for (; i < end; ++i) set->push_back(std::move(old[i]));
+      continue;
+    }
+    TWorksheetSet records;
+    for (; i < end; ++i) records.push_back(std::move(old[i]));
+    StoreChoices(table, records, *found->second);
+    for (auto& record : records) set->push_back(std::move(record));
+    stored.insert(n);
+  }
+  for (const TChoiceInstance& instance : instances)
+    if (stored.count(instance.N) == 0) StoreChoices(table, *set, instance);
+}
+
+}  // namespace
+
+void SaveChoicesToWorksheets(TChoiceTable& table) {
+  const std::vector<TChoiceInstance> instances = ChoiceInstances(table);
+  if (instances.empty()) return;
+  // Ac, Ao, Rc and Ro as reading the rows leaves them.
+  RefreshAppliedLosses(table);
+  std::map<int, std::vector<TChoiceInstance>> byKind;
+  for (const TChoiceInstance& instance : instances) byKind[instance.Kind].push_back(instance);
+  for (const auto& [kind, ofKind] : byKind) StoreKindChoices(table, kind, ofKind);
 }

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <optional>
 #include <string>
 #include <vector>
@@ -98,7 +99,9 @@ class TChoiceTable {
   // Every data row emptied; the row count stays.
   void ClearRows();
   // The sum of a column over the data rows, each cell filtered to its sign,
-  // digits and decimal separator; blank or unreadable cells count 0.
+  // digits and decimal separator; blank or unreadable cells count 0. From the
+  // first call for a column its sum is kept as the cells change, so that a
+  // total costs nothing in a pass over the rows.
   long double ColumnTotal(int col) const;
   // A cell's number, blanks ignored; an empty or unreadable cell is 0.
   long double Number(int col, int row) const;
@@ -119,7 +122,30 @@ class TChoiceTable {
   long double NetCapitalGain = 0;
 
  private:
+  // A column's sum as its cells change. Cells whose amounts add exactly
+  // (multiples of 1/256 up to 2^32, as every amount of whole dollars and
+  // cents-free halves is) are summed as they change, which gives the sum in
+  // any order; a column that holds any other amount is summed again, row by
+  // row, when its total is asked for after a change.
+  struct TColumnSum {
+    bool Kept = false;
+    long double Exact = 0;  // the sum of the cells that add exactly
+    int Inexact = 0;        // cells that may not add exactly
+    int Zeros = 0;          // cells that read "0" or "0.00"
+    bool Stale = true;      // Total needs summing again
+    long double Total = 0;  // the row-by-row total, while Inexact > 0
+  };
+  // A cell's part in its column's sum, added (sign 1) or taken out (-1).
+  void CountCell(TColumnSum& sum, const std::string& text, int sign) const;
+  long double SumRows(int col) const;
+  // Forgets the sums when the decimal separator has changed since they were
+  // kept.
+  void KeepSeparator() const;
+
   std::vector<TCells> rows_;
+  mutable std::array<TColumnSum, ChoiceColumns> sums_{};
+  mutable char sumsSeparator_ = 0;          // the decimal separator the sums were kept with
+  mutable std::bitset<256> amountChars_{};  // the characters an amount keeps, with that separator
 };
 
 // The rows from the asset worksheets of kinds 451 to 462, replacing the
