@@ -140,6 +140,7 @@ void MarkSpouseAtYearEnd() {
 }  // namespace
 
 void BuildFamilyProfile(TAllFamilyProfiles& profiles) {
+  const TTableReadScope rows;
   for (int day = kYearStart; day <= kYearEnd; ++day) {
     if (!ClaimantEligibleOn(kProfileTest, day)) continue;
     const int spouse = SpouseOn(day);
@@ -204,6 +205,9 @@ void AddDependantsForDay(TFamilyProfile& period, int day) {
 }
 
 void BuildFamilyProfileWithDependants(TAllFamilyProfiles& profiles) {
+  // The day-by-day walk reads the rows of the spouses and dependants for
+  // every day of the year; nothing is written until it ends.
+  const TTableReadScope rows;
   BuildFamilyProfile(profiles);
   for (auto& period : profiles)
     for (int day = period.From; day <= period.To; ++day) AddDependantsForDay(period, day);

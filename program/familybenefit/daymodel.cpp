@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 #include "platform/rtl/classes.h"
 #include "platform/rtl/sysutils.h"
@@ -43,13 +42,12 @@ constexpr int kEventsField = 732;
 constexpr int kDependantOverseasField = 747;
 constexpr int kDependantDepartedField = 1101;
 
-using TListPtr = std::unique_ptr<TStringList>;
-
-// A list cell of a dependant row, copied; empty when the row has none.
-TListPtr DependantList(int index, int fieldId) {
-  TStringList* list = nullptr;
-  GetWorksheetList(kDependantKind, index, fieldId, list);
-  return TListPtr(list);
+// A list cell of a dependant row, as the row holds it; an empty list when the
+// row has none.
+const TStrings* DependantList(int index, int fieldId) {
+  static const TStringList empty;
+  const TStringList* list = WorksheetListCell(kDependantKind, index, fieldId);
+  return list != nullptr ? list : &empty;
 }
 
 std::string Item(const TStrings* list, int i) { return list != nullptr && i < list->Count() ? list->Strings(i) : ""; }
@@ -83,7 +81,7 @@ void ForEachEvent(const TStrings* events, const std::string& event, F f) {
 bool StatusWalk(int index, const Variant& status, const std::string& startEvent, const std::string& endEvent, int day,
                 bool endOnItsDay) {
   bool state = status.AsNumber() != 1;
-  const TListPtr events = DependantList(index, kEventsField);
+  const TStrings* events = DependantList(index, kEventsField);
   int last = kNoDateYet;
   for (int i = 1; i < events->Count(); ++i) {
     const std::string& item = events->Strings(i);
@@ -292,8 +290,8 @@ bool StudiedDuringYear(int index) {
   if (InFullTimeEducationOn(index, kYearStart)) return true;
   if (GetWorksheetField(kDependantKind, index, kEducationField).IsNull()) return false;
   bool started = false;
-  const TListPtr events = DependantList(index, kEventsField);
-  ForEachEvent(events.get(), kStartEducation,
+  const TStrings* events = DependantList(index, kEventsField);
+  ForEachEvent(events, kStartEducation,
                [&](int, int date) { started = started || (date >= kYearStart && date <= kYearEnd); });
   return started;
 }
@@ -303,10 +301,10 @@ int CarePercentageOn(int index, int day) {
   if (care.IsNull()) return -1;
   int percentage = care.AsInt();
   int last = kNoDateYet;
-  const TListPtr events = DependantList(index, kEventsField);
-  ForEachEvent(events.get(), kCareChange, [&](int i, int date) {
+  const TStrings* events = DependantList(index, kEventsField);
+  ForEachEvent(events, kCareChange, [&](int i, int date) {
     long double value = 0;
-    if (date <= last || date > day || !TryStrToFloat(Trim(Item(events.get(), i + 1)), value)) return;
+    if (date <= last || date > day || !TryStrToFloat(Trim(Item(events, i + 1)), value)) return;
     percentage = static_cast<int>(std::nearbyint(value));
     last = date;
   });
@@ -316,8 +314,8 @@ int CarePercentageOn(int index, int day) {
 int AbsenceStartOn(int index, int day) {
   int start = kNever;
   bool found = false;
-  const TListPtr events = DependantList(index, kEventsField);
-  ForEachEvent(events.get(), kStartAbsence, [&](int, int date) {
+  const TStrings* events = DependantList(index, kEventsField);
+  ForEachEvent(events, kStartAbsence, [&](int, int date) {
     if (date > day || (found && date <= start)) return;
     start = date;
     found = true;
@@ -330,8 +328,8 @@ int AbsenceStartOn(int index, int day) {
 int DeathDate(int index) {
   int death = kNever;
   bool found = false;
-  const TListPtr events = DependantList(index, kEventsField);
-  ForEachEvent(events.get(), kDeceased, [&](int, int date) {
+  const TStrings* events = DependantList(index, kEventsField);
+  ForEachEvent(events, kDeceased, [&](int, int date) {
     if (found) return;
     death = date;
     found = true;
@@ -341,18 +339,17 @@ int DeathDate(int index) {
 
 bool DeceasedBefore(int index, int day) {
   bool before = false;
-  const TListPtr events = DependantList(index, kEventsField);
-  ForEachEvent(events.get(), kDeceased, [&](int, int date) { before = before || date < day; });
+  const TStrings* events = DependantList(index, kEventsField);
+  ForEachEvent(events, kDeceased, [&](int, int date) { before = before || date < day; });
   return before;
 }
 
 bool PermanentlyDepartedBefore(int index, int day) {
   if (GetWorksheetField(kDependantKind, index, kDependantDepartedField).IsNull()) return false;
-  const TListPtr periods = DependantList(index, kDependantOverseasField);
+  const TStrings* periods = DependantList(index, kDependantOverseasField);
   for (int row = 0; row < periods->Count(); row += 2) {
     int departure = 0, back = 0;
-    if (ClaimDay(Item(periods.get(), row), departure) && !ClaimDay(Item(periods.get(), row + 1), back))
-      return departure < day;
+    if (ClaimDay(Item(periods, row), departure) && !ClaimDay(Item(periods, row + 1), back)) return departure < day;
   }
   return false;
 }
@@ -399,9 +396,9 @@ bool DependantEligibleOn(int index, int testKind, int day) {
   if (EventStateOn(index, kAbsenceField, kStartAbsence, day, kEndAbsence) &&
       AbsenceStartOn(index, day) <= day - kAbsenceAllowance)
     return false;
-  const TListPtr overseas = DependantList(index, kDependantOverseasField);
-  if (testKind == kMaintenanceTest && TemporaryAbsenceRule(overseas.get(), day)) return false;
-  if (OverseasThreeYearsRule(overseas.get(), day)) return false;
+  const TStrings* overseas = DependantList(index, kDependantOverseasField);
+  if (testKind == kMaintenanceTest && TemporaryAbsenceRule(overseas, day)) return false;
+  if (OverseasThreeYearsRule(overseas, day)) return false;
   if (!EventStateOn(index, kResidenceField, kStartResidence, day, kEndResidence)) return false;
   if (DeceasedBefore(index, day)) {
     if (testKind == kProfileTest) return false;

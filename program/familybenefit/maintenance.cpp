@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <memory>
 #include <set>
 
 #include "platform/rtl/classes.h"
@@ -39,12 +38,12 @@ constexpr int kEventsField = 732;
 int scopeDepth = 0;
 std::set<int> warnedSpouses;
 
-using TListPtr = std::unique_ptr<TStringList>;
-
-TListPtr RowList(int kind, int index, int fieldId) {
-  TStringList* list = nullptr;
-  GetWorksheetList(kind, index, fieldId, list);
-  return TListPtr(list);
+// A list cell of a table row, as the row holds it; an empty list when the
+// row has none.
+const TStrings* RowList(int kind, int index, int fieldId) {
+  static const TStringList empty;
+  const TStringList* list = WorksheetListCell(kind, index, fieldId);
+  return list != nullptr ? list : &empty;
 }
 
 std::string Item(const TStrings* list, int i) { return list != nullptr && i < list->Count() ? list->Strings(i) : ""; }
@@ -220,7 +219,7 @@ void ChangeDates(std::vector<int>& dates) {
     AddDay(dates, end + 1);
   }
   for (int d = 0; d < LastWorksheetNo(kDependantKind); ++d) {
-    overseasDates(RowList(kDependantKind, d, kDependantOverseasField).get());
+    overseasDates(RowList(kDependantKind, d, kDependantOverseasField));
     int birth = 0;
     if (DependantBirth(d, birth)) {
       int year = 0, month = 0, day = 0;
@@ -232,7 +231,7 @@ void ChangeDates(std::vector<int>& dates) {
         birthday = EncodeDate(month > 6 ? 2000 : 2001, month, day);
       AddDay(dates, static_cast<int>(birthday));
     }
-    const TListPtr events = RowList(kDependantKind, d, kEventsField);
+    const TStrings* events = RowList(kDependantKind, d, kEventsField);
     for (int i = 0; i + 1 < events->Count(); i += 3) {
       int date = 0;
       if (!ClaimDay(events->Strings(i), date)) continue;
@@ -247,6 +246,7 @@ void ChangeDates(std::vector<int>& dates) {
 
 void MaintenanceDependants(TStrings* list) {
   TIncomeMessageScope scope;
+  const TTableReadScope rows;
   std::vector<int> candidates;
   for (int i = 0; i < LastWorksheetNo(kDependantKind); ++i) {
     int birth = 0;
@@ -365,22 +365,25 @@ void AddMaintenanceForDay(TPayerArray& payers, const TStrings* dependants, int d
   for (int s = 0; s < LastWorksheetNo(kSpouseKind); ++s) {
     if (GetWorksheetField(kSpouseKind, s, kMaintenanceAnswerField).AsText() != "1") continue;
     auto spouse = [s](int) { return static_cast<std::int32_t>(s + 1); };
-    add(RowList(kSpouseKind, s, kSpouseMaintenanceField).get(), 4, 0, false, spouse);
-    add(RowList(kSpouseKind, s, kSpouseCapitalisedField).get(), 5, 0, true, spouse);
+    add(RowList(kSpouseKind, s, kSpouseMaintenanceField), 4, 0, false, spouse);
+    add(RowList(kSpouseKind, s, kSpouseCapitalisedField), 5, 0, true, spouse);
   }
   if (!FamilyCircumstanceTest(kMaintenanceTest, day)) return;
   for (int d : Indexes(dependants)) {
     if (!DependantEligibleOn(d, kMaintenanceTest, day)) continue;
     for (const auto& [field, width] :
          {std::pair{kDependantMaintenanceField, 5}, std::pair{kDependantCapitalisedField, 6}}) {
-      const TListPtr rows = RowList(kDependantKind, d, field);
-      add(rows.get(), width, 1, width == 6, [&](int row) { return RecipientOf(Item(rows.get(), row)); });
+      const TStrings* rows = RowList(kDependantKind, d, field);
+      add(rows, width, 1, width == 6, [&](int row) { return RecipientOf(Item(rows, row)); });
     }
   }
 }
 
 void BuildPayerArray(TPayerArray& payers) {
   TIncomeMessageScope scope;
+  // The day-by-day walk reads the rows of the spouses and dependants for
+  // every day of the year and writes none.
+  const TTableReadScope rows;
   payers.clear();
   TStringList dependants;
   MaintenanceDependants(&dependants);

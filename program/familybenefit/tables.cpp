@@ -1,7 +1,9 @@
 #include "program/familybenefit/tables.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -20,10 +22,58 @@ namespace ftb {
 
 namespace {
 
+// The rows of one set, each row's cells of the current-record area by field
+// (a later record wins), made while a TTableReadScope is open.
+constexpr int kAreaFields =
+    (CurrentRecordLast - CurrentRecordFirst + 1) + (CurrentRecordExtraLast - CurrentRecordExtraFirst + 1);
+int AreaSlot(int fieldId) {
+  if (fieldId >= CurrentRecordFirst && fieldId <= CurrentRecordLast) return fieldId - CurrentRecordFirst;
+  if (fieldId >= CurrentRecordExtraFirst && fieldId <= CurrentRecordExtraLast)
+    return CurrentRecordLast - CurrentRecordFirst + 1 + fieldId - CurrentRecordExtraFirst;
+  return -1;
+}
+struct TSetRows {
+  const TWorksheetSet* Set = nullptr;
+  std::size_t Records = 0;
+  std::vector<std::array<const TFieldCell*, kAreaFields>> Rows;  // by instance - 1
+};
+struct TReadRows {
+  std::map<int, TSetRows> Kinds;
+  int LastKind = 0;
+  TSetRows* Last = nullptr;
+};
+TReadRows* readRows = nullptr;
+
+const TSetRows& RowsOf(int kind, const TWorksheetSet& set) {
+  TSetRows* rows = readRows->Last;
+  if (rows == nullptr || readRows->LastKind != kind) {
+    rows = &readRows->Kinds[kind];
+    readRows->LastKind = kind;
+    readRows->Last = rows;
+  }
+  if (rows->Set == &set && rows->Records == set.size()) return *rows;
+  rows->Set = &set;
+  rows->Records = set.size();
+  rows->Rows.clear();
+  for (const auto& record : set) {
+    const int slot = record ? AreaSlot(record->FieldId) : -1;
+    if (slot < 0 || record->Instance < 1) continue;
+    if (record->Instance > rows->Rows.size()) rows->Rows.resize(record->Instance, {});
+    rows->Rows[record->Instance - 1u][static_cast<std::size_t>(slot)] = &record->Cell;
+  }
+  return *rows;
+}
+
 // The cell of fieldId in instance n of the set of `kind`; a later record wins.
 const TFieldCell* RowCell(int kind, int index, int fieldId) {
   const TWorksheetSet* set = WorksheetSet(kind);
   if (set == nullptr || index < 0) return nullptr;
+  const int slot = AreaSlot(fieldId);
+  if (readRows != nullptr && slot >= 0) {
+    const TSetRows& rows = RowsOf(kind, *set);
+    if (static_cast<std::size_t>(index) >= rows.Rows.size()) return nullptr;
+    return rows.Rows[static_cast<std::size_t>(index)][static_cast<std::size_t>(slot)];
+  }
   const TFieldCell* found = nullptr;
   for (const auto& record : *set)
     if (record && record->Instance == index + 1 && record->FieldId == fieldId) found = &record->Cell;
@@ -237,6 +287,22 @@ TStringList* ListWorksheetField(int kind, int fieldId) {
     }
   }
   return list;
+}
+
+TTableReadScope::TTableReadScope() : outermost_(readRows == nullptr) {
+  if (outermost_) readRows = new TReadRows;
+}
+
+TTableReadScope::~TTableReadScope() {
+  if (!outermost_) return;
+  delete readRows;
+  readRows = nullptr;
+}
+
+const TStringList* WorksheetListCell(int kind, int index, int fieldId) {
+  const TFieldCell* cell = RowCell(kind, index, fieldId);
+  if (cell == nullptr || cell->Kind != fkList) return nullptr;
+  return CellList(*cell);
 }
 
 void GetWorksheetList(int kind, int index, int fieldId, TStringList*& list) {

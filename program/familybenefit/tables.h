@@ -94,12 +94,31 @@ Variant GetWorksheetField(int kind, int index, int fieldId);
 // order (the caller owns the list): numbers as their currency text, texts,
 // checks as "True" or "False".
 TStringList* ListWorksheetField(int kind, int fieldId);
+// The list cell of fieldId in that row, as the row holds it; nil when the
+// row holds none.
+const TStringList* WorksheetListCell(int kind, int index, int fieldId);
 // Empties `list` (creating it when nil) and fills it with the items of the
 // list cell of fieldId in that row; empty when the row holds none.
 void GetWorksheetList(int kind, int index, int fieldId, TStringList*& list);
 // Replaces the items of that row's list cell by a copy of the items of
 // `list`; nothing when the row holds no list cell for the field.
 void PutWorksheetList(int kind, int index, int fieldId, const TStrings* list);
+
+// While one is open, the rows of the tables are read through an index of
+// each set, made at the first read of the set (and made again when the
+// number of its records changes): a computation that reads rows many times
+// and adds or takes out no record of them opens one. Scopes nest; the outermost one
+// holds the index.
+class TTableReadScope {
+ public:
+  TTableReadScope();
+  ~TTableReadScope();
+  TTableReadScope(const TTableReadScope&) = delete;
+  TTableReadScope& operator=(const TTableReadScope&) = delete;
+
+ private:
+  bool outermost_;
+};
 
 // AgeAt(01/07/2000, date of birth) of a dependant; -1000 without a date of birth.
 int DependantAgeAtStart(int index);
