@@ -1,8 +1,13 @@
 // Times one run of the claim periods, as the frame makes it on every page of
 // the lodgment section, headless in the program's own main window and frame:
-// a family of three spouses and six dependants with every claim table filled
+// a family of three spouses and D dependants with every claim table filled
 // (marital status, blind and overseas periods, events, maintenance of the
-// claimant, the spouses and the dependants).
+// claimant, the spouses and the dependants), each dependant with C changes of
+// circumstance.
+//
+// BuildFtbClaimPeriods/D/C: one run, for 1, 2, 6 and 12 dependants with 0 and
+// 5 changes each. ClaimGrowth/C: 12 dependants beside 6, in alternating
+// rounds (bench/common/pairedtiming.h); the ratio is 2 for linear growth.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -10,8 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "bench/common/pairedtiming.h"
 #include "platform/vcl/vcl.h"
 #include "program/engine/fieldstore.h"
+#include "program/familybenefit/daymodel.h"
 #include "program/familybenefit/familybenefit.h"
 #include "program/shell/shell.h"
 
@@ -60,8 +67,9 @@ void PutList(int field, const std::vector<std::string>& items) {
   SetFieldLst(field, Items(items));
 }
 
-// The family: every table of the claim holds rows.
-void FillClaim() {
+// The family: every table of the claim holds rows; `dependants` dependants,
+// each with `changes` changes of circumstance (0 to 5).
+void FillClaim(int dependants, int changes) {
   ClearFieldStore();
   SetFieldVal(96, 45000, false);
   SetFieldVal(1246, 1200, false);
@@ -92,19 +100,21 @@ void FillClaim() {
     FrameWnd->SaveWorksheetInstance(19, s + 1);
   }
   const char* births[] = {"15/08/1995", "01/03/1990", "29/02/1988", "10/10/1983", "20/12/1998", "10/03/2001"};
-  for (int d = 0; d < 6; ++d) {
+  const std::vector<std::string> events = {
+      "01/02/2001", ftb::kStartEducation, "",  "01/03/2001", ftb::kCareChange, "60",
+      "01/05/2001", ftb::kStartAbsence,   "",  "20/05/2001", ftb::kEndAbsence, "",
+      "01/06/2001", ftb::kCareChange,     "80"};
+  for (int d = 0; d < dependants; ++d) {
     FrameWnd->LoadWorksheetInstance(22, d + 1);
     SetFieldStr(710, "Child " + std::to_string(d + 1), false);
-    SetFieldStr(713, births[d], false);
+    SetFieldStr(713, births[d % 6], false);
     SetFieldVal(727, 100, false);
     for (int field : {728, 730, 731, 1104}) SetFieldVal(field, 1, false);
     SetFieldVal(715, 2, false);
     for (int field : {718, 719, 720, 723, 724, 725}) SetFieldVal(field, 100.0L * d, false);
     SetFieldStr(1106, "1", false);
-    SetFieldVal(1136, d < 3 ? 3 : 1, false);
-    SetFieldLst(732,
-                Items({"01/02/2001", "Commenced or resumed full time education", "", "01/03/2001",
-                       "Change of shared care %", "60", "01/05/2001", "Went absent without claimant's consent", ""}));
+    SetFieldVal(1136, d % 6 < 3 ? 3 : 1, false);
+    SetFieldLst(732, Items(std::vector<std::string>(events.begin(), events.begin() + 3 * changes)));
     SetFieldLst(747, Items({"01/10/2000", "20/10/2000"}));
     SetFieldLst(744, Items({"You", "Bob", "01/07/2000", "30/06/2001", "1460", "Ann", "Carl", "01/07/2000", "31/10/2000",
                             "500"}));
@@ -116,11 +126,32 @@ void FillClaim() {
 
 void BM_BuildFtbClaimPeriods(benchmark::State& state) {
   Program program;
-  FillClaim();
+  FillClaim(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   for (auto _ : state) ftb::BuildFtbClaimPeriods();
   state.counters["profile_rows"] = LastWorksheetNo(26);
 }
-BENCHMARK(BM_BuildFtbClaimPeriods)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildFtbClaimPeriods)
+    ->ArgsProduct({{1, 2, 6, 12}, {0, 5}})
+    ->ArgNames({"dependants", "changes"})
+    ->Unit(benchmark::kMillisecond);
+
+// The CPU time of one run for a family filled afresh (the filling untimed).
+double RunFor(int dependants, int changes) {
+  FillClaim(dependants, changes);
+  const double start = bench::threadCpuMicros();
+  ftb::BuildFtbClaimPeriods();
+  return bench::threadCpuMicros() - start;
+}
+
+void BM_ClaimGrowth(benchmark::State& state) {
+  Program program;
+  const int changes = static_cast<int>(state.range(0));
+  double spent = 0;
+  bench::pairedRoundsTimedBy(
+      state, [&] { return spent; }, 1, "12_us", "6_us", [&] { return spent += RunFor(12, changes); },
+      [&] { return spent += RunFor(6, changes); });
+}
+BENCHMARK(BM_ClaimGrowth)->Arg(0)->Arg(5)->ArgNames({"changes"})->Iterations(21)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
