@@ -2,6 +2,7 @@
 // one 64-byte block, and the padding of the final block.
 #include "platform/qomd5/qomd5.h"
 
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -9,6 +10,11 @@ namespace {
 inline uint32_t rotl(uint32_t x, int s) { return (x << s) | (x >> (32 - s)); }
 
 inline uint32_t load32le(const unsigned char* p) {
+  if constexpr (std::endian::native == std::endian::little) {
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+  }
   return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
          static_cast<uint32_t>(p[3]) << 24;
 }
@@ -18,6 +24,11 @@ inline void store32le(unsigned char* p, uint32_t v) {
 }
 
 inline uint64_t bitsCounted(const MDstruct& ctx) {
+  if constexpr (std::endian::native == std::endian::little) {
+    uint64_t n;
+    std::memcpy(&n, ctx.count, 8);
+    return n;
+  }
   uint64_t n = 0;
   for (int i = 7; i >= 0; --i) n = n << 8 | ctx.count[i];
   return n;
@@ -25,19 +36,26 @@ inline uint64_t bitsCounted(const MDstruct& ctx) {
 
 inline void countBits(MDstruct& ctx, unsigned bits) {
   const uint64_t n = bitsCounted(ctx) + bits;  // modulo 2^64, as the message length is
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(ctx.count, &n, 8);
+    return;
+  }
   store32le(ctx.count, static_cast<uint32_t>(n));
   store32le(ctx.count + 4, static_cast<uint32_t>(n >> 32));
 }
 
-// The auxiliary functions F, G, H, I of the four rounds.
+// The auxiliary functions F, G, H, I of the four rounds, each written so
+// that the part that waits for x (the word the step before made) is short:
+// the two halves of G have no bit in common, so their OR is their sum, and
+// the half without x is added in before x is there.
 inline uint32_t F(uint32_t x, uint32_t y, uint32_t z) { return z ^ (x & (y ^ z)); }
-inline uint32_t G(uint32_t x, uint32_t y, uint32_t z) { return y ^ (z & (x ^ y)); }
-inline uint32_t H(uint32_t x, uint32_t y, uint32_t z) { return x ^ y ^ z; }
+inline uint32_t G(uint32_t x, uint32_t y, uint32_t z) { return (x & z) + (y & ~z); }
+inline uint32_t H(uint32_t x, uint32_t y, uint32_t z) { return x ^ (y ^ z); }
 inline uint32_t I(uint32_t x, uint32_t y, uint32_t z) { return y ^ (x | ~z); }
 
-// a = b + ((a + fn(b, c, d) + X[k] + T[i]) <<< s)
 #define QOMD5_STEP(fn, a, b, c, d, k, s, t) \
-  a += fn(b, c, d) + x[k] + (t);            \
+  a += x[k] + (t);                          \
+  a += fn(b, c, d);                         \
   a = rotl(a, s) + b
 
 void transform(uint32_t state[4], const unsigned char block[64]) {
