@@ -7,6 +7,9 @@
 // (CDigestAlg::digest) beside EVP_Digest, after checking that both give the
 // same value, in alternating rounds (bench/common/pairedtiming.h); the ratio
 // is of the times, so the throughput ratio is its inverse.
+//
+// QoMd5OneBlockACallVersusOpenSsl: qomd532's MD5 over 1 MiB, fed a block a
+// call, beside EVP_Digest's MD5.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -15,6 +18,7 @@
 
 #include "bench/common/pairedtiming.h"
 #include "bench/digests/evp_digests.h"
+#include "platform/qomd5/qomd5.h"
 #include "security/cryptoenv/qocry32.h"
 
 namespace {
@@ -82,6 +86,31 @@ void BM_OneMegabyteVersusOpenSsl_SHA1(benchmark::State& s) { oneMegabyte(s, "SHA
 
 BENCHMARK(BM_OneMegabyteVersusOpenSsl_MD5)->Iterations(61)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OneMegabyteVersusOpenSsl_SHA1)->Iterations(61)->Unit(benchmark::kMicrosecond);
+
+// qomd532 itself over 1 MiB, one block a call (QoMd5_update with 512 bits)
+// and the empty final portion, beside EVP_Digest's MD5, after checking that
+// both give the same value; the ratio is of the times.
+void BM_QoMd5OneBlockACallVersusOpenSsl(benchmark::State& state) {
+  constexpr unsigned int kLength = 1u << 20;
+  const unsigned char* data = buffer().data();
+  unsigned char ours[16], theirs[16];
+  auto runOurs = [&] {
+    MDstruct ctx;
+    QoMd5_begin(&ctx);
+    for (unsigned int at = 0; at < kLength; at += 64) QoMd5_update(&ctx, data + at, 512);
+    QoMd5_update(&ctx, data + kLength, 0);
+    for (int i = 0; i < 16; ++i) ours[i] = static_cast<unsigned char>(ctx.buffer[i / 4] >> (8 * (i % 4)));
+    return ours[0];
+  };
+  auto runTheirs = [&] { return evpDigest("MD5", data, kLength, theirs); };
+  runOurs();
+  if (runTheirs() != 16 || std::memcmp(ours, theirs, 16) != 0) {
+    state.SkipWithError("the two digests differ");
+    return;
+  }
+  bench::pairedRounds(state, 4, "qomd532_us", runOurs, runTheirs);
+}
+BENCHMARK(BM_QoMd5OneBlockACallVersusOpenSsl)->Iterations(61)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
