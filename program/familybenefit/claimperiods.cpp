@@ -177,7 +177,7 @@ bool MergeCodes(std::string& old, const std::string& now) {
 }
 
 void AddDependantsForDay(TFamilyProfile& period, int day) {
-  for (int j = 0; j < LastWorksheetNo(kDependantKind); ++j) {
+  for (int j = 0, rowCount = LastWorksheetNo(kDependantKind); j < rowCount; ++j) {
     if (!DependantEligibleOn(j, kProfileTest, day)) continue;
     const int death = DeathDate(j);
     if (day > death) continue;
@@ -277,7 +277,7 @@ bool BuildFtbClaimPeriods() {
   }
   // 11: the dependant rows.
   int multiples = 0;
-  for (int i = 0; i < LastWorksheetNo(kDependantKind); ++i) {
+  for (int i = 0, rowCount = LastWorksheetNo(kDependantKind); i < rowCount; ++i) {
     const Variant birth = GetWorksheetField(kDependantKind, i, kMultipleBirthField);
     if (!birth.IsNull() && birth.AsNumber() > 2) ++multiples;
   }

@@ -62,7 +62,7 @@ void ForEachRow(const TStrings* list, int width, F f) {
 // Whether a row's two dates are there and cover the day.
 bool Covers(const TStrings* list, int startItem, int endItem, int day) {
   int start = 0, end = 0;
-  return ClaimDay(Item(list, startItem), start) && ClaimDay(Item(list, endItem), end) && start <= day && day <= end;
+  return ListItemDay(list, startItem, start) && ListItemDay(list, endItem, end) && start <= day && day <= end;
 }
 
 // The events of a change-of-circumstance list: f(position of the event text,
@@ -71,7 +71,7 @@ template <class F>
 void ForEachEvent(const TStrings* events, const std::string& event, F f) {
   for (int i = 1; i < events->Count(); ++i) {
     int date = 0;
-    if (events->Strings(i) == event && ClaimDay(events->Strings(i - 1), date)) f(i, date);
+    if (events->Strings(i) == event && ListItemDay(events, i - 1, date)) f(i, date);
   }
 }
 
@@ -88,7 +88,7 @@ bool StatusWalk(int index, const Variant& status, const std::string& startEvent,
     const bool isStart = item == startEvent;
     const bool isEnd = item == endEvent;
     int date = 0;
-    if ((!isStart && !isEnd) || !ClaimDay(events->Strings(i - 1), date) || date <= last) continue;
+    if ((!isStart && !isEnd) || !ListItemDay(events, i - 1, date) || date <= last) continue;
     if (isStart && date <= day) {
       state = true;
       last = date;
@@ -104,9 +104,9 @@ bool StatusWalk(int index, const Variant& status, const std::string& startEvent,
 // to its return, 30/06/2001 when not yet back. False without a departure.
 bool TripPeriod(const TStrings* periods, int row, int& start, int& end) {
   int departure = 0;
-  if (!ClaimDay(Item(periods, row), departure)) return false;
+  if (!ListItemDay(periods, row, departure)) return false;
   start = std::max(departure, kOverseasCountsFrom);
-  if (!ClaimDay(Item(periods, row + 1), end)) end = kYearEnd;
+  if (!ListItemDay(periods, row + 1, end)) end = kYearEnd;
   return true;
 }
 
@@ -118,9 +118,9 @@ int ChainOfTrips(const TStrings* periods, int q) {
     changed = false;
     for (int row = 0; periods != nullptr && row < periods->Count(); row += 2) {
       int departure = 0;
-      if (!ClaimDay(Item(periods, row), departure) || departure <= q || departure > q + kReturnWindow) continue;
+      if (!ListItemDay(periods, row, departure) || departure <= q || departure > q + kReturnWindow) continue;
       int back = 0;
-      if (!ClaimDay(Item(periods, row + 1), back)) back = kYearEnd;
+      if (!ListItemDay(periods, row + 1, back)) back = kYearEnd;
       if (back > q) {
         q = back;
         changed = true;
@@ -196,8 +196,8 @@ bool TemporaryAbsenceRule(const TStrings* periods, int day) {
   bool absent = false;
   for (int row = 0; row < periods->Count(); row += 2) {
     int departure = 0, back = 0;
-    if (!ClaimDay(Item(periods, row), departure) || departure >= day) continue;
-    if (!ClaimDay(Item(periods, row + 1), back) || back > day) absent = true;
+    if (!ListItemDay(periods, row, departure) || departure >= day) continue;
+    if (!ListItemDay(periods, row + 1, back) || back > day) absent = true;
   }
   if (!absent) return false;
   bool found = false;
@@ -239,7 +239,7 @@ bool ClaimantEligibleOn(int testKind, int day) {
   if (FieldChecked(kPermanentDepartureField) && overseas != nullptr) {
     for (int row = 0; row < overseas->Count(); row += 2) {
       int departure = 0, back = 0;
-      if (ClaimDay(Item(overseas, row), departure) && departure < day && !ClaimDay(Item(overseas, row + 1), back))
+      if (ListItemDay(overseas, row, departure) && departure < day && !ListItemDay(overseas, row + 1, back))
         return false;
     }
   }
@@ -349,7 +349,7 @@ bool PermanentlyDepartedBefore(int index, int day) {
   const TStrings* periods = DependantList(index, kDependantOverseasField);
   for (int row = 0; row < periods->Count(); row += 2) {
     int departure = 0, back = 0;
-    if (ClaimDay(Item(periods, row), departure) && !ClaimDay(Item(periods, row + 1), back)) return departure < day;
+    if (ListItemDay(periods, row, departure) && !ListItemDay(periods, row + 1, back)) return departure < day;
   }
   return false;
 }

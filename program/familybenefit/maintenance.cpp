@@ -84,7 +84,7 @@ template <class F>
 void ForEachApplyingRow(const TStrings* rows, int width, int first, bool capitalised, int day, F f) {
   for (int i = 0; rows != nullptr && i + width <= rows->Count(); i += width) {
     int start = 0, end = 0;
-    if (!ClaimDay(Item(rows, i + first + 1), start) || !ClaimDay(Item(rows, i + first + 2), end)) continue;
+    if (!ListItemDay(rows, i + first + 1, start) || !ListItemDay(rows, i + first + 2, end)) continue;
     if (start > day || end < day) continue;
     long double amount = 0, percentage = 0;
     if (!ReadAmount(Item(rows, i + first + 3), amount)) continue;
@@ -166,7 +166,7 @@ long double FamilyIncome(int day) {
 
 long double BaseRateThreshold(int day) {
   int young = 0, older = 0;
-  for (int i = 0; i < LastWorksheetNo(kDependantKind); ++i) {
+  for (int i = 0, rowCount = LastWorksheetNo(kDependantKind); i < rowCount; ++i) {
     int birth = 0;
     if (!DependantBirth(i, birth)) continue;
     const int age = AgeAt(day, birth);
@@ -182,7 +182,7 @@ long double BaseRateThreshold(int day) {
 
 long double HigherIncomeThreshold(int day) {
   int n = 0;
-  for (int i = 0; i < LastWorksheetNo(kDependantKind); ++i)
+  for (int i = 0, rowCount = LastWorksheetNo(kDependantKind); i < rowCount; ++i)
     if (DependantEligibleOn(i, kThresholdTest, day)) ++n;
   return n > 0 ? kHigherThreshold + kPerEligibleDependant * n : 0;
 }
@@ -200,7 +200,7 @@ void ChangeDates(std::vector<int>& dates) {
   auto overseasDates = [&](const TStrings* periods) {
     for (int i = 0; periods != nullptr && i < periods->Count(); ++i) {
       int day = 0;
-      if (!ClaimDay(periods->Strings(i), day)) continue;
+      if (!ListItemDay(periods, i, day)) continue;
       AddInsideYear(dates, day + 1);
       AddInsideYear(dates, day + 183);
     }
@@ -209,16 +209,16 @@ void ChangeDates(std::vector<int>& dates) {
   const TStringList* marital = GetFieldLst(1250);
   for (int i = 0; marital != nullptr && i < marital->Count(); i += 4) {
     int start = 0;
-    if (ClaimDay(Item(marital, i + 1), start)) AddDay(dates, start);
+    if (ListItemDay(marital, i + 1, start)) AddDay(dates, start);
   }
   const TStringList* blind = GetFieldLst(1291);
   for (int i = 0; blind != nullptr && i < blind->Count(); i += 3) {
     int start = 0, end = 0;
-    if (!ClaimDay(Item(blind, i + 1), start) || !ClaimDay(Item(blind, i + 2), end)) continue;
+    if (!ListItemDay(blind, i + 1, start) || !ListItemDay(blind, i + 2, end)) continue;
     AddDay(dates, start);
     AddDay(dates, end + 1);
   }
-  for (int d = 0; d < LastWorksheetNo(kDependantKind); ++d) {
+  for (int d = 0, rowCount = LastWorksheetNo(kDependantKind); d < rowCount; ++d) {
     overseasDates(RowList(kDependantKind, d, kDependantOverseasField));
     int birth = 0;
     if (DependantBirth(d, birth)) {
@@ -234,7 +234,7 @@ void ChangeDates(std::vector<int>& dates) {
     const TStrings* events = RowList(kDependantKind, d, kEventsField);
     for (int i = 0; i + 1 < events->Count(); i += 3) {
       int date = 0;
-      if (!ClaimDay(events->Strings(i), date)) continue;
+      if (!ListItemDay(events, i, date)) continue;
       const std::string& event = events->Strings(i + 1);
       AddDay(dates, IsStartEvent(event) ? date : date + 1);
       if (event == kStartAbsence || event == kDeceased) AddDay(dates, date + 98);
@@ -248,7 +248,7 @@ void MaintenanceDependants(TStrings* list) {
   TIncomeMessageScope scope;
   const TTableReadScope rows;
   std::vector<int> candidates;
-  for (int i = 0; i < LastWorksheetNo(kDependantKind); ++i) {
+  for (int i = 0, rowCount = LastWorksheetNo(kDependantKind); i < rowCount; ++i) {
     int birth = 0;
     if (DependantBirth(i, birth) && AgeAt(kYearStart, birth) < 16 && IncomeTestAtStart(i)) candidates.push_back(i);
   }
@@ -286,7 +286,7 @@ bool FindMissingMaintenance(int kind, int& index, bool checkPayers) {
   // A spouse is answered once its mark holds "1", the only value the
   // spousal maintenance pages write; a row without the mark has not been
   // asked yet and is missing, as an unanswered dependant is.
-  for (int s = 0; s < LastWorksheetNo(kSpouseKind); ++s) {
+  for (int s = 0, rowCount = LastWorksheetNo(kSpouseKind); s < rowCount; ++s) {
     const Variant answer = GetWorksheetField(kSpouseKind, s, kMaintenanceAnswerField);
     if (answer.IsNull() || answer.AsText() != "1") {
       index = s;
@@ -362,7 +362,7 @@ void AddMaintenanceForDay(TPayerArray& payers, const TStrings* dependants, int d
   auto claimant = [](int) { return std::int32_t{0}; };
   add(GetFieldLst(kClaimantMaintenanceField), 4, 0, false, claimant);
   add(GetFieldLst(kClaimantCapitalisedField), 5, 0, true, claimant);
-  for (int s = 0; s < LastWorksheetNo(kSpouseKind); ++s) {
+  for (int s = 0, rowCount = LastWorksheetNo(kSpouseKind); s < rowCount; ++s) {
     if (GetWorksheetField(kSpouseKind, s, kMaintenanceAnswerField).AsText() != "1") continue;
     auto spouse = [s](int) { return static_cast<std::int32_t>(s + 1); };
     add(RowList(kSpouseKind, s, kSpouseMaintenanceField), 4, 0, false, spouse);

@@ -3,7 +3,10 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <map>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -37,10 +40,13 @@ struct TSetRows {
   std::size_t Records = 0;
   std::vector<std::array<const TFieldCell*, kAreaFields>> Rows;  // by instance - 1
 };
+// The day of each item of a list (kNoDay for an item that holds no date).
+constexpr int kNoDay = std::numeric_limits<int>::min();
 struct TReadRows {
   std::map<int, TSetRows> Kinds;
   int LastKind = 0;
   TSetRows* Last = nullptr;
+  std::unordered_map<const TStrings*, std::vector<int>> ListDays;
 };
 TReadRows* readRows = nullptr;
 
@@ -147,7 +153,11 @@ std::string RowText(const TXGrid* grid, int row) {
 // --- Dates ----------------------------------------------------------------------------
 
 bool ClaimDay(const std::string& text, int& day) {
-  const std::string t = Trim(text);
+  // The text without the blanks and control characters around it.
+  std::size_t first = 0, last = text.size();
+  while (first < last && static_cast<unsigned char>(text[first]) <= ' ') ++first;
+  while (last > first && static_cast<unsigned char>(text[last - 1]) <= ' ') --last;
+  const std::string_view t(text.data() + first, last - first);
   int parts[3] = {0, 0, 0};
   int digits[3] = {0, 0, 0};
   int part = 0;
@@ -299,6 +309,23 @@ TTableReadScope::~TTableReadScope() {
   readRows = nullptr;
 }
 
+bool ListItemDay(const TStrings* list, int item, int& day) {
+  if (list == nullptr || item < 0 || item >= list->Count()) return false;
+  if (readRows == nullptr) return ClaimDay(list->Strings(item), day);
+  std::vector<int>& days = readRows->ListDays[list];
+  if (days.size() != static_cast<std::size_t>(list->Count())) {
+    days.assign(static_cast<std::size_t>(list->Count()), kNoDay);
+    for (int i = 0; i < list->Count(); ++i) {
+      int d = 0;
+      if (ClaimDay(list->Strings(i), d)) days[static_cast<std::size_t>(i)] = d;
+    }
+  }
+  const int found = days[static_cast<std::size_t>(item)];
+  if (found == kNoDay) return false;
+  day = found;
+  return true;
+}
+
 const TStringList* WorksheetListCell(int kind, int index, int fieldId) {
   const TFieldCell* cell = RowCell(kind, index, fieldId);
   if (cell == nullptr || cell->Kind != fkList) return nullptr;
@@ -329,7 +356,7 @@ int DependantAgeAtStart(int index) {
 }
 
 int FindSpouseByName(const std::string& name) {
-  for (int i = 0; i < LastWorksheetNo(kSpouseKind); ++i) {
+  for (int i = 0, rowCount = LastWorksheetNo(kSpouseKind); i < rowCount; ++i) {
     const Variant v = GetWorksheetField(kSpouseKind, i, kNameField);
     if (!v.IsNull() && v.AsText() == name) return i;
   }
@@ -337,7 +364,7 @@ int FindSpouseByName(const std::string& name) {
 }
 
 int FindDependantByName(const std::string& name) {
-  for (int i = 0; i < LastWorksheetNo(kDependantKind); ++i) {
+  for (int i = 0, rowCount = LastWorksheetNo(kDependantKind); i < rowCount; ++i) {
     const Variant v = GetWorksheetField(kDependantKind, i, kNameField);
     if (!v.IsNull() && v.AsText() == name) return i;
   }
@@ -346,7 +373,7 @@ int FindDependantByName(const std::string& name) {
 
 int FindLastSpouseByName(const std::string& name) {
   int found = -1;
-  for (int i = 0; i < LastWorksheetNo(kSpouseKind); ++i) {
+  for (int i = 0, rowCount = LastWorksheetNo(kSpouseKind); i < rowCount; ++i) {
     const Variant v = GetWorksheetField(kSpouseKind, i, kNameField);
     if (!v.IsNull() && v.AsText() == name) found = i;
   }
@@ -355,7 +382,7 @@ int FindLastSpouseByName(const std::string& name) {
 
 void SpouseList(TStrings* list) {
   if (list == nullptr) return;
-  for (int i = 0; i < LastWorksheetNo(kSpouseKind); ++i)
+  for (int i = 0, rowCount = LastWorksheetNo(kSpouseKind); i < rowCount; ++i)
     list->Add(IntToStr(i) + "=" + GetWorksheetField(kSpouseKind, i, kNameField).AsText());
 }
 

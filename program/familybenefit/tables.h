@@ -51,6 +51,9 @@ constexpr int kNever = 401769;     // 01/01/3000
 // around it allowed). Any other text, an empty one included, counts as no
 // date: every check and walk treats such a cell as empty.
 bool ClaimDay(const std::string& text, int& day);
+// ClaimDay of item `item` of a list; false for a missing list or item. While
+// a TTableReadScope is open each list's items are read once.
+bool ListItemDay(const TStrings* list, int item, int& day);
 // The day as dd/mm/yyyy.
 std::string DayText(int day);
 // Whole years of age at `date` of a person born on `birthDate`: -1 or less
