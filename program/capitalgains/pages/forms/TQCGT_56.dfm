@@ -47,8 +47,8 @@ object QCGT_56: TQCGT_56
       150)
     Display.Strings = (
       'Year ended 30 June|0|0|20|0|T|F|0|||||-1|0|F|F|'
-      'Unapplied net capital / losses from / collectables|1|1|10|0|F|F|0|F||||-1|0|F|F|'
-      'Unapplied net capital / losses from / other assets|1|1|10|0|F|F|0|F||||-1|0|F|F|')
+      'Unapplied net capital'#13'losses from'#13'collectables|1|1|10|0|F|F|0|F||||-1|0|F|F|'
+      'Unapplied net capital'#13'losses from'#13'other assets|1|1|10|0|F|F|0|F||||-1|0|F|F|')
   end
   object XGridTotals1: TXGridTotals
     Left = 7
