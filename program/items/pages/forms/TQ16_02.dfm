@@ -26,7 +26,8 @@ object Q16_02: TQ16_02
       Height = 44
       Text.Strings = (
         '<S12;T1>Rental Property Schedule<.>'
-        'Complete one schedule for each rental property. Part-owners enter their share.')
+        'Complete one schedule for each rental property. Part-owners'
+        'enter their share.')
     end
     object AddressLbl: TLabel
       Left = 8
