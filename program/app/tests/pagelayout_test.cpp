@@ -153,4 +153,17 @@ TEST_F(PageLayout, TheTitleShowsAnAmpersandAsItIs) {
   EXPECT_EQ(drawn.right, whole.right);
 }
 
+// ------------------------------------------------------------ 2316
+
+TEST_F(PageLayout, EveryRowOfTheUnappliedLossesShowsAboveTheTotals) {
+  ASSERT_EQ(StartAt(2316), "");
+  TXGrid* grid = Grid();
+  ASSERT_NE(grid, nullptr);
+  for (int row = 1; row < grid->RowCount(); ++row) {
+    const RECT r = grid->CellRect(0, row);
+    EXPECT_GT(r.bottom, r.top) << "row " << row;
+    EXPECT_LE(r.bottom, grid->ClientHeight()) << "row " << row;
+  }
+}
+
 }  // namespace

@@ -28,7 +28,7 @@ object QCGT_56: TQCGT_56
     Left = 8
     Top = 116
     Width = 450
-    Height = 146
+    Height = 152
     ColCount = 3
     DefaultRowHeight = 20
     FixedCols = 0
@@ -52,7 +52,7 @@ object QCGT_56: TQCGT_56
   end
   object XGridTotals1: TXGridTotals
     Left = 7
-    Top = 263
+    Top = 269
     Width = 452
     Height = 22
     XGrid = XGrid1
