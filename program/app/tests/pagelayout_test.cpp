@@ -103,16 +103,20 @@ TEST_F(PageLayout, AClickInAPickListCellSelectsItAndTheButtonOpensTheList) {
   // caret there: what is typed goes into the cell.
   ASSERT_EQ(StartAt(2258), "");
   ASSERT_EQ(Do(ShowIndex(2258)), "");
-  TXGrid* grid = Grid();
-  const RECT cell = grid->CellRect(0, 1);
-  vcltest::ClickAt(grid, cell.left + 20, (cell.top + cell.bottom) / 2);
-  ASSERT_NE(Editor(), nullptr);
-  EXPECT_FALSE(Editor()->ListVisible());
-  vcltest::Type("1");
-  EXPECT_FALSE(Editor()->ListVisible());
-  EXPECT_EQ(Editor()->Text(), "1");
-  // The button at the cell's right end opens the list.
+  // The grid took the focus with the page: its editor lies over the first
+  // cell, and the click lands in it.
+  Application->ProcessMessages();
   TXGridInplaceEdit* editor = Editor();
+  ASSERT_NE(editor, nullptr);
+  ASSERT_TRUE(editor->Visible());
+  ASSERT_EQ(Grid()->Col(), 0);
+  ASSERT_EQ(Grid()->Row(), 1);
+  vcltest::ClickAt(editor, 20, editor->ClientHeight() / 2);
+  EXPECT_FALSE(editor->ListVisible());
+  vcltest::Type("1");
+  EXPECT_FALSE(editor->ListVisible());
+  EXPECT_EQ(editor->Text(), "1");
+  // The button at the cell's right end opens the list.
   vcltest::ClickAt(editor, editor->ClientWidth() - 5, editor->ClientHeight() / 2);
   EXPECT_TRUE(editor->ListVisible());
   vcltest::Press(VK_ESCAPE);
