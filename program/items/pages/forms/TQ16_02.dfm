@@ -23,7 +23,7 @@ object Q16_02: TQ16_02
       Left = 8
       Top = 8
       Width = 430
-      Height = 44
+      Height = 48
       Text.Strings = (
         '<S12;T1>Rental Property Schedule<.>'
         'Complete one schedule for each rental property. Part-owners'
