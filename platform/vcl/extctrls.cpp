@@ -512,7 +512,10 @@ void TRadioGroup::Paint() {
       c->Brush()->SetColor(clWindowText);
       c->Ellipse(r.left + 3, middle - kRadioMark / 2 + 3, r.left + kRadioMark - 3, middle + kRadioMark / 2 - 3);
     }
+    // Each item's caption stays within its own column, as a button's does.
     c->Brush()->SetStyle(bsClear);
+    c->IntersectClipRect(r);
     c->TextOut(r.left + kRadioMark + 4, middle - c->TextHeight("W") / 2, StripAccelChars(items_->Strings(i)));
+    c->ResetClipRect();
   }
 }

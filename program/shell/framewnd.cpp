@@ -480,10 +480,21 @@ void TFrameWnd::ClientPanelResize(TObject*) {
   }
   if ((ScaleNum == oldNum && ScaleDen == oldDen) || !PageShown) return;
   if (PageScaled) {
+    const int kind = OpenWorksheetKind;
+    const int instance = CurrentWorksheetNo;
     GoingBack = true;
     Reshowing = true;
     if (TWinControl* active = ActiveControl()) FocusTabOrder = active->TabOrder();
     ShowPage();
+    // The page made anew shows the worksheet instance it showed (stored as
+    // it was left), not the pick list's new entry it opens on.
+    const bool sameKind = PageShown && kind != 0 && OpenWorksheetKind == kind;
+    if (sameKind && instance > 0 && CurrentWorksheetNo != instance && WorksheetNames != nullptr &&
+        instance <= WorksheetNames->Count()) {
+      StoreCurrentWorksheet();
+      ShowWorksheetInstance(instance);
+      RefreshPickList();
+    }
   } else {
     ScalePage();
   }

@@ -180,9 +180,11 @@ void TXGridInplaceEdit::MouseDown(TMouseButton button, TShiftState shift, int x,
     CloseUp(false);
     return;
   }
-  // The button follows the mouse until it is released; a pick list opens.
+  // A click on the text only places the caret; on the button, the button
+  // follows the mouse until it is released, and a pick list opens.
+  if (!OverButton(x, y)) return;
   tracking_ = true;
-  pressed_ = OverButton(x, y);
+  pressed_ = true;
   Invalidate();
   if (ButtonKind() == xbPickList) DropDown();
 }
@@ -228,15 +230,16 @@ void TXGridInplaceEdit::DropDown() {
   list_->SetColor(Color());
   list_->SetFont(Font());
   list_->Items()->Assign(&entries);
+  TBitmap measure(1, 1);
+  measure.Canvas()->SetFont(Font());
+  // A list of plain items is as high a line as its font: a smaller item
+  // height would draw the entries over one another.
+  list_->SetItemHeight(std::max(kListItemHeight, measure.Canvas()->TextHeight("W")));
   const int rows = std::max(0, std::min(entries.Count(), column.PickListRows));
   const int height = rows * list_->ItemHeight() + 4;
   int width = Width();
-  {
-    TBitmap measure(1, 1);
-    measure.Canvas()->SetFont(Font());
-    for (int i = 0; i < entries.Count(); ++i)
-      width = std::max(width, measure.Canvas()->TextWidth(entries.Strings(i)) + 10);
-  }
+  for (int i = 0; i < entries.Count(); ++i)
+    width = std::max(width, measure.Canvas()->TextWidth(entries.Strings(i)) + 10);
   // Below the editor; above it when it would pass the bottom of the form.
   POINT at{0, 0};
   for (const TControl* c = this; c != nullptr && c != form; c = c->Parent()) {

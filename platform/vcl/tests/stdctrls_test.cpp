@@ -633,4 +633,28 @@ TEST_F(StdCtrls, RadioGroupChoosesOneItem) {
   EXPECT_EQ(g->ItemIndex(), -1);  // its item is gone
 }
 
+TEST_F(StdCtrls, RadioGroupCaptionsStayInTheirColumns) {
+  // A caption too long for its column is cut at the column's edge: the
+  // item beside it shows as it would beside an empty caption.
+  TForm* f = CreateNew<TForm>(Application);
+  auto* g = Place<TRadioGroup>(f, 0, 0);
+  g->SetBounds(0, 0, 144, 66);
+  g->SetColumns(2);
+  g->Font()->SetName("Arial");
+  g->Font()->SetHeight(-12);
+  const auto picture = [&](const char* first) {
+    g->Items()->Clear();
+    for (const char* item : {first, "Real estate", "Other", "Collectable"}) g->Items()->Add(item);
+    return vcltest::Render(g);
+  };
+  const std::unique_ptr<TBitmap> beside_long = picture("Shares/units and more");
+  const std::unique_ptr<TBitmap> beside_empty = picture("");
+  // The second column: from 8 + (144 - 16) / 2 on, below the caption band.
+  int differing = 0;
+  for (int y = 16; y < 62; ++y)
+    for (int x = 72; x < 136; ++x)
+      if (beside_long->Canvas()->Pixel(x, y) != beside_empty->Canvas()->Pixel(x, y)) ++differing;
+  EXPECT_EQ(differing, 0);
+}
+
 }  // namespace

@@ -113,7 +113,8 @@ class TQFTB_13_Alternative final : public TQFTB_13_AlternativeForm {
         "30/06/2001. If there have been no changes in status\r\nleave this table blank.<.><L12>\r\n<L10><T0>You have "
         "entered the initial circumstances for this dependant as follows: DStatus<.>";
     ReplaceAll(message, "Dayzero", ftb::DayText(ClaimStart() + 1));
-    ReplaceAll(message, "DStatus", InitialStatusText());
+    // The bullet lines start below the sentence that introduces them.
+    ReplaceAll(message, "DStatus", "\r\n" + InitialStatusText());
     MsgLbl->Text()->SetText(message);
     MsgLbl->SetCurrentSection(0);
     FillHint();

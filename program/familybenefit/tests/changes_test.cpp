@@ -73,10 +73,14 @@ TEST_F(FtbChanges, PageAndInitialStatus) {
   ASSERT_NE(message, nullptr);
   const std::string text = message->Text()->Text();
   EXPECT_NE(text.find("between\r\n02/07/2000 and 30/06/2001."), std::string::npos) << text;
-  EXPECT_NE(text.find("as follows: <X0>\x95<X10>Fully in your care (shared care % = 100)\r\n<X0>\x95<X10>Not enrolled "
-                      "in full time education\r\n"),
+  // The bullet lines stand below the sentence that introduces them.
+  EXPECT_NE(text.find("as follows: \r\n<X0>\x95<X10>Fully in your care (shared care % = 100)\r\n<X0>\x95<X10>Not "
+                      "enrolled in full time education\r\n"),
             std::string::npos)
       << text;
+  for (int i = 0; i < message->Text()->Count(); ++i)
+    if (message->Text()->Strings(i).find("You have entered") != std::string::npos)
+      EXPECT_EQ(message->Text()->Strings(i).find('\x95'), std::string::npos) << message->Text()->Strings(i);
   EXPECT_TRUE(Grid()->Enabled());
   TBitmap bitmap(message->Width(), message->Height());
   message->PaintWindow(bitmap.Canvas());

@@ -109,7 +109,7 @@ TEST_F(CarMethodPages, CentsPerKilometre) {
   EXPECT_EQ(Claim(), "$2,925");
   EXPECT_EQ(CurPage->Caption(), "D1 - Deductions - Work Related Car Expenses");
   EXPECT_EQ(CurPage->HelpContext, 265);
-  EXPECT_EQ(Grid()->Cells(1, 0), "Business / KMs");
+  EXPECT_EQ(Grid()->Cells(1, 0), "Business\rKMs");  // two title lines
 
   // A value typed in a row without a description goes.
   ASSERT_EQ(Do(TypeCell("XGrid1", 1, 2, "100")), "");

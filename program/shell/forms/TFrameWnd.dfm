@@ -44,6 +44,7 @@ object FrameWnd: TFrameWnd
         Font.Style = [fsBold]
         ParentColor = True
         ParentFont = False
+        ShowAccelChar = False
         Transparent = True
       end
     end

@@ -3,6 +3,7 @@
 // added, inserted and deleted, the error boxes answered.
 #include "program/shell/tests/xgrid_test.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -263,7 +264,12 @@ TEST_F(XGridTest, PickListColumnTakesItsEntriesOnly) {
   ASSERT_TRUE(Editor()->ListVisible());
   TPopupListbox* list = Editor()->PickList();
   EXPECT_EQ(list->Items()->Count(), 2);
-  EXPECT_EQ(list->Height(), 2 * 11 + 4);
+  // Rows as high as the font's lines (never below 11), so that no entry
+  // is drawn over another.
+  TCanvas measure;
+  measure.SetFont(list->Font());
+  EXPECT_EQ(list->ItemHeight(), std::max(11, measure.TextHeight("W")));
+  EXPECT_EQ(list->Height(), 2 * list->ItemHeight() + 4);
   EXPECT_EQ(list->ItemIndex(), 0);
   // Escape closes it without a choice.
   vcltest::Press(VK_ESCAPE);

@@ -77,17 +77,17 @@ object QCGT_04a: TQCGT_04a
       90)
     TitleLines = 4
     Display.Strings = (
-      'Distribution / period / ending|2|2|10|0|F|F|0|||||-1|0|F|F|'
-      'Indexed gain / collectable|2|1|8|0|F|F|0|F||||-1|0|F|F|'
-      'Indexed gain / other|2|1|8|0|F|F|0|F||||-1|0|F|F|'
-      'Indexed gain / small business / active asset|2|1|8|0|F|F|0|F||||-1|0|F|F|'
-      'Discount gain / collectable|2|1|8|0|F|F|0|F||||-1|0|F|F|'
-      'Discount gain / other|2|1|8|0|F|F|0|F||||-1|0|F|F|'
-      'Discount gain / small business / active asset|2|1|8|0|F|F|0|F||||-1|0|F|F|'
-      'Other gain / collectable|2|1|8|0|F|F|0|F||||-1|0|F|F|'
-      'Other gain / other|2|1|8|0|F|F|0|F||||-1|0|F|F|'
-      'Other gain / small business / active asset|2|1|8|0|F|F|0|F||||-1|0|F|F|'
-      'Net capital / gain from / the trust|2|1|8|0|F|F|0|F||||-1|0|F|F|')
+      'Distribution'#13'period'#13'ending|2|2|10|0|F|F|0|||||-1|0|F|F|'
+      'Indexed gain'#13'collectable|2|1|8|0|F|F|0|F||||-1|0|F|F|'
+      'Indexed gain'#13'other|2|1|8|0|F|F|0|F||||-1|0|F|F|'
+      'Indexed gain'#13'small business'#13'active asset|2|1|8|0|F|F|0|F||||-1|0|F|F|'
+      'Discount gain'#13'collectable|2|1|8|0|F|F|0|F||||-1|0|F|F|'
+      'Discount gain'#13'other|2|1|8|0|F|F|0|F||||-1|0|F|F|'
+      'Discount gain'#13'small business'#13'active asset|2|1|8|0|F|F|0|F||||-1|0|F|F|'
+      'Other gain'#13'collectable|2|1|8|0|F|F|0|F||||-1|0|F|F|'
+      'Other gain'#13'other|2|1|8|0|F|F|0|F||||-1|0|F|F|'
+      'Other gain'#13'small business'#13'active asset|2|1|8|0|F|F|0|F||||-1|0|F|F|'
+      'Net capital'#13'gain from'#13'the trust|2|1|8|0|F|F|0|F||||-1|0|F|F|')
   end
   object XGridTotals1: TXGridTotals
     Left = 7

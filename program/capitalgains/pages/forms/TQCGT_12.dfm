@@ -59,12 +59,12 @@ object QCGT_12: TQCGT_12
     TitleLines = 3
     Display.Strings = (
       'Cost Element|0|0|40|0|F|T|0||||10|1|10|1 - Original Purchase|1D - Purchase by instalments|2A - Incidentals re holding & acquisition|2B - Incidentals re specific CGT event|3A - Non-capital costs of ownership|3B - Balancing charges|4 - Capital expenditure - increase value|5 - Capital expenditure - maintain title|6C - Adjustments to the cost base|6R -  Adjustments to the reduced cost base|F|F|'
-      'Date expense / incurred|0|2|10|0|F|F|0|||||-1|0|F|F|'
+      'Date expense'#13'incurred|0|2|10|0|F|F|0|||||-1|0|F|F|'
       'Date paid|0|2|10|0|F|F|0|||||-1|0|F|F|'
-      'Description / of expense|0|0|40|0|F|F|0|||||-1|0|F|F|'
+      'Description'#13'of expense|0|0|40|0|F|F|0|||||-1|0|F|F|'
       'Amount|1|1|10|0|F|F|2|T||||-1|0|F|F|'
-      'Amount to be / excluded from / cost base|1|1|10|0|F|F|2|F||||-1|0|F|F|'
-      'Amt to be excluded / from reduced / cost base|1|1|10|0|T|F|2|F||||-1|0|F|F|'
+      'Amount to be'#13'excluded from'#13'cost base|1|1|10|0|F|F|2|F||||-1|0|F|F|'
+      'Amt to be excluded'#13'from reduced'#13'cost base|1|1|10|0|T|F|2|F||||-1|0|F|F|'
       'Comments|0|0|50|0|F|F|0|||||-1|0|F|F|')
   end
   object YBLbl: TTextLbl

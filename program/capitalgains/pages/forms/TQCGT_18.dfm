@@ -98,11 +98,11 @@ object QCGT_18: TQCGT_18
       150)
     TitleLines = 2
     Display.Strings = (
-      'Date of / CGT event|2|2|10|0|F|F|0|||||-1|0|F|F|'
-      'Date of / receipt|2|2|10|0|F|F|0|||||-1|0|F|F|'
+      'Date of'#13'CGT event|2|2|10|0|F|F|0|||||-1|0|F|F|'
+      'Date of'#13'receipt|2|2|10|0|F|F|0|||||-1|0|F|F|'
       'Description|2|0|40|0|F|F|0|||||-1|0|F|F|'
       'Amount|2|1|8|0|F|F|0|F||||-1|0|F|F|'
-      'Amount / excluded|2|1|8|0|F|F|0|F||||-1|0|F|F|'
+      'Amount'#13'excluded|2|1|8|0|F|F|0|F||||-1|0|F|F|'
       'Comments|2|0|50|0|F|F|0|||||-1|0|F|F|')
   end
   object YBLbl: TTextLbl

@@ -72,14 +72,14 @@ object QCGT_18b: TQCGT_18b
       80)
     TitleLines = 3
     Display.Strings = (
-      'Date of / Payment|2|2|10|0|F|F|0|||||-1|0|F|F|'
-      'Date of / CGT event|2|2|10|0|T|F|0|||||-1|0|F|F|'
+      'Date of'#13'Payment|2|2|10|0|F|F|0|||||-1|0|F|F|'
+      'Date of'#13'CGT event|2|2|10|0|T|F|0|||||-1|0|F|F|'
       'Description|2|0|40|0|F|F|0|||||-1|0|F|F|'
-      'Total non- / assessable / amount|2|1|8|0|F|F|0|F||||-1|0|F|F|'
-      'CGT / concession / amounts|2|1|8|0|F|F|0|F||||-1|0|F|F|'
-      'Tax / free / amounts|2|1|8|0|F|F|0|F||||-1|0|F|F|'
-      'Tax / exempted / amounts|2|1|8|0|F|F|0|F||||-1|0|F|F|'
-      'Tax / deferred / amounts|2|1|8|0|F|F|0|T||||-1|0|F|F|')
+      'Total non-'#13'assessable'#13'amount|2|1|8|0|F|F|0|F||||-1|0|F|F|'
+      'CGT'#13'concession'#13'amounts|2|1|8|0|F|F|0|F||||-1|0|F|F|'
+      'Tax'#13'free'#13'amounts|2|1|8|0|F|F|0|F||||-1|0|F|F|'
+      'Tax'#13'exempted'#13'amounts|2|1|8|0|F|F|0|F||||-1|0|F|F|'
+      'Tax'#13'deferred'#13'amounts|2|1|8|0|F|F|0|T||||-1|0|F|F|')
   end
   object XGridTotals1: TXGridTotals
     Left = 7

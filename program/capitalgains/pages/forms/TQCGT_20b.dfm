@@ -38,11 +38,12 @@ object QCGT_20b: TQCGT_20b
     Width = 310
     Height = 60
     Text.Strings = (
-      '<s1>Is gain or loss resulting from this CGT event eligible for'
-      'roll-over (other than solely as a result of the small business'
-      'replacement asset roll-over concession)?'
-      '<s2>Is gain or loss resulting from this CGT event eligible for'
-      'roll-over?')
+      '<s1>Is gain or loss resulting from this CGT event'
+      'eligible for roll-over (other than solely as a'
+      'result of the small business replacement asset'
+      'roll-over concession)?'
+      '<s2>Is gain or loss resulting from this CGT event'
+      'eligible for roll-over?')
   end
   object Q2YesCheckBox: TCheckBox
     Tag = 720

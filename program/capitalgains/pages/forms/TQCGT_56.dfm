@@ -28,7 +28,7 @@ object QCGT_56: TQCGT_56
     Left = 8
     Top = 116
     Width = 450
-    Height = 146
+    Height = 152
     ColCount = 3
     DefaultRowHeight = 20
     FixedCols = 0
@@ -47,12 +47,12 @@ object QCGT_56: TQCGT_56
       150)
     Display.Strings = (
       'Year ended 30 June|0|0|20|0|T|F|0|||||-1|0|F|F|'
-      'Unapplied net capital / losses from / collectables|1|1|10|0|F|F|0|F||||-1|0|F|F|'
-      'Unapplied net capital / losses from / other assets|1|1|10|0|F|F|0|F||||-1|0|F|F|')
+      'Unapplied net capital'#13'losses from'#13'collectables|1|1|10|0|F|F|0|F||||-1|0|F|F|'
+      'Unapplied net capital'#13'losses from'#13'other assets|1|1|10|0|F|F|0|F||||-1|0|F|F|')
   end
   object XGridTotals1: TXGridTotals
     Left = 7
-    Top = 263
+    Top = 269
     Width = 452
     Height = 22
     XGrid = XGrid1

@@ -790,7 +790,7 @@ object QCGT_58: TQCGT_58
       'Relevant date|2|2|10|0|F|F|0|||||-1|0|F|F|'
       'Date paid|2|2|10|0|F|F|0|||||-1|0|F|F|'
       'Description|2|0|40|0|F|F|0|||||-1|0|F|F|'
-      'Cost element / CGT Event|2|0|2|0|F|F|0|||||-1|0|F|F|'
+      'Cost element'#13'CGT Event|2|0|2|0|F|F|0|||||-1|0|F|F|'
       'CGT event|2|0|2|0|T|F|0|||||-1|0|F|F|'
       'Amount|2|1|14|0|F|F|2|T||||-1|0|F|F|'
       'Cost base adjustment|2|1|14|0|F|F|2|T||||-1|0|F|F|'

@@ -308,13 +308,13 @@ object QCGT_59b: TQCGT_59b
     TitleLines = 3
     Display.Strings = (
       'Sort date|2|2|10|0|T|F|0|||||-1|0|F|F|'
-      'Incurred / effective date|2|2|10|0|T|F|0|||||-1|0|F|F|'
+      'Incurred'#13'effective date|2|2|10|0|T|F|0|||||-1|0|F|F|'
       'Date paid|2|2|10|0|T|F|0|||||-1|0|F|F|'
       'Date of CGT event|2|2|10|0|T|F|0|||||-1|0|F|F|'
       'Description of transaction|2|0|80|0|T|F|0|||||-1|0|F|F|'
       'Cost element|2|0|80|0|T|F|0|||||-1|0|F|F|'
       'CGT event|2|0|80|0|T|F|0|||||-1|0|F|F|'
-      'Expense / cost amount|2|1|14|0|T|F|2|T||||-1|0|T|F|'
+      'Expense'#13'cost amount|2|1|14|0|T|F|2|T||||-1|0|T|F|'
       'Amount to be excluded from cost base (not indexed)|2|1|14|0|T|F|2|T||||-1|0|T|F|'
       'Net amount cost base (not indexed)|2|1|14|0|T|F|2|T||||-1|0|T|F|'
       'CPI for effective date quarter|2|1|14|0|T|F|1|T||||-1|0|T|F|'

@@ -66,22 +66,22 @@ object QCGT_62: TQCGT_62
       0
       0)
     Display.Strings = (
-      'Section / Grouping|0|0|30|0|T|F|0||||0|0|0|F|F|'
+      'Section'#13'Grouping|0|0|30|0|T|F|0||||0|0|0|F|F|'
       'Asset Description|0|0|50|0|F|F|0||||0|0|0|F|F|'
-      'Asset / Type|0|0|2|0|T|F|0||||0|0|0|F|F|'
-      'Indexed / gain / (I)|1|1|10|0|F|F|0|F||||0|0|F|F|'
-      'Discount / gain / (D)|1|1|10|0|F|F|0|F||||0|0|F|F|'
-      'Choice / Req''d|0|0|3|0|T|F|0||||0|0|0|F|F|'
-      'Method / choice / (I or D)|0|0|30|0|F|T|0||||2|1|2|Discount|Indexed|F|F|'
-      'Other / gain|1|1|10|0|F|F|0|F||||0|0|F|F|'
+      'Asset'#13'Type|0|0|2|0|T|F|0||||0|0|0|F|F|'
+      'Indexed'#13'gain'#13'(I)|1|1|10|0|F|F|0|F||||0|0|F|F|'
+      'Discount'#13'gain'#13'(D)|1|1|10|0|F|F|0|F||||0|0|F|F|'
+      'Choice'#13'Req''d|0|0|3|0|T|F|0||||0|0|0|F|F|'
+      'Method'#13'choice'#13'(I or D)|0|0|30|0|F|T|0||||2|1|2|Discount|Indexed|F|F|'
+      'Other'#13'gain|1|1|10|0|F|F|0|F||||0|0|F|F|'
       'Loss|1|1|10|0|F|F|0|F||||0|0|F|F|'
-      'Can / gain be / deferred?|0|0|3|0|T|F|0||||0|0|0|F|F|'
-      'Deferrment / automatic|0|0|3|0|T|F|0||||0|0|0|F|F|'
-      'Do you / want to / defer?|0|0|3|0|F|T|0||||2|1|2|No|Yes|F|F|'
-      'Collect / -able / loss applied|1|1|8|0|F|F|0|F||||0|0|F|F|'
-      'Prior year / collect / -able loss applied|1|1|10|0|T|F|0|F||||0|0|F|F|'
-      'Other / loss applied|1|1|10|0|F|F|0|F||||0|0|F|F|'
-      'Prior year / other loss / applied|1|1|10|0|T|F|0|F||||0|0|F|F|'
+      'Can'#13'gain be'#13'deferred?|0|0|3|0|T|F|0||||0|0|0|F|F|'
+      'Deferrment'#13'automatic|0|0|3|0|T|F|0||||0|0|0|F|F|'
+      'Do you'#13'want to'#13'defer?|0|0|3|0|F|T|0||||2|1|2|No|Yes|F|F|'
+      'Collect'#13'-able'#13'loss applied|1|1|8|0|F|F|0|F||||0|0|F|F|'
+      'Prior year'#13'collect'#13'-able loss applied|1|1|10|0|T|F|0|F||||0|0|F|F|'
+      'Other'#13'loss applied|1|1|10|0|F|F|0|F||||0|0|F|F|'
+      'Prior year'#13'other loss'#13'applied|1|1|10|0|T|F|0|F||||0|0|F|F|'
       'Net gain|1|1|10|0|F|F|2|F||||0|0|F|F|'
       'W/sheet number|1|1|3|0|T|F|0|F||||0|0|T|F|'
       'W/sheet count|1|1|2|0|T|F|0|F||||0|0|T|F|'
@@ -124,8 +124,8 @@ object QCGT_62: TQCGT_62
       72)
     Display.Strings = (
       'Unapplied losses|0|0|30|0|T|F|0||||0|0|0|F|F|'
-      'Collectable / loss|1|1|8|0|T|F|0|F||||0|0|F|F|'
-      'Other / loss|1|1|8|0|T|F|0|F||||0|0|F|F|')
+      'Collectable'#13'loss|1|1|8|0|T|F|0|F||||0|0|F|F|'
+      'Other'#13'loss|1|1|8|0|T|F|0|F||||0|0|F|F|')
   end
   object ApplyLossBtn: TButton
     Left = 280

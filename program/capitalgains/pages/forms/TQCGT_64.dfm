@@ -60,9 +60,9 @@ object QCGT_64: TQCGT_64
       0)
     Display.Strings = (
       'Description|0|0|40|0|T|F|0||||0|0|0|F|F|'
-      'Indexed / Gain|1|1|10|0|T|F|2|F||||0|0|T|F|'
-      'Discount / Gain|1|1|10|0|T|F|2|F||||0|0|T|F|'
-      'Other / Gain|1|1|10|0|T|F|2|F||||0|0|T|F|'
+      'Indexed'#13'Gain|1|1|10|0|T|F|2|F||||0|0|T|F|'
+      'Discount'#13'Gain|1|1|10|0|T|F|2|F||||0|0|T|F|'
+      'Other'#13'Gain|1|1|10|0|T|F|2|F||||0|0|T|F|'
       'SBAAR|1|1|10|0|F|F|2|F||||0|0|F|F|'
       'SBRE|1|1|10|0|F|F|2|F||||0|0|F|F|'
       'SBRO|1|1|10|0|F|F|2|F||||0|0|F|F|'

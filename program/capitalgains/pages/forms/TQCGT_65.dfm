@@ -49,9 +49,9 @@ object QCGT_65: TQCGT_65
       80
       100)
     Display.Strings = (
-      'Description / (not sent to the Corvath)|0|0|40|0|T|F|0||||0|0|0|F|F|'
-      'Asset / Type|0|0|10|0|F|F|0||||0|0|0|F|F|'
-      'Capital / Gain|1|1|10|0|F|F|0|F||||0|0|F|F|')
+      'Description'#13'(not sent to the Corvath)|0|0|40|0|T|F|0||||0|0|0|F|F|'
+      'Asset'#13'Type|0|0|10|0|F|F|0||||0|0|0|F|F|'
+      'Capital'#13'Gain|1|1|10|0|F|F|0|F||||0|0|F|F|')
   end
   object XGridTotals1: TXGridTotals
     Left = 7

@@ -74,8 +74,8 @@ CorvathDataType = cvDollar
     Width = 310
     Height = 40
     Text.Strings = (
-      'Have you been overseas for a continuous period of 26 weeks'
-      'or more since 1 July 1997?')
+      'Have you been overseas for a continuous period of'
+      '26 weeks or more since 1 July 1997?')
   end
   object Panel1: TPanel
     Left = 330
@@ -110,8 +110,8 @@ CorvathDataType = cvDollar
     Width = 310
     Height = 40
     Text.Strings = (
-      'Were you overseas at any time during the income year'
-      '1 July 2000 to 30 June 2001?')
+      'Were you overseas at any time during the income'
+      'year 1 July 2000 to 30 June 2001?')
   end
   object Panel2: TPanel
     Left = 330

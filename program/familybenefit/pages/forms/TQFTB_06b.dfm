@@ -62,9 +62,9 @@ object QFTB_06b: TQFTB_06b
     Width = 320
     Height = 56
     Text.Strings = (
-      'Were you widowed, or did you separate from your spouse, at any'
-      'time after 1 July 2000 (including the period since the end of the'
-      'income year)?')
+      'Were you widowed, or did you separate from your'
+      'spouse, at any time after 1 July 2000 (including the'
+      'period since the end of the income year)?')
   end
   object Panel2: TPanel
     Left = 340
@@ -99,8 +99,8 @@ object QFTB_06b: TQFTB_06b
     Width = 320
     Height = 40
     Text.Strings = (
-      'Was your family a blended family at any time from 1 July 2000'
-      'to 30 June 2001?')
+      'Was your family a blended family at any time from'
+      '1 July 2000 to 30 June 2001?')
   end
   object Panel3: TPanel
     Left = 340

@@ -177,8 +177,8 @@ object QFTB_09: TQFTB_09
     Width = 320
     Height = 40
     Text.Strings = (
-      'Has this dependant been overseas for a continuous period'
-      'of 26 weeks or more since 1 July 1997?')
+      'Has this dependant been overseas for a continuous'
+      'period of 26 weeks or more since 1 July 1997?')
   end
   object Panel3: TPanel
     Left = 340
@@ -215,8 +215,8 @@ object QFTB_09: TQFTB_09
     Width = 320
     Height = 40
     Text.Strings = (
-      'Was this dependant overseas at any time during the income'
-      'year 1 July 2000 to 30 June 2001?')
+      'Was this dependant overseas at any time during the'
+      'income year 1 July 2000 to 30 June 2001?')
   end
   object Panel4: TPanel
     Left = 340

@@ -38,16 +38,16 @@ object Q02_02: TQ02_02
     ParentFont = False
     ParentShowHint = False
     TabOrder = 0
-    TitleLines = 1
+    TitleLines = 2
     OnSetEditText = XGrid1SetEditText
     ColWidths = (
       230
       90
       110)
     Display.Strings = (
-      'Description / (Not sent to the Corvath)|0|0|30|0|F|F|0|||||-1|0|F|F|'
-      'Amount / Received|1|1|8|0|F|F|0|F||||-1|0|F|F|'
-      'Tax / Withheld|1|1|10|0|F|F|2|F|0|99999999||-1|0|F|F|')
+      'Description'#13'(Not sent to the Corvath)|0|0|30|0|F|F|0|||||-1|0|F|F|'
+      'Amount'#13'Received|1|1|8|0|F|F|0|F||||-1|0|F|F|'
+      'Tax'#13'Withheld|1|1|10|0|F|F|2|F|0|99999999||-1|0|F|F|')
   end
   object XGridTotals1: TXGridTotals
     Left = 7

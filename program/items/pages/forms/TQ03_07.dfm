@@ -45,12 +45,12 @@ object Q03_07: TQ03_07
       55
       70)
     Display.Strings = (
-      'Payer''s ABN (Sent to the Corvath)|0|3|11|0|F|F|0|||||-1|0|F|F|'
+      'Payer''s ABN'#13'(Sent to the Corvath)|0|3|11|0|F|F|0|||||-1|0|F|F|'
       'Name|0|0|30|0|T|F|0|||||-1|0|F|F|'
-      'Gross Salary|1|1|8|0|F|F|0|F||||-1|0|F|F|'
-      'Lump Sum A|1|1|8|0|F|F|0|F||||-1|0|F|F|'
-      'Lump Sum B|1|1|8|0|F|F|0|F||||-1|0|F|F|'
-      'Tax Withheld|1|1|11|0|F|F|2|F|0|99999999||-1|0|F|F|')
+      'Gross'#13'Salary|1|1|8|0|F|F|0|F||||-1|0|F|F|'
+      'Lump'#13'Sum A|1|1|8|0|F|F|0|F||||-1|0|F|F|'
+      'Lump'#13'Sum B|1|1|8|0|F|F|0|F||||-1|0|F|F|'
+      'Tax'#13'Withheld|1|1|11|0|F|F|2|F|0|99999999||-1|0|F|F|')
   end
   object XGridTotals1: TXGridTotals
     Left = 7

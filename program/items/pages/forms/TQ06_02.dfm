@@ -38,7 +38,7 @@ object Q06_02: TQ06_02
     ParentFont = False
     ParentShowHint = False
     TabOrder = 0
-    TitleLines = 1
+    TitleLines = 2
     OnKeyDown = XGrid1KeyDown
     OnSetEditText = XGrid1SetEditText
     ColWidths = (
@@ -53,9 +53,9 @@ object Q06_02: TQ06_02
       -1
       -1)
     Display.Strings = (
-      'Description / (Sent to the Corvath)|0|0|36|0|F|F|0|||||-1|0|F|F|'
-      'Amount / Received|1|1|8|0|F|F|0|F||||-1|0|F|F|'
-      'Tax / Withheld|1|1|10|0|F|F|2|F|0|99999999||-1|0|F|F|'
+      'Description'#13'(Sent to the Corvath)|0|0|36|0|F|F|0|||||-1|0|F|F|'
+      'Amount'#13'Received|1|1|8|0|F|F|0|F||||-1|0|F|F|'
+      'Tax'#13'Withheld|1|1|10|0|F|F|2|F|0|99999999||-1|0|F|F|'
       '|1|1|8|0|T|F|0|F||||-1|0|F|F|'
       '|0|0|1|0|T|F|0|||||-1|0|F|F|'
       '|1|1|8|0|T|F|0|F||||-1|0|F|F|'

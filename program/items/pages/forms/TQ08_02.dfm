@@ -38,14 +38,14 @@ object Q08_02: TQ08_02
     ParentFont = False
     ParentShowHint = False
     TabOrder = 0
-    TitleLines = 1
+    TitleLines = 2
     OnSetEditText = XGrid1SetEditText
     ColWidths = (
       300
       140)
     Display.Strings = (
-      'Name of Employer / (Not sent to the Corvath)|0|0|44|0|F|F|0|||||-1|0|F|F|'
-      'Reportable Fringe / Benefits Amount|1|1|8|0|F|F|0|F||||-1|0|F|F|')
+      'Name of Employer'#13'(Not sent to the Corvath)|0|0|44|0|F|F|0|||||-1|0|F|F|'
+      'Reportable Fringe'#13'Benefits Amount|1|1|8|0|F|F|0|F||||-1|0|F|F|')
   end
   object XGridTotals1: TXGridTotals
     Left = 7

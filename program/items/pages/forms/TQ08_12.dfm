@@ -39,7 +39,7 @@ object Q08_12: TQ08_12
     ParentFont = False
     ParentShowHint = False
     TabOrder = 0
-    TitleLines = 1
+    TitleLines = 3
     OnSetEditText = XGrid1SetEditText
     ColWidths = (
       100
@@ -47,9 +47,9 @@ object Q08_12: TQ08_12
       80
       90)
     Display.Strings = (
-      'Personal / services entity / ABN|0|3|11|0|F|F|0|||||-1|0|F|F|'
-      'Personal services / entity name / (sent to Corvath)|0|0|44|0|F|F|0|||||-1|0|F|F|'
-      'Attributed / PSI|1|1|8|0|F|F|0|F||||-1|0|F|F|'
+      'Personal'#13'services entity'#13'ABN|0|3|11|0|F|F|0|||||-1|0|F|F|'
+      'Personal services'#13'entity name'#13'(sent to Corvath)|0|0|44|0|F|F|0|||||-1|0|F|F|'
+      'Attributed'#13'PSI|1|1|8|0|F|F|0|F||||-1|0|F|F|'
       'Tax withheld|1|1|10|0|F|F|2|F||||-1|0|F|F|')
   end
   object XGridTotals1: TXGridTotals

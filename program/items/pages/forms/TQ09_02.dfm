@@ -38,16 +38,16 @@ object Q09_02: TQ09_02
     ParentFont = False
     ParentShowHint = False
     TabOrder = 0
-    TitleLines = 1
+    TitleLines = 2
     OnSetEditText = XGrid1SetEditText
     ColWidths = (
       230
       100
       110)
     Display.Strings = (
-      'Description / (Not sent to the Corvath)|0|0|30|0|F|F|0|||||-1|0|F|F|'
-      'Gross Interest / Rec''d/Cred''d|1|1|8|0|F|F|0|F||||-1|0|F|F|'
-      'TFN Amounts / Withheld|1|1|11|0|F|F|2|F||||-1|0|F|F|')
+      'Description'#13'(Not sent to the Corvath)|0|0|30|0|F|F|0|||||-1|0|F|F|'
+      'Gross Interest'#13'Rec''d/Cred''d|1|1|8|0|F|F|0|F||||-1|0|F|F|'
+      'TFN Amounts'#13'Withheld|1|1|11|0|F|F|2|F||||-1|0|F|F|')
   end
   object XGridTotals1: TXGridTotals
     Left = 7

@@ -59,9 +59,9 @@ object Q10_05: TQ10_05
       90
       50)
     Display.Strings = (
-      'Partnership Name / (Not sent to the Corvath)|0|0|30|0|T|F|0|||||-1|0|F|F|'
-      'Partnership / PP Amount|1|1|10|0|T|F|0|T||||-1|0|F|F|'
-      'Partnership / NPP Amount|1|1|10|0|T|F|0|T||||-1|0|F|F|'
+      'Partnership Name'#13'(Not sent to the Corvath)|0|0|30|0|T|F|0|||||-1|0|F|F|'
+      'Partnership'#13'PP Amount|1|1|10|0|T|F|0|T||||-1|0|F|F|'
+      'Partnership'#13'NPP Amount|1|1|10|0|T|F|0|T||||-1|0|F|F|'
       'PP Landcare|1|1|8|0|F|F|0|F||||-1|0|F|F|'
       'PP Other|1|1|8|0|F|F|0|F||||-1|0|F|F|'
       'NPP Landcare|1|1|8|0|F|F|0|F||||-1|0|F|F|'

@@ -47,9 +47,9 @@ object Q10_08: TQ10_08
       70
       80)
     Display.Strings = (
-      'Name of Trust / (Sent to the Corvath)|0|0|30|0|F|F|0|||||-1|0|F|F|'
+      'Name of Trust'#13'(Sent to the Corvath)|0|0|30|0|F|F|0|||||-1|0|F|F|'
       'Situation|0|0|30|0|F|T|0||||3|1|3|Non-resident trust|Legal disability|Non-resident|F|F|'
-      'Share of / Income|1|1|8|0|F|F|0|F||||-1|0|F|F|'
+      'Share of'#13'Income|1|1|8|0|F|F|0|F||||-1|0|F|F|'
       'Credits|1|1|8|0|F|F|2|F||||-1|0|F|F|')
   end
   object XGridTotals1: TXGridTotals

@@ -57,13 +57,13 @@ object Q10_10: TQ10_10
       90
       50)
     Display.Strings = (
-      'Trust Name / (Not sent to the Corvath)|0|0|30|0|F|F|0|||||-1|0|F|F|'
-      'Trust / PP Amount|1|1|10|0|F|F|0|T||||-1|0|F|F|'
-      'Trust / NPP Amount|1|1|10|0|F|F|0|T||||-1|0|F|F|'
-      'PP Landcare / expenses|1|1|8|0|T|F|0|F||||-1|0|F|F|'
-      'PP Other / deductions|1|1|8|0|T|F|0|F||||-1|0|F|F|'
-      'NPP Landcare / expenses|1|1|8|0|T|F|0|F||||-1|0|F|F|'
-      'NPP Other / deductions|1|1|8|0|T|F|0|F||||-1|0|F|F|'
+      'Trust Name'#13'(Not sent to the Corvath)|0|0|30|0|F|F|0|||||-1|0|F|F|'
+      'Trust'#13'PP Amount|1|1|10|0|F|F|0|T||||-1|0|F|F|'
+      'Trust'#13'NPP Amount|1|1|10|0|F|F|0|T||||-1|0|F|F|'
+      'PP Landcare'#13'expenses|1|1|8|0|T|F|0|F||||-1|0|F|F|'
+      'PP Other'#13'deductions|1|1|8|0|T|F|0|F||||-1|0|F|F|'
+      'NPP Landcare'#13'expenses|1|1|8|0|T|F|0|F||||-1|0|F|F|'
+      'NPP Other'#13'deductions|1|1|8|0|T|F|0|F||||-1|0|F|F|'
       'Share of tax from ABN|1|1|8|0|T|F|0|F||||-1|0|F|F|'
       'not used|0|0|1|0|T|F|0|||||-1|0|F|F|'
       'Share of Imp credit|1|1|11|0|T|F|2|F||||-1|0|F|F|'

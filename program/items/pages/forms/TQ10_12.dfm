@@ -58,9 +58,9 @@ object Q10_12: TQ10_12
       90
       50)
     Display.Strings = (
-      'Trust Name / (Not sent to the Corvath)|0|0|30|0|T|F|0|||||-1|0|F|F|'
-      'Trust / PP Amount|1|1|10|0|T|F|0|T||||-1|0|F|F|'
-      'Trust / NPP Amount|1|1|10|0|T|F|0|T||||-1|0|F|F|'
+      'Trust Name'#13'(Not sent to the Corvath)|0|0|30|0|T|F|0|||||-1|0|F|F|'
+      'Trust'#13'PP Amount|1|1|10|0|T|F|0|T||||-1|0|F|F|'
+      'Trust'#13'NPP Amount|1|1|10|0|T|F|0|T||||-1|0|F|F|'
       'PP Landcare|1|1|8|0|F|F|0|F||||-1|0|F|F|'
       'PP Other|1|1|8|0|F|F|0|F||||-1|0|F|F|'
       'NPP Landcare|1|1|8|0|F|F|0|F||||-1|0|F|F|'

@@ -220,10 +220,10 @@ object Q11_04: TQ11_04
       20
       110)
     Display.Strings = (
-      'Description / (not sent to Corvath)|0|0|30|0|F|F|0|||||-1|0|F|F|'
-      'PP / Amount|1|1|8|0|F|F|0|T|-99999999|99999999||-1|0|F|F|'
+      'Description'#13'(not sent to Corvath)|0|0|30|0|F|F|0|||||-1|0|F|F|'
+      'PP'#13'Amount|1|1|8|0|F|F|0|T|-99999999|99999999||-1|0|F|F|'
       '|0|0|1|0|T|F|0|||||-1|0|T|F|'
-      'NPP / Amount|1|1|8|0|F|F|0|T|-99999999|99999999||-1|0|F|F|')
+      'NPP'#13'Amount|1|1|8|0|F|F|0|T|-99999999|99999999||-1|0|F|F|')
     OnSetEditText = XGrid1SetEditText
   end
   object XGridTotals1: TXGridTotals

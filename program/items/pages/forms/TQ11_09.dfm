@@ -45,12 +45,12 @@ object Q11_09: TQ11_09
       0
       70)
     Display.Strings = (
-      'Payer''s ABN / (Sent to the Corvath)|0|3|11|0|F|F|0|||||-1|0|F|F|'
+      'Payer''s ABN'#13'(Sent to the Corvath)|0|3|11|0|F|F|0|||||-1|0|F|F|'
       'Payer''s name|0|0|38|0|F|F|0|||||-1|0|F|F|'
       'Type of payment|0|0|1|0|F|T|1||||3|1|3|V - Voluntary agreement|S - Labour hire or other specified payments|N - Withholding where ABN not quoted|F|F|'
       'PP Gross payment|1|1|8|0|F|F|0|F|0|99999999||-1|0|F|F|'
       'NPP Gross payment|1|1|8|0|F|F|0|F|0|99999999||-1|0|F|F|'
-      'Total amount / not displayed|1|1|8|0|T|F|0|F|0|0||-1|0|F|F|'
+      'Total amount'#13'not displayed|1|1|8|0|T|F|0|F|0|0||-1|0|F|F|'
       'Tax withheld|1|1|11|0|F|F|2|F|0|99999999||-1|0|F|F|')
     OnClick = XGrid1Click
     OnSetEditText = XGrid1SetEditText

@@ -39,9 +39,9 @@ object Q12_02: TQ12_02
       90
       90)
     Display.Strings = (
-      'Description / (Not sent to the Corvath)|0|0|30|0|F|F|0|||||-1|0|F|F|'
-      'Amount / Deposited|1|1|8|0|F|F|0|F|0|99999999||-1|0|F|F|'
-      'Amount / Withdrawn|1|1|8|0|F|F|0|F|0|99999999||-1|0|F|F|')
+      'Description'#13'(Not sent to the Corvath)|0|0|30|0|F|F|0|||||-1|0|F|F|'
+      'Amount'#13'Deposited|1|1|8|0|F|F|0|F|0|99999999||-1|0|F|F|'
+      'Amount'#13'Withdrawn|1|1|8|0|F|F|0|F|0|99999999||-1|0|F|F|')
     OnSetEditText = XGrid1SetEditText
   end
   object XGridTotals1: TXGridTotals

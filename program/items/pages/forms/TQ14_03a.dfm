@@ -46,9 +46,9 @@ object Q14_03a: TQ14_03a
       170
       100)
     Display.Strings = (
-      'Name of / non-resident trust|0|0|30|0|F|F|0|||||-1|0|F|F|'
-      'Name of / trustee or trustees|0|0|30|0|F|F|0|||||-1|0|F|F|'
-      'Attributed / Foreign Income|1|1|8|0|F|F|0|F|0|99999999||-1|0|F|F|')
+      'Name of'#13'non-resident trust|0|0|30|0|F|F|0|||||-1|0|F|F|'
+      'Name of'#13'trustee or trustees|0|0|30|0|F|F|0|||||-1|0|F|F|'
+      'Attributed'#13'Foreign Income|1|1|8|0|F|F|0|F|0|99999999||-1|0|F|F|')
   end
   object XGridTotals1: TXGridTotals
     Left = 7

@@ -44,8 +44,8 @@ object Q14_04: TQ14_04
       300
       140)
     Display.Strings = (
-      'Name of / controlled foreign company / (Not sent to the Corvath)|0|0|30|0|F|F|0|||||-1|0|F|F|'
-      'Attributed foreign / income / amount|1|1|8|0|F|F|0|F|0|99999999||-1|0|F|F|')
+      'Name of'#13'controlled foreign company'#13'(Not sent to the Corvath)|0|0|30|0|F|F|0|||||-1|0|F|F|'
+      'Attributed foreign'#13'income'#13'amount|1|1|8|0|F|F|0|F|0|99999999||-1|0|F|F|')
   end
   object XGridTotals1: TXGridTotals
     Left = 7

@@ -46,8 +46,8 @@ object Q14_08: TQ14_08
       110
       110)
     Display.Strings = (
-      'FIF or FLP / name |0|0|40|0|F|F|0|||||-1|0|F|F|'
-      'Attributed / Foreign Income|1|1|8|0|F|F|0|F|0|99999999||-1|0|F|F|'
+      'FIF or FLP'#13'name |0|0|40|0|F|F|0|||||-1|0|F|F|'
+      'Attributed'#13'Foreign Income|1|1|8|0|F|F|0|F|0|99999999||-1|0|F|F|'
       'Foreign Tax Credits|1|1|11|0|F|F|2|F|0|99999999||-1|0|F|F|')
   end
   object XGridTotals1: TXGridTotals

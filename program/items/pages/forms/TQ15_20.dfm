@@ -44,8 +44,8 @@ object Q15_20: TQ15_20
       300
       140)
     Display.Strings = (
-      'Description of payment / (Not sent to the Corvath)|0|0|30|0|F|F|0|||||-1|0|F|F|'
-      'Amount / received|1|1|8|0|F|F|0|F||||-1|0|F|F|')
+      'Description of payment'#13'(Not sent to the Corvath)|0|0|30|0|F|F|0|||||-1|0|F|F|'
+      'Amount'#13'received|1|1|8|0|F|F|0|F||||-1|0|F|F|')
   end
   object XGridTotals1: TXGridTotals
     Left = 7

@@ -84,10 +84,10 @@ object Q15_23: TQ15_23
       85
       80)
     Display.Strings = (
-      'Description / (Not sent to the Corvath)|0|0|30|43115|F|F|0|||||-1|0|F|F|'
-      'Gross Amount / Received|1|1|8|0|F|F|0|F||||-1|0|F|F|'
+      'Description'#13'(Not sent to the Corvath)|0|0|30|43115|F|F|0|||||-1|0|F|F|'
+      'Gross Amount'#13'Received|1|1|8|0|F|F|0|F||||-1|0|F|F|'
       'Allowable Deductions|1|1|8|0|F|F|0|F||||-1|0|F|F|'
-      'Foreign / Tax Paid|1|1|10|0|F|F|2|F||||-1|0|F|F|')
+      'Foreign'#13'Tax Paid|1|1|10|0|F|F|2|F||||-1|0|F|F|')
   end
   object XGridTotals1: TXGridTotals
     Left = 7

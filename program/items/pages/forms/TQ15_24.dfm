@@ -47,9 +47,9 @@ object Q15_24: TQ15_24
       100
       100)
     Display.Strings = (
-      'Description / (not sent to Corvath)|0|0|30|43114|F|F|0|||||-1|0|F|F|'
-      'Gross Amount / Received|1|1|8|0|F|F|0|F||||-1|0|F|F|'
-      'Foreign / Tax Paid|1|1|10|0|F|F|2|F||||-1|0|F|F|')
+      'Description'#13'(not sent to Corvath)|0|0|30|43114|F|F|0|||||-1|0|F|F|'
+      'Gross Amount'#13'Received|1|1|8|0|F|F|0|F||||-1|0|F|F|'
+      'Foreign'#13'Tax Paid|1|1|10|0|F|F|2|F||||-1|0|F|F|')
   end
   object XGridTotals1: TXGridTotals
     Left = 7

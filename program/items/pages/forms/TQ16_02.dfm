@@ -23,10 +23,11 @@ object Q16_02: TQ16_02
       Left = 8
       Top = 8
       Width = 430
-      Height = 44
+      Height = 48
       Text.Strings = (
         '<S12;T1>Rental Property Schedule<.>'
-        'Complete one schedule for each rental property. Part-owners enter their share.')
+        'Complete one schedule for each rental property. Part-owners'
+        'enter their share.')
     end
     object AddressLbl: TLabel
       Left = 8

@@ -38,7 +38,7 @@ object Q17_02: TQ17_02
     ParentFont = False
     ParentShowHint = False
     TabOrder = 0
-    TitleLines = 1
+    TitleLines = 2
     OnClick = XGrid1Click
     OnSetEditText = XGrid1SetEditText
     ColWidths = (
@@ -48,10 +48,10 @@ object Q17_02: TQ17_02
       70
       80)
     Display.Strings = (
-      'Company or trust / (Not sent to the Corvath)|0|0|30|0|F|F|0|||||-1|0|F|F|'
-      'Unfranked / Amount|1|1|8|0|F|F|0|F||||-1|0|F|F|'
-      'Franked / Amount|1|1|8|0|F|F|0|F||||-1|0|F|F|'
-      'Imputation / Credit|1|1|8|0|F|F|0|F||||-1|0|F|F|'
+      'Company or trust'#13'(Not sent to the Corvath)|0|0|30|0|F|F|0|||||-1|0|F|F|'
+      'Unfranked'#13'Amount|1|1|8|0|F|F|0|F||||-1|0|F|F|'
+      'Franked'#13'Amount|1|1|8|0|F|F|0|F||||-1|0|F|F|'
+      'Imputation'#13'Credit|1|1|8|0|F|F|0|F||||-1|0|F|F|'
       'TFN Amounts|1|1|11|0|F|F|2|F|0|9999999||-1|0|F|F|')
   end
   object XGridTotals1: TXGridTotals

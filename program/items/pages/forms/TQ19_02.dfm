@@ -56,7 +56,8 @@ object Q19_02: TQ19_02
     Width = 410
     Height = 40
     Text.Strings = (
-      'Category 1: other income, such as reimbursed tax-related or election expenses and payments to local council members')
+      'Category 1: other income, such as reimbursed tax-related or'
+      'election expenses and payments to local council members')
   end
   object Cat4Btn: TSpeedButton
     Left = 8

@@ -44,7 +44,7 @@ object Q19_08: TQ19_08
       100
       -1)
     Display.Strings = (
-      'Description / (Sent to the Corvath)|0|0|30|0|F|F|0|||||-1|0|F|F|'
+      'Description'#13'(Sent to the Corvath)|0|0|30|0|F|F|0|||||-1|0|F|F|'
       'Amount|1|1|8|0|F|F|0|F||||-1|0|F|F|'
       '|0|0|1|0|T|F|0|||||-1|0|F|F|')
   end

@@ -46,9 +46,9 @@ object Q19_09: TQ19_09
       110
       -1)
     Display.Strings = (
-      'Description / (Sent to the Corvath)|0|0|30|0|F|F|0|||||-1|0|F|F|'
+      'Description'#13'(Sent to the Corvath)|0|0|30|0|F|F|0|||||-1|0|F|F|'
       'Payment Amount|1|1|8|0|F|F|0|F||||-1|0|F|F|'
-      'Tax / Withheld|1|1|11|0|F|F|2|F|0|99999999||-1|0|F|F|'
+      'Tax'#13'Withheld|1|1|11|0|F|F|2|F|0|99999999||-1|0|F|F|'
       '|0|0|1|0|T|F|0|||||-1|0|F|F|')
   end
   object XGridTotals1: TXGridTotals

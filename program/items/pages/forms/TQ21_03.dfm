@@ -46,9 +46,9 @@ object Q21_03: TQ21_03
       90)
     TitleLines = 2
     Display.Strings = (
-      'Description / (Not sent to the Corvath)|0|0|30|0|F|F|0|||||-1|0|F|F|'
-      'Business / KMs|1|1|4|0|F|F|0|F|0|5000||-1|0|F|F|'
-      'Engine / Type|0|0|1|0|F|F|1|O,R||||-1|0|F|F|'
+      'Description'#13'(Not sent to the Corvath)|0|0|30|0|F|F|0|||||-1|0|F|F|'
+      'Business'#13'KMs|1|1|4|0|F|F|0|F|0|5000||-1|0|F|F|'
+      'Engine'#13'Type|0|0|1|0|F|F|1|O,R||||-1|0|F|F|'
       'Engine Capacity|1|1|1|0|F|F|0|F|1|3||-1|0|F|F|')
   end
   object WorkedOutLbl: TLabel

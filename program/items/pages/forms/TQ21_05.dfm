@@ -45,10 +45,10 @@ object Q21_05: TQ21_05
       90)
     TitleLines = 2
     Display.Strings = (
-      'Description / (Not sent to the Corvath)|0|0|30|0|F|F|0|||||-1|0|F|F|'
-      'Cost / Price|1|1|6|0|F|F|0|F|0|55134||-1|0|F|F|'
-      'No. / Days|1|1|3|0|F|F|0|F|0|365||-1|0|F|F|'
-      'Business / KMs|1|1|6|0|F|F|0|F|0|0||-1|0|F|F|')
+      'Description'#13'(Not sent to the Corvath)|0|0|30|0|F|F|0|||||-1|0|F|F|'
+      'Cost'#13'Price|1|1|6|0|F|F|0|F|0|55134||-1|0|F|F|'
+      'No.'#13'Days|1|1|3|0|F|F|0|F|0|365||-1|0|F|F|'
+      'Business'#13'KMs|1|1|6|0|F|F|0|F|0|0||-1|0|F|F|')
   end
   object WorkedOutLbl: TLabel
     Left = 8

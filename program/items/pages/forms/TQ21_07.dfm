@@ -49,12 +49,12 @@ object Q21_07: TQ21_07
       55)
     TitleLines = 2
     Display.Strings = (
-      'Description / (Not sent to the Corvath)|0|0|30|0|F|F|0|||||-1|0|F|F|'
-      'Business / KMs|1|1|6|0|F|F|0|F|0|0||-1|0|F|F|'
-      'Total / Expense|1|1|6|0|F|F|0|F|0|0||-1|0|F|F|'
-      'Start / Odom|1|1|6|0|F|F|0|F|0|0||-1|0|F|F|'
-      'End / Odom|1|1|6|0|F|F|0|F|0|0||-1|0|F|F|'
-      'No. / Days|1|1|3|0|F|F|0|F|0|365||-1|0|F|F|')
+      'Description'#13'(Not sent to the Corvath)|0|0|30|0|F|F|0|||||-1|0|F|F|'
+      'Business'#13'KMs|1|1|6|0|F|F|0|F|0|0||-1|0|F|F|'
+      'Total'#13'Expense|1|1|6|0|F|F|0|F|0|0||-1|0|F|F|'
+      'Start'#13'Odom|1|1|6|0|F|F|0|F|0|0||-1|0|F|F|'
+      'End'#13'Odom|1|1|6|0|F|F|0|F|0|0||-1|0|F|F|'
+      'No.'#13'Days|1|1|3|0|F|F|0|F|0|365||-1|0|F|F|')
   end
   object WorkedOutLbl: TLabel
     Left = 8

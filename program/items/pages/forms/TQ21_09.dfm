@@ -44,9 +44,9 @@ object Q21_09: TQ21_09
       100)
     TitleLines = 2
     Display.Strings = (
-      'Description / (Not sent to the Corvath)|0|0|30|0|F|F|0|||||-1|0|F|F|'
-      'Total / Expenses|1|1|6|0|F|F|0|F|0|0||-1|0|F|F|'
-      'Business / Use %|1|1|5|0|F|F|2|F|0|100||-1|0|F|F|')
+      'Description'#13'(Not sent to the Corvath)|0|0|30|0|F|F|0|||||-1|0|F|F|'
+      'Total'#13'Expenses|1|1|6|0|F|F|0|F|0|0||-1|0|F|F|'
+      'Business'#13'Use %|1|1|5|0|F|F|2|F|0|100||-1|0|F|F|')
   end
   object WorkedOutLbl: TLabel
     Left = 8

@@ -41,8 +41,8 @@ object Q22_03: TQ22_03
       300
       130)
     Display.Strings = (
-      'Description / (Not sent to the Corvath)|0|0|30|44901|F|F|0|||||-1|0|F|F|'
-      'Amount / Claimed|1|1|8|44902|F|F|0|F|0|0||-1|0|F|F|')
+      'Description'#13'(Not sent to the Corvath)|0|0|30|44901|F|F|0|||||-1|0|F|F|'
+      'Amount'#13'Claimed|1|1|8|44902|F|F|0|F|0|0||-1|0|F|F|')
   end
   object XGridTotals1: TXGridTotals
     Left = 7

@@ -41,8 +41,8 @@ object Q24_05: TQ24_05
       300
       130)
     Display.Strings = (
-      'Description / (Not sent to the Corvath)|0|0|30|0|F|F|0|||||-1|0|F|F|'
-      'Amount / Claimed|1|1|8|0|F|F|0|F|0|0||-1|0|F|F|')
+      'Description'#13'(Not sent to the Corvath)|0|0|30|0|F|F|0|||||-1|0|F|F|'
+      'Amount'#13'Claimed|1|1|8|0|F|F|0|F|0|0||-1|0|F|F|')
   end
   object XGridTotals1: TXGridTotals
     Left = 7

@@ -42,8 +42,8 @@ object Q25_02: TQ25_02
       300
       130)
     Display.Strings = (
-      'Description / (Not sent to the Corvath)|0|0|30|45201|F|F|0|||||-1|0|F|F|'
-      'Amount / Claimed|1|1|8|45202|F|F|2|F|0|0||-1|0|F|F|')
+      'Description'#13'(Not sent to the Corvath)|0|0|30|45201|F|F|0|||||-1|0|F|F|'
+      'Amount'#13'Claimed|1|1|8|45202|F|F|2|F|0|0||-1|0|F|F|')
   end
   object XGridTotals1: TXGridTotals
     Left = 7

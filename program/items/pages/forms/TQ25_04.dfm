@@ -42,8 +42,8 @@ object Q25_04: TQ25_04
       300
       130)
     Display.Strings = (
-      'Description / (Not sent to the Corvath)|0|0|30|45301|F|F|0|||||-1|0|F|F|'
-      'Amount / Claimed|1|1|8|45302|F|F|2|F|0|0||-1|0|F|F|')
+      'Description'#13'(Not sent to the Corvath)|0|0|30|45301|F|F|0|||||-1|0|F|F|'
+      'Amount'#13'Claimed|1|1|8|45302|F|F|2|F|0|0||-1|0|F|F|')
   end
   object XGridTotals1: TXGridTotals
     Left = 7

@@ -41,9 +41,9 @@ object Q26_02: TQ26_02
       100
       100)
     Display.Strings = (
-      'Description / (Not sent to the Corvath)|0|0|30|0|F|F|0|||||-1|0|F|F|'
-      'Primary / Production / Amount|1|1|8|0|F|F|0|F|0|0||-1|0|F|F|'
-      'Non-primary / Production / Amount|1|1|8|0|F|F|0|F|0|0||-1|0|F|F|')
+      'Description'#13'(Not sent to the Corvath)|0|0|30|0|F|F|0|||||-1|0|F|F|'
+      'Primary'#13'Production'#13'Amount|1|1|8|0|F|F|0|F|0|0||-1|0|F|F|'
+      'Non-primary'#13'Production'#13'Amount|1|1|8|0|F|F|0|F|0|0||-1|0|F|F|')
   end
   object XGridTotals1: TXGridTotals
     Left = 7

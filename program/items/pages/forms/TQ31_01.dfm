@@ -55,7 +55,7 @@ object Q31_01: TQ31_01
       -1)
     Display.Strings = (
       'Description|0|0|36|40801|T|F|0|||||-1|0|F|F|'
-      'Amount / Received|1|1|8|0|T|F|0|F||||-1|0|F|F|'
+      'Amount'#13'Received|1|1|8|0|T|F|0|F||||-1|0|F|F|'
       '|1|1|10|0|T|F|2|F|0|99999999||-1|0|F|F|'
       'Deductible Amount |1|1|8|0|F|F|0|F||||-1|0|F|F|'
       '|0|0|1|0|T|F|0|||||-1|0|F|F|'

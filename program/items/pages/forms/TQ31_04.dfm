@@ -49,10 +49,10 @@ object Q31_04: TQ31_04
       75
       95)
     Display.Strings = (
-      'Description of foreign / pension or annuity / (Not sent to the Corvath)|0|0|30|0|T|F|0|||||-1|0|F|F|'
-      'Amount / received / before tax|1|1|8|0|T|F|0|F||||-1|0|F|F|'
-      'Deductions / claimed|1|1|8|0|T|F|0|F||||-1|0|F|F|'
-      'Foreign tax / withheld|1|1|11|0|T|F|2|F|0|99999999||-1|0|F|F|'
+      'Description of foreign'#13'pension or annuity'#13'(Not sent to the Corvath)|0|0|30|0|T|F|0|||||-1|0|F|F|'
+      'Amount'#13'received'#13'before tax|1|1|8|0|T|F|0|F||||-1|0|F|F|'
+      'Deductions'#13'claimed|1|1|8|0|T|F|0|F||||-1|0|F|F|'
+      'Foreign tax'#13'withheld|1|1|11|0|T|F|2|F|0|99999999||-1|0|F|F|'
       'Undeducted purchase price|1|1|8|0|F|F|0|F||||-1|0|F|F|')
   end
   object XGridTotals1: TXGridTotals

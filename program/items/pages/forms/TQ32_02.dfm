@@ -41,8 +41,8 @@ object Q32_02: TQ32_02
       300
       130)
     Display.Strings = (
-      'Description / (Not sent to the Corvath)|0|0|30|46101|F|F|0|||||-1|0|F|F|'
-      'Amount of / Deduction|1|1|8|46102|F|F|0|F|0|0||-1|0|F|F|')
+      'Description'#13'(Not sent to the Corvath)|0|0|30|46101|F|F|0|||||-1|0|F|F|'
+      'Amount of'#13'Deduction|1|1|8|46102|F|F|0|F|0|0||-1|0|F|F|')
   end
   object XGridTotals1: TXGridTotals
     Left = 7

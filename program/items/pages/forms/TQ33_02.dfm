@@ -41,7 +41,7 @@ object Q33_02: TQ33_02
       300
       130)
     Display.Strings = (
-      'Description of claim / (sent to Corvath)|0|0|35|46201|F|F|0|||||-1|0|F|F|'
+      'Description of claim'#13'(sent to Corvath)|0|0|35|46201|F|F|0|||||-1|0|F|F|'
       'Amount|1|1|8|46202|F|F|0|F|0|0||-1|0|F|F|')
   end
   object XGridTotals1: TXGridTotals

@@ -49,7 +49,7 @@ object Q38_05: TQ38_05
       80
       -1)
     Display.Strings = (
-      'Name of Dependant / (not sent to Corvath)|0|0|30|1660|F|F|0|||||-1|0|F|F|'
+      'Name of Dependant'#13'(not sent to Corvath)|0|0|30|1660|F|F|0|||||-1|0|F|F|'
       'Age|1|1|8|1661|F|F|0|F||||-1|0|F|F|'
       'SNI|1|1|8|1662|F|F|0|F||||-1|0|F|F|'
       'Student|0|0|1|1663|F|T|1|Y,N|||2|1|2|Y|N|F|F|'

@@ -16,7 +16,7 @@ object Q40_01: TQ40_01
     Left = 8
     Top = 8
     Width = 450
-    Height = 50
+    Height = 56
     Text.Strings = (
       'You have indicated that you may be eligible for a 20% tax offset on'
       'net medical expenses over $1,250.'
@@ -66,7 +66,7 @@ object Q40_01: TQ40_01
     Width = 450
     Height = 20
     Text.Strings = (
-      '<T1>Morvane has worked out your tax offset to be:<.><X330>$<AR;X440;V221>')
+      '<AL;T1>Morvane has worked out your tax offset to be:<.><X330>$<AR;X440;V221>')
     OnScreenTag = TextLbl1ScreenTag
   end
   object TextCol0: TTextLbl

@@ -49,7 +49,7 @@ object Q42_02: TQ42_02
       90
       90)
     Display.Strings = (
-      'Name of Dependant / (Not sent to the Corvath)|0|0|30|1780|F|F|0|||||-1|0|F|F|'
+      'Name of Dependant'#13'(Not sent to the Corvath)|0|0|30|1780|F|F|0|||||-1|0|F|F|'
       'Type|0|0|1|1781|F|F|1|P,I||||-1|0|F|F|'
       'SNI|1|1|8|1782|F|F|0|F||||-1|0|F|F|'
       'Number of days|1|1|3|1783|F|F|0|F|0|365||-1|0|F|F|')

@@ -46,7 +46,7 @@ object Q42_04: TQ42_04
       90
       90)
     Display.Strings = (
-      'Name of Dependant / (Not sent to the Corvath)|0|0|30|0|T|F|0|||||-1|0|F|F|'
+      'Name of Dependant'#13'(Not sent to the Corvath)|0|0|30|0|T|F|0|||||-1|0|F|F|'
       'Yours|1|1|3|1791|F|F|0|F|0|100||-1|0|F|F|'
       'Others|1|1|3|0|T|F|0|F|0|100||-1|0|F|F|')
   end

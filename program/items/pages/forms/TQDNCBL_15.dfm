@@ -43,7 +43,7 @@ object QDNCBL_15: TQDNCBL_15
       70)
     Display.Strings = (
       'Description of activity|0|0|38|0|T|F|0|||||-1|0|F|F|'
-      'Partnership / Sole trader|0|0|30|0|T|F|0|||||-1|0|F|F|'
+      'Partnership'#13'Sole trader|0|0|30|0|T|F|0|||||-1|0|F|F|'
       'Type of loss|0|0|30|0|T|F|0|||||-1|0|F|F|'
       'Loss amount|1|1|8|0|T|F|0|F|0|99999999||-1|0|F|F|')
   end

@@ -42,7 +42,7 @@ object QPSI_11: TQPSI_11
       80
       90)
     Display.Strings = (
-      'Payer''s ABN / (Sent to the Corvath)|0|3|11|0|F|F|0|||||-1|0|F|F|'
+      'Payer''s ABN'#13'(Sent to the Corvath)|0|3|11|0|F|F|0|||||-1|0|F|F|'
       'Payer''s name|0|0|38|0|F|F|0|||||-1|0|F|F|'
       'Type of payment|0|0|1|0|F|T|0||||3|1|3|V - Voluntary agreement|S - Labour hire or other specified payments|N - Withholding where ABN not quoted|F|F|'
       'Gross payment|1|1|8|0|F|F|0|F|0|99999999||-1|0|F|F|'

@@ -38,7 +38,7 @@ object QPSI_12: TQPSI_12
       300
       130)
     Display.Strings = (
-      'Payer''s name / (not sent to the Corvath)|0|0|38|0|F|F|0|||||-1|0|F|F|'
+      'Payer''s name'#13'(not sent to the Corvath)|0|0|38|0|F|F|0|||||-1|0|F|F|'
       'Gross amount|1|1|8|0|F|F|0|F|0|99999999||-1|0|F|F|')
     OnClick = XGrid1Click
     OnSetEditText = XGrid1SetEditText

@@ -41,8 +41,8 @@ object QPSI_13: TQPSI_13
       80
       100)
     Display.Strings = (
-      'Deduction description / (not sent to the Corvath)|0|0|38|0|F|F|0|||||-1|0|F|F|'
-      'Deduction / category|0|0|1|0|F|T|1|A,O|||2|1|2|A - Payments to associates|O - Other deductions|F|F|'
+      'Deduction description'#13'(not sent to the Corvath)|0|0|38|0|F|F|0|||||-1|0|F|F|'
+      'Deduction'#13'category|0|0|1|0|F|T|1|A,O|||2|1|2|A - Payments to associates|O - Other deductions|F|F|'
       'Amount|1|1|8|0|F|F|0|F|0|99999999||-1|0|F|F|')
     OnClick = XGrid1Click
     OnSetEditText = XGrid1SetEditText

@@ -55,19 +55,19 @@ object QR6_15: TQR6_15
       160)
     TitleLines = 2
     Display.Strings = (
-      'Start / Date|2|2|10|0|T|F|0|||||-1|0|F|F|'
-      'End / Date|2|2|10|0|T|F|0|||||-1|0|F|F|'
+      'Start'#13'Date|2|2|10|0|T|F|0|||||-1|0|F|F|'
+      'End'#13'Date|2|2|10|0|T|F|0|||||-1|0|F|F|'
       'C|2|0|1|0|T|F|1|||||-1|0|F|F|'
-      'Fund / ID|2|0|3|0|T|F|1|||||-1|0|F|F|'
-      'M''ship / No.|2|0|15|0|T|F|1|||||-1|0|F|F|'
-      'Amount shown / at G|2|1|5|0|T|F|0|F||||-1|0|F|F|'
-      'Total Premium / Paid|2|1|5|0|T|F|0|F||||-1|0|F|F|'
-      'M''care / Rebate|2|1|5|0|T|F|0|F||||-1|0|F|F|'
-      'Premium reduction / Amount|2|1|5|0|T|F|0|F||||-1|0|F|F|'
+      'Fund'#13'ID|2|0|3|0|T|F|1|||||-1|0|F|F|'
+      'M''ship'#13'No.|2|0|15|0|T|F|1|||||-1|0|F|F|'
+      'Amount shown'#13'at G|2|1|5|0|T|F|0|F||||-1|0|F|F|'
+      'Total Premium'#13'Paid|2|1|5|0|T|F|0|F||||-1|0|F|F|'
+      'M''care'#13'Rebate|2|1|5|0|T|F|0|F||||-1|0|F|F|'
+      'Premium reduction'#13'Amount|2|1|5|0|T|F|0|F||||-1|0|F|F|'
       'Phiis|2|1|6|0|T|F|0|F||||-1|0|F|F|'
       'Share|2|1|3|0|T|F|0|F|0|100||-1|0|F|F|'
-      'Rebate / Amount|2|1|7|0|T|F|2|F||||-1|0|F|F|'
-      'Other Fund / Details|2|0|30|0|F|F|0|||||-1|0|F|F|')
+      'Rebate'#13'Amount|2|1|7|0|T|F|2|F||||-1|0|F|F|'
+      'Other Fund'#13'Details|2|0|30|0|F|F|0|||||-1|0|F|F|')
     ShowColHints = False
   end
 end

@@ -19,7 +19,8 @@ object Qdpr_01: TQdpr_01
     Width = 450
     Height = 40
     Text.Strings = (
-      '<T1>Do you wish to use the low-value pooling arrangement for depreciation calculation?<.>')
+      '<T1>Do you wish to use the low-value pooling arrangement for'
+      'depreciation calculation?<.>')
   end
   object HelpLbl: TTextLbl
     Left = 8

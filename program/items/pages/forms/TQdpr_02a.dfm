@@ -48,9 +48,9 @@ object Qdpr_02a: TQdpr_02a
       40
       40)
     Display.Strings = (
-      'Description of / LVP / LCP|0|0|40|0|F|F|0|||||-1|0|F|F|'
+      'Description of'#13'LVP'#13'LCP|0|0|40|0|F|F|0|||||-1|0|F|F|'
       'Class of plant|0|0|3|0|F|T|1||||2|1|2|LVP - low undeducted-cost plant|LCP - low-cost plant|F|F|'
-      'UDC of LVP / / / Cost of LCP|1|1|3|0|F|F|0|F|0|999||-1|0|F|F|'
+      'UDC of LVP'#13'/'#13'Cost of LCP|1|1|3|0|F|F|0|F|0|999||-1|0|F|F|'
       'Adjustment to cost|1|1|3|0|F|F|0|F|0|999||-1|0|F|F|'
       'Adjusted Cost|1|1|4|0|F|F|0|F|0|9999||-1|0|F|F|'
       'Assessable income use (%)|1|1|8|0|F|F|2|F|0|100||-1|0|T|F|'

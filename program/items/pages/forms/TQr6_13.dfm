@@ -56,19 +56,19 @@ object Qr6_13: TQr6_13
       160)
     TitleLines = 2
     Display.Strings = (
-      'Start / Date|2|2|10|0|F|F|0|||||-1|0|F|F|'
-      'End / Date|2|2|10|0|F|F|0|||||-1|0|F|F|'
-      'Type of / Cover|2|0|1|0|F|F|1|A,C,H||||-1|0|F|F|'
-      'Fund / ID|2|0|3|0|F|F|1|||||-1|0|F|F|'
-      'M''Ship / No.|2|0|15|0|F|F|1|||||-1|0|F|F|'
+      'Start'#13'Date|2|2|10|0|F|F|0|||||-1|0|F|F|'
+      'End'#13'Date|2|2|10|0|F|F|0|||||-1|0|F|F|'
+      'Type of'#13'Cover|2|0|1|0|F|F|1|A,C,H||||-1|0|F|F|'
+      'Fund'#13'ID|2|0|3|0|F|F|1|||||-1|0|F|F|'
+      'M''Ship'#13'No.|2|0|15|0|F|F|1|||||-1|0|F|F|'
       'G|2|1|5|0|F|F|0|F||||-1|0|F|F|'
       'Gross Prem|2|1|5|0|F|F|0|F||||-1|0|F|F|'
-      'M''care / Rebate|2|1|5|0|F|F|0|F||||-1|0|F|F|'
-      'Red''n / Amt|2|1|5|0|F|F|0|F||||-1|0|F|F|'
+      'M''care'#13'Rebate|2|1|5|0|F|F|0|F||||-1|0|F|F|'
+      'Red''n'#13'Amt|2|1|5|0|F|F|0|F||||-1|0|F|F|'
       'PHIIS Amt|2|1|6|0|F|F|0|F||||-1|0|F|F|'
       'Share %|2|1|3|0|F|F|0|F|0|100||-1|0|F|F|'
-      'Tax Offset / Amount|2|1|7|0|F|F|2|F||||-1|0|F|F|'
-      'Other Fund / Details|2|0|30|0|T|F|0|||||-1|0|F|F|')
+      'Tax Offset'#13'Amount|2|1|7|0|F|F|2|F||||-1|0|F|F|'
+      'Other Fund'#13'Details|2|0|30|0|T|F|0|||||-1|0|F|F|')
     ShowColHints = False
   end
   object TotalCaptionLbl: TLabel
