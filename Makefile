@@ -25,13 +25,13 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # With a display: the program. Without one: under xvfb-run (when there), a
-# screenshot of its first page in $(BUILD)/screenshot.png. The send-page
-# template goes into the program folder first. The securing program is the
-# built sealrun (found along PATH) unless the program folder holds a
-# SEALRUN.EXE.
+# screenshot of its first page in $(BUILD)/screenshot.png. The program writes
+# its send-page template into the program folder itself when it lodges. The
+# securing program is the built sealrun (found along PATH) unless the program
+# folder holds a SEALRUN.EXE.
 run: build-run
 	@progdir="$${MORVANE_PROGDIR:-$${XDG_DATA_HOME:-$$HOME/.local/share}/morvane2001}"; \
-	  mkdir -p -m 0700 "$$progdir" && cp program/validation/data/send.htm "$$progdir/send.htm"
+	  mkdir -p -m 0700 "$$progdir"
 	@export PATH="$(abspath $(BUILD))/tools/sealrun:$$PATH"; \
 	if [ ! -x $(BUILD)/program/app/morvane2001 ]; then \
 	  echo "morvane2001: the program is not built yet: only its libraries and their tests exist so far."; \

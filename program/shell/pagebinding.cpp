@@ -53,6 +53,13 @@ void LoadTaxEdit(TTaxEdit* edit, int id) {
     edit->SetTextValue(GetFieldStr(id));
 }
 
+// The text of a date edit that may go into the store: a date, or blank.
+bool HoldsDateOrNothing(const std::string& text) {
+  const std::string trimmed = Trim(text);
+  TDateTime date = 0;
+  return trimmed == "/  /" || DateTextEmpty(text) || TryStrToDate(trimmed, date);
+}
+
 void LoadControl(TComponent* c, int id) {
   if (auto* edit = dynamic_cast<TTaxEdit*>(c)) {
     LoadTaxEdit(edit, id);
@@ -74,8 +81,10 @@ void SaveControl(TComponent* c, int id) {
   if (auto* edit = dynamic_cast<TTaxEdit*>(c)) {
     if (BoundAsNumber(edit))
       SetFieldVal(id, edit->NumValue(), true);
-    else
+    else if (edit->NumericType() != ntDate || HoldsDateOrNothing(edit->Text()))
       SetFieldStr(id, edit->Text(), true);
+    // A date edit left holding a text that is no date (its exit refused it)
+    // writes nothing: the field keeps its last date, or none.
   } else if (auto* box = dynamic_cast<TCheckBox*>(c)) {
     if (box->Checked())
       SetFieldChecked(id);

@@ -52,7 +52,21 @@ TCustomNumEdit::TCustomNumEdit(TComponent* owner) : TCustomEdit(owner) {
   NegCurrFormat = 1;  // "-$1": a leading minus before the currency symbol
 }
 
-TCustomNumEdit::~TCustomNumEdit() = default;
+namespace {
+
+// The amount edit without decimals in which the decimal separator was
+// refused: the digits typed after it are refused too, so that "523.75" stays
+// 523 instead of running on to 52375. Only the edit being typed into can hold
+// it; entering or leaving the edit, or Backspace, ends it.
+const TCustomNumEdit* refusedSeparator = nullptr;
+
+bool IsWholeAmountKind(TNumericType t) { return t == ntCurrency || t == ntNumeric; }
+
+}  // namespace
+
+TCustomNumEdit::~TCustomNumEdit() {
+  if (refusedSeparator == this) refusedSeparator = nullptr;
+}
 
 // ------------------------------------------------------------------ properties
 
@@ -368,8 +382,15 @@ bool TCustomNumEdit::ValidateValue(long double value) {
 
 void TCustomNumEdit::KeyPress(char& key) {
   const unsigned char c = static_cast<unsigned char>(key);
+  if (c == VK_BACK && refusedSeparator == this) refusedSeparator = nullptr;
   if (c >= 27 && !(numeric_type_ == ntNone && char_set_.none())) {
     if (!char_set_.test(c)) {
+      if (key == DecimalSeparator && decimals_ == 0 && IsWholeAmountKind(numeric_type_)) refusedSeparator = this;
+      Beep();
+      key = 0;
+      return;
+    }
+    if (refusedSeparator == this && c >= '0' && c <= '9') {
       Beep();
       key = 0;
       return;
@@ -403,6 +424,7 @@ void TCustomNumEdit::KeyPress(char& key) {
 // ------------------------------------------------------------------ focus
 
 void TCustomNumEdit::DoEnter() {
+  if (refusedSeparator == this) refusedSeparator = nullptr;
   if (change_focus_color_) {
     SetColor(kFocusColor);
     Font()->SetColor(clWhite);
@@ -461,6 +483,7 @@ bool TCustomNumEdit::DateExit() {
 }
 
 void TCustomNumEdit::DoExit() {
+  if (refusedSeparator == this) refusedSeparator = nullptr;
   if (change_focus_color_) {
     SetColor(kNormalColor);
     Font()->SetColor(clBlack);

@@ -1,5 +1,7 @@
 #include "program/shell/typeahead.h"
 
+#include <string_view>
+
 #include "platform/vcl/forms.h"
 
 namespace {
@@ -52,12 +54,58 @@ void ComboTypeAhead(TCustomComboBox* box, char& key, std::string& prefix) {
   Changed(box);
 }
 
+namespace {
+
+constexpr const char* kStateCodes[] = {"NSW", "VIC", "ACT", "QLD", "TAS", "SA", "WA", "NT"};
+
+// The letters typed in a row so far: the part of a state code before the
+// caret, or the N that an N leaves selected. Anything else (a code the edit
+// was loaded with and the user clicked into, a text that is no code) holds
+// none.
+std::string TypedLetters(const TCustomEdit* edit) {
+  const std::string& t = edit->Text();
+  if (!IsStateCode(t)) return {};
+  const int start = edit->SelStart();
+  const int length = edit->SelLength();
+  if (length == 0 && start > 0 && start <= static_cast<int>(t.size()))
+    return t.substr(0, static_cast<std::size_t>(start));
+  if (start == 0 && length == 1) return t.substr(0, 1);
+  return {};
+}
+
+// The code that begins with the letters, or none.
+const char* CodeBeginningWith(const std::string& letters) {
+  for (const char* code : kStateCodes)
+    if (std::string_view(code).starts_with(letters)) return code;
+  return nullptr;
+}
+
+void ShowCode(TCustomEdit* edit, const char* code, int typed) {
+  edit->SetText(code);
+  edit->SetSelStart(typed);
+  edit->SetSelLength(0);
+}
+
+}  // namespace
+
 void StateEditKeyPress(TObject* sender, char& key) {
   auto* edit = dynamic_cast<TCustomEdit*>(sender);
   if (edit == nullptr) return;
   unsigned char c = static_cast<unsigned char>(key);
   if (c > 'Z') c = static_cast<unsigned char>(c - 32);
   key = 0;
+  // A code typed in full stays that code: the letters typed in a row choose
+  // the code they begin (T, TA, TAS give TAS), the caret behind them.
+  if (c >= 'A' && c <= 'Z') {
+    const std::string typed = TypedLetters(edit);
+    if (!typed.empty()) {
+      const std::string letters = typed + static_cast<char>(c);
+      if (const char* code = CodeBeginningWith(letters)) {
+        ShowCode(edit, code, static_cast<int>(letters.size()));
+        return;
+      }
+    }
+  }
   // After an "N": the caret behind it, or exactly the "N" selected.
   const auto after_n = [edit]() {
     const std::string& t = edit->Text();
@@ -69,16 +117,16 @@ void StateEditKeyPress(TObject* sender, char& key) {
       edit->SetText("");
       break;
     case 'A':
-      edit->SetText("ACT");
+      ShowCode(edit, "ACT", 1);
       break;
     case 'W':
-      edit->SetText("WA");
+      ShowCode(edit, "WA", 1);
       break;
     case 'Q':
-      edit->SetText("QLD");
+      ShowCode(edit, "QLD", 1);
       break;
     case 'V':
-      edit->SetText("VIC");
+      ShowCode(edit, "VIC", 1);
       break;
     case 'N':
       edit->SetText("NSW");
@@ -86,10 +134,16 @@ void StateEditKeyPress(TObject* sender, char& key) {
       edit->SetSelLength(1);
       break;
     case 'S':
-      edit->SetText(after_n() ? "NSW" : "SA");
+      if (after_n())
+        ShowCode(edit, "NSW", 2);
+      else
+        ShowCode(edit, "SA", 1);
       break;
     case 'T':
-      edit->SetText(after_n() ? "NT" : "TAS");
+      if (after_n())
+        ShowCode(edit, "NT", 2);
+      else
+        ShowCode(edit, "TAS", 1);
       break;
     default:
       break;

@@ -15,6 +15,8 @@
 void ComboTypeAhead(TCustomComboBox* box, char& key, std::string& prefix);
 
 // Key-press handler of a state edit: one letter gives the code ("N" NSW, "S"
-// SA, "T" TAS; after N, "S" keeps NSW and "T" gives NT), Backspace empties the
-// edit. The key is always swallowed; a sender that is not an edit is left alone.
+// SA, "T" TAS; after N, "S" keeps NSW and "T" gives NT), and the letters typed
+// in a row choose the code they begin ("TAS" stays TAS, "WA" WA); Backspace
+// empties the edit. The key is always swallowed; a sender that is not an edit
+// is left alone.
 void StateEditKeyPress(TObject* sender, char& key);

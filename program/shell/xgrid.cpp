@@ -130,7 +130,29 @@ TXGrid::TXGrid(TComponent* owner) : TMyStringGrid(owner), display_(std::make_uni
   BuildColumnRecords();
 }
 
-TXGrid::~TXGrid() = default;
+namespace {
+
+// The cell of a number column without decimals in which the decimal separator
+// was refused: the digits typed after it are refused too, so that "523.75"
+// stays 523 instead of running on to 52375. Only the cell being typed into
+// can hold it; leaving the cell or Backspace ends it.
+struct TRefusedSeparator {
+  const TXGrid* Grid = nullptr;
+  int Col = -1;
+  int Row = -1;
+};
+TRefusedSeparator refusedSeparator;
+
+bool SeparatorRefusedIn(const TXGrid* grid, int col, int row) {
+  return refusedSeparator.Grid == grid && refusedSeparator.Col == col && refusedSeparator.Row == row;
+}
+void ForgetRefusedSeparator(const TXGrid* grid) {
+  if (refusedSeparator.Grid == grid) refusedSeparator = {};
+}
+
+}  // namespace
+
+TXGrid::~TXGrid() { ForgetRefusedSeparator(this); }
 
 void TXGrid::Loaded() {
   TMyStringGrid::Loaded();
@@ -229,6 +251,7 @@ void TXGrid::EnterCell(int col, int row) {
 
 bool TXGrid::SelectCell(int& col, int& row) {
   if (!EnterSteps(col, row, !skip_check_)) return false;
+  if (!SeparatorRefusedIn(this, col, row)) ForgetRefusedSeparator(this);
   return TMyStringGrid::SelectCell(col, row);
 }
 
@@ -386,6 +409,7 @@ void TXGrid::DoExit() {
   int nowhere_col = 0;
   int nowhere_row = 0;
   if (!TestCell(Col(), Row(), nowhere_col, nowhere_row, false)) SetCells(Col(), Row(), "");
+  ForgetRefusedSeparator(this);
   TMyStringGrid::DoExit();
 }
 
@@ -426,6 +450,7 @@ void TXGrid::KeyPress(char& key) {
     key = 0;
     return;
   }
+  if (c == VK_BACK) ForgetRefusedSeparator(this);
   if (c > 32) {
     const std::string text = Cells(Col(), Row());
     int allowance = 0;
@@ -436,6 +461,10 @@ void TXGrid::KeyPress(char& key) {
     switch (current_.Kind) {
       case xkNumber:
         take = take && current_.CharSet.test(c) && !((key == '-' || key == DecimalSeparator) && Contains(text, key));
+        if (current_.Decimals == 0 && key == DecimalSeparator && !take)
+          refusedSeparator = {this, Col(), Row()};
+        else if (c >= '0' && c <= '9' && SeparatorRefusedIn(this, Col(), Row()))
+          take = false;
         break;
       case xkDate:
         take = take && current_.CharSet.test(c);

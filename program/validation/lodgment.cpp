@@ -391,8 +391,9 @@ class LodgmentWalk {
         value = text.empty() ? text : Cents(r);
         break;
       case 'D':
-        // A text that is no date stops the writer (EConvertError).
-        value = DateTextEmpty(text) ? "" : DateDigits(StrToDate(text));
+        // A text that is no date (an older return file may hold one) is
+        // written as no date; validation names the field.
+        value = DateOrEmpty(text);
         break;
       case 'x':
         value = FieldChecked(id) ? "1" : "";

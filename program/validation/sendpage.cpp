@@ -12,6 +12,10 @@
 const char SendPageFileName[] = "SENDTO.HTM";
 const char SendPageTemplateName[] = "send.htm";
 
+// The template data/send.htm, embedded at build time.
+extern const char SendPageTemplate[];
+extern const unsigned long SendPageTemplateSize;
+
 namespace {
 
 SendPageMessageHook& MessageHook() {
@@ -127,6 +131,14 @@ std::string HtmlEscape(const std::string& text) {
 
 std::string LodgmentServiceAddress() {
   return GetPrivateProfileString("Settings", "LodgmentURL", "https://lodgment.morvane.invalid/lodge", "morvane.ini");
+}
+
+std::string BuiltInSendPageTemplate() { return std::string(SendPageTemplate, SendPageTemplateSize); }
+
+void PlaceSendPageTemplate() {
+  if (FileExists(SendPageTemplateName)) return;
+  if (!WriteFileAtomically(SendPageTemplateName, BuiltInSendPageTemplate(), 0600))
+    throw EInOutError(std::string("Cannot create file \"") + SendPageTemplateName + "\"", errno);
 }
 
 void SetSendPageMessageHook(SendPageMessageHook hook) { MessageHook() = std::move(hook); }

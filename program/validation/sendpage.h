@@ -54,6 +54,13 @@ std::string HtmlEscape(const std::string& text);
 // that reaches no host. It takes the template's placeholder "#0".
 std::string LodgmentServiceAddress();
 
+// The program's own template, as delivered in the program folder.
+std::string BuiltInSendPageTemplate();
+// Writes the program's own template "send.htm" into the current folder when
+// the folder holds no template (in any letter case); a template there is
+// kept. A template that cannot be written raises EInOutError.
+void PlaceSendPageTemplate();
+
 // Builds "SENDTO.HTM" in the current folder from the "&"-separated data line
 // (first name, date and time, surname, tax file number, secured file, date of
 // birth, postcode, version, size of the secured file). A template without

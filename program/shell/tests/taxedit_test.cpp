@@ -173,7 +173,9 @@ struct KeyCase {
 TEST_F(TaxEditTest, KeyFiltersOfEachKind) {
   const KeyCase cases[] = {
       {ntCurrency, "", "12a3", "123", 1},
-      {ntCurrency, "", "1.5", "15", 1},                   // no full stop in whole dollars
+      {ntCurrency, "", "1.5", "1", 2},  // no full stop in whole dollars, nor the cents after it
+      {ntCurrency, "", "523.75", "523", 3},
+      {ntNumeric, "", "12.5", "12", 2},
       {ntCurrency, "125", "-", "-125", 0},                // the minus goes to the front
       {ntCurrency, "125", "--", "-125", 1},               // a second minus is refused
       {ntCurrency, "", "-5", "-5", 0},                    // into an empty text the minus is typed
@@ -201,6 +203,31 @@ TEST_F(TaxEditTest, KeyFiltersOfEachKind) {
     EXPECT_EQ(TDialogScript::Beeps(), c.beeps);
     edit->SetText("");
   }
+}
+
+// In an edit without decimals the digits after a refused full stop are
+// refused until Backspace or the edit is left, never joined to the dollars.
+TEST_F(TaxEditTest, DigitsAfterARefusedFullStopStayOut) {
+  edit->SetNumericType(ntCurrency);
+  Enter();
+  vcltest::Type("523.75");
+  EXPECT_EQ(edit->Text(), "523");
+  vcltest::Press(VK_BACK);
+  vcltest::Type("4");
+  EXPECT_EQ(edit->Text(), "524");
+  vcltest::Type(".9");
+  other->SetFocus();
+  EXPECT_EQ(edit->NumValue(), 524);
+  Enter();
+  edit->SetSelStart(static_cast<int>(edit->Text().size()));
+  vcltest::Type("1");
+  EXPECT_EQ(edit->Text(), "5241");
+  // With cents the full stop and its digits are taken.
+  edit->SetNumericType(ntCurrencyCnt);
+  Enter();
+  edit->SetText("");
+  vcltest::Type("523.75");
+  EXPECT_EQ(edit->Text(), "523.75");
 }
 
 TEST_F(TaxEditTest, EmptyCharacterSetAndControlKeys) {

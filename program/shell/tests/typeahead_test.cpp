@@ -148,4 +148,30 @@ TEST_F(TypeAheadTest, StateCodesFromOneLetter) {
   EXPECT_EQ(key, 'N');
 }
 
+// A code typed in full ends as that code, each letter choosing the code the
+// letters typed so far begin; a letter that begins none starts again from
+// itself, by the one-letter rules.
+TEST_F(TypeAheadTest, StateCodesTypedInFullStayThemselves) {
+  const StateCase cases[] = {
+      {"TAS", "TAS"}, {"TA", "TAS"},  {"NSW", "NSW"}, {"NT", "NT"},    {"WA", "WA"},   {"SA", "SA"},    {"ACT", "ACT"},
+      {"QLD", "QLD"}, {"VIC", "VIC"}, {"vic", "VIC"}, {"TASA", "ACT"}, {"WAT", "TAS"}, {"NSWN", "NSW"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    State(c.keys);
+    EXPECT_EQ(state->Text(), c.text);
+  }
+  // The caret stands behind the letters typed.
+  State("TA");
+  EXPECT_EQ(state->SelStart(), 2);
+  EXPECT_EQ(state->SelLength(), 0);
+  // A code the edit holds, all of it selected as entering selects it, is
+  // replaced by the one-letter rule.
+  state->SetText("VIC");
+  state->SetSelStart(0);
+  state->SetSelLength(3);
+  vcltest::Type("W");
+  EXPECT_EQ(state->Text(), "WA");
+}
+
 }  // namespace

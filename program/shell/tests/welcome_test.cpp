@@ -463,6 +463,32 @@ TEST_F(WelcomeTest, SpouseForTheFullYear) {
   EXPECT_TRUE(Control("TaxEdit4")->Enabled());
 }
 
+// A text that is no date, typed into a date edit and refused as it is left,
+// never reaches the store: the field keeps its last date, or none.
+TEST_F(WelcomeTest, ADateEditNeverStoresATextThatIsNoDate) {
+  SetFieldStr(268, "01/09/2000", true);
+  GoTo(106);
+  auto typeDate = [this](const char* text) {
+    Control("TaxEdit5")->SetText("");
+    Enter("TaxEdit5", text);
+    Control("TaxEdit1")->SetFocus();
+    frame->SavePageToStore();
+  };
+  // Refused as it is left: the field had no date and has none.
+  TDialogScript::Answer(mrOk);
+  typeDate("862492");
+  EXPECT_EQ(LastDialog(), "The date must be in dd/mm/yyyy format !");
+  EXPECT_EQ(GetFieldStr(269), "");
+  // A date is stored; a text that is no date after it leaves that date.
+  typeDate("010501");
+  EXPECT_EQ(GetFieldStr(269), "01/05/2001");
+  TDialogScript::Clear();
+  TDialogScript::Answer(mrOk);
+  typeDate("862492");
+  EXPECT_EQ(LastDialog(), "The date must be in dd/mm/yyyy format !");
+  EXPECT_EQ(GetFieldStr(269), "01/05/2001");
+}
+
 // ---------------------------------------------------------------- residency and lodging
 
 TEST_F(WelcomeTest, ResidencyQuestionsAndDates) {

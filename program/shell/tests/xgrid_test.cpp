@@ -212,6 +212,28 @@ TEST_F(XGridTest, ATextThatIsNoNumberIsEmptied) {
   EXPECT_EQ(TDialogScript::Beeps(), 0);
 }
 
+// In a column without decimals the digits after a refused decimal separator
+// are refused too until the cell is left: 523.75 is 523, never 52375.
+TEST_F(XGridTest, DigitsAfterARefusedSeparatorStayOut) {
+  MakeGrid({kMinusColumn, kTextColumn}, 2);
+  Focus();
+  TypeAndTab("523.75");
+  EXPECT_EQ(grid->Cells(0, 1), "523");
+  EXPECT_EQ(TDialogScript::Beeps(), 3);
+  // Backspace ends it within the cell; in the next cell digits are taken.
+  TDialogScript::Clear();
+  grid->SetCol(0);
+  grid->SetCells(0, 1, "");
+  vcltest::Type("52.");
+  vcltest::Press(VK_BACK);
+  vcltest::Type("4");
+  EXPECT_EQ(grid->Cells(0, 1), "54");
+  vcltest::Type(".");
+  vcltest::Press(VK_DOWN);
+  vcltest::Type("7");
+  EXPECT_EQ(grid->Cells(0, 2), "7");
+}
+
 // ------------------------------------------------------------ dates
 
 TEST_F(XGridTest, DatesAndBusinessNumbersAreWrittenInDisplayForm) {

@@ -307,6 +307,7 @@ void TCorvathPassword::SendSecuredReturn() {
   DataLine += "&" + IntToStr(FileSizeOf(InFolder(SecuredFileName)));
   SetSendPageMessageHook(
       [](const std::string& caption, const std::string& text) { ShowMessageBox(text, caption, MB_OK); });
+  PlaceSendPageTemplate();  // a program folder set up by hand may lack it
   BuildSendPage(DataLine);
   OpenUrl(FileUrl(ResolvePath(InFolder(SendPageFileName))));
 }

@@ -2,7 +2,8 @@
 // tax agent and tax file numbers, residency, title and sex, the names, the
 // postal and home addresses, the date of birth, the daytime phone, the
 // spouse's name and the spouse details that need it, the date of death and
-// the bank account for electronic funds transfer. Every rule runs, in the
+// the bank account for electronic funds transfer, and the date fields that
+// hold a text that is no date. Every rule runs, in the
 // order of its number; the section writes nothing into the store.
 #include <algorithm>
 #include <initializer_list>
@@ -324,6 +325,42 @@ const TRuleTable PhoneSpouseAndBank = RuleTable({
      [](const TRuleContext&) { return GetFieldStr(36).find_first_of("' ") != std::string::npos; }},
 });
 
+// --- Rules 143 to 149: a date field that holds a text that is no date --------------------
+//
+// The pages never store such a text, but an older return file may hold one:
+// the line names the field and what it holds (the lodgment file writes it as
+// no date).
+
+struct TDateField {
+  int Field;
+  int ScreenId;
+  const char* Name;
+};
+
+TRule NoDate(int no, TDateField f) {
+  return {no,
+          5111,
+          0,
+          f.ScreenId,
+          28,
+          [f](const TRuleContext&) { return std::string(f.Name) + ": " + GetFieldStr(f.Field); },
+          [f](const TRuleContext&) {
+            const std::string text = GetFieldStr(f.Field);
+            TDateTime date = 0;
+            return !DateTextEmpty(text) && !TryStrToDate(text, date);
+          }};
+}
+
+const TRuleTable TextsThatAreNoDates = RuleTable({
+    NoDate(143, {27, PersonalDetails, "Date of birth"}),
+    NoDate(144, {31, PersonalDetails, "Date of death"}),
+    NoDate(145, {265, SpouseDetails, "Spouse's date of birth"}),
+    NoDate(146, {268, SpouseDetails, "Dates you had a spouse, from"}),
+    NoDate(147, {269, SpouseDetails, "Dates you had a spouse, to"}),
+    NoDate(148, {256, 304, "Spouse's date of birth"}),
+    NoDate(149, {124, 6901, "Date of the change of residency"}),
+});
+
 }  // namespace
 
 void IdentificationRules(TRuleContext& c) {
@@ -334,4 +371,5 @@ void IdentificationRules(TRuleContext& c) {
   c.Run(AddressRules);
   DateOfBirthRules(c);
   c.Run(PhoneSpouseAndBank);
+  c.Run(TextsThatAreNoDates);
 }

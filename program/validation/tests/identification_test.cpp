@@ -317,9 +317,38 @@ TEST_F(IdentificationRulesTest, NameTestsRunOnEveryNameField) {
 TEST_F(IdentificationRulesTest, DateOfDeathAfterTheYearHasNoMessageText) {
   Validate("31 text 01/07/2001\n6 text EF\n");
   EXPECT_EQ(Added(), Lines{"130|101|999|Res ID: 5009  ScreenID: 101"});
+  // A text that is no date: only the line that names it.
   for (const char* unreadable : {"31/06/2001", "01-07-2001", "soon"}) {
     Validate(std::string("6 text EF\n31 text ") + unreadable + "\n");
-    EXPECT_EQ(Added(), Lines{}) << unreadable;
+    EXPECT_EQ(Added(),
+              Lines{std::string("144|101|28|V11    - Invalid Date8 format (Date of death: ") + unreadable + ")"})
+        << unreadable;
+  }
+}
+
+// Every date field of the return that holds a text that is no date has its
+// line, which leads to the field's page and names it with what it holds; a
+// date, an empty date and a blank date mask add nothing.
+TEST_F(IdentificationRulesTest, TextsThatAreNoDatesAreNamed) {
+  const struct {
+    int field;
+    const char* line;
+  } cases[] = {
+      {265, "145|103|28|V11    - Invalid Date8 format (Spouse's date of birth: 862492)"},
+      {268, "146|103|28|V11    - Invalid Date8 format (Dates you had a spouse, from: 862492)"},
+      {269, "147|103|28|V11    - Invalid Date8 format (Dates you had a spouse, to: 862492)"},
+      {256, "148|304|28|V11    - Invalid Date8 format (Spouse's date of birth: 862492)"},
+      {124, "149|6901|28|V11    - Invalid Date8 format (Date of the change of residency: 862492)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field);
+    const std::string field = std::to_string(c.field) + " text ";
+    Validate(field + "862492\n");
+    EXPECT_EQ(Rule(std::stoi(c.line)), Lines{std::string(c.line).substr(4)});
+    for (const char* fine : {"01/01/2001", "", "  /  /    "}) {
+      Validate(field + fine + "\n");
+      EXPECT_EQ(Rule(std::stoi(c.line)), Lines{}) << '"' << fine << '"';
+    }
   }
 }
 
@@ -333,9 +362,10 @@ TEST_F(IdentificationRulesTest, DateOfBirthAgainstToday) {
                             "(DOB = 02/07/2001  Date: 01/07/2001)"});
   Validate("27 text 01/07/2001\n121 dollars 5\n");
   EXPECT_EQ(Added(), Lines{});
-  // Filled but unreadable: neither rule 87 nor rules 88 to 90.
+  // Filled but unreadable: neither rule 87 nor rules 88 to 90, only the line
+  // that names the field.
   Validate("27 text 31/02/1970\n214 dollars 99999\n");
-  EXPECT_EQ(Added(), Lines{});
+  EXPECT_EQ(Added(), Lines{"143|101|28|V11    - Invalid Date8 format (Date of birth: 31/02/1970)"});
 }
 
 }  // namespace

@@ -398,7 +398,7 @@ TEST_F(LodgmentFile, AFolderThatCannotTakeTheFileIsReportedAndKeepsNoOlderFile) 
                                  none + "/" + LodgmentFileName + ".new: " + std::strerror(ENOENT) + ")");
 }
 
-TEST_F(LodgmentFile, WriteAndDateErrorsReachTheCallerAndLeaveNoFile) {
+TEST_F(LodgmentFile, WriteErrorsReachTheCallerAndLeaveNoFile) {
   PlaceOlderFile();
   std::ofstream(dir_ / "morvane2001.vbn") << "older, in other letters";
   LodgmentFileOps.Write = NoRoom;
@@ -410,12 +410,21 @@ TEST_F(LodgmentFile, WriteAndDateErrorsReachTheCallerAndLeaveNoFile) {
     EXPECT_EQ(e.ErrorCode, 101);
   }
   EXPECT_EQ(Folder(), std::vector<std::string>{});
+}
 
-  LodgmentFileOps = SystemFileOperations;
-  PlaceOlderFile();
-  ApplyReturnText("27 text 31/02/2000");
-  EXPECT_THROW(WriteLodgmentFile(dir_.string()), EConvertError);
-  EXPECT_EQ(Folder(), std::vector<std::string>{});
+// A date field holding a text that is no date (an older return file, or one
+// written by hand) is written as no date, never stopping the writer:
+// validation names the field.
+TEST_F(LodgmentFile, ATextThatIsNoDateIsWrittenAsNoDate) {
+  for (const char* text : {"31/02/2000", "862492", "yesterday"}) {
+    SCOPED_TRACE(text);
+    Lines lines;
+    EXPECT_NO_THROW(lines = Lodge("1 text 123456782\n27 text " + std::string(text) + "\n269 text " + text));
+    EXPECT_EQ(WithCode(lines, "ABQ"), Lines{"^ABQ"});
+    EXPECT_EQ(WithCode(lines, "BXU"), Lines{});
+    EXPECT_EQ(lines.back(), "^ZZZ");
+  }
+  EXPECT_EQ(WithCode(Lodge("27 text 14/03/1968"), "ABQ"), Lines{"^ABQ14031968"});
 }
 
 TEST_F(LodgmentFile, ANewFileReplacesTheOlderOneInAnyLetterCase) {

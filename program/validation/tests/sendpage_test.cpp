@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -171,6 +173,23 @@ TEST_F(SendPage, ReplacesAnOldPageOfAnotherSpellingAndMode) {
   EXPECT_EQ(Page(), "new");
   EXPECT_EQ(fs::status(dir_ / SendPageFileName).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// The program carries its template: written into a folder without one,
+// byte for byte the delivered file; a template there (in any letter case) is
+// kept as it is.
+TEST_F(SendPage, TheProgramsOwnTemplateIsPlacedWhenMissing) {
+  std::ifstream in(fs::path(VALIDATION_TEST_DATA_DIR) / "../../data/send.htm", std::ios::binary);
+  const std::string delivered((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(delivered.empty());
+  EXPECT_EQ(BuiltInSendPageTemplate(), delivered);
+  PlaceSendPageTemplate();
+  EXPECT_EQ(Read("send.htm"), delivered);
+  fs::remove(dir_ / "send.htm");
+  Write("Send.HTM", "mine\r\nlast\r\n");
+  PlaceSendPageTemplate();
+  EXPECT_FALSE(fs::exists(dir_ / "send.htm"));
+  EXPECT_EQ(Read("Send.HTM"), "mine\r\nlast\r\n");
 }
 
 // The template delivered with the program: every placeholder in a place

@@ -17,6 +17,7 @@
 #include "program/validation/lodgment.h"
 #include "program/validation/pages/tests/securing_test.h"
 #include "program/validation/pages/wrongdob.h"
+#include "program/validation/sendpage.h"
 
 namespace fs = std::filesystem;
 
@@ -270,8 +271,30 @@ TEST_F(LodgePagesTest, ASearchThatFindsNothingShowsTheHelpPanel) {
   EXPECT_TRUE(panel->Visible());
 }
 
-TEST_F(LodgePagesTest, AMissingTemplateShowsTheErrorAndBlanksTheSection) {
+// A program folder without the send-page template (set up by hand, or the
+// program started directly): the program writes its own there and lodges.
+TEST_F(LodgePagesTest, AMissingTemplateIsWrittenFromTheProgramsOwn) {
   fs::remove(prog_ + "/send.htm");
+  Write(prog_ + "/a.p7m", "sig");
+  Script({"lodge=SECURED"});
+  GoTo(7904);
+  EnterPassword(Password);
+  TDialogScript::Answer(IDOK);  // connect to the internet now
+  Next();
+  Application->ProcessMessages();
+  EXPECT_EQ(Shown(), 7905);
+  EXPECT_EQ(TDialogScript::Shown().size(), 1u);
+  EXPECT_EQ(Read(prog_ + "/send.htm"), BuiltInSendPageTemplate());
+  EXPECT_NE(BuiltInSendPageTemplate().find("name=\"return\" value=\"\n#5\n\""), std::string::npos);
+  EXPECT_NE(Read(prog_ + "/SENDTO.HTM").find("name=\"surname\" value=\"Smith\""), std::string::npos);
+  EXPECT_EQ(OpenedUrls().size(), 1u);
+}
+
+// A template that cannot be read (here a folder of its name): the error is
+// shown and the section blanked.
+TEST_F(LodgePagesTest, ATemplateThatCannotBeReadShowsTheErrorAndBlanksTheSection) {
+  fs::remove(prog_ + "/send.htm");
+  fs::create_directory(prog_ + "/send.htm");
   Write(prog_ + "/a.p7m", "sig");
   Script({"lodge=SECURED"});
   GoTo(7904);
