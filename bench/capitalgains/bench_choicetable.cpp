@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/capitalgains/seedassets.h"
 #include "bench/common/pairedtiming.h"
 #include "platform/rtl/sysutils.h"
 #include "program/capitalgains/cgtchoice.h"
@@ -27,47 +28,6 @@
 #include "program/engine/worksheets.h"
 
 namespace {
-
-const char* const kTypes[] = {"SN", "UN", "SA", "UA", "RN", "RA", "P", "ON", "G", "OA", "A"};
-
-// Asset i of the return, worked out as the calculation worksheet stores it.
-void SeedAsset(int i) {
-  const int kind = CgtFirstKind + i % 12;
-  const int n = WorksheetInstanceCount(WorksheetSet(kind)) + 1;
-  LoadCgtWorksheet(kind, n);
-  SetFieldStr(710, "Asset " + std::to_string(i), false);
-  SetFieldStr(714, kTypes[i % 11], false);
-  if (i % 9 == 4) {
-    SetFieldChecked(1197);
-    SetFieldVal(715, 700 + 13 * i, false);
-    SetFieldVal(716, 900 + 17 * i, false);
-  } else {
-    SetFieldChecked(712);
-    SetFieldChecked(1196);
-    if (i % 6 == 2) {
-      SetFieldVal(1141, 500 + 29 * i, false);
-    } else if (i % 5 == 0) {
-      SetFieldVal(1138, 300 + 11 * i, false);
-    } else {
-      if (i % 3 != 0) SetFieldVal(1132, 1000 + 37 * i, false);
-      if (i % 4 != 1) SetFieldVal(1135, 1200 + 53 * i, false);
-    }
-  }
-  if (i % 7 == 3) {
-    SetFieldChecked(720);
-    if (i % 14 == 3) SetFieldChecked(722);
-  }
-  if ((kind == 452 || kind == 453) && i % 2 == 0) {
-    SetFieldChecked(1170);
-    for (int field = 1183; field <= 1191; ++field) SetFieldVal(field, 10 * (field - 1182) + i, false);
-  }
-  if ((kind == 451 || kind == 456) && i % 3 == 1) {
-    SetFieldChecked(1198);
-    SetFieldVal(1155, 40 + i, false);
-    SetFieldVal(1157, 30 + i, false);
-  }
-  SaveCgtWorksheet(kind, n);
-}
 
 // The thread's CPU time while running, in microseconds: the set-up of each
 // round is left out.
@@ -107,7 +67,7 @@ int Round(Stopwatch& watch, int assets, bool chosen, Operation operation) {
   DecimalSeparator = '.';
   SetFieldVal(920, 1500, false);
   SetFieldVal(921, 40 * assets, false);
-  for (int i = 0; i < assets; ++i) SeedAsset(i);
+  for (int i = 0; i < assets; ++i) benchcgt::SeedAsset(i);
   TChoiceTable table;
   BuildChoiceRows(table);
   ShowUnappliedLosses(table);

@@ -1,0 +1,57 @@
+// The asset worksheets of the capital gains benchmarks: asset i of a return,
+// its category, type, gains and choices varying with i (every category, trust
+// rows, receipts, disposals, self-calculated gains, roll-overs, losses and
+// every asset type).
+#pragma once
+
+#include <string>
+
+#include "program/capitalgains/cgtchoice.h"
+#include "program/capitalgains/cgtrecords.h"
+#include "program/engine/fieldstore.h"
+#include "program/engine/worksheets.h"
+
+namespace benchcgt {
+
+inline const char* const kTypes[] = {"SN", "UN", "SA", "UA", "RN", "RA", "P", "ON", "G", "OA", "A"};
+
+// Asset i of the return, worked out as the calculation worksheet stores it.
+inline void SeedAsset(int i) {
+  const int kind = CgtFirstKind + i % 12;
+  const int n = WorksheetInstanceCount(WorksheetSet(kind)) + 1;
+  LoadCgtWorksheet(kind, n);
+  SetFieldStr(710, "Asset " + std::to_string(i), false);
+  SetFieldStr(714, kTypes[i % 11], false);
+  if (i % 9 == 4) {
+    SetFieldChecked(1197);
+    SetFieldVal(715, 700 + 13 * i, false);
+    SetFieldVal(716, 900 + 17 * i, false);
+  } else {
+    SetFieldChecked(712);
+    SetFieldChecked(1196);
+    if (i % 6 == 2) {
+      SetFieldVal(1141, 500 + 29 * i, false);
+    } else if (i % 5 == 0) {
+      SetFieldVal(1138, 300 + 11 * i, false);
+    } else {
+      if (i % 3 != 0) SetFieldVal(1132, 1000 + 37 * i, false);
+      if (i % 4 != 1) SetFieldVal(1135, 1200 + 53 * i, false);
+    }
+  }
+  if (i % 7 == 3) {
+    SetFieldChecked(720);
+    if (i % 14 == 3) SetFieldChecked(722);
+  }
+  if ((kind == 452 || kind == 453) && i % 2 == 0) {
+    SetFieldChecked(1170);
+    for (int field = 1183; field <= 1191; ++field) SetFieldVal(field, 10 * (field - 1182) + i, false);
+  }
+  if ((kind == 451 || kind == 456) && i % 3 == 1) {
+    SetFieldChecked(1198);
+    SetFieldVal(1155, 40 + i, false);
+    SetFieldVal(1157, 30 + i, false);
+  }
+  SaveCgtWorksheet(kind, n);
+}
+
+}  // namespace benchcgt
