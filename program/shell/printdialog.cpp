@@ -12,6 +12,7 @@
 #include "program/engine/itemcalc.h"
 #include "program/engine/listops.h"
 #include "program/engine/recalc.h"
+#include "program/engine/textutil.h"
 #include "program/engine/worksheets.h"
 #include "program/shell/childform.h"
 #include "program/shell/framelinks.h"
@@ -197,6 +198,14 @@ std::vector<int> DepreciationKinds() {
 
 // ------------------------------------------------------------------ filling
 
+std::string SlotFieldText(int id, int slotType) {
+  const TFieldKind kind = FieldKind(id);
+  if (slotType != 2 || !(kind == fkInteger || kind == fkDollars)) return GetFieldText(id);
+  const long double value = GetFieldVal(id, false);
+  if (std::fabs(value) < 0.001L) return {};
+  return FormatFixed(0, 2, value);
+}
+
 void FillPageFields(TXReport* report, int N) {
   if (report == nullptr || report->PageCount() == 0) return;
   report->GotoPage(N);
@@ -224,7 +233,7 @@ void FillPageFields(TXReport* report, int N) {
         }
         break;
       default:
-        text = GetFieldText(id);
+        text = SlotFieldText(id, r.SlotType());
         if (!text.empty() && text[0] == '-') text.erase(0, 1);
     }
     // The text record keeps only the op and its text: the slot's bytes would
@@ -407,7 +416,9 @@ void TFormPrint::BuildPages() {
   if (Notes->Checked()) AddLayoutIfLists("NOTES", {399});
 }
 
-void TFormPrint::SetPrintOnlyFields() {
+void TFormPrint::SetPrintOnlyFields() { FillPrintOnlyFields(); }
+
+void FillPrintOnlyFields() {
   auto text = [](int id) { return GetFieldStr(id); };
   auto spaced = [&text](int id) { return text(id).empty() ? std::string() : " " + text(id); };
   SetFieldStr(396, DateToStr(Date()), false);
