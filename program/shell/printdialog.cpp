@@ -689,15 +689,18 @@ void TFormPrint::AddFtbPages() {
     BuildFtbClaimPeriods();
   BuildFamilyProfileLines();
   AddWorksheetPages(20, "FTB1");
+  // The claim's pages of spouses, dependants and family profiles, each with
+  // the instance that fills it; a page that no instance fills is left out,
+  // so that no page prints without content.
   const int spouses = LastWorksheetNo(19);
-  AddInstancePage("FTB2", 19, spouses >= 1 ? 1 : 0);
-  AddInstancePage("FTB3", 19, spouses >= 2 ? 2 : 0);
+  if (spouses >= 1) AddInstancePage("FTB2", 19, 1);
+  if (spouses >= 2) AddInstancePage("FTB3", 19, 2);
   const int dependants = LastWorksheetNo(22);
-  AddInstancePage("FTB4", 22, dependants >= 2 ? 2 : dependants);
-  AddInstancePage("FTB5", 22, dependants >= 4 ? 4 : dependants == 3 ? 3 : 0);
+  if (dependants >= 1) AddInstancePage("FTB4", 22, dependants >= 2 ? 2 : 1);
+  if (dependants >= 3) AddInstancePage("FTB5", 22, dependants >= 4 ? 4 : 3);
   const int profiles = LastWorksheetNo(26);
-  AddInstancePage("FTB6", 26, profiles >= 1 ? 1 : 0);
-  AddInstancePage("FTB7", 26, profiles >= 2 ? 2 : 0);
+  if (profiles >= 1) AddInstancePage("FTB6", 26, 1);
+  if (profiles >= 2) AddInstancePage("FTB7", 26, 2);
   PrintReport->AddScriptPages("FTB9", 1, 1);
   BuildMaintenancePayerSchedule();
   if (LastWorksheetNo(27) > 0) AddWorksheetPages(27, "FTB8scMP");
