@@ -10,6 +10,7 @@
 #include "program/engine/navstate.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/mainform.h"
+#include "program/shell/printdialog.h"
 #include "program/shell/taxedit.h"
 
 namespace {
@@ -297,10 +298,10 @@ void TMainForm::DrawField(char AField, TPageRec& APageRec, TCanvas* ACanvas, con
   if (type == 7) {
     text = GetFieldVal(id, false) < 0 ? "L" : " ";
   } else {
-    text = GetFieldText(id);
+    text = SlotFieldText(id, type);
     const TFieldKind kind = FieldKind(id);
     if (text.empty() && (kind == fkInteger || kind == fkDollars || kind == fkCents) && GetFieldVal(id, false) != 0)
-      text = kind == fkCents ? "0.00" : "0";
+      text = kind == fkCents || type == 2 ? "0.00" : "0";
     if (text.empty()) text = " ";
     if (text[0] == '-') text.erase(0, 1);
   }

@@ -12,6 +12,7 @@
 #include "program/engine/itemcalc.h"
 #include "program/engine/listops.h"
 #include "program/engine/recalc.h"
+#include "program/engine/textutil.h"
 #include "program/engine/worksheets.h"
 #include "program/shell/childform.h"
 #include "program/shell/framelinks.h"
@@ -197,6 +198,14 @@ std::vector<int> DepreciationKinds() {
 
 // ------------------------------------------------------------------ filling
 
+std::string SlotFieldText(int id, int slotType) {
+  const TFieldKind kind = FieldKind(id);
+  if (slotType != 2 || !(kind == fkInteger || kind == fkDollars)) return GetFieldText(id);
+  const long double value = GetFieldVal(id, false);
+  if (std::fabs(value) < 0.001L) return {};
+  return FormatFixed(0, 2, value);
+}
+
 void FillPageFields(TXReport* report, int N) {
   if (report == nullptr || report->PageCount() == 0) return;
   report->GotoPage(N);
@@ -224,7 +233,7 @@ void FillPageFields(TXReport* report, int N) {
         }
         break;
       default:
-        text = GetFieldText(id);
+        text = SlotFieldText(id, r.SlotType());
         if (!text.empty() && text[0] == '-') text.erase(0, 1);
     }
     // The text record keeps only the op and its text: the slot's bytes would
@@ -407,7 +416,9 @@ void TFormPrint::BuildPages() {
   if (Notes->Checked()) AddLayoutIfLists("NOTES", {399});
 }
 
-void TFormPrint::SetPrintOnlyFields() {
+void TFormPrint::SetPrintOnlyFields() { FillPrintOnlyFields(); }
+
+void FillPrintOnlyFields() {
   auto text = [](int id) { return GetFieldStr(id); };
   auto spaced = [&text](int id) { return text(id).empty() ? std::string() : " " + text(id); };
   SetFieldStr(396, DateToStr(Date()), false);
@@ -678,15 +689,18 @@ void TFormPrint::AddFtbPages() {
     BuildFtbClaimPeriods();
   BuildFamilyProfileLines();
   AddWorksheetPages(20, "FTB1");
+  // The claim's pages of spouses, dependants and family profiles, each with
+  // the instance that fills it; a page that no instance fills is left out,
+  // so that no page prints without content.
   const int spouses = LastWorksheetNo(19);
-  AddInstancePage("FTB2", 19, spouses >= 1 ? 1 : 0);
-  AddInstancePage("FTB3", 19, spouses >= 2 ? 2 : 0);
+  if (spouses >= 1) AddInstancePage("FTB2", 19, 1);
+  if (spouses >= 2) AddInstancePage("FTB3", 19, 2);
   const int dependants = LastWorksheetNo(22);
-  AddInstancePage("FTB4", 22, dependants >= 2 ? 2 : dependants);
-  AddInstancePage("FTB5", 22, dependants >= 4 ? 4 : dependants == 3 ? 3 : 0);
+  if (dependants >= 1) AddInstancePage("FTB4", 22, dependants >= 2 ? 2 : 1);
+  if (dependants >= 3) AddInstancePage("FTB5", 22, dependants >= 4 ? 4 : 3);
   const int profiles = LastWorksheetNo(26);
-  AddInstancePage("FTB6", 26, profiles >= 1 ? 1 : 0);
-  AddInstancePage("FTB7", 26, profiles >= 2 ? 2 : 0);
+  if (profiles >= 1) AddInstancePage("FTB6", 26, 1);
+  if (profiles >= 2) AddInstancePage("FTB7", 26, 2);
   PrintReport->AddScriptPages("FTB9", 1, 1);
   BuildMaintenancePayerSchedule();
   if (LastWorksheetNo(27) > 0) AddWorksheetPages(27, "FTB8scMP");

@@ -89,8 +89,20 @@ class TFormPrint : public TForm {
 
 // Turns every field slot ('S') of page N of the renderer into a text record:
 // type 7 the loss mark, 8 the whole list, 9 one column of it, any other the
-// field's text without a leading "-". Edit slots stay as they are.
+// field's text (SlotFieldText) without a leading "-". Edit slots stay as they
+// are.
 void FillPageFields(TXReport* report, int N);
+
+// The text that a slot of the type shows of its field: the field's text, and
+// in a dollars-and-cents slot (type 2) an amount with its cents whatever kind
+// of number the field holds (an instance loaded for printing holds its
+// amounts as whole-dollar fields).
+std::string SlotFieldText(int id, int slotType);
+
+// The fields that printed pages show beside the return's own: the date of
+// print (396), the taxpayer's name (397) and the postal address (398, 583,
+// 584), from the return as it stands.
+void FillPrintOnlyFields();
 
 // RecalculateTotals while the frame may have a worksheet instance open: the
 // instance is stored into its set before and loaded into the current-record

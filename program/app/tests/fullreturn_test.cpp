@@ -447,7 +447,8 @@ TEST_F(FullReturn, ValidatesPrintsRoundTripsAndLodges) {
          {"Income tax return 2000-2001 - Worksheet Year ended 30 June 2001 Gross interest", 1},
          {"Income tax return 2000-2001 - Worksheet Year ended 30 June 2001 Dividends", 1},
          {"Income tax return 2000-2001 - Worksheet Year ended 30 June 2001 Work related travel", 1},
-         {"Family Tax Benefit Claim 2000-2001", 8},
+         // only the claim's pages that it fills: no blank spouse, dependant or profile page
+         {"Family Tax Benefit Claim 2000-2001", 4},
          {"Family Tax Benefit Claim 2000-2001 Page 4 Dependants Dependants' details DEPENDANT 1 DEPENDANT 2", 1}});
   ASSERT_FALSE(HasFatalFailure());
 

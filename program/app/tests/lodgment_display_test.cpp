@@ -5,6 +5,8 @@
 // that the return must be lodged, enters the payment summary, reads the
 // estimate, passes the validation with no message left, declares, types the
 // password of the signature file of the test PKI (tools/mkpki) and confirms.
+// The program folder holds only the stores and the signature file of the
+// test PKI.
 // The securing program (tools/sealrun) makes lodge.p7m, and the agency's
 // opener (tools/lodge-open) gives back the lodgment file byte for byte.
 #include <gtest/gtest.h>
@@ -67,6 +69,8 @@ class LodgmentAtTheDisplay : public ::testing::Test {
     SetEnv("TMPDIR", root_ + "/tmp");
     // The test PKI: the agency, the taxpayer's signature file and its
     // password (the transport key), the stores that come with the program.
+    // The program folder holds nothing else, as README's walk-through sets
+    // it up: the program writes its own send-page template there.
     const auto [made, status] = Shell(std::string(MKPKI) + " " + Quoted(pki_));
     ASSERT_EQ(status, 0) << made;
     const std::size_t key = made.find("transport key: ");
@@ -74,7 +78,6 @@ class LodgmentAtTheDisplay : public ::testing::Test {
     password_ = made.substr(key + 15, 16);
     SetEnv("MORVANE_SECURITY_SETTINGS", pki_ + "/qosecure.ini");
     for (const char* f : {"certs.db", "crl.db", "taxpayer.p7m"}) fs::copy_file(pki_ + "/" + f, prog_ + "/" + f);
-    fs::copy_file(SEND_TEMPLATE, prog_ + "/send.htm");
     // As `make run` starts the program: the built sealrun along PATH.
     const char* path = std::getenv("PATH");
     SetEnv("PATH", fs::path(SEALRUN).parent_path().string() + ":" + (path != nullptr ? path : ""));
@@ -290,6 +293,9 @@ TEST_F(LodgmentAtTheDisplay, ASalaryAndWagesReturnIsLodged) {
   ASSERT_EQ(opened_.size(), 1u);
   EXPECT_NE(opened_[0].find("SENDTO.HTM"), std::string::npos) << opened_[0];
   EXPECT_TRUE(fs::exists(prog_ + "/SENDTO.HTM"));
+  // The template the program carries, written where the page was built.
+  EXPECT_EQ(Read(prog_ + "/send.htm"), Read(SEND_TEMPLATE));
+  EXPECT_NE(Read(prog_ + "/SENDTO.HTM").find("name=\"tfn\" value=\"123456782\""), std::string::npos);
 
   // The confirmation: lodged.
   Go(FrameWnd->BtnYes, 7906);

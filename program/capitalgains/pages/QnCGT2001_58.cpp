@@ -204,10 +204,13 @@ void TQCGT_58::ShowView(int view) {
 }
 
 // Page 1 of the layout, filled from the store (the page stored into it
-// first), in a modal preview under the hourglass. The page is stored into the
-// instance it opened, which is opened again and worked out anew.
+// first, the taxpayer's name and the date of print prepared as the print
+// dialog prepares them), in a modal preview under the hourglass. The page is
+// stored into the instance it opened, which is opened again and worked out
+// anew.
 void TQCGT_58::Print(const char* layout) {
   FrameWnd->SavePageToStore();
+  FillPrintOnlyFields();
   {
     const THourGlass hourglass;
     auto* report = new TXReport(Application);

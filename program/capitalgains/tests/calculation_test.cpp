@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
+#include "platform/rtl/sysutils.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/testing/vcl_testing.h"
 #include "platform/vcl/tests/run_program.h"
@@ -18,6 +20,7 @@
 #include "program/engine/worksheets.h"
 #include "program/shell/dispatch.h"
 #include "program/shell/preview.h"
+#include "program/shell/printdialog.h"
 #include "program/shell/taxedit.h"
 #include "program/shell/tests/pagetest.h"
 #include "program/shell/tests/print_test_util.h"
@@ -404,6 +407,57 @@ TEST_F(CgtCalculationPrint, WorksheetAndRegister) {
   const std::string payments = PrintWith(FrameWnd->BitBtn4);
   EXPECT_NE(payments.find("Non-assessable payments"), std::string::npos) << payments;
   EXPECT_NE(payments.find("BHP"), std::string::npos) << payments;
+}
+
+// The worksheet printed from the page without the print dialog used before:
+// the taxpayer's name and the date of print are there, and the index number
+// and the percentage with their decimals.
+TEST_F(CgtCalculationPrint, WorksheetNamesTheTaxpayerAndTheDateOfPrint) {
+  if (!print_test::HavePoppler()) GTEST_SKIP() << "poppler-utils is not installed";
+  SetFieldStr(7, "Quillfeather", false);
+  SetFieldStr(8, "Wendy", false);
+  StoreShares(1, "BHP");
+  ShowPage(2214);
+  const std::string worksheet = PrintWith(FrameWnd->BitBtn1);
+  EXPECT_NE(worksheet.find("Quillfeather Wendy"), std::string::npos) << worksheet;
+  EXPECT_NE(worksheet.find(DateToStr(Date())), std::string::npos) << worksheet;
+  EXPECT_TRUE(std::regex_search(worksheet, std::regex("CPI of the event quarter +123\\.40\\b"))) << worksheet;
+}
+
+// "All details" prints every asset worksheet from its instance as stored:
+// the index number and the percentage keep their decimals (123.40 and
+// 100.00 as the page stored them; 100.9 prints as 100.90, never 101).
+TEST_F(CgtCalculationPrint, AllDetailsPrintsTheIndexAndThePercentageWithTheirDecimals) {
+  if (!print_test::HavePoppler()) GTEST_SKIP() << "poppler-utils is not installed";
+  TAsset shares;
+  shares.Percentage = 100;
+  FrameWnd->LoadWorksheetInstance(451, 1);
+  Fill(shares);
+  FrameWnd->SaveWorksheetInstance(451, 1);
+  FrameWnd->LoadWorksheetInstance(455, 1);
+  SetFieldStr(710, "Painting", false);
+  SetFieldVal(1122, 100.9L, false);
+  SetFieldVal(1124, 37.5L, false);
+  FrameWnd->SaveWorksheetInstance(455, 1);
+  ShowPage(2214);
+  MainForm->PrintBtn->Click();
+  TFormPrint* d = FormPrint;
+  ASSERT_NE(d, nullptr);
+  d->Alldetails->Click();
+  ASSERT_TRUE(d->CGT->Checked());
+  d->OkBtn->Click();
+  Application->ProcessMessages();
+  ASSERT_NE(PreviewForm, nullptr);
+  PreviewForm->btnPrint->Click();
+  Application->ProcessMessages();
+  std::string text;
+  ASSERT_TRUE(RunProgram({"/usr/bin/pdftotext", "-layout", pdf_, "-"}, &text));
+  std::vector<std::string> cpi, percentage;
+  const std::regex line("(CPI of the event quarter|Percentage disposed) +([0-9.]+)");
+  for (std::sregex_iterator m(text.begin(), text.end(), line), end; m != end; ++m)
+    ((*m)[1] == "Percentage disposed" ? percentage : cpi).push_back((*m)[2]);
+  EXPECT_EQ(cpi, (std::vector<std::string>{"123.40", "100.90"})) << text;
+  EXPECT_EQ(percentage, (std::vector<std::string>{"100.00", "37.50"})) << text;
 }
 
 // Printing stores the page into the instance it opened: instance 1 here,

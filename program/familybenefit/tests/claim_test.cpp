@@ -178,20 +178,24 @@ TEST_F(FtbClaim, ACompleteClaimFromStartToEnd) {
   EXPECT_EQ(ftb::GetWorksheetField(ftb::kDependantKind, 1, 710).AsText(), "Sam  Jones (01/11/2000)");
   EXPECT_EQ(GetFieldStr(1281), "-1");
 
-  // Printed: the form's pages FTB1 to FTB7 and FTB9, in order.
+  // Printed: the form's pages that the claim fills, in order: the claimant,
+  // the one spouse, both dependants on one page, both periods of the family
+  // profile on one page, and FTB9; no page without content (the second
+  // spouse's, the third and fourth dependants' and the second profile's).
   if (!print_test::HavePoppler()) GTEST_SKIP() << "poppler-utils is not installed";
   int count = 0;
   const std::vector<std::string> pages = PrintClaim(count);
-  EXPECT_EQ(count, 8);
-  ASSERT_GE(pages.size(), 8u);
-  const char* const marks[] = {
-      "Part A - Claimant", "Page 2", "Page 3", "Page 4", "Page 5", "Page 6", "Page 7", "Page 9"};
-  for (std::size_t n = 0; n < 8; ++n)
+  EXPECT_EQ(count, 5);
+  ASSERT_GE(pages.size(), 5u);
+  const char* const marks[] = {"Part A - Claimant", "Page 2", "Page 4", "Page 6", "Page 9"};
+  for (std::size_t n = 0; n < 5; ++n)
     EXPECT_NE(pages[n].find(marks[n]), std::string::npos) << "page " << n + 1 << "\n" << pages[n];
-  EXPECT_TRUE(std::regex_search(pages[3], std::regex("Family name +Jones +Jones"))) << pages[3];
-  EXPECT_TRUE(std::regex_search(pages[3], std::regex("Given names +Kim +Sam"))) << pages[3];
-  EXPECT_NE(pages[5].find("FAMILY PROFILE 1"), std::string::npos) << pages[5];
+  EXPECT_TRUE(std::regex_search(pages[2], std::regex("Family name +Jones +Jones"))) << pages[2];
+  EXPECT_TRUE(std::regex_search(pages[2], std::regex("Given names +Kim +Sam"))) << pages[2];
+  EXPECT_NE(pages[3].find("FAMILY PROFILE 1"), std::string::npos) << pages[3];
   EXPECT_NE(pages[1].find("Jones"), std::string::npos) << pages[1];
+  for (const char* blank : {"Page 3", "Page 5", "Page 7"})
+    for (const std::string& page : pages) EXPECT_EQ(page.find(blank), std::string::npos) << blank;
 }
 
 TEST_F(FtbClaim, AnOpenPointMendedThroughTheErrorList) {
@@ -224,7 +228,7 @@ TEST_F(FtbClaim, PrintingFromAnOpenSpouseRow) {
   ASSERT_EQ(frame->CurrentWorksheetNo, 1);
   int count = 0;
   const std::vector<std::string> pages = PrintClaim(count);
-  EXPECT_EQ(count, 8);
+  EXPECT_EQ(count, 5);  // FTB1, the spouse's FTB2, FTB4, FTB6 and FTB9
   ASSERT_GE(pages.size(), 2u);
   EXPECT_TRUE(std::regex_search(pages[1], std::regex("Family name +BrownJones"))) << pages[1];
   EXPECT_EQ(ftb::GetWorksheetField(ftb::kSpouseKind, 0, 712).AsText(), "BrownJones");

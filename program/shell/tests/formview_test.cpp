@@ -86,7 +86,7 @@ TEST_F(FormViewTest, TheFormButtonShowsTheFirstPageWithTheStoresValues) {
   ASSERT_NE(EditOf(42), nullptr);
   EXPECT_EQ(EditOf(42)->NumValue(), 52000);
   EXPECT_EQ(EditOf(42)->Text(), "52000");
-  EXPECT_EQ(EditOf(41)->Text(), "12000");
+  EXPECT_EQ(EditOf(41)->Text(), "12000.00");  // tax withheld: dollars and cents
   EXPECT_EQ(EditOf(40)->Text(), "ACME");
   EXPECT_EQ(EditOf(40)->Alignment(), taLeftJustify);
 

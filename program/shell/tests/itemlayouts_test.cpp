@@ -43,6 +43,17 @@ std::regex Row(const std::vector<std::string>& cells) {
   return std::regex(pattern + "(?=[ \\n]|$)");
 }
 
+// The type of the first field slot of the field on page 1 of a layout.
+int SlotTypeOf(const std::string& layout, int field) {
+  TXReport report(nullptr);
+  report.AddScriptPages(layout, 1, 1);
+  report.GotoPage(1);
+  TPageRec r;
+  while (report.PageStream()->Read(r) && r.Op() != '!')
+    if (r.Op() == 'S' && r.FieldID() == field) return r.SlotType();
+  return -1;
+}
+
 // Lists printed column by column: the list, its cells a row, the columns its
 // layout prints (in order across the page), cells left empty in the store,
 // and rows of its own instead of three self-naming rows.
@@ -244,8 +255,9 @@ TEST_F(ItemLayoutsTest, AttachmentsAndWorksheetsShowTheirListsInColumns) {
       for (const auto& ids : t->second) {
         std::vector<std::string> row;
         for (int id : ids) {
-          const std::string value = GetFieldText(id);
-          // the amount as set (not worked out again when the dialog showed)
+          // the amount as set (not worked out again when the dialog showed),
+          // with its cents in a dollars-and-cents slot
+          const std::string value = SlotFieldText(id, SlotTypeOf(p.layout, id));
           EXPECT_EQ(value.find(id == 167 ? "-1234" : std::to_string(10 * id)), 0u) << id << ": " << value;
           row.push_back(value[0] == '-' ? value.substr(1) : value);
         }

@@ -411,16 +411,16 @@ TEST_F(PrintDialogTest, ClaimPagesAndTheRegisterFiftyToAPage) {
   for (int i = 1; i <= 120; ++i) StringListAdd(full, "item " + std::to_string(i));
   SetFieldLst(1296, full);
   TXReport* report = Build([](TFormPrint* d) { d->AddFtbPages(); });
-  ASSERT_EQ(PageNames(report),
-            (Texts{"FTB2", "FTB3", "FTB4", "FTB5", "FTB6", "FTB7", "FTB9", "FTBDRSC", "FTBDRSC", "FTBDRSC"}));
-  EXPECT_EQ(PageTexts(report, 1), (Texts{"FTB2", ""}));
-  EXPECT_EQ(PageTexts(report, 3), (Texts{"FTB4", "Cid"}));
-  EXPECT_EQ(PageTexts(report, 4), (Texts{"FTB5", ""}));
-  for (int page = 8; page <= 10; ++page) {
+  // Two dependants fill FTB4 (the second with the first beside it); the
+  // spouses' pages, FTB5 and the family profiles' pages have no instance to
+  // fill them and are left out.
+  ASSERT_EQ(PageNames(report), (Texts{"FTB4", "FTB9", "FTBDRSC", "FTBDRSC", "FTBDRSC"}));
+  EXPECT_EQ(PageTexts(report, 1), (Texts{"FTB4", "Cid"}));
+  for (int page = 3; page <= 5; ++page) {
     const Texts texts = PageTexts(report, page);
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(texts[1], "Smith Ann (TFN:123456782) (DOB:01/01/1970)");
-    const int first = (page - 8) * 50 + 1, count = page == 10 ? 20 : 50;
+    const int first = (page - 3) * 50 + 1, count = page == 5 ? 20 : 50;
     std::string expected;
     for (int i = first; i < first + count; ++i) expected += "item " + std::to_string(i) + "\r\n";
     EXPECT_EQ(texts[2], expected) << "page " << page;
@@ -461,7 +461,7 @@ TEST_F(PrintDialogTest, TheOpenWorksheetStaysOpen) {
   d->Taxreturnpages->SetChecked(false);
   d->FTB->SetChecked(true);
   ASSERT_NE(Ok(d), nullptr);
-  EXPECT_EQ(PageTexts(PreviewForm->Report, 3), (Texts{"FTB4", "Cid"}));
+  EXPECT_EQ(PageTexts(PreviewForm->Report, 1), (Texts{"FTB4", "Cid"}));
   EXPECT_EQ(OpenWorksheetKind, 22);
   EXPECT_EQ(FrameWnd->CurrentWorksheetNo, 1);
   EXPECT_NE(FrameWnd->WorksheetNames, nullptr);
