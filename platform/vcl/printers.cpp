@@ -2,8 +2,10 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <cups/cups.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/forms.h"
@@ -45,7 +47,119 @@ std::string FileNameFromTitle(const std::string& title) {
   return name.empty() ? "Document" : name;
 }
 
+// ------------------------------------------------------- the print service
+
+// A destination of the print service and what it knows of the queue.
+class CupsDestination {
+ public:
+  explicit CupsDestination(const std::string& queue) {
+    const std::size_t slash = queue.find('/');
+    name_ = queue.substr(0, slash);
+    if (slash != std::string::npos) instance_ = queue.substr(slash + 1);
+    dest_ = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name_.c_str(), instance_.empty() ? nullptr : instance_.c_str());
+  }
+  ~CupsDestination() {
+    if (info_ != nullptr) cupsFreeDestInfo(info_);
+    if (dest_ != nullptr) cupsFreeDests(1, dest_);
+  }
+  CupsDestination(const CupsDestination&) = delete;
+  CupsDestination& operator=(const CupsDestination&) = delete;
+
+  bool Found() const { return dest_ != nullptr; }
+  std::string Option(const char* name) const {
+    const char* value = cupsGetOption(name, dest_->num_options, dest_->options);
+    return value != nullptr ? value : "";
+  }
+  bool Stopped() const { return Option("printer-state") == std::to_string(IPP_PSTATE_STOPPED); }
+  bool Refusing() const { return Option("printer-is-accepting-jobs") == "false"; }
+
+  // Sends the PDF as one job: the job's number, or 0 with Error() saying why.
+  int Send(const std::string& title, const std::string& pdf) {
+    info_ = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest_);
+    if (info_ == nullptr) return Failed();
+    // The options saved for the destination (its instance's among them); what
+    // the service reports of the printer itself is no option of the job.
+    cups_option_t* options = nullptr;
+    int count = 0;
+    for (int i = 0; i < dest_->num_options; ++i) {
+      const char* name = dest_->options[i].name;
+      if (std::strncmp(name, "printer-", 8) == 0 || std::strncmp(name, "marker-", 7) == 0 ||
+          std::strcmp(name, "device-uri") == 0)
+        continue;
+      count = cupsAddOption(name, dest_->options[i].value, count, &options);
+    }
+    int job = 0;
+    const ipp_status_t created =
+        cupsCreateDestJob(CUPS_HTTP_DEFAULT, dest_, info_, &job, title.c_str(), count, options);
+    cupsFreeOptions(count, options);
+    if (created > IPP_STATUS_OK_CONFLICTING || job <= 0) return Failed();
+    bool sent = cupsStartDestDocument(CUPS_HTTP_DEFAULT, dest_, info_, job, title.c_str(), CUPS_FORMAT_PDF, 0, nullptr,
+                                      1) == HTTP_STATUS_CONTINUE;
+    sent = sent && cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.data(), pdf.size()) == HTTP_STATUS_CONTINUE;
+    sent = cupsFinishDestDocument(CUPS_HTTP_DEFAULT, dest_, info_) <= IPP_STATUS_OK_CONFLICTING && sent;
+    if (sent) return job;
+    Failed();
+    cupsCancelDestJob(CUPS_HTTP_DEFAULT, dest_, job);  // nothing half-sent stays queued
+    return 0;
+  }
+  const std::string& Error() const { return error_; }
+
+ private:
+  int Failed() {
+    const char* text = cupsLastErrorString();
+    error_ = text != nullptr && *text != '\0' ? text : "no answer";
+    return 0;
+  }
+  std::string name_, instance_;
+  cups_dest_t* dest_ = nullptr;
+  cups_dinfo_t* info_ = nullptr;
+  std::string error_;
+};
+
+// Hands a finished document to the print service as one PDF job; EPrinter
+// with the reason when the service cannot take it.
+int SendToQueue(const TPrinterDevice& device, const std::string& title, const std::string& pdf) {
+  const std::string quoted = "\"" + device.Name + "\"";
+  CupsDestination dest(device.Queue);
+  if (!dest.Found()) {
+    const char* why = cupsLastErrorString();
+    throw EPrinter("Cannot print on " + quoted + ": the printer cannot be reached (" +
+                   (why != nullptr && *why != '\0' ? why : "no answer") + ").\nNothing has been printed.");
+  }
+  if (dest.Stopped())
+    throw EPrinter("The printer " + quoted +
+                   " is stopped: nothing has been printed.\nStart the printer or choose another one, and print again.");
+  if (dest.Refusing()) throw EPrinter("The printer " + quoted + " is not accepting jobs: nothing has been printed.");
+  const int job = dest.Send(title.empty() ? "Document" : title, pdf);
+  if (job == 0)
+    throw EPrinter("The printer " + quoted + " did not take the job (" + dest.Error() +
+                   ").\nNothing has been printed.");
+  return job;
+}
+
 }  // namespace
+
+std::vector<TPrinterDevice> CupsSystemPrinters() {
+  std::vector<TPrinterDevice> printers;
+  cups_dest_t* dests = nullptr;
+  const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+  bool hasDefault = false;
+  for (int i = 0; i < count; ++i) {
+    TPrinterDevice device;
+    device.Queue = dests[i].name;
+    if (dests[i].instance != nullptr) device.Queue += std::string("/") + dests[i].instance;
+    device.Name = device.Queue;
+    device.Default = dests[i].is_default != 0 && !hasDefault;
+    hasDefault = hasDefault || device.Default;
+    printers.push_back(device);
+  }
+  cupsFreeDests(count, dests);
+  for (TPrinterDevice pdf : DefaultSystemPrinters()) {
+    pdf.Default = !hasDefault;
+    printers.push_back(pdf);
+  }
+  return printers;
+}
 
 struct TPrinter::Job {
   cairo_surface_t* surface = nullptr;
@@ -92,9 +206,15 @@ void TPrinter::Refresh() {
   AttachCanvas();
 }
 
+int TPrinter::DefaultIndex() const {
+  for (std::size_t i = 0; i < devices_.size(); ++i)
+    if (devices_[i].Default) return static_cast<int>(i);
+  return 0;
+}
+
 const TPrinterDevice* TPrinter::Device() const {
   if (devices_.empty()) return nullptr;
-  return &devices_[static_cast<std::size_t>(index_ < 0 ? 0 : index_)];
+  return &devices_[static_cast<std::size_t>(index_ < 0 ? DefaultIndex() : index_)];
 }
 
 const TPrinterDevice& TPrinter::CheckDevice() const {
@@ -103,7 +223,7 @@ const TPrinterDevice& TPrinter::CheckDevice() const {
   return *d;
 }
 
-int TPrinter::PrinterIndex() const { return devices_.empty() ? -1 : (index_ < 0 ? 0 : index_); }
+int TPrinter::PrinterIndex() const { return devices_.empty() ? -1 : (index_ < 0 ? DefaultIndex() : index_); }
 
 void TPrinter::SetPrinterIndex(int index) {
   if (printing_) throw EPrinter("Printing in progress");
@@ -219,6 +339,12 @@ void TPrinter::EndDoc() {
   DropJob();
   AttachCanvas();
   if (status != CAIRO_STATUS_SUCCESS) throw EPrinter("The print job failed");
+  last_output_.clear();
+  last_job_ = 0;
+  if (const TPrinterDevice& device = CheckDevice(); !device.Queue.empty()) {
+    last_job_ = SendToQueue(device, AnsiToUtf8(Title), data);
+    return;
+  }
   const std::string target = TargetFile();
   if (!WriteFileAtomically(target, data, 0600)) throw EPrinter("Cannot create file \"" + target + "\"");
   last_output_ = target;

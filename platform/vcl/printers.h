@@ -1,9 +1,11 @@
 // interface settled
-// The printer. Every printer of this stand-in writes PDF: a document becomes
-// one PDF file (A4, pages drawn through the printer's canvas in device
-// pixels of the printer's resolution). The system's printer list has one
-// printer by default, "PDF Printer"; it can be replaced (an empty list is a
-// system without printers).
+// The printer. Every printer of this stand-in draws a document as one PDF
+// (A4, pages drawn through the printer's canvas in device pixels of the
+// printer's resolution). "PDF Printer" writes it into a file; a printer of
+// the system's print service (CUPS) takes it as one PDF job. The system's
+// printer list has one printer by default, "PDF Printer"; a program reads the
+// system's printers with CupsSystemPrinters(), and the list can be replaced
+// (an empty list is a system without printers).
 #pragma once
 
 #include <memory>
@@ -22,6 +24,11 @@ class EPrinter : public Exception {
 // of its A4 paper, in device pixels.
 struct TPrinterDevice {
   std::string Name;
+  // The print service's destination ("queue" or "queue/instance") that takes
+  // a document as one PDF job; empty for the PDF printer, which writes a file.
+  std::string Queue;
+  // The system's default printer (when none is marked: the first).
+  bool Default = false;
   int DpiX = 600;
   int DpiY = 600;
   int OffsetLeft = 100;  // unprintable margins (100 pixels at 600 dpi: 4.2 mm)
@@ -30,12 +37,16 @@ struct TPrinterDevice {
   int OffsetBottom = 100;
 };
 
-// The system's printers (the first is the default). Setting the list makes
-// Printer() read it again.
+// The system's printers. Setting the list makes Printer() read it again.
 std::vector<TPrinterDevice> SystemPrinters();
 void SetSystemPrinters(const std::vector<TPrinterDevice>& printers);
 // The default list: "PDF Printer", 600 dpi, 4.2 mm unprintable margins.
 std::vector<TPrinterDevice> DefaultSystemPrinters();
+// The destinations of the print service (CUPS, the server that libcups
+// finds), each as a printer of its own name, then "PDF Printer". The
+// service's default destination is the default printer; when it names none,
+// "PDF Printer" is. With no server (or no destination) the default list.
+std::vector<TPrinterDevice> CupsSystemPrinters();
 
 enum TPrinterOrientation { poPortrait, poLandscape };
 
@@ -61,6 +72,8 @@ class TPrinter : public TObject {
   std::string OutputFileName;
   // The file written by the last finished document (empty when none).
   const std::string& LastOutputFile() const { return last_output_; }
+  // The print service's job number of the last document sent (0 when none).
+  int LastJob() const { return last_job_; }
   // As a printer says that a document has printed, the PDF printer tells the
   // user which file it wrote, in a message box of its own once the document
   // is finished (off by default: a program asks for it).
@@ -70,7 +83,10 @@ class TPrinter : public TObject {
   void BeginDoc();
   // EPrinter when not printing.
   void NewPage();
-  // Finishes the document and writes the file; EPrinter when not printing.
+  // Finishes the document and writes the file, or sends it to the print
+  // service as one job titled Title. EPrinter when not printing, and when the
+  // file cannot be written or the service cannot take the job (no server, a
+  // stopped or refusing queue): its message says why, and nothing was sent.
   void EndDoc();
   // Drops the document: nothing is written. EPrinter when not printing.
   void Abort();
@@ -95,6 +111,7 @@ class TPrinter : public TObject {
   void AttachCanvas();
   void DropJob();
   std::string TargetFile() const;
+  int DefaultIndex() const;
   std::unique_ptr<TStringList> printers_;
   std::vector<TPrinterDevice> devices_;
   int index_ = -1;
@@ -102,6 +119,7 @@ class TPrinter : public TObject {
   std::unique_ptr<TCanvas> canvas_;
   std::unique_ptr<Job> job_;
   std::string last_output_;
+  int last_job_ = 0;
   bool printing_ = false;
   bool aborted_ = false;
   int page_number_ = 0;

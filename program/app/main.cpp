@@ -44,7 +44,10 @@ int main() {
   // When the display goes away under it, a modified return is saved as the
   // autosave would save it before the program ends.
   if (VclFltkAvailable()) {
-    // The user learns where the printer stand-in has put a printout.
+    // The printers are the system's (its print service's queues beside the
+    // PDF printer), and the user learns where the PDF printer has put a
+    // printout.
+    SetSystemPrinters(CupsSystemPrinters());
     Printer()->NoticeWhenWritten = true;
     vclfltk::OnDisplayLost([] {
       if (MainForm != nullptr) MainForm->SaveForLostDisplay();

@@ -8,6 +8,7 @@
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Window.H>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +24,7 @@
 #include "platform/vcl/testing/vcl_testing.h"
 #include "platform/vcl/vcl.h"
 #include "program/app/tests/atthedisplay.h"
+#include "program/app/tests/calculatorwindow.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/navstate.h"
 #include "program/engine/returnfile.h"
@@ -507,6 +509,28 @@ TEST_F(ProgramAtTheDisplay, TheEstimatesOffsetsLineOpensTheOffsetsPage) {
     vclxinput::Click(w, x, y);
     EXPECT_TRUE(PumpUntil([] { return Shown() == 7802; })) << Shown();
   }
+}
+
+// On a machine set up by the project's script, the toolbar's Calculator
+// finds a calculator of the desktop and opens it.
+TEST_F(ProgramAtTheDisplay, TheCalculatorButtonOpensACalculator) {
+  const std::string calculator = FindCalculator();
+  ASSERT_FALSE(calculator.empty()) << "no calculator on PATH (scripts/install-deps installs xcalc, package x11-apps)";
+  StartANewReturn();
+  ASSERT_FALSE(ACalculatorWindowShows());
+  // The toolbar's working buttons show once the welcome pages are passed.
+  ClickOn(FrameWnd->BtnNext);
+  ASSERT_TRUE(PumpUntil([] { return Shown() == 4 && MainForm->CalculBtn->Visible(); })) << Shown();
+  ClickWhereShown(MainForm->CalculBtn);
+  ASSERT_TRUE(PumpUntil([] { return MainForm->CalculatorProcess != 0; }));
+  const auto process = static_cast<pid_t>(MainForm->CalculatorProcess);
+  EXPECT_GT(MainForm->CalculatorInstance, 32);
+  EXPECT_TRUE(PumpUntil(ACalculatorWindowShows)) << calculator << " showed no window";
+  EXPECT_TRUE(PumpUntil([] { return MainForm->CalculBtn->Enabled(); }));
+  // The calculator is the user's to close; the test closes the one it opened.
+  kill(process, SIGTERM);
+  int status = 0;
+  EXPECT_EQ(waitpid(process, &status, 0), process);
 }
 
 }  // namespace
