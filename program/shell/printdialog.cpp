@@ -672,10 +672,7 @@ void TFormPrint::AddInstancePage(const std::string& layout, int kind, int n) {
 }
 
 void TFormPrint::AddFtbPages() {
-  if (FrameLinks.BuildFtbClaimPeriods)
-    FrameLinks.BuildFtbClaimPeriods();
-  else
-    BuildFtbClaimPeriods();
+  if (FrameLinks.BuildClaimPeriods) FrameLinks.BuildClaimPeriods();
   BuildFamilyProfileLines();
   AddWorksheetPages(20, "FTB1");
   const int spouses = LastWorksheetNo(19);

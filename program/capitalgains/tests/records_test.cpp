@@ -8,6 +8,7 @@
 // TTestCgtSection (capital proceeds, the hidden edit) as the later Sections.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "program/capitalgains/capitalgains.h"
 #include "program/engine/worksheets.h"
 #include "program/shell/dispatch.h"
+#include "program/shell/framelinks.h"
 #include "program/shell/tests/pagetest.h"
 
 void RegisterCgtTestPages();
@@ -263,6 +265,28 @@ TEST_F(CgtRecords, CategoriesMatchTheNavigator) {
     ASSERT_LT(c.NavigatorEntry, entries->Count());
     EXPECT_EQ(entries->Strings(c.NavigatorEntry), c.NavigatorText) << c.Kind;
   }
+}
+
+// Each entry of the frame's capital gains list leads to its page, through the
+// link the capital gains pages set; an index past the list leads nowhere.
+TEST_F(CgtRecords, TheNavigatorsEntriesLeadToTheirPages) {
+  const int pages[] = {2204, 2216, 2217, 2234, 2242, 2253, 2263, 2275, 2287, 2296, 2301, 2304, 2313, 2316, 2317};
+  ASSERT_EQ(frame->CGTItemsListBox->Items()->Count(), static_cast<int>(std::size(pages)));
+  ASSERT_TRUE(FrameLinks.CapitalGainsListPage);
+  for (int i = 0; i < static_cast<int>(std::size(pages)); ++i) {
+    int section = 0, step = 0;
+    ASSERT_TRUE(FrameLinks.CapitalGainsListPage(i, section, step)) << i;
+    EXPECT_EQ(section * 100 + step, pages[i]) << i;
+  }
+  int section = 0, step = 0;
+  EXPECT_FALSE(FrameLinks.CapitalGainsListPage(15, section, step));
+  EXPECT_FALSE(FrameLinks.CapitalGainsListPage(-1, section, step));
+  // A click on the list shows the entry's page.
+  Run({.Name = "list", .Start = ShowIndex(2216), .Path = {2216}});
+  frame->CGTNavigatorPanel->Show();
+  frame->CGTItemsListBox->SetItemIndex(12);
+  frame->CGTItemsListBox->Click();
+  EXPECT_EQ(Shown(), 2313);
 }
 
 // The tables every later capital gains page reads.
