@@ -14,6 +14,7 @@
 
 #include "platform/vcl/testing/vcl_testing.h"
 #include "program/capitalgains/capitalgains.h"
+#include "program/capitalgains/cgtcombos.h"
 #include "program/engine/worksheets.h"
 #include "program/shell/dispatch.h"
 #include "program/shell/framelinks.h"
@@ -287,6 +288,28 @@ TEST_F(CgtRecords, TheNavigatorsEntriesLeadToTheirPages) {
   frame->CGTItemsListBox->SetItemIndex(12);
   frame->CGTItemsListBox->Click();
   EXPECT_EQ(Shown(), 2313);
+}
+
+// The entry a coded list's field pair holds: the index only while the code
+// field holds a text that is not blank (the pages of Sections 1, 5 and 8 and
+// the roll-over page read their lists through this one rule).
+TEST_F(CgtRecords, TheCodedListsStoredEntryNeedsACode) {
+  struct {
+    const char* name;
+    const char* code;  // null: the field is left empty
+    int stored;
+  } const rows[] = {
+      {"a code", "SN", 1},
+      {"no code", nullptr, -1},
+      {"an empty code", "", -1},
+      {"a blank code", "  ", -1},
+  };
+  for (const auto& r : rows) {
+    ClearFieldStore();
+    SetFieldInt(713, 1, false);
+    if (r.code != nullptr) SetFieldStr(714, r.code, false);
+    EXPECT_EQ(StoredEntry(713, 714), r.stored) << r.name;
+  }
 }
 
 // The tables every later capital gains page reads.
