@@ -49,14 +49,6 @@ const TFieldCell* RowCell(int kind, int index, int field) {
   return found;
 }
 
-std::vector<std::string> RowItems(int kind, int index, int field) {
-  TStringList* list = nullptr;
-  ftb::GetWorksheetList(kind, index, field, list);
-  auto items = Items(list);
-  delete list;
-  return items;
-}
-
 }  // namespace
 
 TEST_F(FtbTest, ProfilePeriodsOfDatedEvents) {

@@ -5,18 +5,6 @@
 
 using namespace ftb_test;
 
-namespace {
-
-std::vector<std::string> RowItems(int kind, int index, int field) {
-  TStringList* list = nullptr;
-  ftb::GetWorksheetList(kind, index, field, list);
-  auto items = Items(list);
-  delete list;
-  return items;
-}
-
-}  // namespace
-
 TEST_F(FtbTest, TheNoBackStepReadsField1281) {
   struct Case {
     const char* text;

@@ -62,11 +62,6 @@ class RentPages : public PageTest {
     PageTest::TearDown();
   }
 
-  template <class T>
-  T* OnPage(const std::string& name) {
-    return dynamic_cast<T*>(vcltest::FindByName(name, CurPage));
-  }
-
   // An instance in the set of a kind, as a worksheet page leaves one.
   void AddInstance(int kind, const std::string& name) {
     FrameWnd->LoadWorksheetInstance(kind, LastWorksheetNo(kind) + 1);
