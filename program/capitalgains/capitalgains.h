@@ -15,5 +15,10 @@
 // Registers the capital gains page classes under their names with the
 // dispatch table (so that they stand at their page indexes instead of
 // placeholders), with their form resources and the component classes they
-// place. Calling it again registers them again.
+// place, and sets the frame's links to the capital gains pages
+// (LinkCapitalGainsToFrame). Calling it again registers them again.
 void RegisterCapitalGainsPages();
+
+// Sets the frame's links (program/shell/framelinks.h) to the capital gains
+// pages: the page of each entry of the capital gains list.
+void LinkCapitalGainsToFrame();

@@ -9,6 +9,7 @@
 #include "program/engine/listops.h"
 #include "program/engine/navstate.h"
 #include "program/engine/offsetcalc.h"
+#include "program/engine/predicates.h"
 #include "program/engine/recalc.h"
 #include "program/engine/returncipher.h"
 #include "program/engine/returnfile.h"

@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "program/engine/depreciationflags.h"
 #include "program/engine/extended.h"
 #include "program/engine/listops.h"
 #include "program/engine/textutil.h"
-#include "program/engine/worksheets.h"
 
 TFieldCell* FieldStore = nullptr;
 bool ReturnModified = false;

@@ -14,18 +14,6 @@
 #include "program/engine/listops.h"
 
 int OpenWorksheetKind = 0;
-bool WorkDepreciationEntered = false;
-bool PrimaryDepreciationEntered = false;
-bool NonPrimaryDepreciationEntered = false;
-bool DepreciationInUseRent = false;
-
-void ClearDepreciationFlags() {
-  WorkDepreciationEntered = false;
-  PrimaryDepreciationEntered = false;
-  NonPrimaryDepreciationEntered = false;
-  DepreciationInUseRent = false;
-}
-
 namespace {
 
 // The ids of the area in ascending order.

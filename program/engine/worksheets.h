@@ -13,21 +13,11 @@
 #include <span>
 #include <vector>
 
+#include "program/engine/depreciationflags.h"
 #include "program/engine/fieldstore.h"
 
 // The worksheet kind open in the frame, 0 when none.
 extern int OpenWorksheetKind;
-
-// Set by the roll-up of kinds 10, 11 and 12 when an instance holds a
-// depreciation entry; the item pages then make their depreciation edits read-only.
-extern bool WorkDepreciationEntered;
-extern bool PrimaryDepreciationEntered;
-extern bool NonPrimaryDepreciationEntered;
-// The same for the depreciation of a rental property (kinds 180 to 199), which
-// the rental property page reads when the depreciation pages hand back to it.
-extern bool DepreciationInUseRent;
-// Clears the four flags above; ClearFieldStore does so for a new or opened return.
-void ClearDepreciationFlags();
 
 // The field that holds the set of a worksheet kind.
 constexpr int WorksheetField(int kind) { return 751 + kind; }

@@ -3,6 +3,7 @@
 #include "program/familybenefit/claimflow.h"
 
 #include "program/familybenefit/navigator.h"
+#include "program/familybenefit/tables.h"
 #include "program/shell/framewnd.h"
 
 namespace ftb {
@@ -20,6 +21,20 @@ void DeleteAllAndLeave() {
     LeaveClaim();
   else
     PostSameStep();
+}
+
+void OpenCurrentDependantRow() {
+  if (CurrentDependant() == -1) return;
+  FrameWnd->OpenWorksheetAt(kDependantKind, CurrentDependant() + 1);
+  FrameWnd->ActionPanel->Hide();
+}
+
+bool PassOverWithoutDependant(bool& posted) {
+  if (CurrentDependant() != -1) return false;
+  if (!posted) PostClaimStep(26);
+  posted = true;
+  CurStep = 26;
+  return true;
 }
 
 }  // namespace ftb

@@ -2,6 +2,14 @@
 // the way out of the claim, and the way out through the deletion of every
 // claim field. Answer handlers (Yes, No) end with one of these posts; Next
 // handlers set CurStep and let the frame show the page.
+//
+// The claim's pages keep their own checks, questions and deletions beside
+// the item pages' TLeaveCheck and DeleteItem* (program/shell/pagepattern.h):
+// their questions and warnings are the application's message boxes with the
+// claim's own titles ("Question", "Ineligible for FTB" ...), which
+// TLeaveCheck's ShowMessage and MessageDlg do not show, their grid checks
+// select the failing row themselves, and a deletion clears the claim's
+// tables and the page history (DeleteAllFtbData), not a list of fields.
 #pragma once
 
 #include <cstdint>
@@ -28,5 +36,12 @@ void LeaveClaim();
 // An eligibility exit: DeleteAllFtbData, then out of the claim when the data
 // is gone, else the same page again with nothing changed.
 void DeleteAllAndLeave();
+
+// The pages of the current dependant. Created: the dependant's row opens in
+// the frame with the worksheet panel hidden (nothing without a current
+// dependant). Shown without a current dependant: the interview goes on to
+// step 26, posted once; true then, and the page does nothing more.
+void OpenCurrentDependantRow();
+bool PassOverWithoutDependant(bool& posted);
 
 }  // namespace ftb

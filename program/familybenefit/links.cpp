@@ -2,13 +2,14 @@
 
 #include "program/familybenefit/errorlist.h"
 #include "program/familybenefit/familybenefit.h"
+#include "program/familybenefit/integrity.h"
 #include "program/familybenefit/printfields.h"
 #include "program/shell/framelinks.h"
 
 void LinkFamilyBenefitToFrame() {
   // The frame runs it on every page of the lodgment section; the print
   // dialog before it prints the claim.
-  FrameLinks.BuildFtbClaimPeriods = [] { ftb::BuildFtbClaimPeriods(); };
+  FrameLinks.BuildClaimPeriods = [] { ftb::BuildFtbClaimPeriods(); };
   // The print dialog's print fields and schedule rows.
   FrameLinks.BuildFamilyProfileLines = [] { ftb::BuildFamilyProfileLines(); };
   FrameLinks.BuildMaintenancePayerSchedule = [] { ftb::BuildMaintenancePayerSchedule(); };
@@ -16,6 +17,8 @@ void LinkFamilyBenefitToFrame() {
   FrameLinks.BuildOverseasPeriodSchedule = [] { ftb::BuildOverseasPeriodSchedule(); };
   // The error list of one return is never shown over another.
   FrameLinks.ReturnReplaced = [] { ftb::ForgetWarnings(); };
-  // The claim's Prev step and information box are the shell's own
-  // (shell/neighbours.h): no link replaces them.
+  // The step at which the frame's Prev is refused, and the questions the
+  // worksheet panel's Delete asks about the claim's spouses and dependants.
+  FrameLinks.NoBackStep = [] { return ftb::FtbNoBackStep(); };
+  FrameLinks.ConfirmInstanceDelete = [](int kind, int instance) { return ftb::ConfirmFtbPersonDelete(kind, instance); };
 }

@@ -7,6 +7,7 @@
 #include "program/familybenefit/daymodel.h"
 #include "program/familybenefit/tables.h"
 #include "program/shell/childform.h"
+#include "program/shell/textlbl.h"
 #include "program/shell/xgrid.h"
 
 namespace ftb {
@@ -131,6 +132,17 @@ std::string FirstOpenDeparture(const TStrings* periods) {
     if (ClaimDay(departure, day) && !ClaimDay(back, day)) return departure;
   }
   return {};
+}
+
+void PutDepartureDate(TTextLbl* question, const std::string& departure) {
+  TStrings* lines = question->Text();
+  for (int i = 0; i < lines->Count(); ++i) {
+    std::string line = lines->Strings(i);
+    if (const auto at = line.find("00/00/0000"); at != std::string::npos) {
+      line.replace(at, 10, departure);
+      lines->Put(i, line);
+    }
+  }
 }
 
 }  // namespace ftb

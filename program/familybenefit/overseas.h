@@ -7,6 +7,7 @@
 #include <string>
 
 class TStrings;
+class TTextLbl;
 class TXGrid;
 
 namespace ftb {
@@ -22,5 +23,9 @@ void CheckOverseasPeriods(TXGrid* grid, TOverseasTexts texts);
 // The departure text of the first row of a period list (two items a row) that
 // has a departure and no return; empty when there is none.
 std::string FirstOpenDeparture(const TStrings* periods);
+
+// The permanent departure questions: the departure date stands in the
+// question's lines in place of "00/00/0000".
+void PutDepartureDate(TTextLbl* question, const std::string& departure);
 
 }  // namespace ftb

@@ -11,7 +11,7 @@
 #include <span>
 #include <string>
 
-#include "program/shell/neighbours.h"  // FtbNoBackStep, ShowInfo, LastWorksheetNo, ScreenHasData
+#include "program/shell/neighbours.h"  // ShowInfo, LastWorksheetNo, ScreenHasData
 
 class TControl;
 class TStringList;
@@ -141,7 +141,9 @@ int CurrentSpouse();
 void SetCurrentSpouse(int n);
 int CurrentDependant();
 void SetCurrentDependant(int n);
-using ::FtbNoBackStep;
+// The step of section 75 at which Prev is refused: -1 when field 1281 is
+// empty or does not hold a whole number, else that number.
+std::int32_t FtbNoBackStep();
 void SetFtbNoBackStep(int n);
 int Step30Marker();
 void SetStep30Marker(int n);

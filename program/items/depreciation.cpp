@@ -23,6 +23,37 @@ constexpr int kYearDays = 365;
 
 }  // namespace
 
+bool IsDepreciationSetKind(int kind) { return (kind >= kWorkKind && kind <= kNonPrimaryKind) || IsRentalKind(kind); }
+
+bool KeepsLowValuePool(int kind, int index) {
+  if (!IsDepreciationSetKind(kind) || index != 0) return false;
+  MessageDlg("The low-value pool worksheet cannot be deleted.", mtInformation, TMsgDlgButtons{mbOK}, 0);
+  return true;
+}
+
+bool ConfirmPropertyDelete(TFrameWnd& frame, int kind, int instance) {
+  constexpr int kRentalPropertyKind = 4;
+  constexpr int kPropertyKindField = 744;  // the depreciation kind of the property
+  if (kind != kRentalPropertyKind) return true;
+  frame.LoadWorksheetInstance(kRentalPropertyKind, instance);
+  const long double depreciationKind = GetFieldVal(kPropertyKindField, false);
+  CurrentDepreciationKind = static_cast<std::int32_t>(std::nearbyint(depreciationKind));
+  frame.SaveWorksheetInstance(kRentalPropertyKind, instance);
+  // Only a field that names a depreciation kind of a property can say which
+  // set goes with it; any other value leaves every set alone.
+  if (depreciationKind > kEnteredZero && IsRentalKind(CurrentDepreciationKind)) {
+    if (MessageDlg("Depreciation worksheets may exist for this rental property. Are you sure you want to delete the "
+                   "selected worksheet?",
+                   mtConfirmation, TMsgDlgButtons{mbYes, mbNo}, 0) != mrYes) {
+      frame.OpenWorksheetAt(kRentalPropertyKind, instance);
+      return false;
+    }
+    ClearField(WorksheetField(CurrentDepreciationKind));
+  }
+  frame.OpenWorksheetAt(kRentalPropertyKind, instance);
+  return true;
+}
+
 bool DateTextEntered(const std::string& text) {
   const std::string t = Trim(text);
   return !t.empty() && t != "/  /";

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class TFrameWnd;
 class TTaxEdit;
 
 namespace depreciation {
@@ -32,6 +33,22 @@ bool IsRentalKind(int kind);
 std::string KindCaption(int kind);
 // The question of the summary page.
 std::string KindQuestion(int kind);
+
+// The depreciation sets: one for item D5, two for item 14, one per rental property.
+bool IsDepreciationSetKind(int kind);
+
+// The worksheet panel's Delete (through the frame's links, links.cpp).
+// Instance 1 of a depreciation set is its low-value pool worksheet, which the
+// block keeps in first place: true, after an information box, for row 0 of a
+// set's pick list.
+bool KeepsLowValuePool(int kind, int index);
+// A rental property (kind 4) whose field 744 names a depreciation kind of a
+// property (180 to 199) goes only when the user answers Yes, and its
+// depreciation set goes with it. The property is loaded into the frame to
+// be read (CurrentDepreciationKind becomes its field 744, whatever that
+// holds) and opened again in the frame, unless the user says No; every other
+// kind goes without asking.
+bool ConfirmPropertyDelete(TFrameWnd& frame, int kind, int instance);
 
 // The block's steps, counted from its first page (+0).
 inline constexpr int kElectionStep = 0;

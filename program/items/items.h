@@ -20,6 +20,13 @@
 
 // Registers the item page classes under their names with the dispatch table
 // (so that they stand at their page indexes instead of placeholders), with
-// their form resources and the component classes they place. Calling it
-// again registers them again.
+// their form resources and the component classes they place, and sets the
+// frame's links to the item pages (LinkItemsToFrame). Calling it again
+// registers them again.
 void RegisterItemPages();
+
+// Sets the frame's links (program/shell/framelinks.h) to the item pages: the
+// worksheet panel's Delete keeps a depreciation set's low-value pool
+// worksheet and asks before a rental property takes its depreciation set
+// along.
+void LinkItemsToFrame();

@@ -2,7 +2,9 @@
 
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/dialogs.h"
+#include "platform/vcl/stdctrls.h"
 #include "program/engine/fieldstore.h"
+#include "program/items/pensions.h"
 #include "program/shell/childform.h"
 #include "program/shell/datetext.h"
 #include "program/shell/framewnd.h"
@@ -156,4 +158,28 @@ void TSpouseBlock::DateExit(TObject* Sender) {
   ShowMessage(message);
   edit->SetText("");
   if (edit->CanFocus()) edit->SetFocus();
+}
+
+void ShowSeniorAnswer(const TSeniorBoxes& boxes, int answer, bool& setting) {
+  setting = true;
+  boxes.Yes->SetChecked(answer == 1);
+  boxes.No->SetChecked(answer == 2);
+  setting = false;
+}
+
+void SeniorBoxClicked(TObject* sender, const TSeniorBoxes& boxes, bool& setting) {
+  constexpr int kSpouseSenior = 923;
+  constexpr int kMale = 4;
+  constexpr int kFemale = 5;
+  auto* box = dynamic_cast<TCheckBox*>(sender);
+  if (setting || box == nullptr || !box->Checked()) return;
+  TDateTime born = 0;
+  if (!ReadTypedDate(boxes.Born->Text(), born)) {
+    ShowSeniorAnswer(boxes, 0, setting);
+    ClearField(kSpouseSenior);
+    return;
+  }
+  const int answer = SpouseIsSenior(FieldChecked(kMale), FieldChecked(kFemale), born) ? 1 : 2;
+  SetFieldInt(kSpouseSenior, answer, false);
+  ShowSeniorAnswer(boxes, answer, setting);
 }

@@ -67,6 +67,42 @@ struct TSpouseCheck {
   TSpouseWhen When = TSpouseWhen::HadSpouse;
 };
 
+// The period checks of the spouse pages and their messages, in the wording
+// of the item pages and in the spouse section's, and the taxable income
+// entry that most item pages ask for.
+namespace spouse_checks {
+inline constexpr TSpouseCheck kFromNeedsTo{
+    TSpouseTest::FromNeedsTo,
+    "If Date From is entered then Date To must also be entered.\r\r      If Date To is the end of the year enter "
+    "30/06/2001"};
+inline constexpr TSpouseCheck kFromInYear{
+    TSpouseTest::FromInYear,
+    "If Date From is entered then Date From must\r                 be within the current year"};
+inline constexpr TSpouseCheck kToNeedsFrom{
+    TSpouseTest::ToNeedsFrom,
+    "If Date To is entered then Date From must also be entered.\r\r      If Date From is the start of the year "
+    "enter 01/07/2000"};
+inline constexpr TSpouseCheck kToInYear{
+    TSpouseTest::ToInYear, "If Date To is entered then Date To must\r             be within the current year     "};
+inline constexpr TSpouseCheck kTaxableIncome{TSpouseTest::EntryEmpty,
+                                             "Please Enter Spouses Taxable Income. If zero then enter 0",
+                                             spouse_fields::kTaxableIncome};
+
+inline constexpr TSpouseCheck kSectionFromNeedsTo{
+    TSpouseTest::FromNeedsTo,
+    "If date From is entered, then date To must also be entered.\r\r      If date To is the end of the year, enter "
+    "30/06/2001."};
+inline constexpr TSpouseCheck kSectionFromInYear{
+    TSpouseTest::FromInYear,
+    "If date From is entered, then date From must\r                 be within the current year."};
+inline constexpr TSpouseCheck kSectionToNeedsFrom{
+    TSpouseTest::ToNeedsFrom,
+    "If date To is entered, then date From must also be entered.\r\r      If date From is the start of the year, "
+    "enter 01/07/2000."};
+inline constexpr TSpouseCheck kSectionToInYear{
+    TSpouseTest::ToInYear, "If date To is entered, then date To must\r             be within the current year.     "};
+}  // namespace spouse_checks
+
 struct TSpouseProfile {
   std::span<const TSpouseCheck> Checks;  // run in this order
   bool StopAtFirst = false;              // else every failing test speaks
@@ -116,3 +152,18 @@ class TSpouseBlock {
   TCheckBox* full_year_;
   const TSpouseProfile& profile_;
 };
+
+// The senior question of the spouse pages (field 923: 1 Yes, 2 No): its Yes
+// and No boxes beside the spouse's date of birth (field 265).
+struct TSeniorBoxes {
+  TCheckBox* Yes;
+  TCheckBox* No;
+  TTaxEdit* Born;
+};
+// Ticks the box of the answer (1 Yes, 2 No, neither for anything else);
+// `setting` holds while it ticks, so that the clicks decide nothing.
+void ShowSeniorAnswer(const TSeniorBoxes& boxes, int answer, bool& setting);
+// A box ticked by the user decides from the date of birth typed: none,
+// neither box and field 923 cleared; else the box of what the date and the
+// taxpayer's sex make the spouse, stored in field 923.
+void SeniorBoxClicked(TObject* sender, const TSeniorBoxes& boxes, bool& setting);

@@ -8,10 +8,10 @@
 #include "platform/vcl/dialogs.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/itemcalc.h"
+#include "program/engine/predicates.h"
 #include "program/shell/datetext.h"
 #include "program/shell/pagepattern.h"
 #include "program/shell/xgrid.h"
-#include "program/validation/predicates.h"
 
 namespace surcharge {
 

@@ -1,14 +1,16 @@
 // The frame's links to services of other libraries that it calls but cannot
 // link to directly (they build on the shell): the validation, the review, the
-// family tax benefit claim, and the full recalculation until the engine has it.
-// The program sets them at start-up; a link left empty is skipped as the
-// comment says.
+// rules of the Parts (the item pages, the capital gains pages and the family
+// tax benefit claim), and the full recalculation until the engine has it.
+// Each library sets its own links in its links.cpp, which the program calls at
+// start-up; a link left empty is skipped as the comment says.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <string>
 
+class TFrameWnd;
 class TStringList;
 
 struct TFrameLinks {
@@ -22,12 +24,35 @@ struct TFrameLinks {
   // result pages read: the list when the main window creates it, nil before
   // it frees it. Empty: the list is handed to no one.
   std::function<void(TStringList* list)> UseValidationList;
-  // Rebuilds the family tax benefit claim periods. Empty: the shell's BuildFtbClaimPeriods.
-  std::function<void()> BuildFtbClaimPeriods;
+  // Rebuilds the family tax benefit claim periods, which the frame runs on
+  // every page of the lodgment section and the print dialog before it prints
+  // the claim. Empty: nothing is rebuilt.
+  std::function<void()> BuildClaimPeriods;
   // Whether a tax file number is a test number. Empty: never.
   std::function<bool(const std::string& tfn)> IsTestTfn;
-  // The step of section 75 at which Prev is refused, -1 for none. Empty: the shell's FtbNoBackStep.
-  std::function<std::int32_t()> FtbNoBackStep;
+  // The step of section 75 at which Prev is refused, -1 for none. Empty: Prev
+  // is never refused.
+  std::function<std::int32_t()> NoBackStep;
+  // The page of an entry of the capital gains list (the frame's navigator of
+  // sections 22 and 23): false for an index that names none. Empty: a click
+  // on the list shows the page shown again.
+  std::function<bool(int index, int& section, int& step)> CapitalGainsListPage;
+  // Asked by the worksheet panel's Delete before it stores the page or asks
+  // anything: true when row `index` (from 0) of the open kind's pick list is
+  // never deleted, the link having told the user why. The item pages keep a
+  // depreciation set's low-value pool worksheet. Empty: no row is kept.
+  std::function<bool(int kind, int index)> KeepsWorksheetRow;
+  // Asked by the worksheet panel's Delete once the user has said Yes to
+  // deleting instance `instance` of the open kind, before the Part's own
+  // question (ConfirmInstanceDelete): the item pages ask about the
+  // depreciation set of a rental property, loading the property into the
+  // frame to read it and opening it again; false keeps the instance. Empty:
+  // nothing more is asked.
+  std::function<bool(TFrameWnd& frame, int kind, int instance)> ConfirmWorksheetsWithInstance;
+  // Asked by the worksheet panel's Delete before instance `instance` of the
+  // open kind goes: true when it may go. The claim asks about a spouse or
+  // dependant that its records refer to. Empty: every instance goes.
+  std::function<bool(int kind, int instance)> ConfirmInstanceDelete;
   // An information box with one OK button. Empty: the shell's ShowInfo.
   std::function<void(const std::string& text)> ShowInfo;
   // The print fields and schedule rows of the family tax benefit claim, which

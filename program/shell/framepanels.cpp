@@ -3,7 +3,6 @@
 // list (existing worksheets or the family tax benefit navigator) and the
 // worksheet panel's controls.
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/vcl/dialogs.h"
@@ -36,12 +35,6 @@ const char* NavigatorResourceOf(int type) {
 }
 
 const char* kCreateNewEntry = "** Create new worksheet **";
-
-// The capital gains list: section and step of each category.
-constexpr std::pair<int, int> kCgtCategoryPage[] = {
-    {22, 4},  {22, 16}, {22, 17}, {22, 34}, {22, 42}, {22, 53}, {22, 63}, {22, 75},
-    {22, 87}, {22, 96}, {23, 1},  {23, 4},  {23, 13}, {23, 16}, {23, 17},
-};
 
 struct TMenuEntry {
   int tag;
@@ -305,9 +298,10 @@ void TFrameWnd::WhatsNewthisYear1Click(TObject* Sender) {
 
 void TFrameWnd::CGTItemsListBoxClick(TObject*) {
   const int i = CGTItemsListBox->ItemIndex();
-  if (i >= 0 && i < static_cast<int>(std::size(kCgtCategoryPage))) {
-    CurSection = kCgtCategoryPage[i].first;
-    CurStep = kCgtCategoryPage[i].second;
+  int section = 0, step = 0;
+  if (i >= 0 && FrameLinks.CapitalGainsListPage && FrameLinks.CapitalGainsListPage(i, section, step)) {
+    CurSection = section;
+    CurStep = step;
   }
   ShowPage();
 }

@@ -281,10 +281,7 @@ void TFrameWnd::ShowPageOnce() {
     else
       SetFieldUnchecked(870);
     THourGlass hourglass;
-    if (FrameLinks.BuildFtbClaimPeriods)
-      FrameLinks.BuildFtbClaimPeriods();
-    else
-      BuildFtbClaimPeriods();
+    if (FrameLinks.BuildClaimPeriods) FrameLinks.BuildClaimPeriods();
     if (CurStep == 1 && FrameLinks.ValidateReturn && FrameLinks.ValidateReturn(false)) CurStep = 2;
     if (CurStep == 2 && FrameLinks.AuditReturn && FrameLinks.AuditReturn()) CurStep = 3;
   } else if (CurPageIndex > 3) {
@@ -529,7 +526,7 @@ void TFrameWnd::BtnYesClick(TObject* Sender) {
 void TFrameWnd::BtnPrevClick(TObject*) {
   bool refused = false;
   if (CurSection == 75) {
-    const std::int32_t noBack = FrameLinks.FtbNoBackStep ? FrameLinks.FtbNoBackStep() : FtbNoBackStep();
+    const std::int32_t noBack = FrameLinks.NoBackStep ? FrameLinks.NoBackStep() : -1;
     if (noBack == CurStep) {
       ShowInfoText(
           "For data integrity reasons the previous button has been disabled.\r\n\r\n"

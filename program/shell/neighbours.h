@@ -1,7 +1,7 @@
-// Services of the item pages, the capital gains pages and the family tax
-// benefit claim that the shell itself relies on: the globals they share with
-// the frame and the print dialog, and the claim's routines that the frame,
-// the worksheet panel and the print dialog call.
+// Services of the shell that the item pages, the capital gains pages and the
+// family tax benefit claim rely on: the globals they share with the frame
+// and the print dialog, and the claim's schedule builders that the print
+// dialog calls through the frame's links.
 #pragma once
 
 #include <cstdint>
@@ -13,10 +13,6 @@
 // 744 of the rental property being deleted.
 extern std::int32_t CurrentDepreciationKind;
 
-// The step of section 75 at which Prev is refused: -1 when field 1281 is
-// empty or does not hold a whole number, else that number.
-std::int32_t FtbNoBackStep();
-
 // An information dialog with the text and one OK button; returns when it is closed.
 void ShowInfo(const std::string& text);
 
@@ -24,22 +20,13 @@ void ShowInfo(const std::string& text);
 // kind); 0 when the field holds no set or the set is empty.
 std::int32_t LastWorksheetNo(int kind);
 
-// Asked by the worksheet panel's Delete before an instance goes: true when
-// the instance may be deleted. A spouse (kind 19) or dependant (kind 22) that
-// the claim's records refer to is deleted only when the user answers Yes to a
-// warning that lists what the deletion affects; a spouse's references (marital
-// status rows, blind periods, the dependants' maintenance rows) then go too.
-// Every other kind is deleted without asking.
-bool ConfirmFtbPersonDelete(int kind, int instance);
-
 // Whether the page shown holds entered data: the first bound control
 // (Tag 1 to 1299) that holds something answers true.
 bool ScreenHasData();
 
-// The claim's schedule builders, run by the frame before the validation and
-// by the print dialog. The last four forward to the frame's links of the same
-// names (FrameLinks), which the claim sets; without them they do nothing.
-void BuildFtbClaimPeriods();
+// The claim's schedule builders, run by the print dialog. They forward to the
+// frame's links of the same names (FrameLinks), which the claim sets; without
+// them they do nothing.
 void BuildFamilyProfileLines();
 void BuildMaintenancePayerSchedule();
 void BuildMaintenanceActionSchedule();

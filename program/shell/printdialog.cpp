@@ -683,10 +683,7 @@ void TFormPrint::AddInstancePage(const std::string& layout, int kind, int n) {
 }
 
 void TFormPrint::AddFtbPages() {
-  if (FrameLinks.BuildFtbClaimPeriods)
-    FrameLinks.BuildFtbClaimPeriods();
-  else
-    BuildFtbClaimPeriods();
+  if (FrameLinks.BuildClaimPeriods) FrameLinks.BuildClaimPeriods();
   BuildFamilyProfileLines();
   AddWorksheetPages(20, "FTB1");
   // The claim's pages of spouses, dependants and family profiles, each with

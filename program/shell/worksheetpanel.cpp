@@ -6,15 +6,14 @@
 // current-record area, which the page shown binds its controls to. The area
 // is emptied by zero-filling: while an instance is loaded it shares its text
 // and list pointers with the instance's records.
-#include <cmath>
 #include <string>
 
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/dialogs.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/worksheets.h"
+#include "program/shell/framelinks.h"
 #include "program/shell/framewnd.h"
-#include "program/shell/neighbours.h"
 #include "program/shell/taxedit.h"
 #include "program/shell/textlbl.h"
 
@@ -22,15 +21,6 @@ namespace {
 
 constexpr const char* kCreateNewEntry = "** Create new worksheet **";
 constexpr const char* kEmptyDateMask = "  /  /    ";
-// The field of a rental property that names its depreciation worksheet kind.
-constexpr int kPropertyDepreciationKindField = 744;
-constexpr int kRentalPropertyKind = 4;
-
-bool IsDepreciationKindOfProperty(long double value) { return value >= 180.0L && value <= 199.0L; }
-
-// The depreciation sets: one for item D5, two for item 14, one per rental property.
-bool IsDepreciationSetKind(int kind) { return (kind >= 10 && kind <= 12) || (kind >= 180 && kind <= 199); }
-
 // The capital gains categories' asset worksheets.
 bool IsCapitalGainsKind(int kind) { return kind >= 451 && kind <= 462; }
 
@@ -146,7 +136,7 @@ void TFrameWnd::NewWorksheetInstance() {
 }
 
 bool TFrameWnd::DeleteWorksheetInstance(int n) {
-  if (!ConfirmFtbPersonDelete(OpenWorksheetKind, n)) return false;
+  if (FrameLinks.ConfirmInstanceDelete && !FrameLinks.ConfirmInstanceDelete(OpenWorksheetKind, n)) return false;
   TWorksheetSet* set = WorksheetSet(OpenWorksheetKind);
   if (set != nullptr) {
     RemoveInstanceRecords(*set, n, true);
@@ -222,12 +212,9 @@ void TFrameWnd::btnRemoveClick(TObject*) {
     ShowMessage("Worksheets cannot be deleted. Edit existing worksheets only.");
     return;
   }
-  // Instance 1 of a depreciation set is its low-value pool worksheet, which
-  // the depreciation pages keep in first place.
-  if (IsDepreciationSetKind(OpenWorksheetKind) && lstPickList->ItemIndex() == 0) {
-    MessageDlg("The low-value pool worksheet cannot be deleted.", mtInformation, TMsgDlgButtons{mbOK}, 0);
-    return;
-  }
+  // A row that a Part keeps (the item pages' low-value pool worksheet): the
+  // refusal comes before anything is stored or asked too.
+  if (FrameLinks.KeepsWorksheetRow && FrameLinks.KeepsWorksheetRow(OpenWorksheetKind, lstPickList->ItemIndex())) return;
   if (PageShown && CurPage != nullptr) {
     SavePageToStore();
     StoreCurrentWorksheet();
@@ -237,24 +224,9 @@ void TFrameWnd::btnRemoveClick(TObject*) {
     return;
   int n = lstPickList->ItemIndex() + 1;
   PickListSelection = n - 1;
-  if (OpenWorksheetKind == kRentalPropertyKind) {
-    LoadWorksheetInstance(kRentalPropertyKind, n);
-    const long double depreciationKind = GetFieldVal(kPropertyDepreciationKindField, false);
-    CurrentDepreciationKind = static_cast<std::int32_t>(std::nearbyint(depreciationKind));
-    SaveWorksheetInstance(kRentalPropertyKind, n);
-    // Only a field that names a depreciation kind of a property can say which
-    // set goes with it; any other value leaves every set alone.
-    if (depreciationKind > 0.0011L && IsDepreciationKindOfProperty(CurrentDepreciationKind)) {
-      if (MessageDlg("Depreciation worksheets may exist for this rental property. Are you sure you want to delete the "
-                     "selected worksheet?",
-                     mtConfirmation, TMsgDlgButtons{mbYes, mbNo}, 0) != mrYes) {
-        OpenWorksheetAt(kRentalPropertyKind, n);
-        return;
-      }
-      ClearField(WorksheetField(CurrentDepreciationKind));
-    }
-    OpenWorksheetAt(kRentalPropertyKind, n);
-  }
+  if (FrameLinks.ConfirmWorksheetsWithInstance &&
+      !FrameLinks.ConfirmWorksheetsWithInstance(*this, OpenWorksheetKind, n))
+    return;
   DeleteWorksheetInstance(n);
   // The page still shows the deleted instance: the list is refilled without
   // storing it.

@@ -4,7 +4,7 @@
 #include "platform/rtl/sysutils.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/itemcalc.h"
-#include "program/validation/predicates.h"
+#include "program/engine/predicates.h"
 #include "program/validation/rules.h"
 #include "program/validation/validationlist.h"
 

@@ -5,9 +5,9 @@
 #include "platform/rtl/classes.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/itemcalc.h"
+#include "program/engine/predicates.h"
 #include "program/engine/textutil.h"
 #include "program/engine/worksheets.h"
-#include "program/validation/predicates.h"
 #include "program/validation/validationlist.h"
 
 namespace {

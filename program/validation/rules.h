@@ -12,7 +12,7 @@
 //   c.Run(Rules);
 //
 // Conditions read the field store through its accessors and tests, the field
-// predicates (program/validation/predicates.h) and the item calculations; the
+// predicates (program/engine/predicates.h) and the item calculations; the
 // context adds what they cannot reach on their own: the row of a list walk,
 // the instance of a worksheet walk, today's date, the date parse and the
 // number format of labels.

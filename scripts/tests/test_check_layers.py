@@ -14,7 +14,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPT = os.path.join(HERE, "..", "check-layers")
 ROOT = os.path.abspath(os.path.join(HERE, "..", ".."))
 COPIED = ["platform/win32", "platform/rtl", "platform/vcl", "platform/qoutil",
-          "program/engine", "program/shell", "program/validation", "security"]
+          "program/engine", "program/shell", "program/validation", "program/capitalgains",
+          "program/familybenefit", "security"]
 KEPT = (".cpp", ".h", ".dfm")
 
 
@@ -112,7 +113,21 @@ class PlantedIncludes(unittest.TestCase):
             (first("program/shell", ".h"), '#include "program/shell/pages/pages.h"',
              '#include "program/shell/pages/pages.h": program/shell may not include the page folder '
              'program/shell/pages (program/app/main.cpp registers pages)'),
+            # the shell and the Parts build on the engine, never on the rules
+            (first("program/shell", ".cpp"), f'#include "{first("program/validation", ".h")}"',
+             f'#include "{first("program/validation", ".h")}": program/shell may not include program/validation'),
+            (first("program/capitalgains", ".cpp"), f'#include "{first("program/validation", ".h")}"',
+             f'#include "{first("program/validation", ".h")}": program/capitalgains may not include '
+             'program/validation'),
+            (first("program/familybenefit/pages", ".cpp"), f'#include "{first("program/capitalgains", ".h")}"',
+             f'#include "{first("program/capitalgains", ".h")}": program/familybenefit may not include '
+             'program/capitalgains'),
+            (first("program/engine", ".cpp"), f'#include "{first("program/validation", ".h")}"',
+             f'#include "{first("program/validation", ".h")}": program/engine may not include program/validation'),
             # allowed
+            (first("program/shell/tests", ".cpp"), f'#include "{first("program/validation", ".h")}"', None),
+            (first("program/validation/pages", ".cpp"), f'#include "{first("program/validation", ".h")}"', None),
+            (first("program/capitalgains", ".cpp"), f'#include "{first("program/shell", ".h")}"', None),
             (first("program/shell/tests", ".cpp"), '#include "platform/vcl/testing/vcl_testing.h"', None),
             (first("program/shell/tests", ".cpp"), '#include "program/shell/pages/pages.h"', None),
             (first("program/shell/pages", ".cpp"), '#include "program/shell/pages/pages.h"', None),
@@ -163,6 +178,10 @@ GRAPH = {
          "test": True, "links": ["morvane_engine", "GTest::gtest"]},
         {"name": "morvane_shell", "type": "STATIC_LIBRARY", "imported": False, "source": "program/shell",
          "links": ["morvane_engine", "vcl"]},
+        {"name": "morvane_validation", "type": "STATIC_LIBRARY", "imported": False, "source": "program/validation",
+         "links": ["rtl"]},
+        {"name": "morvane_items", "type": "STATIC_LIBRARY", "imported": False, "source": "program/items",
+         "links": ["vcl", "morvane_validation"]},
         {"name": "morvane2001", "type": "EXECUTABLE", "imported": False, "source": "program/app",
          "links": ["morvane_shell", "vcl_fltk"]},
         {"name": "qoutil", "type": "SHARED_LIBRARY", "imported": False, "source": "platform/qoutil",
@@ -215,9 +234,11 @@ class LinkGraph(unittest.TestCase):
             "qoutil may not link test libraries: qoutil -> GTest::gtest",
             "sealer may not link test libraries: sealer -> fakes",
             "odd_tests may not link test libraries: odd_tests -> GTest::gtest",
+            "morvane_validation may not link FLTK: morvane_validation -> rtl -> -lfltk",
+            "morvane_items may not link morvane_validation: morvane_items -> morvane_validation",
         })
         self.assertEqual(rc, 1)
-        self.assertIn("17 violation", err)
+        self.assertIn("19 violation", err)
 
 
 class CommandLine(unittest.TestCase):

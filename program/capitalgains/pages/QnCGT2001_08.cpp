@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/rtl/sysutils.h"
+#include "program/capitalgains/cgtcombos.h"
 #include "program/capitalgains/cgtrecords.h"
 #include "program/capitalgains/pages/forms/TQCGT_08.h"
 #include "program/engine/fieldstore.h"
@@ -143,9 +144,7 @@ void TQCGT_08::FormShow(TObject*) {
   ShowWorksheetPanel();
   PageLeaveCheck = TPageLeaveCheckEvent(this, &TQCGT_08::LeaveCheck);
   PageNextHook = TChildFormEvent(this, &TQCGT_08::NextClick);
-  const int index = FieldEmpty(kTypeCodeField) ? -1 : GetFieldRounded(kTypeIndexField);
-  TypeTextComboBox->SetItemIndex(index);
-  TypeCodeComboBox->SetItemIndex(TypeTextComboBox->ItemIndex());
+  ShowStoredEntry(TypeTextComboBox, TypeCodeComboBox, kTypeIndexField, kTypeCodeField);
   OpenCutOverPair();
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/rtl/sysutils.h"
+#include "program/capitalgains/cgtcombos.h"
 #include "program/capitalgains/cgtrecords.h"
 #include "program/capitalgains/cgtrollover.h"
 #include "program/capitalgains/pages/forms/TQCGT_09b.h"
@@ -65,12 +66,6 @@ void FillList(TComboBox* texts, TComboBox* codes, std::span<const TListEntry> en
   codes->SetItemIndex(0);
 }
 
-// The entry a field pair holds: the index while the code field holds text,
-// else none.
-int StoredEntry(int indexField, int codeField) {
-  return FieldEmpty(codeField) || GetFieldStr(codeField).empty() ? -1 : GetFieldRounded(indexField);
-}
-
 }  // namespace
 
 class TQCGT_09b final : public TQCGT_09bForm {
@@ -116,10 +111,8 @@ void TQCGT_09b::FormShow(TObject*) {
   ShowAssetWorksheet(this);
   PageNextHook = TChildFormEvent(this, &TQCGT_09b::NextClick);
   PageLeaveCheck = TPageLeaveCheckEvent(this, &TQCGT_09b::LeaveCheck);
-  TypeTextComboBox->SetItemIndex(StoredEntry(kTypeIndexField, kTypeCodeField));
-  TypeCodeComboBox->SetItemIndex(TypeTextComboBox->ItemIndex());
-  CGTEventTextComboBox->SetItemIndex(StoredEntry(kEventIndexField, kEventCodeField));
-  CGTEventCodeComboBox->SetItemIndex(CGTEventTextComboBox->ItemIndex());
+  ShowStoredEntry(TypeTextComboBox, TypeCodeComboBox, kTypeIndexField, kTypeCodeField);
+  ShowStoredEntry(CGTEventTextComboBox, CGTEventCodeComboBox, kEventIndexField, kEventCodeField);
   ApplyEventRules();
   // The exemption is not claimed on this page.
   Q1CheckBox->SetEnabled(false);
@@ -151,26 +144,12 @@ void TQCGT_09b::ApplyEventRules() {
 }
 
 void TQCGT_09b::CGTEventTextComboBoxChange(TObject* Sender) {
-  auto* changed = dynamic_cast<TComboBox*>(Sender);
-  if (changed == nullptr) changed = CGTEventTextComboBox;
-  if (changed->Text().empty()) changed->SetItemIndex(-1);
-  const int index = changed->ItemIndex();
-  CGTEventTextComboBox->SetItemIndex(index);
-  CGTEventCodeComboBox->SetItemIndex(index);
-  SetFieldInt(kEventIndexField, index, false);
-  SetFieldStr(kEventCodeField, CGTEventCodeComboBox->Text(), false);
+  StoreChosenEntry(Sender, CGTEventTextComboBox, CGTEventCodeComboBox, kEventIndexField, kEventCodeField);
   ApplyEventRules();
 }
 
 void TQCGT_09b::TypeTextComboBoxChange(TObject* Sender) {
-  auto* changed = dynamic_cast<TComboBox*>(Sender);
-  if (changed == nullptr) changed = TypeTextComboBox;
-  if (changed->Text().empty()) changed->SetItemIndex(-1);
-  const int index = changed->ItemIndex();
-  TypeTextComboBox->SetItemIndex(index);
-  TypeCodeComboBox->SetItemIndex(index);
-  SetFieldInt(kTypeIndexField, index, false);
-  SetFieldStr(kTypeCodeField, TypeCodeComboBox->Text(), false);
+  StoreChosenEntry(Sender, TypeTextComboBox, TypeCodeComboBox, kTypeIndexField, kTypeCodeField);
 }
 
 void TQCGT_09b::NextClick(TObject*) {

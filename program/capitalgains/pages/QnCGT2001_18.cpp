@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/rtl/sysutils.h"
+#include "program/capitalgains/cgtcombos.h"
 #include "program/capitalgains/cgtrecords.h"
 #include "program/capitalgains/pages/forms/TQCGT_18.h"
 #include "program/engine/fieldstore.h"
@@ -92,14 +93,7 @@ void TQCGT_18::FormShow(TObject*) {
 }
 
 void TQCGT_18::TypeTextComboBoxChange(TObject* Sender) {
-  auto* changed = dynamic_cast<TComboBox*>(Sender);
-  if (changed == nullptr) changed = TypeTextComboBox;
-  if (changed->Text().empty()) changed->SetItemIndex(-1);
-  const int index = changed->ItemIndex();
-  TypeTextComboBox->SetItemIndex(index);
-  TypeCodeComboBox->SetItemIndex(index);
-  SetFieldInt(kTypeIndexField, index, false);
-  SetFieldStr(kTypeCodeField, TypeCodeComboBox->Text(), false);
+  StoreChosenEntry(Sender, TypeTextComboBox, TypeCodeComboBox, kTypeIndexField, kTypeCodeField);
 }
 
 void TQCGT_18::LeaveCheck(TObject*, bool&) {

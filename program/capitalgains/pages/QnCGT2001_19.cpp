@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/rtl/sysutils.h"
+#include "program/capitalgains/cgtcombos.h"
 #include "program/capitalgains/cgtrecords.h"
 #include "program/capitalgains/pages/forms/TQCGT_19.h"
 #include "program/engine/fieldstore.h"
@@ -98,11 +99,6 @@ std::string TypeText(const std::string& code, int kind) {
   return code;
 }
 
-// The entry a field pair holds: the index while the code field holds text.
-int StoredEntry(int indexField, int codeField) {
-  return GetFieldStr(codeField).empty() ? -1 : GetFieldRounded(indexField);
-}
-
 bool IsCutOverDate(const std::string& text) {
   TDateTime date = 0;
   return ReadTypedDate(text, date) && date == EncodeDate(1999, 9, 21);
@@ -178,33 +174,17 @@ void TQCGT_19::FormShow(TObject*) {
   ShowAssetWorksheet(this);
   PageNextHook = TChildFormEvent(this, &TQCGT_19::NextClick);
   PageLeaveCheck = TPageLeaveCheckEvent(this, &TQCGT_19::LeaveCheck);
-  TypeTextComboBox->SetItemIndex(StoredEntry(kTypeIndexField, kTypeCodeField));
-  TypeCodeComboBox->SetItemIndex(TypeTextComboBox->ItemIndex());
-  CGTEventTextComboBox->SetItemIndex(StoredEntry(kEventIndexField, kEventCodeField));
-  CGTEventCodeComboBox->SetItemIndex(CGTEventTextComboBox->ItemIndex());
+  ShowStoredEntry(TypeTextComboBox, TypeCodeComboBox, kTypeIndexField, kTypeCodeField);
+  ShowStoredEntry(CGTEventTextComboBox, CGTEventCodeComboBox, kEventIndexField, kEventCodeField);
   OpenCutOverPair();
 }
 
 void TQCGT_19::CGTEventTextComboBoxChange(TObject* Sender) {
-  auto* changed = dynamic_cast<TComboBox*>(Sender);
-  if (changed == nullptr) changed = CGTEventTextComboBox;
-  if (changed->Text().empty()) changed->SetItemIndex(-1);
-  const int index = changed->ItemIndex();
-  CGTEventTextComboBox->SetItemIndex(index);
-  CGTEventCodeComboBox->SetItemIndex(index);
-  SetFieldInt(kEventIndexField, index, false);
-  SetFieldStr(kEventCodeField, CGTEventCodeComboBox->Text(), false);
+  StoreChosenEntry(Sender, CGTEventTextComboBox, CGTEventCodeComboBox, kEventIndexField, kEventCodeField);
 }
 
 void TQCGT_19::TypeTextComboBoxChange(TObject* Sender) {
-  auto* changed = dynamic_cast<TComboBox*>(Sender);
-  if (changed == nullptr) changed = TypeTextComboBox;
-  if (changed->Text().empty()) changed->SetItemIndex(-1);
-  const int index = changed->ItemIndex();
-  TypeTextComboBox->SetItemIndex(index);
-  TypeCodeComboBox->SetItemIndex(index);
-  SetFieldInt(kTypeIndexField, index, false);
-  SetFieldStr(kTypeCodeField, TypeCodeComboBox->Text(), false);
+  StoreChosenEntry(Sender, TypeTextComboBox, TypeCodeComboBox, kTypeIndexField, kTypeCodeField);
 }
 
 bool TQCGT_19::OpenCutOverPair() {

@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 
+#include "program/capitalgains/cgtcombos.h"
 #include "program/capitalgains/cgtgates.h"
 #include "program/capitalgains/cgtrecords.h"
 #include "program/capitalgains/pages/forms/TQCGT_33.h"
@@ -51,9 +52,7 @@ class TQCGT_33 final : public TQCGT_33Form {
 
 void TQCGT_33::FormShow(TObject*) {
   ShowWorksheetPanel();
-  const int index = FieldEmpty(kEventCodeField) ? -1 : GetFieldRounded(kEventIndexField);
-  EventComboBox->SetItemIndex(index);
-  CodeComboBox->SetItemIndex(EventComboBox->ItemIndex());
+  ShowStoredEntry(EventComboBox, CodeComboBox, kEventIndexField, kEventCodeField);
   for (TControl* c :
        std::initializer_list<TControl*>{RollOverLbl, RollOverYes, RollOverNo, AutomaticLbl, AutomaticYes, AutomaticNo})
     c->Hide();

@@ -11,6 +11,7 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/testing/vcl_testing.h"
 #include "program/capitalgains/capitalgains.h"
+#include "program/capitalgains/tests/cgt_fixture.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/worksheets.h"
 #include "program/shell/tests/pagetest.h"
@@ -33,10 +34,8 @@ const TDialogSeen kMethodQuestion{"MessageDlg", "Confirm",
                                   "afresh?This will effect any losses already applied"};
 const TDialogSeen kMethodDone{"MessageDlg", "Information", "Method choices have been reset."};
 
-class CgtAutoChoicePage : public PageTest {
+class CgtAutoChoicePage : public cgt_test::CgtPageTest {
  protected:
-  CgtAutoChoicePage() : PageTest({RegisterCapitalGainsPages}) {}
-
   // An asset worksheet of kind 451 with the calculation's results: I 1132,
   // D 1135, L 1141.
   static std::function<void()> Asset(const char* name, const char* type, std::map<int, long double> amounts,

@@ -15,6 +15,7 @@
 #include "platform/vcl/testing/vcl_testing.h"
 #include "platform/vcl/tests/run_program.h"
 #include "program/capitalgains/capitalgains.h"
+#include "program/capitalgains/tests/cgt_fixture.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/listops.h"
 #include "program/engine/worksheets.h"
@@ -76,10 +77,8 @@ void ReadInstance(TFrameWnd* frame, int kind, int n, const std::function<void()>
   frame->SaveWorksheetInstance(kind, n);
 }
 
-class CgtCalculation : public PageTest {
+class CgtCalculation : public cgt_test::CgtPageTest {
  protected:
-  CgtCalculation() : PageTest({RegisterCapitalGainsPages}) {}
-
   // The page over instance 1 of the asset's kind.
   void Show(const TAsset& a, const std::function<void()>& more = {}) {
     Run({.Name = "start", .Start = ShowIndex(2216), .Path = {2216}});

@@ -14,6 +14,7 @@
 #include "platform/vcl/testing/vcl_testing.h"
 #include "platform/win32/win32.h"
 #include "program/capitalgains/capitalgains.h"
+#include "program/capitalgains/tests/cgt_fixture.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/listops.h"
 #include "program/engine/worksheets.h"
@@ -25,10 +26,8 @@ namespace {
 
 using namespace page_test;
 
-class CgtChoicePages : public PageTest {
+class CgtChoicePages : public cgt_test::CgtPageTest {
  protected:
-  CgtChoicePages() : PageTest({RegisterCapitalGainsPages}) {}
-
   // An asset worksheet with the calculation's results: I 1132, D 1135, L 1141.
   static void Asset(std::map<int, long double> amounts, std::vector<int> checks = {}, const char* type = "SN") {
     const int n = WorksheetInstanceCount(WorksheetSet(451)) + 1;
@@ -70,13 +69,6 @@ class CgtChoicePages : public PageTest {
   TXGrid* Grid(const char* name = "XGrid1") { return vcltest::Find<TXGrid>(name, CurPage); }
   std::string Cell(int col, int row, const char* grid = "XGrid1") { return Trim(Grid(grid)->Cells(col, row)); }
   std::string Label() { return vcltest::Find<TLabel>("NetCapGainLabel", CurPage)->Caption(); }
-  template <class F>
-  static auto InInstance(int kind, int n, F read) {
-    LoadCgtWorksheet(kind, n);
-    auto value = read();
-    ZeroCurrentRecordArea();
-    return value;
-  }
 };
 
 TEST_F(CgtChoicePages, NoWorksheets) {

@@ -15,6 +15,7 @@
 #include "platform/win32/win32.h"
 #include "program/capitalgains/capitalgains.h"
 #include "program/capitalgains/cgtconcessions.h"
+#include "program/capitalgains/tests/cgt_fixture.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/listops.h"
 #include "program/engine/worksheets.h"
@@ -33,10 +34,8 @@ const char* const kTotalMessage = "Check amounts. Total concession cannot be gre
 const char* const kScripMessage =
     "Market value of replacement plus other consideration must equal total capital proceeds.";
 
-class CgtConcessionPages : public PageTest {
+class CgtConcessionPages : public cgt_test::CgtPageTest {
  protected:
-  CgtConcessionPages() : PageTest({RegisterCapitalGainsPages}) {}
-
   // An asset worksheet of a kind with the calculation's results.
   static void Asset(int kind, const char* name, const char* type, std::map<int, long double> amounts,
                     std::vector<int> checks = {}, const char* defer = "") {
@@ -76,13 +75,6 @@ class CgtConcessionPages : public PageTest {
   }
   TXGrid* Grid() { return vcltest::Find<TXGrid>("XGrid1", CurPage); }
   std::string Cell(int col, int row) { return Trim(Grid()->Cells(col, row)); }
-  template <class F>
-  static auto InInstance(int kind, int n, F read) {
-    LoadCgtWorksheet(kind, n);
-    auto value = read();
-    ZeroCurrentRecordArea();
-    return value;
-  }
   static std::vector<std::string> Items(const TStringList* list) {
     std::vector<std::string> items;
     for (int i = 0; i < StringListCount(list); ++i) items.push_back(StringListItem(list, i));

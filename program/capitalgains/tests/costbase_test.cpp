@@ -8,6 +8,7 @@
 
 #include "platform/vcl/testing/vcl_testing.h"
 #include "program/capitalgains/capitalgains.h"
+#include "program/capitalgains/tests/cgt_fixture.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/worksheets.h"
 #include "program/shell/tests/pagetest.h"
@@ -16,14 +17,8 @@ namespace {
 
 using namespace page_test;
 
-class CgtCostBase : public PageTest {
+class CgtCostBase : public cgt_test::CgtPageTest {
  protected:
-  CgtCostBase() : PageTest({RegisterCapitalGainsPages}) {}
-
-  template <class T>
-  T* OnPage(const std::string& name) {
-    return dynamic_cast<T*>(vcltest::FindByName(name, CurPage));
-  }
 };
 
 TEST_F(CgtCostBase, LeaveCheck) {

@@ -9,6 +9,7 @@
 
 #include "platform/vcl/testing/vcl_testing.h"
 #include "program/capitalgains/capitalgains.h"
+#include "program/capitalgains/tests/cgt_fixture.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/listops.h"
 #include "program/engine/worksheets.h"
@@ -26,10 +27,8 @@ constexpr const char* k2A = "2A - Incidentals re holding & acquisitio";
 constexpr const char* k6C = "6C - Adjustments to the cost base";
 constexpr const char* k6R = "6R -  Adjustments to the reduced cost ba";
 
-class CgtCostElements : public PageTest {
+class CgtCostElements : public cgt_test::CgtPageTest {
  protected:
-  CgtCostElements() : PageTest({RegisterCapitalGainsPages}) {}
-
   // Shows the Section 3 page of a category over instance 1 of its kind,
   // which holds a description, the acquisition date, the effective date of
   // Section 2, the payments answer and the grid rows.

@@ -11,6 +11,7 @@
 
 #include "platform/vcl/testing/vcl_testing.h"
 #include "program/capitalgains/capitalgains.h"
+#include "program/capitalgains/tests/cgt_fixture.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/listops.h"
 #include "program/engine/worksheets.h"
@@ -22,14 +23,8 @@ using namespace page_test;
 
 TDialogSeen Message(const std::string& text) { return {"ShowMessage", "morvane2001", text}; }
 
-class CgtEventDeferral : public PageTest {
+class CgtEventDeferral : public cgt_test::CgtPageTest {
  protected:
-  CgtEventDeferral() : PageTest({RegisterCapitalGainsPages}) {}
-
-  template <class T>
-  T* OnPage(const std::string& name) {
-    return dynamic_cast<T*>(vcltest::FindByName(name, CurPage));
-  }
   // A page over instance 1 of its kind, which holds a description and what
   // the row seeds.
   void Show(int kind, int page, const std::function<void()>& seed = {}) {
@@ -40,11 +35,6 @@ class CgtEventDeferral : public PageTest {
     frame->SaveWorksheetInstance(kind, 1);
     ASSERT_EQ(Do(ShowIndex(page)), "");
     ASSERT_EQ(Shown(), page);
-  }
-  void Instance(int kind, int n, const std::function<void()>& check) {
-    frame->LoadWorksheetInstance(kind, n);
-    check();
-    frame->SaveWorksheetInstance(kind, n);
   }
   static void SeedList(int field, const std::vector<std::string>& cells) {
     TStringList* list = NewStringList();

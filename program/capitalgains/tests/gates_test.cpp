@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "program/capitalgains/capitalgains.h"
+#include "program/capitalgains/tests/cgt_fixture.h"
 #include "program/engine/worksheets.h"
 #include "program/shell/tests/pagetest.h"
 
@@ -14,10 +15,8 @@ namespace {
 
 using namespace page_test;
 
-class CgtGatePages : public PageTest {
+class CgtGatePages : public cgt_test::CgtPageTest {
  protected:
-  CgtGatePages() : PageTest({RegisterCapitalGainsPages}) {}
-
   void Step(const TPageStep& step) { ASSERT_EQ(Do(step), "") << step.Describe(); }
   // One instance of a kind stored as its pages leave it.
   void StoreInstance(int kind) {

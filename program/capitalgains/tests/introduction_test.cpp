@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "program/capitalgains/capitalgains.h"
+#include "program/capitalgains/tests/cgt_fixture.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/listops.h"
 #include "program/engine/worksheets.h"
@@ -20,10 +21,8 @@ using namespace page_test;
 constexpr int kRecordFields[] = {801,  802,  803,  919,  920,  921,  1202, 1203, 1204, 1205,
                                  1206, 1207, 1208, 1209, 1210, 1211, 1212, 1213, 1220};
 
-class CgtIntroduction : public PageTest {
+class CgtIntroduction : public cgt_test::CgtPageTest {
  protected:
-  CgtIntroduction() : PageTest({RegisterCapitalGainsPages}) {}
-
   void Step(const TPageStep& step) { ASSERT_EQ(Do(step), "") << step.Describe(); }
   // One instance of a kind, stored as its pages leave it.
   void StoreInstance(int kind) {

@@ -8,6 +8,7 @@
 #include "platform/vcl/testing/vcl_testing.h"
 #include "platform/win32/win32.h"
 #include "program/capitalgains/capitalgains.h"
+#include "program/capitalgains/tests/cgt_fixture.h"
 #include "program/shell/tests/pagetest.h"
 #include "program/shell/xgrid.h"
 
@@ -15,10 +16,8 @@ namespace {
 
 using namespace page_test;
 
-class CgtUnappliedLosses : public PageTest {
+class CgtUnappliedLosses : public cgt_test::CgtPageTest {
  protected:
-  CgtUnappliedLosses() : PageTest({RegisterCapitalGainsPages}) {}
-
   TXGrid* Grid() { return dynamic_cast<TXGrid*>(vcltest::FindByName("XGrid1", CurPage)); }
   std::vector<std::string> Years() {
     std::vector<std::string> years;

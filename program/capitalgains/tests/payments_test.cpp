@@ -11,6 +11,7 @@
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/testing/vcl_testing.h"
 #include "program/capitalgains/capitalgains.h"
+#include "program/capitalgains/tests/cgt_fixture.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/listops.h"
 #include "program/engine/worksheets.h"
@@ -38,10 +39,8 @@ struct TAsset {
   std::vector<TRow> Payments;  // field 738, or 1193 for units
 };
 
-class CgtPayments : public PageTest {
+class CgtPayments : public cgt_test::CgtPageTest {
  protected:
-  CgtPayments() : PageTest({RegisterCapitalGainsPages}) {}
-
   void Seed(int field, const std::vector<TRow>& rows) {
     if (rows.empty()) return;
     TStringList* list = NewStringList();

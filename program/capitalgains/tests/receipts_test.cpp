@@ -10,6 +10,7 @@
 
 #include "platform/vcl/testing/vcl_testing.h"
 #include "program/capitalgains/capitalgains.h"
+#include "program/capitalgains/tests/cgt_fixture.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/listops.h"
 #include "program/engine/worksheets.h"
@@ -22,10 +23,8 @@ using namespace page_test;
 
 using TRow = std::vector<std::string>;
 
-class CgtReceipts : public PageTest {
+class CgtReceipts : public cgt_test::CgtPageTest {
  protected:
-  CgtReceipts() : PageTest({RegisterCapitalGainsPages}) {}
-
   // A page over instance 1 of its kind, which holds a description, the
   // acquisition date, the cost base date and the rows of a list field.
   void Show(int kind, int page, const char* acquired, const char* effective, int listField,
@@ -46,11 +45,6 @@ class CgtReceipts : public PageTest {
     ASSERT_EQ(Shown(), page);
     grid = dynamic_cast<TXGrid*>(vcltest::FindByName("XGrid1", CurPage));
     ASSERT_NE(grid, nullptr);
-  }
-  void Instance(int kind, int n, const std::function<void()>& check) {
-    frame->LoadWorksheetInstance(kind, n);
-    check();
-    frame->SaveWorksheetInstance(kind, n);
   }
   // Next, and the message and the cell it focuses, or the page that follows.
   void ExpectNext(const std::string& message, int row, int next) {

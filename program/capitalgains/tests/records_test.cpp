@@ -8,13 +8,16 @@
 // TTestCgtSection (capital proceeds, the hidden edit) as the later Sections.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/vcl/testing/vcl_testing.h"
 #include "program/capitalgains/capitalgains.h"
+#include "program/capitalgains/cgtcombos.h"
 #include "program/engine/worksheets.h"
 #include "program/shell/dispatch.h"
+#include "program/shell/framelinks.h"
 #include "program/shell/tests/pagetest.h"
 
 void RegisterCgtTestPages();
@@ -262,6 +265,50 @@ TEST_F(CgtRecords, CategoriesMatchTheNavigator) {
   for (const TCgtCategory& c : CgtCategories) {
     ASSERT_LT(c.NavigatorEntry, entries->Count());
     EXPECT_EQ(entries->Strings(c.NavigatorEntry), c.NavigatorText) << c.Kind;
+  }
+}
+
+// Each entry of the frame's capital gains list leads to its page, through the
+// link the capital gains pages set; an index past the list leads nowhere.
+TEST_F(CgtRecords, TheNavigatorsEntriesLeadToTheirPages) {
+  const int pages[] = {2204, 2216, 2217, 2234, 2242, 2253, 2263, 2275, 2287, 2296, 2301, 2304, 2313, 2316, 2317};
+  ASSERT_EQ(frame->CGTItemsListBox->Items()->Count(), static_cast<int>(std::size(pages)));
+  ASSERT_TRUE(FrameLinks.CapitalGainsListPage);
+  for (int i = 0; i < static_cast<int>(std::size(pages)); ++i) {
+    int section = 0, step = 0;
+    ASSERT_TRUE(FrameLinks.CapitalGainsListPage(i, section, step)) << i;
+    EXPECT_EQ(section * 100 + step, pages[i]) << i;
+  }
+  int section = 0, step = 0;
+  EXPECT_FALSE(FrameLinks.CapitalGainsListPage(15, section, step));
+  EXPECT_FALSE(FrameLinks.CapitalGainsListPage(-1, section, step));
+  // A click on the list shows the entry's page.
+  Run({.Name = "list", .Start = ShowIndex(2216), .Path = {2216}});
+  frame->CGTNavigatorPanel->Show();
+  frame->CGTItemsListBox->SetItemIndex(12);
+  frame->CGTItemsListBox->Click();
+  EXPECT_EQ(Shown(), 2313);
+}
+
+// The entry a coded list's field pair holds: the index only while the code
+// field holds a text that is not blank (the pages of Sections 1, 5 and 8 and
+// the roll-over page read their lists through this one rule).
+TEST_F(CgtRecords, TheCodedListsStoredEntryNeedsACode) {
+  struct {
+    const char* name;
+    const char* code;  // null: the field is left empty
+    int stored;
+  } const rows[] = {
+      {"a code", "SN", 1},
+      {"no code", nullptr, -1},
+      {"an empty code", "", -1},
+      {"a blank code", "  ", -1},
+  };
+  for (const auto& r : rows) {
+    ClearFieldStore();
+    SetFieldInt(713, 1, false);
+    if (r.code != nullptr) SetFieldStr(714, r.code, false);
+    EXPECT_EQ(StoredEntry(713, 714), r.stored) << r.name;
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "platform/vcl/testing/vcl_testing.h"
 #include "program/capitalgains/capitalgains.h"
+#include "program/capitalgains/tests/cgt_fixture.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/worksheets.h"
 #include "program/shell/taxedit.h"
@@ -19,14 +20,8 @@ namespace {
 
 using namespace page_test;
 
-class CgtRegistration : public PageTest {
+class CgtRegistration : public cgt_test::CgtPageTest {
  protected:
-  CgtRegistration() : PageTest({RegisterCapitalGainsPages}) {}
-
-  template <class T>
-  T* OnPage(const std::string& name) {
-    return dynamic_cast<T*>(vcltest::FindByName(name, CurPage));
-  }
   void Instance(int kind, int instance, const std::function<void()>& check) {
     frame->LoadWorksheetInstance(kind, instance);
     check();

@@ -10,6 +10,7 @@
 
 #include "platform/vcl/testing/vcl_testing.h"
 #include "program/capitalgains/capitalgains.h"
+#include "program/capitalgains/tests/cgt_fixture.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/worksheets.h"
 #include "program/shell/taxedit.h"
@@ -25,14 +26,8 @@ constexpr const char* kLoss = "SelfCalcLossEdit";
 
 TDialogSeen Message(const std::string& text) { return {"ShowMessage", "morvane2001", text}; }
 
-class CgtSelfCalculated : public PageTest {
+class CgtSelfCalculated : public cgt_test::CgtPageTest {
  protected:
-  CgtSelfCalculated() : PageTest({RegisterCapitalGainsPages}) {}
-
-  template <class T>
-  T* OnPage(const std::string& name) {
-    return dynamic_cast<T*>(vcltest::FindByName(name, CurPage));
-  }
   // Section 8 over instance 1 of kind 453, which holds a description.
   void Show(bool amountsEntered = false) {
     Run({.Name = "start", .Start = ShowIndex(2216), .Path = {2216}});
@@ -42,11 +37,6 @@ class CgtSelfCalculated : public PageTest {
     frame->SaveWorksheetInstance(453, 1);
     ASSERT_EQ(Do(ShowIndex(kPage)), "");
     ASSERT_EQ(Shown(), kPage);
-  }
-  void Instance(int kind, int n, const std::function<void()>& check) {
-    frame->LoadWorksheetInstance(kind, n);
-    check();
-    frame->SaveWorksheetInstance(kind, n);
   }
   bool Open(const char* edit) { return OnPage<TTaxEdit>(edit)->Enabled(); }
 };

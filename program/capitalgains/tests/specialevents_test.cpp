@@ -9,6 +9,7 @@
 
 #include "platform/vcl/testing/vcl_testing.h"
 #include "program/capitalgains/capitalgains.h"
+#include "program/capitalgains/tests/cgt_fixture.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/worksheets.h"
 #include "program/shell/taxedit.h"
@@ -18,14 +19,8 @@ namespace {
 
 using namespace page_test;
 
-class CgtSpecialEvents : public PageTest {
+class CgtSpecialEvents : public cgt_test::CgtPageTest {
  protected:
-  CgtSpecialEvents() : PageTest({RegisterCapitalGainsPages}) {}
-
-  template <class T>
-  T* OnPage(const std::string& name) {
-    return dynamic_cast<T*>(vcltest::FindByName(name, CurPage));
-  }
   // Reads a stored instance: the check runs while it is loaded.
   void Instance(int kind, int instance, const std::function<void()>& check) {
     frame->LoadWorksheetInstance(kind, instance);

@@ -10,6 +10,7 @@
 
 #include "platform/vcl/testing/vcl_testing.h"
 #include "program/capitalgains/capitalgains.h"
+#include "program/capitalgains/tests/cgt_fixture.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/listops.h"
 #include "program/engine/worksheets.h"
@@ -36,10 +37,8 @@ const std::string kNotEqual =
     "Break down of capital gains received does not equal net\r\n"
     "capital gain income distribution received from this trust.";
 
-class CgtTrustDistribution : public PageTest {
+class CgtTrustDistribution : public cgt_test::CgtPageTest {
  protected:
-  CgtTrustDistribution() : PageTest({RegisterCapitalGainsPages}) {}
-
   struct TInstance {
     long double netIncome = 0;     // 1171
     std::vector<TRow> rows;        // 1192
@@ -68,11 +67,6 @@ class CgtTrustDistribution : public PageTest {
     grid = dynamic_cast<TXGrid*>(vcltest::FindByName("XGrid1", CurPage));
   }
   // Reads instance n of a kind as stored.
-  void Instance(int kind, int n, const std::function<void()>& check) {
-    frame->LoadWorksheetInstance(kind, n);
-    check();
-    frame->SaveWorksheetInstance(kind, n);
-  }
   std::vector<std::string> Stored(int field) {
     std::vector<std::string> cells;
     if (TStringList* list = GetFieldLst(field))

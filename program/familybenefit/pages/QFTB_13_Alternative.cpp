@@ -92,18 +92,9 @@ class TQFTB_13_Alternative final : public TQFTB_13_AlternativeForm {
  public:
   using TQFTB_13_AlternativeForm::TQFTB_13_AlternativeForm;
 
-  void FormCreate(TObject*) override {
-    if (ftb::CurrentDependant() == -1) return;
-    FrameWnd->OpenWorksheetAt(ftb::kDependantKind, ftb::CurrentDependant() + 1);
-    FrameWnd->ActionPanel->Hide();
-  }
+  void FormCreate(TObject*) override { ftb::OpenCurrentDependantRow(); }
   void FormShow(TObject*) override {
-    if (ftb::CurrentDependant() == -1) {
-      if (!redirected_) ftb::PostClaimStep(26);
-      redirected_ = true;
-      CurStep = 26;
-      return;
-    }
+    if (ftb::PassOverWithoutDependant(redirected_)) return;
     PageNextHook = TChildFormEvent(this, &TQFTB_13_Alternative::ChildFormYesNoClick);
     PageLeaveCheck = TPageLeaveCheckEvent(this, &TQFTB_13_Alternative::ValCheck);
     ftb::SubstituteDependantName(Label1);

@@ -32,14 +32,7 @@ class TQFTB_40 final : public TQFTB_40Form {
     ftb::GetWorksheetList(ftb::kDependantKind, dependant, kDependantPeriodsField, periods);
     departure_ = ftb::FirstOpenDeparture(periods);
     delete periods;
-    TStrings* lines = TextLbl1->Text();
-    for (int i = 0; i < lines->Count(); ++i) {
-      std::string line = lines->Strings(i);
-      if (const auto at = line.find("00/00/0000"); at != std::string::npos) {
-        line.replace(at, 10, departure_);
-        lines->Put(i, line);
-      }
-    }
+    ftb::PutDepartureDate(TextLbl1, departure_);
   }
   void FormShow(TObject*) override { ShowYesNoQuestion(this); }
   void UserYesNo(TObject* Sender) override {

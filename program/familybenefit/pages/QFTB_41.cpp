@@ -23,14 +23,7 @@ class TQFTB_41 final : public TQFTB_41Form {
   // The question names the departure of the first period without a return.
   void FormCreate(TObject*) override {
     departure_ = ftb::FirstOpenDeparture(GetFieldLst(kOverseasPeriodsField));
-    TStrings* lines = TextLbl1->Text();
-    for (int i = 0; i < lines->Count(); ++i) {
-      std::string line = lines->Strings(i);
-      if (const auto at = line.find("00/00/0000"); at != std::string::npos) {
-        line.replace(at, 10, departure_);
-        lines->Put(i, line);
-      }
-    }
+    ftb::PutDepartureDate(TextLbl1, departure_);
   }
   void FormShow(TObject*) override { ShowYesNoQuestion(this); }
   void UserYesNo(TObject* Sender) override {

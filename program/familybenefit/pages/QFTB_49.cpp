@@ -34,18 +34,9 @@ class TQFTB_49 final : public TQFTB_49Form {
  public:
   using TQFTB_49Form::TQFTB_49Form;
 
-  void FormCreate(TObject*) override {
-    if (ftb::CurrentDependant() == -1) return;
-    FrameWnd->OpenWorksheetAt(ftb::kDependantKind, ftb::CurrentDependant() + 1);
-    FrameWnd->ActionPanel->Hide();
-  }
+  void FormCreate(TObject*) override { ftb::OpenCurrentDependantRow(); }
   void FormShow(TObject*) override {
-    if (ftb::CurrentDependant() == -1) {
-      if (!redirected_) ftb::PostClaimStep(26);
-      redirected_ = true;
-      CurStep = 26;
-      return;
-    }
+    if (ftb::PassOverWithoutDependant(redirected_)) return;
     PageNextHook = TChildFormEvent(this, &TQFTB_49::ChildFormYesNoClick);
     PageLeaveCheck = TPageLeaveCheckEvent(this, &TQFTB_49::CheckVal);
     setting_ = true;

@@ -49,14 +49,6 @@ const TFieldCell* RowCell(int kind, int index, int field) {
   return found;
 }
 
-std::vector<std::string> RowItems(int kind, int index, int field) {
-  TStringList* list = nullptr;
-  ftb::GetWorksheetList(kind, index, field, list);
-  auto items = Items(list);
-  delete list;
-  return items;
-}
-
 }  // namespace
 
 TEST_F(FtbTest, ProfilePeriodsOfDatedEvents) {
@@ -237,8 +229,8 @@ TEST_F(FtbTest, ALodgmentPageRunsTheClaimPeriods) {
       (std::vector<TProfileRow>{{"", "01/07/2000", "30/06/2001", "", {"1", "01/07/2000", "30/06/2001", "", "100"}}}));
   EXPECT_EQ(LastWorksheetNo(ftb::kClaimRecordKind), 1);
 
-  // Without the link the frame's own stand-in runs, which writes nothing.
-  FrameLinks.BuildFtbClaimPeriods = nullptr;
+  // Without the link the frame rebuilds nothing.
+  FrameLinks.BuildClaimPeriods = nullptr;
   ClearField(777);
   ClearField(771);
   ASSERT_EQ(Do(page_test::ShowIndex(7902)), "");

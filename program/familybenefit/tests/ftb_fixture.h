@@ -71,6 +71,14 @@ inline std::vector<std::string> Items(const TStrings* list) {
   return items;
 }
 inline std::vector<std::string> FieldItems(int field) { return Items(GetFieldLst(field)); }
+// The texts of the list cell of `field` in row `index` of a table.
+inline std::vector<std::string> RowItems(int kind, int index, int field) {
+  TStringList* list = nullptr;
+  ftb::GetWorksheetList(kind, index, field, list);
+  auto items = Items(list);
+  delete list;
+  return items;
+}
 
 // The texts of the dialogs shown so far.
 inline std::vector<std::string> DialogTexts() {

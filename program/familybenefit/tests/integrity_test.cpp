@@ -20,14 +20,6 @@ std::vector<TFieldValue> Dependant(const std::string& birth, std::vector<TFieldV
   return row;
 }
 
-std::vector<std::string> RowItems(int kind, int index, int field) {
-  TStringList* list = nullptr;
-  ftb::GetWorksheetList(kind, index, field, list);
-  auto items = Items(list);
-  delete list;
-  return items;
-}
-
 }  // namespace
 
 TEST_F(FtbTest, RenamingAndDeletingASpouse) {

@@ -21,8 +21,6 @@ constexpr int kExemptPension = 272;
 constexpr int kGovernmentPensions = 271;
 constexpr int kTrustShare = 809;
 constexpr int kSpouseSenior = 923;
-constexpr int kMale = 4;
-constexpr int kFemale = 5;
 
 const TSpouseCheck kChecks[] = {
     {TSpouseTest::FromNeedsTo,
@@ -65,6 +63,8 @@ class TQ02_04A final : public TQ02_04AForm {
 
  private:
   TSpouseBlock Block(const TSpouseProfile& profile) { return TSpouseBlock(this, CheckBox1, profile); }
+  TSeniorBoxes Senior() const { return {SeniorYesBox, SeniorNoBox, TaxEdit265}; }
+  // 1 ticks Yes, 2 ticks No, anything else neither.
   void ShowSenior(int answer);
   void NextClick(TObject*);
   void LeaveCheck(TObject*, bool&);
@@ -81,29 +81,9 @@ void TQ02_04A::FormShow(TObject*) {
   Block(kPensionerSpouseProfile).Open();
 }
 
-// 1 ticks Yes, 2 ticks No, anything else neither.
-void TQ02_04A::ShowSenior(int answer) {
-  setting_boxes_ = true;
-  SeniorYesBox->SetChecked(answer == 1);
-  SeniorNoBox->SetChecked(answer == 2);
-  setting_boxes_ = false;
-}
+void TQ02_04A::ShowSenior(int answer) { ShowSeniorAnswer(Senior(), answer, setting_boxes_); }
 
-// Ticking either box decides from the spouse's date of birth: none, neither
-// box; else the box of what the date and the taxpayer's sex make the spouse.
-void TQ02_04A::SeniorBoxClick(TObject* Sender) {
-  auto* box = dynamic_cast<TCheckBox*>(Sender);
-  if (setting_boxes_ || box == nullptr || !box->Checked()) return;
-  TDateTime born = 0;
-  if (!ReadTypedDate(TaxEdit265->Text(), born)) {
-    ShowSenior(0);
-    ClearField(kSpouseSenior);
-    return;
-  }
-  const int answer = SpouseIsSenior(FieldChecked(kMale), FieldChecked(kFemale), born) ? 1 : 2;
-  SetFieldInt(kSpouseSenior, answer, false);
-  ShowSenior(answer);
-}
+void TQ02_04A::SeniorBoxClick(TObject* Sender) { SeniorBoxClicked(Sender, Senior(), setting_boxes_); }
 
 void TQ02_04A::NextClick(TObject*) {
   Block(kPensionerSpouseProfile).StoreDerived();

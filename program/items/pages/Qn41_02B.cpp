@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int kMale = 4;
-constexpr int kFemale = 5;
 constexpr int kItem6Income = 67;
 constexpr int kTaxpayerTaxable = 96;
 constexpr int kSpouseBorn = 265;
@@ -54,15 +52,10 @@ const TSpouseCheck kEntryChecks[] = {
 };
 // The checks after it: the dates of a part-year spouse.
 const TSpouseCheck kDateChecks[] = {
-    {TSpouseTest::FromNeedsTo,
-     "If Date From is entered then Date To must also be entered.\r\r      If Date To is the end of the year enter "
-     "30/06/2001"},
-    {TSpouseTest::FromInYear,
-     "If Date From is entered then Date From must\r                 be within the current year"},
-    {TSpouseTest::ToNeedsFrom,
-     "If Date To is entered then Date From must also be entered.\r\r      If Date From is the start of the year "
-     "enter 01/07/2000"},
-    {TSpouseTest::ToInYear, "If Date To is entered then Date To must\r             be within the current year     "},
+    spouse_checks::kFromNeedsTo,
+    spouse_checks::kFromInYear,
+    spouse_checks::kToNeedsFrom,
+    spouse_checks::kToInYear,
 };
 // An amount as typed; a typed zero counts as 0.
 long double Typed(TTaxEdit* edit) {
@@ -87,6 +80,8 @@ class TQ41_02B final : public TQ41_02BForm {
 
  private:
   TSpouseBlock Block(const TSpouseProfile& profile) { return TSpouseBlock(this, CheckBox1, profile); }
+  TSeniorBoxes Senior() const { return {CheckBox3, CheckBox4, TaxEdit265}; }
+  // 1 ticks Yes, 2 ticks No, anything else neither.
   void ShowSenior(int answer);
   void NextClick(TObject*);
   void LeaveCheck(TObject*, bool&);
@@ -105,29 +100,9 @@ void TQ41_02B::FormShow(TObject*) {
   ScrollBox1->VertScrollBar()->SetPosition(0);
 }
 
-// 1 ticks Yes, 2 ticks No, anything else neither.
-void TQ41_02B::ShowSenior(int answer) {
-  setting_boxes_ = true;
-  CheckBox3->SetChecked(answer == 1);
-  CheckBox4->SetChecked(answer == 2);
-  setting_boxes_ = false;
-}
+void TQ41_02B::ShowSenior(int answer) { ShowSeniorAnswer(Senior(), answer, setting_boxes_); }
 
-// Ticking either box decides from the spouse's date of birth: none, neither
-// box; else the box of what the date and the taxpayer's sex make the spouse.
-void TQ41_02B::SeniorBoxClick(TObject* Sender) {
-  auto* box = dynamic_cast<TCheckBox*>(Sender);
-  if (setting_boxes_ || box == nullptr || !box->Checked()) return;
-  TDateTime born = 0;
-  if (!ReadTypedDate(TaxEdit265->Text(), born)) {
-    ShowSenior(0);
-    ClearField(kSpouseSenior);
-    return;
-  }
-  const int answer = SpouseIsSenior(FieldChecked(kMale), FieldChecked(kFemale), born) ? 1 : 2;
-  SetFieldInt(kSpouseSenior, answer, false);
-  ShowSenior(answer);
-}
+void TQ41_02B::SeniorBoxClick(TObject* Sender) { SeniorBoxClicked(Sender, Senior(), setting_boxes_); }
 
 // The income test, over the income typed on the page.
 void TQ41_02B::NextClick(TObject*) {

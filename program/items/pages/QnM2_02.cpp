@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "program/engine/fieldstore.h"
+#include "program/engine/predicates.h"
 #include "program/items/pages/forms/TQM2_02.h"
 #include "program/items/surcharge.h"
 #include "program/shell/pagepattern.h"
-#include "program/validation/predicates.h"
 
 using namespace surcharge;
 

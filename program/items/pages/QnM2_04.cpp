@@ -30,15 +30,10 @@ constexpr int kNotAboveThreshold = 925;
 const char kAllIncomes[] = "All spouse income fields need to be completed. If zero, then enter 0.";
 
 const TSpouseCheck kChecks[] = {
-    {TSpouseTest::FromNeedsTo,
-     "If date From is entered, then date To must also be entered.\r\r      If date To is the end of the year, enter "
-     "30/06/2001."},
-    {TSpouseTest::FromInYear,
-     "If date From is entered, then date From must\r                 be within the current year."},
-    {TSpouseTest::ToNeedsFrom,
-     "If date To is entered, then date From must also be entered.\r\r      If date From is the start of the year, "
-     "enter 01/07/2000."},
-    {TSpouseTest::ToInYear, "If date To is entered, then date To must\r             be within the current year.     "},
+    spouse_checks::kSectionFromNeedsTo,
+    spouse_checks::kSectionFromInYear,
+    spouse_checks::kSectionToNeedsFrom,
+    spouse_checks::kSectionToInYear,
     {TSpouseTest::ToAfterFrom, "The date To must be after the date From."},
     {TSpouseTest::EntryEmpty, "Enter spouse's taxable income. If zero, then enter 0.", kTaxableIncome,
      TSpouseWhen::FullYear},

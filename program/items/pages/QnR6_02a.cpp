@@ -16,17 +16,11 @@ constexpr int kFringeBenefitsField = 808;
 constexpr long double kIncomeCeiling = 13800;
 
 const TSpouseCheck kChecks[] = {
-    {TSpouseTest::FromNeedsTo,
-     "If Date From is entered then Date To must also be entered.\r\r      If Date To is the end of the year enter "
-     "30/06/2001"},
-    {TSpouseTest::FromInYear,
-     "If Date From is entered then Date From must\r                 be within the current year"},
-    {TSpouseTest::ToNeedsFrom,
-     "If Date To is entered then Date From must also be entered.\r\r      If Date From is the start of the year "
-     "enter 01/07/2000"},
-    {TSpouseTest::ToInYear, "If Date To is entered then Date To must\r             be within the current year     "},
-    {TSpouseTest::EntryEmpty, "Please Enter Spouses Taxable Income. If zero then enter 0",
-     spouse_fields::kTaxableIncome},
+    spouse_checks::kFromNeedsTo,
+    spouse_checks::kFromInYear,
+    spouse_checks::kToNeedsFrom,
+    spouse_checks::kToInYear,
+    spouse_checks::kTaxableIncome,
     {TSpouseTest::EntryEmpty,
      "Please Enter your Spouses total reportable fringe benefits amounts. If zero then enter 0", kFringeBenefitsField},
     {TSpouseTest::EntryEmpty, "Please Enter Spouses Assessable Income. If zero then enter 0", kAssessableField},

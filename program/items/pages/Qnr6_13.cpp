@@ -10,11 +10,11 @@
 
 #include "platform/vcl/dialogs.h"
 #include "program/engine/itemcalc.h"
+#include "program/engine/predicates.h"
 #include "program/items/healthrebate.h"
 #include "program/items/pages/forms/TQr6_13.h"
 #include "program/shell/datetext.h"
 #include "program/shell/pagepattern.h"
-#include "program/validation/predicates.h"
 
 using namespace health_rebate;
 

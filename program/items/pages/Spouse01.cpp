@@ -9,15 +9,10 @@
 namespace {
 
 const TSpouseCheck kChecks[] = {
-    {TSpouseTest::FromNeedsTo,
-     "If date From is entered, then date To must also be entered.\r\r      If date To is the end of the year, enter "
-     "30/06/2001."},
-    {TSpouseTest::FromInYear,
-     "If date From is entered, then date From must\r                 be within the current year."},
-    {TSpouseTest::ToNeedsFrom,
-     "If date To is entered, then date From must also be entered.\r\r      If date From is the start of the year, "
-     "enter 01/07/2000."},
-    {TSpouseTest::ToInYear, "If date To is entered, then date To must\r             be within the current year.     "},
+    spouse_checks::kSectionFromNeedsTo,
+    spouse_checks::kSectionFromInYear,
+    spouse_checks::kSectionToNeedsFrom,
+    spouse_checks::kSectionToInYear,
 };
 
 // The spouse section's profile of the block: the first fault speaks, also

@@ -63,10 +63,6 @@ class BusinessPages : public PageTest {
  protected:
   BusinessPages() : PageTest({RegisterItemPages}) {}
 
-  template <class T>
-  T* OnPage(const std::string& name) {
-    return dynamic_cast<T*>(vcltest::FindByName(name, CurPage));
-  }
   std::string CaptionOf(const std::string& label) { return OnPage<TLabel>(label)->Caption(); }
 
   // Starts on the income hub, so that the worksheet sets can be seeded

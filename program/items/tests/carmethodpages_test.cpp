@@ -50,10 +50,6 @@ class CarMethodPages : public PageTest {
  protected:
   CarMethodPages() : PageTest({RegisterItemPages}) {}
 
-  template <class T>
-  T* OnPage(const std::string& name) {
-    return dynamic_cast<T*>(vcltest::FindByName(name, CurPage));
-  }
   TXGrid* Grid() { return OnPage<TXGrid>("XGrid1"); }
   std::string Cell(int col, int row) { return Trim(Grid()->Cells(col, row)); }
   std::string Claim() { return OnPage<TLabel>("ClaimLbl")->Caption(); }

@@ -6,34 +6,17 @@
 #include <vector>
 
 #include "program/items/items.h"
+#include "program/items/tests/hubtest.h"
 #include "program/shell/tests/pagetest.h"
 
 namespace {
 
 using namespace page_test;
 
-class DeductionsHub : public PageTest {
- protected:
-  DeductionsHub() : PageTest({RegisterItemPages}) {}
-
-  template <class T>
-  T* OnPage(const std::string& name) {
-    return dynamic_cast<T*>(vcltest::FindByName(name, CurPage));
-  }
-};
+class DeductionsHub : public hub_test::HubTest {};
 
 TEST_F(DeductionsHub, EachIndexShowsItsBodySection) {
-  const int indexes[] = {3501, 4101, 5101};
-  for (int section = 1; section <= 3; ++section) {
-    const int index = indexes[section - 1];
-    Run({.Name = "show " + std::to_string(index), .Start = ShowIndex(index), .Path = {index}});
-    ASSERT_EQ(ClassShown(), "TQ21_00") << index;
-    EXPECT_EQ(CurPage->Caption(), "Deductions");
-    EXPECT_EQ(CurPage->HelpContext, 77);
-    auto* body = OnPage<TTextLbl>("BodyLbl");
-    ASSERT_NE(body, nullptr);
-    EXPECT_EQ(body->CurrentSection(), section) << index;
-  }
+  CheckSections({"TQ21_00", "Deductions", 77, "BodyLbl", {3501, 4101, 5101}});
 }
 
 TEST_F(DeductionsHub, NextBoxesAndMenusLeadToTheirPages) {
@@ -70,12 +53,7 @@ TEST_F(DeductionsHub, NextBoxesAndMenusLeadToTheirPages) {
 
 // Every box: its Tag, and its menu's items as shown and their Tags.
 TEST_F(DeductionsHub, BoxesCarryTheirPagesAndItems) {
-  struct {
-    const char* box;
-    int tag;
-    std::vector<std::string> items;
-    std::vector<int> tags;
-  } const boxes[] = {
+  const std::vector<hub_test::THubBox> boxes = {
       {"WorkBox",
        3601,
        {"D1   - Work related car expenses", "D2   - Work related travel expenses",
@@ -91,25 +69,7 @@ TEST_F(DeductionsHub, BoxesCarryTheirPagesAndItems) {
        {4201, 4301, 4401, 4501, 4601, 4701, 4801, 4901}},
       {"LossesBox", 5001, {"L1    - Total allowable earlier year losses"}, {5001}},
   };
-  Run({.Name = "show 3501", .Start = ShowIndex(3501), .Path = {3501}});
-  for (const auto& b : boxes) {
-    auto* box = OnPage<TTextLbl>(b.box);
-    ASSERT_NE(box, nullptr) << b.box;
-    EXPECT_EQ(box->Tag, b.tag) << b.box;
-    TPopupMenu* menu = GetPopupMenu(box);
-    ASSERT_NE(menu, nullptr) << b.box;
-    EXPECT_FALSE(menu->AutoPopup) << b.box;
-    TDialogScript::Clear();
-    vcltest::ChooseNoPopupItem();
-    vcltest::RightClickAt(box, 50, 17);
-    const auto shown = TDialogScript::Shown("Popup");
-    ASSERT_EQ(shown.size(), 1u) << b.box;
-    EXPECT_EQ(shown[0].Buttons, b.items) << b.box;
-    std::vector<int> tags;
-    for (int i = 0; i < menu->Items()->Count(); ++i) tags.push_back(menu->Items()->Items(i)->Tag);
-    EXPECT_EQ(tags, b.tags) << b.box;
-    EXPECT_EQ(Shown(), 3501);
-  }
+  CheckBoxes(3501, boxes);
 }
 
 }  // namespace

@@ -26,10 +26,6 @@ class DependantOffsets : public PageTest {
  protected:
   DependantOffsets() : PageTest({RegisterItemPages}) {}
 
-  template <class T>
-  T* OnPage(const std::string& name) {
-    return dynamic_cast<T*>(vcltest::FindByName(name, CurPage));
-  }
   // The text of the section shown by the page's main label.
   int SectionShown() { return OnPage<TTextLbl>("TextLbl1")->CurrentSection(); }
 };

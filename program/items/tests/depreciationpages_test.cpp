@@ -35,11 +35,6 @@ class DepreciationPages : public PageTest {
     PageTest::TearDown();
   }
 
-  template <class T>
-  T* OnPage(const std::string& name) {
-    return dynamic_cast<T*>(vcltest::FindByName(name, CurPage));
-  }
-
   // A walk in the block of a kind: the fixture clears the kind whenever a
   // row starts over, so the walk starts on the income hub, sets the kind and
   // the seeds, and jumps to the block's page. Each step must succeed; the

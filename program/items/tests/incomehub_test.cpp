@@ -7,38 +7,17 @@
 #include <vector>
 
 #include "program/items/items.h"
+#include "program/items/tests/hubtest.h"
 #include "program/shell/tests/pagetest.h"
 
 namespace {
 
 using namespace page_test;
 
-class IncomeHub : public PageTest {
- protected:
-  IncomeHub() : PageTest({RegisterItemPages}) {}
-
-  template <class T>
-  T* OnPage(const std::string& name) {
-    return dynamic_cast<T*>(vcltest::FindByName(name, CurPage));
-  }
-  // The hub at a page index, and nothing asked of it.
-  void ShowHub(int pageIndex) {
-    Run({.Name = "show " + std::to_string(pageIndex), .Start = ShowIndex(pageIndex), .Path = {pageIndex}});
-  }
-};
+class IncomeHub : public hub_test::HubTest {};
 
 TEST_F(IncomeHub, EachIndexShowsItsBodySection) {
-  const int indexes[] = {401, 1001, 1401, 1901, 2101, 2401, 2901, 3201, 3401};
-  for (int section = 1; section <= 9; ++section) {
-    const int index = indexes[section - 1];
-    ShowHub(index);
-    ASSERT_EQ(ClassShown(), "TQ01_01") << index;
-    EXPECT_EQ(CurPage->Caption(), "Income");
-    EXPECT_EQ(CurPage->HelpContext, 657);
-    auto* body = OnPage<TTextLbl>("BodyLbl");
-    ASSERT_NE(body, nullptr);
-    EXPECT_EQ(body->CurrentSection(), section) << index;
-  }
+  CheckSections({"TQ01_01", "Income", 657, "BodyLbl", {401, 1001, 1401, 1901, 2101, 2401, 2901, 3201, 3401}});
 }
 
 TEST_F(IncomeHub, BoxesAndMenusLeadToTheirPages) {
@@ -83,12 +62,7 @@ TEST_F(IncomeHub, BoxesAndMenusLeadToTheirPages) {
 
 // Every box: its Tag, and its menu's items as shown and their Tags.
 TEST_F(IncomeHub, BoxesCarryTheirPagesAndItems) {
-  struct {
-    const char* box;
-    int tag;
-    std::vector<std::string> items;
-    std::vector<int> tags;
-  } const boxes[] = {
+  const std::vector<hub_test::THubBox> boxes = {
       {"SalaryBox",
        501,
        {"1   - Salary and wages", "2   - Allowances, earnings, tips, director's fees etc.", "3   - Lump sum payments",
@@ -115,30 +89,7 @@ TEST_F(IncomeHub, BoxesCarryTheirPagesAndItems) {
       {"ForeignBox", 3001, {"18 - Foreign entities", "19 - Foreign source income & foreign assets"}, {3001, 3101}},
       {"OtherBox", 3301, {"22 - Special professional income", "22 - Other income"}, {3301, 3303}},
   };
-  ShowHub(401);
-  for (const auto& b : boxes) {
-    auto* box = OnPage<TTextLbl>(b.box);
-    ASSERT_NE(box, nullptr) << b.box;
-    EXPECT_EQ(box->Tag, b.tag) << b.box;
-    TPopupMenu* menu = GetPopupMenu(box);
-    ASSERT_NE(menu, nullptr) << b.box;
-    EXPECT_FALSE(menu->AutoPopup) << b.box;
-    TDialogScript::Clear();
-    vcltest::ChooseNoPopupItem();
-    vcltest::RightClickAt(box, 50, 17);
-    const auto shown = TDialogScript::Shown("Popup");
-    ASSERT_EQ(shown.size(), 1u) << b.box;
-    EXPECT_EQ(shown[0].Buttons, b.items) << b.box;
-    std::vector<int> tags;
-    for (int i = 0; i < menu->Items()->Count(); ++i) tags.push_back(menu->Items()->Items(i)->Tag);
-    EXPECT_EQ(tags, b.tags) << b.box;
-    // At the box's left edge + 30, at the mouse's height, on the screen.
-    int left = 0, top = 0;
-    for (const TControl* c = box; c != nullptr; c = c->Parent()) left += c->Left(), top += c->Top();
-    EXPECT_EQ(menu->PopupPoint().x, left + 30) << b.box;
-    EXPECT_EQ(menu->PopupPoint().y, top + 17) << b.box;
-    EXPECT_EQ(Shown(), 401);
-  }
+  CheckBoxes(401, boxes);
 }
 
 // An item chosen from a box's menu shows its page at once once the menu is

@@ -19,10 +19,6 @@ class MedicalExpenses : public PageTest {
  protected:
   MedicalExpenses() : PageTest({RegisterItemPages}) {}
 
-  template <class T>
-  T* OnPage(const std::string& name) {
-    return dynamic_cast<T*>(vcltest::FindByName(name, CurPage));
-  }
   TXGrid* Grid() { return OnPage<TXGrid>("XGrid1"); }
 };
 

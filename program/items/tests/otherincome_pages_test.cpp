@@ -51,10 +51,6 @@ TEST(OtherIncomeCategories, TheRouteByTheChosenBits) {
 class OtherIncomePages : public PageTest {
  protected:
   OtherIncomePages() : PageTest({RegisterItemPages}) {}
-  template <class T>
-  T* OnPage(const std::string& name) {
-    return dynamic_cast<T*>(vcltest::FindByName(name, CurPage));
-  }
 };
 
 TEST_F(OtherIncomePages, AnswersAndDeletions) {

@@ -24,11 +24,6 @@ TDialogSeen Warning(const std::string& item) { return {"MessageDlg", "Warning", 
 class OtherOffsets : public PageTest {
  protected:
   OtherOffsets() : PageTest({RegisterItemPages}) {}
-
-  template <class T>
-  T* OnPage(const std::string& name) {
-    return dynamic_cast<T*>(vcltest::FindByName(name, CurPage));
-  }
 };
 
 TEST_F(OtherOffsets, RouterFindsTheFirstChosenOffsetFromItsStart) {

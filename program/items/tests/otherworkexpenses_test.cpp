@@ -29,11 +29,6 @@ class OtherWorkExpenses : public PageTest {
  protected:
   OtherWorkExpenses() : PageTest({RegisterItemPages}) {}
 
-  template <class T>
-  T* OnPage(const std::string& name) {
-    return dynamic_cast<T*>(vcltest::FindByName(name, CurPage));
-  }
-
   // A work related asset on the depreciation worksheets (kind 10) that
   // deducts 300, after the pool worksheet.
   static void StoreWorkAsset() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/vcl/stdctrls.h"
+#include "platform/vcl/testing/vcl_testing.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/worksheets.h"
 #include "program/items/items.h"
@@ -59,11 +60,6 @@ class RentPages : public PageTest {
     CurrentDepreciationKind = 0;
     frame->RentDepreciationReturn = false;
     PageTest::TearDown();
-  }
-
-  template <class T>
-  T* OnPage(const std::string& name) {
-    return dynamic_cast<T*>(vcltest::FindByName(name, CurPage));
   }
 
   // An instance in the set of a kind, as a worksheet page leaves one.
@@ -185,6 +181,53 @@ TEST_F(RentPages, DepreciationRefusals) {
   EXPECT_EQ(Shown(), 1703);
   EXPECT_EQ(Dialogs(), std::vector<TDialogSeen>{kTooManyWorksheets});
   EXPECT_EQ(CurrentDepreciationKind, 0);
+}
+
+// Deleting a property from the worksheet panel, and the depreciation set its
+// field 744 names.
+TEST_F(RentPages, DeletingAPropertyAsksAboutItsDepreciationSet) {
+  struct Case {
+    long double field744;
+    std::vector<int> answers;  // to the dialogs, in order
+    bool propertyDeleted;
+    int otherKind;  // the set that must survive or go
+    bool otherSetKept;
+  } cases[] = {
+      {185, {mrYes, mrYes}, true, 185, false},
+      {185, {mrYes, mrNo}, false, 185, true},
+      // A value that names no depreciation kind leaves every set alone (kind 5
+      // holds the deferred losses) and asks nothing more.
+      {5, {mrYes}, true, 5, true},
+      {0, {mrYes}, true, 185, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<double>(c.field744));
+    StartAt(1703, [&] {
+      AddInstance(c.otherKind, "Other");
+      AddInstance(rental::kKind, "1 Main St");
+      FrameWnd->LoadWorksheetInstance(rental::kKind, 1);
+      SetFieldVal(744, c.field744, false);
+      FrameWnd->SaveWorksheetInstance(rental::kKind, 1);
+      AddInstance(rental::kKind, "2 Side St");
+    });
+    frame->lstPickList->SetItemIndex(0);
+    frame->lstPickListClick(frame->lstPickList);
+    TDialogScript::Clear();
+    for (int a : c.answers) TDialogScript::Answer(a);
+    frame->btnRemove->Click();
+    const auto shown = TDialogScript::Shown("MessageDlg");
+    EXPECT_EQ(shown.size(), c.answers.size());
+    if (c.answers.size() == 2 && shown.size() == 2) {
+      EXPECT_EQ(shown[1].Text,
+                "Depreciation worksheets may exist for this rental property. Are you sure you want to delete the "
+                "selected worksheet?");
+    }
+    EXPECT_EQ(CurrentDepreciationKind, static_cast<int>(c.field744));
+    EXPECT_EQ(WorksheetInstanceCount(WorksheetSet(rental::kKind)), c.propertyDeleted ? 1 : 2);
+    EXPECT_EQ(WorksheetHasInstances(c.otherKind), c.otherSetKept);
+    EXPECT_EQ(OpenWorksheetKind, rental::kKind);
+    EXPECT_EQ(OnPage<TTaxEdit>("edAddress1")->Text(), c.propertyDeleted ? "2 Side St" : "1 Main St");
+  }
 }
 
 TEST_F(RentPages, DepreciationRoundTrip) {

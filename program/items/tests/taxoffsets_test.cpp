@@ -6,33 +6,17 @@
 #include <vector>
 
 #include "program/items/items.h"
+#include "program/items/tests/hubtest.h"
 #include "program/shell/tests/pagetest.h"
 
 namespace {
 
 using namespace page_test;
 
-class TaxOffsetsHub : public PageTest {
- protected:
-  TaxOffsetsHub() : PageTest({RegisterItemPages}) {}
-
-  template <class T>
-  T* OnPage(const std::string& name) {
-    return dynamic_cast<T*>(vcltest::FindByName(name, CurPage));
-  }
-};
+class TaxOffsetsHub : public hub_test::HubTest {};
 
 TEST_F(TaxOffsetsHub, EachIndexShowsItsBodySection) {
-  const int indexes[] = {5201, 5501, 6501};
-  for (int section = 1; section <= 3; ++section) {
-    const int index = indexes[section - 1];
-    Run({.Name = "show " + std::to_string(index), .Start = ShowIndex(index), .Path = {index}});
-    ASSERT_EQ(ClassShown(), "TQ34_02") << index;
-    EXPECT_EQ(CurPage->Caption(), "Tax Offsets");
-    auto* body = OnPage<TTextLbl>("BodLbl");
-    ASSERT_NE(body, nullptr);
-    EXPECT_EQ(body->CurrentSection(), section) << index;
-  }
+  CheckSections({"TQ34_02", "Tax Offsets", -1, "BodLbl", {5201, 5501, 6501}});
 }
 
 TEST_F(TaxOffsetsHub, NextBoxesAndMenusLeadToTheirPages) {
@@ -73,12 +57,7 @@ TEST_F(TaxOffsetsHub, NextBoxesAndMenusLeadToTheirPages) {
 
 // Every box: its Tag, and its menu's items as shown and their Tags.
 TEST_F(TaxOffsetsHub, BoxesCarryTheirPagesAndItems) {
-  struct {
-    const char* box;
-    int tag;
-    std::vector<std::string> items;
-    std::vector<int> tags;
-  } const boxes[] = {
+  const std::vector<hub_test::THubBox> boxes = {
       {"TextLbl3",
        5301,
        {"T1   - Spouse / Child-housekeeper / Housekeeper", "T8   - Parent, parent-in-law and invalid relative"},
@@ -96,24 +75,7 @@ TEST_F(TaxOffsetsHub, BoxesCarryTheirPagesAndItems) {
         "       - Interest from the land transport facilities tax rebate scheme or infrastructure borrowings"},
        {6001, 6101, 6112, 6201, 6301, 6401, 6402, 6403}},
   };
-  Run({.Name = "the hub", .Start = ShowIndex(5201), .Path = {5201}});
-  for (const auto& b : boxes) {
-    auto* box = OnPage<TTextLbl>(b.box);
-    ASSERT_NE(box, nullptr) << b.box;
-    EXPECT_EQ(box->Tag, b.tag) << b.box;
-    TPopupMenu* menu = GetPopupMenu(box);
-    ASSERT_NE(menu, nullptr) << b.box;
-    TDialogScript::Clear();
-    vcltest::ChooseNoPopupItem();
-    vcltest::RightClickAt(box, 50, 17);
-    const auto shown = TDialogScript::Shown("Popup");
-    ASSERT_EQ(shown.size(), 1u) << b.box;
-    EXPECT_EQ(shown[0].Buttons, b.items) << b.box;
-    std::vector<int> tags;
-    for (int i = 0; i < menu->Items()->Count(); ++i) tags.push_back(menu->Items()->Items(i)->Tag);
-    EXPECT_EQ(tags, b.tags) << b.box;
-    EXPECT_EQ(Shown(), 5201);
-  }
+  CheckBoxes(5201, boxes);
 }
 
 }  // namespace

@@ -22,11 +22,6 @@ const TDialogSeen kWarning{"MessageDlg", "Warning",
 class WorkExpensePages : public PageTest {
  protected:
   WorkExpensePages() : PageTest({RegisterItemPages}) {}
-
-  template <class T>
-  T* OnPage(const std::string& name) {
-    return dynamic_cast<T*>(vcltest::FindByName(name, CurPage));
-  }
 };
 
 TEST_F(WorkExpensePages, Travel) {

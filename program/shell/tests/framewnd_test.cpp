@@ -237,7 +237,7 @@ TEST_F(FrameTest, Section79StaysOnItsLastStepAndRunsItsChecks) {
   bool nothingToReport = false;
   bool nothingToReview = false;
   FrameLinks.RecalculateTotals = [&] { ++recalcs; };
-  FrameLinks.BuildFtbClaimPeriods = [&] {
+  FrameLinks.BuildClaimPeriods = [&] {
     EXPECT_EQ(Screen->Cursor, crHourGlass);
     ++builds;
   };
@@ -340,7 +340,7 @@ TEST_F(FrameTest, APageIndexWithoutAPageShowsTheMessageAndNextAndPrevStillWork) 
 
 TEST_F(FrameTest, FtbNavigatorStepRefusesPrev) {
   Pages<TTestPage>({7501, 7502});
-  FrameLinks.FtbNoBackStep = [] { return 2; };
+  FrameLinks.NoBackStep = [] { return 2; };
   GoTo(7501);
   Next();
   TDialogScript::Answer(mrOk);

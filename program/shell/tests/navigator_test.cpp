@@ -231,10 +231,19 @@ TEST_F(NavigatorTest, EveryMenuItemJumpsToThePageOfItsTag) {
 TEST_F(NavigatorTest, TheCapitalGainsListAndPrintPanel) {
   RegisterAllTargets();
   RegisterPageClass<TQCGT_58>(2258);
+  // The capital gains pages give the page of each entry through the frame's
+  // link (their own table is tested with them); here two entries lead to a
+  // page and the third to none, which shows the page shown again.
+  FrameLinks.CapitalGainsListPage = [](int index, int& section, int& step) {
+    if (index > 1) return false;
+    section = 22;
+    step = index == 0 ? 4 : 16;
+    return true;
+  };
   struct Case {
     int index;
     int page;
-  } cases[] = {{0, 2204}, {1, 2216}, {9, 2296}, {10, 2301}, {13, 2316}, {14, 2317}};
+  } cases[] = {{0, 2204}, {1, 2216}, {2, 2201}, {0, 2204}};
   for (const Case& c : cases) {
     GoTo(2201);
     frame->CGTNavigatorPanel->Show();
@@ -248,7 +257,7 @@ TEST_F(NavigatorTest, TheCapitalGainsListAndPrintPanel) {
   // No selection: the page shown is shown again.
   const int built = TTestPage::Built;
   frame->CGTItemsListBox->Click();
-  EXPECT_EQ(Shown(), 2317);
+  EXPECT_EQ(Shown(), 2204);
   EXPECT_EQ(TTestPage::Built, built + 1);
 
   // The print buttons click the summary page's own buttons, and nothing elsewhere.

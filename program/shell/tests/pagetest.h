@@ -130,6 +130,12 @@ class PageTest : public MainFormTest {
   const std::vector<int>& Path() const { return path_; }
   static std::vector<TDialogSeen> Dialogs();  // popup menus left out, beeps in
   static int Beeps();
+  // The component of the page shown by its name; nil when the page holds
+  // none of that name and class.
+  template <class T>
+  static T* OnPage(const std::string& name) {
+    return dynamic_cast<T*>(vcltest::FindByName(name, CurPage));
+  }
   TFrameWnd* frame = nullptr;
 
  private:

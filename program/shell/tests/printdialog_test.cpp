@@ -514,7 +514,7 @@ TEST_F(PrintDialogTest, TheTaxCalculationPrinted) {
 TEST_F(PrintDialogTest, AnErrorWhileBuildingReachesTheHandler) {
   std::vector<std::string> errors;
   Application->OnException = TExceptionEvent([&errors](TObject*, Exception& e) { errors.push_back(e.Message()); });
-  FrameLinks.BuildFtbClaimPeriods = [] { throw Exception("claim periods failed"); };
+  FrameLinks.BuildClaimPeriods = [] { throw Exception("claim periods failed"); };
   Screen->Cursor = crDefault;
   TFormPrint* d = Dialog();
   d->FTB->SetChecked(true);

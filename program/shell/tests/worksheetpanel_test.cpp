@@ -7,6 +7,7 @@
 
 #include "program/engine/worksheets.h"
 #include "program/shell/components.h"
+#include "program/shell/framelinks.h"
 #include "program/shell/taxedit.h"
 #include "program/shell/tests/shell_test.h"
 
@@ -77,7 +78,6 @@ class WorksheetTest : public ShellTest {
     RegisterShellComponentClasses();
     RegisterResource("FORM", "TRentPage", kRentPageForm);
     TRentPage::Kind = 4;
-    CurrentDepreciationKind = 0;
     Pages<TRentPage>({1701});
     Pages<TTestPage>({1702});
   }
@@ -240,50 +240,34 @@ TEST_F(WorksheetTest, DeleteAnsweredNoChangesNothing) {
   EXPECT_EQ(PickList(), (std::vector<std::string>{"Worksheet No.1", "Worksheet No.2", kCreateNew}));
 }
 
-// Deleting a rental property and the depreciation set its field 744 names.
-TEST_F(WorksheetTest, DeletingAPropertyAsksAboutItsDepreciationSet) {
-  struct Case {
-    long double field744;
-    std::vector<int> answers;  // to the dialogs, in order
-    bool propertyDeleted;
-    int otherKind;  // the set that must survive or go
-    bool otherSetKept;
-  } cases[] = {
-      {185, {mrYes, mrYes}, true, 185, false},
-      {185, {mrYes, mrNo}, false, 185, true},
-      // A value that names no depreciation kind leaves every set alone (kind 5
-      // holds the deferred losses) and asks nothing more.
-      {5, {mrYes}, true, 5, true},
-      {0, {mrYes}, true, 185, true},
+// The Part whose records refer to an instance is asked through the frame's
+// link after the user's Yes; its No keeps the instance.
+TEST_F(WorksheetTest, DeleteAsksTheLinkedPartAfterTheUsersYes) {
+  std::vector<std::pair<int, int>> asked;
+  bool allow = false;
+  FrameLinks.ConfirmInstanceDelete = [&](int kind, int instance) {
+    asked.emplace_back(kind, instance);
+    return allow;
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(static_cast<double>(c.field744));
-    if (FrameWnd != nullptr && PageShown) {
-      CurSection = 17;
-      CurStep = 2;
-      frame->ShowPage();
-    }
-    ClearFieldStore();
-    StoreInstance(c.otherKind, 1, {{717, 42}});
-    StoreInstance(4, 1, {{717, 100}, {744, c.field744}});
-    StoreInstance(4, 2, {{717, 200}});
-    TDialogScript::Clear();
-    GoTo(1701);
-    Pick(0);
-    for (int a : c.answers) TDialogScript::Answer(a);
-    frame->btnRemove->Click();
-    EXPECT_EQ(TDialogScript::Shown("MessageDlg").size(), c.answers.size());
-    if (c.answers.size() == 2) {
-      EXPECT_EQ(TDialogScript::Shown("MessageDlg")[1].Text,
-                "Depreciation worksheets may exist for this rental property. Are you sure you want to delete the "
-                "selected worksheet?");
-    }
-    EXPECT_EQ(CurrentDepreciationKind, static_cast<int>(c.field744));
-    EXPECT_EQ(WorksheetInstanceCount(WorksheetSet(4)), c.propertyDeleted ? 1 : 2);
-    EXPECT_EQ(WorksheetHasInstances(c.otherKind), c.otherSetKept);
-    EXPECT_EQ(OpenWorksheetKind, 4);
-    EXPECT_EQ(Page()->Income717->NumValue(), c.propertyDeleted ? 200 : 100);
-  }
+  StoreInstance(4, 1, {{717, 100}});
+  StoreInstance(4, 2, {{717, 200}});
+  GoTo(1701);
+  Pick(1);
+  TDialogScript::Answer(mrYes);
+  frame->btnRemove->Click();
+  EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{4, 2}}));
+  EXPECT_EQ(WorksheetInstanceCount(WorksheetSet(4)), 2);
+  allow = true;
+  Pick(1);
+  TDialogScript::Answer(mrYes);
+  frame->btnRemove->Click();
+  EXPECT_EQ(asked.size(), 2u);
+  EXPECT_EQ(WorksheetInstanceCount(WorksheetSet(4)), 1);
+  // A No to the panel's own question asks nothing further.
+  Pick(0);
+  TDialogScript::Answer(mrNo);
+  frame->btnRemove->Click();
+  EXPECT_EQ(asked.size(), 2u);
 }
 
 TEST_F(WorksheetTest, ARefusedLeaveCheckKeepsThePickListSelection) {

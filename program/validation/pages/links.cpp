@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "program/engine/predicates.h"
 #include "program/shell/framelinks.h"
-#include "program/validation/predicates.h"
 #include "program/validation/review.h"
 #include "program/validation/validate.h"
 #include "program/validation/validationlist.h"

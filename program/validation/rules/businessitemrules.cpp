@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "program/engine/fieldstore.h"
+#include "program/engine/predicates.h"
 #include "program/engine/textutil.h"
-#include "program/validation/predicates.h"
 #include "program/validation/rules.h"
 #include "program/validation/rules/sections.h"
 

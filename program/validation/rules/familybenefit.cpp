@@ -4,7 +4,7 @@
 
 #include "platform/rtl/classes.h"
 #include "program/engine/fieldstore.h"
-#include "program/validation/predicates.h"
+#include "program/engine/predicates.h"
 #include "program/validation/rules.h"
 
 namespace familybenefit {

@@ -13,9 +13,9 @@
 
 #include "program/engine/fieldstore.h"
 #include "program/engine/itemcalc.h"
+#include "program/engine/predicates.h"
 #include "program/engine/textutil.h"
 #include "program/engine/worksheets.h"
-#include "program/validation/predicates.h"
 #include "program/validation/rules.h"
 #include "program/validation/rules/incomewords.h"
 #include "program/validation/rules/sections.h"

@@ -13,9 +13,9 @@
 
 #include "platform/rtl/classes.h"
 #include "program/engine/fieldstore.h"
+#include "program/engine/predicates.h"
 #include "program/engine/textutil.h"
 #include "program/engine/worksheets.h"
-#include "program/validation/predicates.h"
 #include "program/validation/rules.h"
 #include "program/validation/rules/sections.h"
 #include "program/validation/validate.h"

@@ -18,8 +18,8 @@
 #include "platform/rtl/classes.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/itemcalc.h"
+#include "program/engine/predicates.h"
 #include "program/engine/textutil.h"
-#include "program/validation/predicates.h"
 #include "program/validation/rules.h"
 #include "program/validation/rules/sections.h"
 

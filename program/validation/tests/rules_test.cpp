@@ -9,8 +9,8 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/win32/winclock.h"
 #include "program/engine/fieldstore.h"
+#include "program/engine/predicates.h"
 #include "program/engine/worksheets.h"
-#include "program/validation/predicates.h"
 #include "program/validation/returntext.h"
 #include "program/validation/validationlist.h"
 

@@ -1,4 +1,4 @@
-#include "program/validation/predicates.h"
+#include "program/engine/predicates.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
-// The field predicates of the rule checks: stateless tests over a text or
-// over fields of the field store. None writes or shows anything. Most answer
-// whether the input is bad (true: the rule fires); IsValidPostcode,
-// AbnIsValid, IsDigitsOnly, IsHealthFundCode and the test-number lists answer
-// whether it is good.
+// The field predicates of the lodgment rules and of the item pages that check
+// what is typed: stateless tests over a text or over fields of the field
+// store. None writes or shows anything. Most answer whether the input is bad
+// (true: the rule fires); IsValidPostcode, AbnIsValid, IsDigitsOnly,
+// IsHealthFundCode and the test-number lists answer whether it is good.
 //
 // Throughout: "trimmed" drops leading and trailing characters up to code 32;
 // "upper case" turns a-z into A-Z only; the text of a field is GetFieldStr,
