@@ -96,7 +96,7 @@ function(_morvane_batches_make)
   file(WRITE ${request_file} "${text}\n")
   set(script ${PROJECT_SOURCE_DIR}/scripts/unity-batches)
   execute_process(
-    COMMAND ${MORVANE_PYTHON} ${script} --size ${MORVANE_UNITY_BATCH} --requests ${request_file}
+    COMMAND ${MORVANE_PYTHON} ${script} --size ${MORVANE_UNITY_BATCH} --root ${PROJECT_SOURCE_DIR} --requests ${request_file}
     OUTPUT_VARIABLE lines RESULT_VARIABLE result)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "morvane_batches: scripts/unity-batches failed for ${CMAKE_CURRENT_SOURCE_DIR}")
