@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps configure build build-run test run asan bench clean format format-check
+.PHONY: all deps configure build build-run test run asan bench build-cost clean format format-check
 
 all: build
 
@@ -57,6 +57,12 @@ bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DMORVANE_BUILD_BENCH=ON -DMORVANE_BUILD_TESTS=OFF
 	cmake --build build-bench -j $(JOBS)
 	@for b in build-bench/bench/*/bench_*; do [ -x "$$b" ] && echo "== $$b" && "$$b"; done; true
+
+# What a cold build costs: the CPU time of building everything `make test`
+# builds in a fresh clone of HEAD with the compiler cache off, and the
+# preprocessed size of a sample page unit (scripts/build-cost).
+build-cost: deps
+	bash scripts/build-cost --cold --jobs $(JOBS)
 
 clean:
 	rm -rf $(BUILD) build-asan build-bench
