@@ -284,9 +284,6 @@ TScrollBox::TScrollBox(TComponent* owner) : TScrollingWinControl(owner) {
 // -------------------------------------------------------------- TCustomForm
 
 TCustomForm::TCustomForm(TComponent* owner) : TScrollingWinControl(owner) {
-  // A form scrolls over the range it is given; it does not follow its
-  // children, whose scaled sizes may reach a pixel past a form laid out to fit.
-  AutoScroll = false;
   visible_ = false;
   color_ = clBtnFace;
   parent_color_ = false;

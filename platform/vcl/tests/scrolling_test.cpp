@@ -130,7 +130,6 @@ TEST_F(Scrolling, AControlThatGetsTheFocusIsScrolledIntoView) {
   EXPECT_EQ(top->Top(), 0);
   // Nested: the form scrolls the box into view, the box the edit.
   form->SetHeight(60);
-  form->VertScrollBar()->SetRange(100);
   low->SetFocus();
   EXPECT_GE(low->Top(), 0);
   EXPECT_LE(low->Top() + low->Height(), box->ClientHeight());
