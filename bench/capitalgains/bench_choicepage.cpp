@@ -7,69 +7,29 @@
 //                    and applied afresh, the methods chosen, the net gains.
 // The counters are the medians of the CPU and wall times in milliseconds.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <chrono>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "bench/capitalgains/seedassets.h"
+#include "bench/common/benchprogram.h"
 #include "bench/common/pairedtiming.h"
 #include "platform/vcl/vcl.h"
 #include "program/capitalgains/capitalgains.h"
+#include "program/capitalgains/tests/seedassets.h"
 #include "program/engine/fieldstore.h"
 #include "program/shell/shell.h"
 
 namespace {
 
-class Program {
- public:
-  Program() {
-    char tmpl[] = "/tmp/benchcgtXXXXXX";
-    root_ = mkdtemp(tmpl);
-    std::filesystem::create_directories(root_ + "/work");
-    setenv("MORVANE_PROGDIR", (root_ + "/prog").c_str(), 1);
-    setenv("MORVANE_WINDIR", (root_ + "/win").c_str(), 1);
-    SetCurrentDir(root_ + "/work");
-    win32clock::UseVirtualClock(2001, 8, 15, 9, 0, 0);
-    InitialiseShellProgram();
-    RegisterCapitalGainsPages();
-    TDialogScript::SetFailureHandler([](const std::string&) {});
-    Application->CreateForm(MainForm);
-    MainForm->Show();
-    Application->AdvanceTime(2000);
-  }
-  ~Program() {
-    if (MainForm != nullptr) MainForm->Free();
-    Application->Reset();
-    FreeFieldStore();
-    win32clock::UseRealClock();
-    std::filesystem::remove_all(root_);
-  }
-  Program(const Program&) = delete;
-  Program& operator=(const Program&) = delete;
-
-  // Shows the page of an index, as a jump that skips the leave check.
-  static void Show(std::int32_t pageIndex) {
-    FrameWnd->GoingBack = true;
-    CurSection = SectionOfPageIndex(pageIndex);
-    CurStep = StepOfPageIndex(pageIndex);
-    FrameWnd->ShowPage();
-  }
-
- private:
-  std::string root_;
-};
-
 // Times `step` once an iteration after `prepare`, both in the page's program.
 template <class Prepare, class Step>
 void Timed(benchmark::State& state, Prepare prepare, Step step) {
-  Program program;
+  bench::Program program({RegisterCapitalGainsPages}, true);
   DecimalSeparator = '.';
   SetFieldVal(920, 1500, false);
   SetFieldVal(921, 40000, false);
-  for (int i = 0; i < 1000; ++i) benchcgt::SeedAsset(i);
+  for (int i = 0; i < 1000; ++i) cgt_test::SeedAsset(i);
   std::vector<double> cpu, wall;
   for (auto _ : state) {
     prepare();
@@ -89,7 +49,7 @@ void Timed(benchmark::State& state, Prepare prepare, Step step) {
 
 void BM_ShowChoicePage(benchmark::State& state) {
   Timed(
-      state, [] { Program::Show(2317); }, [] { Program::Show(2318); });
+      state, [] { bench::Program::Show(2317); }, [] { bench::Program::Show(2318); });
 }
 BENCHMARK(BM_ShowChoicePage)->Iterations(21)->Unit(benchmark::kMillisecond);
 
@@ -98,7 +58,7 @@ void BM_ApplyLosses(benchmark::State& state) {
   Timed(
       state,
       [&] {
-        if (CurPageIndex != 2318) Program::Show(2318);
+        if (CurPageIndex != 2318) bench::Program::Show(2318);
         button = dynamic_cast<TControl*>(CurPage->FindComponent("ApplyLossBtn"));
         TDialogScript::Answer(mrYes);
         TDialogScript::Answer(mrOk);

@@ -18,12 +18,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "bench/capitalgains/seedassets.h"
 #include "bench/common/pairedtiming.h"
 #include "platform/rtl/sysutils.h"
 #include "program/capitalgains/cgtchoice.h"
 #include "program/capitalgains/cgtrecords.h"
 #include "program/capitalgains/cgtschedule.h"
+#include "program/capitalgains/tests/seedassets.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/worksheets.h"
 
@@ -67,7 +67,7 @@ int Round(Stopwatch& watch, int assets, bool chosen, Operation operation) {
   DecimalSeparator = '.';
   SetFieldVal(920, 1500, false);
   SetFieldVal(921, 40 * assets, false);
-  for (int i = 0; i < assets; ++i) benchcgt::SeedAsset(i);
+  for (int i = 0; i < assets; ++i) cgt_test::SeedAsset(i);
   TChoiceTable table;
   BuildChoiceRows(table);
   ShowUnappliedLosses(table);

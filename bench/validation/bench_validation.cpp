@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/common/benchprogram.h"
 #include "bench/common/pairedtiming.h"
 #include "platform/rtl/classes.h"
 #include "platform/vcl/vcl.h"
@@ -230,49 +231,6 @@ void BM_ApplyReturnText(benchmark::State& state) {
 }
 BENCHMARK(BM_ApplyReturnText)->Iterations(21)->Unit(benchmark::kMillisecond);
 
-// The program as it starts, in a folder of its own, with the return of a
-// return text loaded and saved under a name.
-class Program {
- public:
-  explicit Program(const std::string& text) {
-    std::filesystem::create_directories(folder_.File("work"));
-    std::filesystem::create_directories(folder_.File("prog"));
-    setenv("MORVANE_PROGDIR", folder_.File("prog").c_str(), 1);
-    setenv("MORVANE_WINDIR", folder_.File("win").c_str(), 1);
-    SetCurrentDir(folder_.File("work"));
-    win32clock::UseVirtualClock(2001, 8, 15, 9, 0, 0);
-    InitialiseShellProgram();
-    RegisterWelcomePages();
-    RegisterValidationPages();
-    Application->CreateForm(MainForm);
-    MainForm->Show();
-    Application->AdvanceTime(2000);  // the start-up timer shows the first page
-    ApplyReturnText(text);
-    ReturnFileName = folder_.File("work/Jo.tax");
-  }
-  ~Program() {
-    if (MainForm != nullptr) MainForm->Free();
-    Application->Reset();
-    FreeFieldStore();
-    win32clock::UseRealClock();
-  }
-  Program(const Program&) = delete;
-  Program& operator=(const Program&) = delete;
-
-  // Shows the page of an index, as a jump that skips the leave check.
-  static void Show(std::int32_t pageIndex) {
-    FrameWnd->GoingBack = true;
-    CurSection = SectionOfPageIndex(pageIndex);
-    CurStep = StepOfPageIndex(pageIndex);
-    FrameWnd->ShowPage();
-  }
-
-  std::string File(const std::string& name) const { return folder_.File(name); }
-
- private:
-  TemporaryFolder folder_;
-};
-
 // The first n bytes of a file (fewer when it is shorter or missing).
 std::string FileStart(const std::string& file, std::size_t n) {
   std::string text(n, '\0');
@@ -285,17 +243,19 @@ std::string FileStart(const std::string& file, std::size_t n) {
 void BM_PageSwitch(benchmark::State& state) {
   const auto page = static_cast<std::int32_t>(state.range(0));
   const std::int32_t other = page == 7901 ? 7904 : 7901;
-  Program program(ReturnText(1000, 1000));
+  bench::Program program({RegisterWelcomePages, RegisterValidationPages});
+  ApplyReturnText(ReturnText(1000, 1000));
+  ReturnFileName = program.File("work/Jo.tax");
   const std::string lodgment = program.File("prog/MORVANE2001.VBN");
   std::vector<double> cpu, wall;
   for (auto _ : state) {
     state.PauseTiming();
-    Program::Show(other);
+    bench::Program::Show(other);
     std::ofstream(lodgment, std::ios::binary) << "stale";
     state.ResumeTiming();
     const double cpuStart = bench::threadCpuMicros();
     const auto wallStart = std::chrono::steady_clock::now();
-    Program::Show(page);
+    bench::Program::Show(page);
     wall.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count());
     cpu.push_back((bench::threadCpuMicros() - cpuStart) / 1000);
     if (CurPageIndex != page) {

@@ -17,52 +17,12 @@
 #include "program/capitalgains/cgtchoice.h"
 #include "program/capitalgains/cgtrecords.h"
 #include "program/capitalgains/cgtschedule.h"
+#include "program/capitalgains/tests/seedassets.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/listops.h"
 #include "program/engine/worksheets.h"
 
 namespace {
-
-const char* const kTypes[] = {"SN", "UN", "SA", "UA", "RN", "RA", "P", "ON", "G", "OA", "A"};
-
-// Asset i of the return: its category, type, gains and choices vary with i.
-void SeedAsset(int i) {
-  const int kind = CgtFirstKind + i % 12;
-  const int n = WorksheetInstanceCount(WorksheetSet(kind)) + 1;
-  LoadCgtWorksheet(kind, n);
-  SetFieldStr(710, "Asset " + std::to_string(i), false);
-  SetFieldStr(714, kTypes[i % 11], false);
-  if (i % 9 == 4) {
-    SetFieldChecked(1197);
-    SetFieldVal(715, 700 + 13 * i, false);
-    SetFieldVal(716, 900 + 17 * i, false);
-  } else {
-    SetFieldChecked(712);
-    SetFieldChecked(1196);
-    if (i % 6 == 2) {
-      SetFieldVal(1141, 500 + 29 * i, false);
-    } else if (i % 5 == 0) {
-      SetFieldVal(1138, 300 + 11 * i, false);
-    } else {
-      if (i % 3 != 0) SetFieldVal(1132, 1000 + 37 * i, false);
-      if (i % 4 != 1) SetFieldVal(1135, 1200 + 53 * i, false);
-    }
-  }
-  if (i % 7 == 3) {
-    SetFieldChecked(720);
-    if (i % 14 == 3) SetFieldChecked(722);
-  }
-  if ((kind == 452 || kind == 453) && i % 2 == 0) {
-    SetFieldChecked(1170);
-    for (int field = 1183; field <= 1191; ++field) SetFieldVal(field, 10 * (field - 1182) + i, false);
-  }
-  if ((kind == 451 || kind == 456) && i % 3 == 1) {
-    SetFieldChecked(1198);
-    SetFieldVal(1155, 40 + i, false);
-    SetFieldVal(1157, 30 + i, false);
-  }
-  SaveCgtWorksheet(kind, n);
-}
 
 std::string Dump(const TChoiceTable& t) {
   std::string out;
@@ -112,7 +72,7 @@ std::string WorkTheReturn() {
   DecimalSeparator = '.';
   SetFieldVal(920, 1500.25L, false);
   SetFieldVal(921, 4000, false);
-  for (int i = 0; i < 40; ++i) SeedAsset(i);
+  for (int i = 0; i < 40; ++i) cgt_test::SeedAsset(i);
   // A collectable gain larger than the collectable losses: it takes what is
   // left of them, cents and all.
   LoadCgtWorksheet(458, WorksheetInstanceCount(WorksheetSet(458)) + 1);

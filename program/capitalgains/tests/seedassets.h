@@ -1,7 +1,7 @@
-// The asset worksheets of the capital gains benchmarks: asset i of a return,
-// its category, type, gains and choices varying with i (every category, trust
-// rows, receipts, disposals, self-calculated gains, roll-overs, losses and
-// every asset type).
+// The asset worksheets of a large capital gains return, for the choice table's
+// tests and benchmarks: asset i of the return, its category, type, gains and
+// choices varying with i (every category, trust rows, receipts, disposals,
+// self-calculated gains, roll-overs, losses and every asset type).
 #pragma once
 
 #include <string>
@@ -11,7 +11,7 @@
 #include "program/engine/fieldstore.h"
 #include "program/engine/worksheets.h"
 
-namespace benchcgt {
+namespace cgt_test {
 
 inline const char* const kTypes[] = {"SN", "UN", "SA", "UA", "RN", "RA", "P", "ON", "G", "OA", "A"};
 
@@ -54,4 +54,4 @@ inline void SeedAsset(int i) {
   SaveCgtWorksheet(kind, n);
 }
 
-}  // namespace benchcgt
+}  // namespace cgt_test
