@@ -93,10 +93,50 @@ int FirstAppliedItem(const std::string& part) {
   return -1;
 }
 
+// A whole number of at most 18 digits, right-aligned in `width` with blanks
+// before it, as the fixed-point format writes it; `cents` adds "." and two
+// digits of the hundredths.
+std::string WholeText(int width, long long hundredths, bool cents) {
+  char digits[32];
+  char* end = digits + sizeof digits;
+  char* p = end;
+  const bool negative = hundredths < 0;
+  unsigned long long n = negative ? 0ULL - static_cast<unsigned long long>(hundredths) : hundredths;
+  if (cents) {
+    for (int i = 0; i < 2; ++i, n /= 10) *--p = static_cast<char>('0' + n % 10);
+    *--p = '.';
+  }
+  do {
+    *--p = static_cast<char>('0' + n % 10);
+    n /= 10;
+  } while (n != 0);
+  if (negative) *--p = '-';
+  const int length = static_cast<int>(end - p);
+  std::string text(static_cast<std::size_t>(std::max(width - length, 0)), ' ');
+  text.append(p, end);
+  return text;
+}
+
+// Below 10^15, where an amount's hundredths are whole numbers of 18 digits
+// at most.
+constexpr long double kWholeTextLimit = 1e15L;
+
 // Amounts the table writes: whole dollars in width 10; the net gain with 2
-// decimals ("0" for an exact zero); the index factor with 5.
-std::string Amount(long double value) { return FormatFixed(10, 0, value); }
-std::string NetGainText(long double value) { return value == 0 ? std::string("0") : FormatFixed(10, 2, value); }
+// decimals ("0" for an exact zero); the index factor with 5. A whole amount,
+// and a net gain in quarters of a dollar (every halved whole amount is), are
+// written directly: their texts are exact, the same as the format gives.
+std::string Amount(long double value) {
+  if (value == std::trunc(value) && std::fabs(value) < kWholeTextLimit && !(value == 0 && std::signbit(value)))
+    return WholeText(10, static_cast<long long>(value), false);
+  return FormatFixed(10, 0, value);
+}
+std::string NetGainText(long double value) {
+  if (value == 0) return "0";
+  const long double quarters = std::ldexp(value, 2);
+  if (quarters == std::trunc(quarters) && std::fabs(value) < kWholeTextLimit)
+    return WholeText(10, static_cast<long long>(quarters) * 25, true);
+  return FormatFixed(10, 2, value);
+}
 std::string FactorText(long double value) { return FormatFixed(10, 5, value); }
 // The unapplied losses on show.
 std::string LossText(long double value) { return FormatFloat("0.##", value); }
@@ -289,8 +329,40 @@ bool AddsExactly(long double value) {
 
 }  // namespace
 
+namespace {
+
+// A cell of blanks and at most 18 digits, at least one: its whole number.
+// False for any other text, which is read the long way.
+bool ReadWholeCell(const std::string& text, long double& value, bool& zeroText) {
+  unsigned long long n = 0;
+  int digits = 0;
+  for (char c : text) {
+    if (c == ' ') continue;
+    if (c < '0' || c > '9' || ++digits > 18) return false;
+    n = n * 10 + static_cast<unsigned>(c - '0');
+  }
+  if (digits == 0) return false;
+  value = static_cast<long double>(n);
+  zeroText = digits == 1 && n == 0;
+  return true;
+}
+
+}  // namespace
+
 void TChoiceTable::CountCell(TColumnSum& sum, const std::string& text, int sign) const {
   if (text.empty()) return;
+  long double whole = 0;
+  bool zeroText = false;
+  if (ReadWholeCell(text, whole, zeroText)) {
+    sum.Stale = true;
+    if (zeroText)
+      sum.Zeros += sign;
+    else if (AddsExactly(whole))
+      sum.Exact += sign * whole;
+    else
+      sum.Inexact += sign;
+    return;
+  }
   const std::string filtered = FilterChars(text, amountChars_);
   if (filtered.empty()) return;
   sum.Stale = true;
@@ -349,6 +421,8 @@ long double TChoiceTable::ColumnTotal(int col) const {
 
 long double TChoiceTable::Number(int col, int row) const {
   long double value = 0;
+  bool zeroText = false;
+  if (ReadWholeCell(Cell(col, row), value, zeroText)) return value;
   return TextToFloat(RemoveBlanks(Cell(col, row)), value) ? value : 0;
 }
 

@@ -37,6 +37,9 @@ class TQCGT_62 final : public TQCGT_62Form {
   void WriteTable();
   void BuildRows();
   void CalculateNetCapitalGain();
+  // The same, on the table as it stands: the grid holds what the table
+  // last wrote into it.
+  void CalculateNetCapitalGainOfTable();
   // The label with the net capital gain last worked out.
   void ShowNetCapitalGain();
   // The table with the columns emptied in every row.
@@ -76,8 +79,12 @@ void TQCGT_62::BuildRows() {
 }
 
 void TQCGT_62::CalculateNetCapitalGain() {
-  NetCapGainLabel->Hide();
   ReadTable();
+  CalculateNetCapitalGainOfTable();
+}
+
+void TQCGT_62::CalculateNetCapitalGainOfTable() {
+  NetCapGainLabel->Hide();
   ::CalculateNetCapitalGain(table_);
   WriteTable();
   ShowNetCapitalGain();
@@ -94,10 +101,13 @@ void TQCGT_62::FormShow(TObject*) {
   XGrid1->SetFixedCols(3);
   XGrid1->SetFixedRows(1);
   XGrid1->FixedFontColor = clWhite;
-  BuildRows();
+  XGrid1->ClearRows();
+  XGrid2->ClearRows();
+  BuildChoiceRows(table_);
+  ShowUnappliedLosses(table_);
   PageLeaveCheck = TPageLeaveCheckEvent(this, &TQCGT_62::CheckChoiceTable);
   PageNextHook = TChildFormEvent(this, &TQCGT_62::ChoiceTableNext);
-  CalculateNetCapitalGain();
+  CalculateNetCapitalGainOfTable();
 }
 
 // Enter never moves; Tab stops after the net gain, where it and Enter go on
@@ -142,8 +152,7 @@ void TQCGT_62::ApplyLossBtnClick(TObject*) {
     ApplyCollectableLosses(table_);
     ApplyOtherLosses(table_);
     MakeMethodChoices(table_);
-    WriteTable();
-    CalculateNetCapitalGain();
+    CalculateNetCapitalGainOfTable();
     MessageDlg(
         "Applied losses previously set have been cleared and Morvane has re-calculated the application of "
         "losses.",
