@@ -1,7 +1,13 @@
 #include "program/familybenefit/daymodel.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <iterator>
+#include <limits>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "platform/rtl/classes.h"
 #include "platform/rtl/sysutils.h"
@@ -63,16 +69,6 @@ void ForEachRow(const TStrings* list, int width, F f) {
 bool Covers(const TStrings* list, int startItem, int endItem, int day) {
   int start = 0, end = 0;
   return ListItemDay(list, startItem, start) && ListItemDay(list, endItem, end) && start <= day && day <= end;
-}
-
-// The events of a change-of-circumstance list: f(position of the event text,
-// its date) for every item equal to `event` whose item before is a date.
-template <class F>
-void ForEachEvent(const TStrings* events, const std::string& event, F f) {
-  for (int i = 1; i < events->Count(); ++i) {
-    int date = 0;
-    if (events->Strings(i) == event && ListItemDay(events, i - 1, date)) f(i, date);
-  }
 }
 
 // The walk of a status field's events. A start event applies on its date; an
@@ -148,13 +144,224 @@ bool FieldHoldsOne(int id) {
 
 bool IncomeWithinLimit(int index) { return DependantIncome(index) <= kDependantIncomeLimit; }
 
+bool WorkOutClaimantEligible(int testKind, int day);
+bool WorkOutDependantEligible(int index, int testKind, int day);
+
+// The eligibility answers of the days of the income year, kept while a
+// TTableReadScope is open: the tables do not change then, and the claim's
+// walks ask the same test of the same day several times (the family profile,
+// the thresholds and the maintenance of a day). 0 not yet worked out, 1 no,
+// 2 yes.
+constexpr int kTestKinds = 4;
+using TYearAnswers = std::array<std::vector<unsigned char>, kTestKinds>;
+// What the walks read of a dependant's row, read once a scope: the status
+// fields, the date of birth, the income and the change-of-circumstance
+// events with their dates.
+enum class TEvent : unsigned char {
+  kOther,
+  kStartEducation,
+  kEndEducation,
+  kStartPension,
+  kEndPension,
+  kStartAbsence,
+  kEndAbsence,
+  kStartResidence,
+  kEndResidence,
+  kStartScheme,
+  kEndScheme,
+  kCareChange,
+  kDeceased,
+};
+TEvent EventOf(const std::string& text) {
+  static const std::pair<const char*, TEvent> kEvents[] = {
+      {kStartEducation, TEvent::kStartEducation}, {kEndEducation, TEvent::kEndEducation},
+      {kStartPension, TEvent::kStartPension},     {kEndPension, TEvent::kEndPension},
+      {kStartAbsence, TEvent::kStartAbsence},     {kEndAbsence, TEvent::kEndAbsence},
+      {kStartResidence, TEvent::kStartResidence}, {kEndResidence, TEvent::kEndResidence},
+      {kStartScheme, TEvent::kStartScheme},       {kEndScheme, TEvent::kEndScheme},
+      {kCareChange, TEvent::kCareChange},         {kDeceased, TEvent::kDeceased},
+  };
+  for (const auto& [name, event] : kEvents)
+    if (text == name) return event;
+  return TEvent::kOther;
+}
+// Item i (from 1) of the change-of-circumstance list: its event, the date of
+// the item before it, and the care percentage of the item after it.
+struct TEventItem {
+  TEvent Event = TEvent::kOther;
+  bool Dated = false;
+  int Day = 0;
+  bool CareRead = false;
+  int Care = 0;
+};
+// A status field: Null or not, and its state at the start (any value but 1).
+struct TStatus {
+  bool Present = false;
+  bool AtStart = false;
+};
+constexpr int kStatusFields[] = {kResidenceField, kEducationField, kPensionField, kAbsenceField, kSchemeField};
+struct TDependantFacts {
+  bool Built = false;
+  bool HasBirth = false;
+  int Birth = 0;
+  std::array<TStatus, std::size(kStatusFields)> Statuses;
+  bool StudyingAllYear = false;
+  bool HasCare = false;
+  int Care = 0;
+  bool Departed = false;
+  long long Income = 0;
+  std::vector<TEventItem> Events;
+  const TStrings* Overseas = nullptr;
+  std::vector<int> Ages;  // by day of the income year; kNoAge until worked out
+};
+constexpr int kNoAge = std::numeric_limits<int>::min();
+
+struct TKeptAnswers {
+  unsigned Scope = 0;
+  TYearAnswers Claimant;
+  std::map<int, TYearAnswers> Dependants;  // by row index
+  std::map<int, TDependantFacts> Facts;    // by row index
+};
+TKeptAnswers kept;
+
+// The place of a day's answer of a test, nil when it is not kept (no scope
+// open, a day outside the income year, an unknown test kind).
+unsigned char* KeptAnswer(TYearAnswers& answers, int testKind, int day) {
+  if (testKind < 0 || testKind >= kTestKinds || day < kYearStart || day > kYearEnd) return nullptr;
+  std::vector<unsigned char>& days = answers[static_cast<std::size_t>(testKind)];
+  if (days.empty()) days.assign(static_cast<std::size_t>(kYearEnd - kYearStart + 1), 0);
+  return &days[static_cast<std::size_t>(day - kYearStart)];
+}
+
+// The answers of the open scope, forgotten when another scope is open.
+TKeptAnswers* KeptAnswers() {
+  const unsigned scope = TableReadScopeNumber();
+  if (scope == 0) return nullptr;
+  if (kept.Scope != scope) {
+    kept = TKeptAnswers{};
+    kept.Scope = scope;
+  }
+  return &kept;
+}
+
+// A status field's facts; nil for a field that is not a status field.
+const TStatus* StatusOf(const TDependantFacts& facts, int field) {
+  for (std::size_t i = 0; i < std::size(kStatusFields); ++i)
+    if (kStatusFields[i] == field) return &facts.Statuses[i];
+  return nullptr;
+}
+
+long long IncomeOfRow(int index) {
+  auto part = [&](int field) { return GetWorksheetField(kDependantKind, index, field).AsNumber(); };
+  const long double income = part(718) + part(719) + part(720) + part(723) + part(725) - 0.5L * part(724);
+  return std::llrint(income);
+}
+
+void ReadFacts(int index, TDependantFacts& facts) {
+  facts.Built = true;
+  facts.HasBirth = ClaimDay(GetWorksheetField(kDependantKind, index, kBirthField).AsText(), facts.Birth);
+  for (std::size_t i = 0; i < std::size(kStatusFields); ++i) {
+    const Variant status = GetWorksheetField(kDependantKind, index, kStatusFields[i]);
+    facts.Statuses[i] = {!status.IsNull(), !status.IsNull() && status.AsNumber() != 1};
+  }
+  facts.StudyingAllYear = !GetWorksheetField(kDependantKind, index, kStudyingAllYearField).IsNull();
+  const Variant care = GetWorksheetField(kDependantKind, index, kCareField);
+  facts.HasCare = !care.IsNull();
+  facts.Care = facts.HasCare ? care.AsInt() : 0;
+  facts.Departed = !GetWorksheetField(kDependantKind, index, kDependantDepartedField).IsNull();
+  facts.Income = IncomeOfRow(index);
+  const TStrings* events = DependantList(index, kEventsField);
+  facts.Events.assign(static_cast<std::size_t>(std::max(events->Count(), 1)), TEventItem{});
+  for (int i = 1; i < events->Count(); ++i) {
+    TEventItem& item = facts.Events[static_cast<std::size_t>(i)];
+    item.Event = EventOf(events->Strings(i));
+    if (item.Event == TEvent::kOther) continue;
+    item.Dated = ListItemDay(events, i - 1, item.Day);
+    long double value = 0;
+    if (item.Event == TEvent::kCareChange && TryStrToFloat(Trim(Item(events, i + 1)), value)) {
+      item.CareRead = true;
+      item.Care = static_cast<int>(std::nearbyint(value));
+    }
+  }
+  facts.Overseas = DependantList(index, kDependantOverseasField);
+}
+
+// The facts of a dependant's row; a TTableReadScope must be open. They stay
+// in place while the scope is open.
+const TDependantFacts& FactsOf(int index);
+
+// The dated events of one kind: f(event) in list order.
+template <class F>
+void ForEachDated(const TDependantFacts& facts, TEvent event, F f) {
+  for (const TEventItem& item : facts.Events)
+    if (item.Event == event && item.Dated) f(item);
+}
+
+// The walk of a status field's events over the facts, as StatusWalk.
+bool FactsWalk(const TDependantFacts& facts, bool atStart, TEvent start, TEvent end, int day, bool endOnItsDay) {
+  bool state = atStart;
+  int last = kNoDateYet;
+  for (const TEventItem& item : facts.Events) {
+    const bool isStart = item.Event == start;
+    const bool isEnd = item.Event == end;
+    if ((!isStart && !isEnd) || !item.Dated || item.Day <= last) continue;
+    if (isStart && item.Day <= day) {
+      state = true;
+      last = item.Day;
+    } else if (isEnd && (item.Day < day || (endOnItsDay && item.Day == day))) {
+      state = false;
+      last = item.Day;
+    }
+  }
+  return state;
+}
+
+// The age of the dependant on a day (a valid birth).
+int AgeOn(const TDependantFacts& facts, int day) {
+  if (day < kYearStart || day > kYearEnd) return AgeAt(day, facts.Birth);
+  auto& ages = const_cast<TDependantFacts&>(facts).Ages;
+  if (ages.empty()) ages.assign(static_cast<std::size_t>(kYearEnd - kYearStart + 1), kNoAge);
+  int& age = ages[static_cast<std::size_t>(day - kYearStart)];
+  if (age == kNoAge) age = AgeAt(day, facts.Birth);
+  return age;
+}
+
+// `work` once for the day and test while a scope is open.
+template <class Work>
+bool KeptOr(TYearAnswers* answers, int testKind, int day, Work work) {
+  unsigned char* answer = answers != nullptr ? KeptAnswer(*answers, testKind, day) : nullptr;
+  if (answer != nullptr && *answer != 0) return *answer == 2;
+  const bool yes = work();
+  if (answer != nullptr) *answer = yes ? 2 : 1;
+  return yes;
+}
+
+const TDependantFacts& FactsOf(int index) {
+  static const TDependantFacts none = [] {
+    TDependantFacts facts;
+    facts.Events.resize(1);
+    facts.Overseas = DependantList(-1, kDependantOverseasField);
+    return facts;
+  }();
+  TKeptAnswers* answers = KeptAnswers();
+  if (answers == nullptr || index < 0) return none;
+  TDependantFacts& facts = answers->Facts[index];
+  if (!facts.Built) ReadFacts(index, facts);
+  return facts;
+}
+
 }  // namespace
 
 bool DependantDay(int index, int fieldId, int& day) {
   return ClaimDay(GetWorksheetField(kDependantKind, index, fieldId).AsText(), day);
 }
 
-bool DependantBirth(int index, int& day) { return DependantDay(index, kBirthField, day); }
+bool DependantBirth(int index, int& day) {
+  const TTableReadScope rows;
+  const TDependantFacts& facts = FactsOf(index);
+  if (facts.HasBirth) day = facts.Birth;
+  return facts.HasBirth;
+}
 
 // --- The claimant -------------------------------------------------------------------------
 
@@ -230,6 +437,15 @@ bool OverseasThreeYearsRule(const TStrings* periods, int day) {
 }
 
 bool ClaimantEligibleOn(int testKind, int day) {
+  const TTableReadScope rows;
+  TKeptAnswers* answers = KeptAnswers();
+  return KeptOr(answers != nullptr ? &answers->Claimant : nullptr, testKind, day,
+                [&] { return WorkOutClaimantEligible(testKind, day); });
+}
+
+namespace {
+
+bool WorkOutClaimantEligible(int testKind, int day) {
   if (testKind == kMaintenanceTest && BlindPeriodOn(day)) return false;
   if (testKind == kProfileTest && InTarvelPeriod(day)) return false;
   if (!ResidentOn(day)) return false;
@@ -245,6 +461,8 @@ bool ClaimantEligibleOn(int testKind, int day) {
   }
   return true;
 }
+
+}  // namespace
 
 int SpouseOn(int day) {
   if (LastWorksheetNo(kSpouseKind) == 0) return -1;
@@ -274,79 +492,93 @@ int AgreedPercentageOn(int day) {
 // --- Dependants ---------------------------------------------------------------------------
 
 bool EventStateOn(int index, int statusField, const std::string& startEvent, int day, const std::string& endEvent) {
-  const Variant status = GetWorksheetField(kDependantKind, index, statusField);
-  if (status.IsNull()) return false;
-  return StatusWalk(index, status, startEvent, endEvent, day, false);
+  const TTableReadScope rows;
+  const TDependantFacts& facts = FactsOf(index);
+  const TStatus* status = StatusOf(facts, statusField);
+  const TEvent start = EventOf(startEvent), end = EventOf(endEvent);
+  if (status == nullptr || start == TEvent::kOther || end == TEvent::kOther) {
+    // A field or event the facts do not hold: read from the row.
+    const Variant value = GetWorksheetField(kDependantKind, index, statusField);
+    if (value.IsNull()) return false;
+    return StatusWalk(index, value, startEvent, endEvent, day, false);
+  }
+  if (!status->Present) return false;
+  return FactsWalk(facts, status->AtStart, start, end, day, false);
 }
 
 bool InFullTimeEducationOn(int index, int day) {
-  if (!GetWorksheetField(kDependantKind, index, kStudyingAllYearField).IsNull()) return true;
-  const Variant status = GetWorksheetField(kDependantKind, index, kEducationField);
-  if (status.IsNull()) return false;
-  return StatusWalk(index, status, kStartEducation, kEndEducation, day, true);
+  const TTableReadScope rows;
+  const TDependantFacts& facts = FactsOf(index);
+  if (facts.StudyingAllYear) return true;
+  const TStatus* status = StatusOf(facts, kEducationField);
+  if (!status->Present) return false;
+  return FactsWalk(facts, status->AtStart, TEvent::kStartEducation, TEvent::kEndEducation, day, true);
 }
 
 bool StudiedDuringYear(int index) {
+  const TTableReadScope rows;
   if (InFullTimeEducationOn(index, kYearStart)) return true;
-  if (GetWorksheetField(kDependantKind, index, kEducationField).IsNull()) return false;
+  const TDependantFacts& facts = FactsOf(index);
+  if (!StatusOf(facts, kEducationField)->Present) return false;
   bool started = false;
-  const TStrings* events = DependantList(index, kEventsField);
-  ForEachEvent(events, kStartEducation,
-               [&](int, int date) { started = started || (date >= kYearStart && date <= kYearEnd); });
+  ForEachDated(facts, TEvent::kStartEducation,
+               [&](const TEventItem& e) { started = started || (e.Day >= kYearStart && e.Day <= kYearEnd); });
   return started;
 }
 
 int CarePercentageOn(int index, int day) {
-  const Variant care = GetWorksheetField(kDependantKind, index, kCareField);
-  if (care.IsNull()) return -1;
-  int percentage = care.AsInt();
+  const TTableReadScope rows;
+  const TDependantFacts& facts = FactsOf(index);
+  if (!facts.HasCare) return -1;
+  int percentage = facts.Care;
   int last = kNoDateYet;
-  const TStrings* events = DependantList(index, kEventsField);
-  ForEachEvent(events, kCareChange, [&](int i, int date) {
-    long double value = 0;
-    if (date <= last || date > day || !TryStrToFloat(Trim(Item(events, i + 1)), value)) return;
-    percentage = static_cast<int>(std::nearbyint(value));
-    last = date;
+  ForEachDated(facts, TEvent::kCareChange, [&](const TEventItem& e) {
+    if (e.Day <= last || e.Day > day || !e.CareRead) return;
+    percentage = e.Care;
+    last = e.Day;
   });
   return percentage;
 }
 
 int AbsenceStartOn(int index, int day) {
+  const TTableReadScope rows;
+  const TDependantFacts& facts = FactsOf(index);
   int start = kNever;
   bool found = false;
-  const TStrings* events = DependantList(index, kEventsField);
-  ForEachEvent(events, kStartAbsence, [&](int, int date) {
-    if (date > day || (found && date <= start)) return;
-    start = date;
+  ForEachDated(facts, TEvent::kStartAbsence, [&](const TEventItem& e) {
+    if (e.Day > day || (found && e.Day <= start)) return;
+    start = e.Day;
     found = true;
   });
-  const Variant absent = GetWorksheetField(kDependantKind, index, kAbsenceField);
-  if ((!found || start < kYearStart) && !absent.IsNull() && absent.AsNumber() != 1) return kYearStart;
+  const TStatus* absent = StatusOf(facts, kAbsenceField);
+  if ((!found || start < kYearStart) && absent->Present && absent->AtStart) return kYearStart;
   return start;
 }
 
 int DeathDate(int index) {
+  const TTableReadScope rows;
   int death = kNever;
   bool found = false;
-  const TStrings* events = DependantList(index, kEventsField);
-  ForEachEvent(events, kDeceased, [&](int, int date) {
+  ForEachDated(FactsOf(index), TEvent::kDeceased, [&](const TEventItem& e) {
     if (found) return;
-    death = date;
+    death = e.Day;
     found = true;
   });
   return death;
 }
 
 bool DeceasedBefore(int index, int day) {
+  const TTableReadScope rows;
   bool before = false;
-  const TStrings* events = DependantList(index, kEventsField);
-  ForEachEvent(events, kDeceased, [&](int, int date) { before = before || date < day; });
+  ForEachDated(FactsOf(index), TEvent::kDeceased, [&](const TEventItem& e) { before = before || e.Day < day; });
   return before;
 }
 
 bool PermanentlyDepartedBefore(int index, int day) {
-  if (GetWorksheetField(kDependantKind, index, kDependantDepartedField).IsNull()) return false;
-  const TStrings* periods = DependantList(index, kDependantOverseasField);
+  const TTableReadScope rows;
+  const TDependantFacts& facts = FactsOf(index);
+  if (!facts.Departed) return false;
+  const TStrings* periods = facts.Overseas;
   for (int row = 0; row < periods->Count(); row += 2) {
     int departure = 0, back = 0;
     if (ListItemDay(periods, row, departure) && !ListItemDay(periods, row + 1, back)) return departure < day;
@@ -355,15 +587,15 @@ bool PermanentlyDepartedBefore(int index, int day) {
 }
 
 long long DependantIncome(int index) {
-  auto part = [&](int field) { return GetWorksheetField(kDependantKind, index, field).AsNumber(); };
-  const long double income = part(718) + part(719) + part(720) + part(723) + part(725) - 0.5L * part(724);
-  return std::llrint(income);
+  const TTableReadScope rows;
+  return FactsOf(index).Income;
 }
 
 bool IncomeTestOn(int index, int day) {
-  int birth = 0;
-  if (!DependantBirth(index, birth)) return false;
-  const int age = AgeAt(day, birth);
+  const TTableReadScope rows;
+  const TDependantFacts& facts = FactsOf(index);
+  if (!facts.HasBirth) return false;
+  const int age = AgeOn(facts, day);
   if (age < 0) return false;
   if (age < 5) return true;
   if (age <= 15) return InFullTimeEducationOn(index, day) || IncomeWithinLimit(index);
@@ -385,9 +617,19 @@ bool IncomeTestAtStart(int index) {
 }
 
 bool DependantEligibleOn(int index, int testKind, int day) {
-  int birth = 0;
-  if (!DependantBirth(index, birth) || birth > day) return false;
-  const int age = AgeAt(day, birth);
+  const TTableReadScope rows;
+  TKeptAnswers* answers = KeptAnswers();
+  TYearAnswers* dependant = nullptr;
+  if (answers != nullptr && index >= 0) dependant = &answers->Dependants[index];
+  return KeptOr(dependant, testKind, day, [&] { return WorkOutDependantEligible(index, testKind, day); });
+}
+
+namespace {
+
+bool WorkOutDependantEligible(int index, int testKind, int day) {
+  const TDependantFacts& facts = FactsOf(index);
+  if (!facts.HasBirth || facts.Birth > day) return false;
+  const int age = AgeOn(facts, day);
   if (testKind == kMaintenanceTest && age >= 16) return false;
   if (PermanentlyDepartedBefore(index, day)) return false;
   if (age >= 16 && EventStateOn(index, kSchemeField, kStartScheme, day, kEndScheme)) return false;
@@ -396,7 +638,7 @@ bool DependantEligibleOn(int index, int testKind, int day) {
   if (EventStateOn(index, kAbsenceField, kStartAbsence, day, kEndAbsence) &&
       AbsenceStartOn(index, day) <= day - kAbsenceAllowance)
     return false;
-  const TStrings* overseas = DependantList(index, kDependantOverseasField);
+  const TStrings* overseas = facts.Overseas;
   if (testKind == kMaintenanceTest && TemporaryAbsenceRule(overseas, day)) return false;
   if (OverseasThreeYearsRule(overseas, day)) return false;
   if (!EventStateOn(index, kResidenceField, kStartResidence, day, kEndResidence)) return false;
@@ -406,6 +648,8 @@ bool DependantEligibleOn(int index, int testKind, int day) {
   }
   return IncomeTestOn(index, day);
 }
+
+}  // namespace
 
 int DaysOverseasSince1997(int returnDate, int departureDate) {
   return returnDate - std::max(departureDate, kOverseasCountsFrom) - 1;

@@ -1,7 +1,8 @@
 // The family over the income year, day by day: whether the claimant is
 // eligible on a day, which spouse is the claimant's spouse with which agreed
 // percentage, and whether each dependant is eligible and in which
-// circumstances. Every answer is a fresh read of the claim's tables.
+// circumstances. Every answer is a fresh read of the claim's tables, but
+// while a TTableReadScope is open a day's eligibility is worked out once.
 #pragma once
 
 #include <string>
@@ -35,6 +36,7 @@ inline constexpr const char* kDeceased = "Deceased";
 
 // --- The claimant on a day ------------------------------------------------------------
 
+// Worked out once a day and test while a TTableReadScope is open.
 bool ClaimantEligibleOn(int testKind, int day);
 int SpouseOn(int day);            // spouse index, -1 for none
 int AgreedPercentageOn(int day);  // 100 by default
@@ -48,6 +50,7 @@ bool OverseasThreeYearsRule(const TStrings* periods, int day);
 
 // --- A dependant on a day ------------------------------------------------------------
 
+// Worked out once a day and test while a TTableReadScope is open.
 bool DependantEligibleOn(int index, int testKind, int day);
 // The state of a status field on a day: its value at the start, changed by
 // the dated events of the change-of-circumstance list (the end day still counts).

@@ -49,6 +49,8 @@ struct TReadRows {
   std::unordered_map<const TStrings*, std::vector<int>> ListDays;
 };
 TReadRows* readRows = nullptr;
+unsigned readScopeNumber = 0;  // of the open outermost scope
+unsigned readScopesOpened = 0;
 
 const TSetRows& RowsOf(int kind, const TWorksheetSet& set) {
   TSetRows* rows = readRows->Last;
@@ -300,14 +302,21 @@ TStringList* ListWorksheetField(int kind, int fieldId) {
 }
 
 TTableReadScope::TTableReadScope() : outermost_(readRows == nullptr) {
-  if (outermost_) readRows = new TReadRows;
+  if (!outermost_) return;
+  readRows = new TReadRows;
+  // Never 0, also when the count wraps.
+  if (++readScopesOpened == 0) ++readScopesOpened;
+  readScopeNumber = readScopesOpened;
 }
 
 TTableReadScope::~TTableReadScope() {
   if (!outermost_) return;
   delete readRows;
   readRows = nullptr;
+  readScopeNumber = 0;
 }
+
+unsigned TableReadScopeNumber() { return readScopeNumber; }
 
 bool ListItemDay(const TStrings* list, int item, int& day) {
   if (list == nullptr || item < 0 || item >= list->Count()) return false;

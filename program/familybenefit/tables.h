@@ -122,6 +122,10 @@ class TTableReadScope {
  private:
   bool outermost_;
 };
+// The number of the outermost TTableReadScope open, 0 when none is: each
+// outermost scope has a number of its own, so that a computation may keep
+// what it worked out from the tables for as long as the number stays.
+unsigned TableReadScopeNumber();
 
 // AgeAt(01/07/2000, date of birth) of a dependant; -1000 without a date of birth.
 int DependantAgeAtStart(int index);
