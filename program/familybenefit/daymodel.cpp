@@ -6,6 +6,7 @@
 #include <iterator>
 #include <limits>
 #include <map>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -74,7 +75,7 @@ bool Covers(const TStrings* list, int startItem, int endItem, int day) {
 // The walk of a status field's events. A start event applies on its date; an
 // end event after its date, or on it when `endOnItsDay` is set. Of events of
 // one date only the first applies.
-bool StatusWalk(int index, const Variant& status, const std::string& startEvent, const std::string& endEvent, int day,
+bool StatusWalk(int index, const Variant& status, std::string_view startEvent, std::string_view endEvent, int day,
                 bool endOnItsDay) {
   bool state = status.AsNumber() != 1;
   const TStrings* events = DependantList(index, kEventsField);
@@ -142,8 +143,6 @@ bool FieldHoldsOne(int id) {
   return Trim(GetFieldText(id)) == "1";
 }
 
-bool IncomeWithinLimit(int index) { return DependantIncome(index) <= kDependantIncomeLimit; }
-
 bool WorkOutClaimantEligible(int testKind, int day);
 bool WorkOutDependantEligible(int index, int testKind, int day);
 
@@ -172,8 +171,8 @@ enum class TEvent : unsigned char {
   kCareChange,
   kDeceased,
 };
-TEvent EventOf(const std::string& text) {
-  static const std::pair<const char*, TEvent> kEvents[] = {
+TEvent EventOf(std::string_view text) {
+  static const std::pair<std::string_view, TEvent> kEvents[] = {
       {kStartEducation, TEvent::kStartEducation}, {kEndEducation, TEvent::kEndEducation},
       {kStartPension, TEvent::kStartPension},     {kEndPension, TEvent::kEndPension},
       {kStartAbsence, TEvent::kStartAbsence},     {kEndAbsence, TEvent::kEndAbsence},
@@ -182,7 +181,7 @@ TEvent EventOf(const std::string& text) {
       {kCareChange, TEvent::kCareChange},         {kDeceased, TEvent::kDeceased},
   };
   for (const auto& [name, event] : kEvents)
-    if (text == name) return event;
+    if (text.size() == name.size() && text == name) return event;
   return TEvent::kOther;
 }
 // Item i (from 1) of the change-of-circumstance list: its event, the date of
@@ -212,7 +211,8 @@ struct TDependantFacts {
   long long Income = 0;
   std::vector<TEventItem> Events;
   const TStrings* Overseas = nullptr;
-  std::vector<int> Ages;  // by day of the income year; kNoAge until worked out
+  std::vector<int> Ages;                      // by day of the income year; kNoAge until worked out
+  std::vector<unsigned char> AwayThreeYears;  // by day of the income year: 0 not yet worked out, 1 no, 2 yes
 };
 constexpr int kNoAge = std::numeric_limits<int>::min();
 
@@ -491,34 +491,25 @@ int AgreedPercentageOn(int day) {
 
 // --- Dependants ---------------------------------------------------------------------------
 
-bool EventStateOn(int index, int statusField, const std::string& startEvent, int day, const std::string& endEvent) {
-  const TTableReadScope rows;
-  const TDependantFacts& facts = FactsOf(index);
-  const TStatus* status = StatusOf(facts, statusField);
-  const TEvent start = EventOf(startEvent), end = EventOf(endEvent);
-  if (status == nullptr || start == TEvent::kOther || end == TEvent::kOther) {
-    // A field or event the facts do not hold: read from the row.
-    const Variant value = GetWorksheetField(kDependantKind, index, statusField);
-    if (value.IsNull()) return false;
-    return StatusWalk(index, value, startEvent, endEvent, day, false);
-  }
-  if (!status->Present) return false;
-  return FactsWalk(facts, status->AtStart, start, end, day, false);
+namespace {
+
+// The dependant's walks over the facts of the row.
+
+// The state of a status field on a day (false for a Null field).
+bool StateOn(const TDependantFacts& facts, int field, TEvent start, TEvent end, int day) {
+  const TStatus* status = StatusOf(facts, field);
+  return status->Present && FactsWalk(facts, status->AtStart, start, end, day, false);
 }
 
-bool InFullTimeEducationOn(int index, int day) {
-  const TTableReadScope rows;
-  const TDependantFacts& facts = FactsOf(index);
+bool EducationOn(const TDependantFacts& facts, int day) {
   if (facts.StudyingAllYear) return true;
   const TStatus* status = StatusOf(facts, kEducationField);
-  if (!status->Present) return false;
-  return FactsWalk(facts, status->AtStart, TEvent::kStartEducation, TEvent::kEndEducation, day, true);
+  return status->Present &&
+         FactsWalk(facts, status->AtStart, TEvent::kStartEducation, TEvent::kEndEducation, day, true);
 }
 
-bool StudiedDuringYear(int index) {
-  const TTableReadScope rows;
-  if (InFullTimeEducationOn(index, kYearStart)) return true;
-  const TDependantFacts& facts = FactsOf(index);
+bool StudiedDuring(const TDependantFacts& facts) {
+  if (EducationOn(facts, kYearStart)) return true;
   if (!StatusOf(facts, kEducationField)->Present) return false;
   bool started = false;
   ForEachDated(facts, TEvent::kStartEducation,
@@ -526,9 +517,7 @@ bool StudiedDuringYear(int index) {
   return started;
 }
 
-int CarePercentageOn(int index, int day) {
-  const TTableReadScope rows;
-  const TDependantFacts& facts = FactsOf(index);
+int CareOn(const TDependantFacts& facts, int day) {
   if (!facts.HasCare) return -1;
   int percentage = facts.Care;
   int last = kNoDateYet;
@@ -540,9 +529,7 @@ int CarePercentageOn(int index, int day) {
   return percentage;
 }
 
-int AbsenceStartOn(int index, int day) {
-  const TTableReadScope rows;
-  const TDependantFacts& facts = FactsOf(index);
+int AbsenceStart(const TDependantFacts& facts, int day) {
   int start = kNever;
   bool found = false;
   ForEachDated(facts, TEvent::kStartAbsence, [&](const TEventItem& e) {
@@ -555,11 +542,10 @@ int AbsenceStartOn(int index, int day) {
   return start;
 }
 
-int DeathDate(int index) {
-  const TTableReadScope rows;
+int Death(const TDependantFacts& facts) {
   int death = kNever;
   bool found = false;
-  ForEachDated(FactsOf(index), TEvent::kDeceased, [&](const TEventItem& e) {
+  ForEachDated(facts, TEvent::kDeceased, [&](const TEventItem& e) {
     if (found) return;
     death = e.Day;
     found = true;
@@ -567,16 +553,13 @@ int DeathDate(int index) {
   return death;
 }
 
-bool DeceasedBefore(int index, int day) {
-  const TTableReadScope rows;
+bool DiedBefore(const TDependantFacts& facts, int day) {
   bool before = false;
-  ForEachDated(FactsOf(index), TEvent::kDeceased, [&](const TEventItem& e) { before = before || e.Day < day; });
+  ForEachDated(facts, TEvent::kDeceased, [&](const TEventItem& e) { before = before || e.Day < day; });
   return before;
 }
 
-bool PermanentlyDepartedBefore(int index, int day) {
-  const TTableReadScope rows;
-  const TDependantFacts& facts = FactsOf(index);
+bool DepartedBefore(const TDependantFacts& facts, int day) {
   if (!facts.Departed) return false;
   const TStrings* periods = facts.Overseas;
   for (int row = 0; row < periods->Count(); row += 2) {
@@ -586,33 +569,108 @@ bool PermanentlyDepartedBefore(int index, int day) {
   return false;
 }
 
+// The three-years rule over the dependant's overseas periods, once a day of
+// the income year.
+bool AwayThreeYearsOn(const TDependantFacts& facts, int day) {
+  if (day < kYearStart || day > kYearEnd) return OverseasThreeYearsRule(facts.Overseas, day);
+  auto& days = const_cast<TDependantFacts&>(facts).AwayThreeYears;
+  if (days.empty()) days.assign(static_cast<std::size_t>(kYearEnd - kYearStart + 1), 0);
+  unsigned char& answer = days[static_cast<std::size_t>(day - kYearStart)];
+  if (answer == 0) answer = OverseasThreeYearsRule(facts.Overseas, day) ? 2 : 1;
+  return answer == 2;
+}
+
+bool WithinIncomeLimit(const TDependantFacts& facts) { return facts.Income <= kDependantIncomeLimit; }
+
+bool IncomeTest(const TDependantFacts& facts, int day) {
+  if (!facts.HasBirth) return false;
+  const int age = AgeOn(facts, day);
+  if (age < 0) return false;
+  if (age < 5) return true;
+  if (age <= 15) return EducationOn(facts, day) || WithinIncomeLimit(facts);
+  if (age <= 20) return WithinIncomeLimit(facts);
+  if (age <= 24) return EducationOn(facts, day) && WithinIncomeLimit(facts);
+  return false;
+}
+
+}  // namespace
+
+bool EventStateOn(int index, int statusField, std::string_view startEvent, int day, std::string_view endEvent) {
+  const TTableReadScope rows;
+  const TDependantFacts& facts = FactsOf(index);
+  const TEvent start = EventOf(startEvent), end = EventOf(endEvent);
+  if (StatusOf(facts, statusField) == nullptr || start == TEvent::kOther || end == TEvent::kOther) {
+    // A field or event the facts do not hold: read from the row.
+    const Variant value = GetWorksheetField(kDependantKind, index, statusField);
+    if (value.IsNull()) return false;
+    return StatusWalk(index, value, startEvent, endEvent, day, false);
+  }
+  return StateOn(facts, statusField, start, end, day);
+}
+
+bool InFullTimeEducationOn(int index, int day) {
+  const TTableReadScope rows;
+  return EducationOn(FactsOf(index), day);
+}
+
+bool StudiedDuringYear(int index) {
+  const TTableReadScope rows;
+  return StudiedDuring(FactsOf(index));
+}
+
+int CarePercentageOn(int index, int day) {
+  const TTableReadScope rows;
+  return CareOn(FactsOf(index), day);
+}
+
+int AbsenceStartOn(int index, int day) {
+  const TTableReadScope rows;
+  return AbsenceStart(FactsOf(index), day);
+}
+
+int DeathDate(int index) {
+  const TTableReadScope rows;
+  return Death(FactsOf(index));
+}
+
+bool DeceasedBefore(int index, int day) {
+  const TTableReadScope rows;
+  return DiedBefore(FactsOf(index), day);
+}
+
+bool PermanentlyDepartedBefore(int index, int day) {
+  const TTableReadScope rows;
+  return DepartedBefore(FactsOf(index), day);
+}
+
 long long DependantIncome(int index) {
   const TTableReadScope rows;
   return FactsOf(index).Income;
 }
 
-bool IncomeTestOn(int index, int day) {
+bool DependantAgeOn(int index, int day, int& age) {
   const TTableReadScope rows;
   const TDependantFacts& facts = FactsOf(index);
   if (!facts.HasBirth) return false;
-  const int age = AgeOn(facts, day);
-  if (age < 0) return false;
-  if (age < 5) return true;
-  if (age <= 15) return InFullTimeEducationOn(index, day) || IncomeWithinLimit(index);
-  if (age <= 20) return IncomeWithinLimit(index);
-  if (age <= 24) return InFullTimeEducationOn(index, day) && IncomeWithinLimit(index);
-  return false;
+  age = AgeOn(facts, day);
+  return true;
+}
+
+bool IncomeTestOn(int index, int day) {
+  const TTableReadScope rows;
+  return IncomeTest(FactsOf(index), day);
 }
 
 bool IncomeTestAtStart(int index) {
-  int birth = 0;
-  if (!DependantBirth(index, birth)) return false;
-  const int age = AgeAt(kYearStart, birth);
+  const TTableReadScope rows;
+  const TDependantFacts& facts = FactsOf(index);
+  if (!facts.HasBirth) return false;
+  const int age = AgeOn(facts, kYearStart);
   if (age < -1) return false;
   if (age < 5) return true;
-  if (age <= 15) return StudiedDuringYear(index) || IncomeWithinLimit(index);
-  if (age <= 20) return IncomeWithinLimit(index);
-  if (age <= 24) return StudiedDuringYear(index) && IncomeWithinLimit(index);
+  if (age <= 15) return StudiedDuring(facts) || WithinIncomeLimit(facts);
+  if (age <= 20) return WithinIncomeLimit(facts);
+  if (age <= 24) return StudiedDuring(facts) && WithinIncomeLimit(facts);
   return false;
 }
 
@@ -631,22 +689,21 @@ bool WorkOutDependantEligible(int index, int testKind, int day) {
   if (!facts.HasBirth || facts.Birth > day) return false;
   const int age = AgeOn(facts, day);
   if (testKind == kMaintenanceTest && age >= 16) return false;
-  if (PermanentlyDepartedBefore(index, day)) return false;
-  if (age >= 16 && EventStateOn(index, kSchemeField, kStartScheme, day, kEndScheme)) return false;
-  if (EventStateOn(index, kPensionField, kStartPension, day, kEndPension)) return false;
-  if (CarePercentageOn(index, day) < 10) return false;
-  if (EventStateOn(index, kAbsenceField, kStartAbsence, day, kEndAbsence) &&
-      AbsenceStartOn(index, day) <= day - kAbsenceAllowance)
+  if (DepartedBefore(facts, day)) return false;
+  if (age >= 16 && StateOn(facts, kSchemeField, TEvent::kStartScheme, TEvent::kEndScheme, day)) return false;
+  if (StateOn(facts, kPensionField, TEvent::kStartPension, TEvent::kEndPension, day)) return false;
+  if (CareOn(facts, day) < 10) return false;
+  if (StateOn(facts, kAbsenceField, TEvent::kStartAbsence, TEvent::kEndAbsence, day) &&
+      AbsenceStart(facts, day) <= day - kAbsenceAllowance)
     return false;
-  const TStrings* overseas = facts.Overseas;
-  if (testKind == kMaintenanceTest && TemporaryAbsenceRule(overseas, day)) return false;
-  if (OverseasThreeYearsRule(overseas, day)) return false;
-  if (!EventStateOn(index, kResidenceField, kStartResidence, day, kEndResidence)) return false;
-  if (DeceasedBefore(index, day)) {
+  if (testKind == kMaintenanceTest && TemporaryAbsenceRule(facts.Overseas, day)) return false;
+  if (AwayThreeYearsOn(facts, day)) return false;
+  if (!StateOn(facts, kResidenceField, TEvent::kStartResidence, TEvent::kEndResidence, day)) return false;
+  if (DiedBefore(facts, day)) {
     if (testKind == kProfileTest) return false;
-    if (!(day - kAbsenceAllowance < DeathDate(index) + 1)) return false;
+    if (!(day - kAbsenceAllowance < Death(facts) + 1)) return false;
   }
-  return IncomeTestOn(index, day);
+  return IncomeTest(facts, day);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 class TStrings;
 
@@ -54,7 +55,7 @@ bool OverseasThreeYearsRule(const TStrings* periods, int day);
 bool DependantEligibleOn(int index, int testKind, int day);
 // The state of a status field on a day: its value at the start, changed by
 // the dated events of the change-of-circumstance list (the end day still counts).
-bool EventStateOn(int index, int statusField, const std::string& startEvent, int day, const std::string& endEvent);
+bool EventStateOn(int index, int statusField, std::string_view startEvent, int day, std::string_view endEvent);
 // In full-time education (the day of ceasing no longer counts).
 bool InFullTimeEducationOn(int index, int day);
 bool StudiedDuringYear(int index);
@@ -64,6 +65,8 @@ int DeathDate(int index);  // kNever when none
 bool DeceasedBefore(int index, int day);
 bool PermanentlyDepartedBefore(int index, int day);
 long long DependantIncome(int index);  // whole dollars, halves to even
+// The whole years of age on a day; false without a readable date of birth.
+bool DependantAgeOn(int index, int day, int& age);
 bool IncomeTestOn(int index, int day);
 bool IncomeTestAtStart(int index);
 

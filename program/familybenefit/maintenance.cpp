@@ -167,9 +167,8 @@ long double FamilyIncome(int day) {
 long double BaseRateThreshold(int day) {
   int young = 0, older = 0;
   for (int i = 0, rowCount = LastWorksheetNo(kDependantKind); i < rowCount; ++i) {
-    int birth = 0;
-    if (!DependantBirth(i, birth)) continue;
-    const int age = AgeAt(day, birth);
+    int age = 0;
+    if (!DependantAgeOn(i, day, age)) continue;
     if (age > 15 || !DependantEligibleOn(i, kMaintenanceTest, day)) continue;
     if (age < 13)
       ++young;
