@@ -177,7 +177,7 @@ bool MergeCodes(std::string& old, const std::string& now) {
 }
 
 void AddDependantsForDay(TFamilyProfile& period, int day) {
-  for (int j = 0, rowCount = LastWorksheetNo(kDependantKind); j < rowCount; ++j) {
+  for (int j = 0, rowCount = TableRowCount(kDependantKind); j < rowCount; ++j) {
     if (!DependantEligibleOn(j, kProfileTest, day)) continue;
     const int death = DeathDate(j);
     if (day > death) continue;

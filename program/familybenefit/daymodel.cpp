@@ -145,6 +145,8 @@ bool FieldHoldsOne(int id) {
 
 bool WorkOutClaimantEligible(int testKind, int day);
 bool WorkOutDependantEligible(int index, int testKind, int day);
+bool WorkOutBlindPeriod(int day);
+int WorkOutSpouse(int day);
 
 // The eligibility answers of the days of the income year, kept while a
 // TTableReadScope is open: the tables do not change then, and the claim's
@@ -221,6 +223,9 @@ struct TKeptAnswers {
   TYearAnswers Claimant;
   std::map<int, TYearAnswers> Dependants;  // by row index
   std::map<int, TDependantFacts> Facts;    // by row index
+  // The claimant's days: the spouse, the blind pension, the three-years rule.
+  std::vector<int> Spouses;
+  std::vector<unsigned char> Blind, AwayThreeYears;
 };
 TKeptAnswers kept;
 
@@ -326,6 +331,27 @@ int AgeOn(const TDependantFacts& facts, int day) {
   return age;
 }
 
+// A day's answer, worked out once while a scope is open: `days` is where the
+// answers of the days of the income year are kept (nil: none are), `unset`
+// the value of an answer not yet worked out.
+template <class T, class Work>
+T KeptDay(std::vector<T>* days, T unset, int day, Work work) {
+  if (days == nullptr || day < kYearStart || day > kYearEnd) return work();
+  if (days->empty()) days->assign(static_cast<std::size_t>(kYearEnd - kYearStart + 1), unset);
+  const std::size_t at = static_cast<std::size_t>(day - kYearStart);
+  if ((*days)[at] == unset) {
+    const T answer = work();
+    (*days)[at] = answer;
+  }
+  return (*days)[at];
+}
+
+// A yes or no kept as 2 or 1 (0 not yet worked out).
+template <class Work>
+bool KeptDayYes(std::vector<unsigned char>* days, int day, Work work) {
+  return KeptDay<unsigned char>(days, 0, day, [&] { return static_cast<unsigned char>(work() ? 2 : 1); }) == 2;
+}
+
 // `work` once for the day and test while a scope is open.
 template <class Work>
 bool KeptOr(TYearAnswers* answers, int testKind, int day, Work work) {
@@ -366,6 +392,14 @@ bool DependantBirth(int index, int& day) {
 // --- The claimant -------------------------------------------------------------------------
 
 bool BlindPeriodOn(int day) {
+  const TTableReadScope rows;
+  TKeptAnswers* answers = KeptAnswers();
+  return KeptDayYes(answers != nullptr ? &answers->Blind : nullptr, day, [&] { return WorkOutBlindPeriod(day); });
+}
+
+namespace {
+
+bool WorkOutBlindPeriod(int day) {
   if (!FieldChecked(kBlindPensionField)) return false;
   const TStringList* periods = GetFieldLst(kBlindPeriodsField);
   if (periods == nullptr) return false;
@@ -380,6 +414,8 @@ bool BlindPeriodOn(int day) {
   });
   return blind;
 }
+
+}  // namespace
 
 bool InTarvelPeriod(int day) {
   const TStringList* periods = GetFieldLst(kTarvelPeriodsField);
@@ -451,7 +487,10 @@ bool WorkOutClaimantEligible(int testKind, int day) {
   if (!ResidentOn(day)) return false;
   const TStringList* overseas = GetFieldLst(kClaimantOverseasField);
   if (testKind == kMaintenanceTest && TemporaryAbsenceRule(overseas, day)) return false;
-  if (OverseasThreeYearsRule(overseas, day)) return false;
+  TKeptAnswers* answers = KeptAnswers();
+  if (KeptDayYes(answers != nullptr ? &answers->AwayThreeYears : nullptr, day,
+                 [&] { return OverseasThreeYearsRule(overseas, day); }))
+    return false;
   if (FieldChecked(kPermanentDepartureField) && overseas != nullptr) {
     for (int row = 0; row < overseas->Count(); row += 2) {
       int departure = 0, back = 0;
@@ -465,7 +504,15 @@ bool WorkOutClaimantEligible(int testKind, int day) {
 }  // namespace
 
 int SpouseOn(int day) {
-  if (LastWorksheetNo(kSpouseKind) == 0) return -1;
+  const TTableReadScope rows;
+  TKeptAnswers* answers = KeptAnswers();
+  return KeptDay(answers != nullptr ? &answers->Spouses : nullptr, -2, day, [&] { return WorkOutSpouse(day); });
+}
+
+namespace {
+
+int WorkOutSpouse(int day) {
+  if (TableRowCount(kSpouseKind) == 0) return -1;
   const TStringList* table = GetFieldLst(kMaritalStatusField);
   if (table == nullptr || table->Count() == 0)
     return FieldChecked(kMarriedAnswerField) && FieldChecked(kMarriedAllYearField) ? 0 : -1;
@@ -476,6 +523,8 @@ int SpouseOn(int day) {
   });
   return spouse;
 }
+
+}  // namespace
 
 int AgreedPercentageOn(int day) {
   const TStringList* table = GetFieldLst(kMaritalStatusField);

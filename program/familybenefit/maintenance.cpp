@@ -166,7 +166,7 @@ long double FamilyIncome(int day) {
 
 long double BaseRateThreshold(int day) {
   int young = 0, older = 0;
-  for (int i = 0, rowCount = LastWorksheetNo(kDependantKind); i < rowCount; ++i) {
+  for (int i = 0, rowCount = TableRowCount(kDependantKind); i < rowCount; ++i) {
     int age = 0;
     if (!DependantAgeOn(i, day, age)) continue;
     if (age > 15 || !DependantEligibleOn(i, kMaintenanceTest, day)) continue;
@@ -181,7 +181,7 @@ long double BaseRateThreshold(int day) {
 
 long double HigherIncomeThreshold(int day) {
   int n = 0;
-  for (int i = 0, rowCount = LastWorksheetNo(kDependantKind); i < rowCount; ++i)
+  for (int i = 0, rowCount = TableRowCount(kDependantKind); i < rowCount; ++i)
     if (DependantEligibleOn(i, kThresholdTest, day)) ++n;
   return n > 0 ? kHigherThreshold + kPerEligibleDependant * n : 0;
 }
@@ -361,7 +361,7 @@ void AddMaintenanceForDay(TPayerArray& payers, const TStrings* dependants, int d
   auto claimant = [](int) { return std::int32_t{0}; };
   add(GetFieldLst(kClaimantMaintenanceField), 4, 0, false, claimant);
   add(GetFieldLst(kClaimantCapitalisedField), 5, 0, true, claimant);
-  for (int s = 0, rowCount = LastWorksheetNo(kSpouseKind); s < rowCount; ++s) {
+  for (int s = 0, rowCount = TableRowCount(kSpouseKind); s < rowCount; ++s) {
     if (GetWorksheetField(kSpouseKind, s, kMaintenanceAnswerField).AsText() != "1") continue;
     auto spouse = [s](int) { return static_cast<std::int32_t>(s + 1); };
     add(RowList(kSpouseKind, s, kSpouseMaintenanceField), 4, 0, false, spouse);

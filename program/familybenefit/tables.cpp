@@ -47,6 +47,13 @@ struct TReadRows {
   int LastKind = 0;
   TSetRows* Last = nullptr;
   std::unordered_map<const TStrings*, std::vector<int>> ListDays;
+  // LastWorksheetNo of a set of so many records.
+  struct TRowCount {
+    const TWorksheetSet* Set = nullptr;
+    std::size_t Records = 0;
+    int Rows = 0;
+  };
+  std::map<int, TRowCount> RowCounts;
 };
 TReadRows* readRows = nullptr;
 unsigned readScopeNumber = 0;  // of the open outermost scope
@@ -317,6 +324,15 @@ TTableReadScope::~TTableReadScope() {
 }
 
 unsigned TableReadScopeNumber() { return readScopeNumber; }
+
+int TableRowCount(int kind) {
+  if (readRows == nullptr) return LastWorksheetNo(kind);
+  const TWorksheetSet* set = WorksheetSet(kind);
+  if (set == nullptr) return 0;
+  TReadRows::TRowCount& count = readRows->RowCounts[kind];
+  if (count.Set != set || count.Records != set->size()) count = {set, set->size(), LastWorksheetNo(kind)};
+  return count.Rows;
+}
 
 bool ListItemDay(const TStrings* list, int item, int& day) {
   if (list == nullptr || item < 0 || item >= list->Count()) return false;

@@ -126,6 +126,9 @@ class TTableReadScope {
 // outermost scope has a number of its own, so that a computation may keep
 // what it worked out from the tables for as long as the number stays.
 unsigned TableReadScopeNumber();
+// The rows of a table (LastWorksheetNo), counted once while a
+// TTableReadScope is open.
+int TableRowCount(int kind);
 
 // AgeAt(01/07/2000, date of birth) of a dependant; -1000 without a date of birth.
 int DependantAgeAtStart(int index);
