@@ -455,32 +455,59 @@ void TChoiceTable::SortRows(const std::string& columns) {
   TStringList parts;
   SplitToList(columns, ',', parts);
   std::vector<int> keys;
-  for (int i = 0; i < parts.Count(); ++i) keys.push_back(StrToIntDef(Trim(parts.Strings(i)), -1));
-  // Row a goes before row b: decided by the first listed column whose cells
-  // differ; an empty cell (or a number cell that does not read) goes last.
-  auto before = [&keys](const TCells& a, const TCells& b) {
-    for (int col : keys) {
-      if (col < 0 || col >= ChoiceColumns) continue;
-      const std::string& x = a[static_cast<std::size_t>(col)];
-      const std::string& y = b[static_cast<std::size_t>(col)];
-      long double vx = 0, vy = 0;
-      const bool number = NumberColumn(col);
-      const bool xEmpty = number ? !TextToFloat(RemoveBlanks(x), vx) : x.empty();
-      const bool yEmpty = number ? !TextToFloat(RemoveBlanks(y), vy) : y.empty();
-      if (xEmpty || yEmpty) {
-        if (xEmpty == yEmpty) continue;
-        return yEmpty;
+  for (int i = 0; i < parts.Count(); ++i) {
+    const int col = StrToIntDef(Trim(parts.Strings(i)), -1);
+    if (col >= 0 && col < ChoiceColumns) keys.push_back(col);
+  }
+  // Each row's sort key in each listed column, read once: a number column's
+  // value, a text column's capitals; empty for an empty cell (or a number
+  // cell that does not read).
+  struct TKey {
+    bool Empty = true;
+    long double Number = 0;
+    std::string Text;
+  };
+  const std::size_t width = keys.size();
+  std::vector<TKey> cellKeys(rows_.size() * width);
+  for (std::size_t row = 0; row < rows_.size(); ++row) {
+    for (std::size_t k = 0; k < width; ++k) {
+      const int col = keys[k];
+      const std::string& cell = rows_[row][static_cast<std::size_t>(col)];
+      TKey& key = cellKeys[row * width + k];
+      if (NumberColumn(col)) {
+        bool zeroText = false;
+        key.Empty = !ReadWholeCell(cell, key.Number, zeroText) && !TextToFloat(RemoveBlanks(cell), key.Number);
+      } else {
+        key.Empty = cell.empty();
+        if (!key.Empty) key.Text = AnsiUpperCase(cell);
       }
-      if (number) {
-        if (vx != vy) return vx < vy;
+    }
+  }
+  // Row a goes before row b: decided by the first listed column whose cells
+  // differ; an empty cell goes last.
+  std::vector<std::size_t> order(rows_.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  auto before = [&](std::size_t a, std::size_t b) {
+    for (std::size_t k = 0; k < width; ++k) {
+      const TKey& x = cellKeys[a * width + k];
+      const TKey& y = cellKeys[b * width + k];
+      if (x.Empty || y.Empty) {
+        if (x.Empty == y.Empty) continue;
+        return y.Empty;
+      }
+      if (NumberColumn(keys[k])) {
+        if (x.Number != y.Number) return x.Number < y.Number;
         continue;
       }
-      const std::string ux = AnsiUpperCase(x), uy = AnsiUpperCase(y);
-      if (ux != uy) return ux < uy;
+      if (x.Text != y.Text) return x.Text < y.Text;
     }
     return false;
   };
-  std::stable_sort(rows_.begin(), rows_.end(), before);
+  std::stable_sort(order.begin(), order.end(), before);
+  std::vector<TCells> sorted;
+  sorted.reserve(rows_.size());
+  for (std::size_t i : order) sorted.push_back(std::move(rows_[i]));
+  rows_ = std::move(sorted);
   for (TColumnSum& sum : sums_) sum.Stale = true;
 }
 
