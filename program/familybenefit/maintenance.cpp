@@ -48,11 +48,6 @@ const TStrings* RowList(int kind, int index, int fieldId) {
 
 std::string Item(const TStrings* list, int i) { return list != nullptr && i < list->Count() ? list->Strings(i) : ""; }
 
-bool ReadAmount(const std::string& text, long double& value) {
-  const std::string t = Trim(text);
-  return !t.empty() && TryStrToFloat(t, value);
-}
-
 void AddDay(std::vector<int>& dates, int day) {
   if (std::find(dates.begin(), dates.end(), day) == dates.end()) dates.push_back(day);
 }
@@ -87,9 +82,9 @@ void ForEachApplyingRow(const TStrings* rows, int width, int first, bool capital
     if (!ListItemDay(rows, i + first + 1, start) || !ListItemDay(rows, i + first + 2, end)) continue;
     if (start > day || end < day) continue;
     long double amount = 0, percentage = 0;
-    if (!ReadAmount(Item(rows, i + first + 3), amount)) continue;
+    if (!ListItemNumber(rows, i + first + 3, amount)) continue;
     if (capitalised) {
-      if (!ReadAmount(Item(rows, i + first + 4), percentage)) continue;
+      if (!ListItemNumber(rows, i + first + 4, percentage)) continue;
       amount = percentage / 100 * amount;
     }
     const long double days = std::nearbyint(static_cast<long double>(end - start + 1));

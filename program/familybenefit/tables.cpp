@@ -47,6 +47,12 @@ struct TReadRows {
   int LastKind = 0;
   TSetRows* Last = nullptr;
   std::unordered_map<const TStrings*, std::vector<int>> ListDays;
+  // The number of each item of a list, when it holds one.
+  struct TItemNumber {
+    bool Read = false;
+    long double Value = 0;
+  };
+  std::unordered_map<const TStrings*, std::vector<TItemNumber>> ListNumbers;
   // LastWorksheetNo of a set of so many records.
   struct TRowCount {
     const TWorksheetSet* Set = nullptr;
@@ -348,6 +354,32 @@ bool ListItemDay(const TStrings* list, int item, int& day) {
   const int found = days[static_cast<std::size_t>(item)];
   if (found == kNoDay) return false;
   day = found;
+  return true;
+}
+
+namespace {
+
+bool ItemNumber(const std::string& item, long double& value) {
+  const std::string text = Trim(item);
+  return !text.empty() && TryStrToFloat(text, value);
+}
+
+}  // namespace
+
+bool ListItemNumber(const TStrings* list, int item, long double& value) {
+  if (list == nullptr || item < 0 || item >= list->Count()) return false;
+  if (readRows == nullptr) return ItemNumber(list->Strings(item), value);
+  std::vector<TReadRows::TItemNumber>& numbers = readRows->ListNumbers[list];
+  if (numbers.size() != static_cast<std::size_t>(list->Count())) {
+    numbers.assign(static_cast<std::size_t>(list->Count()), {});
+    for (int i = 0; i < list->Count(); ++i) {
+      TReadRows::TItemNumber& number = numbers[static_cast<std::size_t>(i)];
+      number.Read = ItemNumber(list->Strings(i), number.Value);
+    }
+  }
+  const TReadRows::TItemNumber& found = numbers[static_cast<std::size_t>(item)];
+  if (!found.Read) return false;
+  value = found.Value;
   return true;
 }
 

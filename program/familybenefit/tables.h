@@ -54,6 +54,10 @@ bool ClaimDay(const std::string& text, int& day);
 // ClaimDay of item `item` of a list; false for a missing list or item. While
 // a TTableReadScope is open each list's items are read once.
 bool ListItemDay(const TStrings* list, int item, int& day);
+// The number of item `item` of a list (blanks around it allowed); false for
+// a missing list or item, an empty item or one that holds no number. While a
+// TTableReadScope is open each list's items are read once.
+bool ListItemNumber(const TStrings* list, int item, long double& value);
 // The day as dd/mm/yyyy.
 std::string DayText(int day);
 // Whole years of age at `date` of a person born on `birthDate`: -1 or less
