@@ -169,10 +169,10 @@ class TRowBuilder {
   int Used() const { return next_ - 1; }
 
  private:
+  // The rows are built into an emptied table: a new row's cells are empty.
   int NewRow(const std::string& part, const std::string& suffix) {
     const int row = next_++;
     if (row > table_.Rows()) table_.SetRows(row);
-    for (int col = 0; col < ChoiceColumns; ++col) table_.SetCell(col, row, "");
     table_.SetCell(ccGrouping, row, kGroupings[kind_ - CgtFirstKind]);
     table_.SetCell(ccDescription, row, GetFieldStr(kDescriptionField) + suffix);
     table_.SetCell(ccKind, row, Amount(kind_));
