@@ -47,6 +47,8 @@ struct TReadRows {
   int LastKind = 0;
   TSetRows* Last = nullptr;
   std::unordered_map<const TStrings*, std::vector<int>> ListDays;
+  const TStrings* LastDaysList = nullptr;  // the list last read, and its days
+  std::vector<int>* LastDays = nullptr;
   // The number of each item of a list, when it holds one.
   struct TItemNumber {
     bool Read = false;
@@ -343,7 +345,11 @@ int TableRowCount(int kind) {
 bool ListItemDay(const TStrings* list, int item, int& day) {
   if (list == nullptr || item < 0 || item >= list->Count()) return false;
   if (readRows == nullptr) return ClaimDay(list->Strings(item), day);
-  std::vector<int>& days = readRows->ListDays[list];
+  if (readRows->LastDaysList != list) {
+    readRows->LastDaysList = list;
+    readRows->LastDays = &readRows->ListDays[list];
+  }
+  std::vector<int>& days = *readRows->LastDays;
   if (days.size() != static_cast<std::size_t>(list->Count())) {
     days.assign(static_cast<std::size_t>(list->Count()), kNoDay);
     for (int i = 0; i < list->Count(); ++i) {
