@@ -13,6 +13,8 @@
 //   ApplyReturnText  a new return filled from the return text in memory (and
 //                    freed).
 //
+// NewReturnSwitch/P: the switch to page P (7904 or 2401) on a new return.
+//
 // PageSwitch/P: the program's main window and frame, headless, with a return
 // of 1,000 rental properties and 1,000 termination payments; each iteration
 // shows page P (7901 or 7904) from the other one, as a jump (7904 writes the
@@ -37,6 +39,7 @@
 #include "platform/vcl/vcl.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/returnfile.h"
+#include "program/items/items.h"
 #include "program/shell/pages/pages.h"
 #include "program/shell/shell.h"
 #include "program/validation/pages/pages.h"
@@ -273,6 +276,33 @@ void BM_PageSwitch(benchmark::State& state) {
       std::filesystem::exists(lodgment) ? static_cast<double>(std::filesystem::file_size(lodgment)) : 0;
 }
 BENCHMARK(BM_PageSwitch)->Arg(7901)->Arg(7904)->Iterations(41)->Unit(benchmark::kMillisecond);
+
+// NewReturnSwitch/P: the same program with a new return (nothing entered);
+// each iteration shows page P (7904, the signature password, or 2401, the
+// overview of the income items' section) from the welcome page, as a jump.
+void BM_NewReturnSwitch(benchmark::State& state) {
+  const auto page = static_cast<std::int32_t>(state.range(0));
+  bench::Program program({RegisterWelcomePages, RegisterValidationPages, RegisterItemPages});
+  const std::int32_t first = CurPageIndex;
+  std::vector<double> cpu, wall;
+  for (auto _ : state) {
+    state.PauseTiming();
+    bench::Program::Show(first);
+    state.ResumeTiming();
+    const double cpuStart = bench::threadCpuMicros();
+    const auto wallStart = std::chrono::steady_clock::now();
+    bench::Program::Show(page);
+    wall.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count());
+    cpu.push_back((bench::threadCpuMicros() - cpuStart) / 1000);
+    if (CurPageIndex != page) {
+      state.SkipWithError(("page " + std::to_string(CurPageIndex) + " was shown").c_str());
+      return;
+    }
+  }
+  state.counters["cpu_ms"] = bench::median(cpu);
+  state.counters["wall_ms"] = bench::median(wall);
+}
+BENCHMARK(BM_NewReturnSwitch)->Arg(7904)->Arg(2401)->Iterations(41)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
