@@ -130,27 +130,31 @@ int ChainOfTrips(const TStrings* periods, int q) {
 
 // Whether the end is three whole years or more after the start: the end's
 // year, month and day at or past the start's three years on. That is the
-// end on or after the first day that is, a day number worked out once for
-// the start last asked about (a 29 February three years on that does not
-// exist gives 1 March).
+// end on or after the first day that is, a day number kept for the last few
+// starts asked about (a 29 February three years on that does not exist
+// gives 1 March).
 bool ThreeWholeYears(int start, int end) {
-  static int lastStart = 0, lastFirstDay = 0;
-  static bool lastKnown = false;
-  if (!lastKnown || start != lastStart) {
-    int y = 0, m = 0, d = 0;
-    DecodeDate(start, y, m, d);
-    TDateTime first = 0;
-    lastKnown = TryEncodeDate(y + 3, m, d, first) || (m == 2 && d == 29 && TryEncodeDate(y + 3, 3, 1, first));
-    if (!lastKnown) {
-      int y2 = 0, m2 = 0, d2 = 0;
-      DecodeDate(end, y2, m2, d2);
-      const int years = y2 - y;
-      return years > 3 || (years == 3 && (m2 > m || (m2 == m && d2 >= d)));
-    }
-    lastStart = start;
-    lastFirstDay = static_cast<int>(first);
+  struct TFirstDay {
+    int Start = 0;
+    int Day = 0;
+  };
+  static std::array<TFirstDay, 8> firstDays{};
+  static std::size_t keptCount = 0, next = 0;
+  for (std::size_t i = 0; i < keptCount; ++i)
+    if (firstDays[i].Start == start) return end >= firstDays[i].Day;
+  int y = 0, m = 0, d = 0;
+  DecodeDate(start, y, m, d);
+  TDateTime first = 0;
+  if (!TryEncodeDate(y + 3, m, d, first) && !(m == 2 && d == 29 && TryEncodeDate(y + 3, 3, 1, first))) {
+    int y2 = 0, m2 = 0, d2 = 0;
+    DecodeDate(end, y2, m2, d2);
+    const int years = y2 - y;
+    return years > 3 || (years == 3 && (m2 > m || (m2 == m && d2 >= d)));
   }
-  return end >= lastFirstDay;
+  firstDays[next] = {start, static_cast<int>(first)};
+  next = (next + 1) % firstDays.size();
+  keptCount = std::min(keptCount + 1, firstDays.size());
+  return end >= static_cast<int>(first);
 }
 
 // A number or text field that holds 1.
