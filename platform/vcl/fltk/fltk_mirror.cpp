@@ -130,6 +130,7 @@ constexpr float kHintPauseSeconds = 0.5f;    // the mouse rests this long before
 // The keyboard's return after a modal window holds this long (a window
 // manager on a loaded machine may act on the modal window's closing late).
 constexpr auto kFocusReturnTime = std::chrono::seconds(3);
+constexpr WPARAM kClickActive = 2;  // the activation's cause: a click
 
 struct MirrorState {
   bool installed = false;
@@ -140,6 +141,9 @@ struct MirrorState {
   bool keep_pictures = false;  // windows already shown are not drawn again (a dialog box is about to show)
   std::chrono::steady_clock::time_point last_render{};
   TCustomForm* pending_activate = nullptr;
+  // The window of the model's queue through which a click activates its
+  // form before the control under the mouse gets the button.
+  HWND activation_window = nullptr;
   // The model's active form when the activation above was asked for: when
   // the model has activated another form since (the click opened a window),
   // the model's choice stands.
@@ -380,6 +384,19 @@ void AskToActivate(TCustomForm* form) {
   MirrorState& s = State();
   s.pending_activate = form;
   s.pending_over = Screen->ActiveForm();
+}
+
+// The activation asked for, unless a modal form shows or the model has
+// activated another form since it was asked (the click opened a window).
+void ApplyPendingActivation() {
+  MirrorState& s = State();
+  if (s.pending_activate == nullptr) return;
+  TCustomForm* f = s.pending_activate;
+  s.pending_activate = nullptr;
+  TCustomForm* modal = ShowingModalForm();
+  if (FormAlive(f) && f->Showing() && (modal == nullptr || modal == f) && Screen->ActiveForm() == s.pending_over)
+    f->Activate();
+  s.dirty = true;
 }
 
 // A modal window shown next belongs to the window that gets the keyboard
@@ -747,7 +764,14 @@ class FormWindow : public Fl_Double_Window {
       return;
     }
     if (event == FL_PUSH) {
-      if (!form_->Active()) AskToActivate(form_);
+      if (!form_->Active()) {
+        // As the window system does, the click activates the form before
+        // the control under the mouse gets the button: a button of a form
+        // that was not active (the interview after a click on the toolbar
+        // or in another program's window) clicks at once.
+        AskToActivate(form_);
+        PostMessage(State().activation_window, WM_ACTIVATE, kClickActive, 0);
+      }
       take_focus();  // FLTK raises the window
       State().restack = true;
     }
@@ -1116,6 +1140,10 @@ bool Install() {
   Screen->Width = Fl::w();
   Screen->Height = Fl::h();
   s.previous_host = SetDialogHost(RealDialogHost());
+  s.activation_window = CreateMessageWindow([](HWND, UINT message, WPARAM, LPARAM) -> LRESULT {
+    if (message == WM_ACTIVATE) ApplyPendingActivation();
+    return 0;
+  });
   s.installed = true;
   s.dirty = true;
   // A handler's long loop that lets messages run keeps the windows drawn
@@ -1150,6 +1178,8 @@ void Uninstall() {
   for (auto& [form, window] : Windows()) CloseWindow(window);
   Windows().clear();
   SetDialogHost(s.previous_host);
+  DestroyWindow(s.activation_window);
+  s.activation_window = nullptr;
   Screen->Width = s.screen_width;
   Screen->Height = s.screen_height;
   s.previous_host = nullptr;
@@ -1182,14 +1212,7 @@ void Sync() {
       s.hint_cancels = Application->HintCancels();
       for (auto& [form, window] : Windows()) window->HideHint();
     }
-    if (s.pending_activate != nullptr) {
-      TCustomForm* f = s.pending_activate;
-      s.pending_activate = nullptr;
-      TCustomForm* modal = ShowingModalForm();
-      if (FormAlive(f) && f->Showing() && (modal == nullptr || modal == f) && Screen->ActiveForm() == s.pending_over)
-        f->Activate();
-      s.dirty = true;
-    }
+    ApplyPendingActivation();
   } catch (Exception& e) {
     Application->HandleException(Application, e);
   }
