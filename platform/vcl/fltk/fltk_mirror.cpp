@@ -607,6 +607,15 @@ class FormWindow : public Fl_Double_Window {
     const bool changed = x != this->x() || y != this->y() || w != this->w() || h != this->h();
     Fl_Double_Window::resize(x, y, w, h);
     if (following_ || !changed) return;
+    if (form_->BorderStyle() == bsNone) {
+      // A window without a border is moved and sized by the program alone:
+      // what the window system reports otherwise is a late answer to an
+      // earlier request (the interview over a main window being
+      // maximised). The window takes the model's bounds again.
+      applied_w_ = -1;
+      MarkDirty();
+      return;
+    }
     // Moved or sized by the user (the window manager): the model follows at
     // the next Sync, outside FLTK's event handling.
     user_bounds_ = RECT{x, y, w, h};
@@ -623,10 +632,53 @@ class FormWindow : public Fl_Double_Window {
     const int fw = form_->Width() - form_->ClientWidth();
     const int fh = form_->Height() - form_->ClientHeight();
     const POINT offset = ClientOffset(form_);
+    if (HeldMaximised(this)) {
+      // The window manager's size stands while it holds the window
+      // maximised: the form's own rules (a kept aspect) would only be
+      // refused again, and again. The size it had is kept for the restore.
+      if (!held_maximised_) {
+        held_maximised_ = true;
+        normal_bounds_ = form_->BoundsRect();
+        normal_state_ = form_->WindowState;
+        form_->WindowState = wsMaximized;
+      }
+      SetBoundsAsIs(RECT{u.left - offset.x, u.top - offset.y, u.left - offset.x + u.right + fw,
+                         u.top - offset.y + u.bottom + fh});
+      KeepAppliedBounds(u);
+      return;
+    }
+    if (held_maximised_) {
+      // Restored: the form takes back the bounds it had before (which its
+      // rules made), and the window takes them.
+      held_maximised_ = false;
+      form_->WindowState = normal_state_;
+      SetBoundsAsIs(normal_bounds_);
+      return;
+    }
     if (u.left - offset.x != form_->Left() || u.top - offset.y != form_->Top())
       form_->UserMove(u.left - offset.x, u.top - offset.y);
     if (u.right != form_->ClientWidth() || u.bottom != form_->ClientHeight())
       form_->UserResize(u.right + fw, u.bottom + fh);
+    KeepAppliedBounds(u);
+  }
+
+  // Bounds that the form's own size rules (OnCanResize) do not change.
+  void SetBoundsAsIs(const RECT& b) {
+    const TCanResizeEvent rule = form_->OnCanResize;
+    form_->OnCanResize.Clear();
+    try {
+      form_->SetBounds(b.left, b.top, b.right - b.left, b.bottom - b.top);
+    } catch (...) {
+      form_->OnCanResize = rule;
+      throw;
+    }
+    form_->OnCanResize = rule;
+  }
+
+  // The window shows the model's bounds where the model took the user's
+  // (`u`: the window's place and client size); where it did not, the window
+  // takes the model's at the next Follow.
+  void KeepAppliedBounds(const RECT& u) {
     applied_ = form_->BoundsRect();
     applied_w_ = form_->ClientWidth() == u.right ? u.right : -1;
     applied_h_ = form_->ClientHeight() == u.bottom ? u.bottom : -1;
@@ -887,6 +939,11 @@ class FormWindow : public Fl_Double_Window {
   bool following_ = false;
   bool user_changed_ = false;
   RECT user_bounds_{0, 0, 0, 0};
+  // The window manager holds the window maximised; the form's bounds and
+  // state before.
+  bool held_maximised_ = false;
+  RECT normal_bounds_{0, 0, 0, 0};
+  TWindowState normal_state_ = wsNormal;
   HWND captured_ = nullptr;
   std::vector<unsigned char> rgb_;
   int frame_w_ = 0;

@@ -19,6 +19,7 @@
 #include "platform/vcl/vcl.h"
 #include "program/app/tests/atthedisplay.h"
 #include "program/app/tests/calculatorwindow.h"
+#include "program/app/tests/windowstate.h"
 #include "program/capitalgains/capitalgains.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/navstate.h"
@@ -35,6 +36,10 @@ namespace {
 using namespace atthedisplay;
 
 constexpr const char* kTfn = "123456782";  // a valid tax file number
+
+bool SameRect(const RECT& a, const RECT& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
 
 class InterviewAtTheDisplay : public ::testing::Test {
  protected:
@@ -165,6 +170,52 @@ TEST_F(InterviewAtTheDisplay, TheFirstClickOnNextMovesOnAfterTheCalculatorCloses
 
   ClickWhereShown(FrameWnd->BtnNext);
   EXPECT_TRUE(PumpUntil([] { return Shown() != 7558; }, 5.0)) << "the first click on Next did nothing";
+}
+
+// The window manager maximises the main window, then restores it: while it
+// is maximised the program keeps the manager's size (no answer of its own
+// that the manager refuses again and again, with the windows drawn anew each
+// time), and the interview covers the client area within the screen; the
+// restore gives back the size the window had, and the interview follows it.
+TEST_F(InterviewAtTheDisplay, MaximisedAndRestoredTheWindowKeepsItsSizes) {
+  if (!AWindowManagerRuns()) GTEST_SKIP() << "only a window manager maximises a window";
+  StartANewReturn();
+  Fl_Window* main_window = vclfltk::WindowOf(MainForm);
+  Fl_Window* frame_window = vclfltk::WindowOf(FrameWnd);
+  ASSERT_NE(main_window, nullptr);
+  ASSERT_NE(frame_window, nullptr);
+  const RECT before = MainForm->BoundsRect();
+  // The windows show the model's sizes, and the interview covers the main
+  // window's client area below the toolbar.
+  const auto settled = [&] {
+    return main_window->w() == MainForm->ClientWidth() && main_window->h() == MainForm->ClientHeight() &&
+           frame_window->w() == FrameWnd->ClientWidth() && frame_window->h() == FrameWnd->ClientHeight() &&
+           FrameWnd->Width() == MainForm->ClientWidth() && FrameWnd->Height() == MainForm->ClientHeight() - 36;
+  };
+
+  AskToMaximise(main_window, true);
+  ASSERT_TRUE(PumpUntil([&] { return ShownMaximised(main_window) && settled(); }))
+      << MainForm->Width() << " x " << MainForm->Height() << ", window " << main_window->w() << " x "
+      << main_window->h();
+  const RECT maximised = MainForm->BoundsRect();
+  const RECT interview = FrameWnd->BoundsRect();
+  vclxinput::PumpFor(1.0);
+  EXPECT_EQ(MainForm->WindowState, wsMaximized);
+  EXPECT_TRUE(SameRect(MainForm->BoundsRect(), maximised)) << MainForm->Width() << " x " << MainForm->Height();
+  EXPECT_TRUE(SameRect(FrameWnd->BoundsRect(), interview)) << FrameWnd->Left() << ", " << FrameWnd->Top();
+  EXPECT_LE(main_window->w(), Screen->Width);
+  EXPECT_LE(FrameWnd->Left() + FrameWnd->Width(), Screen->Width);
+  EXPECT_GT(MainForm->Width(), before.right - before.left);
+
+  AskToMaximise(main_window, false);
+  ASSERT_TRUE(PumpUntil([&] { return !ShownMaximised(main_window) && settled() && MainForm->Height() < 600; }))
+      << MainForm->Width() << " x " << MainForm->Height();
+  vclxinput::PumpFor(0.5);
+  EXPECT_EQ(MainForm->WindowState, wsNormal);
+  EXPECT_EQ(MainForm->Width(), before.right - before.left);
+  EXPECT_EQ(MainForm->Height(), before.bottom - before.top);
+  EXPECT_TRUE(settled()) << "interview " << FrameWnd->Width() << " x " << FrameWnd->Height() << " in "
+                         << MainForm->ClientWidth() << " x " << MainForm->ClientHeight();
 }
 
 }  // namespace
