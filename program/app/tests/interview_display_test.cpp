@@ -103,8 +103,8 @@ class InterviewAtTheDisplay : public ::testing::Test {
 
 // Section 1 of a collectable: the type box is a list-only box. The letters
 // typed into it choose its items; none of them reaches the frame's buttons
-// (the P of Prev, the C of Close), whether the box was reached by a click or
-// by Tab.
+// (the P of Prev, the C of Close), whether the box was reached by Tab, by
+// the leave check's message or by a click.
 TEST_F(InterviewAtTheDisplay, LettersTypedIntoTheAssetTypeBoxStayInTheBox) {
   StartANewReturn();
   WalkTo(22, 2256, {2203, 2253, 2254});
@@ -112,9 +112,26 @@ TEST_F(InterviewAtTheDisplay, LettersTypedIntoTheAssetTypeBoxStayInTheBox) {
   ASSERT_NE(type, nullptr);
   TypeInto(OnPage("DescEdit"), "Painting");
 
-  // By Tab from the description: "C" chooses the collectable.
+  // By Tab from the description; Backspace empties the box, and Next stops
+  // with the leave check's message, whose OK gives the box the keyboard.
   vclxinput::Press("Tab");
   ASSERT_TRUE(PumpUntil([type] { return type->Focused(); }));
+  vclxinput::Press("BackSpace");
+  ASSERT_TRUE(PumpUntil([type] { return type->ItemIndex() == -1; }));
+  std::string message;
+  vclxinput::Script check;
+  check.Step(
+      "the leave check's message",
+      [&] {
+        Fl_Widget* ok = BoxButton("OK", &message);
+        return ok != nullptr && vclxinput::Settled(ok->window()) && vclxinput::HasFocus(ok->window());
+      },
+      [] { vclxinput::Press("Return"); });
+  check.Start();
+  ClickOn(FrameWnd->BtnNext);
+  ASSERT_TRUE(PumpUntil([&] { return check.Finished() && !DialogBoxShown(); })) << "waiting for " << check.Waiting();
+  EXPECT_EQ(message, "You must select the Asset/Event type from the drop down box.");
+  ASSERT_TRUE(PumpUntil([type] { return type->Focused() && vclxinput::HasFocus(vclfltk::WindowOf(FrameWnd)); }));
   vclxinput::Type("C");
   vclxinput::Settle();
   EXPECT_TRUE(PumpUntil([type] { return type->ItemIndex() == 0; })) << type->ItemIndex();
