@@ -211,9 +211,14 @@ TEST_F(InterviewAtTheDisplay, MaximisedAndRestoredTheWindowKeepsItsSizes) {
   };
 
   AskToMaximise(main_window, true);
-  ASSERT_TRUE(PumpUntil([&] { return ShownMaximised(main_window) && settled(); }))
-      << MainForm->Width() << " x " << MainForm->Height() << ", window " << main_window->w() << " x "
-      << main_window->h();
+  // (The manager may size the window, then move it: the model follows each
+  // step, until the window spans the screen's width from its left edge,
+  // less the manager's border, and sits at its top, below the title bar.)
+  ASSERT_TRUE(PumpUntil([&] {
+    return ShownMaximised(main_window) && settled() && main_window->w() >= Screen->Width - 16 &&
+           main_window->x() <= 16 && main_window->y() <= 64;
+  })) << MainForm->Width()
+      << " x " << MainForm->Height() << ", window " << main_window->w() << " x " << main_window->h();
   const RECT maximised = MainForm->BoundsRect();
   const RECT interview = FrameWnd->BoundsRect();
   vclxinput::PumpFor(1.0);
