@@ -130,6 +130,7 @@ constexpr float kHintPauseSeconds = 0.5f;    // the mouse rests this long before
 // The keyboard's return after a modal window holds this long (a window
 // manager on a loaded machine may act on the modal window's closing late).
 constexpr auto kFocusReturnTime = std::chrono::seconds(3);
+constexpr WPARAM kClickActive = 2;  // the activation's cause: a click
 
 struct MirrorState {
   bool installed = false;
@@ -140,6 +141,9 @@ struct MirrorState {
   bool keep_pictures = false;  // windows already shown are not drawn again (a dialog box is about to show)
   std::chrono::steady_clock::time_point last_render{};
   TCustomForm* pending_activate = nullptr;
+  // The window of the model's queue through which a click activates its
+  // form before the control under the mouse gets the button.
+  HWND activation_window = nullptr;
   // The model's active form when the activation above was asked for: when
   // the model has activated another form since (the click opened a window),
   // the model's choice stands.
@@ -382,6 +386,19 @@ void AskToActivate(TCustomForm* form) {
   s.pending_over = Screen->ActiveForm();
 }
 
+// The activation asked for, unless a modal form shows or the model has
+// activated another form since it was asked (the click opened a window).
+void ApplyPendingActivation() {
+  MirrorState& s = State();
+  if (s.pending_activate == nullptr) return;
+  TCustomForm* f = s.pending_activate;
+  s.pending_activate = nullptr;
+  TCustomForm* modal = ShowingModalForm();
+  if (FormAlive(f) && f->Showing() && (modal == nullptr || modal == f) && Screen->ActiveForm() == s.pending_over)
+    f->Activate();
+  s.dirty = true;
+}
+
 // A modal window shown next belongs to the window that gets the keyboard
 // back when it closes (it is transient for the first window), so that a
 // window manager gives the keyboard back there too.
@@ -590,6 +607,15 @@ class FormWindow : public Fl_Double_Window {
     const bool changed = x != this->x() || y != this->y() || w != this->w() || h != this->h();
     Fl_Double_Window::resize(x, y, w, h);
     if (following_ || !changed) return;
+    if (form_->BorderStyle() == bsNone) {
+      // A window without a border is moved and sized by the program alone:
+      // what the window system reports otherwise is a late answer to an
+      // earlier request (the interview over a main window being
+      // maximised). The window takes the model's bounds again.
+      applied_w_ = -1;
+      MarkDirty();
+      return;
+    }
     // Moved or sized by the user (the window manager): the model follows at
     // the next Sync, outside FLTK's event handling.
     user_bounds_ = RECT{x, y, w, h};
@@ -606,10 +632,53 @@ class FormWindow : public Fl_Double_Window {
     const int fw = form_->Width() - form_->ClientWidth();
     const int fh = form_->Height() - form_->ClientHeight();
     const POINT offset = ClientOffset(form_);
+    if (HeldMaximised(this)) {
+      // The window manager's size stands while it holds the window
+      // maximised: the form's own rules (a kept aspect) would only be
+      // refused again, and again. The size it had is kept for the restore.
+      if (!held_maximised_) {
+        held_maximised_ = true;
+        normal_bounds_ = form_->BoundsRect();
+        normal_state_ = form_->WindowState;
+        form_->WindowState = wsMaximized;
+      }
+      SetBoundsAsIs(RECT{u.left - offset.x, u.top - offset.y, u.left - offset.x + u.right + fw,
+                         u.top - offset.y + u.bottom + fh});
+      KeepAppliedBounds(u);
+      return;
+    }
+    if (held_maximised_) {
+      // Restored: the form takes back the bounds it had before (which its
+      // rules made), and the window takes them.
+      held_maximised_ = false;
+      form_->WindowState = normal_state_;
+      SetBoundsAsIs(normal_bounds_);
+      return;
+    }
     if (u.left - offset.x != form_->Left() || u.top - offset.y != form_->Top())
       form_->UserMove(u.left - offset.x, u.top - offset.y);
     if (u.right != form_->ClientWidth() || u.bottom != form_->ClientHeight())
       form_->UserResize(u.right + fw, u.bottom + fh);
+    KeepAppliedBounds(u);
+  }
+
+  // Bounds that the form's own size rules (OnCanResize) do not change.
+  void SetBoundsAsIs(const RECT& b) {
+    const TCanResizeEvent rule = form_->OnCanResize;
+    form_->OnCanResize.Clear();
+    try {
+      form_->SetBounds(b.left, b.top, b.right - b.left, b.bottom - b.top);
+    } catch (...) {
+      form_->OnCanResize = rule;
+      throw;
+    }
+    form_->OnCanResize = rule;
+  }
+
+  // The window shows the model's bounds where the model took the user's
+  // (`u`: the window's place and client size); where it did not, the window
+  // takes the model's at the next Follow.
+  void KeepAppliedBounds(const RECT& u) {
     applied_ = form_->BoundsRect();
     applied_w_ = form_->ClientWidth() == u.right ? u.right : -1;
     applied_h_ = form_->ClientHeight() == u.bottom ? u.bottom : -1;
@@ -747,7 +816,14 @@ class FormWindow : public Fl_Double_Window {
       return;
     }
     if (event == FL_PUSH) {
-      if (!form_->Active()) AskToActivate(form_);
+      if (!form_->Active()) {
+        // As the window system does, the click activates the form before
+        // the control under the mouse gets the button: a button of a form
+        // that was not active (the interview after a click on the toolbar
+        // or in another program's window) clicks at once.
+        AskToActivate(form_);
+        PostMessage(State().activation_window, WM_ACTIVATE, kClickActive, 0);
+      }
       take_focus();  // FLTK raises the window
       State().restack = true;
     }
@@ -863,6 +939,11 @@ class FormWindow : public Fl_Double_Window {
   bool following_ = false;
   bool user_changed_ = false;
   RECT user_bounds_{0, 0, 0, 0};
+  // The window manager holds the window maximised; the form's bounds and
+  // state before.
+  bool held_maximised_ = false;
+  RECT normal_bounds_{0, 0, 0, 0};
+  TWindowState normal_state_ = wsNormal;
   HWND captured_ = nullptr;
   std::vector<unsigned char> rgb_;
   int frame_w_ = 0;
@@ -1116,6 +1197,10 @@ bool Install() {
   Screen->Width = Fl::w();
   Screen->Height = Fl::h();
   s.previous_host = SetDialogHost(RealDialogHost());
+  s.activation_window = CreateMessageWindow([](HWND, UINT message, WPARAM, LPARAM) -> LRESULT {
+    if (message == WM_ACTIVATE) ApplyPendingActivation();
+    return 0;
+  });
   s.installed = true;
   s.dirty = true;
   // A handler's long loop that lets messages run keeps the windows drawn
@@ -1150,6 +1235,8 @@ void Uninstall() {
   for (auto& [form, window] : Windows()) CloseWindow(window);
   Windows().clear();
   SetDialogHost(s.previous_host);
+  DestroyWindow(s.activation_window);
+  s.activation_window = nullptr;
   Screen->Width = s.screen_width;
   Screen->Height = s.screen_height;
   s.previous_host = nullptr;
@@ -1182,14 +1269,7 @@ void Sync() {
       s.hint_cancels = Application->HintCancels();
       for (auto& [form, window] : Windows()) window->HideHint();
     }
-    if (s.pending_activate != nullptr) {
-      TCustomForm* f = s.pending_activate;
-      s.pending_activate = nullptr;
-      TCustomForm* modal = ShowingModalForm();
-      if (FormAlive(f) && f->Showing() && (modal == nullptr || modal == f) && Screen->ActiveForm() == s.pending_over)
-        f->Activate();
-      s.dirty = true;
-    }
+    ApplyPendingActivation();
   } catch (Exception& e) {
     Application->HandleException(Application, e);
   }

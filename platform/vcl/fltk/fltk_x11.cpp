@@ -132,6 +132,36 @@ namespace {
 
 }  // namespace
 
+bool HeldMaximised(Fl_Window* window) {
+  if (fl_display == nullptr || window == nullptr || !window->shown()) return false;
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  const Atom state = XInternAtom(fl_display, "_NET_WM_STATE", False);
+  if (XGetWindowProperty(fl_display, fl_xid(window), state, 0, 32, False, XA_ATOM, &type, &format, &count, &after,
+                         &data) != Success ||
+      data == nullptr)
+    return false;
+  const Atom vert = XInternAtom(fl_display, "_NET_WM_STATE_MAXIMIZED_VERT", False);
+  const Atom horz = XInternAtom(fl_display, "_NET_WM_STATE_MAXIMIZED_HORZ", False);
+  const Atom full = XInternAtom(fl_display, "_NET_WM_STATE_FULLSCREEN", False);
+  bool v = false;
+  bool h = false;
+  bool f = false;
+  if (type == XA_ATOM && format == 32) {
+    const auto* atoms = reinterpret_cast<const Atom*>(data);
+    for (unsigned long i = 0; i < count; ++i) {
+      v = v || atoms[i] == vert;
+      h = h || atoms[i] == horz;
+      f = f || atoms[i] == full;
+    }
+  }
+  XFree(data);
+  return (v && h) || f;
+}
+
 bool WindowManagerRunning() {
   if (fl_display == nullptr) return false;
   const Atom check = XInternAtom(fl_display, "_NET_SUPPORTING_WM_CHECK", False);

@@ -53,6 +53,9 @@ long WindowFunctions(Fl_Window* window);
 // (_NET_WM_ALLOWED_ACTIONS, names such as "_NET_WM_ACTION_MAXIMIZE_HORZ");
 // empty while no manager has said.
 std::vector<std::string> AllowedActions(Fl_Window* window);
+// The window manager holds a shown window maximised (both ways) or full
+// screen: the window's size is the manager's.
+bool HeldMaximised(Fl_Window* window);
 
 }  // namespace vclfltk_internal
 

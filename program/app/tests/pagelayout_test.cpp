@@ -215,7 +215,6 @@ const TPlacedSo kPlacedSo[] = {
     {7518, "Panel1"},
     {7802, "TextLbl1"},
     // A label or box caption longer than the room the resource gives it.
-    {1703, "cbDepreciation"},
     {1707, "CbDimValue"},
     {2613, "CbDimValue"},
     {2621, "CbDimValue"},

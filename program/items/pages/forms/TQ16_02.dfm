@@ -363,7 +363,7 @@ object Q16_02: TQ16_02
       Top = 536
       Width = 270
       Height = 17
-      Caption = 'Capital allowances from the depreciation worksheet'
+      Caption = 'From the depreciation worksheet'
       Enabled = False
       TabOrder = 18
     end

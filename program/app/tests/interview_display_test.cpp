@@ -1,0 +1,247 @@
+// The interview's pages at a real display (Xvfb in the test run), reached as
+// a user reaches them and used with the mouse and the keyboard through the X
+// server: letters typed into a list-only box on a capital gains page, and the
+// windows of the program after the calculator.
+#include <FL/Fl.H>
+#include <FL/Fl_Window.H>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+
+#include "platform/vcl/fltk/fltk_mirror.h"
+#include "platform/vcl/fltk/testing/xinput.h"
+#include "platform/vcl/vcl.h"
+#include "program/app/tests/atthedisplay.h"
+#include "program/app/tests/calculatorwindow.h"
+#include "program/app/tests/windowstate.h"
+#include "program/capitalgains/capitalgains.h"
+#include "program/engine/fieldstore.h"
+#include "program/engine/navstate.h"
+#include "program/familybenefit/familybenefit.h"
+#include "program/items/items.h"
+#include "program/shell/framewnd.h"
+#include "program/shell/mainform.h"
+#include "program/shell/pages/pages.h"
+#include "program/shell/taxedit.h"
+#include "program/validation/pages/pages.h"
+
+namespace {
+
+using namespace atthedisplay;
+
+constexpr const char* kTfn = "123456782";  // a valid tax file number
+
+bool SameRect(const RECT& a, const RECT& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+class InterviewAtTheDisplay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/morvaneinterviewXXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    root_ = tmpl;
+    dir_ = root_ + "/work";
+    std::filesystem::create_directories(dir_);
+    setenv("MORVANE_PROGDIR", (root_ + "/prog").c_str(), 1);
+    setenv("MORVANE_WINDIR", (root_ + "/win").c_str(), 1);
+    old_dir_ = std::filesystem::current_path().string();
+    std::filesystem::current_path(dir_);
+  }
+  void TearDown() override {
+    vclfltk::Uninstall();
+    if (MainForm != nullptr) MainForm->Free();
+    FreeFieldStore();
+    Application->Reset();
+    std::filesystem::current_path(old_dir_);
+    std::filesystem::remove_all(root_);
+  }
+
+  // The program as its main starts it, in the test's empty folder; a new
+  // return created through page 1.
+  static void StartANewReturn() {
+    RegisterWelcomePages();
+    RegisterValidationPages();
+    RegisterItemPages();
+    RegisterCapitalGainsPages();
+    RegisterFamilyBenefitPages();
+    ASSERT_TRUE(StartProgram());
+    ASSERT_TRUE(vclfltk::Install());
+    MainForm->Show();
+    ASSERT_TRUE(PumpUntil([] { return Shown() == 1 && vclfltk::WindowOf(FrameWnd) != nullptr; }));
+    TypeInto(OnPage("TaxEdit1"), "smith");
+    TypeInto(OnPage<TTaxEdit>("TaxEdit2"), kTfn);
+    ClickOn(FrameWnd->BtnNext);
+    ASSERT_TRUE(PumpUntil([] { return Shown() == 3; })) << Shown();
+  }
+
+  // From the section's first page on to `page`, with the frame's buttons:
+  // Yes on the pages of `yes`, No on every other question, else Next.
+  static void WalkTo(int section, int page, const std::set<int>& yes) {
+    CurSection = section;
+    CurStep = 1;
+    FrameWnd->ShowPage();
+    for (int moves = 0; Shown() != page; ++moves) {
+      ASSERT_LT(moves, 60) << "the walk to " << page << " got lost at " << Shown();
+      const int at = Shown();
+      TControl* button = !FrameWnd->BtnYes->Visible() ? FrameWnd->BtnNext
+                         : yes.count(at) != 0         ? FrameWnd->BtnYes
+                                                      : FrameWnd->BtnNo;
+      ClickWhereShown(button);
+      ASSERT_TRUE(PumpUntil([at] { return Shown() != at; })) << "the page " << at << " stays";
+    }
+  }
+
+  std::string root_, dir_, old_dir_;
+};
+
+// Section 1 of a collectable: the type box is a list-only box. The letters
+// typed into it choose its items; none of them reaches the frame's buttons
+// (the P of Prev, the C of Close), whether the box was reached by Tab, by
+// the leave check's message or by a click.
+TEST_F(InterviewAtTheDisplay, LettersTypedIntoTheAssetTypeBoxStayInTheBox) {
+  StartANewReturn();
+  WalkTo(22, 2256, {2203, 2253, 2254});
+  auto* type = OnPage<TComboBox>("TypeTextComboBox");
+  ASSERT_NE(type, nullptr);
+  TypeInto(OnPage("DescEdit"), "Painting");
+
+  // By Tab from the description; Backspace empties the box, and Next stops
+  // with the leave check's message, whose OK gives the box the keyboard.
+  vclxinput::Press("Tab");
+  ASSERT_TRUE(PumpUntil([type] { return type->Focused(); }));
+  vclxinput::Press("BackSpace");
+  ASSERT_TRUE(PumpUntil([type] { return type->ItemIndex() == -1; }));
+  std::string message;
+  vclxinput::Script check;
+  check.Step(
+      "the leave check's message",
+      [&] {
+        Fl_Widget* ok = BoxButton("OK", &message);
+        return ok != nullptr && vclxinput::Settled(ok->window()) && vclxinput::HasFocus(ok->window());
+      },
+      [] { vclxinput::Press("Return"); });
+  check.Start();
+  ClickOn(FrameWnd->BtnNext);
+  ASSERT_TRUE(PumpUntil([&] { return check.Finished() && !DialogBoxShown(); })) << "waiting for " << check.Waiting();
+  EXPECT_EQ(message, "You must select the Asset/Event type from the drop down box.");
+  ASSERT_TRUE(PumpUntil([type] { return type->Focused() && vclxinput::HasFocus(vclfltk::WindowOf(FrameWnd)); }));
+  vclxinput::Type("C");
+  vclxinput::Settle();
+  EXPECT_TRUE(PumpUntil([type] { return type->ItemIndex() == 0; })) << type->ItemIndex();
+  EXPECT_EQ(type->Text(), "Collectables");
+  EXPECT_EQ(GetFieldStr(714), "A");
+
+  // A whole word typed fast, letters that choose nothing among them.
+  vclxinput::Type("Purchase");
+  vclxinput::Settle();
+  vclxinput::PumpFor(0.5);
+  EXPECT_EQ(Shown(), 2256);
+  EXPECT_FALSE(DialogBoxShown());
+  EXPECT_TRUE(type->Focused());
+
+  // By a click: the list drops down, and a letter chooses its item.
+  ClickOn(OnPage("DescEdit"));
+  ClickOn(type);
+  ASSERT_TRUE(PumpUntil([type] { return type->Focused(); }));
+  vclxinput::Type("Purchase");
+  vclxinput::Settle();
+  vclxinput::PumpFor(0.5);
+  EXPECT_EQ(Shown(), 2256);
+  EXPECT_FALSE(DialogBoxShown());
+  vclxinput::Press("Escape");
+  vclxinput::Type("c");
+  vclxinput::Settle();
+  EXPECT_TRUE(PumpUntil([type] { return type->ItemIndex() == 0; })) << type->ItemIndex();
+  EXPECT_EQ(Shown(), 2256);
+  EXPECT_EQ(OnPage("DescEdit")->Text(), "Painting");
+}
+
+// The claim's completion page, which hops to the error list while the claim
+// has open points: the toolbar's Calculator opens the desktop's calculator,
+// which the user closes; the interview's first click on Next moves on,
+// though the toolbar's window was active last.
+TEST_F(InterviewAtTheDisplay, TheFirstClickOnNextMovesOnAfterTheCalculatorCloses) {
+  const std::string calculator = FindCalculator();
+  ASSERT_FALSE(calculator.empty()) << "no calculator on PATH (scripts/install-deps installs xcalc, package x11-apps)";
+  StartANewReturn();
+  CurSection = 75;
+  CurStep = 57;
+  FrameWnd->ShowPage();
+  ASSERT_TRUE(PumpUntil([] { return Shown() == 7558 && MainForm->CalculBtn->Visible(); })) << Shown();
+
+  ClickWhereShown(MainForm->CalculBtn);
+  ASSERT_TRUE(PumpUntil([] { return MainForm->CalculatorProcess != 0; }));
+  const auto process = static_cast<pid_t>(MainForm->CalculatorProcess);
+  EXPECT_TRUE(PumpUntil(ACalculatorWindowShows)) << calculator << " showed no window";
+  kill(process, SIGTERM);
+  int status = 0;
+  ASSERT_EQ(waitpid(process, &status, 0), process);
+  ASSERT_TRUE(PumpUntil([] { return !ACalculatorWindowShows(); }));
+
+  ClickWhereShown(FrameWnd->BtnNext);
+  EXPECT_TRUE(PumpUntil([] { return Shown() != 7558; }, 5.0)) << "the first click on Next did nothing";
+}
+
+// The window manager maximises the main window, then restores it: while it
+// is maximised the program keeps the manager's size (no answer of its own
+// that the manager refuses again and again, with the windows drawn anew each
+// time), and the interview covers the client area within the screen; the
+// restore gives back the size the window had, and the interview follows it.
+TEST_F(InterviewAtTheDisplay, MaximisedAndRestoredTheWindowKeepsItsSizes) {
+  if (!AWindowManagerRuns()) GTEST_SKIP() << "only a window manager maximises a window";
+  StartANewReturn();
+  Fl_Window* main_window = vclfltk::WindowOf(MainForm);
+  Fl_Window* frame_window = vclfltk::WindowOf(FrameWnd);
+  ASSERT_NE(main_window, nullptr);
+  ASSERT_NE(frame_window, nullptr);
+  const RECT before = MainForm->BoundsRect();
+  // The windows show the model's sizes, and the interview covers the main
+  // window's client area below the toolbar.
+  const auto settled = [&] {
+    return main_window->w() == MainForm->ClientWidth() && main_window->h() == MainForm->ClientHeight() &&
+           frame_window->w() == FrameWnd->ClientWidth() && frame_window->h() == FrameWnd->ClientHeight() &&
+           FrameWnd->Width() == MainForm->ClientWidth() && FrameWnd->Height() == MainForm->ClientHeight() - 36;
+  };
+
+  AskToMaximise(main_window, true);
+  // (The manager may size the window, then move it: the model follows each
+  // step, until the window spans the screen's width from its left edge,
+  // less the manager's border, and sits at its top, below the title bar.)
+  ASSERT_TRUE(PumpUntil([&] {
+    return ShownMaximised(main_window) && settled() && main_window->w() >= Screen->Width - 16 &&
+           main_window->x() <= 16 && main_window->y() <= 64;
+  })) << MainForm->Width()
+      << " x " << MainForm->Height() << ", window " << main_window->w() << " x " << main_window->h();
+  const RECT maximised = MainForm->BoundsRect();
+  const RECT interview = FrameWnd->BoundsRect();
+  vclxinput::PumpFor(1.0);
+  EXPECT_EQ(MainForm->WindowState, wsMaximized);
+  EXPECT_TRUE(SameRect(MainForm->BoundsRect(), maximised)) << MainForm->Width() << " x " << MainForm->Height();
+  EXPECT_TRUE(SameRect(FrameWnd->BoundsRect(), interview)) << FrameWnd->Left() << ", " << FrameWnd->Top();
+  EXPECT_LE(main_window->w(), Screen->Width);
+  EXPECT_LE(FrameWnd->Left() + FrameWnd->Width(), Screen->Width);
+  EXPECT_GT(MainForm->Width(), before.right - before.left);
+
+  AskToMaximise(main_window, false);
+  ASSERT_TRUE(PumpUntil([&] { return !ShownMaximised(main_window) && settled() && MainForm->Height() < 600; }))
+      << MainForm->Width() << " x " << MainForm->Height();
+  vclxinput::PumpFor(0.5);
+  EXPECT_EQ(MainForm->WindowState, wsNormal);
+  EXPECT_EQ(MainForm->Width(), before.right - before.left);
+  EXPECT_EQ(MainForm->Height(), before.bottom - before.top);
+  EXPECT_TRUE(settled()) << "interview " << FrameWnd->Width() << " x " << FrameWnd->Height() << " in "
+                         << MainForm->ClientWidth() << " x " << MainForm->ClientHeight();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return vclxinput::RunDisplayTests(argc, argv, "the interview's display test is", 240);
+}
