@@ -186,7 +186,7 @@ TEST_F(InterviewAtTheDisplay, TheFirstClickOnNextMovesOnAfterTheCalculatorCloses
   ASSERT_TRUE(PumpUntil([] { return !ACalculatorWindowShows(); }));
 
   ClickWhereShown(FrameWnd->BtnNext);
-  EXPECT_TRUE(PumpUntil([] { return Shown() != 7558; }, 5.0)) << "the first click on Next did nothing";
+  EXPECT_TRUE(PumpUntil([] { return Shown() != 7558; })) << "the first click on Next did nothing";
 }
 
 // The window manager maximises the main window, then restores it: while it
