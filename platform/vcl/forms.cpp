@@ -21,6 +21,22 @@ using vcl_internal::TBarMetrics;
 int MouseX(const TMessage& m) { return static_cast<short>(m.LParam & 0xFFFF); }
 int MouseY(const TMessage& m) { return static_cast<short>((m.LParam >> 16) & 0xFFFF); }
 
+// A form's bars keep their Increment and Margin as stored values only (the
+// pages mark an open worksheet and their kind there): a form scrolls by the
+// standard line and brings a control into view with no room around it. A
+// scroll box scrolls by its bars' own values.
+constexpr int kStandardLine = 8;
+
+int LineStep(const TScrollingWinControl* control, const TControlScrollBar* bar) {
+  if (dynamic_cast<const TCustomForm*>(control) != nullptr) return kStandardLine;
+  return std::max(1, bar->Increment());
+}
+
+int ViewMargin(const TScrollingWinControl* control, const TControlScrollBar* bar) {
+  if (dynamic_cast<const TCustomForm*>(control) != nullptr) return 0;
+  return std::max(0, bar->Margin());
+}
+
 }  // namespace
 
 int TControlScrollBar::Range() const { return control_->AutoScroll ? control_->AutoRange(kind_) : range_; }
@@ -100,7 +116,7 @@ int TScrollingWinControl::AutoRange(TScrollBarKind kind) const {
     range = std::max(range, end + bar->position_);
     any = true;
   }
-  return any ? range + bar->margin_ : 0;
+  return any ? range + ViewMargin(this, bar) : 0;
 }
 
 void TScrollingWinControl::Bars(bool& horz, bool& vert) const {
@@ -163,9 +179,9 @@ void TScrollingWinControl::ScrollInView(TControl* control) {
     top += c->Top();
   }
   if (c != this) return;
-  auto bring = [](TControlScrollBar* bar, int from, int to, int extent) {
-    from -= bar->Margin();
-    to += bar->Margin();
+  auto bring = [this](TControlScrollBar* bar, int from, int to, int extent) {
+    from -= ViewMargin(this, bar);
+    to += ViewMargin(this, bar);
     if (from < 0) {
       bar->SetPosition(bar->Position() + from);
     } else if (to > extent) {
@@ -233,7 +249,7 @@ bool TScrollingWinControl::BarMouse(TMessage& message) {
     if (!(bar == vert_.get() ? vert : horz)) continue;
     const TBarMetrics m = MetricsOf(this, bar);
     int grip = 0;
-    const int line = std::max(1, bar->Increment());
+    const int line = LineStep(this, bar);
     const int page = std::max(line, m.page - line);
     switch (vcl_internal::HitScrollBar(m, x, y, &grip)) {
       case vcl_internal::bpLineBack:
@@ -268,7 +284,7 @@ void TScrollingWinControl::DefaultHandler(TMessage& message) {
   if (message.Msg == WM_MOUSEWHEEL && vert_->IsScrollBarVisible() && Enabled()) {
     // A notch moves three lines, at most half the view.
     const int notches = static_cast<short>((message.WParam >> 16) & 0xFFFF);
-    const int step = std::min(3 * std::max(1, vert_->Increment()), std::max(1, ClientHeight() / 2));
+    const int step = std::min(3 * LineStep(this, vert_.get()), std::max(1, ClientHeight() / 2));
     vert_->SetPosition(vert_->Position() - notches * step / WHEEL_DELTA);
     message.Result = 0;
     return;

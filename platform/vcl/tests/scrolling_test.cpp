@@ -139,6 +139,33 @@ TEST_F(Scrolling, AControlThatGetsTheFocusIsScrolledIntoView) {
   EXPECT_LE(box->Top() + low->Top() + low->Height(), form->ClientHeight());
 }
 
+TEST_F(Scrolling, AFormsIncrementAndMarginAreNotItsStepOrItsMargin) {
+  // A page keeps markers there (99: a worksheet is open; the margin: its
+  // kind): the form still scrolls by the standard line and brings a control
+  // just into view.
+  form->SetBounds(0, 0, 300, 200);
+  TControlScrollBar* v = form->VertScrollBar();
+  v->SetRange(600);
+  v->SetIncrement(99);
+  v->SetMargin(99);
+  auto* far = new TEdit(form);
+  far->SetParent(form);
+  far->SetBounds(150, 400, 80, 20);
+  const int x = form->ClientWidth() + kBar / 2;
+  vcltest::ClickAt(form, x, form->ClientHeight() - kBar / 2);
+  EXPECT_EQ(v->Position(), 8);
+  form->Perform(WM_MOUSEWHEEL, static_cast<WPARAM>(static_cast<unsigned short>(-WHEEL_DELTA)) << 16, 0);
+  EXPECT_EQ(v->Position(), 8 + 24);
+  far->SetFocus();
+  EXPECT_EQ(far->Top() + far->Height(), form->ClientHeight());
+  EXPECT_EQ(v->Increment(), 99);
+  EXPECT_EQ(v->Margin(), 99);
+  // A scroll box steps by its own increment.
+  box->VertScrollBar()->SetIncrement(20);
+  vcltest::ClickAt(box, 200 - kBar / 2, 100 - kBar / 2);
+  EXPECT_EQ(box->VertScrollBar()->Position(), 20);
+}
+
 TEST_F(Scrolling, ABorderTakenAwayRealignsAFillingChild) {
   TForm* page = CreateNew<TForm>(Application);
   page->SetBounds(0, 0, 466, 357);
@@ -220,6 +247,21 @@ TEST_F(GridScrolling, ArrowsThumbAndWheelMoveLeftColAndTopRow) {
   // A press on the bar does not move the current cell.
   EXPECT_EQ(grid->Col(), 1);
   EXPECT_EQ(grid->Row(), 1);
+}
+
+TEST_F(GridScrolling, ACellOutOfViewIsClickedOnceTheBarsBringIt) {
+  grid->SetRowCount(30);
+  // Right and down by the arrows, then back left: the cell clicked is current.
+  for (const auto& [col, row] : {std::pair{9, 25}, std::pair{1, 25}, std::pair{4, 1}}) {
+    vcltest::ClickCell(grid, col, row);
+    EXPECT_EQ(grid->Col(), col);
+    EXPECT_EQ(grid->Row(), row);
+    const RECT r = grid->CellRect(col, row);
+    EXPECT_GT(r.right, r.left) << col << "," << row;
+  }
+  // Without the bar that would bring it, the cell stays out of reach.
+  grid->ScrollBars = ssNone;
+  EXPECT_THROW(vcltest::ClickCell(grid, 1, 28), EInvalidOperation);
 }
 
 }  // namespace
