@@ -100,12 +100,18 @@ std::vector<TControl*> ControlsToReach(TChildForm* page) {
 }
 
 std::string Unreachable(const TControl* control, const TControl* page, bool now) {
-  // Level by level: the control (then the container holding it) within its
-  // parent's client area, or within what the parent's bars scroll over.
+  // Level by level, the control's own rectangle where each container up to
+  // the page places it: within the container's client area, or within what
+  // the container's bars scroll over. A container larger than its view is
+  // no fault as long as the control itself can show.
+  RECT r{0, 0, control->Width(), control->Height()};
   const TControl* c = control;
   while (c != page && c->Parent() != nullptr) {
     const TWinControl* parent = c->Parent();
-    const RECT r = c->BoundsRect();
+    r.left += c->Left();
+    r.right += c->Left();
+    r.top += c->Top();
+    r.bottom += c->Top();
     const auto* scrolling = dynamic_cast<const TScrollingWinControl*>(parent);
     auto fits = [&](bool vertical) {
       const int from = vertical ? r.top : r.left;
@@ -119,14 +125,21 @@ std::string Unreachable(const TControl* control, const TControl* page, bool now)
       return Inside(from, to, -bar->Position(), bar->ScrollRange() - bar->Position() + extent);
     };
     if (!fits(false) || !fits(true)) {
-      const std::string where = c == control ? "" : " inside " + NameOf(c);
-      return std::string(now ? "out of view" : "out of reach") + where + " of " + NameOf(parent) + " (client " +
-             std::to_string(parent->ClientWidth()) + " x " + std::to_string(parent->ClientHeight()) +
+      return std::string(now ? "out of view" : "out of reach") + " of " + NameOf(parent) + " at " + RectText(r) +
+             " (client " + std::to_string(parent->ClientWidth()) + " x " + std::to_string(parent->ClientHeight()) +
              (scrolling != nullptr ? ", scroll ranges " + std::to_string(scrolling->HorzScrollBar()->Range()) + " x " +
                                          std::to_string(scrolling->VertScrollBar()->Range())
                                    : std::string()) +
              ")";
     }
+    // Where a scroll brings it: within the container's view.
+    auto bring = [](int& from, int& to, int extent) {
+      const int shift = from < 0 ? -from : (to > extent ? std::max(extent - to, -from) : 0);
+      from += shift;
+      to += shift;
+    };
+    bring(r.left, r.right, parent->ClientWidth());
+    bring(r.top, r.bottom, parent->ClientHeight());
     c = parent;
   }
   return "";

@@ -50,9 +50,9 @@ RECT RectIn(const TControl* control, const TControl* ancestor);
 // label with text.
 std::vector<TControl*> ControlsToReach(TChildForm* page);
 // Where the control cannot be seen, empty when it can: each container up to
-// the page shows it within its client area, or a scroll bar of the
-// container that shows can bring it there (`now`: as scrolled now, no bar
-// moved).
+// the page shows the control's rectangle within its client area, or a
+// scroll bar of the container that shows can bring it there (`now`: as
+// scrolled now, no bar moved).
 std::string Unreachable(const TControl* control, const TControl* page, bool now);
 
 // Every control to reach lies in view or within reach of a scroll bar.
