@@ -47,6 +47,11 @@ class ScrollingAtTheDisplay : public ::testing::Test {
     ASSERT_TRUE(vclfltk::Install());
     MainForm->Show();
     ASSERT_TRUE(PumpUntil([] { return Shown() == 1 && vclfltk::WindowOf(FrameWnd) != nullptr; }));
+    // A new return, named, as the first page asks.
+    TypeInto(OnPage("TaxEdit1"), "smith");
+    TypeInto(OnPage<TTaxEdit>("TaxEdit2"), "123456782");
+    ClickOn(FrameWnd->BtnNext);
+    ASSERT_TRUE(PumpUntil([] { return Shown() == 3; })) << Shown();
   }
   void TearDown() override {
     vclfltk::Uninstall();
@@ -128,7 +133,7 @@ TEST_F(ScrollingAtTheDisplay, TheRentalScheduleIsReachedByWheelBarAndTab) {
   EXPECT_TRUE(InView(edV, box));
 
   // Back to the top by a click on the track above the thumb; Tab from the
-  // first expense to V.
+  // first field of the page to V.
   for (int i = 0; i < 20 && bar->Position() > 0; ++i) {
     int px = 0;
     int py = 0;
@@ -137,15 +142,17 @@ TEST_F(ScrollingAtTheDisplay, TheRentalScheduleIsReachedByWheelBarAndTab) {
     vclxinput::Settle();
   }
   ASSERT_EQ(bar->Position(), 0);
-  auto* edD = OnPage<TTaxEdit>("edD");
-  ASSERT_NE(edD, nullptr);
-  TypeInto(edD, "");
-  for (int i = 0; i < 40 && !edV->Focused(); ++i) {
+  auto* first = OnPage<TTaxEdit>("edAddress1");
+  ASSERT_NE(first, nullptr);
+  ASSERT_TRUE(InView(first, box));
+  TypeInto(first, "12 High St");  // a property named: its depreciation can be opened
+  for (int i = 0; i < 60 && Shown() == 1703 && !edV->Focused(); ++i) {
     vclxinput::Press("Tab");
     vclxinput::Settle();
     TWinControl* focused = Screen->ActiveControl();
-    if (focused != nullptr && box->ContainsControl(focused))
+    if (focused != nullptr && box->ContainsControl(focused)) {
       EXPECT_TRUE(InView(focused, box)) << focused->Name() << " has the focus out of view";
+    }
   }
   ASSERT_TRUE(edV->Focused());
   EXPECT_TRUE(InView(edV, box));
@@ -166,6 +173,7 @@ TEST_F(ScrollingAtTheDisplay, TheRentalScheduleIsReachedByWheelBarAndTab) {
     vclxinput::Settle();
   }
   ASSERT_TRUE(InView(depreciation, box));
+  ASSERT_TRUE(depreciation->Enabled());
   ClickWhereShown(depreciation);
   ASSERT_TRUE(PumpUntil([] { return Shown() != 1703 && CurPage != nullptr; })) << "shown " << Shown();
   EXPECT_EQ(std::string(CurPage->ClassName()).rfind("TQdpr", 0), 0u) << CurPage->ClassName();
@@ -197,3 +205,5 @@ TEST_F(ScrollingAtTheDisplay, TheChoiceTablesNetGainColumnIsReachedByTheHorizont
 }
 
 }  // namespace
+
+int main(int argc, char** argv) { return vclxinput::RunDisplayTests(argc, argv, "the scrolling display test is", 240); }
