@@ -483,6 +483,13 @@ void TWinControl::Realign() {
 void TWinControl::AlignControls() {
   ++align_disabled_;  // placing the children must not re-enter
   RECT r = ClientRect();
+  if (const auto* scrolling = dynamic_cast<const TScrollingWinControl*>(this)) {
+    // A scrolling control aligns over all it holds, where scrolling has moved it.
+    const int h = scrolling->HorzScrollBar()->Position();
+    const int v = scrolling->VertScrollBar()->Position();
+    r = RECT{-h, -v, std::max(static_cast<int>(r.right), scrolling->HorzScrollBar()->Range()) - h,
+             std::max(static_cast<int>(r.bottom), scrolling->VertScrollBar()->Range()) - v};
+  }
   auto place = [&](TAlign a) {
     std::vector<TControl*> list;
     for (TControl* c : controls_)
@@ -831,6 +838,7 @@ void PaintTree(TControl* control, TCanvas* canvas) {
     canvas->Brush()->SetColor(control->Color());
     canvas->FillRect(RECT{0, 0, control->ClientWidth(), control->ClientHeight()});
   }
+  auto* scrolling = dynamic_cast<TScrollingWinControl*>(control);
   control->PaintWindow(canvas);
   if (win == nullptr) return;
   // Controls without a window lie under the windowed ones.
@@ -853,6 +861,8 @@ void PaintTree(TControl* control, TCanvas* canvas) {
       canvas->Draw(child->Left(), child->Top(), &layer);
     }
   }
+  // The scroll bars lie over the children that reach under them.
+  if (scrolling != nullptr) scrolling->PaintScrollBars(canvas);
 }
 
 }  // namespace
@@ -863,7 +873,11 @@ std::unique_ptr<TBitmap> PaintControlImage(TControl* control) {
   // layout as it now stands.
   std::unique_ptr<TBitmap> bmp;
   for (int pass = 0; pass < 3; ++pass) {
-    bmp = std::make_unique<TBitmap>(std::max(1, control->ClientWidth()), std::max(1, control->ClientHeight()));
+    // A scrolling control's picture holds its scroll bars.
+    const auto* scrolling = dynamic_cast<const TScrollingWinControl*>(control);
+    const int width = scrolling != nullptr ? scrolling->BareClientWidth() : control->ClientWidth();
+    const int height = scrolling != nullptr ? scrolling->BareClientHeight() : control->ClientHeight();
+    bmp = std::make_unique<TBitmap>(std::max(1, width), std::max(1, height));
     layout_moved = false;
     PaintTree(control, bmp->Canvas());
     if (!layout_moved) break;

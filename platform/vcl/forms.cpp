@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/vcl/dialogs.h"
+#include "platform/vcl/internal.h"
 #include "platform/win32/win32.h"
 
 TScreen* Screen = new TScreen(nullptr);
@@ -12,16 +13,63 @@ TApplication* Application = new TApplication(nullptr);
 
 // ------------------------------------------------------------ scroll bars
 
-int TControlScrollBar::ScrollRange() const {
-  const int extent = kind_ == sbHorizontal ? control_->ClientWidth() : control_->ClientHeight();
-  return std::max(0, range_ - extent);
+namespace {
+
+using vcl_internal::kScrollBarSize;
+using vcl_internal::TBarMetrics;
+
+int MouseX(const TMessage& m) { return static_cast<short>(m.LParam & 0xFFFF); }
+int MouseY(const TMessage& m) { return static_cast<short>((m.LParam >> 16) & 0xFFFF); }
+
+// A form's bars keep their Increment and Margin as stored values only (the
+// pages mark an open worksheet and their kind there): a form scrolls by the
+// standard line and brings a control into view with no room around it. A
+// scroll box scrolls by its bars' own values.
+constexpr int kStandardLine = 8;
+
+int LineStep(const TScrollingWinControl* control, const TControlScrollBar* bar) {
+  if (dynamic_cast<const TCustomForm*>(control) != nullptr) return kStandardLine;
+  return std::max(1, bar->Increment());
 }
 
-void TControlScrollBar::SetPosition(int position) { position_ = std::clamp(position, 0, ScrollRange()); }
+int ViewMargin(const TScrollingWinControl* control, const TControlScrollBar* bar) {
+  if (dynamic_cast<const TCustomForm*>(control) != nullptr) return 0;
+  return std::max(0, bar->Margin());
+}
+
+}  // namespace
+
+int TControlScrollBar::Range() const { return control_->AutoScroll ? control_->AutoRange(kind_) : range_; }
+
+int TControlScrollBar::ScrollRange() const {
+  const int extent = kind_ == sbHorizontal ? control_->ClientWidth() : control_->ClientHeight();
+  return std::max(0, Range() - extent);
+}
+
+bool TControlScrollBar::IsScrollBarVisible() const {
+  bool horz = false;
+  bool vert = false;
+  control_->Bars(horz, vert);
+  return kind_ == sbHorizontal ? horz : vert;
+}
+
+void TControlScrollBar::SetPosition(int position) {
+  const int next = std::clamp(position, 0, ScrollRange());
+  if (next == position_) return;
+  const int delta = position_ - next;
+  position_ = next;
+  control_->Scrolled(kind_, delta);
+}
 
 void TControlScrollBar::SetRange(int range) {
+  control_->AutoScroll = false;
   range_ = std::max(0, range);
-  SetPosition(position_);
+  control_->ClampPositions();
+}
+
+void TControlScrollBar::SetVisible(bool visible) {
+  visible_ = visible;
+  control_->ClampPositions();
 }
 
 void TControlScrollBar::Assign(TPersistent* source) {
@@ -45,9 +93,203 @@ TScrollingWinControl::TScrollingWinControl(TComponent* owner)
 
 void TScrollingWinControl::ChangeScale(int m, int d) {
   if (m == d) return;
-  horz_->SetRange(MulDiv(horz_->Range(), m, d));
-  vert_->SetRange(MulDiv(vert_->Range(), m, d));
+  if (!AutoScroll) {
+    horz_->range_ = MulDiv(horz_->range_, m, d);
+    vert_->range_ = MulDiv(vert_->range_, m, d);
+  }
   TWinControl::ChangeScale(m, d);
+  ClampPositions();
+}
+
+// The far edge of the visible children that do not fill a side, where they
+// stand with no scrolling, and the margin.
+int TScrollingWinControl::AutoRange(TScrollBarKind kind) const {
+  const TControlScrollBar* bar = kind == sbHorizontal ? horz_.get() : vert_.get();
+  int range = 0;
+  bool any = false;
+  for (int i = 0; i < ControlCount(); ++i) {
+    const TControl* c = Controls(i);
+    if (!c->Visible()) continue;
+    const TAlign a = c->Align();
+    if (a != alNone && a != (kind == sbHorizontal ? alLeft : alTop)) continue;
+    const int end = kind == sbHorizontal ? c->Left() + c->Width() : c->Top() + c->Height();
+    range = std::max(range, end + bar->position_);
+    any = true;
+  }
+  return any ? range + ViewMargin(this, bar) : 0;
+}
+
+void TScrollingWinControl::Bars(bool& horz, bool& vert) const {
+  const int width = BareClientWidth();
+  const int height = BareClientHeight();
+  const int hrange = horz_->visible_ ? horz_->Range() : 0;
+  const int vrange = vert_->visible_ ? vert_->Range() : 0;
+  vert = vrange > height;
+  horz = hrange > width - (vert ? kScrollBarSize : 0);
+  if (horz && !vert) vert = vrange > height - kScrollBarSize;
+}
+
+int TScrollingWinControl::ClientWidth() const {
+  bool horz = false;
+  bool vert = false;
+  Bars(horz, vert);
+  return std::max(0, BareClientWidth() - (vert ? kScrollBarSize : 0));
+}
+
+int TScrollingWinControl::ClientHeight() const {
+  bool horz = false;
+  bool vert = false;
+  Bars(horz, vert);
+  return std::max(0, BareClientHeight() - (horz ? kScrollBarSize : 0));
+}
+
+void TScrollingWinControl::Scrolled(TScrollBarKind kind, int delta) {
+  // The children move; aligned ones keep their place in the scrolled area.
+  DisableAlign();
+  for (int i = 0; i < ControlCount(); ++i) {
+    TControl* c = Controls(i);
+    if (kind == sbHorizontal)
+      c->SetBounds(c->Left() + delta, c->Top(), c->Width(), c->Height());
+    else
+      c->SetBounds(c->Left(), c->Top() + delta, c->Width(), c->Height());
+  }
+  EnableAlign();
+  Invalidate();
+}
+
+void TScrollingWinControl::ClampPositions() {
+  for (TControlScrollBar* bar : {horz_.get(), vert_.get()}) {
+    const int limit = bar->ScrollRange();
+    if (bar->position_ > limit) bar->SetPosition(limit);
+  }
+}
+
+void TScrollingWinControl::Resize() {
+  ClampPositions();
+  TWinControl::Resize();
+}
+
+void TScrollingWinControl::ScrollInView(TControl* control) {
+  if (control == nullptr || control == this) return;
+  int left = 0;
+  int top = 0;
+  const TControl* c = control;
+  for (; c != nullptr && c != this; c = c->Parent()) {
+    left += c->Left();
+    top += c->Top();
+  }
+  if (c != this) return;
+  auto bring = [this](TControlScrollBar* bar, int from, int to, int extent) {
+    from -= ViewMargin(this, bar);
+    to += ViewMargin(this, bar);
+    if (from < 0) {
+      bar->SetPosition(bar->Position() + from);
+    } else if (to > extent) {
+      if (to - from > extent) to = from + extent;
+      bar->SetPosition(bar->Position() + to - extent);
+    }
+  };
+  bring(horz_.get(), left, left + control->Width(), ClientWidth());
+  bring(vert_.get(), top, top + control->Height(), ClientHeight());
+}
+
+namespace {
+
+TBarMetrics MetricsOf(const TScrollingWinControl* control, const TControlScrollBar* bar) {
+  TBarMetrics m;
+  const int cw = control->ClientWidth();
+  const int ch = control->ClientHeight();
+  m.vertical = bar->Kind() == sbVertical;
+  m.bar = m.vertical ? RECT{cw, 0, cw + kScrollBarSize, ch} : RECT{0, ch, cw, ch + kScrollBarSize};
+  m.position = bar->Position();
+  m.max_position = bar->ScrollRange();
+  m.page = std::max(1, m.vertical ? ch : cw);
+  return m;
+}
+
+}  // namespace
+
+void TScrollingWinControl::PaintScrollBars(TCanvas* canvas) {
+  ClampPositions();
+  bool horz = false;
+  bool vert = false;
+  Bars(horz, vert);
+  if (vert) vcl_internal::PaintScrollBar(canvas, MetricsOf(this, vert_.get()));
+  if (horz) vcl_internal::PaintScrollBar(canvas, MetricsOf(this, horz_.get()));
+  if (horz && vert)
+    vcl_internal::PaintScrollCorner(
+        canvas, RECT{ClientWidth(), ClientHeight(), ClientWidth() + kScrollBarSize, ClientHeight() + kScrollBarSize});
+}
+
+// The arrows move a line (the increment), the track either side of the
+// thumb a page, and the thumb follows the mouse while it is dragged.
+bool TScrollingWinControl::BarMouse(TMessage& message) {
+  const UINT msg = message.Msg;
+  const bool down = msg == WM_LBUTTONDOWN || msg == WM_LBUTTONDBLCLK;
+  if (!down && msg != WM_MOUSEMOVE && msg != WM_LBUTTONUP) return false;
+  const int x = MouseX(message);
+  const int y = MouseY(message);
+  if (drag_kind_ >= 0) {
+    TControlScrollBar* bar = drag_kind_ == sbHorizontal ? horz_.get() : vert_.get();
+    const TBarMetrics m = MetricsOf(this, bar);
+    bar->SetPosition(vcl_internal::ScrollBarPositionAt(m, (m.vertical ? y : x) - drag_grip_));
+    if (msg == WM_LBUTTONUP) drag_kind_ = -1;
+    return true;
+  }
+  if (!down || !Enabled()) return false;
+  bool horz = false;
+  bool vert = false;
+  Bars(horz, vert);
+  const int cw = ClientWidth();
+  const int ch = ClientHeight();
+  const bool on_bars =
+      (vert && x >= cw && x < cw + kScrollBarSize && y >= 0) || (horz && y >= ch && y < ch + kScrollBarSize && x >= 0);
+  if (!on_bars) return false;
+  for (TControlScrollBar* bar : {vert_.get(), horz_.get()}) {
+    if (!(bar == vert_.get() ? vert : horz)) continue;
+    const TBarMetrics m = MetricsOf(this, bar);
+    int grip = 0;
+    const int line = LineStep(this, bar);
+    const int page = std::max(line, m.page - line);
+    switch (vcl_internal::HitScrollBar(m, x, y, &grip)) {
+      case vcl_internal::bpLineBack:
+        bar->SetPosition(bar->Position() - line);
+        break;
+      case vcl_internal::bpLineOn:
+        bar->SetPosition(bar->Position() + line);
+        break;
+      case vcl_internal::bpPageBack:
+        bar->SetPosition(bar->Position() - page);
+        break;
+      case vcl_internal::bpPageOn:
+        bar->SetPosition(bar->Position() + page);
+        break;
+      case vcl_internal::bpThumb:
+        drag_kind_ = bar->Kind();
+        drag_grip_ = grip;
+        break;
+      case vcl_internal::bpNone:
+        break;
+    }
+  }
+  return true;
+}
+
+void TScrollingWinControl::WndProc(TMessage& message) {
+  if (BarMouse(message)) return;
+  TWinControl::WndProc(message);
+}
+
+void TScrollingWinControl::DefaultHandler(TMessage& message) {
+  if (message.Msg == WM_MOUSEWHEEL && vert_->IsScrollBarVisible() && Enabled()) {
+    // A notch moves three lines, at most half the view.
+    const int notches = static_cast<short>((message.WParam >> 16) & 0xFFFF);
+    const int step = std::min(3 * LineStep(this, vert_.get()), std::max(1, ClientHeight() / 2));
+    vert_->SetPosition(vert_->Position() - notches * step / WHEEL_DELTA);
+    message.Result = 0;
+    return;
+  }
+  TWinControl::DefaultHandler(message);
 }
 
 TScrollBox::TScrollBox(TComponent* owner) : TScrollingWinControl(owner) {
@@ -58,6 +300,9 @@ TScrollBox::TScrollBox(TComponent* owner) : TScrollingWinControl(owner) {
 // -------------------------------------------------------------- TCustomForm
 
 TCustomForm::TCustomForm(TComponent* owner) : TScrollingWinControl(owner) {
+  // A form scrolls over the range it is given; it does not follow its
+  // children, whose scaled sizes may reach a pixel past a form laid out to fit.
+  AutoScroll = false;
   visible_ = false;
   color_ = clBtnFace;
   parent_color_ = false;
@@ -78,7 +323,7 @@ TCustomForm::~TCustomForm() {
   if (was_top && !active.empty()) active.back()->Activate();
 }
 
-int TCustomForm::ClientWidth() const {
+int TCustomForm::BareClientWidth() const {
   switch (border_style_) {
     case bsNone:
       return Width();
@@ -91,7 +336,7 @@ int TCustomForm::ClientWidth() const {
   }
 }
 
-int TCustomForm::ClientHeight() const {
+int TCustomForm::BareClientHeight() const {
   switch (border_style_) {
     case bsNone:
       return Height();
@@ -104,6 +349,17 @@ int TCustomForm::ClientHeight() const {
       return std::max(0, Height() - 24);
     default:
       return std::max(0, Height() - 27);
+  }
+}
+
+void TCustomForm::SetBorderStyle(TFormBorderStyle style) {
+  if (style == border_style_) return;
+  const int width = BareClientWidth();
+  const int height = BareClientHeight();
+  border_style_ = style;
+  if (BareClientWidth() != width || BareClientHeight() != height) {
+    Realign();
+    ClampPositions();
   }
 }
 
@@ -167,6 +423,9 @@ bool TCustomForm::SetFocusedControl(TWinControl* control) {
     if (focus_count_ != mine) return false;
   }
   if (focused_ != control) return false;
+  // Scrolling controls around it bring it into view, the innermost first.
+  for (TWinControl* p = control->Parent(); p != nullptr; p = p->Parent())
+    if (auto* scrolling = dynamic_cast<TScrollingWinControl*>(p)) scrolling->ScrollInView(control);
   // The control that has the focus now is told so (WParam: the one that had it).
   control->Perform(WM_SETFOCUS, before != nullptr ? reinterpret_cast<WPARAM>(before->Handle()) : 0, 0);
   return focus_count_ == mine;
@@ -417,13 +676,13 @@ void TCustomForm::Loaded() {
   if (Scaled && PixelsPerInch > 0 && PixelsPerInch != Screen->PixelsPerInch) {
     const int m = Screen->PixelsPerInch;
     const int d = PixelsPerInch;
-    const int cw = ClientWidth();
-    const int ch = ClientHeight();
+    const int cw = BareClientWidth();
+    const int ch = BareClientHeight();
     DisableAlign();
     for (int i = 0; i < ControlCount(); ++i) Controls(i)->ChangeScale(m, d);
     Font()->SetHeight(MulDiv(Font()->Height(), m, d));
-    SetClientWidth(MulDiv(cw, m, d));
-    SetClientHeight(MulDiv(ch, m, d));
+    SetWidth(Width() - BareClientWidth() + MulDiv(cw, m, d));
+    SetHeight(Height() - BareClientHeight() + MulDiv(ch, m, d));
     EnableAlign();
     PixelsPerInch = m;
   }

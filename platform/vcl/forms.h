@@ -17,23 +17,30 @@ class TControlScrollBar : public TPersistent {
  public:
   TControlScrollBar(TScrollingWinControl* control, TScrollBarKind kind) : control_(control), kind_(kind) {}
   TScrollBarKind Kind() const { return kind_; }
-  // Position stays within 0 .. Range - the client extent (0 when the range fits).
+  // Position stays within 0 .. Range - the client extent (0 when the range
+  // fits). Moving it moves the control's children the other way.
   int Position() const { return position_; }
   void SetPosition(int position);
-  int Range() const { return range_; }
+  // The extent of what the control holds: as set, or, while the control
+  // scrolls by itself (AutoScroll), the far edge of its visible children
+  // plus the margin. Setting a range ends AutoScroll.
+  int Range() const;
   void SetRange(int range);
   int Increment() const { return increment_; }
   void SetIncrement(int increment) { increment_ = increment; }
   int Margin() const { return margin_; }
   void SetMargin(int margin) { margin_ = margin; }
   bool Visible() const { return visible_; }
-  void SetVisible(bool visible) { visible_ = visible; }
+  void SetVisible(bool visible);
   bool Tracking = false;
   // The largest position.
   int ScrollRange() const;
+  // The bar shows: visible, and the range exceeds the client extent.
+  bool IsScrollBarVisible() const;
   void Assign(TPersistent* source) override;
 
  private:
+  friend class TScrollingWinControl;
   TScrollingWinControl* control_;
   TScrollBarKind kind_;
   int position_ = 0;
@@ -43,6 +50,10 @@ class TControlScrollBar : public TPersistent {
   bool visible_ = true;
 };
 
+// A control whose children may reach beyond its client area: a scroll bar
+// shows on the right or at the bottom (and takes its room from the client
+// area) while the range exceeds what the client area shows; its arrows,
+// track and thumb, and the mouse wheel, move the children.
 class TScrollingWinControl : public TWinControl {
  public:
   explicit TScrollingWinControl(TComponent* owner);
@@ -50,10 +61,37 @@ class TScrollingWinControl : public TWinControl {
   TControlScrollBar* VertScrollBar() const { return vert_.get(); }
   bool AutoScroll = true;
   void ChangeScale(int m, int d) override;
+  // The client area less the scroll bars that show.
+  int ClientWidth() const override;
+  int ClientHeight() const override;
+  // The client area when no bar shows.
+  virtual int BareClientWidth() const { return Width(); }
+  virtual int BareClientHeight() const { return Height(); }
+  // Scrolls the least that brings a control inside this one wholly into
+  // view (its top left corner when it is larger than the view).
+  void ScrollInView(TControl* control);
+  // Draws the bars that show on a picture of the control (origin at its
+  // client area's top left).
+  void PaintScrollBars(TCanvas* canvas);
+  void WndProc(TMessage& message) override;
+  void DefaultHandler(TMessage& message) override;
+
+ protected:
+  void Resize() override;
+  // Positions back within their ranges after a change of size or range.
+  void ClampPositions();
 
  private:
+  friend class TControlScrollBar;
+  void Bars(bool& horz, bool& vert) const;
+  int AutoRange(TScrollBarKind kind) const;
+  // Moves the children by a change of position.
+  void Scrolled(TScrollBarKind kind, int delta);
+  bool BarMouse(TMessage& message);
   std::unique_ptr<TControlScrollBar> horz_;
   std::unique_ptr<TControlScrollBar> vert_;
+  int drag_kind_ = -1;  // the bar whose thumb is being dragged
+  int drag_grip_ = 0;   // where on the thumb it was taken
 };
 
 class TScrollBox : public TScrollingWinControl {
@@ -100,7 +138,8 @@ class TCustomForm : public TScrollingWinControl {
   ~TCustomForm() override;
 
   TFormBorderStyle BorderStyle() const { return border_style_; }
-  void SetBorderStyle(TFormBorderStyle style) { border_style_ = style; }
+  // A change of border realigns the children to the client area it leaves.
+  void SetBorderStyle(TFormBorderStyle style);
   TBorderIcons BorderIcons{biSystemMenu, biMinimize, biMaximize};
   TPosition Position = poDesigned;
   TFormStyle FormStyle = fsNormal;
@@ -113,9 +152,10 @@ class TCustomForm : public TScrollingWinControl {
   std::string HelpFile;
   TModalResult ModalResult = mrNone;
 
-  // Client area: the bounds less the frame and caption of the border style.
-  int ClientWidth() const override;
-  int ClientHeight() const override;
+  // Client area: the bounds less the frame and caption of the border style
+  // (and less the scroll bars that show).
+  int BareClientWidth() const override;
+  int BareClientHeight() const override;
 
   TWinControl* ActiveControl() const { return active_control_; }
   void SetActiveControl(TWinControl* control);

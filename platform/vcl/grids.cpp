@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/vcl/forms.h"
+#include "platform/vcl/internal.h"
 #include "platform/win32/win32.h"
 
 namespace {
@@ -160,13 +161,13 @@ void TInplaceEdit::KeyUp(WORD& key, TShiftState shift) {
 // ---------------------------------------------------------------- TCustomGrid
 
 TCustomGrid::TCustomGrid(TComponent* owner) : TCustomControl(owner) {
-  SetBounds(0, 0, 320, 120);
-  TabStop = true;
-  SetParentColor(false);
-  SetColor(clWindow);
   col_widths_.assign(static_cast<std::size_t>(col_count_), default_col_width_);
   row_heights_.assign(static_cast<std::size_t>(row_count_), default_row_height_);
   tab_stops_.assign(static_cast<std::size_t>(col_count_), true);
+  SetBounds(0, 0, 320, 120);  // the client area counts the columns and rows
+  TabStop = true;
+  SetParentColor(false);
+  SetColor(clWindow);
 }
 
 TCustomGrid::~TCustomGrid() = default;
@@ -332,6 +333,162 @@ void TCustomGrid::TopLeftChanged() {
   UpdateEditor();
   Invalidate();
   if (OnTopLeftChanged) OnTopLeftChanged(this);
+}
+
+// ---------------------------------------------------------------- scroll bars
+
+void TCustomGrid::Bars(bool& horz, bool& vert) const {
+  using vcl_internal::kScrollBarSize;
+  const bool want_horz = ScrollBars == ssHorizontal || ScrollBars == ssBoth;
+  const bool want_vert = ScrollBars == ssVertical || ScrollBars == ssBoth;
+  int width = 0;
+  for (int c = 0; c < col_count_; ++c) width += ColWidths(c) + grid_line_width_;
+  int height = 0;
+  for (int r = 0; r < row_count_; ++r) height += RowHeights(r) + grid_line_width_;
+  // The last line may fall outside: the cells fit when their own edges do.
+  width -= grid_line_width_;
+  height -= grid_line_width_;
+  vert = want_vert && height > Height();
+  horz = want_horz && width > Width() - (vert ? kScrollBarSize : 0);
+  if (horz && !vert) vert = want_vert && height > Height() - kScrollBarSize;
+}
+
+int TCustomGrid::ClientWidth() const {
+  bool horz = false;
+  bool vert = false;
+  Bars(horz, vert);
+  return std::max(0, Width() - (vert ? vcl_internal::kScrollBarSize : 0));
+}
+
+int TCustomGrid::ClientHeight() const {
+  bool horz = false;
+  bool vert = false;
+  Bars(horz, vert);
+  return std::max(0, Height() - (horz ? vcl_internal::kScrollBarSize : 0));
+}
+
+int TCustomGrid::MaxLeftCol() const {
+  int room = ClientWidth();
+  for (int c = 0; c < fixed_cols_; ++c) room -= ColWidths(c) + grid_line_width_;
+  int col = col_count_ - 1;
+  int used = col >= fixed_cols_ ? ColWidths(col) : 0;
+  while (col > fixed_cols_ && used + grid_line_width_ + ColWidths(col - 1) <= room) {
+    --col;
+    used += grid_line_width_ + ColWidths(col);
+  }
+  return std::max(fixed_cols_, col);
+}
+
+int TCustomGrid::MaxTopRow() const {
+  int room = ClientHeight();
+  for (int r = 0; r < fixed_rows_; ++r) room -= RowHeights(r) + grid_line_width_;
+  int row = row_count_ - 1;
+  int used = row >= fixed_rows_ ? RowHeights(row) : 0;
+  while (row > fixed_rows_ && used + grid_line_width_ + RowHeights(row - 1) <= room) {
+    --row;
+    used += grid_line_width_ + RowHeights(row);
+  }
+  return std::max(fixed_rows_, row);
+}
+
+namespace {
+
+// A grid's bar counts in columns (rows) past the fixed ones.
+vcl_internal::TBarMetrics GridBar(bool vertical, int cw, int ch, int position, int max_position, int page) {
+  vcl_internal::TBarMetrics m;
+  m.vertical = vertical;
+  m.bar = vertical ? RECT{cw, 0, cw + vcl_internal::kScrollBarSize, ch}
+                   : RECT{0, ch, cw, ch + vcl_internal::kScrollBarSize};
+  m.position = std::clamp(position, 0, std::max(0, max_position));
+  m.max_position = std::max(0, max_position);
+  m.page = std::max(1, page);
+  return m;
+}
+
+}  // namespace
+
+void TCustomGrid::PaintWindow(TCanvas* canvas) {
+  TCustomControl::PaintWindow(canvas);
+  bool horz = false;
+  bool vert = false;
+  Bars(horz, vert);
+  const int cw = ClientWidth();
+  const int ch = ClientHeight();
+  if (vert)
+    vcl_internal::PaintScrollBar(
+        canvas, GridBar(true, cw, ch, top_row_ - fixed_rows_, MaxTopRow() - fixed_rows_, VisibleRowCount()));
+  if (horz)
+    vcl_internal::PaintScrollBar(
+        canvas, GridBar(false, cw, ch, left_col_ - fixed_cols_, MaxLeftCol() - fixed_cols_, VisibleColCount()));
+  if (horz && vert)
+    vcl_internal::PaintScrollCorner(canvas,
+                                    RECT{cw, ch, cw + vcl_internal::kScrollBarSize, ch + vcl_internal::kScrollBarSize});
+}
+
+// The arrows move a column (row), the track either side of the thumb a view,
+// and the thumb follows the mouse while it is dragged.
+bool TCustomGrid::BarMouse(TMessage& message) {
+  const UINT msg = message.Msg;
+  const bool down = msg == WM_LBUTTONDOWN || msg == WM_LBUTTONDBLCLK;
+  if (!down && msg != WM_MOUSEMOVE && msg != WM_LBUTTONUP) return false;
+  const int x = static_cast<short>(message.LParam & 0xFFFF);
+  const int y = static_cast<short>((message.LParam >> 16) & 0xFFFF);
+  const int cw = ClientWidth();
+  const int ch = ClientHeight();
+  auto metrics = [&](bool vertical) {
+    return vertical ? GridBar(true, cw, ch, top_row_ - fixed_rows_, MaxTopRow() - fixed_rows_, VisibleRowCount())
+                    : GridBar(false, cw, ch, left_col_ - fixed_cols_, MaxLeftCol() - fixed_cols_, VisibleColCount());
+  };
+  auto move = [this](bool vertical, int position) {
+    if (vertical)
+      SetTopRow(std::min(fixed_rows_ + std::max(0, position), MaxTopRow()));
+    else
+      SetLeftCol(std::min(fixed_cols_ + std::max(0, position), MaxLeftCol()));
+  };
+  if (drag_kind_ >= 0) {
+    const bool vertical = drag_kind_ == 1;
+    move(vertical, vcl_internal::ScrollBarPositionAt(metrics(vertical), (vertical ? y : x) - drag_grip_));
+    if (msg == WM_LBUTTONUP) drag_kind_ = -1;
+    return true;
+  }
+  if (!down || !Enabled()) return false;
+  bool horz = false;
+  bool vert = false;
+  Bars(horz, vert);
+  const bool on_bars = (vert && x >= cw && x < cw + vcl_internal::kScrollBarSize && y >= 0) ||
+                       (horz && y >= ch && y < ch + vcl_internal::kScrollBarSize && x >= 0);
+  if (!on_bars) return false;
+  for (const bool vertical : {true, false}) {
+    if (!(vertical ? vert : horz)) continue;
+    const vcl_internal::TBarMetrics m = metrics(vertical);
+    int grip = 0;
+    switch (vcl_internal::HitScrollBar(m, x, y, &grip)) {
+      case vcl_internal::bpLineBack:
+        move(vertical, m.position - 1);
+        break;
+      case vcl_internal::bpLineOn:
+        move(vertical, m.position + 1);
+        break;
+      case vcl_internal::bpPageBack:
+        move(vertical, m.position - m.page);
+        break;
+      case vcl_internal::bpPageOn:
+        move(vertical, m.position + m.page);
+        break;
+      case vcl_internal::bpThumb:
+        drag_kind_ = vertical ? 1 : 0;
+        drag_grip_ = grip;
+        break;
+      case vcl_internal::bpNone:
+        break;
+    }
+  }
+  return true;
+}
+
+void TCustomGrid::WndProc(TMessage& message) {
+  if (BarMouse(message)) return;
+  TCustomControl::WndProc(message);
 }
 
 int TCustomGrid::VisibleColCount() const {
@@ -587,6 +744,18 @@ void TCustomGrid::Resize() {
 }
 
 void TCustomGrid::DefaultHandler(TMessage& message) {
+  if (message.Msg == WM_MOUSEWHEEL) {
+    bool horz = false;
+    bool vert = false;
+    Bars(horz, vert);
+    if (vert && Enabled()) {
+      // A notch moves three rows.
+      const int notches = static_cast<short>((message.WParam >> 16) & 0xFFFF);
+      SetTopRow(std::clamp(top_row_ - notches * 3 / WHEEL_DELTA, fixed_rows_, MaxTopRow()));
+      message.Result = 0;
+      return;
+    }
+  }
   if (message.Msg == WM_CHAR) {
     const unsigned char c = static_cast<unsigned char>(message.WParam);
     // Typing on the grid starts the editor, which then takes the character.

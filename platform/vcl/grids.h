@@ -150,7 +150,14 @@ class TCustomGrid : public TCustomControl {
   UINT DialogCode() const override;
   void DoEnter() override;
   void DefaultHandler(TMessage& message) override;
+  void WndProc(TMessage& message) override;
   void Loaded() override;
+  // The client area less the scroll bars that show: the bars that
+  // ScrollBars asks for, while the columns (rows) do not all fit.
+  int ClientWidth() const override;
+  int ClientHeight() const override;
+  // The cells, then the scroll bars over them.
+  void PaintWindow(TCanvas* canvas) override;
 
  protected:
   friend class TInplaceEdit;
@@ -191,6 +198,12 @@ class TCustomGrid : public TCustomControl {
  private:
   void MoveCurrent(int col, int row, bool moveAnchor, bool show);
   void ClampInView();
+  void Bars(bool& horz, bool& vert) const;
+  // A press, drag or release on a scroll bar; true when the bar took it.
+  bool BarMouse(TMessage& message);
+  // The largest LeftCol (TopRow) that still fills the view.
+  int MaxLeftCol() const;
+  int MaxTopRow() const;
   void UpdateEditor();
   bool FocusInside() const;
   int col_count_ = 5;
@@ -210,6 +223,8 @@ class TCustomGrid : public TCustomControl {
   int top_row_ = 1;
   bool editor_mode_ = false;
   TInplaceEdit* editor_ = nullptr;
+  int drag_kind_ = -1;  // the bar whose thumb is being dragged
+  int drag_grip_ = 0;
 };
 
 class TDrawGrid : public TCustomGrid {

@@ -257,6 +257,8 @@ WORD CharKey(int key) {
 // The windowed control under a client point of `parent`; the point becomes
 // the control's own.
 TWinControl* WindowedAt(TWinControl* parent, int& x, int& y) {
+  // A point outside the client area (on a scroll bar) is the control's own.
+  if (x >= parent->ClientWidth() || y >= parent->ClientHeight()) return parent;
   for (int i = parent->ControlCount() - 1; i >= 0; --i) {
     auto* c = dynamic_cast<TWinControl*>(parent->Controls(i));
     if (c == nullptr || !c->Visible()) continue;
@@ -275,8 +277,8 @@ TWinControl* WindowedAt(TWinControl* parent, int& x, int& y) {
 // that forms laid over one another (a borderless form over a main window's
 // client area) show as the model places them.
 POINT ClientOffset(const TCustomForm* form) {
-  const int side = std::max(0, (form->Width() - form->ClientWidth()) / 2);
-  const int top = std::max(0, form->Height() - form->ClientHeight() - side);
+  const int side = std::max(0, (form->Width() - form->BareClientWidth()) / 2);
+  const int top = std::max(0, form->Height() - form->BareClientHeight() - side);
   return POINT{side, top};
 }
 
@@ -458,7 +460,7 @@ class FormWindow : public Fl_Double_Window {
  public:
   explicit FormWindow(TCustomForm* form)
       : Fl_Double_Window(form->Left() + ClientOffset(form).x, form->Top() + ClientOffset(form).y,
-                         std::max(1, form->ClientWidth()), std::max(1, form->ClientHeight())),
+                         std::max(1, form->BareClientWidth()), std::max(1, form->BareClientHeight())),
         form_(form) {
     end();
     callback(
@@ -480,8 +482,8 @@ class FormWindow : public Fl_Double_Window {
       copy_label(label_.c_str());
     }
     const RECT bounds = form_->BoundsRect();
-    const int cw = std::max(1, form_->ClientWidth());
-    const int ch = std::max(1, form_->ClientHeight());
+    const int cw = std::max(1, form_->BareClientWidth());
+    const int ch = std::max(1, form_->BareClientHeight());
     if (bounds.left != applied_.left || bounds.top != applied_.top || cw != applied_w_ || ch != applied_h_) {
       const POINT offset = ClientOffset(form_);
       resize(bounds.left + offset.x, bounds.top + offset.y, cw, ch);
@@ -629,8 +631,8 @@ class FormWindow : public Fl_Double_Window {
     if (!user_changed_) return;
     user_changed_ = false;
     const RECT u = user_bounds_;
-    const int fw = form_->Width() - form_->ClientWidth();
-    const int fh = form_->Height() - form_->ClientHeight();
+    const int fw = form_->Width() - form_->BareClientWidth();
+    const int fh = form_->Height() - form_->BareClientHeight();
     const POINT offset = ClientOffset(form_);
     if (HeldMaximised(this)) {
       // The window manager's size stands while it holds the window
@@ -657,7 +659,7 @@ class FormWindow : public Fl_Double_Window {
     }
     if (u.left - offset.x != form_->Left() || u.top - offset.y != form_->Top())
       form_->UserMove(u.left - offset.x, u.top - offset.y);
-    if (u.right != form_->ClientWidth() || u.bottom != form_->ClientHeight())
+    if (u.right != form_->BareClientWidth() || u.bottom != form_->BareClientHeight())
       form_->UserResize(u.right + fw, u.bottom + fh);
     KeepAppliedBounds(u);
   }
@@ -680,8 +682,8 @@ class FormWindow : public Fl_Double_Window {
   // takes the model's at the next Follow.
   void KeepAppliedBounds(const RECT& u) {
     applied_ = form_->BoundsRect();
-    applied_w_ = form_->ClientWidth() == u.right ? u.right : -1;
-    applied_h_ = form_->ClientHeight() == u.bottom ? u.bottom : -1;
+    applied_w_ = form_->BareClientWidth() == u.right ? u.right : -1;
+    applied_h_ = form_->BareClientHeight() == u.bottom ? u.bottom : -1;
   }
 
   int handle(int event) override {

@@ -1,5 +1,6 @@
 #include "platform/vcl/testing/vcl_testing.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -81,10 +82,36 @@ void DoubleClick(TControl* control) {
 
 void MoveMouse(TControl* control, int x, int y) { Post(control, x, y, {{WM_MOUSEMOVE, 0}}); }
 
+// A cell out of view is brought into it as a user brings it: by clicks on
+// the arrows of the grid's scroll bars, which must show. The click lands in
+// the middle of what shows of the cell.
 void ClickCell(TCustomGrid* grid, int col, int row) {
-  const RECT r = grid->CellRect(col, row);
-  if (r.right <= r.left) throw EInvalidOperation("The cell is not in view");
-  Post(grid, (r.left + r.right) / 2, (r.top + r.bottom) / 2, {{WM_LBUTTONDOWN, 1}, {WM_LBUTTONUP, 0}});
+  if (col < 0 || row < 0 || col >= grid->ColCount() || row >= grid->RowCount())
+    throw EInvalidOperation("The grid has no such cell");
+  for (int clicks = 0; clicks <= grid->ColCount() + grid->RowCount(); ++clicks) {
+    const int cw = grid->ClientWidth();
+    const int ch = grid->ClientHeight();
+    const RECT r = grid->CellRect(col, row);
+    if (r.right > r.left) {
+      Post(grid, (r.left + std::min<int>(r.right, cw)) / 2, (r.top + std::min<int>(r.bottom, ch)) / 2,
+           {{WM_LBUTTONDOWN, 1}, {WM_LBUTTONUP, 0}});
+      return;
+    }
+    // The column (row) out of view, measured in a row (column) that shows.
+    const int shownRow = grid->FixedRows() > 0 ? 0 : grid->TopRow();
+    const int shownCol = grid->FixedCols() > 0 ? 0 : grid->LeftCol();
+    const RECT across = grid->CellRect(col, shownRow);
+    const bool horizontal = across.right <= across.left;
+    const bool back = horizontal ? col < grid->LeftCol() : row < grid->TopRow();
+    const RECT down = grid->CellRect(shownCol, row);
+    if (!horizontal && down.right > down.left) break;  // neither way: nothing to scroll
+    const int bar = horizontal ? grid->Height() - ch : grid->Width() - cw;
+    if (bar <= 0) throw EInvalidOperation("The cell is not in view, and no scroll bar brings it");
+    const int x = horizontal ? (back ? bar / 2 : cw - bar / 2) : cw + bar / 2;
+    const int y = horizontal ? ch + bar / 2 : (back ? bar / 2 : ch - bar / 2);
+    Post(grid, x, y, {{WM_LBUTTONDOWN, 1}, {WM_LBUTTONUP, 0}});
+  }
+  throw EInvalidOperation("The cell is not in view");
 }
 
 void Type(const std::string& text) { SimulateTyping(text); }

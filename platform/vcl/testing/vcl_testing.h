@@ -31,7 +31,8 @@ void RightClickAt(TControl* control, int x, int y);
 void DoubleClick(TControl* control);
 // The mouse moves over a point of the control.
 void MoveMouse(TControl* control, int x, int y);
-// A click in the middle of a grid cell.
+// A click in the middle of what shows of a grid cell; a cell out of view is
+// first brought into it by clicks on the arrows of the grid's scroll bars.
 void ClickCell(TCustomGrid* grid, int col, int row);
 // Keys to the focused control.
 void Type(const std::string& text);

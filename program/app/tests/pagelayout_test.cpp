@@ -15,6 +15,7 @@
 
 #include "platform/vcl/testing/vcl_testing.h"
 #include "platform/vcl/vcl.h"
+#include "program/app/tests/everypage.h"
 #include "program/capitalgains/capitalgains.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/navstate.h"
@@ -32,12 +33,9 @@ namespace {
 
 using namespace page_test;
 
-class PageLayout : public PageTest {
+// The program's pages, as the walk over every page index shows them.
+class PageLayout : public every_page::EveryPage {
  protected:
-  PageLayout()
-      : PageTest({RegisterWelcomePages, RegisterValidationPages, RegisterItemPages, RegisterFamilyBenefitPages,
-                  RegisterCapitalGainsPages}) {}
-
   template <class T = TControl>
   T* OnPage(const std::string& name) {
     return dynamic_cast<T*>(vcltest::FindByName(name, CurPage));
@@ -347,32 +345,28 @@ const TPlacedSo kPlacedSo[] = {
 TEST_F(PageLayout, EveryPageShowsItsTextsWholeAndNoControlOverAnother) {
   std::set<std::pair<int, std::string>> placed;
   for (const TPlacedSo& p : kPlacedSo) placed.insert({p.Page, p.Control});
+  // The faults of the layout, each on the control it names.
+  auto layout = [](const every_page::TShownPage& shown, std::vector<every_page::TPageFault>& faults) {
+    for (const std::string& f : pagelayout::LayoutFaults(shown.Page)) {
+      const std::string name = f.substr(0, f.find(' '));
+      const auto* control = dynamic_cast<TControl*>(vcltest::FindByName(name, shown.Page));
+      faults.push_back({shown.PageIndex, shown.ClassName, name,
+                        control != nullptr ? every_page::RectIn(control, shown.Page) : RECT{0, 0, 0, 0}, f});
+    }
+  };
   std::set<std::pair<int, std::string>> met;
   std::string report;
-  int walked = 0;
-  std::vector<int> unshown;
-  for (const TPageDispatchEntry& e : PageDispatchTable()) {
-    if (!StartAt(e.PageIndex).empty() || CurPage == nullptr) {
-      unshown.push_back(e.PageIndex);
+  for (const every_page::TPageFault& f : Walk({layout})) {
+    const std::pair<int, std::string> key{f.PageIndex, f.Control};
+    if (placed.contains(key)) {
+      met.insert(key);
       continue;
     }
-    ++walked;
-    for (const std::string& f : pagelayout::LayoutFaults(CurPage)) {
-      const std::pair<int, std::string> key{e.PageIndex, f.substr(0, f.find(' '))};
-      if (placed.contains(key)) {
-        met.insert(key);
-        continue;
-      }
-      report += std::to_string(e.PageIndex) + " " + f + "\n";
-    }
+    report += f.Describe() + "\n";
   }
   EXPECT_EQ(report, "");
   for (const auto& [page, control] : placed)
     EXPECT_TRUE(met.contains({page, control})) << page << " " << control << " is whole now: no exception";
-  std::string skipped;
-  for (int page : unshown) skipped += " " + std::to_string(page);
-  EXPECT_GE(walked, 500) << "pages not shown:" << skipped;
-  std::printf("%d pages walked; not shown from a new return:%s\n", walked, skipped.c_str());
 }
 
 }  // namespace

@@ -31,6 +31,9 @@ class TQR6_15 final : public TQR6_15Form {
     if (rows <= 4) {
       XGrid1->SetWidth(428);
       XGrid1->SetHeight(rows * 20 + 26);
+      // The columns are wider than the grid: its rows stay in view above the
+      // horizontal scroll bar.
+      XGrid1->SetHeight(rows * 20 + 26 + XGrid1->Height() - XGrid1->ClientHeight());
     }
   }
   void FormShow(TObject*) override {

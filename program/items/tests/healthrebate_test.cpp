@@ -351,7 +351,11 @@ TEST_F(HealthRebatePages, OtherFundsGridSize) {
        .Path = {5804}});
   EXPECT_EQ(Grid()->RowCount(), 2);
   EXPECT_EQ(Grid()->Width(), 428);
-  EXPECT_EQ(Grid()->Height(), 2 * 20 + 26);
+  // Rows x 20 + 26, and the room of the horizontal scroll bar that its
+  // columns need: the policy's row shows whole above the bar.
+  EXPECT_EQ(Grid()->ClientHeight(), 2 * 20 + 26);
+  EXPECT_EQ(Grid()->Height(), 2 * 20 + 26 + 16);
+  EXPECT_LE(Grid()->CellRect(0, 1).bottom, Grid()->ClientHeight());
   for (int col = 0; col < kColumns; ++col) EXPECT_EQ(Grid()->TabStops(col), col == kOtherFundCol) << col;
 }
 

@@ -150,6 +150,20 @@ void Click(Fl_Window* window, int x, int y) {
   WaitButtonsUp(d);
 }
 
+void Drag(Fl_Window* window, int fromX, int fromY, int toX, int toY) {
+  MoveTo(window, fromX, fromY);
+  Display* d = Connection();
+  XTestFakeButtonEvent(d, 1, True, CurrentTime);
+  XFlush(d);
+  // The pointer goes there in a few moves, as a hand drags.
+  constexpr int kMoves = 4;
+  for (int i = 1; i <= kMoves; ++i)
+    MoveTo(window, fromX + (toX - fromX) * i / kMoves, fromY + (toY - fromY) * i / kMoves);
+  XTestFakeButtonEvent(d, 1, False, CurrentTime);
+  XFlush(d);
+  WaitButtonsUp(d);
+}
+
 void Wheel(Fl_Window* window, int x, int y, int notches) {
   MoveTo(window, x, y);
   Display* d = Connection();

@@ -16,7 +16,7 @@ object QCGT_04a: TQCGT_04a
   object DescLabel: TLabel
     Left = 8
     Top = 4
-    Width = 450
+    Width = 434
     Height = 16
     AutoSize = False
     Caption = 'No Asset Selected'
@@ -52,7 +52,7 @@ object QCGT_04a: TQCGT_04a
     Tag = 1192
     Left = 8
     Top = 78
-    Width = 450
+    Width = 434
     Height = 222
     ColCount = 11
     DefaultRowHeight = 20

@@ -16,7 +16,7 @@ object QCGT_09b: TQCGT_09b
   object DescLabel: TLabel
     Left = 8
     Top = 4
-    Width = 450
+    Width = 434
     Height = 16
     AutoSize = False
     Caption = 'No Asset Selected'

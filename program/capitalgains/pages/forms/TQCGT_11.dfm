@@ -16,7 +16,7 @@ object QCGT_11: TQCGT_11
   object DescLabel: TLabel
     Left = 8
     Top = 4
-    Width = 450
+    Width = 434
     Height = 16
     AutoSize = False
     Caption = 'No Asset Selected'
@@ -35,7 +35,7 @@ object QCGT_11: TQCGT_11
   object Label1: TLabel
     Left = 8
     Top = 44
-    Width = 450
+    Width = 442
     Height = 30
     AutoSize = False
     Caption = 'This section should only be completed if you are required to or if you have already calculated or adjusted the cost base and reduced cost base for this asset.'

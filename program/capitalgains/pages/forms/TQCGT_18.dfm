@@ -16,7 +16,7 @@ object QCGT_18: TQCGT_18
   object DescLabel: TLabel
     Left = 8
     Top = 4
-    Width = 450
+    Width = 434
     Height = 16
     AutoSize = False
     Caption = 'No Asset Selected'
@@ -78,7 +78,7 @@ object QCGT_18: TQCGT_18
     Tag = 738
     Left = 8
     Top = 128
-    Width = 450
+    Width = 434
     Height = 206
     ColCount = 6
     DefaultRowHeight = 20

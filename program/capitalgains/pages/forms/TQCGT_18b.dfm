@@ -16,7 +16,7 @@ object QCGT_18b: TQCGT_18b
   object DescLabel: TLabel
     Left = 8
     Top = 4
-    Width = 450
+    Width = 434
     Height = 16
     AutoSize = False
     Caption = 'No Asset Selected'
@@ -50,7 +50,7 @@ object QCGT_18b: TQCGT_18b
     Tag = 1193
     Left = 8
     Top = 100
-    Width = 450
+    Width = 434
     Height = 206
     ColCount = 8
     DefaultRowHeight = 20

@@ -16,7 +16,7 @@ object QCGT_19: TQCGT_19
   object DescLabel: TLabel
     Left = 8
     Top = 4
-    Width = 450
+    Width = 434
     Height = 16
     AutoSize = False
     Caption = 'No Asset Selected'
@@ -181,7 +181,7 @@ object QCGT_19: TQCGT_19
   object NoteLbl: TLabel
     Left = 8
     Top = 292
-    Width = 450
+    Width = 434
     Height = 44
     AutoSize = False
     WordWrap = True

@@ -16,7 +16,7 @@ object QCGT_20: TQCGT_20
   object DescLabel: TLabel
     Left = 8
     Top = 4
-    Width = 450
+    Width = 434
     Height = 16
     AutoSize = False
     Caption = 'No Asset Selected'
@@ -109,7 +109,7 @@ object QCGT_20: TQCGT_20
   object ExemptionLbl: TLabel
     Left = 8
     Top = 174
-    Width = 450
+    Width = 434
     Height = 30
     AutoSize = False
     Caption = 'Tick the box if the asset qualifies for the small business 15-year active asset exemption. Only an active asset can qualify.'

@@ -267,7 +267,7 @@ object QCGT_58: TQCGT_58
     end
     object CPIEventQtrEdit: TTaxEdit
       Tag = 1122
-      Left = 370
+      Left = 360
       Top = 164
       Width = 70
       Height = 21
@@ -301,7 +301,7 @@ object QCGT_58: TQCGT_58
     end
     object PercDisposedEdit: TTaxEdit
       Tag = 1124
-      Left = 370
+      Left = 360
       Top = 192
       Width = 70
       Height = 21
@@ -335,7 +335,7 @@ object QCGT_58: TQCGT_58
     end
     object TotalDaysEdit: TTaxEdit
       Tag = 1126
-      Left = 370
+      Left = 360
       Top = 220
       Width = 70
       Height = 21
@@ -348,7 +348,7 @@ object QCGT_58: TQCGT_58
     object PartDisposalLbl: TLabel
       Left = 8
       Top = 252
-      Width = 430
+      Width = 418
       Height = 30
       AutoSize = False
       Caption = 'You have only partly disposed of this asset. The cost bases of the part you still own are carried forward:'
@@ -580,7 +580,7 @@ object QCGT_58: TQCGT_58
       Tag = 1142
       Left = 8
       Top = 454
-      Width = 430
+      Width = 418
       Height = 30
       AutoSize = False
       Font.Color = clRed
@@ -592,7 +592,7 @@ object QCGT_58: TQCGT_58
       Tag = 1143
       Left = 8
       Top = 488
-      Width = 430
+      Width = 418
       Height = 30
       AutoSize = False
       Font.Color = clNavy

@@ -17,7 +17,7 @@ object QCGT_59b: TQCGT_59b
   object DescLabel: TLabel
     Left = 8
     Top = 4
-    Width = 450
+    Width = 434
     Height = 16
     AutoSize = False
     Caption = 'No Asset Selected'

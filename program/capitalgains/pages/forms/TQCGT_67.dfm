@@ -407,7 +407,7 @@ object QCGT_67: TQCGT_67
     end
     object Edit735: TTaxEdit
       Tag = 735
-      Left = 392
+      Left = 389
       Top = 350
       Width = 60
       Height = 21
@@ -424,7 +424,7 @@ object QCGT_67: TQCGT_67
     end
     object Edit736: TTaxEdit
       Tag = 736
-      Left = 392
+      Left = 389
       Top = 374
       Width = 60
       Height = 21
@@ -441,7 +441,7 @@ object QCGT_67: TQCGT_67
     end
     object Edit737: TTaxEdit
       Tag = 737
-      Left = 392
+      Left = 389
       Top = 398
       Width = 60
       Height = 21
@@ -458,7 +458,7 @@ object QCGT_67: TQCGT_67
     end
     object Edit738: TTaxEdit
       Tag = 738
-      Left = 392
+      Left = 389
       Top = 422
       Width = 60
       Height = 21
@@ -539,7 +539,7 @@ object QCGT_67: TQCGT_67
     end
     object Edit742: TTaxEdit
       Tag = 742
-      Left = 392
+      Left = 389
       Top = 490
       Width = 60
       Height = 21
@@ -592,7 +592,7 @@ object QCGT_67: TQCGT_67
     end
     object Edit746: TTaxEdit
       Tag = 746
-      Left = 392
+      Left = 389
       Top = 514
       Width = 60
       Height = 21
@@ -645,7 +645,7 @@ object QCGT_67: TQCGT_67
     end
     object Edit1100: TTaxEdit
       Tag = 1100
-      Left = 392
+      Left = 389
       Top = 538
       Width = 60
       Height = 21
@@ -698,7 +698,7 @@ object QCGT_67: TQCGT_67
     end
     object Edit1104: TTaxEdit
       Tag = 1104
-      Left = 392
+      Left = 389
       Top = 562
       Width = 60
       Height = 21
@@ -1159,7 +1159,7 @@ object QCGT_67: TQCGT_67
     end
     object Edit1131: TTaxEdit
       Tag = 1131
-      Left = 392
+      Left = 389
       Top = 978
       Width = 60
       Height = 21
@@ -1189,7 +1189,7 @@ object QCGT_67: TQCGT_67
     end
     object Edit1132: TTaxEdit
       Tag = 1132
-      Left = 392
+      Left = 389
       Top = 1046
       Width = 60
       Height = 21
@@ -1206,7 +1206,7 @@ object QCGT_67: TQCGT_67
     end
     object Edit1133: TTaxEdit
       Tag = 1133
-      Left = 392
+      Left = 389
       Top = 1070
       Width = 60
       Height = 21
@@ -1231,7 +1231,7 @@ object QCGT_67: TQCGT_67
     end
     object Edit1134: TTaxEdit
       Tag = 1134
-      Left = 392
+      Left = 389
       Top = 1122
       Width = 60
       Height = 21
@@ -1279,7 +1279,7 @@ object QCGT_67: TQCGT_67
     end
     object Edit1137: TTaxEdit
       Tag = 1137
-      Left = 392
+      Left = 389
       Top = 1222
       Width = 60
       Height = 21
@@ -1296,7 +1296,7 @@ object QCGT_67: TQCGT_67
     end
     object Edit1138: TTaxEdit
       Tag = 1138
-      Left = 392
+      Left = 389
       Top = 1246
       Width = 60
       Height = 21
@@ -1313,7 +1313,7 @@ object QCGT_67: TQCGT_67
     end
     object Edit1139: TTaxEdit
       Tag = 1139
-      Left = 392
+      Left = 389
       Top = 1270
       Width = 60
       Height = 21

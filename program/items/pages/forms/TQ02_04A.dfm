@@ -84,7 +84,7 @@ object Q02_04A: TQ02_04A
     object CheckBox1: TCheckBox
       Left = 8
       Top = 176
-      Width = 450
+      Width = 434
       Height = 17
       Caption = 'Click here if you had a spouse for the full year - 1/7/2000 to 30/6/2001'
       TabOrder = 3

@@ -52,7 +52,7 @@ object Q11_04: TQ11_04
     OnChange = AmountChange
   end
   object TaxEdit286: TTaxEdit
-    Left = 360
+    Left = 340
     Top = 56
     Width = 90
     Height = 21
@@ -87,7 +87,7 @@ object Q11_04: TQ11_04
     OnChange = AmountChange
   end
   object TaxEdit289: TTaxEdit
-    Left = 360
+    Left = 340
     Top = 84
     Width = 90
     Height = 21
@@ -122,7 +122,7 @@ object Q11_04: TQ11_04
     OnChange = AmountChange
   end
   object TaxEdit594: TTaxEdit
-    Left = 360
+    Left = 340
     Top = 112
     Width = 90
     Height = 21
@@ -168,7 +168,7 @@ object Q11_04: TQ11_04
     CorvathDataType = cvNone
   end
   object TaxEdit293: TTaxEdit
-    Left = 360
+    Left = 340
     Top = 140
     Width = 90
     Height = 21
@@ -182,7 +182,7 @@ object Q11_04: TQ11_04
     OnChange = AmountChange
   end
   object TaxEdit294: TTaxEdit
-    Left = 452
+    Left = 432
     Top = 140
     Width = 16
     Height = 21
@@ -202,7 +202,7 @@ object Q11_04: TQ11_04
     Tag = 425
     Left = 8
     Top = 190
-    Width = 450
+    Width = 434
     Height = 110
     ColCount = 4
     DefaultRowHeight = 20
@@ -215,7 +215,7 @@ object Q11_04: TQ11_04
     TabOrder = 10
     TitleLines = 2
     ColWidths = (
-      200
+      190
       110
       20
       110)
@@ -229,7 +229,7 @@ object Q11_04: TQ11_04
   object XGridTotals1: TXGridTotals
     Left = 7
     Top = 300
-    Width = 452
+    Width = 436
     Height = 22
     XGrid = XGrid1
   end
@@ -249,7 +249,7 @@ object Q11_04: TQ11_04
     Caption = ''
   end
   object Profit953: TLabel
-    Left = 400
+    Left = 380
     Top = 330
     Tag = 953
     Alignment = taRightJustify
@@ -273,7 +273,7 @@ object Q11_04: TQ11_04
     Caption = ''
   end
   object TotalNPP: TLabel
-    Left = 360
+    Left = 340
     Top = 356
     Tag = 300
     Alignment = taRightJustify

@@ -52,7 +52,7 @@ object Q11_05: TQ11_05
     OnChange = AmountChange
   end
   object TaxEdit303: TTaxEdit
-    Left = 360
+    Left = 340
     Top = 56
     Width = 90
     Height = 21
@@ -85,7 +85,7 @@ object Q11_05: TQ11_05
     OnChange = AmountChange
   end
   object TaxEdit306: TTaxEdit
-    Left = 360
+    Left = 340
     Top = 84
     Width = 90
     Height = 21
@@ -118,7 +118,7 @@ object Q11_05: TQ11_05
     OnChange = AmountChange
   end
   object TaxEdit309: TTaxEdit
-    Left = 360
+    Left = 340
     Top = 112
     Width = 90
     Height = 21
@@ -132,7 +132,7 @@ object Q11_05: TQ11_05
     OnChange = AmountChange
   end
   object TaxEdit311: TTaxEdit
-    Left = 452
+    Left = 432
     Top = 112
     Width = 16
     Height = 21
@@ -158,7 +158,7 @@ object Q11_05: TQ11_05
     Caption = ''
   end
   object CostNPP: TLabel
-    Left = 360
+    Left = 340
     Top = 144
     Tag = 313
     Alignment = taRightJustify
@@ -186,7 +186,7 @@ object Q11_05: TQ11_05
     OnChange = AmountChange
   end
   object TaxEdit316: TTaxEdit
-    Left = 360
+    Left = 340
     Top = 168
     Width = 90
     Height = 21
@@ -219,7 +219,7 @@ object Q11_05: TQ11_05
     OnChange = AmountChange
   end
   object TaxEdit319: TTaxEdit
-    Left = 360
+    Left = 340
     Top = 196
     Width = 90
     Height = 21
@@ -252,7 +252,7 @@ object Q11_05: TQ11_05
     OnChange = AmountChange
   end
   object TaxEdit322: TTaxEdit
-    Left = 360
+    Left = 340
     Top = 224
     Width = 90
     Height = 21
@@ -285,7 +285,7 @@ object Q11_05: TQ11_05
     OnChange = AmountChange
   end
   object TaxEdit325: TTaxEdit
-    Left = 360
+    Left = 340
     Top = 252
     Width = 90
     Height = 21
@@ -318,7 +318,7 @@ object Q11_05: TQ11_05
     OnChange = AmountChange
   end
   object TaxEdit328: TTaxEdit
-    Left = 360
+    Left = 340
     Top = 280
     Width = 90
     Height = 21
@@ -351,7 +351,7 @@ object Q11_05: TQ11_05
     OnChange = AmountChange
   end
   object TaxEdit331: TTaxEdit
-    Left = 360
+    Left = 340
     Top = 308
     Width = 90
     Height = 21
@@ -384,7 +384,7 @@ object Q11_05: TQ11_05
     OnChange = AmountChange
   end
   object TaxEdit334: TTaxEdit
-    Left = 360
+    Left = 340
     Top = 336
     Width = 90
     Height = 21
@@ -418,7 +418,7 @@ object Q11_05: TQ11_05
     OnMouseDown = DepreciationMouseDown
   end
   object TaxEdit337: TTaxEdit
-    Left = 360
+    Left = 340
     Top = 364
     Width = 90
     Height = 21
@@ -470,7 +470,7 @@ object Q11_05: TQ11_05
     OnChange = AmountChange
   end
   object TaxEdit340: TTaxEdit
-    Left = 360
+    Left = 340
     Top = 392
     Width = 90
     Height = 21
@@ -484,7 +484,7 @@ object Q11_05: TQ11_05
     OnChange = AmountChange
   end
   object TaxEdit342: TTaxEdit
-    Left = 452
+    Left = 432
     Top = 392
     Width = 16
     Height = 21
@@ -515,7 +515,7 @@ object Q11_05: TQ11_05
     OnChange = AmountChange
   end
   object TaxEdit344: TTaxEdit
-    Left = 360
+    Left = 340
     Top = 420
     Width = 90
     Height = 21
@@ -537,7 +537,7 @@ object Q11_05: TQ11_05
     Tag = 426
     Left = 8
     Top = 466
-    Width = 450
+    Width = 434
     Height = 110
     ColCount = 4
     DefaultRowHeight = 20
@@ -550,7 +550,7 @@ object Q11_05: TQ11_05
     TabOrder = 30
     TitleLines = 2
     ColWidths = (
-      200
+      190
       110
       20
       110)
@@ -564,7 +564,7 @@ object Q11_05: TQ11_05
   object XGridTotals1: TXGridTotals
     Left = 7
     Top = 576
-    Width = 452
+    Width = 436
     Height = 22
     XGrid = XGrid1
   end
@@ -584,7 +584,7 @@ object Q11_05: TQ11_05
     Caption = ''
   end
   object TotalNPP: TLabel
-    Left = 360
+    Left = 340
     Top = 606
     Tag = 350
     Alignment = taRightJustify

@@ -8,6 +8,7 @@ object Q31_02: TQ31_02
   Font.Name = 'Arial'
   Font.Height = -12
   HelpContext = 69
+  VertScrollBar.Range = 524
   OnShow = FormShow
   OnDestroy = FormDestroy
   PixelsPerInch = 96
@@ -40,7 +41,7 @@ object Q31_02: TQ31_02
   object Memo1: TMemo
     Left = 8
     Top = 316
-    Width = 450
+    Width = 434
     Height = 200
     ScrollBars = ssVertical
     TabOrder = 0

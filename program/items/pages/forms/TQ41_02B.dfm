@@ -86,7 +86,7 @@ object Q41_02B: TQ41_02B
     object CheckBox1: TCheckBox
       Left = 8
       Top = 176
-      Width = 450
+      Width = 434
       Height = 17
       Caption = 'Click here if you had a spouse for the full year - 1/7/2000 to 30/6/2001'
       TabOrder = 3
@@ -255,7 +255,7 @@ object Q41_02B: TQ41_02B
     object CheckBox2: TCheckBox
       Left = 8
       Top = 462
-      Width = 450
+      Width = 434
       Height = 17
       Caption = 'You and your spouse had to live apart due to illness, or either of you was'
       TabOrder = 13

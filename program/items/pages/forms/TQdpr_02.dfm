@@ -8,7 +8,7 @@ object Qdpr_02: TQdpr_02
   Font.Name = 'Arial'
   Font.Height = -12
   HelpContext = 1139
-  VertScrollBar.Range = 760
+  VertScrollBar.Range = 780
   OnCreate = FormCreate
   OnShow = FormShow
   PixelsPerInch = 96

@@ -1,0 +1,222 @@
+#include "program/app/tests/everypage.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "platform/vcl/vcl.h"
+#include "program/capitalgains/capitalgains.h"
+#include "program/engine/navstate.h"
+#include "program/familybenefit/familybenefit.h"
+#include "program/items/items.h"
+#include "program/shell/childform.h"
+#include "program/shell/dispatch.h"
+#include "program/shell/framewnd.h"
+#include "program/shell/pages/pages.h"
+#include "program/shell/textlbl.h"
+#include "program/validation/pages/pages.h"
+
+namespace every_page {
+
+namespace {
+
+std::string RectText(const RECT& r) {
+  return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ") - (" + std::to_string(r.right) + ", " +
+         std::to_string(r.bottom) + ")";
+}
+
+bool Inside(int from, int to, int low, int high) { return from >= low && to <= high; }
+
+// The control and its parents up to the page are visible.
+bool ShowsOnPage(const TControl* control, const TControl* page) {
+  for (const TControl* c = control; c != nullptr; c = c->Parent()) {
+    if (!c->Visible()) return false;
+    if (c == page) return true;
+  }
+  return false;
+}
+
+bool TakesInput(const TControl* c) {
+  return dynamic_cast<const TCustomEdit*>(c) != nullptr || dynamic_cast<const TCustomComboBox*>(c) != nullptr ||
+         dynamic_cast<const TButtonControl*>(c) != nullptr || dynamic_cast<const TCustomListBox*>(c) != nullptr ||
+         dynamic_cast<const TCustomGrid*>(c) != nullptr || dynamic_cast<const TTabSet*>(c) != nullptr ||
+         dynamic_cast<const TSpeedButton*>(c) != nullptr;
+}
+
+bool EnabledOnPage(const TControl* control, const TControl* page) {
+  for (const TControl* c = control; c != nullptr; c = c->Parent()) {
+    if (!c->Enabled()) return false;
+    if (c == page) return true;
+  }
+  return false;
+}
+
+bool ShowsText(const TControl* c) {
+  if (dynamic_cast<const TLabel*>(c) != nullptr || dynamic_cast<const TTextLbl*>(c) != nullptr)
+    return !c->Caption().empty();
+  return false;
+}
+
+void Collect(TWinControl* parent, TChildForm* page, std::vector<TControl*>& out) {
+  for (int i = 0; i < parent->ControlCount(); ++i) {
+    TControl* c = parent->Controls(i);
+    if (!ShowsOnPage(c, page) || c->Width() <= 0 || c->Height() <= 0) continue;
+    const bool clickable = c->OnClick || TakesInput(c);
+    if ((clickable && EnabledOnPage(c, page)) || ShowsText(c)) out.push_back(c);
+    // A grid's in-place editor goes with its grid.
+    if (auto* w = dynamic_cast<TWinControl*>(c); w != nullptr && dynamic_cast<TCustomGrid*>(c) == nullptr)
+      Collect(w, page, out);
+  }
+}
+
+}  // namespace
+
+std::string TPageFault::Describe() const {
+  return "page " + std::to_string(PageIndex) + " (" + ClassName + "): " + Control + " at " + RectText(Rect) + ": " +
+         What;
+}
+
+std::string NameOf(const TControl* control) {
+  if (control == nullptr) return "(none)";
+  return !control->Name().empty() ? control->Name() : std::string(control->ClassName());
+}
+
+RECT RectIn(const TControl* control, const TControl* ancestor) {
+  RECT r{0, 0, control->Width(), control->Height()};
+  for (const TControl* c = control; c != nullptr && c != ancestor; c = c->Parent()) {
+    r.left += c->Left();
+    r.right += c->Left();
+    r.top += c->Top();
+    r.bottom += c->Top();
+  }
+  return r;
+}
+
+std::vector<TControl*> ControlsToReach(TChildForm* page) {
+  std::vector<TControl*> out;
+  if (page != nullptr) Collect(page, page, out);
+  return out;
+}
+
+std::string Unreachable(const TControl* control, const TControl* page, bool now) {
+  // Level by level, the control's own rectangle where each container up to
+  // the page places it: within the container's client area, or within what
+  // the container's bars scroll over. A container larger than its view is
+  // no fault as long as the control itself can show.
+  RECT r{0, 0, control->Width(), control->Height()};
+  const TControl* c = control;
+  while (c != page && c->Parent() != nullptr) {
+    const TWinControl* parent = c->Parent();
+    r.left += c->Left();
+    r.right += c->Left();
+    r.top += c->Top();
+    r.bottom += c->Top();
+    const auto* scrolling = dynamic_cast<const TScrollingWinControl*>(parent);
+    auto fits = [&](bool vertical) {
+      const int from = vertical ? r.top : r.left;
+      const int to = vertical ? r.bottom : r.right;
+      const int extent = vertical ? parent->ClientHeight() : parent->ClientWidth();
+      if (Inside(from, to, 0, extent)) return true;
+      if (now || scrolling == nullptr) return false;
+      const TControlScrollBar* bar = vertical ? scrolling->VertScrollBar() : scrolling->HorzScrollBar();
+      if (!bar->IsScrollBarVisible()) return false;
+      // Every position of the bar: what it brings into view.
+      return Inside(from, to, -bar->Position(), bar->ScrollRange() - bar->Position() + extent);
+    };
+    if (!fits(false) || !fits(true)) {
+      return std::string(now ? "out of view" : "out of reach") + " of " + NameOf(parent) + " at " + RectText(r) +
+             " (client " + std::to_string(parent->ClientWidth()) + " x " + std::to_string(parent->ClientHeight()) +
+             (scrolling != nullptr ? ", scroll ranges " + std::to_string(scrolling->HorzScrollBar()->Range()) + " x " +
+                                         std::to_string(scrolling->VertScrollBar()->Range())
+                                   : std::string()) +
+             ")";
+    }
+    // Where a scroll brings it: within the container's view.
+    auto bring = [](int& from, int& to, int extent) {
+      const int shift = from < 0 ? -from : (to > extent ? std::max(extent - to, -from) : 0);
+      from += shift;
+      to += shift;
+    };
+    bring(r.left, r.right, parent->ClientWidth());
+    bring(r.top, r.bottom, parent->ClientHeight());
+    c = parent;
+  }
+  return "";
+}
+
+void CheckReach(const TShownPage& shown, std::vector<TPageFault>& faults) {
+  for (TControl* c : ControlsToReach(shown.Page))
+    if (const std::string why = Unreachable(c, shown.Page, false); !why.empty())
+      faults.push_back({shown.PageIndex, shown.ClassName, NameOf(c), RectIn(c, shown.Page), why});
+}
+
+void CheckGrids(const TShownPage& shown, std::vector<TPageFault>& faults) {
+  for (TControl* c : ControlsToReach(shown.Page)) {
+    auto* grid = dynamic_cast<TCustomGrid*>(c);
+    if (grid == nullptr) continue;
+    int width = 0;
+    for (int col = 0; col < grid->ColCount(); ++col) width += grid->ColWidths(col) + grid->GridLineWidth();
+    int height = 0;
+    for (int row = 0; row < grid->RowCount(); ++row) height += grid->RowHeights(row) + grid->GridLineWidth();
+    width -= grid->GridLineWidth();
+    height -= grid->GridLineWidth();
+    if (width > grid->ClientWidth() && grid->ClientHeight() == grid->Height())
+      faults.push_back({shown.PageIndex, shown.ClassName, NameOf(grid), RectIn(grid, shown.Page),
+                        "columns " + std::to_string(width) + " wide in " + std::to_string(grid->ClientWidth()) +
+                            " and no horizontal bar"});
+    if (height > grid->ClientHeight() && grid->ClientWidth() == grid->Width())
+      faults.push_back({shown.PageIndex, shown.ClassName, NameOf(grid), RectIn(grid, shown.Page),
+                        "rows " + std::to_string(height) + " high in " + std::to_string(grid->ClientHeight()) +
+                            " and no vertical bar"});
+  }
+}
+
+void CheckTabWalk(const TShownPage& shown, std::vector<TPageFault>& faults) {
+  TCustomForm* form = shown.Page->GetParentForm();
+  if (form == nullptr) return;
+  std::set<TWinControl*> seen;
+  // Round the page and the frame's buttons once: a control met again ends it.
+  for (int presses = 0; presses < 400 && PageShown && CurPage == shown.Page; ++presses) {
+    TWinControl* focused = form->FocusedControl();
+    if (focused != nullptr && focused != form && shown.Page->ContainsControl(focused) && focused != shown.Page) {
+      if (!seen.insert(focused).second) break;
+      if (const std::string why = Unreachable(focused, shown.Page, true); !why.empty())
+        faults.push_back(
+            {shown.PageIndex, shown.ClassName, NameOf(focused), RectIn(focused, shown.Page), "has the focus " + why});
+    } else if (focused != nullptr && !seen.insert(focused).second) {
+      break;
+    }
+    TWinControl* target = focused != nullptr ? focused : form;
+    PostMessage(target->Handle(), WM_KEYDOWN, VK_TAB, 0);
+    PostMessage(target->Handle(), WM_KEYUP, VK_TAB, 0xC0000000);
+    Application->ProcessMessages();
+  }
+}
+
+EveryPage::EveryPage()
+    : PageTest({RegisterWelcomePages, RegisterValidationPages, RegisterItemPages, RegisterFamilyBenefitPages,
+                RegisterCapitalGainsPages}) {}
+
+std::vector<TPageFault> EveryPage::Walk(const std::vector<TPageCheck>& checks) {
+  std::vector<TPageFault> faults;
+  for (const TPageDispatchEntry& e : PageDispatchTable()) {
+    page_test::TPageCase row;
+    row.Name = std::to_string(e.PageIndex);
+    row.Start = page_test::ShowIndex(e.PageIndex);
+    // What the page says as it shows is not the walk's business: only the page.
+    (void)Check(row);
+    if (!PageShown || CurPage == nullptr) {
+      faults.push_back({e.PageIndex, e.ClassName, "(page)", RECT{0, 0, 0, 0}, "no page shows"});
+      continue;
+    }
+    const TShownPage shown{CurPageIndex, CurPage->ClassName(), CurPage, frame};
+    for (const TPageCheck& check : checks) {
+      if (!PageShown || CurPage != shown.Page) break;
+      check(shown, faults);
+    }
+  }
+  return faults;
+}
+
+}  // namespace every_page

@@ -1,0 +1,74 @@
+// A walk over every page index of the dispatch table: each page is shown in
+// the main window at its start-up size, as the interview shows it, and
+// handed to a list of checks. A check looks at the page as it stands and
+// notes its faults; a fault names the page index, the control and its
+// rectangle in the page, so that a failure says where to look.
+//
+//   class Pages : public every_page::EveryPage {};
+//   TEST_F(Pages, Reach) { ExpectNone(Walk({every_page::CheckReach})); }
+//
+// A check may press keys or scroll (the tab walk does); the next page starts
+// over from a new return.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "program/shell/tests/pagetest.h"
+
+class TChildForm;
+class TControl;
+class TFrameWnd;
+
+namespace every_page {
+
+struct TShownPage {
+  int PageIndex = 0;
+  std::string ClassName;
+  TChildForm* Page = nullptr;
+  TFrameWnd* Frame = nullptr;
+};
+
+struct TPageFault {
+  int PageIndex = 0;
+  std::string ClassName;
+  std::string Control;    // its name, else its class
+  RECT Rect{0, 0, 0, 0};  // in the page's client area, as it stood
+  std::string What;
+  std::string Describe() const;
+};
+
+using TPageCheck = std::function<void(const TShownPage& page, std::vector<TPageFault>& faults)>;
+
+// The control's name, else its class.
+std::string NameOf(const TControl* control);
+// The bounds of a control in the client area of one of its parents.
+RECT RectIn(const TControl* control, const TControl* ancestor);
+// Every control of the page that a user sees or works: visible with its
+// parents, and an enabled control that takes the focus or a click, or a
+// label with text.
+std::vector<TControl*> ControlsToReach(TChildForm* page);
+// Where the control cannot be seen, empty when it can: each container up to
+// the page shows the control's rectangle within its client area, or a
+// scroll bar of the container that shows can bring it there (`now`: as
+// scrolled now, no bar moved).
+std::string Unreachable(const TControl* control, const TControl* page, bool now);
+
+// Every control to reach lies in view or within reach of a scroll bar.
+void CheckReach(const TShownPage& page, std::vector<TPageFault>& faults);
+// A grid whose columns (rows) do not all fit has the scroll bar that brings them.
+void CheckGrids(const TShownPage& page, std::vector<TPageFault>& faults);
+// Tab from the control the page gave the focus to, round the page: every
+// control of the page that gets the focus is in view as it gets it.
+void CheckTabWalk(const TShownPage& page, std::vector<TPageFault>& faults);
+
+class EveryPage : public page_test::PageTest {
+ protected:
+  EveryPage();
+  // Shows every page index of the dispatch table in turn and runs the checks
+  // on it; a page index that shows another page, or none, is a fault too.
+  std::vector<TPageFault> Walk(const std::vector<TPageCheck>& checks);
+};
+
+}  // namespace every_page

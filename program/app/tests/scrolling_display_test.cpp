@@ -1,0 +1,209 @@
+// Everything a page holds can be reached at a real display: the rental
+// property schedule (page 1703) holds more than its page shows, and a user
+// reaches its last expense, V, by the wheel, by dragging the scroll bar and
+// by Tab, and types into it; its Depreciation button, below the view, opens
+// the depreciation worksheet. The choice table (page 2318) is wider than its
+// page, and its Net gain column is reached by the grid's horizontal bar.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "program/app/tests/atthedisplay.h"
+#include "program/capitalgains/capitalgains.h"
+#include "program/engine/fieldstore.h"
+#include "program/familybenefit/familybenefit.h"
+#include "program/items/items.h"
+#include "program/shell/pages/pages.h"
+#include "program/shell/taxedit.h"
+#include "program/shell/xgrid.h"
+#include "program/validation/pages/pages.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using namespace atthedisplay;
+
+constexpr int kBar = 16;  // the scroll bars' thickness
+
+class ScrollingAtTheDisplay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/morvanescrollXXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    root_ = tmpl;
+    for (const char* d : {"/work", "/prog", "/win"}) fs::create_directories(root_ + d);
+    setenv("MORVANE_PROGDIR", (root_ + "/prog").c_str(), 1);
+    setenv("MORVANE_WINDIR", (root_ + "/win").c_str(), 1);
+    old_dir_ = fs::current_path().string();
+    fs::current_path(root_ + "/work");
+    RegisterWelcomePages();
+    RegisterValidationPages();
+    RegisterItemPages();
+    RegisterFamilyBenefitPages();
+    RegisterCapitalGainsPages();
+    ASSERT_TRUE(StartProgram());
+    ASSERT_TRUE(vclfltk::Install());
+    MainForm->Show();
+    ASSERT_TRUE(PumpUntil([] { return Shown() == 1 && vclfltk::WindowOf(FrameWnd) != nullptr; }));
+    // A new return, named, as the first page asks.
+    TypeInto(OnPage("TaxEdit1"), "smith");
+    TypeInto(OnPage<TTaxEdit>("TaxEdit2"), "123456782");
+    ClickOn(FrameWnd->BtnNext);
+    ASSERT_TRUE(PumpUntil([] { return Shown() == 3; })) << Shown();
+  }
+  void TearDown() override {
+    vclfltk::Uninstall();
+    if (MainForm != nullptr) MainForm->Free();
+    FreeFieldStore();
+    Application->Reset();
+    fs::current_path(old_dir_);
+    unsetenv("MORVANE_PROGDIR");
+    unsetenv("MORVANE_WINDIR");
+    fs::remove_all(root_);
+  }
+
+  // As a validation message's jump leads there.
+  static void Jump(int pageIndex) {
+    CurSection = pageIndex / 100;
+    CurStep = pageIndex % 100;
+    PostMessage(FrameWnd->Handle(), WM_SHOWPAGE, 0, 0);
+    ASSERT_TRUE(PumpUntil([pageIndex] { return Shown() == pageIndex; })) << "shown " << Shown();
+  }
+
+  std::string root_, old_dir_;
+};
+
+// The control lies wholly within the scroll box's view.
+bool InView(const TControl* control, const TScrollBox* box) {
+  int top = 0;
+  const TControl* c = control;
+  for (; c != nullptr && c != box; c = c->Parent()) top += c->Top();
+  return c == box && top >= 0 && top + control->Height() <= box->ClientHeight();
+}
+
+// A point of the scroll box in its window.
+Fl_Window* PointOf(TScrollBox* box, int x, int y, int* wx, int* wy) {
+  Fl_Window* w = WindowOf(box, wx, wy);
+  *wx += x - box->Width() / 2;
+  *wy += y - box->Height() / 2;
+  return w;
+}
+
+TEST_F(ScrollingAtTheDisplay, TheRentalScheduleIsReachedByWheelBarAndTab) {
+  Jump(1703);
+  auto* box = OnPage<TScrollBox>("ScrollBox1");
+  auto* edV = OnPage<TTaxEdit>("edV");
+  ASSERT_NE(box, nullptr);
+  ASSERT_NE(edV, nullptr);
+  TControlScrollBar* bar = box->VertScrollBar();
+  // The box fills its page and shows a bar; V lies below the view.
+  EXPECT_EQ(box->Width(), CurPage->ClientWidth());
+  EXPECT_EQ(box->Height(), CurPage->ClientHeight());
+  ASSERT_TRUE(bar->IsScrollBarVisible());
+  EXPECT_EQ(bar->Position(), 0);
+  EXPECT_FALSE(InView(edV, box));
+
+  // The wheel over the box, a notch at a time, until V shows.
+  int x = 0;
+  int y = 0;
+  Fl_Window* w = PointOf(box, box->ClientWidth() / 2, box->ClientHeight() / 2, &x, &y);
+  ASSERT_NE(w, nullptr);
+  for (int i = 0; i < 60 && !InView(edV, box); ++i) {
+    vclxinput::Wheel(w, x, y, 1);
+    vclxinput::Settle();
+  }
+  ASSERT_TRUE(InView(edV, box)) << "position " << bar->Position();
+  TypeInto(edV, "123");
+  EXPECT_EQ(edV->Text(), "123");
+
+  // Back up by the wheel; then the thumb dragged to the end of its track.
+  vclxinput::Wheel(w, x, y, -80);
+  ASSERT_TRUE(PumpUntil([bar] { return bar->Position() == 0; })) << "position " << bar->Position();
+  int fx = 0;
+  int fy = 0;
+  PointOf(box, box->ClientWidth() + kBar / 2, kBar + 3, &fx, &fy);
+  int tx = 0;
+  int ty = 0;
+  PointOf(box, box->ClientWidth() + kBar / 2, box->ClientHeight() - 1, &tx, &ty);
+  vclxinput::Drag(w, fx, fy, tx, ty);
+  ASSERT_TRUE(PumpUntil([bar] { return bar->Position() == bar->ScrollRange(); }))
+      << "position " << bar->Position() << " of " << bar->ScrollRange();
+  EXPECT_TRUE(InView(edV, box));
+
+  // Back to the top by a click on the track above the thumb; Tab from the
+  // first field of the page to V.
+  for (int i = 0; i < 20 && bar->Position() > 0; ++i) {
+    int px = 0;
+    int py = 0;
+    PointOf(box, box->ClientWidth() + kBar / 2, kBar + 1, &px, &py);
+    vclxinput::Click(w, px, py);
+    vclxinput::Settle();
+  }
+  ASSERT_EQ(bar->Position(), 0);
+  auto* first = OnPage<TTaxEdit>("edAddress1");
+  ASSERT_NE(first, nullptr);
+  ASSERT_TRUE(InView(first, box));
+  TypeInto(first, "12 High St");  // a property named: its depreciation can be opened
+  for (int i = 0; i < 60 && Shown() == 1703 && !edV->Focused(); ++i) {
+    vclxinput::Press("Tab");
+    vclxinput::Settle();
+    TWinControl* focused = Screen->ActiveControl();
+    if (focused != nullptr && box->ContainsControl(focused)) {
+      EXPECT_TRUE(InView(focused, box)) << focused->Name() << " has the focus out of view";
+    }
+  }
+  ASSERT_TRUE(edV->Focused());
+  EXPECT_TRUE(InView(edV, box));
+  vclxinput::Press("End");
+  vclxinput::Type("4");
+  vclxinput::Settle();
+  EXPECT_EQ(edV->Text(), "1234");
+  FrameWnd->SavePageToStore();
+  EXPECT_EQ(GetFieldVal(738, false), 1234);
+
+  // The Depreciation button, reached by the wheel, opens the worksheet.
+  auto* depreciation = OnPage<TButton>("DepnButton");
+  ASSERT_NE(depreciation, nullptr);
+  vclxinput::Wheel(w, x, y, -80);
+  ASSERT_TRUE(PumpUntil([bar] { return bar->Position() == 0; }));
+  for (int i = 0; i < 60 && !InView(depreciation, box); ++i) {
+    vclxinput::Wheel(w, x, y, 1);
+    vclxinput::Settle();
+  }
+  ASSERT_TRUE(InView(depreciation, box));
+  ASSERT_TRUE(depreciation->Enabled());
+  ClickWhereShown(depreciation);
+  ASSERT_TRUE(PumpUntil([] { return Shown() != 1703 && CurPage != nullptr; })) << "shown " << Shown();
+  EXPECT_EQ(std::string(CurPage->ClassName()).rfind("TQdpr", 0), 0u) << CurPage->ClassName();
+}
+
+TEST_F(ScrollingAtTheDisplay, TheChoiceTablesNetGainColumnIsReachedByTheHorizontalBar) {
+  Jump(2318);
+  auto* grid = OnPage<TXGrid>("XGrid1");
+  ASSERT_NE(grid, nullptr);
+  constexpr int kNetGain = 16;
+  auto netGainShows = [grid] {
+    const RECT r = grid->CellRect(kNetGain, 0);
+    return r.right > r.left && r.right <= grid->ClientWidth();
+  };
+  ASSERT_FALSE(netGainShows());
+  ASSERT_LT(grid->ClientHeight(), grid->Height()) << "no horizontal bar";
+  int x = 0;
+  int y = 0;
+  Fl_Window* w = WindowOf(grid, &x, &y);
+  ASSERT_NE(w, nullptr);
+  // The right arrow of the bar, a column at a time.
+  const int ax = x - grid->Width() / 2 + grid->ClientWidth() - kBar / 2;
+  const int ay = y - grid->Height() / 2 + grid->ClientHeight() + kBar / 2;
+  for (int i = 0; i < 30 && !netGainShows(); ++i) {
+    vclxinput::Click(w, ax, ay);
+    vclxinput::Settle();
+  }
+  EXPECT_TRUE(netGainShows()) << "left column " << grid->LeftCol();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return vclxinput::RunDisplayTests(argc, argv, "the scrolling display test is", 240); }
