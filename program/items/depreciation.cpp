@@ -11,8 +11,9 @@
 #include "program/engine/worksheets.h"
 #include "program/shell/datetext.h"
 #include "program/shell/framewnd.h"
-#include "program/shell/neighbours.h"
 #include "program/shell/taxedit.h"
+
+std::int32_t CurrentDepreciationKind = 0;
 
 namespace depreciation {
 

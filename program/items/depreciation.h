@@ -11,11 +11,19 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 class TFrameWnd;
 class TTaxEdit;
+
+// The worksheet kind that the depreciation pages edit: 180 to 199 for the
+// depreciation of one rental property, 10, 11 or 12 otherwise. The owner
+// pages set it (EnterDepreciationBlock, and 0 when they are created); the
+// worksheet panel's Delete sets it to field 744 of the rental property being
+// deleted (ConfirmPropertyDelete).
+extern std::int32_t CurrentDepreciationKind;
 
 namespace depreciation {
 

@@ -624,6 +624,12 @@ void TMainForm::PrintBtnClick(TObject*) {
   dialog->Show();
 }
 
+TDrawFieldEvent TMainForm::PrintFieldDrawing() { return TDrawFieldEvent(this, &TMainForm::DrawField); }
+
+void TMainForm::PrintDialogClosed() {
+  if (PrintBtn != nullptr) PrintBtn->Tag = 0;
+}
+
 TForm* TMainForm::NotesWindow() const { return dynamic_cast<TForm*>(FindComponent("Notes_Window")); }
 TForm* TMainForm::InfoWindow() const { return dynamic_cast<TForm*>(FindComponent("Info_Window")); }
 

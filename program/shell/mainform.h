@@ -19,6 +19,7 @@
 #include "program/engine/fieldstore.h"
 #include "program/engine/returnfile.h"
 #include "program/shell/instance.h"
+#include "program/shell/printhost.h"
 #include "program/shell/xreport.h"
 
 class TTaxEdit;
@@ -26,7 +27,7 @@ class TTaxEdit;
 // The number of read-only edits of the form view.
 constexpr int FormViewEditCount = 200;
 
-class TMainForm : public TForm {
+class TMainForm : public TForm, public TPrintHost {
  public:
   explicit TMainForm(TComponent* owner);
   ~TMainForm() override;
@@ -134,6 +135,12 @@ class TMainForm : public TForm {
   void RenderFormView();
   void FormViewEditDblClick(TObject* Sender);
   void TabSetChange(TObject* Sender, int NewTab, bool& AllowChange);
+
+  // The print dialog's host: the renderers draw through DrawField; the
+  // Print button's Tag says whether a dialog exists.
+  TDrawFieldEvent PrintFieldDrawing() override;
+  void RepaintForPrinting() override { Repaint(); }
+  void PrintDialogClosed() override;
 
   // The notes and additional-information windows, when open.
   TForm* NotesWindow() const;

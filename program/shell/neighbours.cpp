@@ -13,8 +13,6 @@
 #include "program/shell/taxedit.h"
 #include "program/shell/xgrid.h"
 
-std::int32_t CurrentDepreciationKind = 0;
-
 void ShowInfo(const std::string& text) { MessageDlg(text, mtInformation, TMsgDlgButtons{mbOK}, 0); }
 
 std::int32_t LastWorksheetNo(int kind) {

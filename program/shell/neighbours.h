@@ -1,17 +1,10 @@
 // Services of the shell that the item pages, the capital gains pages and the
-// family tax benefit claim rely on: the globals they share with the frame
-// and the print dialog, and the claim's schedule builders that the print
-// dialog calls through the frame's links.
+// family tax benefit claim rely on, and the claim's schedule builders that
+// the print dialog calls through the frame's links.
 #pragma once
 
 #include <cstdint>
 #include <string>
-
-// The worksheet kind that the depreciation pages edit: 180 to 199 for the
-// depreciation of one rental property, 10, 11 or 12 otherwise. The item pages
-// set it when they are created; the worksheet panel's Delete sets it to field
-// 744 of the rental property being deleted.
-extern std::int32_t CurrentDepreciationKind;
 
 // An information dialog with the text and one OK button; returns when it is closed.
 void ShowInfo(const std::string& text);

@@ -17,9 +17,9 @@
 #include "program/shell/childform.h"
 #include "program/shell/framelinks.h"
 #include "program/shell/framewnd.h"
-#include "program/shell/mainform.h"
 #include "program/shell/neighbours.h"
 #include "program/shell/preview.h"
+#include "program/shell/printhost.h"
 
 void RegisterPrintDialogForms();
 
@@ -355,8 +355,10 @@ void TFormPrint::CancelBtnClick(TObject*) { Close(); }
 
 void TFormPrint::HelpBtnClick(TObject*) { Application->HelpContext(902); }
 
+TPrintHost* TFormPrint::Host() const { return dynamic_cast<TPrintHost*>(Owner()); }
+
 void TFormPrint::FormClose(TObject*, TCloseAction& Action) {
-  if (MainForm != nullptr && MainForm->PrintBtn != nullptr) MainForm->PrintBtn->Tag = 0;
+  if (TPrintHost* host = Host()) host->PrintDialogClosed();
   Action = caFree;
 }
 
@@ -375,8 +377,8 @@ void TFormPrint::OkBtnClick(TObject*) {
         // A page left empty drops its instance: nothing is open afterwards.
         if (WorksheetInstanceCount(WorksheetSet(kind)) < before) instance = 0;
       }
-    } else if (MainForm != nullptr) {
-      MainForm->Repaint();
+    } else if (TPrintHost* host = Host()) {
+      host->RepaintForPrinting();
     }
     const TOpenWorksheetKeeper keeper(kind, instance);
     PrintReport = new TXReport(Application);
@@ -396,7 +398,7 @@ void TFormPrint::OkBtnClick(TObject*) {
 }
 
 void TFormPrint::BuildPages() {
-  if (MainForm != nullptr) PrintReport->OnDrawField = TDrawFieldEvent(MainForm, &TMainForm::DrawField);
+  if (TPrintHost* host = Host()) PrintReport->OnDrawField = host->PrintFieldDrawing();
   PrintReport->EditSlots = false;
   PrintReport->SetPaperSize(9, 0, 0);
   PrintReport->UnitFactor = 0.1;

@@ -16,6 +16,9 @@
 #include "platform/vcl/stdctrls.h"
 #include "program/shell/xreport.h"
 
+class TPrintHost;
+
+// The window that opens the dialog owns it and is its host (printhost.h).
 class TFormPrint : public TForm {
  public:
   explicit TFormPrint(TComponent* owner);
@@ -79,6 +82,8 @@ class TFormPrint : public TForm {
   static void Publish(TBinder<TFormPrint>& b);
 
  private:
+  // The owner as the dialog's host; nil when the owner is none.
+  TPrintHost* Host() const;
   // Adds page 1 of the layout to PrintReport and fills it.
   void AddFilledPage(const std::string& layout);
   // Page 1 of the layout with instance n of the kind loaded through the frame

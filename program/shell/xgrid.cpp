@@ -516,7 +516,7 @@ void TXGrid::KeyUp(WORD& key, TShiftState shift) {
   const TXGridColumn& column = Column(Col());
   if (column.ButtonAllowed)
     if (auto* editor = dynamic_cast<TXGridInplaceEdit*>(InplaceEditor())) editor->DropDownKeys(key, shift);
-  if (Column(Col()).Kind == xkNumber && totals_ != nullptr) totals_->RewriteColumnTotal(Col());
+  if (Column(Col()).Kind == xkNumber && Totals() != nullptr) Totals()->RewriteColumnTotal(Col());
 }
 
 TInplaceEdit* TXGrid::CreateEditor() { return new TXGridInplaceEdit(this); }
@@ -612,9 +612,9 @@ void TXGrid::DrawCell(int col, int row, RECT rect, TGridDrawState state) {
 // ------------------------------------------------------------ the totals row
 
 void TXGrid::UpdateTotals() {
-  if (totals_ == nullptr) return;
-  totals_->Place();
-  totals_->Invalidate();
+  if (Totals() == nullptr) return;
+  Totals()->Place();
+  Totals()->Invalidate();
 }
 
 void TXGrid::SetBounds(int left, int top, int width, int height) {
@@ -624,7 +624,7 @@ void TXGrid::SetBounds(int left, int top, int width, int height) {
 
 void TXGrid::SetVisible(bool visible) {
   TMyStringGrid::SetVisible(visible);
-  if (totals_ != nullptr) totals_->SetVisible(visible);
+  if (Totals() != nullptr) Totals()->SetVisible(visible);
 }
 
 void TXGrid::TopLeftChanged() {
@@ -636,7 +636,7 @@ void TXGrid::ColWidthsChanged() { UpdateTotals(); }
 
 void TXGrid::Notification(TComponent* component, TOperation operation) {
   TMyStringGrid::Notification(component, operation);
-  if (operation == opRemove && component == totals_) totals_ = nullptr;
+  if (operation == opRemove && component == Totals()) ForgetTotals();
 }
 
 // ------------------------------------------------------------------- scaling

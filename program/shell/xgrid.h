@@ -29,6 +29,7 @@
 #include "platform/vcl/stdctrls.h"
 #include "program/engine/textutil.h"
 #include "program/shell/taxedit.h"
+#include "program/shell/xgridtotalsource.h"
 
 class TXGrid;
 class TXGridTotals;
@@ -154,7 +155,7 @@ class TXGridInplaceEdit : public TInplaceEdit {
   TMessageEvent saved_hook_;
 };
 
-class TXGrid : public TMyStringGrid {
+class TXGrid : public TMyStringGrid, public TXGridTotalSource {
  public:
   explicit TXGrid(TComponent* owner);
   ~TXGrid() override;
@@ -198,12 +199,12 @@ class TXGrid : public TMyStringGrid {
   // The sum of a number column over the data rows, the entered-zero marker
   // when it is 0 and a cell holds a typed zero; 0 for any other column.
   long double ColumnTotal(int col) const;
-  // The total in fixed notation with the column's decimals; empty for a
-  // column outside the grid.
-  std::string ColumnTotalText(int col) const;
+  // The totals row's view of the grid (xgridtotalsource.h).
+  TMyStringGrid* TotalsGrid() override { return this; }
+  bool ColumnTotalled(int col) const override;
+  std::string ColumnTotalText(int col) const override;
   // Empties every data row; the row count stays.
   void ClearRows();
-  TXGridTotals* Totals() const { return totals_; }
 
   void DefaultHandler(TMessage& message) override;
   void DoEnter() override;
@@ -229,7 +230,6 @@ class TXGrid : public TMyStringGrid {
 
  private:
   friend class TXGridInplaceEdit;
-  friend class TXGridTotals;
   friend void ListToGrid(TXGrid* grid, const TStrings* list);
   // The record of a column; an empty record outside the grid.
   const TXGridColumn& Column(int col) const;
@@ -266,7 +266,6 @@ class TXGrid : public TMyStringGrid {
   int last_tab_col_ = -1;
   bool skip_check_ = false;
   int last_hint_ = -1;
-  TXGridTotals* totals_ = nullptr;
 };
 
 // The rows of a grid as a list: the data rows that are not blank (every

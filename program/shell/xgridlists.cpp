@@ -126,6 +126,8 @@ long double TXGrid::ColumnTotal(int col) const {
   return sum == 0 && zero_typed ? EnteredZero : sum;
 }
 
+bool TXGrid::ColumnTotalled(int col) const { return ColumnKind(col) == xkNumber && !ColumnNoTotal(col); }
+
 std::string TXGrid::ColumnTotalText(int col) const {
   if (col < 0 || col >= ColCount()) return {};
   return Trim(FormatFixed(12, Column(col).Decimals, ColumnTotal(col)));

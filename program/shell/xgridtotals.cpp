@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/vcl/graphics.h"
-#include "program/shell/xgrid.h"
+#include "platform/vcl/grids.h"
 
 namespace {
 
@@ -17,19 +17,21 @@ TXGridTotals::~TXGridTotals() {
   if (grid_ != nullptr && grid_->totals_ == this) grid_->totals_ = nullptr;
 }
 
-void TXGridTotals::SetXGrid(TXGrid* grid) {
+void TXGridTotals::SetXGrid(TXGridTotalSource* grid) {
   if (grid == grid_) return;
   if (grid_ != nullptr) {
     if (grid_->totals_ == this) grid_->totals_ = nullptr;
-    RemoveFreeNotification(grid_);
+    RemoveFreeNotification(gridComponent_);
   }
   grid_ = grid;
+  gridComponent_ = nullptr;
   if (grid_ != nullptr) {
     // A grid has one totals row: one linked before lets go.
     if (grid_->totals_ != nullptr && grid_->totals_ != this) grid_->totals_->SetXGrid(nullptr);
     grid_->totals_ = this;
-    FreeNotification(grid_);
-    SetVisible(grid_->Visible());
+    gridComponent_ = grid_->TotalsGrid();
+    FreeNotification(gridComponent_);
+    SetVisible(grid_->TotalsGrid()->Visible());
     Place();
   }
   Invalidate();
@@ -37,15 +39,17 @@ void TXGridTotals::SetXGrid(TXGrid* grid) {
 
 void TXGridTotals::Notification(TComponent* component, TOperation operation) {
   TCustomControl::Notification(component, operation);
-  if (operation == opRemove && component == grid_) {
+  if (operation == opRemove && component != nullptr && component == gridComponent_) {
     grid_ = nullptr;
+    gridComponent_ = nullptr;
     Invalidate();
   }
 }
 
 void TXGridTotals::Place() {
   if (grid_ == nullptr) return;
-  SetBounds(grid_->Left() - 1, grid_->Top() + grid_->Height() + 1, grid_->Width() + 2, grid_->DefaultRowHeight() + 2);
+  TMyStringGrid* grid = grid_->TotalsGrid();
+  SetBounds(grid->Left() - 1, grid->Top() + grid->Height() + 1, grid->Width() + 2, grid->DefaultRowHeight() + 2);
 }
 
 void TXGridTotals::ChangeScale(int m, int d) {
@@ -74,18 +78,19 @@ void TXGridTotals::Paint() {
   c->Brush()->SetColor(kLineGrey);
   c->FillRect(RECT{0, 0, 1, h});
   if (grid_ == nullptr) return;
-  c->SetFont(grid_->Font());
-  const int line = grid_->GridLineWidth();
+  TMyStringGrid* grid = grid_->TotalsGrid();
+  c->SetFont(grid->Font());
+  const int line = grid->GridLineWidth();
   int x = 1;
-  for (int col = 0; col < grid_->FixedCols(); ++col) x += grid_->ColWidths(col) + line;
-  for (int col = grid_->LeftCol(); col < grid_->ColCount(); ++col) {
+  for (int col = 0; col < grid->FixedCols(); ++col) x += grid->ColWidths(col) + line;
+  for (int col = grid->LeftCol(); col < grid->ColCount(); ++col) {
     const int left = x;
-    const int width = grid_->ColWidths(col);
+    const int width = grid->ColWidths(col);
     x += width + line;
     c->Brush()->SetStyle(bsSolid);
     c->Brush()->SetColor(kLineGrey);
     c->FillRect(RECT{x, 1, x + line, h - 1});
-    if (grid_->ColumnKind(col) != xkNumber || grid_->ColumnNoTotal(col)) continue;
+    if (!grid_->ColumnTotalled(col)) continue;
     if (DrawTotal(c, col, left, left + width)) break;
   }
 }
@@ -96,7 +101,7 @@ bool TXGridTotals::DrawTotal(TCanvas* c, int col, int left, int right) {
   const RECT box{left + 2, 1, std::min(right - 2, limit), h - 1};
   if (box.right > box.left) {
     c->Brush()->SetStyle(bsSolid);
-    c->Brush()->SetColor(grid_->Color());
+    c->Brush()->SetColor(grid_->TotalsGrid()->Color());
     c->FillRect(box);
     const std::string text = grid_->ColumnTotalText(col);
     c->IntersectClipRect(box);

@@ -2,19 +2,19 @@
 // is not left out of the totals, written under its column. The link with the
 // grid is held on both sides; the row shows exactly when its grid does, and
 // the grid asks it to repaint when the grid paints, moves, scrolls, changes
-// its column widths, deletes a row or loads a list.
+// its column widths, deletes a row or loads a list. The row reads its grid
+// only through TXGridTotalSource, which the table grid (xgrid.h) provides.
 #pragma once
 
 #include "platform/vcl/controls.h"
-
-class TXGrid;
+#include "program/shell/xgridtotalsource.h"
 
 class TXGridTotals : public TCustomControl {
  public:
   explicit TXGridTotals(TComponent* owner);
   ~TXGridTotals() override;
-  TXGrid* XGrid() const { return grid_; }
-  void SetXGrid(TXGrid* grid);
+  TXGridTotalSource* XGrid() const { return grid_; }
+  void SetXGrid(TXGridTotalSource* grid);
   // Lies under its grid: one pixel further left, one below, two wider, and
   // as high as a row of the grid and two pixels.
   void Place();
@@ -31,5 +31,6 @@ class TXGridTotals : public TCustomControl {
   // Writes a column's total in its box; true when the box reaches the right
   // end of the row.
   bool DrawTotal(TCanvas* canvas, int col, int left, int right);
-  TXGrid* grid_ = nullptr;
+  TXGridTotalSource* grid_ = nullptr;
+  TComponent* gridComponent_ = nullptr;  // the grid as the component it frees
 };

@@ -2,22 +2,12 @@
 // elsewhere. Yes deletes the claim's data (asked when there is some) and
 // leaves the claim.
 
-#include "program/familybenefit/claimflow.h"
 #include "program/familybenefit/pages/forms/TQFTB_02.h"
-#include "program/shell/pagepattern.h"
+#include "program/familybenefit/pages/leavingquestion.h"
 
-class TQFTB_02 final : public TQFTB_02Form {
+class TQFTB_02 final : public TLeavingQuestionPage<TQFTB_02Form, 6> {
  public:
-  using TQFTB_02Form::TQFTB_02Form;
-
-  void FormShow(TObject*) override { ShowYesNoQuestion(this); }
-  void UserYesNo(TObject* Sender) override {
-    if (ftb::ClaimGoingBack()) return;
-    if (AnsweredYes(Sender))
-      ftb::DeleteAllAndLeave();
-    else
-      ftb::PostClaimStep(CurStep + 1);
-  }
+  using TLeavingQuestionPage::TLeavingQuestionPage;
 };
 
 MORVANE_PAGE(TQFTB_02)

@@ -2,22 +2,12 @@
 // income. Yes deletes the claim's data (asked when there is some) and leaves
 // the claim.
 
-#include "program/familybenefit/claimflow.h"
 #include "program/familybenefit/pages/forms/TQFTB_03.h"
-#include "program/shell/pagepattern.h"
+#include "program/familybenefit/pages/leavingquestion.h"
 
-class TQFTB_03 final : public TQFTB_03Form {
+class TQFTB_03 final : public TLeavingQuestionPage<TQFTB_03Form, 8> {
  public:
-  using TQFTB_03Form::TQFTB_03Form;
-
-  void FormShow(TObject*) override { ShowYesNoQuestion(this); }
-  void UserYesNo(TObject* Sender) override {
-    if (ftb::ClaimGoingBack()) return;
-    if (AnsweredYes(Sender))
-      ftb::DeleteAllAndLeave();
-    else
-      ftb::PostClaimStep(8);
-  }
+  using TLeavingQuestionPage::TLeavingQuestionPage;
 };
 
 MORVANE_PAGE(TQFTB_03)

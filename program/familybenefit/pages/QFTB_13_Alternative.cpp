@@ -1,19 +1,16 @@
 // Step 32 of the claim: the current dependant's changes of circumstance over
 // the year after the claim's start. The table stays consistent while it is
-// typed: it offers only the events that change the state in force on a row's
-// date, deletes rows that repeat a state or that repeat or undo an event of
-// the same day, carries the care percentage forward in date order, warns of
-// events after a death and keeps the rows in date order.
+// typed (its events and rules in changetable.h) and keeps its rows in date
+// order.
 
 #include <algorithm>
-#include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/dialogs.h"
 #include "program/engine/fieldstore.h"
+#include "program/familybenefit/changetable.h"
 #include "program/familybenefit/claimflow.h"
 #include "program/familybenefit/daymodel.h"
 #include "program/familybenefit/pages/forms/TQFTB_13_Alternative.h"
@@ -32,59 +29,32 @@ constexpr int kCareCol = 2;
 constexpr int kEligibilityTest = 3;
 constexpr int kMultipleBirthAge = 5;
 
-const std::string kCareChange = "Change of shared care %";
-const std::string kDeceased = "Deceased";
-
-// The events of a status: the one offered while the status is yes, and the
-// one offered while it is no.
-struct TEventPair {
-  const char* whileYes;
-  const char* whileNo;
-};
-constexpr TEventPair kStudyEvents{"Ceased full time education", "Commenced or resumed full time education"};
-constexpr TEventPair kPensionEvents{"Ceased receiving pension / benefit / payment under labour market program",
-                                    "Commenced receiving pension / benefit / payment under labour market program"};
-constexpr TEventPair kAbsenceEvents{"End of period of absence without consent",
-                                    "Went absent without claimant's consent"};
-constexpr TEventPair kResidenceEvents{
-    "Ceased being an Australian resident / ceased living with the claimant",
-    "Gained Australian residency for social security purposes / began living with the claimant"};
-constexpr TEventPair kSchemeEvents{"Ceased receiving payments under a prescribed education scheme",
-                                   "Commenced receiving payments under a prescribed education scheme"};
-constexpr TEventPair kEventPairs[] = {kStudyEvents, kPensionEvents, kAbsenceEvents, kResidenceEvents, kSchemeEvents};
-
-// The lines of the initial state: while the status is no, while it is yes.
-struct TStatusText {
-  const char* no;
-  const char* yes;
-};
-constexpr TStatusText kStudyText{"Not enrolled in full time education", "Enrolled in full time education"};
-constexpr TStatusText kPensionText{"Not receiving a pension / benefit / payment under labour market program",
-                                   "Receiving a pension / benefit / payment under labour market program"};
-constexpr TStatusText kAbsenceText{"Not absent without consent", "Absent without your consent"};
-constexpr TStatusText kResidenceText{"Not an Australian resident for social security purposes or living with claimant",
-                                     "Australian resident for social security purposes or living with the claimant"};
-constexpr TStatusText kSchemeText{"Not receiving payments under a prescribed education scheme",
-                                  "Receiving payments under a prescribed education scheme"};
-
-// The other event of a pair; any other text is its own opposite.
-std::string OppositeEvent(const std::string& text) {
-  for (const TEventPair& p : kEventPairs) {
-    if (text == p.whileYes) return p.whileNo;
-    if (text == p.whileNo) return p.whileYes;
-  }
-  return text;
-}
-
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
   for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
     text.replace(at, from.size(), to);
 }
 
-bool IsNumber(const std::string& text) {
-  const std::string t = Trim(text);
-  return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
+// The grid's data rows (from row 1) as the table's rows (from 0).
+class TGridChangeRows final : public ftb::TChangeRows {
+ public:
+  explicit TGridChangeRows(TXGrid* grid) : grid_(grid) {}
+  int Count() const override { return grid_->RowCount() - 1; }
+  std::string Date(int row) const override { return grid_->Cells(kDateCol, row + 1); }
+  std::string Event(int row) const override { return grid_->Cells(kEventCol, row + 1); }
+  std::string Care(int row) const override { return grid_->Cells(kCareCol, row + 1); }
+  void SetCare(int row, const std::string& text) override { grid_->SetCells(kCareCol, row + 1, text); }
+  void DeleteRow(int row) override {
+    if (grid_->RowCount() > 2) {
+      grid_->DeleteRow(row + 1);
+    } else {
+      for (int c = 0; c < grid_->ColCount(); ++c) grid_->SetCells(c, row + 1, "");
+    }
+    grid_->Modified = true;
+  }
+
+ private:
+  TXGrid* grid_;
+};
 
 }  // namespace
 
@@ -105,14 +75,14 @@ class TQFTB_13_Alternative final : public TQFTB_13_AlternativeForm {
         "entered the initial circumstances for this dependant as follows: DStatus<.>";
     ReplaceAll(message, "Dayzero", ftb::DayText(ClaimStart() + 1));
     // The bullet lines start below the sentence that introduces them.
-    ReplaceAll(message, "DStatus", "\r\n" + InitialStatusText());
+    ReplaceAll(message, "DStatus", "\r\n" + ftb::InitialCircumstancesText(Initial()));
     MsgLbl->Text()->SetText(message);
     MsgLbl->SetCurrentSection(0);
     FillHint();
     const bool ready = !TaxEditFTEd->Text().empty() && !TaxEditSS->Text().empty() && !TaxEditAWOL->Text().empty() &&
                        !TaxEditAussie->Text().empty() && !TaxEditAgreedPer->Text().empty();
     XGrid1->SetEnabled(ready);
-    if (ready) PropagateCarePercent(false);
+    if (ready) PropagateCarePercent();
     for (int row = 1; row < XGrid1->RowCount(); ++row) ProcessEventRow(row);
   }
   void ChildFormMouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) override {
@@ -131,12 +101,13 @@ class TQFTB_13_Alternative final : public TQFTB_13_AlternativeForm {
       XGrid1->SetCells(kEventCol, Row, "");
       return;
     }
-    for (const std::string& e : EventChoices(Row)) Picklist.Add(e);
+    const TGridChangeRows rows(XGrid1);
+    for (const std::string& e : ftb::ChangeEventChoices(rows, Row - 1, Initial())) Picklist.Add(e);
   }
   void XGrid1EnterCell(TObject*, int Col, int Row) override {
     lastCellText_ = XGrid1->Cells(Col, Row);
     FillHint();
-    HelpLbl->SetCurrentSection(Col != kCareCol ? Col : Event(Row) == kCareChange ? 2 : 3);
+    HelpLbl->SetCurrentSection(Col != kCareCol ? Col : Event(Row) == ftb::kCareChangeEvent ? 2 : 3);
   }
   void XGrid1ExitCell(TObject*, int Col, int Row, int& ACol, int& ARow, bool& EnterExitCell) override {
     int day = 0;
@@ -159,40 +130,20 @@ class TQFTB_13_Alternative final : public TQFTB_13_AlternativeForm {
     int birth = 0;
     return ftb::ClaimDay(GetFieldStr(kBirthDateField), birth) && birth > ftb::kYearStart ? birth : ftb::kYearStart;
   }
-  bool WholeYearStudy() const { return !FieldEmpty(kWholeYearStudyField); }
   bool HasDate(int row) const {
     int day = 0;
     return ftb::ClaimDay(XGrid1->Cells(kDateCol, row), day);
   }
-  int Day(int row) const {
-    int day = 0;
-    ftb::ClaimDay(XGrid1->Cells(kDateCol, row), day);
-    return day;
-  }
   std::string Event(int row) const { return XGrid1->Cells(kEventCol, row); }
 
-  static std::string StatusEventText(const TTaxEdit* edit, const TEventPair& pair) {
-    return edit->Text() == "2" ? pair.whileYes : pair.whileNo;
-  }
-  static std::string StatusText(const TTaxEdit* edit, const TStatusText& text) {
-    return edit->Text() == "2" ? text.yes : text.no;
-  }
-  std::string InitialStatusText() const {
-    const std::string care = TaxEditAgreedPer->Text();
-    std::vector<std::string> lines;
-    lines.push_back(care == "100" ? "Fully in your care (shared care % = 100)"
-                    : care == "0" ? "Not in your care (shared care % = 0)"
-                                  : "In shared care (shared care % = " + care + ")");
-    lines.push_back(WholeYearStudy() ? "Enrolled and remained enrolled in full time education for whole income year"
-                                     : StatusText(TaxEditFTEd, kStudyText));
-    lines.push_back(StatusText(TaxEditSS, kPensionText));
-    lines.push_back(StatusText(TaxEditPE, kSchemeText));
-    lines.push_back(StatusText(TaxEditAWOL, kAbsenceText));
-    lines.push_back(StatusText(TaxEditAussie, kResidenceText));
-    std::string text;
-    for (std::size_t i = 0; i < lines.size(); ++i)
-      text += (i > 0 ? "\r\n" : "") + std::string("<X0>\x95<X10>") + lines[i];
-    return text;
+  ftb::TInitialCircumstances Initial() const {
+    return {.Study = TaxEditFTEd->Text(),
+            .Pension = TaxEditSS->Text(),
+            .Scheme = TaxEditPE->Text(),
+            .Absence = TaxEditAWOL->Text(),
+            .Residence = TaxEditAussie->Text(),
+            .Care = TaxEditAgreedPer->Text(),
+            .WholeYearStudy = !FieldEmpty(kWholeYearStudyField)};
   }
   void FillHint() {
     std::string hint =
@@ -201,183 +152,28 @@ class TQFTB_13_Alternative final : public TQFTB_13_AlternativeForm {
         "care).\r\n<s3>Change only permitted if \"New Circumstance\" is CCare.";
     ReplaceAll(hint, "DayZero", ftb::DayText(ClaimStart() + 1));
     ReplaceAll(hint, "Date2", "30/06/2001");
-    ReplaceAll(hint, "CCare", "\"" + kCareChange + "\"");
+    ReplaceAll(hint, "CCare", std::string("\"") + ftb::kCareChangeEvent + "\"");
     const int section = HelpLbl->CurrentSection();
     HelpLbl->Text()->SetText(hint);
     HelpLbl->SetCurrentSection(section);
   }
 
-  std::vector<std::string> BaseEventChoices() const {
-    std::vector<std::string> choices;
-    if (!WholeYearStudy()) choices.push_back(StatusEventText(TaxEditFTEd, kStudyEvents));
-    choices.push_back(StatusEventText(TaxEditSS, kPensionEvents));
-    choices.push_back(StatusEventText(TaxEditPE, kSchemeEvents));
-    choices.push_back(StatusEventText(TaxEditAWOL, kAbsenceEvents));
-    choices.push_back(StatusEventText(TaxEditAussie, kResidenceEvents));
-    choices.push_back(kCareChange);
-    choices.push_back(kDeceased);
-    return choices;
-  }
-  // The events that change the state in force on the row's date: each event
-  // of an earlier (or same-day) row turns its entry into the opposite one.
-  std::vector<std::string> EventChoices(int row) const {
-    std::vector<std::string> choices = BaseEventChoices();
-    if (!HasDate(row)) return choices;
-    const int day = Day(row);
-    std::set<int> taken;
-    for (;;) {
-      int next = -1;
-      for (int r = 1; r < XGrid1->RowCount(); ++r) {
-        if (r == row || taken.count(r) != 0 || !HasDate(r) || Day(r) > day) continue;
-        if (next == -1 || Day(r) <= Day(next)) next = r;
-      }
-      if (next == -1) break;
-      taken.insert(next);
-      ReplaceEventChoice(choices, Event(next));
-    }
-    return choices;
-  }
-  static void ReplaceEventChoice(std::vector<std::string>& choices, const std::string& event) {
-    const auto at = std::find(choices.begin(), choices.end(), event);
-    if (at != choices.end()) *at = OppositeEvent(event);
-  }
-
+  // After an entry in a dated row with an event: the table's rules, then
+  // the rows in date order.
   void ProcessEventRow(int row) {
     if (row < 1 || row >= XGrid1->RowCount() || !HasDate(row) || Event(row).empty()) return;
-    const bool otherEvent = Event(row) != kCareChange;
-    CheckRedundantEvents();
-    RemoveSameDayDuplicates();
-    PropagateCarePercent(otherEvent);
-    CheckEventsAfterDeath();
+    const bool otherEvent = Event(row) != ftb::kCareChangeEvent;
+    TGridChangeRows rows(XGrid1);
+    if (XGrid1->Enabled()) ftb::DeleteRedundantChanges(rows, Initial());
+    ftb::DeleteSameDayRepeats(rows);
+    ftb::CarryCarePercent(rows, TaxEditAgreedPer->Text(), keptCare_, otherEvent, lastCellText_);
+    ftb::WarnOfChangesAfterDeath(rows);
     SortGridRows(XGrid1, "0");
   }
-  void CheckRedundantEvents() {
-    if (!XGrid1->Enabled()) return;
-    ApplyStatusEvents(TaxEditFTEd, kStudyEvents.whileNo, kStudyEvents.whileYes);
-    ApplyStatusEvents(TaxEditSS, kPensionEvents.whileNo, kPensionEvents.whileYes);
-    ApplyStatusEvents(TaxEditAWOL, kAbsenceEvents.whileNo, kAbsenceEvents.whileYes);
-    ApplyStatusEvents(TaxEditAussie, kResidenceEvents.whileNo, kResidenceEvents.whileYes);
-    ApplyStatusEvents(TaxEditPE, kSchemeEvents.whileNo, kSchemeEvents.whileYes);
-  }
-  // Walks the rows in date order from the initial state: an event that
-  // repeats the state in force is redundant and its row goes. The events
-  // taken into account start empty at each call.
-  void ApplyStatusEvents(const TTaxEdit* edit, std::string onEvent, std::string offEvent) {
-    std::string redundant;
-    std::string expected;
-    if (edit->Text() == "1") {
-      redundant = offEvent;
-      expected = onEvent;
-    } else if (edit->Text() == "2") {
-      redundant = onEvent;
-      expected = offEvent;
-    } else {
-      return;
-    }
-    std::set<std::pair<std::string, std::string>> events;
-    for (;;) {
-      int next = -1;
-      for (int r = 1; r < XGrid1->RowCount(); ++r) {
-        if (!HasDate(r) || events.count({XGrid1->Cells(kDateCol, r), Event(r)}) != 0) continue;
-        if (next == -1 || Day(r) < Day(next)) next = r;
-      }
-      if (next == -1) return;
-      events.insert({XGrid1->Cells(kDateCol, next), Event(next)});
-      if (Event(next) == redundant) {
-        ftb::ShowInfo(
-            "The changes you have made have caused some changes in circumstance to become redundant.\rThat is " +
-            redundant + " has been entered twice without a " + expected +
-            " event being entered in between them. The redundant row will now be deleted.");
-        DeleteRow(next);
-      } else if (Event(next) == expected) {
-        std::swap(redundant, expected);
-      }
-    }
-  }
-  void RemoveSameDayDuplicates() {
-    for (bool deleted = true; deleted;) {
-      deleted = false;
-      for (int i = 1; i < XGrid1->RowCount(); ++i) {
-        const std::string date = XGrid1->Cells(kDateCol, i);
-        const std::string event = Event(i);
-        if (date.empty()) continue;
-        const std::string opposite = OppositeEvent(event);
-        for (int j = 1; j < XGrid1->RowCount(); ++j) {
-          if (j == i || XGrid1->Cells(kDateCol, j) != date) continue;
-          if (Event(j) == event) {
-            ftb::ShowInfo("There are two identical events (" + event + ") occurring on the same day (" + date +
-                          "). One of these events will now be deleted.");
-          } else if (Event(j) == opposite) {
-            ftb::ShowInfo(
-                "Opposite change of circumstance events are not permitted to be entered for the same day.As you have "
-                "recorded opposite events (" +
-                event + "," + opposite + ") occurring on the same day (" + date + ").\"" + opposite +
-                "\" will now be deleted.You should update the change of circumstance table to ensure the event you "
-                "record for " +
-                date + " is the latest event that occurred on that day.");
-          } else {
-            continue;
-          }
-          DeleteRow(j);
-          deleted = true;
-          break;
-        }
-        if (deleted) break;
-      }
-    }
-  }
-  // The care percentage in force carried down the rows in date order; a
-  // care change sets it for its day and after.
-  void PropagateCarePercent(bool otherEvent) {
-    std::string current = TaxEditAgreedPer->Text();
-    std::string kept = keptCare_;
-    std::set<int> taken;
-    for (;;) {
-      int next = -1;
-      for (int r = 1; r < XGrid1->RowCount(); ++r) {
-        if (taken.count(r) != 0 || !HasDate(r)) continue;
-        if (next == -1 || Day(r) < Day(next) || (Day(r) == Day(next) && Event(r) == kCareChange)) next = r;
-      }
-      if (next == -1) return;
-      taken.insert(next);
-      const std::string cell = XGrid1->Cells(kCareCol, next);
-      if (Event(next) != kCareChange) {
-        if (otherEvent && IsNumber(cell) && StrToIntDef(Trim(cell), -1) != StrToIntDef(kept, -2))
-          ftb::ShowError(
-              "You can only change this value when the event you have just entered is Change of shared care %. This "
-              "value has been changed back to " +
-              lastCellText_);
-        XGrid1->SetCells(kCareCol, next, current);
-      } else if (IsNumber(cell)) {
-        current = kept = Trim(cell);
-        for (int r = 1; r < XGrid1->RowCount(); ++r)
-          if (XGrid1->Cells(kDateCol, r) == XGrid1->Cells(kDateCol, next)) XGrid1->SetCells(kCareCol, r, current);
-      }
-    }
-  }
-  void CheckEventsAfterDeath() {
-    int latest = 0;
-    int death = 0;
-    for (int r = 1; r < XGrid1->RowCount(); ++r) {
-      if (!HasDate(r)) continue;
-      latest = std::max(latest, Day(r));
-      if (Event(r) == kDeceased && (death == 0 || Day(r) < death)) death = Day(r);
-      if (death != 0 && death < latest) {
-        ftb::ShowError(
-            "You have recorded dependant change of circumstances after \t\rthe date of the dependant's death.\t\rThese "
-            "changes will be ignored by Morvane.");
-        return;
-      }
-    }
-  }
-  // A row goes; the last one left is emptied instead (a grid keeps one).
-  void DeleteRow(int row) {
-    if (XGrid1->RowCount() > 2) {
-      XGrid1->DeleteRow(row);
-    } else {
-      for (int c = 0; c < XGrid1->ColCount(); ++c) XGrid1->SetCells(c, row, "");
-    }
-    XGrid1->Modified = true;
+  // The care percentage in force carried down the rows, as after a care change.
+  void PropagateCarePercent() {
+    TGridChangeRows rows(XGrid1);
+    ftb::CarryCarePercent(rows, TaxEditAgreedPer->Text(), keptCare_, false, lastCellText_);
   }
 
   bool DependantQualifiesSomeDay() const {

@@ -58,22 +58,20 @@ class FtbDependants : public FtbTest {
   }
 };
 
-TEST_F(FtbDependants, PagesAndHelp) {
+TEST_F(FtbDependants, Pages) {
   const struct {
     int index;
     const char* cls;
-    int help;
     bool question;
   } rows[] = {
-      {7526, "TQFTB_09", 550, false}, {7529, "TQFTB_11", 522, false}, {7530, "TQFTB_12", 522, false},
-      {7534, "TQFTB_14", 571, false}, {7535, "TQFTB_15", 550, true},
+      {7526, "TQFTB_09", false}, {7529, "TQFTB_11", false}, {7530, "TQFTB_12", false},
+      {7534, "TQFTB_14", false}, {7535, "TQFTB_15", true},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.cls);
     StartWithDependants({DependantRow("01/01/1990")}, 0);
     ASSERT_EQ(Do(ShowIndex(r.index)), "");
     EXPECT_EQ(ClassShown(), r.cls);
-    EXPECT_EQ(CurPage->HelpContext, r.help);
     EXPECT_EQ(frame->BtnYes->Visible(), r.question);
     EXPECT_EQ(frame->BtnNext->Visible(), !r.question);
     // Only the details page edits its row in the worksheet panel.

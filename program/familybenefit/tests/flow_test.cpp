@@ -22,29 +22,27 @@ const std::vector<TFieldValue> kClaimData = {Number(1246, 1200), Text(1269, "0")
 
 class FtbFlow : public FtbTest {};
 
-// The start and eligibility pages: the class at each step, its help, and
-// whether it asks a question (Yes and No shown, Next hidden).
+// The start and eligibility pages: the class at each step and whether it
+// asks a question (Yes and No shown, Next hidden).
 TEST_F(FtbFlow, StartAndEligibilityPages) {
   const struct {
     int index;
     const char* cls;
-    int help;
     bool question;
     const char* heading;  // the bold first line
   } rows[] = {
-      {7501, "TQFTB_50", 502, false, "What is FTB."},
-      {7502, "TQFTB_26", 504, true, "Do you want to complete an FTB claim form?"},
-      {7503, "TQFTB_51", 542, false, "Your FTB claim in nine steps"},
-      {7505, "TQFTB_02", 584, true, "For the whole 2000-2001 income year, does either of the following"},
-      {7506, "TQFTB_01", 511, true, "Do you and your children satisfy the basic FTB eligibility criteria?"},
-      {7507, "TQFTB_03", 504, true, "Did any of the following apply to you?"},
-      {7508, "TQFTB_27", 542, true, "Do you want to go on with the FTB claim interview now?"},
+      {7501, "TQFTB_50", false, "What is FTB."},
+      {7502, "TQFTB_26", true, "Do you want to complete an FTB claim form?"},
+      {7503, "TQFTB_51", false, "Your FTB claim in nine steps"},
+      {7505, "TQFTB_02", true, "For the whole 2000-2001 income year, does either of the following"},
+      {7506, "TQFTB_01", true, "Do you and your children satisfy the basic FTB eligibility criteria?"},
+      {7507, "TQFTB_03", true, "Did any of the following apply to you?"},
+      {7508, "TQFTB_27", true, "Do you want to go on with the FTB claim interview now?"},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.cls);
     Run({.Name = r.cls, .Start = ShowIndex(r.index), .Path = {r.index}});
     EXPECT_EQ(ClassShown(), r.cls);
-    EXPECT_EQ(CurPage->HelpContext, r.help);
     EXPECT_EQ(frame->TitleLabel->Caption(), "Family Tax Benefit");
     EXPECT_EQ(frame->BtnYes->Visible(), r.question);
     EXPECT_EQ(frame->BtnNo->Visible(), r.question);

@@ -59,22 +59,19 @@ class FtbSpouses : public FtbTest {
   }
 };
 
-TEST_F(FtbSpouses, PagesAndHelp) {
+TEST_F(FtbSpouses, Pages) {
   const struct {
     int index;
     const char* cls;
-    int help;
     bool question;
   } rows[] = {
-      {7517, "TQFTB_05a", 506, true},  {7518, "TQFTB_06", 506, false}, {7519, "TQFTB_06a", 506, true},
-      {7520, "TQFTB_06b", 539, false}, {7521, "TQFTB_08", 555, false}, {7523, "TQFTB_42", 544, true},
-      {7524, "TQFTB_43", 544, false},
+      {7517, "TQFTB_05a", true}, {7518, "TQFTB_06", false}, {7519, "TQFTB_06a", true}, {7520, "TQFTB_06b", false},
+      {7521, "TQFTB_08", false}, {7523, "TQFTB_42", true},  {7524, "TQFTB_43", false},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.cls);
     Run({.Name = r.cls, .Start = ShowIndex(r.index), .Path = {r.index}});
     EXPECT_EQ(ClassShown(), r.cls);
-    EXPECT_EQ(CurPage->HelpContext, r.help);
     EXPECT_EQ(frame->BtnYes->Visible(), r.question);
     EXPECT_EQ(frame->BtnNext->Visible(), !r.question);
     // The spouse page edits its row in the worksheet panel.

@@ -2,25 +2,12 @@
 // an exception. No forgets the exception chosen and goes to the four tests
 // (page 2708).
 
-#include "program/engine/fieldstore.h"
-#include "program/items/deferredloss.h"
 #include "program/items/pages/forms/TQDNCBL_07.h"
-#include "program/shell/pagepattern.h"
+#include "program/items/pages/losspages.h"
 
-class TQDNCBL_07 final : public TQDNCBL_07Form {
+class TQDNCBL_07 final : public TLossQuestionPage<TQDNCBL_07Form, 714, 715> {
  public:
-  using TQDNCBL_07Form::TQDNCBL_07Form;
-
-  void FormCreate(TObject*) override { deferredloss::OpenLossWorksheet(); }
-  void FormShow(TObject*) override {
-    ActivityLbl->SetCaption(deferredloss::ActivityText());
-    ShowYesNoQuestion(this);
-  }
-  void UserYesNo(TObject* Sender) override {
-    if (!AnsweredYes(Sender))
-      for (int field = 714; field <= 715; ++field) ClearField(field);
-    MoveByAnswer(Sender, 1, 2);
-  }
+  using TLossQuestionPage::TLossQuestionPage;
 };
 
 MORVANE_PAGE(TQDNCBL_07)

@@ -2,25 +2,12 @@
 // of the four tests. No forgets the test chosen and goes to the Commissioner's
 // discretion (page 2710).
 
-#include "program/engine/fieldstore.h"
-#include "program/items/deferredloss.h"
 #include "program/items/pages/forms/TQDNCBL_09.h"
-#include "program/shell/pagepattern.h"
+#include "program/items/pages/losspages.h"
 
-class TQDNCBL_09 final : public TQDNCBL_09Form {
+class TQDNCBL_09 final : public TLossQuestionPage<TQDNCBL_09Form, 716, 719> {
  public:
-  using TQDNCBL_09Form::TQDNCBL_09Form;
-
-  void FormCreate(TObject*) override { deferredloss::OpenLossWorksheet(); }
-  void FormShow(TObject*) override {
-    ActivityLbl->SetCaption(deferredloss::ActivityText());
-    ShowYesNoQuestion(this);
-  }
-  void UserYesNo(TObject* Sender) override {
-    if (!AnsweredYes(Sender))
-      for (int field = 716; field <= 719; ++field) ClearField(field);
-    MoveByAnswer(Sender, 1, 2);
-  }
+  using TLossQuestionPage::TLossQuestionPage;
 };
 
 MORVANE_PAGE(TQDNCBL_09)

@@ -1,27 +1,11 @@
 // Item 13, the employment test: the answer is kept in check 827.
 
-#include "program/engine/fieldstore.h"
 #include "program/items/pages/forms/TQPSI_07.h"
-#include "program/shell/pagepattern.h"
+#include "program/items/pages/psipages.h"
 
-namespace {
-
-constexpr int kPassedField = 827;
-
-}  // namespace
-
-class TQPSI_07 final : public TQPSI_07Form {
+class TQPSI_07 final : public TPsiTestPage<TQPSI_07Form, 827> {
  public:
-  using TQPSI_07Form::TQPSI_07Form;
-
-  void FormShow(TObject*) override { ShowYesNoQuestion(this); }
-  void UserYesNo(TObject* Sender) override {
-    if (AnsweredYes(Sender))
-      SetFieldChecked(kPassedField);
-    else
-      ClearField(kPassedField);
-    MoveByAnswer(Sender, 1, 1);
-  }
+  using TPsiTestPage::TPsiTestPage;
 };
 
 MORVANE_PAGE(TQPSI_07)

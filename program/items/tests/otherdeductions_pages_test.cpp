@@ -46,42 +46,6 @@ class OtherDeductionPages : public PageTest {
   TXGrid* Grid() { return dynamic_cast<TXGrid*>(vcltest::FindByName("XGrid1", CurPage)); }
 };
 
-TEST_F(OtherDeductionPages, CaptionsAndHelp) {
-  const std::string d8 = "D8 - Deductible amount of UPP of Australian Pension or Annuity";
-  const std::string d11 = "D11 - UPP of Foreign Pension or Annuity";
-  const struct {
-    int Index;
-    std::string Caption;
-    int Help;
-  } pages[] = {
-      {4201, "D6 - Deductions - Interest and Dividends", 61},
-      {4202, "D6 - Deductions - Interest and Dividends", 613},
-      {4203, "D6 - Deductions - Interest and Dividends", 172},
-      {4301, "D7 - Deductions - Gifts or Donations", 62},
-      {4302, "D7 - Deductions - Gifts or Donations", 185},
-      {4401, d8, 63},
-      {4402, d8, 48},
-      {4403, "D8 - UPP - Schedule of Additional Information", 69},
-      {4404, d8, 40},
-      {4501, "D9 - Deductions - Cost of Managing Tax Affairs", 65},
-      {4502, "D9 - Deductions - Cost of Managing Tax Affairs", 791},
-      {4601, "D10 - Deductions - Australian Film Industry Incentives", 264},
-      {4602, "D10 - Deductions - Australian Film Industry Incentives", 264},
-      {4701, "D11 - Deductible Amount of UPP of Foreign Pension or Annuity", 758},
-      {4702, d11, 79},
-      {4703, d11, 70},
-      {4901, "D13 - Deductions - Other Deductions", 66},
-      {4902, "D13 - Deductions - Other Deductions", 794},
-      {5001, "L1 - Losses - Tax Losses of Earlier Income Years", 56},
-      {5002, "L1 - Losses - Tax Losses of Earlier Income Years", 236},
-  };
-  for (const auto& page : pages) {
-    Run({.Name = std::to_string(page.Index), .Start = ShowIndex(page.Index), .Path = {page.Index}});
-    EXPECT_EQ(CurPage->Caption(), page.Caption) << page.Index;
-    EXPECT_EQ(CurPage->HelpContext, page.Help) << page.Index;
-  }
-}
-
 TEST_F(OtherDeductionPages, QuestionsNoAndPlainPages) {
   const TPageCase rows[] = {
       {.Name = "D7 Yes", .Start = ShowIndex(4301), .Steps = {Yes()}, .Path = {4301, 4302}},

@@ -8,9 +8,9 @@
 
 #include "program/engine/fieldstore.h"
 #include "program/engine/worksheets.h"
+#include "program/items/depreciation.h"
 #include "program/items/items.h"
 #include "program/shell/framewnd.h"
-#include "program/shell/neighbours.h"
 #include "program/shell/taxedit.h"
 #include "program/shell/tests/pagetest.h"
 

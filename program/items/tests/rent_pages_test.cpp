@@ -11,6 +11,7 @@
 #include "platform/vcl/testing/vcl_testing.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/worksheets.h"
+#include "program/items/depreciation.h"
 #include "program/items/items.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/neighbours.h"

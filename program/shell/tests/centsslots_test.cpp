@@ -22,22 +22,14 @@
 
 namespace {
 
-using print_test::HavePoppler;
+using print_test::kPrintedLayouts;
 using print_test::List;
-using print_test::PrintingTest;
+using print_test::PdfPrintingTest;
 
-// The layouts the program loads. The first five are drawn from the store as
-// their pages are drawn; the others are filled before they are printed.
+// The layouts the program loads: the return's own forms and the non-lodgment
+// advice are drawn from the store as their pages are drawn; the others are
+// filled before they are printed.
 const char* const kFormLayouts[] = {"MAINFORM", "SUPPLEMENT", "BUSINESS", "ESTIMATE", "NONLODGE"};
-const char* const kPrintedLayouts[] = {
-    "CGTASSET", "CGTCHOICE", "CGTNASS", "CGTWSHT", "DEPRECIATION", "DEPRLVP",  "ETP",       "FTB1",    "FTB2",
-    "FTB3",     "FTB4",      "FTB5",    "FTB6",    "FTB7",         "FTB8SCMP", "FTB9",      "FTBDRSC", "FTBDSC",
-    "FTBMATSC", "FTBPOSSC",  "FTBPRSC", "FTBSPSC", "ITEM01W",      "ITEM02",   "ITEM05",    "ITEM06",  "ITEM07",
-    "ITEM08",   "ITEM09",    "ITEM10",  "ITEM10P", "ITEM10T",      "ITEM11",   "ITEM12",    "ITEM14",  "ITEM14A",
-    "ITEM15",   "ITEM15A",   "ITEM15B", "ITEM17",  "ITEM18A",      "ITEMC2",   "ITEMD08",   "ITEMD1",  "ITEMD2",
-    "ITEMD3",   "ITEMD4",    "ITEMD5",  "ITEMD6",  "ITEMD7",       "ITEMD8",   "ITEMD9",    "ITEMD10", "ITEMD11",
-    "ITEMD12",  "ITEMD13",   "ITEMD14", "ITEMM1A", "ITEMM2",       "ITEMR1",   "ITEMR4W",   "ITEMR5",  "ITEMR7",
-    "ITEMR8",   "ITEMR9",    "ITEMRFB", "NOTES",   "RENT",         "SCHEDCGT", "SCHEDDEPN", "SCHEDPS", "STDALONE"};
 
 constexpr int kCentsSlot = 2;
 
@@ -66,13 +58,7 @@ std::map<int, std::set<int>> CentsSlots(const std::string& layout) {
   return pages;
 }
 
-class CentsSlotsTest : public PrintingTest {
- protected:
-  void SetUp() override {
-    PrintingTest::SetUp();
-    if (!HavePoppler()) GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext) is not installed";
-  }
-};
+class CentsSlotsTest : public PdfPrintingTest {};
 
 // Each field of a cents slot holds its own amount with cents, as a
 // whole-dollar field; the pages of the layout that hold such slots are
@@ -144,14 +130,7 @@ TEST_F(CentsSlotsTest, PayerLinesPrintTheTaxWithheldWithItsCents) {
   RecalculateTotals();
   EXPECT_EQ(GetFieldText(72), "10701.50");
 
-  MainForm->PrintBtn->Click();
-  TFormPrint* d = FormPrint;
-  ASSERT_NE(d, nullptr);
-  d->OkBtn->Click();  // the return's pages only, as the dialog opens
-  Application->ProcessMessages();
-  ASSERT_NE(PreviewForm, nullptr);
-  PreviewForm->btnPrint->Click();
-  Application->ProcessMessages();
+  ASSERT_NE(PrintThroughDialog(), nullptr);  // the return's pages only, as the dialog opens
   std::string text;
   ASSERT_TRUE(RunProgram({"/usr/bin/pdftotext", "-layout", pdf_, "-"}, &text));
   // The payer lines in the order printed, by the first amount with cents on

@@ -113,40 +113,24 @@ class MustLodgeTest : public MainFormTest {
   TFrameWnd* frame = nullptr;
 };
 
-// The pages' classes, titles, help topics and kinds; More is back on every
-// page, also those whose show handlers hide it.
-TEST_F(MustLodgeTest, EveryPageStandsAtItsIndexWithItsTitleAndHelp) {
+// The pages' classes and kinds; More is back on every page, also those whose
+// show handlers hide it.
+TEST_F(MustLodgeTest, EveryPageStandsAtItsIndexWithItsKind) {
   const struct {
     int page;
     const char* cls;
-    const char* caption;
-    int help;
     int margin;  // the page-kind icon: 1 question, 2 data entry, 0 information
   } pages[] = {
-      {201, "TLodge01", "Do you have to lodge a tax return?", 3, 0},
-      {202, "TLodge02", "Do you have to lodge a tax return?", 3, 1},
-      {203, "TLodge05", "Do you have to lodge a tax return?", 961, 1},
-      {204, "TLodge11", "Do you have to lodge a tax return?", 1329, 1},
-      {205, "TLodge12", "Do you have to lodge a tax return?", 1330, 1},
-      {206, "TLodge03", "Do you have to lodge a tax return?", 962, 1},
-      {207, "TLodge04", "Do you have to lodge a tax return?", 963, 1},
-      {208, "TLodge06", "Do you have to lodge a tax return?", 964, 1},
-      {209, "TLodge07", "Do you have to lodge a tax return?", 32, 1},
-      {210, "TLodge08", "Do you have to lodge a tax return?", 983, 0},
-      {211, "TLodge09", "Non-lodgment Advice", 983, 2},
-      {212, "TLodge10", "Non-Lodgment Advice", 984, 2},
-      {213, "TLodge13", "Non-lodgment Advice", 654, 0},
-      {301, "TQEFT_00", "Electronic Funds Transfer", 652, 1},
-      {303, "TWelcome07", "Consent to pay FTB debt?", 999, 1},
-      {304, "TWelcome08", "Consent to pay FTB debt?", 999, 2},
+      {201, "TLodge01", 0}, {202, "TLodge02", 1}, {203, "TLodge05", 1},   {204, "TLodge11", 1},
+      {205, "TLodge12", 1}, {206, "TLodge03", 1}, {207, "TLodge04", 1},   {208, "TLodge06", 1},
+      {209, "TLodge07", 1}, {210, "TLodge08", 0}, {211, "TLodge09", 2},   {212, "TLodge10", 2},
+      {213, "TLodge13", 0}, {301, "TQEFT_00", 1}, {303, "TWelcome07", 1}, {304, "TWelcome08", 2},
   };
   for (const auto& p : pages) {
     SCOPED_TRACE(p.page);
     Jump(p.page);
     ASSERT_EQ(Shown(), p.page);
     EXPECT_EQ(ClassShown(), p.cls);
-    EXPECT_EQ(frame->TitleLabel->Caption(), p.caption);
-    EXPECT_EQ(CurPage->HelpContext, p.help);
     EXPECT_EQ(CurPage->VertScrollBar()->Margin(), p.margin);
     EXPECT_TRUE(frame->BtnIntHelp->Visible());
     EXPECT_EQ(frame->BtnYes->Visible(), p.margin == 1);

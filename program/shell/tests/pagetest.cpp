@@ -12,7 +12,6 @@
 #include "program/engine/worksheets.h"
 #include "program/shell/dispatch.h"
 #include "program/shell/framelinks.h"
-#include "program/shell/neighbours.h"
 
 namespace page_test {
 
@@ -296,6 +295,18 @@ TPageStep Seed(const TFieldValue& value) {
 
 // --------------------------------------------------------------- fixture
 
+namespace {
+std::vector<void (*)()>& PageStateResets() {
+  static std::vector<void (*)()> resets;
+  return resets;
+}
+void ResetPageState() {
+  for (void (*reset)() : PageStateResets()) reset();
+}
+}  // namespace
+
+void AddPageStateReset(void (*reset)()) { PageStateResets().push_back(reset); }
+
 PageTest::PageTest(std::vector<TRegistration> registrations) : registrations_(std::move(registrations)) {}
 
 void PageTest::SetUp() {
@@ -312,7 +323,7 @@ void PageTest::SetUp() {
 void PageTest::TearDown() {
   if (watch_ != nullptr) watch_->Free();
   watch_ = nullptr;
-  CurrentDepreciationKind = 0;
+  ResetPageState();
   MainFormTest::TearDown();
 }
 
@@ -329,7 +340,7 @@ void PageTest::StartOver() {
   SetNewReturnDefaults();
   if (FrameLinks.ReturnReplaced) FrameLinks.ReturnReplaced();
   ReturnModified = false;
-  CurrentDepreciationKind = 0;
+  ResetPageState();
   frame->GoingBack = false;
   // The start page is recorded in the history as a page reached by a jump
   // is, so that Prev leads back to it.

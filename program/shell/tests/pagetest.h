@@ -108,6 +108,12 @@ struct TPageCase {
   std::vector<TDialogSeen> Messages{};
 };
 
+// State that a page library keeps between its pages outside the return (a
+// global its pages share) goes back to where the program starts it before
+// every case and after every test. A library's tests add their reset once,
+// from a static initialiser of one of their units.
+void AddPageStateReset(void (*reset)());
+
 class PageTest : public MainFormTest {
  protected:
   using TRegistration = std::function<void()>;

@@ -4,6 +4,7 @@
 // that prints to a PDF.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,6 +22,22 @@
 void RegisterShellLayouts();
 
 namespace print_test {
+
+// The layouts of attachments, worksheets, capital gains, depreciation and the
+// claim, which the print dialog fills before it prints them (CGTASSET is
+// printed by the capital gains page's own button).
+inline constexpr const char* kPrintedLayouts[] = {
+    "CGTASSET", "CGTCHOICE", "CGTNASS", "CGTWSHT", "DEPRECIATION", "DEPRLVP",  "ETP",       "FTB1",    "FTB2",
+    "FTB3",     "FTB4",      "FTB5",    "FTB6",    "FTB7",         "FTB8SCMP", "FTB9",      "FTBDRSC", "FTBDSC",
+    "FTBMATSC", "FTBPOSSC",  "FTBPRSC", "FTBSPSC", "ITEM01W",      "ITEM02",   "ITEM05",    "ITEM06",  "ITEM07",
+    "ITEM08",   "ITEM09",    "ITEM10",  "ITEM10P", "ITEM10T",      "ITEM11",   "ITEM12",    "ITEM14",  "ITEM14A",
+    "ITEM15",   "ITEM15A",   "ITEM15B", "ITEM17",  "ITEM18A",      "ITEMC2",   "ITEMD08",   "ITEMD1",  "ITEMD2",
+    "ITEMD3",   "ITEMD4",    "ITEMD5",  "ITEMD6",  "ITEMD7",       "ITEMD8",   "ITEMD9",    "ITEMD10", "ITEMD11",
+    "ITEMD12",  "ITEMD13",   "ITEMD14", "ITEMM1A", "ITEMM2",       "ITEMR1",   "ITEMR4W",   "ITEMR5",  "ITEMR7",
+    "ITEMR8",   "ITEMR9",    "ITEMRFB", "NOTES",   "RENT",         "SCHEDCGT", "SCHEDDEPN", "SCHEDPS", "STDALONE"};
+// The return's own forms, which the print dialog's first four boxes print,
+// drawn from the store as their pages are drawn.
+inline constexpr const char* kReturnFormLayouts[] = {"MAINFORM", "SUPPLEMENT", "BUSINESS", "ESTIMATE"};
 
 // pdfinfo and pdftotext (and pdftoppm when `pictures`) of poppler-utils.
 inline bool HavePoppler(bool pictures = false) {
@@ -107,6 +124,36 @@ class PrintingTest : public MainFormTest {
   }
 
   std::string pdf_;
+};
+
+// A printing test that reads its PDF back with poppler-utils: skipped where
+// they are not installed.
+class PdfPrintingTest : public PrintingTest {
+ protected:
+  void SetUp() override {
+    PrintingTest::SetUp();
+    if (!HavePoppler()) GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext) is not installed";
+  }
+
+  // The toolbar's Print: `choose` checks the dialog's boxes (the dialog opens
+  // with the return's pages only), its OK shows the preview, whose Print
+  // prints every page to pdf_. The preview's report; nil, with a test
+  // failure, when the dialog or the preview did not open.
+  static TXReport* PrintThroughDialog(const std::function<void(TFormPrint* dialog)>& choose = {}) {
+    MainForm->PrintBtn->Click();
+    TFormPrint* dialog = FormPrint;
+    EXPECT_NE(dialog, nullptr);
+    if (dialog == nullptr) return nullptr;
+    if (choose) choose(dialog);
+    dialog->OkBtn->Click();
+    Application->ProcessMessages();
+    EXPECT_NE(PreviewForm, nullptr);
+    if (PreviewForm == nullptr) return nullptr;
+    TXReport* report = PreviewForm->Report;
+    PreviewForm->btnPrint->Click();
+    Application->ProcessMessages();
+    return report;
+  }
 };
 
 }  // namespace print_test

@@ -23,26 +23,12 @@
 namespace {
 
 using print_test::AddInstance;
-using print_test::HavePoppler;
+using print_test::kPrintedLayouts;
+using print_test::kReturnFormLayouts;
 using print_test::List;
+using print_test::PdfPrintingTest;
 using print_test::Plain;
-using print_test::PrintingTest;
 using print_test::Squeezed;
-
-// The layouts of attachments, worksheets, capital gains, depreciation and the
-// claim. CGTASSET is printed by the capital gains page's own button, not by
-// the dialog.
-const char* const kLayouts[] = {
-    "CGTASSET", "CGTCHOICE", "CGTNASS", "CGTWSHT", "DEPRECIATION", "DEPRLVP",  "ETP",       "FTB1",    "FTB2",
-    "FTB3",     "FTB4",      "FTB5",    "FTB6",    "FTB7",         "FTB8SCMP", "FTB9",      "FTBDRSC", "FTBDSC",
-    "FTBMATSC", "FTBPOSSC",  "FTBPRSC", "FTBSPSC", "ITEM01W",      "ITEM02",   "ITEM05",    "ITEM06",  "ITEM07",
-    "ITEM08",   "ITEM09",    "ITEM10",  "ITEM10P", "ITEM10T",      "ITEM11",   "ITEM12",    "ITEM14",  "ITEM14A",
-    "ITEM15",   "ITEM15A",   "ITEM15B", "ITEM17",  "ITEM18A",      "ITEMC2",   "ITEMD08",   "ITEMD1",  "ITEMD2",
-    "ITEMD3",   "ITEMD4",    "ITEMD5",  "ITEMD6",  "ITEMD7",       "ITEMD8",   "ITEMD9",    "ITEMD10", "ITEMD11",
-    "ITEMD12",  "ITEMD13",   "ITEMD14", "ITEMM1A", "ITEMM2",       "ITEMR1",   "ITEMR4W",   "ITEMR5",  "ITEMR7",
-    "ITEMR8",   "ITEMR9",    "ITEMRFB", "NOTES",   "RENT",         "SCHEDCGT", "SCHEDDEPN", "SCHEDPS", "STDALONE"};
-// The return's own forms, which the first four boxes print.
-const char* const kFormLayouts[] = {"MAINFORM", "SUPPLEMENT", "BUSINESS", "ESTIMATE"};
 
 using Texts = std::vector<std::string>;
 
@@ -85,8 +71,8 @@ Layouts LoadLayouts() {
       all.pages.push_back(page);
     }
   };
-  for (const char* name : kLayouts) load(name, false);
-  for (const char* name : kFormLayouts) load(name, true);
+  for (const char* name : kPrintedLayouts) load(name, false);
+  for (const char* name : kReturnFormLayouts) load(name, true);
   return all;
 }
 
@@ -154,13 +140,8 @@ void FillSlots(const std::vector<Slot>& slots, bool area, int instance) {
   }
 }
 
-class PrintAllTest : public PrintingTest {
+class PrintAllTest : public PdfPrintingTest {
  protected:
-  void SetUp() override {
-    PrintingTest::SetUp();
-    if (!HavePoppler()) GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext) is not installed";
-  }
-
   // The instances of a worksheet kind, each filled from the slots of the
   // layouts that print it.
   void AddInstances(int kind, int count, std::initializer_list<const char*> layouts) {
@@ -229,7 +210,8 @@ TEST_F(PrintAllTest, EveryBoxPrintsEveryLayoutWithItsHeadingsAndValues) {
   // date, name and address, the summary of payments and the register heading).
   std::vector<Slot> store;
   for (const auto& [name, slots] : layouts_.slots) {
-    if (std::find(std::begin(kFormLayouts), std::end(kFormLayouts), name) != std::end(kFormLayouts)) continue;
+    if (std::find(std::begin(kReturnFormLayouts), std::end(kReturnFormLayouts), name) != std::end(kReturnFormLayouts))
+      continue;
     for (const Slot& s : slots) {
       const bool dialogs = (s.field >= 396 && s.field <= 398) || s.field == 583 || s.field == 584 ||
                            (s.field >= 601 && s.field <= 660) || s.field == 1297;
@@ -238,19 +220,12 @@ TEST_F(PrintAllTest, EveryBoxPrintsEveryLayoutWithItsHeadingsAndValues) {
   }
   FillSlots(store, false, 0);
 
-  MainForm->PrintBtn->Click();
-  TFormPrint* d = FormPrint;
-  ASSERT_NE(d, nullptr);
-  for (TCheckBox* box : {d->Taxreturnpages, d->SupplemPages, d->Business, d->Estimation, d->Attachments, d->Worksheets,
-                         d->Notes, d->FTB, d->CGT, d->Depn})
-    box->SetChecked(true);
-  d->OkBtn->Click();
-  Application->ProcessMessages();
-  ASSERT_NE(PreviewForm, nullptr);
-  TXReport* report = PreviewForm->Report;
+  TXReport* report = PrintThroughDialog([](TFormPrint* d) {
+    for (TCheckBox* box : {d->Taxreturnpages, d->SupplemPages, d->Business, d->Estimation, d->Attachments,
+                           d->Worksheets, d->Notes, d->FTB, d->CGT, d->Depn})
+      box->SetChecked(true);
+  });
   ASSERT_NE(report, nullptr);
-  PreviewForm->btnPrint->Click();
-  Application->ProcessMessages();
 
   std::string info, text;
   ASSERT_TRUE(RunProgram({"/usr/bin/pdfinfo", pdf_}, &info));

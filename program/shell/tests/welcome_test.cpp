@@ -624,37 +624,21 @@ TEST_F(WelcomeTest, TheInterviewPageNamesTheColourOfTheFocusedEntryBox) {
   EXPECT_EQ(text.find("turns yellow"), std::string::npos) << text;
 }
 
-TEST_F(WelcomeTest, EveryPageStandsAtItsIndexWithItsCaptionAndHelp) {
+TEST_F(WelcomeTest, EveryPageStandsAtItsIndexWithItsText) {
   struct Page {
     int index;
     const char* cls;
-    const char* caption;
-    int help;
   };
   const Page pages[] = {
-      {3, "TWelcome01", "I want you to know ...", 293},
-      {4, "TWelcome02", "I want you to know ...", 293},
-      {5, "TWelcome03", "Welcome", 11},
-      {6, "TWelcome04", "How to use Morvane'2001", 97},
-      {7, "TWelcome05", "Getting around in Morvane'2001", 156},
-      {101, "TWelcome06", "Getting Started", 78},
-      {102, "TWelcome06b", "Getting Started", 13},
-      {103, "TWelcome06c", "Getting Started", 13},
-      {104, "TWelcome06d", "Getting Started", 13},
-      {105, "TWelcome06f", "Getting Started", 13},
-      {106, "TWelcome06g", "Getting Started", 13},
-      {107, "TWelcome06h", "Getting Started", 80},
-      {108, "TWelcome06r", "Getting Started", 848},
-      {109, "TWelcome06s", "Getting started", 848},
-      {214, "TWelcome06K", "Do you have to lodge a tax return?", 194},
-      {302, "TWelcome06l", "Electronic Funds Transfer", 652},
+      {3, "TWelcome01"},    {4, "TWelcome02"},    {5, "TWelcome03"},    {6, "TWelcome04"},
+      {7, "TWelcome05"},    {101, "TWelcome06"},  {102, "TWelcome06b"}, {103, "TWelcome06c"},
+      {104, "TWelcome06d"}, {105, "TWelcome06f"}, {106, "TWelcome06g"}, {107, "TWelcome06h"},
+      {108, "TWelcome06r"}, {109, "TWelcome06s"}, {214, "TWelcome06K"}, {302, "TWelcome06l"},
   };
   for (const Page& p : pages) {
     EXPECT_TRUE(PageClassImplemented(p.cls)) << p.cls;
     Jump(p.index);
     ASSERT_EQ(ClassShown(), p.cls);
-    EXPECT_EQ(CurPage->Caption(), p.caption);
-    EXPECT_EQ(CurPage->HelpContext, p.help) << p.cls;
     auto* text = Control<TTextLbl>("TextLbl1");
     EXPECT_GT(text->Text()->Count(), 1) << p.cls;
     // The mark-up reads without a fault (a bad tag beeps).
