@@ -2,12 +2,16 @@
 // property schedule (page 1703) holds more than its page shows, and a user
 // reaches its last expense, V, by the wheel, by dragging the scroll bar and
 // by Tab, and types into it; its Depreciation button, below the view, opens
-// the depreciation worksheet. The choice table (page 2318) is wider than its
+// the depreciation worksheet; and a property's gross rent without deductions,
+// which the validation lists as V91B, is cleared from that line by an expense
+// entered below the view. The choice table (page 2318) is wider than its
 // page, and its Net gain column is reached by the grid's horizontal bar.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "program/app/tests/atthedisplay.h"
 #include "program/capitalgains/capitalgains.h"
@@ -18,6 +22,7 @@
 #include "program/shell/taxedit.h"
 #include "program/shell/xgrid.h"
 #include "program/validation/pages/pages.h"
+#include "program/validation/pages/variablelistbox.h"
 
 namespace fs = std::filesystem;
 
@@ -177,6 +182,133 @@ TEST_F(ScrollingAtTheDisplay, TheRentalScheduleIsReachedByWheelBarAndTab) {
   ClickWhereShown(depreciation);
   ASSERT_TRUE(PumpUntil([] { return Shown() != 1703 && CurPage != nullptr; })) << "shown " << Shown();
   EXPECT_EQ(std::string(CurPage->ClassName()).rfind("TQdpr", 0), 0u) << CurPage->ClassName();
+}
+
+// A line's rectangle in the list box: the validation page's lines each have
+// a height of their own.
+RECT LineRect(TListBox* list, int index) {
+  if (auto* variable = dynamic_cast<TVariableListBox*>(list)) return variable->VariableItemRect(index);
+  return list->ItemRect(index);
+}
+
+// A click on a line of a list box, brought into view by the arrow keys from
+// its first line where the list shows less than it holds.
+void ClickOnLine(TListBox* list, int index) {
+  int x = 0;
+  int y = 0;
+  Fl_Window* w = WindowOf(list, &x, &y);
+  ASSERT_NE(w, nullptr);
+  auto clickLine = [&](int i) {
+    const RECT line = LineRect(list, i);
+    vclxinput::Click(w, x - list->Width() / 2 + (line.left + line.right) / 2,
+                     y - list->Height() / 2 + (line.top + line.bottom) / 2);
+  };
+  const RECT line = LineRect(list, index);
+  if (line.bottom > line.top && line.top >= 0 && line.bottom <= list->ClientHeight()) {
+    clickLine(index);
+  } else {
+    clickLine(list->TopIndex());
+    ASSERT_TRUE(PumpUntil([list] { return list->ItemIndex() == list->TopIndex(); }));
+    for (int i = 0; i < list->Items()->Count() && list->ItemIndex() < index; ++i) {
+      vclxinput::Press("Down");
+      vclxinput::Settle();
+    }
+  }
+  ASSERT_TRUE(PumpUntil([list, index] { return list->ItemIndex() == index; }))
+      << "line " << list->ItemIndex() << " chosen, not " << index << " of " << list->Items()->Count() << " (top "
+      << list->TopIndex() << ", line " << LineRect(list, index).top << "-" << LineRect(list, index).bottom << " in "
+      << list->ClientHeight() << ")";
+}
+
+// The navigator's last band, Lodgment: rows 288 to 319 of its picture, which
+// the frame stretches over the image. It validates the return.
+void ClickLodgment() {
+  TImage* navigator = FrameWnd->Image1;
+  ASSERT_NE(navigator->Picture()->Graphic(), nullptr);
+  const int rows = navigator->Picture()->Graphic()->Height();
+  int x = 0;
+  int y = 0;
+  Fl_Window* w = WindowOf(navigator, &x, &y);
+  ASSERT_NE(w, nullptr);
+  vclxinput::Click(w, x, y - navigator->Height() / 2 + 304 * navigator->Height() / rows);
+}
+
+// The lines of the validation page; none on another page.
+std::vector<std::string> ValidationLines() {
+  std::vector<std::string> lines;
+  if (Shown() != 7901) return lines;
+  auto* list = OnPage<TListBox>("ListBox1");
+  for (int i = 0; i < list->Items()->Count(); ++i) lines.push_back(list->Items()->Strings(i));
+  return lines;
+}
+
+// A click on a button of the frame, and the page that it leads to.
+void Go(TControl* button, int expected) {
+  ClickWhereShown(button);
+  ASSERT_TRUE(PumpUntil([expected] { return Shown() == expected; }))
+      << "waiting for " << expected << ", shown " << Shown();
+}
+
+// A rental property with gross rent and no deductions: the validation lists
+// V91B, and its line leads to the rent item, from which the user reaches the
+// property's schedule, scrolls to its last expense, V, and enters it; the
+// validation lists V91B no more.
+TEST_F(ScrollingAtTheDisplay, V91BIsClearedFromItsLineOnTheRentalSchedule) {
+  const std::string v91b = "V91B   - Check interest deductions, capital works deductions or other rental deductions";
+  ASSERT_NO_FATAL_FAILURE(Jump(1701));
+  ASSERT_NO_FATAL_FAILURE(Go(FrameWnd->BtnYes, 1702));
+  ASSERT_NO_FATAL_FAILURE(Go(FrameWnd->BtnNext, 1703));
+  ASSERT_NO_FATAL_FAILURE(TypeInto(OnPage<TTaxEdit>("edAddress1"), "12 High St"));
+  ASSERT_NO_FATAL_FAILURE(TypeInto(OnPage<TTaxEdit>("edA"), "15000"));
+  ASSERT_NO_FATAL_FAILURE(Go(FrameWnd->BtnNext, 1712));
+  ASSERT_NO_FATAL_FAILURE(Go(FrameWnd->BtnNo, 1801));
+  ASSERT_EQ(GetFieldVal(195, false), 15000);
+
+  ASSERT_NO_FATAL_FAILURE(ClickLodgment());
+  ASSERT_TRUE(PumpUntil([] { return Shown() == 7901; })) << "shown " << Shown();
+  std::vector<std::string> lines = ValidationLines();
+  const auto found = std::find(lines.begin(), lines.end(), v91b);
+  ASSERT_NE(found, lines.end()) << ::testing::PrintToString(lines);
+
+  // The line, chosen, and Next: the rent item, whose Yes leads on to the
+  // schedule of a new property; the pick list brings back the one entered.
+  ASSERT_NO_FATAL_FAILURE(ClickOnLine(OnPage<TListBox>("ListBox1"), static_cast<int>(found - lines.begin())));
+  ASSERT_NO_FATAL_FAILURE(Go(FrameWnd->BtnNext, 1701));
+  ASSERT_NO_FATAL_FAILURE(Go(FrameWnd->BtnYes, 1702));
+  ASSERT_NO_FATAL_FAILURE(Go(FrameWnd->BtnNext, 1703));
+  TListBox* pick = FrameWnd->lstPickList;
+  ASSERT_TRUE(pick->Showing());
+  ASSERT_EQ(pick->Items()->Count(), 2);
+  ASSERT_NO_FATAL_FAILURE(ClickOnLine(pick, 0));
+  ASSERT_TRUE(PumpUntil([] { return OnPage<TTaxEdit>("edA")->Text() == "15000"; })) << OnPage<TTaxEdit>("edA")->Text();
+
+  // V, below the view, reached by the wheel over the schedule.
+  auto* box = OnPage<TScrollBox>("ScrollBox1");
+  auto* edV = OnPage<TTaxEdit>("edV");
+  ASSERT_NE(box, nullptr);
+  ASSERT_NE(edV, nullptr);
+  ASSERT_FALSE(InView(edV, box));
+  int x = 0;
+  int y = 0;
+  Fl_Window* w = PointOf(box, box->ClientWidth() / 2, box->ClientHeight() / 2, &x, &y);
+  ASSERT_NE(w, nullptr);
+  for (int i = 0; i < 60 && !InView(edV, box); ++i) {
+    vclxinput::Wheel(w, x, y, 1);
+    vclxinput::Settle();
+  }
+  ASSERT_TRUE(InView(edV, box)) << "position " << box->VertScrollBar()->Position();
+  ASSERT_NO_FATAL_FAILURE(TypeInto(edV, "850"));
+  ASSERT_NO_FATAL_FAILURE(Go(FrameWnd->BtnNext, 1712));
+  ASSERT_NO_FATAL_FAILURE(Go(FrameWnd->BtnNo, 1801));
+  EXPECT_EQ(GetFieldVal(195, false), 15000);
+  EXPECT_EQ(GetFieldVal(198, false), 850);
+
+  // Validated again: V91B is gone.
+  ASSERT_NO_FATAL_FAILURE(ClickLodgment());
+  ASSERT_TRUE(PumpUntil([] { return Shown() != 1801; })) << "shown " << Shown();
+  ASSERT_EQ(Shown(), 7901);
+  lines = ValidationLines();
+  EXPECT_EQ(std::find(lines.begin(), lines.end(), v91b), lines.end()) << ::testing::PrintToString(lines);
 }
 
 TEST_F(ScrollingAtTheDisplay, TheChoiceTablesNetGainColumnIsReachedByTheHorizontalBar) {
