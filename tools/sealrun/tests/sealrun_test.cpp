@@ -228,6 +228,15 @@ TEST_F(SealRunTest, SealRunAloneRefusesWithoutLeavingAnythingOrShowingThePasswor
 // certificate, 3002): the agency's key carries a check value over that
 // field, which the agency's opening hands to the module with its own key.
 // Nothing reaches the output folder.
+//
+// The digest is enciphered in CBC mode: its 128 signature bytes and a whole
+// block of eight 0x08 padding bytes. A changed bit of the last block but
+// one garbles that block and changes the same bit of the padding, which the
+// decipherment then refuses (0xC021) whatever the key. A changed byte in
+// the middle garbles signature bytes instead; what the signer's public key
+// makes of them is chance: mostly a block without the ISO 9796 head and
+// tail (0xC021), but about one time in 64 a block that has them and gives
+// some other digest (0xC022). Either way the file is refused.
 TEST_F(SealRunTest, AChangedByteOfTheSecuredFileIsRefused) {
   ASSERT_EQ(SealRunAlone(std::string(5000, 'x'), pic_).second, 0);
   const std::string secured = Read(prog_ + "/lodge.p7m");
@@ -254,31 +263,38 @@ TEST_F(SealRunTest, AChangedByteOfTheSecuredFileIsRefused) {
   ASSERT_GT(recoveryKey.first, agencyKey.first);
   ASSERT_GT(content.first, recoveryKey.first);
   ASSERT_GT(digest.first, content.first);
+  ASSERT_EQ(digest.second, 136u);
+  constexpr std::size_t kWhole = ~std::size_t{0};
+  const auto middle = [](Span span) { return span.second / 2; };
   const struct {
     const char* what;
     Span span;
-    bool whole;  // every byte 0xFF, else the middle byte changed
+    std::size_t at;  // the byte changed, from the span's start; kWhole: every byte 0xFF
     const char* said;
+    const char* orSaid;
   } cases[] = {
-      {"content", content, false, "WqApiDeSecureFile failed (0xC022)"},
-      {"digest", digest, false, "WqApiDeSecureFile failed (0xC021)"},
-      {"the agency's key", agencyKey, true, "WqApiDeSecureFile failed (0xC021)"},
-      {"the recovery field", recoveryKey, false, "WqApiDeSecureFile failed (0xC023)"},
+      {"content", content, middle(content), "WqApiDeSecureFile failed (0xC022)", nullptr},
+      {"the digest's padding", digest, digest.second - 9, "WqApiDeSecureFile failed (0xC021)", nullptr},
+      {"the digest's signature", digest, middle(digest), "WqApiDeSecureFile failed (0xC021)",
+       "WqApiDeSecureFile failed (0xC022)"},
+      {"the agency's key", agencyKey, kWhole, "WqApiDeSecureFile failed (0xC021)", nullptr},
+      {"the recovery field", recoveryKey, middle(recoveryKey), "WqApiDeSecureFile failed (0xC023)", nullptr},
   };
   int n = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     std::string changed = secured;
-    const std::size_t middle = c.span.first + c.span.second / 2;
-    if (c.whole)
+    if (c.at == kWhole)
       changed.replace(c.span.first, c.span.second, c.span.second, '\xFF');
     else
-      changed[middle] = static_cast<char>(changed[middle] ^ 0x01);
+      changed[c.span.first + c.at] = static_cast<char>(changed[c.span.first + c.at] ^ 0x01);
     Write(dir_ + "/changed.p7m", changed);
     const std::string out = dir_ + "/agency" + std::to_string(n++);
     const auto [opened, status] = Open(dir_ + "/changed.p7m", out);
     EXPECT_EQ(status, 1) << opened;
-    EXPECT_NE(opened.find(c.said), std::string::npos) << opened;
+    const bool said = opened.find(c.said) != std::string::npos;
+    const bool orSaid = c.orSaid && opened.find(c.orSaid) != std::string::npos;
+    EXPECT_TRUE(said || orSaid) << opened;
     EXPECT_TRUE(Names(out).empty());
   }
   EXPECT_EQ(Open(prog_ + "/lodge.p7m", dir_ + "/agency").second, 0);
