@@ -75,7 +75,11 @@ function(morvane_batches library)
   foreach(unit IN LISTS ARGN)
     get_filename_component(unit ${unit} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
     string(FIND "${unit}" "${PROJECT_SOURCE_DIR}/" at)
-    if(MORVANE_UNITY AND unit MATCHES "\\.cpp$" AND at EQUAL 0)
+    # (A unit the build makes, even in a build folder inside the source
+    # tree, is compiled on its own: it does not exist yet when the batches
+    # are made, and they must come out the same at every configure.)
+    string(FIND "${unit}" "${PROJECT_BINARY_DIR}/" made)
+    if(MORVANE_UNITY AND unit MATCHES "\\.cpp$" AND at EQUAL 0 AND NOT made EQUAL 0)
       list(APPEND units ${unit})
     else()
       target_sources(${library} PRIVATE ${unit})
