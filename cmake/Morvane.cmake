@@ -44,7 +44,8 @@ endfunction()
 # what is marked for export leaves the library.
 function(morvane_security_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
-  add_library(${name} SHARED ${ARG_SOURCES})
+  add_library(${name} SHARED)
+  morvane_batches(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES
     OUTPUT_NAME ${name}
     CXX_VISIBILITY_PRESET hidden

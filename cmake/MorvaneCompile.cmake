@@ -1,14 +1,17 @@
-# How the many small units of the page libraries and of the test programs are
+# How the many small units of the libraries and of the test programs are
 # compiled. Most of what such a unit costs is the headers it shares with its
 # neighbours (the toolkit, the shell, the standard library, GoogleTest) and
 # the code that those headers' templates and inline functions make in every
-# unit; its own code is small. Two things share that cost:
+# unit, with its debugging information; its own code is small. Two things
+# share that cost:
 #
-# - Batches (MORVANE_UNITY): the units of a page library's pages and of a
-#   test program are compiled in batches, each batch one unit that includes
-#   its units (scripts/unity-batches chooses them so that no unit's own names
-#   meet another's). The units stay as they are, one page or one set of tests
-#   each.
+# - Batches (MORVANE_UNITY): the units of the libraries (their own units and
+#   their pages) and of the test programs are compiled in batches, each batch
+#   one unit that includes its units (scripts/unity-batches chooses them so
+#   that no unit's own names meet another's). The units stay as they are, one
+#   page or one set of tests each. The code that the shared headers make is
+#   made once a batch, so a larger batch costs less a unit: a batch of 32
+#   pages costs about half of four batches of 8.
 # - Precompiled headers (MORVANE_PCH): the test programs share the
 #   precompiled standard library and GoogleTest, the program's test programs
 #   the toolkit and the shell as well, each set compiled once for all of them.
@@ -18,9 +21,9 @@
 # ccache asks (sloppiness pch_defines,time_macros; -fpch-preprocess).
 # scripts/build-cost prints what a cold build costs.
 
-option(MORVANE_UNITY "Compile the units of the page libraries and the test programs in batches" ON)
+option(MORVANE_UNITY "Compile the units of the libraries and the test programs in batches" ON)
 option(MORVANE_PCH "Precompiled headers for the test programs" ON)
-set(MORVANE_UNITY_BATCH 8 CACHE STRING "Units per batch (MORVANE_UNITY)")
+set(MORVANE_UNITY_BATCH 32 CACHE STRING "Units per batch (MORVANE_UNITY)")
 
 if(MORVANE_UNITY)
   find_package(Python3 COMPONENTS Interpreter)
@@ -62,15 +65,21 @@ set(MORVANE_PCH_PROGRAM_TEST_FOLDERS
 # source tree, is compiled on its own. Before a batch is compiled, the build
 # checks that its units (changed since the configure, perhaps) still hold
 # together; when they do not, it fails and configures again at the next
-# build, which makes new batches. The page libraries (morvane_add_pages) and
-# the test programs (morvane_add_tests, morvane_add_display_tests) are built
-# so.
+# build, which makes new batches. A unit with compile settings of its own
+# (source properties) is compiled on its own. The libraries' own units, their
+# pages (morvane_add_pages), the security libraries (morvane_security_library)
+# and the test programs (morvane_add_tests, morvane_add_display_tests) are
+# built so.
 function(morvane_batches library)
   set(units "")
   foreach(unit IN LISTS ARGN)
     get_filename_component(unit ${unit} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
     string(FIND "${unit}" "${PROJECT_SOURCE_DIR}/" at)
-    if(MORVANE_UNITY AND unit MATCHES "\\.cpp$" AND at EQUAL 0)
+    # (A unit the build makes, even in a build folder inside the source
+    # tree, is compiled on its own: it does not exist yet when the batches
+    # are made, and they must come out the same at every configure.)
+    string(FIND "${unit}" "${PROJECT_BINARY_DIR}/" made)
+    if(MORVANE_UNITY AND unit MATCHES "\\.cpp$" AND at EQUAL 0 AND NOT made EQUAL 0)
       list(APPEND units ${unit})
     else()
       target_sources(${library} PRIVATE ${unit})
@@ -121,8 +130,23 @@ function(_morvane_batches_make)
   set(batches "")
   foreach(key IN LISTS keys)
     string(REGEX REPLACE "/.*" "" library ${key})
-    list(LENGTH units_${key} count)
+    # A unit with compile settings of its own is compiled on its own, with
+    # them.
+    set(own "")
+    foreach(unit IN LISTS units_${key})
+      foreach(property COMPILE_DEFINITIONS COMPILE_OPTIONS INCLUDE_DIRECTORIES SKIP_PRECOMPILE_HEADERS)
+        get_source_file_property(value ${unit} ${property})
+        if(value)
+          list(APPEND own ${unit})
+          break()
+        endif()
+      endforeach()
+    endforeach()
     target_sources(${library} PRIVATE ${units_${key}})
+    if(own)
+      list(REMOVE_ITEM units_${key} ${own})
+    endif()
+    list(LENGTH units_${key} count)
     if(key MATCHES "/alone$" OR count LESS 2)
       continue()
     endif()
