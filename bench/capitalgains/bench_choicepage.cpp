@@ -22,7 +22,7 @@
 
 namespace {
 
-// Times `step` once an iteration after `prepare`, both in the page's program.
+// Times `step` after `prepare` (bench::TimeSteps) in the page's program.
 template <class Prepare, class Step>
 void Timed(benchmark::State& state, Prepare prepare, Step step) {
   bench::Program program({RegisterCapitalGainsPages}, true);
@@ -30,21 +30,7 @@ void Timed(benchmark::State& state, Prepare prepare, Step step) {
   SetFieldVal(920, 1500, false);
   SetFieldVal(921, 40000, false);
   for (int i = 0; i < 1000; ++i) cgt_test::SeedAsset(i);
-  std::vector<double> cpu, wall;
-  for (auto _ : state) {
-    prepare();
-    const double cpuStart = bench::threadCpuMicros();
-    const auto wallStart = std::chrono::steady_clock::now();
-    step();
-    wall.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count());
-    cpu.push_back((bench::threadCpuMicros() - cpuStart) / 1000);
-    if (CurPageIndex != 2318) {
-      state.SkipWithError(("page " + std::to_string(CurPageIndex) + " was shown").c_str());
-      return;
-    }
-  }
-  state.counters["cpu_ms"] = bench::median(cpu);
-  state.counters["wall_ms"] = bench::median(wall);
+  bench::TimeSteps(state, prepare, step, [] { return bench::OtherPageShown(2318); });
 }
 
 void BM_ShowChoicePage(benchmark::State& state) {

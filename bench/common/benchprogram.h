@@ -5,14 +5,18 @@
 // shown and its first page up.
 #pragma once
 
+#include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
+#include "bench/common/pairedtiming.h"
 #include "platform/vcl/vcl.h"
 #include "program/engine/fieldstore.h"
 #include "program/shell/shell.h"
@@ -69,5 +73,37 @@ class Program {
  private:
   std::filesystem::path root_;
 };
+
+// Times `step` once an iteration, after `prepare`, which is not timed. The
+// counters cpu_ms and wall_ms are the medians of the thread's CPU time and of
+// the wall time of the steps, in milliseconds. After each step `fault` says
+// what went wrong (an empty text when nothing did), which stops the benchmark
+// with that error.
+template <class Prepare, class Step, class Fault>
+void TimeSteps(benchmark::State& state, Prepare prepare, Step step, Fault fault) {
+  std::vector<double> cpu, wall;
+  for (auto _ : state) {
+    state.PauseTiming();
+    prepare();
+    state.ResumeTiming();
+    const double cpuStart = threadCpuMicros();
+    const auto wallStart = std::chrono::steady_clock::now();
+    step();
+    wall.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count());
+    cpu.push_back((threadCpuMicros() - cpuStart) / 1000);
+    const std::string error = fault();
+    if (!error.empty()) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+  }
+  state.counters["cpu_ms"] = median(cpu);
+  state.counters["wall_ms"] = median(wall);
+}
+
+// What went wrong when the frame shows another page than `pageIndex`.
+inline std::string OtherPageShown(std::int32_t pageIndex) {
+  return CurPageIndex == pageIndex ? "" : "page " + std::to_string(CurPageIndex) + " was shown";
+}
 
 }  // namespace bench

@@ -250,28 +250,19 @@ void BM_PageSwitch(benchmark::State& state) {
   ApplyReturnText(ReturnText(1000, 1000));
   ReturnFileName = program.File("work/Jo.tax");
   const std::string lodgment = program.File("prog/MORVANE2001.VBN");
-  std::vector<double> cpu, wall;
-  for (auto _ : state) {
-    state.PauseTiming();
-    bench::Program::Show(other);
-    std::ofstream(lodgment, std::ios::binary) << "stale";
-    state.ResumeTiming();
-    const double cpuStart = bench::threadCpuMicros();
-    const auto wallStart = std::chrono::steady_clock::now();
-    bench::Program::Show(page);
-    wall.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count());
-    cpu.push_back((bench::threadCpuMicros() - cpuStart) / 1000);
-    if (CurPageIndex != page) {
-      state.SkipWithError(("page " + std::to_string(CurPageIndex) + " was shown").c_str());
-      return;
-    }
-    if (page == 7904 && FileStart(lodgment, 6) != "^AWRSI") {
-      state.SkipWithError("the lodgment file was not written anew");
-      return;
-    }
-  }
-  state.counters["cpu_ms"] = bench::median(cpu);
-  state.counters["wall_ms"] = bench::median(wall);
+  bench::TimeSteps(
+      state,
+      [&] {
+        bench::Program::Show(other);
+        std::ofstream(lodgment, std::ios::binary) << "stale";
+      },
+      [&] { bench::Program::Show(page); },
+      [&] {
+        std::string error = bench::OtherPageShown(page);
+        if (error.empty() && page == 7904 && FileStart(lodgment, 6) != "^AWRSI")
+          error = "the lodgment file was not written anew";
+        return error;
+      });
   state.counters["lodgment_bytes"] =
       std::filesystem::exists(lodgment) ? static_cast<double>(std::filesystem::file_size(lodgment)) : 0;
 }
@@ -284,23 +275,9 @@ void BM_NewReturnSwitch(benchmark::State& state) {
   const auto page = static_cast<std::int32_t>(state.range(0));
   bench::Program program({RegisterWelcomePages, RegisterValidationPages, RegisterItemPages});
   const std::int32_t first = CurPageIndex;
-  std::vector<double> cpu, wall;
-  for (auto _ : state) {
-    state.PauseTiming();
-    bench::Program::Show(first);
-    state.ResumeTiming();
-    const double cpuStart = bench::threadCpuMicros();
-    const auto wallStart = std::chrono::steady_clock::now();
-    bench::Program::Show(page);
-    wall.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count());
-    cpu.push_back((bench::threadCpuMicros() - cpuStart) / 1000);
-    if (CurPageIndex != page) {
-      state.SkipWithError(("page " + std::to_string(CurPageIndex) + " was shown").c_str());
-      return;
-    }
-  }
-  state.counters["cpu_ms"] = bench::median(cpu);
-  state.counters["wall_ms"] = bench::median(wall);
+  bench::TimeSteps(
+      state, [&] { bench::Program::Show(first); }, [&] { bench::Program::Show(page); },
+      [&] { return bench::OtherPageShown(page); });
 }
 BENCHMARK(BM_NewReturnSwitch)->Arg(7904)->Arg(2401)->Iterations(41)->Unit(benchmark::kMillisecond);
 
