@@ -22,7 +22,7 @@
 void RegisterFamilyBenefitPages();
 
 // Sets the frame's links to the claim (FrameLinks): the claim-period run of
-// the lodgment section, the print dialog's print fields and schedules, the
+// the lodgment section, the print dialog's pages of the claim, the
 // step at which Prev is refused, the questions before a spouse or dependant
 // is deleted, and the error list let go when another return is opened or
 // started.

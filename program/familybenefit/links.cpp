@@ -7,14 +7,11 @@
 #include "program/shell/framelinks.h"
 
 void LinkFamilyBenefitToFrame() {
-  // The frame runs it on every page of the lodgment section; the print
-  // dialog before it prints the claim.
+  // The frame runs it on every page of the lodgment section.
   FrameLinks.BuildClaimPeriods = [] { ftb::BuildFtbClaimPeriods(); };
-  // The print dialog's print fields and schedule rows.
-  FrameLinks.BuildFamilyProfileLines = [] { ftb::BuildFamilyProfileLines(); };
-  FrameLinks.BuildMaintenancePayerSchedule = [] { ftb::BuildMaintenancePayerSchedule(); };
-  FrameLinks.BuildMaintenanceActionSchedule = [] { ftb::BuildMaintenanceActionSchedule(); };
-  FrameLinks.BuildOverseasPeriodSchedule = [] { ftb::BuildOverseasPeriodSchedule(); };
+  // The print dialog's FTB box: the claim's pages, over the print fields and
+  // schedule rows that it builds first.
+  FrameLinks.AddClaimPages = [](TXReport* report) { ftb::AddFtbPages(report); };
   // The error list of one return is never shown over another.
   FrameLinks.ReturnReplaced = [] { ftb::ForgetWarnings(); };
   // The step at which the frame's Prev is refused, and the questions the

@@ -3,10 +3,14 @@
 // read (the claim record, the spouse and dependant rows, the family profile
 // rows in their print form, the overflow list 1296), and each schedule
 // builder fills the print schedule (worksheet kind 27) with one row per
-// schedule page. The print dialog runs them through the frame's links.
+// schedule page. The claim's pages run them before the pages that read them
+// (AddFtbPages, which the print dialog reaches through the frame's links).
 #pragma once
 
+#include <functional>
 #include <string>
+
+class TXReport;
 
 namespace ftb {
 
@@ -23,5 +27,27 @@ void BuildFamilyProfileLines();
 void BuildMaintenancePayerSchedule();
 void BuildMaintenanceActionSchedule();
 void BuildOverseasPeriodSchedule();
+
+// What the claim's pages run before the pages that read what they build: the
+// claim periods, the print fields, and each schedule's rows. An empty one is
+// skipped, so that the pages can be printed over print fields and schedule
+// rows as they stand.
+struct TClaimPrintBuilders {
+  std::function<void()> ClaimPeriods;
+  std::function<void()> ProfileLines;
+  std::function<void()> PayerSchedule;
+  std::function<void()> ActionSchedule;
+  std::function<void()> OverseasSchedule;
+};
+// The claim's own: BuildFtbClaimPeriods, BuildFamilyProfileLines and the
+// three schedule builders above.
+TClaimPrintBuilders ClaimPrintBuilders();
+
+// The print dialog's FTB box: the claim form's pages, the schedules and the
+// dependant register, added to the renderer and filled. The pages of the
+// spouses, dependants and family profiles print with the instances that fill
+// them (through the frame when there is one); a page that no instance fills
+// is left out.
+void AddFtbPages(TXReport* report, const TClaimPrintBuilders& builders = ClaimPrintBuilders());
 
 }  // namespace ftb

@@ -17,6 +17,7 @@
 
 class TFrameWnd;
 class TTaxEdit;
+class TXReport;
 
 // The worksheet kind that the depreciation pages edit: 180 to 199 for the
 // depreciation of one rental property, 10, 11 or 12 otherwise. The owner
@@ -57,6 +58,21 @@ bool KeepsLowValuePool(int kind, int index);
 // holds) and opened again in the frame, unless the user says No; every other
 // kind goes without asking.
 bool ConfirmPropertyDelete(TFrameWnd& frame, int kind, int instance);
+
+// ------------------------------------------------------------ printing
+
+// The print dialog's Depn box (through the frame's links, links.cpp): the
+// depreciation sets in printing order (AddDepreciationKind for 11, 12, the
+// rental kinds 180 to 199 and 10), added to the renderer and filled.
+void AddDepreciationPages(TXReport* report);
+// One set: its low-value pool page (DeprLVP) when any of the pool's fields
+// 1101 to 1110 rounds above 0, then, when it holds assets, "Depreciation"
+// pages of 25 assets each, the totals of all its assets on the last.
+void AddDepreciationKind(TXReport* report, int kind);
+// Fills the field slots 710 to 750 of the renderer's stream from its
+// position on: one row (up to its row end) or, running on, the rest of the
+// page; it never reads past the page.
+void FillDepreciationSlots(TXReport* report, bool runOn);
 
 // The block's steps, counted from its first page (+0).
 inline constexpr int kElectionStep = 0;

@@ -28,5 +28,5 @@ void RegisterItemPages();
 // Sets the frame's links (program/shell/framelinks.h) to the item pages: the
 // worksheet panel's Delete keeps a depreciation set's low-value pool
 // worksheet and asks before a rental property takes its depreciation set
-// along.
+// along, and the print dialog's Depn box prints the depreciation worksheets.
 void LinkItemsToFrame();

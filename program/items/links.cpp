@@ -9,4 +9,6 @@ void LinkItemsToFrame() {
   // worksheet stays, and a rental property takes its depreciation set along.
   FrameLinks.KeepsWorksheetRow = depreciation::KeepsLowValuePool;
   FrameLinks.ConfirmWorksheetsWithInstance = depreciation::ConfirmPropertyDelete;
+  // The print dialog's Depn box: the depreciation worksheets' pages.
+  FrameLinks.AddDepnPages = depreciation::AddDepreciationPages;
 }

@@ -12,6 +12,7 @@
 
 class TFrameWnd;
 class TStringList;
+class TXReport;
 
 struct TFrameLinks {
   // The full recalculation of the return. Empty: nothing is recalculated.
@@ -25,8 +26,7 @@ struct TFrameLinks {
   // it frees it. Empty: the list is handed to no one.
   std::function<void(TStringList* list)> UseValidationList;
   // Rebuilds the family tax benefit claim periods, which the frame runs on
-  // every page of the lodgment section and the print dialog before it prints
-  // the claim. Empty: nothing is rebuilt.
+  // every page of the lodgment section. Empty: nothing is rebuilt.
   std::function<void()> BuildClaimPeriods;
   // Whether a tax file number is a test number. Empty: never.
   std::function<bool(const std::string& tfn)> IsTestTfn;
@@ -55,13 +55,11 @@ struct TFrameLinks {
   std::function<bool(int kind, int instance)> ConfirmInstanceDelete;
   // An information box with one OK button. Empty: the shell's ShowInfo.
   std::function<void(const std::string& text)> ShowInfo;
-  // The print fields and schedule rows of the family tax benefit claim, which
-  // the print dialog builds before it prints the claim's pages. Empty: the
-  // shell's stand-ins of the same names leave the return as it is.
-  std::function<void()> BuildFamilyProfileLines;
-  std::function<void()> BuildMaintenancePayerSchedule;
-  std::function<void()> BuildMaintenanceActionSchedule;
-  std::function<void()> BuildOverseasPeriodSchedule;
+  // The print dialog's boxes FTB and Depn: the pages of the family tax
+  // benefit claim, and of the depreciation worksheets, added to the renderer
+  // being built (and filled) in their order. Empty: the box adds no page.
+  std::function<void(TXReport* report)> AddClaimPages;
+  std::function<void(TXReport* report)> AddDepnPages;
   // Another return was started or read in place of the one in memory: what
   // the other libraries keep of the return shown before is let go. Empty:
   // nothing is kept.

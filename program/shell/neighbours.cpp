@@ -9,7 +9,6 @@
 #include "program/engine/worksheets.h"
 #include "program/shell/childform.h"
 #include "program/shell/dateedit.h"
-#include "program/shell/framelinks.h"
 #include "program/shell/taxedit.h"
 #include "program/shell/xgrid.h"
 
@@ -54,19 +53,4 @@ bool ScreenHasData() {
     }
   }
   return false;
-}
-
-// The family tax benefit claim builds these from its worksheets through the
-// frame's links; without them they do nothing.
-void BuildFamilyProfileLines() {
-  if (FrameLinks.BuildFamilyProfileLines) FrameLinks.BuildFamilyProfileLines();
-}
-void BuildMaintenancePayerSchedule() {
-  if (FrameLinks.BuildMaintenancePayerSchedule) FrameLinks.BuildMaintenancePayerSchedule();
-}
-void BuildMaintenanceActionSchedule() {
-  if (FrameLinks.BuildMaintenanceActionSchedule) FrameLinks.BuildMaintenanceActionSchedule();
-}
-void BuildOverseasPeriodSchedule() {
-  if (FrameLinks.BuildOverseasPeriodSchedule) FrameLinks.BuildOverseasPeriodSchedule();
 }

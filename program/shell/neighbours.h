@@ -1,6 +1,5 @@
 // Services of the shell that the item pages, the capital gains pages and the
-// family tax benefit claim rely on, and the claim's schedule builders that
-// the print dialog calls through the frame's links.
+// family tax benefit claim rely on.
 #pragma once
 
 #include <cstdint>
@@ -16,11 +15,3 @@ std::int32_t LastWorksheetNo(int kind);
 // Whether the page shown holds entered data: the first bound control
 // (Tag 1 to 1299) that holds something answers true.
 bool ScreenHasData();
-
-// The claim's schedule builders, run by the print dialog. They forward to the
-// frame's links of the same names (FrameLinks), which the claim sets; without
-// them they do nothing.
-void BuildFamilyProfileLines();
-void BuildMaintenancePayerSchedule();
-void BuildMaintenanceActionSchedule();
-void BuildOverseasPeriodSchedule();

@@ -17,7 +17,6 @@
 #include "program/shell/childform.h"
 #include "program/shell/framelinks.h"
 #include "program/shell/framewnd.h"
-#include "program/shell/neighbours.h"
 #include "program/shell/preview.h"
 #include "program/shell/printhost.h"
 
@@ -30,11 +29,6 @@ namespace {
 
 constexpr const char* kCrLf = "\r\n";
 constexpr const char* kSeeAttachments = "See Attachments";
-
-// The asset rows of one "Depreciation" page; the totals rows follow them.
-constexpr int kDepreciationRows = 25;
-// Items of list 1296 on one "FTBDRsc" page.
-constexpr int kFtbItemsPerPage = 50;
 
 void RegisterDialogClasses() {
   static const bool done = [] {
@@ -85,10 +79,11 @@ void CopyField(int to, int from) {
 
 long double Value(int id) { return GetFieldVal(id, false); }
 
-// The worksheet that the frame has open while the pages are built: the claim's
-// pages load and store instances through the frame, which closes the open
-// instance each time, and the pages empty the current-record area. Put back
-// afterwards, the page shown still edits its instance with its values.
+// The worksheet that the frame has open while the pages are built: pages
+// added through the links (the claim's) load and store instances through the
+// frame, which closes the open instance each time, and the pages empty the
+// current-record area. Put back afterwards, the page shown still edits its
+// instance with its values.
 class TOpenWorksheetKeeper {
  public:
   TOpenWorksheetKeeper(int kind, int instance) : kind_(kind), instance_(instance) {
@@ -185,15 +180,6 @@ bool PensionListHasColumn(int column) {
   return false;
 }
 
-// The depreciation kinds in printing order: the rent item hands out 190 to
-// 199 as it does 180 to 189, so they print after them.
-std::vector<int> DepreciationKinds() {
-  std::vector<int> kinds{11, 12};
-  for (int k = 180; k <= 199; ++k) kinds.push_back(k);
-  kinds.push_back(10);
-  return kinds;
-}
-
 }  // namespace
 
 // ------------------------------------------------------------------ filling
@@ -248,10 +234,12 @@ void FillPageFields(TXReport* report, int N) {
 
 void TFormPrint::FillPageFields(int N) { ::FillPageFields(PrintReport, N); }
 
-void TFormPrint::AddFilledPage(const std::string& layout) {
-  PrintReport->AddScriptPages(layout, 1, 1);
-  FillPageFields(PrintReport->PageCount());
+void AddFilledPage(TXReport* report, const std::string& layout) {
+  report->AddScriptPages(layout, 1, 1);
+  FillPageFields(report, report->PageCount());
 }
+
+void TFormPrint::AddFilledPage(const std::string& layout) { ::AddFilledPage(PrintReport, layout); }
 
 void TFormPrint::AddLayoutIfLists(const std::string& layout, const std::vector<int>& ids) {
   for (int id : ids)
@@ -411,10 +399,10 @@ void TFormPrint::BuildPages() {
     PrintReport->AddScriptPages("ESTIMATE", 1, 2);
   }
   if (Attachments->Checked()) AddAttachmentPages();
-  if (FTB->Checked()) AddFtbPages();
+  if (FTB->Checked() && FrameLinks.AddClaimPages) FrameLinks.AddClaimPages(PrintReport);
   if (Worksheets->Checked()) AddWorksheetLayouts();
   if (CGT->Checked()) AddCapitalGainsPages();
-  if (Depn->Checked()) AddDepreciationPages();
+  if (Depn->Checked() && FrameLinks.AddDepnPages) FrameLinks.AddDepnPages(PrintReport);
   if (Notes->Checked()) AddLayoutIfLists("NOTES", {399});
 }
 
@@ -434,7 +422,7 @@ void FillPrintOnlyFields() {
 
 // ------------------------------------------------------------------ worksheets
 
-void TFormPrint::AddWorksheetPages(int kind, const std::string& layout) {
+void AddWorksheetPages(TXReport* report, int kind, const std::string& layout) {
   const TWorksheetSet* set = WorksheetSet(kind);
   const TWorksheetIndex index(set);
   const bool someOnly = layout == "CGTNASS" && (kind == 451 || kind == 452 || kind == 456 || kind == 457);
@@ -444,12 +432,27 @@ void TFormPrint::AddWorksheetPages(int kind, const std::string& layout) {
   for (int n = 1; n <= index.Instances(); ++n) {
     LoadWorksheetValues(index, n);
     if (!someOnly || ListCount(1199) > 0) {
-      const int first = PrintReport->PageCount() + 1;
-      PrintReport->AddScriptPages(layout, 1, pages);
-      for (int page = first; page <= PrintReport->PageCount(); ++page) FillPageFields(page);
+      const int first = report->PageCount() + 1;
+      report->AddScriptPages(layout, 1, pages);
+      for (int page = first; page <= report->PageCount(); ++page) FillPageFields(report, page);
     }
     DiscardWorksheetValues();
   }
+}
+
+void TFormPrint::AddWorksheetPages(int kind, const std::string& layout) {
+  ::AddWorksheetPages(PrintReport, kind, layout);
+}
+
+void AddInstancePage(TXReport* report, const std::string& layout, int kind, int n) {
+  if (n <= 0) {
+    ZeroCurrentRecordArea();
+    AddFilledPage(report, layout);
+    return;
+  }
+  LoadInstance(kind, n);
+  AddFilledPage(report, layout);
+  StoreInstance(kind, n);
 }
 
 void TFormPrint::AddAttachmentPages() {
@@ -597,140 +600,4 @@ void TFormPrint::AddCapitalGainsPages() {
   AddLayoutIfLists("CGTCHOICE", {803});
   for (int kind : {451, 452, 456, 457}) AddWorksheetPages(kind, "CGTNASS");
   for (int kind : {451, 452, 454, 455, 456, 457, 458, 461}) AddWorksheetPages(kind, "CGTWSHT");
-}
-
-// ------------------------------------------------------------------ depreciation
-
-void TFormPrint::AddDepreciationPages() {
-  for (int kind : DepreciationKinds()) AddDepreciationKind(kind);
-}
-
-void TFormPrint::AddDepreciationKind(int kind) {
-  const TWorksheetIndex index(WorksheetSet(kind));
-  const int count = index.Instances();
-  if (count == 0) return;
-  PrintReport->GotoPage(PrintReport->PageCount());
-  ZeroCurrentRecordArea();
-  LoadWorksheetValues(index, 1);
-  bool pool = false;
-  for (int id = 1101; id <= 1110; ++id) pool = pool || GetFieldRounded(id) > 0;
-  if (pool) AddFilledPage("DeprLVP");
-  DiscardWorksheetValues();
-  if (count < 2) return;
-  auto newPage = [this] {
-    PrintReport->AddScriptPages("Depreciation", 1, 1);
-    PrintReport->GotoPage(PrintReport->PageCount());
-  };
-  newPage();
-  // The running totals of the columns 715, 716, 718 ... 728 into 730 to 740.
-  const int columns[] = {715, 716, 718, 719, 720, 722, 723, 725, 726, 727, 728};
-  long double totals[11] = {};
-  int rows = 0;
-  for (int c = 2; c <= count; ++c) {
-    // A page holds 25 assets: further assets go on over further pages, whose
-    // totals rows stay blank until the last page.
-    if (rows == kDepreciationRows) {
-      ZeroCurrentRecordArea();
-      FillDepreciationSlots(true);
-      newPage();
-      rows = 0;
-    }
-    LoadWorksheetCells(index, c);
-    FillDepreciationSlots(false);
-    ++rows;
-    for (int k = 0; k < 11; ++k) totals[k] += Value(columns[k]);
-  }
-  ZeroCurrentRecordArea();
-  for (int k = 0; k < 11; ++k) SetFieldVal(730 + k, totals[k], false);
-  SetFieldVal(743, Value(733) - Value(740), false);
-  SetFieldVal(744, Value(734), false);
-  SetFieldVal(742, Value(737), false);
-  FillDepreciationSlots(true);
-  ZeroCurrentRecordArea();
-}
-
-void TFormPrint::FillDepreciationSlots(bool runOn) {
-  TPageStream* stream = PrintReport->PageStream();
-  TPageRec r;
-  for (int at = stream->Position(); stream->Read(r); at = stream->Position()) {
-    if (r.Op() == '!') {
-      // The next page's header stays unread for whoever reads on.
-      stream->SetPosition(at);
-      return;
-    }
-    if (r.Op() == '^') {
-      if (!runOn) return;
-      continue;
-    }
-    if (r.Op() != 'S' || r.FieldID() < 710 || r.FieldID() > 750) continue;
-    TPageRec t;
-    t.SetOp('T');
-    PrintReport->SetRecordText(t, GetFieldText(r.FieldID()));
-    stream->SetPosition(at);
-    stream->Write(t);
-  }
-}
-
-// ------------------------------------------------------------------ the claim
-
-void TFormPrint::AddInstancePage(const std::string& layout, int kind, int n) {
-  if (n <= 0) {
-    ZeroCurrentRecordArea();
-    AddFilledPage(layout);
-    return;
-  }
-  LoadInstance(kind, n);
-  AddFilledPage(layout);
-  StoreInstance(kind, n);
-}
-
-void TFormPrint::AddFtbPages() {
-  if (FrameLinks.BuildClaimPeriods) FrameLinks.BuildClaimPeriods();
-  BuildFamilyProfileLines();
-  AddWorksheetPages(20, "FTB1");
-  // The claim's pages of spouses, dependants and family profiles, each with
-  // the instance that fills it; a page that no instance fills is left out,
-  // so that no page prints without content.
-  const int spouses = LastWorksheetNo(19);
-  if (spouses >= 1) AddInstancePage("FTB2", 19, 1);
-  if (spouses >= 2) AddInstancePage("FTB3", 19, 2);
-  const int dependants = LastWorksheetNo(22);
-  if (dependants >= 1) AddInstancePage("FTB4", 22, dependants >= 2 ? 2 : 1);
-  if (dependants >= 3) AddInstancePage("FTB5", 22, dependants >= 4 ? 4 : 3);
-  const int profiles = LastWorksheetNo(26);
-  if (profiles >= 1) AddInstancePage("FTB6", 26, 1);
-  if (profiles >= 2) AddInstancePage("FTB7", 26, 2);
-  PrintReport->AddScriptPages("FTB9", 1, 1);
-  BuildMaintenancePayerSchedule();
-  if (LastWorksheetNo(27) > 0) AddWorksheetPages(27, "FTB8scMP");
-  BuildMaintenanceActionSchedule();
-  for (int n = 1; n <= LastWorksheetNo(27); ++n) AddInstancePage("FTBMATsc", 27, n);
-  BuildOverseasPeriodSchedule();
-  for (int n = 1; n <= LastWorksheetNo(27); ++n) AddInstancePage("FTBPOSsc", 27, n);
-  for (int n = 3; n <= spouses; ++n) AddInstancePage("FTBSpsc", 19, n);
-  for (int n = 5; n <= dependants; ++n)
-    if (n % 2 == 0 || n == dependants) AddInstancePage("FTBDsc", 22, n);
-  for (int n = 3; n <= profiles; ++n) AddInstancePage("FTBprsc", 26, n);
-
-  TStringList* full = ListOf(1296);
-  if (full == nullptr) return;
-  SetFieldStr(1297,
-              GetFieldText(7) + " " + GetFieldText(8) + " (TFN:" + GetFieldText(1) + ") (DOB:" + GetFieldText(27) + ")",
-              false);
-  // Each page's items stand in for the list while its page is filled; the
-  // whole list is put back whatever happens.
-  struct TPutBack {
-    TStringList* full;
-    ~TPutBack() { SetFieldLst(1296, full); }
-  } putBack{full};
-  const int count = full->Count();
-  int first = 0;
-  do {
-    std::unique_ptr<TStringList, void (*)(TStringList*)> part(NewStringList(), FreeStringList);
-    for (int i = first; i < std::min(first + kFtbItemsPerPage, count); ++i) part->Add(full->Strings(i));
-    SetFieldLst(1296, part.get());
-    AddFilledPage("FTBDRsc");
-    SetFieldLst(1296, full);
-    first += kFtbItemsPerPage;
-  } while (first < count);
 }

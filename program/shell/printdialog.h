@@ -3,7 +3,9 @@
 // the family tax benefit claim, item, capital gains and depreciation
 // worksheets, notes). OK builds one renderer holding every chosen page, turns
 // the field slots of the attachment and worksheet layouts into printable
-// texts from the field store, and hands the renderer to a new preview.
+// texts from the field store, and hands the renderer to a new preview. The
+// claim's and the depreciation worksheets' pages are their libraries' own,
+// added through the frame's links.
 #pragma once
 
 #include <string>
@@ -72,12 +74,6 @@ class TFormPrint : public TForm {
   // The item worksheets: one layout per item list that holds a list.
   void AddWorksheetLayouts();
   void AddCapitalGainsPages();
-  void AddDepreciationPages();
-  void AddDepreciationKind(int kind);
-  // Fills the field slots 710 to 750 from the stream's position on: one row
-  // (up to its row end) or, running on, the rest of the page.
-  void FillDepreciationSlots(bool runOn);
-  void AddFtbPages();
 
   static void Publish(TBinder<TFormPrint>& b);
 
@@ -86,9 +82,6 @@ class TFormPrint : public TForm {
   TPrintHost* Host() const;
   // Adds page 1 of the layout to PrintReport and fills it.
   void AddFilledPage(const std::string& layout);
-  // Page 1 of the layout with instance n of the kind loaded through the frame
-  // and stored back afterwards; blank (the area zero-filled) when n is 0.
-  void AddInstancePage(const std::string& layout, int kind, int n);
   void BuildPages();
 };
 
@@ -97,6 +90,19 @@ class TFormPrint : public TForm {
 // field's text (SlotFieldText) without a leading "-". Edit slots stay as they
 // are.
 void FillPageFields(TXReport* report, int N);
+
+// The pages of the boxes FTB and Depn come from the libraries built on the
+// shell, through the frame's links AddClaimPages and AddDepnPages, which add
+// them with these:
+// Page 1 of the layout added to the renderer and filled.
+void AddFilledPage(TXReport* report, const std::string& layout);
+// The layout's pages once for each instance of the worksheet kind, filled
+// from that instance (LoadWorksheetValues); the area is emptied after each.
+void AddWorksheetPages(TXReport* report, int kind, const std::string& layout);
+// Page 1 of the layout, filled while instance n of the kind is loaded through
+// the frame (stored back afterwards); blank (the area zero-filled) when n is
+// 0 or less.
+void AddInstancePage(TXReport* report, const std::string& layout, int kind, int n);
 
 // The text that a slot of the type shows of its field: the field's text, and
 // in a dollars-and-cents slot (type 2) an amount with its cents whatever kind

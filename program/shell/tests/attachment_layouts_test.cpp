@@ -1,8 +1,9 @@
-// The program's printed layouts of the attachments, capital gains and
-// depreciation worksheets and notes, printed through the print dialog to the
-// PDF printer and read back: each page's title and the values of its slots,
-// list items in their columns, and the termination payment, depreciation and
-// capital gains worksheet pages against reference pictures.
+// The program's printed layouts of the attachments, capital gains
+// worksheets and notes, printed through the print dialog to the PDF printer
+// and read back: each page's title and the values of its slots, list items in
+// their columns, and the termination payment and capital gains worksheet
+// pages against reference pictures. (The depreciation worksheets' pages are
+// the items' tests' business.)
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -91,60 +92,6 @@ class AttachmentLayoutsTest : public PrintingTest {
     return MatchesReference(bitmap, reference);
   }
 };
-
-// Three assets (instances 2 to 4 after the pool worksheet) fill three rows of
-// one page; the totals rows sum their columns. A kind whose pool holds a value
-// prints its pool page.
-TEST_F(AttachmentLayoutsTest, ThreeAssetsGiveOneDepreciationPageWithTotals) {
-  AddInstance(11, 1, [] { SetFieldStr(710, "Low-value pool worksheet", false); });
-  const struct {
-    const char* name;
-    int cost, opening, deduction, closing;
-  } assets[] = {{"Tractor", 40000, 30000, 4500, 25500},
-                {"Harvester", 90000, 80000, 12000, 68000},
-                {"Pump", 3000, 2000, 300, 1700}};
-  int n = 2;
-  for (const auto& a : assets)
-    AddInstance(11, n++, [&a] {
-      SetFieldStr(710, a.name, false);
-      SetFieldStr(711, "01/07/1998", false);
-      SetFieldVal(714, a.cost, false);
-      SetFieldVal(715, a.opening, false);
-      SetFieldVal(722, a.deduction, false);
-      SetFieldVal(725, a.deduction, false);
-      SetFieldVal(726, a.closing, false);
-      SetFieldStr(749, "Depreciation - Business - Primary Production", false);
-    });
-  // Work-related depreciation (kind 10, printed last): the low-value pool only.
-  AddInstance(10, 1, [] {
-    SetFieldStr(710, "Low-value pool worksheet", false);
-    SetFieldLst(1100, List({"Desk", "LCP", "800", "", "800", "50", "", "400", "", ""}));
-    SetFieldVal(1102, 800, false);
-    SetFieldVal(1103, 400, false);
-    SetFieldVal(1108, 75, false);
-    SetFieldVal(1109, 75, false);
-    SetFieldVal(1110, 325, false);
-  });
-  ASSERT_EQ(Print({&TFormPrint::Depn}), 2);
-  const std::string pool = PageText(2);
-  EXPECT_NE(pool.find("Low-value pool worksheet"), std::string::npos) << pool;
-  EXPECT_TRUE(InOrder(LineWith(pool, "Desk"), {"Desk", "LCP", "800", "800", "50", "400"})) << pool;
-  EXPECT_TRUE(InOrder(LineWith(pool, "Total adjusted cost of low-cost plant"), {"(LCP)", "800"})) << pool;
-  EXPECT_TRUE(InOrder(LineWith(pool, "Total pool deduction"), {"deduction", "75"})) << pool;
-  EXPECT_TRUE(InOrder(LineWith(pool, "Closing balance of the pool"), {"pool", "325"})) << pool;
-  const std::string text = PageText(1);
-  EXPECT_NE(text.find("Depreciation worksheets"), std::string::npos) << text;
-  EXPECT_NE(text.find("Depreciation - Business - Primary Production"), std::string::npos) << text;
-  for (const auto& a : assets)
-    EXPECT_TRUE(InOrder(LineWith(text, a.name),
-                        {a.name, "01/07/1998", std::to_string(a.cost), std::to_string(a.opening),
-                         std::to_string(a.deduction), std::to_string(a.deduction), std::to_string(a.closing)}))
-        << a.name << "\n"
-        << text;
-  EXPECT_TRUE(InOrder(LineWith(text, "Totals"), {"Totals", "112000", "16800", "16800", "95200"})) << text;
-  EXPECT_TRUE(InOrder(LineWith(text, "Depreciation deduction claimed"), {"claimed", "16800"})) << text;
-  EXPECT_TRUE(PageMatches(1, "attachments_depreciation.png"));
-}
 
 // Five payments of the first pass: three on the first page, two on the
 // second with its third column blank; the totals are the page's own.

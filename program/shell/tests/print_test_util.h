@@ -20,6 +20,10 @@
 
 // The program's layouts (registered by the generated layout unit).
 void RegisterShellLayouts();
+// The print dialog's tests' own small layouts under the names the dialog
+// loads (tests/printlayouts: each page begins with a text that names it, then
+// the slots a test reads back), over the program's.
+void RegisterPrintTestLayouts();
 
 namespace print_test {
 
@@ -83,6 +87,14 @@ inline std::vector<std::string> PageTexts(TXReport* report, int n, const char* n
   while (report->PageStream()->Read(r) && r.Op() != '!')
     if (r.Op() == 'T') texts.emplace_back(report->TextOf(r) != nullptr ? report->TextOf(r) : none);
   return texts;
+}
+
+// The first text of every page, which over the print dialog's test layouts
+// (tests/printlayouts, RegisterPrintTestLayouts) names its layout (and page).
+inline std::vector<std::string> PageNames(TXReport* report) {
+  std::vector<std::string> names;
+  for (int n = 1; n <= report->PageCount(); ++n) names.push_back(PageTexts(report, n, "(none)").at(0));
+  return names;
 }
 
 inline TStringList* List(const std::vector<std::string>& items) {

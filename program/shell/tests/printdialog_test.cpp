@@ -1,9 +1,10 @@
 // The print dialog, headless, over small layouts of the tests' own under the
 // names the dialog loads (tests/printlayouts: each page begins with a text
 // that names it, then the slots a test reads back): the boxes, the pages each
-// box adds in the order built, the slots turned into texts, the eligible
-// termination payment, depreciation and claim pages, the tax calculation
-// printed to PDF, the worksheet the frame has open, and an error while building.
+// box adds in the order built (the claim's and the depreciation worksheets'
+// through the frame's links), the slots turned into texts, the eligible
+// termination payment pages, the tax calculation printed to PDF, the
+// worksheet the frame has open, and an error while building.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -20,25 +21,17 @@
 #include "program/shell/tests/mainform_test.h"
 #include "program/shell/tests/print_test_util.h"
 
-void RegisterShellLayouts();
-void RegisterPrintTestLayouts();
-
 namespace {
 
 using print_test::AddInstance;
 using print_test::HavePoppler;
 using print_test::List;
+using print_test::PageNames;
 
 using Texts = std::vector<std::string>;
 
 // The texts of the text records of page n, in stream order.
 Texts PageTexts(TXReport* report, int n) { return print_test::PageTexts(report, n, "(none)"); }
-// The first text of every page: the name of its layout (and page).
-Texts PageNames(TXReport* report) {
-  Texts names;
-  for (int n = 1; n <= report->PageCount(); ++n) names.push_back(PageTexts(report, n).at(0));
-  return names;
-}
 // The records of page n with the op.
 int CountOps(TXReport* report, int n, char op) {
   int count = 0;
@@ -347,103 +340,42 @@ TEST_F(PrintDialogTest, TerminationPaymentsThreeToAPageByPass) {
   EXPECT_EQ(FieldKind(710), fkNone);
 }
 
-TEST_F(PrintDialogTest, DepreciationRowsTotalsAndFurtherPages) {
-  // Kind 11: one instance, a low-value pool only.
-  AddInstance(11, 1, [] { SetFieldVal(1101, 300, false); });
-  // Kind 12: an empty pool and three assets.
-  AddInstance(12, 1, [] {});
-  for (int c = 2; c <= 4; ++c)
-    AddInstance(12, c, [c] {
-      SetFieldStr(710, "A" + std::to_string(c), false);
-      SetFieldVal(715, 10 * (c - 1), false);
-      SetFieldVal(719, 100, false);
-      SetFieldVal(720, 5, false);
-      SetFieldVal(728, c - 1, false);
-    });
-  // Kind 180: thirty assets; kind 190 one; kind 10 one, printed last.
-  AddInstance(180, 1, [] {});
-  for (int c = 2; c <= 31; ++c)
-    AddInstance(180, c, [c] {
-      SetFieldStr(710, "B" + std::to_string(c), false);
-      SetFieldVal(715, 1, false);
-    });
-  AddInstance(190, 1, [] {});
-  AddInstance(190, 2, [] { SetFieldStr(710, "R190", false); });
-  AddInstance(10, 1, [] {});
-  AddInstance(10, 2, [] { SetFieldStr(710, "W10", false); });
-
-  TXReport* report = Build([](TFormPrint* d) { d->AddDepreciationPages(); });
-  ASSERT_EQ(PageNames(report),
-            (Texts{"DEPRLVP", "DEPRECIATION", "DEPRECIATION", "DEPRECIATION", "DEPRECIATION", "DEPRECIATION"}));
-  EXPECT_EQ(PageTexts(report, 1), (Texts{"DEPRLVP", "300"}));
-  // Each row: 710, 715, 728; then 730, 731, 740 and 743, 744.
-  auto rows = [report](int page) {
-    const Texts texts = PageTexts(report, page);
-    return Texts(texts.begin() + 1, texts.end());
+// The boxes FTB and Depn add the pages of the libraries that set the frame's
+// links AddClaimPages and AddDepnPages, in their places among the others;
+// without the links they add none.
+TEST_F(PrintDialogTest, TheLinkedBoxesAddTheirLibrariesPagesInOrder) {
+  SetFieldLst(399, List({"note"}));
+  auto choose = [this] {
+    TFormPrint* d = Dialog();
+    d->Taxreturnpages->SetChecked(false);
+    for (TCheckBox* box : {d->FTB, d->Depn, d->Notes}) box->SetChecked(true);
+    return d;
   };
-  Texts kind12{"A2", "10", "1", "A3", "20", "2", "A4", "30", "3"};
-  kind12.resize(75);
-  for (const char* total : {"60", "", "6", "294", "15"}) kind12.push_back(total);  // 743 = 300 - 6, 744 = 15
-  EXPECT_EQ(rows(2), kind12);
-  // Thirty assets: 25 on the first page, whose totals rows stay blank; the
-  // other five and the totals of all thirty on the second.
-  const Texts first = rows(3), second = rows(4);
-  EXPECT_EQ(first.at(0), "B2");
-  EXPECT_EQ(first.at(72), "B26");
-  EXPECT_EQ(Texts(first.begin() + 75, first.end()), Texts(5));
-  EXPECT_EQ(second.at(0), "B27");
-  EXPECT_EQ(second.at(12), "B31");
-  EXPECT_EQ(second.at(15), "");
-  EXPECT_EQ(second.at(75), "30");
-  EXPECT_EQ(rows(5).at(0), "R190");
-  EXPECT_EQ(rows(6).at(0), "W10");
-  EXPECT_EQ(FieldKind(710), fkNone);
-}
+  TXReport* report = Ok(choose());
+  ASSERT_NE(report, nullptr);
+  EXPECT_EQ(PageNames(report), (Texts{"NOTES"}));
+  PreviewForm->Free();
 
-TEST_F(PrintDialogTest, ClaimPagesAndTheRegisterFiftyToAPage) {
-  AddInstance(22, 1, [] { SetFieldStr(741, "Bob", false); });
-  AddInstance(22, 2, [] { SetFieldStr(741, "Cid", false); });
-  SetFieldStr(1, "123456782", false);
-  SetFieldStr(7, "Smith", false);
-  SetFieldStr(8, "Ann", false);
-  SetFieldStr(27, "01/01/1970", false);
-  TStringList* full = NewStringList();
-  for (int i = 1; i <= 120; ++i) StringListAdd(full, "item " + std::to_string(i));
-  SetFieldLst(1296, full);
-  TXReport* report = Build([](TFormPrint* d) { d->AddFtbPages(); });
-  // Two dependants fill FTB4 (the second with the first beside it); the
-  // spouses' pages, FTB5 and the family profiles' pages have no instance to
-  // fill them and are left out.
-  ASSERT_EQ(PageNames(report), (Texts{"FTB4", "FTB9", "FTBDRSC", "FTBDRSC", "FTBDRSC"}));
-  EXPECT_EQ(PageTexts(report, 1), (Texts{"FTB4", "Cid"}));
-  for (int page = 3; page <= 5; ++page) {
-    const Texts texts = PageTexts(report, page);
-    ASSERT_EQ(texts.size(), 3u);
-    EXPECT_EQ(texts[1], "Smith Ann (TFN:123456782) (DOB:01/01/1970)");
-    const int first = (page - 3) * 50 + 1, count = page == 5 ? 20 : 50;
-    std::string expected;
-    for (int i = first; i < first + count; ++i) expected += "item " + std::to_string(i) + "\r\n";
-    EXPECT_EQ(texts[2], expected) << "page " << page;
-  }
-  EXPECT_EQ(GetFieldLst(1296), full);
-  EXPECT_EQ(full->Count(), 120);
-  // The dependants went back to their set as they were.
-  EXPECT_EQ(WorksheetInstanceCount(WorksheetSet(22)), 2);
-  LoadWorksheetCells(WorksheetSet(22), 2);
-  EXPECT_EQ(GetFieldText(741), "Cid");
-  ZeroCurrentRecordArea();
-
-  // An empty register still gets its page.
-  SetFieldLst(1296, List({}));
-  FreeStringList(full);
-  report = Build([](TFormPrint* d) { d->AddFtbPages(); });
-  EXPECT_EQ(PageNames(report).back(), "FTBDRSC");
-  EXPECT_EQ(PageTexts(report, report->PageCount()).at(2), "");
+  std::vector<TXReport*> given;
+  FrameLinks.AddClaimPages = [&given](TXReport* r) {
+    given.push_back(r);
+    AddFilledPage(r, "FTB9");
+  };
+  FrameLinks.AddDepnPages = [&given](TXReport* r) {
+    given.push_back(r);
+    AddFilledPage(r, "DEPRLVP");
+  };
+  report = Ok(choose());
+  ASSERT_NE(report, nullptr);
+  EXPECT_EQ(PageNames(report), (Texts{"FTB9", "DEPRLVP", "NOTES"}));
+  EXPECT_EQ(given, (std::vector<TXReport*>{report, report}));
 }
 
 // The worksheet page the frame shows keeps its instance open, with its values,
-// although the claim's pages load and store instances through the frame.
+// although pages added through a link (as the claim's are) load and store
+// instances through the frame.
 TEST_F(PrintDialogTest, TheOpenWorksheetStaysOpen) {
+  FrameLinks.AddClaimPages = [](TXReport* r) { AddInstancePage(r, "FTB4", 22, 2); };
   AddInstance(22, 1, [] {
     SetFieldStr(741, "Bob", false);
     SetFieldStr(713, "01/02/1995", false);  // on another page of the worksheet
@@ -514,13 +446,13 @@ TEST_F(PrintDialogTest, TheTaxCalculationPrinted) {
 TEST_F(PrintDialogTest, AnErrorWhileBuildingReachesTheHandler) {
   std::vector<std::string> errors;
   Application->OnException = TExceptionEvent([&errors](TObject*, Exception& e) { errors.push_back(e.Message()); });
-  FrameLinks.BuildClaimPeriods = [] { throw Exception("claim periods failed"); };
+  FrameLinks.AddClaimPages = [](TXReport*) { throw Exception("claim pages failed"); };
   Screen->Cursor = crDefault;
   TFormPrint* d = Dialog();
   d->FTB->SetChecked(true);
   vcltest::ClickAt(d->OkBtn, 5, 5);
   Application->ProcessMessages();
-  EXPECT_EQ(errors, (std::vector<std::string>{"claim periods failed"}));
+  EXPECT_EQ(errors, (std::vector<std::string>{"claim pages failed"}));
   EXPECT_EQ(Screen->Cursor, crDefault);
   EXPECT_EQ(PreviewForm, nullptr);
   EXPECT_FALSE(PreviewShown);

@@ -4,7 +4,8 @@
 // every box checked to the PDF printer. Every layout the dialog prints is
 // there, the PDF has the preview's pages, and each page read back shows its
 // headings and a sample of its values. The detailed contents of each area are
-// the other print tests' business.
+// the other print tests' business; the claim's print fields and schedule rows
+// are the test's own, as the claim's builders of them are printfields_test's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,8 @@
 #include <vector>
 
 #include "platform/vcl/tests/run_program.h"
+#include "program/familybenefit/printfields.h"
+#include "program/items/depreciation.h"
 #include "program/shell/tests/mainform_test.h"
 #include "program/shell/tests/print_test_util.h"
 
@@ -142,6 +145,16 @@ void FillSlots(const std::vector<Slot>& slots, bool area, int instance) {
 
 class PrintAllTest : public PdfPrintingTest {
  protected:
+  // The boxes FTB and Depn print through the libraries' links: the
+  // depreciation worksheets as the items print them, the claim's pages over
+  // the print fields and schedule rows as the test fills them (no builder
+  // runs).
+  void SetUp() override {
+    PdfPrintingTest::SetUp();
+    FrameLinks.AddDepnPages = depreciation::AddDepreciationPages;
+    FrameLinks.AddClaimPages = [](TXReport* report) { ftb::AddFtbPages(report, {}); };
+  }
+
   // The instances of a worksheet kind, each filled from the slots of the
   // layouts that print it.
   void AddInstances(int kind, int count, std::initializer_list<const char*> layouts) {

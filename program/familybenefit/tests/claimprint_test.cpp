@@ -1,8 +1,10 @@
-// The family tax benefit claim printed through the print dialog with the
-// program's own layouts: a claim whose print fields, rows and schedule rows
-// hold recognisable values goes to the PDF printer, and each page of the text
-// that pdftotext reads back carries its title and the values of its slots,
-// list items in their columns.
+// The family tax benefit claim's pages as the print dialog's FTB box prints
+// them through the frame's link: over the print dialog's test layouts, the
+// pages that the instances fill and the dependant register fifty items to a
+// page; over the program's layouts, a claim whose print fields, rows and
+// schedule rows hold recognisable values goes to the PDF printer, and each
+// page of the text that pdftotext reads back carries its title and the values
+// of its slots, list items in their columns.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -15,6 +17,7 @@
 #include "platform/vcl/tests/run_program.h"
 #include "program/engine/listops.h"
 #include "program/engine/worksheets.h"
+#include "program/familybenefit/printfields.h"
 #include "program/shell/tests/mainform_test.h"
 #include "program/shell/tests/print_test_util.h"
 
@@ -23,7 +26,74 @@ namespace {
 using print_test::AddInstance;
 using print_test::HavePoppler;
 using print_test::List;
+using print_test::PageNames;
 using print_test::PrintingTest;
+
+using Texts = std::vector<std::string>;
+
+Texts PageTexts(TXReport* report, int n) { return print_test::PageTexts(report, n, "(none)"); }
+
+// Over the print dialog's test layouts, into a renderer of the test's own;
+// no builder runs, so the pages print the instances as the test stores them.
+class ClaimPrintTest : public PrintingTest {
+ protected:
+  void BeforeStart() override { RegisterPrintTestLayouts(); }
+  void TearDown() override {
+    delete built_;
+    built_ = nullptr;
+    PrintingTest::TearDown();
+  }
+  TXReport* Fresh() {
+    delete built_;
+    built_ = new TXReport(nullptr);
+    return built_;
+  }
+
+  TXReport* built_ = nullptr;
+};
+
+TEST_F(ClaimPrintTest, PagesAndTheRegisterFiftyToAPage) {
+  AddInstance(22, 1, [] { SetFieldStr(741, "Bob", false); });
+  AddInstance(22, 2, [] { SetFieldStr(741, "Cid", false); });
+  SetFieldStr(1, "123456782", false);
+  SetFieldStr(7, "Smith", false);
+  SetFieldStr(8, "Ann", false);
+  SetFieldStr(27, "01/01/1970", false);
+  TStringList* full = NewStringList();
+  for (int i = 1; i <= 120; ++i) StringListAdd(full, "item " + std::to_string(i));
+  SetFieldLst(1296, full);
+  TXReport* report = Fresh();
+  ftb::AddFtbPages(report, {});
+  // Two dependants fill FTB4 (the second with the first beside it); the
+  // spouses' pages, FTB5 and the family profiles' pages have no instance to
+  // fill them and are left out.
+  ASSERT_EQ(PageNames(report), (Texts{"FTB4", "FTB9", "FTBDRSC", "FTBDRSC", "FTBDRSC"}));
+  EXPECT_EQ(PageTexts(report, 1), (Texts{"FTB4", "Cid"}));
+  for (int page = 3; page <= 5; ++page) {
+    const Texts texts = PageTexts(report, page);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[1], "Smith Ann (TFN:123456782) (DOB:01/01/1970)");
+    const int first = (page - 3) * 50 + 1, count = page == 5 ? 20 : 50;
+    std::string expected;
+    for (int i = first; i < first + count; ++i) expected += "item " + std::to_string(i) + "\r\n";
+    EXPECT_EQ(texts[2], expected) << "page " << page;
+  }
+  EXPECT_EQ(GetFieldLst(1296), full);
+  EXPECT_EQ(full->Count(), 120);
+  // The dependants went back to their set as they were.
+  EXPECT_EQ(WorksheetInstanceCount(WorksheetSet(22)), 2);
+  LoadWorksheetCells(WorksheetSet(22), 2);
+  EXPECT_EQ(GetFieldText(741), "Cid");
+  ZeroCurrentRecordArea();
+
+  // An empty register still gets its page.
+  SetFieldLst(1296, List({}));
+  FreeStringList(full);
+  report = Fresh();
+  ftb::AddFtbPages(report, {});
+  EXPECT_EQ(PageNames(report).back(), "FTBDRSC");
+  EXPECT_EQ(PageTexts(report, report->PageCount()).at(2), "");
+}
 
 void Text(int id, const std::string& text) { SetFieldStr(id, text, false); }
 void Number(int id, long double value, TFieldKind kind = fkDollars) {
@@ -153,8 +223,15 @@ void ExpectPage(const std::string& page, int n, const Checks& patterns) {
     EXPECT_TRUE(std::regex_search(page, std::regex(pattern))) << "page " << n << ": " << pattern << "\n" << page;
 }
 
+// Over the program's layouts, through the print dialog, whose FTB box prints
+// the claim's pages over the print fields and schedule rows as the test
+// writes them (the claim's builders of them are printfields_test's business).
 class FtbPrintTest : public PrintingTest {
  protected:
+  void SetUp() override {
+    PrintingTest::SetUp();
+    FrameLinks.AddClaimPages = [](TXReport* report) { ftb::AddFtbPages(report, {}); };
+  }
 };
 
 TEST_F(FtbPrintTest, EveryClaimPageWithItsTitleAndValues) {
@@ -170,10 +247,10 @@ TEST_F(FtbPrintTest, EveryClaimPageWithItsTitleAndValues) {
       AddInstance(22, n, [] { Text(741, "Unprinted"); });
   }
   for (int k = 1; k <= 3; ++k) FillProfileRow(k);
-  // Schedule rows. The claim's schedule builders are not part of the shell
-  // (its stand-ins leave kind 27 as it is), so every row prints on each of the
-  // three schedule layouts: row 1 is a maintenance payer's, row 2 a
-  // dependant's maintenance actions or periods overseas.
+  // Schedule rows. No builder runs (the link above), so kind 27 stays as it
+  // is and every row prints on each of the three schedule layouts: row 1 is a
+  // maintenance payer's, row 2 a dependant's maintenance actions or periods
+  // overseas.
   AddInstance(27, 1, [] {
     Text(710, "Payer Joe Bloggs 111222333");
     Text(711, "$4321");

@@ -1,0 +1,226 @@
+// The depreciation worksheets as the print dialog's Depn box prints them
+// through the frame's link: over the print dialog's test layouts, the sets in
+// order, the pool page, the asset rows 25 to a page and the totals; over the
+// program's layouts, printed to the PDF printer and read back, a set's pages
+// with their values and against a reference picture.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/vcl/tests/bitmap_compare.h"
+#include "platform/vcl/tests/run_program.h"
+#include "program/engine/worksheets.h"
+#include "program/items/depreciation.h"
+#include "program/items/items.h"
+#include "program/shell/tests/mainform_test.h"
+#include "program/shell/tests/print_test_util.h"
+
+namespace {
+
+using print_test::AddInstance;
+using print_test::HavePoppler;
+using print_test::List;
+using print_test::PageNames;
+using print_test::PrintingTest;
+
+using Texts = std::vector<std::string>;
+
+Texts PageTexts(TXReport* report, int n) { return print_test::PageTexts(report, n, "(none)"); }
+
+// Over the print dialog's test layouts, into a renderer of the test's own.
+class DepreciationPrintTest : public PrintingTest {
+ protected:
+  void BeforeStart() override { RegisterPrintTestLayouts(); }
+  void TearDown() override {
+    delete built_;
+    built_ = nullptr;
+    PrintingTest::TearDown();
+  }
+  TXReport* Fresh() {
+    delete built_;
+    built_ = new TXReport(nullptr);
+    return built_;
+  }
+
+  TXReport* built_ = nullptr;
+};
+
+TEST_F(DepreciationPrintTest, RowsTotalsAndFurtherPages) {
+  // Kind 11: one instance, a low-value pool only.
+  AddInstance(11, 1, [] { SetFieldVal(1101, 300, false); });
+  // Kind 12: an empty pool and three assets.
+  AddInstance(12, 1, [] {});
+  for (int c = 2; c <= 4; ++c)
+    AddInstance(12, c, [c] {
+      SetFieldStr(710, "A" + std::to_string(c), false);
+      SetFieldVal(715, 10 * (c - 1), false);
+      SetFieldVal(719, 100, false);
+      SetFieldVal(720, 5, false);
+      SetFieldVal(728, c - 1, false);
+    });
+  // Kind 180: thirty assets; kind 190 one; kind 10 one, printed last.
+  AddInstance(180, 1, [] {});
+  for (int c = 2; c <= 31; ++c)
+    AddInstance(180, c, [c] {
+      SetFieldStr(710, "B" + std::to_string(c), false);
+      SetFieldVal(715, 1, false);
+    });
+  AddInstance(190, 1, [] {});
+  AddInstance(190, 2, [] { SetFieldStr(710, "R190", false); });
+  AddInstance(10, 1, [] {});
+  AddInstance(10, 2, [] { SetFieldStr(710, "W10", false); });
+
+  TXReport* report = Fresh();
+  depreciation::AddDepreciationPages(report);
+  ASSERT_EQ(PageNames(report),
+            (Texts{"DEPRLVP", "DEPRECIATION", "DEPRECIATION", "DEPRECIATION", "DEPRECIATION", "DEPRECIATION"}));
+  EXPECT_EQ(PageTexts(report, 1), (Texts{"DEPRLVP", "300"}));
+  // Each row: 710, 715, 728; then 730, 731, 740 and 743, 744.
+  auto rows = [report](int page) {
+    const Texts texts = PageTexts(report, page);
+    return Texts(texts.begin() + 1, texts.end());
+  };
+  Texts kind12{"A2", "10", "1", "A3", "20", "2", "A4", "30", "3"};
+  kind12.resize(75);
+  for (const char* total : {"60", "", "6", "294", "15"}) kind12.push_back(total);  // 743 = 300 - 6, 744 = 15
+  EXPECT_EQ(rows(2), kind12);
+  // Thirty assets: 25 on the first page, whose totals rows stay blank; the
+  // other five and the totals of all thirty on the second.
+  const Texts first = rows(3), second = rows(4);
+  EXPECT_EQ(first.at(0), "B2");
+  EXPECT_EQ(first.at(72), "B26");
+  EXPECT_EQ(Texts(first.begin() + 75, first.end()), Texts(5));
+  EXPECT_EQ(second.at(0), "B27");
+  EXPECT_EQ(second.at(12), "B31");
+  EXPECT_EQ(second.at(15), "");
+  EXPECT_EQ(second.at(75), "30");
+  EXPECT_EQ(rows(5).at(0), "R190");
+  EXPECT_EQ(rows(6).at(0), "W10");
+  EXPECT_EQ(FieldKind(710), fkNone);
+}
+
+// The line of a page's text that holds `what` (empty when none does).
+std::string LineWith(const std::string& text, const std::string& what) {
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);)
+    if (line.find(what) != std::string::npos) return line;
+  return std::string();
+}
+
+// Whether the words appear in this order, each apart from the one before.
+bool InOrder(const std::string& text, const std::vector<std::string>& words) {
+  std::string pattern;
+  for (const std::string& w : words)
+    pattern += (pattern.empty() ? "" : "\\s(.*\\s)?") + std::regex_replace(w, std::regex("[.()$]"), "\\$&");
+  return std::regex_search(text, std::regex(pattern));
+}
+
+// Over the program's layouts, through the print dialog with the items' links.
+class DepreciationLayoutsTest : public PrintingTest {
+ protected:
+  void SetUp() override {
+    PrintingTest::SetUp();
+    if (!HavePoppler(true)) GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext, pdftoppm) is not installed";
+    LinkItemsToFrame();
+    SetFieldStr(7, "Citizen", false);
+    SetFieldStr(8, "Jane", false);
+    SetFieldStr(1, "123 456 782", false);
+  }
+
+  // The print dialog with only its Depn box checked, OK, and the preview's
+  // pages printed; the number of pages printed.
+  int PrintDepn() {
+    MainForm->PrintBtn->Click();
+    TFormPrint* d = FormPrint;
+    EXPECT_NE(d, nullptr);
+    if (d == nullptr) return 0;
+    d->Taxreturnpages->SetChecked(false);
+    d->Depn->SetChecked(true);
+    d->OkBtn->Click();
+    Application->ProcessMessages();
+    EXPECT_NE(PreviewForm, nullptr);
+    if (PreviewForm == nullptr) return 0;
+    PreviewForm->btnPrint->Click();
+    Application->ProcessMessages();
+    std::string info;
+    EXPECT_TRUE(RunProgram({"/usr/bin/pdfinfo", pdf_}, &info));
+    std::smatch pages;
+    return std::regex_search(info, pages, std::regex("Pages:\\s+(\\d+)")) ? std::stoi(pages[1]) : 0;
+  }
+  std::string PageText(int page) {
+    std::string text;
+    const std::string n = std::to_string(page);
+    EXPECT_TRUE(RunProgram({"/usr/bin/pdftotext", "-layout", "-f", n, "-l", n, pdf_, "-"}, &text));
+    return text;
+  }
+  ::testing::AssertionResult PageMatches(int page, const std::string& reference) {
+    std::string out;
+    const std::string n = std::to_string(page);
+    if (!RunProgram({"/usr/bin/pdftoppm", "-r", "50", "-png", "-singlefile", "-f", n, "-l", n, pdf_, dir_ + "/page"},
+                    &out))
+      return ::testing::AssertionFailure() << "pdftoppm failed: " << out;
+    TBitmap bitmap;
+    bitmap.LoadFromFile(dir_ + "/page.png");
+    return MatchesReference(bitmap, reference);
+  }
+};
+
+// Three assets (instances 2 to 4 after the pool worksheet) fill three rows of
+// one page; the totals rows sum their columns. A kind whose pool holds a value
+// prints its pool page.
+TEST_F(DepreciationLayoutsTest, ThreeAssetsGiveOneDepreciationPageWithTotals) {
+  AddInstance(11, 1, [] { SetFieldStr(710, "Low-value pool worksheet", false); });
+  const struct {
+    const char* name;
+    int cost, opening, deduction, closing;
+  } assets[] = {{"Tractor", 40000, 30000, 4500, 25500},
+                {"Harvester", 90000, 80000, 12000, 68000},
+                {"Pump", 3000, 2000, 300, 1700}};
+  int n = 2;
+  for (const auto& a : assets)
+    AddInstance(11, n++, [&a] {
+      SetFieldStr(710, a.name, false);
+      SetFieldStr(711, "01/07/1998", false);
+      SetFieldVal(714, a.cost, false);
+      SetFieldVal(715, a.opening, false);
+      SetFieldVal(722, a.deduction, false);
+      SetFieldVal(725, a.deduction, false);
+      SetFieldVal(726, a.closing, false);
+      SetFieldStr(749, "Depreciation - Business - Primary Production", false);
+    });
+  // Work-related depreciation (kind 10, printed last): the low-value pool only.
+  AddInstance(10, 1, [] {
+    SetFieldStr(710, "Low-value pool worksheet", false);
+    SetFieldLst(1100, List({"Desk", "LCP", "800", "", "800", "50", "", "400", "", ""}));
+    SetFieldVal(1102, 800, false);
+    SetFieldVal(1103, 400, false);
+    SetFieldVal(1108, 75, false);
+    SetFieldVal(1109, 75, false);
+    SetFieldVal(1110, 325, false);
+  });
+  ASSERT_EQ(PrintDepn(), 2);
+  const std::string pool = PageText(2);
+  EXPECT_NE(pool.find("Low-value pool worksheet"), std::string::npos) << pool;
+  EXPECT_TRUE(InOrder(LineWith(pool, "Desk"), {"Desk", "LCP", "800", "800", "50", "400"})) << pool;
+  EXPECT_TRUE(InOrder(LineWith(pool, "Total adjusted cost of low-cost plant"), {"(LCP)", "800"})) << pool;
+  EXPECT_TRUE(InOrder(LineWith(pool, "Total pool deduction"), {"deduction", "75"})) << pool;
+  EXPECT_TRUE(InOrder(LineWith(pool, "Closing balance of the pool"), {"pool", "325"})) << pool;
+  const std::string text = PageText(1);
+  EXPECT_NE(text.find("Depreciation worksheets"), std::string::npos) << text;
+  EXPECT_NE(text.find("Depreciation - Business - Primary Production"), std::string::npos) << text;
+  for (const auto& a : assets)
+    EXPECT_TRUE(InOrder(LineWith(text, a.name),
+                        {a.name, "01/07/1998", std::to_string(a.cost), std::to_string(a.opening),
+                         std::to_string(a.deduction), std::to_string(a.deduction), std::to_string(a.closing)}))
+        << a.name << "\n"
+        << text;
+  EXPECT_TRUE(InOrder(LineWith(text, "Totals"), {"Totals", "112000", "16800", "16800", "95200"})) << text;
+  EXPECT_TRUE(InOrder(LineWith(text, "Depreciation deduction claimed"), {"claimed", "16800"})) << text;
+  EXPECT_TRUE(PageMatches(1, "attachments_depreciation.png"));
+}
+
+}  // namespace
