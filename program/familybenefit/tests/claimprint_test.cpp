@@ -35,22 +35,7 @@ Texts PageTexts(TXReport* report, int n) { return print_test::PageTexts(report, 
 
 // Over the print dialog's test layouts, into a renderer of the test's own;
 // no builder runs, so the pages print the instances as the test stores them.
-class ClaimPrintTest : public PrintingTest {
- protected:
-  void BeforeStart() override { RegisterPrintTestLayouts(); }
-  void TearDown() override {
-    delete built_;
-    built_ = nullptr;
-    PrintingTest::TearDown();
-  }
-  TXReport* Fresh() {
-    delete built_;
-    built_ = new TXReport(nullptr);
-    return built_;
-  }
-
-  TXReport* built_ = nullptr;
-};
+using ClaimPrintTest = print_test::TestLayoutsTest;
 
 TEST_F(ClaimPrintTest, PagesAndTheRegisterFiftyToAPage) {
   AddInstance(22, 1, [] { SetFieldStr(741, "Bob", false); });

@@ -6,13 +6,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "platform/vcl/tests/bitmap_compare.h"
-#include "platform/vcl/tests/run_program.h"
 #include "program/engine/worksheets.h"
 #include "program/items/depreciation.h"
 #include "program/items/items.h"
@@ -22,32 +18,17 @@
 namespace {
 
 using print_test::AddInstance;
-using print_test::HavePoppler;
+using print_test::InOrder;
+using print_test::LineWith;
 using print_test::List;
 using print_test::PageNames;
-using print_test::PrintingTest;
 
 using Texts = std::vector<std::string>;
 
 Texts PageTexts(TXReport* report, int n) { return print_test::PageTexts(report, n, "(none)"); }
 
 // Over the print dialog's test layouts, into a renderer of the test's own.
-class DepreciationPrintTest : public PrintingTest {
- protected:
-  void BeforeStart() override { RegisterPrintTestLayouts(); }
-  void TearDown() override {
-    delete built_;
-    built_ = nullptr;
-    PrintingTest::TearDown();
-  }
-  TXReport* Fresh() {
-    delete built_;
-    built_ = new TXReport(nullptr);
-    return built_;
-  }
-
-  TXReport* built_ = nullptr;
-};
+using DepreciationPrintTest = print_test::TestLayoutsTest;
 
 TEST_F(DepreciationPrintTest, RowsTotalsAndFurtherPages) {
   // Kind 11: one instance, a low-value pool only.
@@ -103,69 +84,16 @@ TEST_F(DepreciationPrintTest, RowsTotalsAndFurtherPages) {
   EXPECT_EQ(FieldKind(710), fkNone);
 }
 
-// The line of a page's text that holds `what` (empty when none does).
-std::string LineWith(const std::string& text, const std::string& what) {
-  std::istringstream lines(text);
-  for (std::string line; std::getline(lines, line);)
-    if (line.find(what) != std::string::npos) return line;
-  return std::string();
-}
-
-// Whether the words appear in this order, each apart from the one before.
-bool InOrder(const std::string& text, const std::vector<std::string>& words) {
-  std::string pattern;
-  for (const std::string& w : words)
-    pattern += (pattern.empty() ? "" : "\\s(.*\\s)?") + std::regex_replace(w, std::regex("[.()$]"), "\\$&");
-  return std::regex_search(text, std::regex(pattern));
-}
-
 // Over the program's layouts, through the print dialog with the items' links.
-class DepreciationLayoutsTest : public PrintingTest {
+class DepreciationLayoutsTest : public print_test::PdfPagesTest {
  protected:
   void SetUp() override {
-    PrintingTest::SetUp();
-    if (!HavePoppler(true)) GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext, pdftoppm) is not installed";
+    PdfPagesTest::SetUp();
+    if (IsSkipped()) return;
     LinkItemsToFrame();
     SetFieldStr(7, "Citizen", false);
     SetFieldStr(8, "Jane", false);
     SetFieldStr(1, "123 456 782", false);
-  }
-
-  // The print dialog with only its Depn box checked, OK, and the preview's
-  // pages printed; the number of pages printed.
-  int PrintDepn() {
-    MainForm->PrintBtn->Click();
-    TFormPrint* d = FormPrint;
-    EXPECT_NE(d, nullptr);
-    if (d == nullptr) return 0;
-    d->Taxreturnpages->SetChecked(false);
-    d->Depn->SetChecked(true);
-    d->OkBtn->Click();
-    Application->ProcessMessages();
-    EXPECT_NE(PreviewForm, nullptr);
-    if (PreviewForm == nullptr) return 0;
-    PreviewForm->btnPrint->Click();
-    Application->ProcessMessages();
-    std::string info;
-    EXPECT_TRUE(RunProgram({"/usr/bin/pdfinfo", pdf_}, &info));
-    std::smatch pages;
-    return std::regex_search(info, pages, std::regex("Pages:\\s+(\\d+)")) ? std::stoi(pages[1]) : 0;
-  }
-  std::string PageText(int page) {
-    std::string text;
-    const std::string n = std::to_string(page);
-    EXPECT_TRUE(RunProgram({"/usr/bin/pdftotext", "-layout", "-f", n, "-l", n, pdf_, "-"}, &text));
-    return text;
-  }
-  ::testing::AssertionResult PageMatches(int page, const std::string& reference) {
-    std::string out;
-    const std::string n = std::to_string(page);
-    if (!RunProgram({"/usr/bin/pdftoppm", "-r", "50", "-png", "-singlefile", "-f", n, "-l", n, pdf_, dir_ + "/page"},
-                    &out))
-      return ::testing::AssertionFailure() << "pdftoppm failed: " << out;
-    TBitmap bitmap;
-    bitmap.LoadFromFile(dir_ + "/page.png");
-    return MatchesReference(bitmap, reference);
   }
 };
 
@@ -202,7 +130,7 @@ TEST_F(DepreciationLayoutsTest, ThreeAssetsGiveOneDepreciationPageWithTotals) {
     SetFieldVal(1109, 75, false);
     SetFieldVal(1110, 325, false);
   });
-  ASSERT_EQ(PrintDepn(), 2);
+  ASSERT_EQ(Print({&TFormPrint::Depn}), 2);
   const std::string pool = PageText(2);
   EXPECT_NE(pool.find("Low-value pool worksheet"), std::string::npos) << pool;
   EXPECT_TRUE(InOrder(LineWith(pool, "Desk"), {"Desk", "LCP", "800", "800", "50", "400"})) << pool;

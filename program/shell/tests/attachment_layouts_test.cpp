@@ -24,72 +24,19 @@ namespace {
 
 using print_test::AddInstance;
 using print_test::HavePoppler;
+using print_test::InOrder;
+using print_test::LineWith;
 using print_test::List;
-using print_test::PrintingTest;
+using print_test::PdfPagesTest;
 
-// The line of a page's text that holds `what` (empty when none does).
-std::string LineWith(const std::string& text, const std::string& what) {
-  std::istringstream lines(text);
-  for (std::string line; std::getline(lines, line);)
-    if (line.find(what) != std::string::npos) return line;
-  return std::string();
-}
-
-// Whether the words appear in this order, each apart from the one before.
-bool InOrder(const std::string& text, const std::vector<std::string>& words) {
-  std::string pattern;
-  for (const std::string& w : words)
-    pattern += (pattern.empty() ? "" : "\\s(.*\\s)?") + std::regex_replace(w, std::regex("[.()$]"), "\\$&");
-  return std::regex_search(text, std::regex(pattern));
-}
-
-class AttachmentLayoutsTest : public PrintingTest {
+class AttachmentLayoutsTest : public PdfPagesTest {
  protected:
   void SetUp() override {
-    PrintingTest::SetUp();
-    if (!HavePoppler(true)) GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext, pdftoppm) is not installed";
+    PdfPagesTest::SetUp();
+    if (IsSkipped()) return;
     SetFieldStr(7, "Citizen", false);
     SetFieldStr(8, "Jane", false);
     SetFieldStr(1, "123 456 782", false);
-  }
-
-  // The print dialog with only the given boxes checked, OK, and the preview's
-  // pages printed; the number of pages printed.
-  int Print(std::initializer_list<TCheckBox * TFormPrint::*> boxes) {
-    MainForm->PrintBtn->Click();
-    TFormPrint* d = FormPrint;
-    EXPECT_NE(d, nullptr);
-    if (d == nullptr) return 0;
-    for (TCheckBox* box : {d->Taxreturnpages, d->SupplemPages, d->Business, d->Estimation, d->Attachments,
-                           d->Worksheets, d->Notes, d->FTB, d->CGT, d->Depn})
-      box->SetChecked(false);
-    for (auto box : boxes) (d->*box)->SetChecked(true);
-    d->OkBtn->Click();
-    Application->ProcessMessages();
-    EXPECT_NE(PreviewForm, nullptr);
-    if (PreviewForm == nullptr) return 0;
-    PreviewForm->btnPrint->Click();
-    Application->ProcessMessages();
-    std::string info;
-    EXPECT_TRUE(RunProgram({"/usr/bin/pdfinfo", pdf_}, &info));
-    std::smatch pages;
-    return std::regex_search(info, pages, std::regex("Pages:\\s+(\\d+)")) ? std::stoi(pages[1]) : 0;
-  }
-  std::string PageText(int page) {
-    std::string text;
-    const std::string n = std::to_string(page);
-    EXPECT_TRUE(RunProgram({"/usr/bin/pdftotext", "-layout", "-f", n, "-l", n, pdf_, "-"}, &text));
-    return text;
-  }
-  ::testing::AssertionResult PageMatches(int page, const std::string& reference) {
-    std::string out;
-    const std::string n = std::to_string(page);
-    if (!RunProgram({"/usr/bin/pdftoppm", "-r", "50", "-png", "-singlefile", "-f", n, "-l", n, pdf_, dir_ + "/page"},
-                    &out))
-      return ::testing::AssertionFailure() << "pdftoppm failed: " << out;
-    TBitmap bitmap;
-    bitmap.LoadFromFile(dir_ + "/page.png");
-    return MatchesReference(bitmap, reference);
   }
 };
 

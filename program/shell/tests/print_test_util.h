@@ -1,7 +1,8 @@
 // Helpers shared by the tests that print through the print dialog: poppler's
 // presence, texts compared with pdftotext's, string lists from items,
-// worksheet instances stored from the current-record area, and the fixture
-// that prints to a PDF.
+// worksheet instances stored from the current-record area, and the fixtures
+// that print to a PDF, read pages of it back, or fill the dialog's test
+// layouts.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,9 +12,13 @@
 #include <cctype>
 #include <functional>
 #include <initializer_list>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/vcl/tests/bitmap_compare.h"
+#include "platform/vcl/tests/run_program.h"
 #include "program/engine/listops.h"
 #include "program/engine/worksheets.h"
 #include "program/shell/tests/mainform_test.h"
@@ -114,6 +119,22 @@ inline void AddInstance(int kind, int n, const std::function<void()>& fill) {
   ZeroCurrentRecordArea();
 }
 
+// The line of a page's text that holds `what` (empty when none does).
+inline std::string LineWith(const std::string& text, const std::string& what) {
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);)
+    if (line.find(what) != std::string::npos) return line;
+  return std::string();
+}
+
+// Whether the words appear in this order, each apart from the one before.
+inline bool InOrder(const std::string& text, const std::vector<std::string>& words) {
+  std::string pattern;
+  for (const std::string& w : words)
+    pattern += (pattern.empty() ? "" : "\\s(.*\\s)?") + std::regex_replace(w, std::regex("[.()$]"), "\\$&");
+  return std::regex_search(text, std::regex(pattern));
+}
+
 // The main window started over the program's layouts, printing to the PDF
 // pdf_ in the test's folder; the preview and the report it showed are let go
 // at the end.
@@ -166,6 +187,78 @@ class PdfPrintingTest : public PrintingTest {
     Application->ProcessMessages();
     return report;
   }
+};
+
+// A printing test that prints the boxes it chooses and reads the PDF's pages
+// back one at a time, as text and as pictures (the test program links
+// bitmap_compare.cpp for PageMatches): skipped where poppler-utils, pdftoppm
+// too, are not installed.
+class PdfPagesTest : public PrintingTest {
+ protected:
+  void SetUp() override {
+    PrintingTest::SetUp();
+    if (!HavePoppler(true)) GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext, pdftoppm) is not installed";
+  }
+
+  // The print dialog with only the given boxes checked, OK, and the preview's
+  // pages printed; the number of pages printed.
+  int Print(std::initializer_list<TCheckBox * TFormPrint::*> boxes) {
+    MainForm->PrintBtn->Click();
+    TFormPrint* d = FormPrint;
+    EXPECT_NE(d, nullptr);
+    if (d == nullptr) return 0;
+    for (TCheckBox* box : {d->Taxreturnpages, d->SupplemPages, d->Business, d->Estimation, d->Attachments,
+                           d->Worksheets, d->Notes, d->FTB, d->CGT, d->Depn})
+      box->SetChecked(false);
+    for (auto box : boxes) (d->*box)->SetChecked(true);
+    d->OkBtn->Click();
+    Application->ProcessMessages();
+    EXPECT_NE(PreviewForm, nullptr);
+    if (PreviewForm == nullptr) return 0;
+    PreviewForm->btnPrint->Click();
+    Application->ProcessMessages();
+    std::string info;
+    EXPECT_TRUE(RunProgram({"/usr/bin/pdfinfo", pdf_}, &info));
+    std::smatch pages;
+    return std::regex_search(info, pages, std::regex("Pages:\\s+(\\d+)")) ? std::stoi(pages[1]) : 0;
+  }
+  std::string PageText(int page) {
+    std::string text;
+    const std::string n = std::to_string(page);
+    EXPECT_TRUE(RunProgram({"/usr/bin/pdftotext", "-layout", "-f", n, "-l", n, pdf_, "-"}, &text));
+    return text;
+  }
+  ::testing::AssertionResult PageMatches(int page, const std::string& reference) {
+    std::string out;
+    const std::string n = std::to_string(page);
+    if (!RunProgram({"/usr/bin/pdftoppm", "-r", "50", "-png", "-singlefile", "-f", n, "-l", n, pdf_, dir_ + "/page"},
+                    &out))
+      return ::testing::AssertionFailure() << "pdftoppm failed: " << out;
+    TBitmap bitmap;
+    bitmap.LoadFromFile(dir_ + "/page.png");
+    return MatchesReference(bitmap, reference);
+  }
+};
+
+// The print dialog's test layouts (RegisterPrintTestLayouts) over the
+// program's, and a renderer of the test's own for the pages a test adds
+// directly; the test program links morvane_shell_print_test_layouts.
+class TestLayoutsTest : public PrintingTest {
+ protected:
+  void BeforeStart() override { RegisterPrintTestLayouts(); }
+  void TearDown() override {
+    delete built_;
+    built_ = nullptr;
+    PrintingTest::TearDown();
+  }
+  // A fresh renderer in place of the one before.
+  TXReport* Fresh() {
+    delete built_;
+    built_ = new TXReport(nullptr);
+    return built_;
+  }
+
+  TXReport* built_ = nullptr;
 };
 
 }  // namespace print_test

@@ -41,20 +41,16 @@ int CountOps(TXReport* report, int n, char op) {
   return count;
 }
 
-class PrintDialogTest : public print_test::PrintingTest {
+class PrintDialogTest : public print_test::TestLayoutsTest {
  protected:
   void BeforeStart() override {
-    // The tests' layouts go over any of the program's of the same name.
-    RegisterPrintTestLayouts();
+    TestLayoutsTest::BeforeStart();
     Application->Title = "Morvane'2001";
     Application->HelpFile = "MORVANE2001.HLP";
   }
   void TearDown() override {
-    // The renderers the tests build are never the preview's.
-    delete built_;
-    built_ = nullptr;
     Application->OnException = nullptr;
-    PrintingTest::TearDown();
+    TestLayoutsTest::TearDown();
   }
 
   // The dialog as the Print button shows it.
@@ -62,13 +58,12 @@ class PrintDialogTest : public print_test::PrintingTest {
     MainForm->PrintBtn->Click();
     return FormPrint;
   }
-  // Runs one of the dialog's page builders into a fresh renderer.
-  // The dialog is made, not shown: showing it would recalculate the return
-  // that a test has put together.
+  // Runs one of the dialog's page builders into a fresh renderer (never the
+  // preview's). The dialog is made, not shown: showing it would recalculate
+  // the return that a test has put together.
   TXReport* Build(const std::function<void(TFormPrint*)>& add) {
     TFormPrint* dialog = FormPrint != nullptr ? FormPrint : Create<TFormPrint>(MainForm);
-    delete built_;
-    built_ = PrintReport = new TXReport(nullptr);
+    PrintReport = Fresh();
     add(dialog);
     return built_;
   }
@@ -83,8 +78,6 @@ class PrintDialogTest : public print_test::PrintingTest {
     EXPECT_TRUE(RunProgram({"/usr/bin/pdfinfo", pdf_}, &out));
     return out;
   }
-
-  TXReport* built_ = nullptr;
 };
 
 TEST_F(PrintDialogTest, TheBoxesTheirCaptionsAndAllDetails) {
