@@ -17,6 +17,13 @@ inline constexpr int kDaysNotLiable = 117;
 inline constexpr int kDependants = 118;
 inline constexpr int kOtherFundFlag = 962;  // a policy row names the fund "OTH"
 inline constexpr int kPolicyList = 972;
+// Checked: the recalculation works the days not liable out from the policies.
+inline constexpr int kDaysByPolicies = 860;
+
+// The message of the policy pages of part of the year when a row's end date
+// is before its start date (the first policy page words it otherwise).
+inline constexpr char kPolicyEndBeforeStart[] =
+    "End Date entered is before Start Date, please correct before proceeding.";
 
 // The columns of the policy grid.
 enum TPolicyColumn { kStartCol = 0, kEndCol = 1, kCoverCol = 2, kFundCol = 3, kMembershipCol = 4, kOtherCol = 5 };

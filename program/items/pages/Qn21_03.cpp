@@ -14,36 +14,21 @@ constexpr int kCapacityCol = 3;
 
 }  // namespace
 
-class TQ21_03 final : public TQ21_03Form {
+class TQ21_03 final : public carpages::TMethodTablePage<TQ21_03Form, 1> {
  public:
-  using TQ21_03Form::TQ21_03Form;
+  using TMethodTablePage::TMethodTablePage;
 
-  void FormShow(TObject*) override {
-    PageNextHook = TChildFormEvent(this, &TQ21_03::NextClick);
-    WorkOutClaim();
-  }
-  void XGrid1Click(TObject*) override { SelectColumnHelp(HelpLbl, XGrid1->Col(), 0); }
   // The engine capacity is a category: 1, 2 or 3.
   void XGrid1KeyPress(TObject*, char& Key) override {
     if (XGrid1->Col() == kCapacityCol && Key != '1' && Key != '2' && Key != '3' && Key != '\b') Key = 0;
   }
-  void XGrid1KeyUp(TObject*, WORD&, TShiftState) override {
-    const int col = XGrid1->Col();
-    if (col >= 1 && col <= 3) WorkOutClaim();
-  }
-  void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override { DescriptionRule(XGrid1, col, row); }
 
  private:
-  void WorkOutClaim() {
+  void WorkOutClaim() override {
     TCarRows rows = carpages::GridRows(XGrid1);
     const long double claim = CentsPerKilometreClaim(rows);
     carpages::PutCorrectedCells(XGrid1, rows);
     carpages::ShowClaim(ClaimLbl, kClaimField, claim);
-  }
-  void NextClick(TObject*) {
-    WorkOutClaim();
-    SummariseCarExpenses();
-    MoveToPage(carpages::FirstChosenMethodPage(2, carpages::kTravelExpensesPage));
   }
 };
 

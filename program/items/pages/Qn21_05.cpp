@@ -18,23 +18,12 @@ constexpr int kClaimField = 557;
 
 }  // namespace
 
-class TQ21_05 final : public TQ21_05Form {
+class TQ21_05 final : public carpages::TMethodTablePage<TQ21_05Form, 2> {
  public:
-  using TQ21_05Form::TQ21_05Form;
-
-  void FormShow(TObject*) override {
-    PageNextHook = TChildFormEvent(this, &TQ21_05::NextClick);
-    WorkOutClaim();
-  }
-  void XGrid1Click(TObject*) override { SelectColumnHelp(HelpLbl, XGrid1->Col(), 0); }
-  void XGrid1KeyUp(TObject*, WORD&, TShiftState) override {
-    const int col = XGrid1->Col();
-    if (col >= 1 && col <= 3) WorkOutClaim();
-  }
-  void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override { DescriptionRule(XGrid1, col, row); }
+  using TMethodTablePage::TMethodTablePage;
 
  private:
-  void WorkOutClaim() {
+  void WorkOutClaim() override {
     TCarRows rows = carpages::GridRows(XGrid1);
     std::vector<int> capped;
     const long double claim = OriginalValueClaim(rows, &capped);
@@ -42,11 +31,6 @@ class TQ21_05 final : public TQ21_05Form {
     for (std::size_t i = 0; i < capped.size(); ++i)
       MessageDlg(kCostPriceMessage + std::to_string(kMaxCarCostPrice), mtInformation, TMsgDlgButtons{mbOK}, 0);
     carpages::ShowClaim(ClaimLbl, kClaimField, claim);
-  }
-  void NextClick(TObject*) {
-    WorkOutClaim();
-    SummariseCarExpenses();
-    MoveToPage(carpages::FirstChosenMethodPage(3, carpages::kTravelExpensesPage));
   }
 };
 

@@ -14,7 +14,6 @@ namespace {
 constexpr int kAnsweredNo = 119;
 constexpr int kAnsweredYes = 120;
 constexpr int kDaysByHand = 585;
-constexpr int kDaysByPolicies = 860;
 
 }  // namespace
 
@@ -25,7 +24,7 @@ class TQM2_01 final : public TQM2_01Form {
   void FormShow(TObject*) override { ShowYesNoQuestion(this); }
   void Image1Click(TObject*) override { ShowImageHelp(Image1); }
   void UserYesNo(TObject* Sender) override {
-    SetFieldUnchecked(kDaysByPolicies);
+    SetFieldUnchecked(surcharge::kDaysByPolicies);
     if (AnsweredYes(Sender)) {
       SetFieldUnchecked(kAnsweredNo);
       SetFieldChecked(kAnsweredYes);

@@ -9,13 +9,6 @@
 
 using namespace surcharge;
 
-namespace {
-
-constexpr int kDaysByPolicies = 860;
-const char kEndBeforeStart[] = "End Date entered is before Start Date, please correct before proceeding.";
-
-}  // namespace
-
 class TQM2_11 final : public TQM2_11Form {
  public:
   using TQM2_11Form::TQM2_11Form;
@@ -29,7 +22,7 @@ class TQM2_11 final : public TQM2_11Form {
     PageNextHook = TChildFormEvent(this, &TQM2_11::NextClick);
     PageLeaveCheck = TPageLeaveCheckEvent(this, &TQM2_11::LeaveCheck);
   }
-  void XGrid1Click(TObject*) override { TidyPolicyDates(XGrid1, XGrid1->Row(), kEndBeforeStart); }
+  void XGrid1Click(TObject*) override { TidyPolicyDates(XGrid1, XGrid1->Row(), kPolicyEndBeforeStart); }
 
  private:
   // Days above 0 (a typed 0 counts): the dependants written again as a whole

@@ -10,13 +10,6 @@
 
 using namespace surcharge;
 
-namespace {
-
-constexpr int kDaysByPolicies = 860;
-const char kEndBeforeStart[] = "End Date entered is before Start Date, please correct before proceeding.";
-
-}  // namespace
-
 class TQM2_13 final : public TQM2_13Form {
  public:
   using TQM2_13Form::TQM2_13Form;
@@ -30,7 +23,7 @@ class TQM2_13 final : public TQM2_13Form {
     PageNextHook = TChildFormEvent(this, &TQM2_13::NextClick);
     PageLeaveCheck = TPageLeaveCheckEvent(this, &TQM2_13::LeaveCheck);
   }
-  void XGrid1Click(TObject*) override { TidyPolicyDates(XGrid1, XGrid1->Row(), kEndBeforeStart); }
+  void XGrid1Click(TObject*) override { TidyPolicyDates(XGrid1, XGrid1->Row(), kPolicyEndBeforeStart); }
 
  private:
   void NextClick(TObject*) {

@@ -11,6 +11,7 @@
 #include "program/engine/fieldstore.h"
 #include "program/items/carexpenses.h"
 #include "program/shell/framewnd.h"  // PostShowPage
+#include "program/shell/pagepattern.h"
 #include "program/shell/xgrid.h"
 
 namespace carpages {
@@ -68,5 +69,39 @@ inline void DropBalancingAdjustment() {
   SummariseCarExpenses();
   PostShowPage(kTravelExpensesPage);
 }
+
+// A method's table page: one car a row, the claim worked out when the page
+// shows and as the first three columns change (WorkOutClaim), the help of
+// the grid's column, a description's row rule. Next works the claim out once
+// more, sums the item up and goes on to the next method chosen after this
+// one (Method, 1 to 4), or to the travel expenses.
+template <class Form, int Method>
+class TMethodTablePage : public Form {
+ public:
+  using Form::Form;
+
+  void FormShow(TObject*) override {
+    PageNextHook = TChildFormEvent(this, &TMethodTablePage::NextClick);
+    WorkOutClaim();
+  }
+  void XGrid1Click(TObject*) override { SelectColumnHelp(this->HelpLbl, this->XGrid1->Col(), 0); }
+  void XGrid1KeyUp(TObject*, WORD&, TShiftState) override {
+    const int col = this->XGrid1->Col();
+    if (col >= 1 && col <= 3) WorkOutClaim();
+  }
+  void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override {
+    DescriptionRule(this->XGrid1, col, row);
+  }
+
+ protected:
+  virtual void WorkOutClaim() = 0;
+
+ private:
+  void NextClick(TObject*) {
+    WorkOutClaim();
+    SummariseCarExpenses();
+    MoveToPage(FirstChosenMethodPage(Method + 1, kTravelExpensesPage));
+  }
+};
 
 }  // namespace carpages

@@ -8,10 +8,8 @@
 
 #include "platform/vcl/dialogs.h"
 #include "program/engine/fieldstore.h"
-#include "program/engine/textutil.h"
 #include "program/items/pages/forms/TQPSI_11.h"
-#include "program/shell/pagepattern.h"
-#include "program/shell/textlbl.h"
+#include "program/items/pages/psipages.h"
 
 namespace {
 
@@ -28,29 +26,18 @@ struct TPaymentType {
 };
 constexpr TPaymentType kPaymentTypes[] = {{'V', 131, 388}, {'N', 157, 389}, {'S', 261, 390}};
 
-// A cell read as a number, 0 when it holds none.
-long double CellNumber(const std::string& text) { return StrToRealDef(FilterChars(text, AmountChars()), 0); }
-
 }  // namespace
 
-class TQPSI_11 final : public TQPSI_11Form {
+class TQPSI_11 final : public TPsiGridPage<TQPSI_11Form> {
  public:
-  using TQPSI_11Form::TQPSI_11Form;
-
-  void FormShow(TObject*) override {
-    PageNextHook = TChildFormEvent(this, &TQPSI_11::NextClick);
-    PageLeaveCheck = TPageLeaveCheckEvent(this, &TQPSI_11::LeaveCheck);
-    YellowBoxLbl->SetCurrentSection(1);
-  }
-  void XGrid1Click(TObject*) override { SelectColumnHelp(YellowBoxLbl, XGrid1->Col(), 0); }
-  void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override { DescriptionRule(XGrid1, col, row); }
+  using TPsiGridPage::TPsiGridPage;
 
  private:
-  void NextClick(TObject*);
-  void LeaveCheck(TObject*, bool&);
+  void AddRows() override;
+  void CheckRows(TLeaveCheck& check) override;
 };
 
-void TQPSI_11::NextClick(TObject*) {
+void TQPSI_11::AddRows() {
   for (const TPaymentType& type : kPaymentTypes) {
     ClearField(type.GrossField);
     ClearField(type.TaxField);
@@ -61,16 +48,13 @@ void TQPSI_11::NextClick(TObject*) {
     const char letter = typeText.empty() ? 'Z' : typeText[0];
     for (const TPaymentType& type : kPaymentTypes) {
       if (type.Letter != letter) continue;
-      SetFieldVal(type.GrossField, GetFieldVal(type.GrossField, false) + CellNumber(XGrid1->Cells(kGrossCol, row)),
-                  false);
-      SetFieldVal(type.TaxField, GetFieldVal(type.TaxField, false) + CellNumber(XGrid1->Cells(kTaxCol, row)), false);
+      SetFieldVal(type.GrossField, GetFieldVal(type.GrossField, false) + CellAmount(kGrossCol, row), false);
+      SetFieldVal(type.TaxField, GetFieldVal(type.TaxField, false) + CellAmount(kTaxCol, row), false);
     }
   }
-  ++CurStep;
 }
 
-void TQPSI_11::LeaveCheck(TObject*, bool&) {
-  TLeaveCheck check;
+void TQPSI_11::CheckRows(TLeaveCheck& check) {
   for (int row = 1; check.Active() && row < XGrid1->RowCount(); ++row) {
     if (Trim(XGrid1->Cells(0, row)).empty()) continue;
     for (int col = 1; col < XGrid1->ColCount(); ++col) {

@@ -7,10 +7,8 @@
 
 #include "platform/vcl/dialogs.h"
 #include "program/engine/fieldstore.h"
-#include "program/engine/textutil.h"
 #include "program/items/pages/forms/TQPSI_13.h"
-#include "program/shell/pagepattern.h"
-#include "program/shell/textlbl.h"
+#include "program/items/pages/psipages.h"
 
 namespace {
 
@@ -20,30 +18,21 @@ constexpr int kAmountCol = 2;
 constexpr int kAssociatesField = 284;
 constexpr int kOtherField = 372;
 
-long double CellNumber(const std::string& text) { return StrToRealDef(FilterChars(text, AmountChars()), 0); }
-
 }  // namespace
 
-class TQPSI_13 final : public TQPSI_13Form {
+class TQPSI_13 final : public TPsiGridPage<TQPSI_13Form> {
  public:
-  using TQPSI_13Form::TQPSI_13Form;
+  using TPsiGridPage::TPsiGridPage;
 
   // Older returns may hold the table's field as an amount.
   void ChildFormCreate(TObject*) override { GuardFieldKind(kDeductionsField, fkList); }
-  void FormShow(TObject*) override {
-    PageNextHook = TChildFormEvent(this, &TQPSI_13::NextClick);
-    PageLeaveCheck = TPageLeaveCheckEvent(this, &TQPSI_13::LeaveCheck);
-    YellowBoxLbl->SetCurrentSection(1);
-  }
-  void XGrid1Click(TObject*) override { SelectColumnHelp(YellowBoxLbl, XGrid1->Col(), 0); }
-  void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override { DescriptionRule(XGrid1, col, row); }
 
  private:
-  void NextClick(TObject*);
-  void LeaveCheck(TObject*, bool&);
+  void AddRows() override;
+  void CheckRows(TLeaveCheck& check) override;
 };
 
-void TQPSI_13::NextClick(TObject*) {
+void TQPSI_13::AddRows() {
   ClearField(kAssociatesField);
   ClearField(kOtherField);
   for (int row = 1; row < XGrid1->RowCount(); ++row) {
@@ -51,13 +40,11 @@ void TQPSI_13::NextClick(TObject*) {
     const char letter = category.empty() ? 'Z' : category[0];
     const int field = letter == 'A' ? kAssociatesField : letter == 'O' ? kOtherField : 0;
     if (field == 0) continue;
-    SetFieldVal(field, GetFieldVal(field, false) + CellNumber(XGrid1->Cells(kAmountCol, row)), false);
+    SetFieldVal(field, GetFieldVal(field, false) + CellAmount(kAmountCol, row), false);
   }
-  ++CurStep;
 }
 
-void TQPSI_13::LeaveCheck(TObject*, bool&) {
-  TLeaveCheck check;
+void TQPSI_13::CheckRows(TLeaveCheck& check) {
   for (int row = 1; check.Active() && row < XGrid1->RowCount(); ++row) {
     if (Trim(XGrid1->Cells(0, row)).empty()) continue;
     if (Trim(XGrid1->Cells(kCategoryCol, row)).empty() || Trim(XGrid1->Cells(kAmountCol, row)).empty())
