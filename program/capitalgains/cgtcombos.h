@@ -3,8 +3,17 @@
 // pair as the entry's index (an integer) and its code (a text).
 #pragma once
 
-class TComboBox;
-class TObject;
+#include <string>
+
+#include "platform/vcl/stdctrls.h"
+#include "program/shell/typeahead.h"
+
+// The field pairs (index, code) of the asset worksheet's coded lists: the
+// asset type and the CGT event.
+inline constexpr int kAssetTypeIndexField = 713;
+inline constexpr int kAssetTypeCodeField = 714;
+inline constexpr int kCgtEventIndexField = 749;
+inline constexpr int kCgtEventCodeField = 1100;
 
 // The entry a field pair holds: the index while the code field holds a text
 // that is not blank, else none (-1).
@@ -17,3 +26,48 @@ void ShowStoredEntry(TComboBox* texts, TComboBox* codes, int indexField, int cod
 // empty text clears the choice, the other list follows, and the pair takes
 // the index and the code.
 void StoreChosenEntry(TObject* sender, TComboBox* texts, TComboBox* codes, int indexField, int codeField);
+
+// An asset worksheet page with the asset type's coded list (TypeTextComboBox
+// and its hidden TypeCodeComboBox): typing picks an entry by its first
+// letters, from the letters typed since the list took the focus.
+template <class Form>
+class TCgtTypeListPage : public Form {
+ public:
+  using Form::Form;
+
+  void TypeTextComboBoxEnter(TObject*) override { typed_.clear(); }
+  void TypeTextComboBoxKeyPress(TObject*, char& Key) override { ComboTypeAhead(this->TypeTextComboBox, Key, typed_); }
+
+ protected:
+  void ShowStoredType() {
+    ShowStoredEntry(this->TypeTextComboBox, this->TypeCodeComboBox, kAssetTypeIndexField, kAssetTypeCodeField);
+  }
+  void StoreChosenType(TObject* sender) {
+    StoreChosenEntry(sender, this->TypeTextComboBox, this->TypeCodeComboBox, kAssetTypeIndexField, kAssetTypeCodeField);
+  }
+
+  std::string typed_;
+};
+
+// An asset worksheet page with the CGT event's coded list
+// (CGTEventTextComboBox and its hidden CGTEventCodeComboBox) beside the asset
+// type's, the typed letters shared between the two.
+template <class Form>
+class TCgtEventListPage : public TCgtTypeListPage<Form> {
+ public:
+  using TCgtTypeListPage<Form>::TCgtTypeListPage;
+
+  void CGTEventTextComboBoxEnter(TObject*) override { this->typed_.clear(); }
+  void CGTEventTextComboBoxKeyPress(TObject*, char& Key) override {
+    ComboTypeAhead(this->CGTEventTextComboBox, Key, this->typed_);
+  }
+
+ protected:
+  void ShowStoredEvent() {
+    ShowStoredEntry(this->CGTEventTextComboBox, this->CGTEventCodeComboBox, kCgtEventIndexField, kCgtEventCodeField);
+  }
+  void StoreChosenEvent(TObject* sender) {
+    StoreChosenEntry(sender, this->CGTEventTextComboBox, this->CGTEventCodeComboBox, kCgtEventIndexField,
+                     kCgtEventCodeField);
+  }
+};

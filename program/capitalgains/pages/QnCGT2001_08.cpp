@@ -21,9 +21,6 @@
 
 namespace {
 
-constexpr int kTypeIndexField = 713;
-constexpr int kTypeCodeField = 714;
-
 // What a category's Section 1 offers and asks.
 struct TSection1 {
   int Kind;
@@ -80,16 +77,14 @@ bool IsCutOverDate(const std::string& text) {
 
 }  // namespace
 
-class TQCGT_08 final : public TQCGT_08Form {
+class TQCGT_08 final : public TCgtTypeListPage<TQCGT_08Form> {
  public:
-  using TQCGT_08Form::TQCGT_08Form;
+  using TCgtTypeListPage::TCgtTypeListPage;
 
   void FormCreate(TObject*) override;
   void FormShow(TObject*) override;
   void DescEditExit(TObject*) override;
   void TypeTextComboBoxChange(TObject*) override;
-  void TypeTextComboBoxEnter(TObject*) override { typed_.clear(); }
-  void TypeTextComboBoxKeyPress(TObject*, char& Key) override { ComboTypeAhead(TypeTextComboBox, Key, typed_); }
   void DateofAcqEditExit(TObject*) override;
   void PreLegalYesCheckBoxClick(TObject*) override { Pair(PreLegalYesCheckBox, PreLegalNoCheckBox); }
   void PreLegalNoCheckBoxClick(TObject*) override { Pair(PreLegalNoCheckBox, PreLegalYesCheckBox); }
@@ -109,7 +104,6 @@ class TQCGT_08 final : public TQCGT_08Form {
   bool Blank() const;
 
   int kind_ = 0;
-  std::string typed_;
   bool focusing_ = false;
 };
 
@@ -144,17 +138,11 @@ void TQCGT_08::FormShow(TObject*) {
   ShowWorksheetPanel();
   PageLeaveCheck = TPageLeaveCheckEvent(this, &TQCGT_08::LeaveCheck);
   PageNextHook = TChildFormEvent(this, &TQCGT_08::NextClick);
-  ShowStoredEntry(TypeTextComboBox, TypeCodeComboBox, kTypeIndexField, kTypeCodeField);
+  ShowStoredType();
   OpenCutOverPair();
 }
 
-void TQCGT_08::TypeTextComboBoxChange(TObject*) {
-  if (TypeTextComboBox->Text().empty()) TypeTextComboBox->SetItemIndex(-1);
-  const int index = TypeTextComboBox->ItemIndex();
-  TypeCodeComboBox->SetItemIndex(index);
-  SetFieldInt(kTypeIndexField, index, false);
-  SetFieldStr(kTypeCodeField, TypeCodeComboBox->Text(), false);
-}
+void TQCGT_08::TypeTextComboBoxChange(TObject*) { StoreChosenType(TypeTextComboBox); }
 
 void TQCGT_08::DescEditExit(TObject* Sender) {
   const TSection1* section = SectionOf(kind_);

@@ -22,10 +22,6 @@
 
 namespace {
 
-constexpr int kTypeIndexField = 713;
-constexpr int kTypeCodeField = 714;
-constexpr int kEventIndexField = 749;
-constexpr int kEventCodeField = 1100;
 constexpr int kAmountsEnteredField = 1197;
 
 struct TListEntry {
@@ -68,18 +64,14 @@ void FillList(TComboBox* texts, TComboBox* codes, std::span<const TListEntry> en
 
 }  // namespace
 
-class TQCGT_09b final : public TQCGT_09bForm {
+class TQCGT_09b final : public TCgtEventListPage<TQCGT_09bForm> {
  public:
-  using TQCGT_09bForm::TQCGT_09bForm;
+  using TCgtEventListPage::TCgtEventListPage;
 
   void FormCreate(TObject*) override;
   void FormShow(TObject*) override;
   void CGTEventTextComboBoxChange(TObject* Sender) override;
-  void CGTEventTextComboBoxEnter(TObject*) override { typed_.clear(); }
-  void CGTEventTextComboBoxKeyPress(TObject*, char& Key) override { ComboTypeAhead(CGTEventTextComboBox, Key, typed_); }
-  void TypeTextComboBoxChange(TObject* Sender) override;
-  void TypeTextComboBoxEnter(TObject*) override { typed_.clear(); }
-  void TypeTextComboBoxKeyPress(TObject*, char& Key) override { ComboTypeAhead(TypeTextComboBox, Key, typed_); }
+  void TypeTextComboBoxChange(TObject* Sender) override { StoreChosenType(Sender); }
   void Q2YesCheckBoxClick(TObject*) override { EligibleYesClick(Boxes()); }
   void Q2NoCheckBoxClick(TObject*) override { EligibleNoClick(Boxes()); }
   void Q3YesCheckBoxClick(TObject*) override { AnswerRollOverPair(Q3YesCheckBox, Q3NoCheckBox); }
@@ -96,8 +88,6 @@ class TQCGT_09b final : public TQCGT_09bForm {
     return SelfCalcIndGainEdit->NumValue() + SelfCalcDisGainEdit->NumValue() + SelfCalcOthGainEdit->NumValue() +
            SelfCalcLossEdit->NumValue();
   }
-
-  std::string typed_;
 };
 
 void TQCGT_09b::FormCreate(TObject*) {
@@ -111,12 +101,12 @@ void TQCGT_09b::FormShow(TObject*) {
   ShowAssetWorksheet(this);
   PageNextHook = TChildFormEvent(this, &TQCGT_09b::NextClick);
   PageLeaveCheck = TPageLeaveCheckEvent(this, &TQCGT_09b::LeaveCheck);
-  ShowStoredEntry(TypeTextComboBox, TypeCodeComboBox, kTypeIndexField, kTypeCodeField);
-  ShowStoredEntry(CGTEventTextComboBox, CGTEventCodeComboBox, kEventIndexField, kEventCodeField);
+  ShowStoredType();
+  ShowStoredEvent();
   ApplyEventRules();
   // The exemption is not claimed on this page.
   Q1CheckBox->SetEnabled(false);
-  if (!IsActiveAssetCode(GetFieldStr(kTypeCodeField))) Q1CheckBox->SetChecked(false);
+  if (!IsActiveAssetCode(GetFieldStr(kAssetTypeCodeField))) Q1CheckBox->SetChecked(false);
   ShowRollOverBoxes(Boxes());
 }
 
@@ -125,7 +115,7 @@ void TQCGT_09b::FormShow(TObject*) {
 void TQCGT_09b::ApplyEventRules() {
   for (TTaxEdit* edit : {SelfCalcIndGainEdit, SelfCalcDisGainEdit, SelfCalcOthGainEdit, SelfCalcLossEdit})
     edit->SetEnabled(true);
-  const std::string code = GetFieldStr(kEventCodeField);
+  const std::string code = GetFieldStr(kCgtEventCodeField);
   if (code.empty()) return;
   if (code == "E4" || code == "K6") {
     SelfCalcLossEdit->SetNumValue(0);
@@ -144,12 +134,8 @@ void TQCGT_09b::ApplyEventRules() {
 }
 
 void TQCGT_09b::CGTEventTextComboBoxChange(TObject* Sender) {
-  StoreChosenEntry(Sender, CGTEventTextComboBox, CGTEventCodeComboBox, kEventIndexField, kEventCodeField);
+  StoreChosenEvent(Sender);
   ApplyEventRules();
-}
-
-void TQCGT_09b::TypeTextComboBoxChange(TObject* Sender) {
-  StoreChosenEntry(Sender, TypeTextComboBox, TypeCodeComboBox, kTypeIndexField, kTypeCodeField);
 }
 
 void TQCGT_09b::NextClick(TObject*) {

@@ -21,10 +21,6 @@
 
 namespace {
 
-constexpr int kTypeIndexField = 713;
-constexpr int kTypeCodeField = 714;
-constexpr int kEventIndexField = 749;
-constexpr int kEventCodeField = 1100;
 constexpr int kAcquiredField = 726;
 constexpr int kEffectiveField = 729;
 constexpr int kElementsField = 737;
@@ -113,18 +109,14 @@ int Rows(const TStringList* list, int cells) { return list == nullptr ? 0 : (lis
 
 }  // namespace
 
-class TQCGT_19 final : public TQCGT_19Form {
+class TQCGT_19 final : public TCgtEventListPage<TQCGT_19Form> {
  public:
-  using TQCGT_19Form::TQCGT_19Form;
+  using TCgtEventListPage::TCgtEventListPage;
 
   void FormCreate(TObject*) override;
   void FormShow(TObject*) override;
-  void CGTEventTextComboBoxChange(TObject* Sender) override;
-  void CGTEventTextComboBoxEnter(TObject*) override { typed_.clear(); }
-  void CGTEventTextComboBoxKeyPress(TObject*, char& Key) override { ComboTypeAhead(CGTEventTextComboBox, Key, typed_); }
-  void TypeTextComboBoxChange(TObject* Sender) override;
-  void TypeTextComboBoxEnter(TObject*) override { typed_.clear(); }
-  void TypeTextComboBoxKeyPress(TObject*, char& Key) override { ComboTypeAhead(TypeTextComboBox, Key, typed_); }
+  void CGTEventTextComboBoxChange(TObject* Sender) override { StoreChosenEvent(Sender); }
+  void TypeTextComboBoxChange(TObject* Sender) override { StoreChosenType(Sender); }
   void DateofCGTEventEditExit(TObject*) override;
   void PreLegalYesCheckBoxClick(TObject*) override { Pair(PreLegalYesCheckBox, PreLegalNoCheckBox); }
   void PreLegalNoCheckBoxClick(TObject*) override { Pair(PreLegalNoCheckBox, PreLegalYesCheckBox); }
@@ -137,7 +129,6 @@ class TQCGT_19 final : public TQCGT_19Form {
   static void Pair(TCheckBox* ticked, TCheckBox* partner);
 
   int kind_ = 0;
-  std::string typed_;
   bool focusing_ = false;
 };
 
@@ -174,17 +165,9 @@ void TQCGT_19::FormShow(TObject*) {
   ShowAssetWorksheet(this);
   PageNextHook = TChildFormEvent(this, &TQCGT_19::NextClick);
   PageLeaveCheck = TPageLeaveCheckEvent(this, &TQCGT_19::LeaveCheck);
-  ShowStoredEntry(TypeTextComboBox, TypeCodeComboBox, kTypeIndexField, kTypeCodeField);
-  ShowStoredEntry(CGTEventTextComboBox, CGTEventCodeComboBox, kEventIndexField, kEventCodeField);
+  ShowStoredType();
+  ShowStoredEvent();
   OpenCutOverPair();
-}
-
-void TQCGT_19::CGTEventTextComboBoxChange(TObject* Sender) {
-  StoreChosenEntry(Sender, CGTEventTextComboBox, CGTEventCodeComboBox, kEventIndexField, kEventCodeField);
-}
-
-void TQCGT_19::TypeTextComboBoxChange(TObject* Sender) {
-  StoreChosenEntry(Sender, TypeTextComboBox, TypeCodeComboBox, kTypeIndexField, kTypeCodeField);
 }
 
 bool TQCGT_19::OpenCutOverPair() {
