@@ -20,6 +20,7 @@
 #include "program/capitalgains/tests/seedassets.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/listops.h"
+#include "program/engine/tests/worksheet_records.h"
 #include "program/engine/worksheets.h"
 
 namespace {
@@ -34,35 +35,6 @@ std::string Dump(const TChoiceTable& t) {
          FloatToStr(t.Upo) + "\n";
   out += "unapplied " + t.Unapplied.PriorCollectable + " " + t.Unapplied.PriorOther + " " +
          t.Unapplied.CurrentCollectable + " " + t.Unapplied.CurrentOther + "\n";
-  return out;
-}
-
-std::string Records(int kind) {
-  std::string out;
-  const TWorksheetSet* set = WorksheetSet(kind);
-  if (set == nullptr) return out;
-  for (const auto& record : *set) {
-    const TFieldCell& cell = record->Cell;
-    out += std::to_string(kind) + "/" + std::to_string(record->Instance) + " " + std::to_string(record->FieldId) + " ";
-    switch (cell.Kind) {
-      case fkInteger:
-      case fkDollars:
-      case fkCents:
-        out += FloatToStr(CellNumber(cell));
-        break;
-      case fkList: {
-        const TStringList* list = CellList(cell);
-        for (int i = 0; i < StringListCount(list); ++i) out += StringListItem(list, i) + ";";
-        break;
-      }
-      case fkCheck:
-        out += cell.Value[0] != 0 ? "x" : "-";
-        break;
-      default:
-        out += CellText(cell);
-    }
-    out += "\n";
-  }
   return out;
 }
 
@@ -104,8 +76,8 @@ std::string WorkTheReturn() {
   SaveChoicesToWorksheets(t);
   BuildCgtSchedule(t);
   for (int id : {169, 174, 175}) out += std::to_string(id) + " " + FloatToStr(GetFieldVal(id, false)) + "\n";
-  for (int kind = CgtFirstKind; kind <= CgtLastKind; ++kind) out += Records(kind);
-  out += Records(CgtScheduleKind);
+  for (int kind = CgtFirstKind; kind <= CgtLastKind; ++kind) out += engine_test::WorksheetRecords(kind);
+  out += engine_test::WorksheetRecords(CgtScheduleKind);
   FreeFieldStore();
   return out;
 }

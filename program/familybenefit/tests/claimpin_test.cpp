@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/rtl/sysutils.h"
+#include "program/engine/tests/worksheet_records.h"
 #include "program/familybenefit/claimperiods.h"
 #include "program/familybenefit/daymodel.h"
 #include "program/familybenefit/tables.h"
@@ -20,36 +21,6 @@
 using namespace ftb_test;
 
 namespace {
-
-// Every record of a set as "kind/instance field value".
-std::string SetRecords(int kind) {
-  std::string out;
-  const TWorksheetSet* set = WorksheetSet(kind);
-  if (set == nullptr) return out;
-  for (const auto& record : *set) {
-    const TFieldCell& cell = record->Cell;
-    out += std::to_string(kind) + "/" + std::to_string(record->Instance) + " " + std::to_string(record->FieldId) + " ";
-    switch (cell.Kind) {
-      case fkInteger:
-      case fkDollars:
-      case fkCents:
-        out += FloatToStr(CellNumber(cell));
-        break;
-      case fkList: {
-        const TStringList* list = CellList(cell);
-        for (int i = 0; list != nullptr && i < list->Count(); ++i) out += list->Strings(i) + ";";
-        break;
-      }
-      case fkCheck:
-        out += cell.Value[0] != 0 ? "x" : "-";
-        break;
-      default:
-        out += CellText(cell);
-    }
-    out += "\n";
-  }
-  return out;
-}
 
 // An answer over the days of the income year as runs "from-to:value".
 std::string Runs(const std::function<int(int)>& answer) {
@@ -136,7 +107,8 @@ TEST_F(ClaimPin, VariedDependants) {
   EXPECT_EQ(scoped, fresh);
   ASSERT_TRUE(ftb::BuildFtbClaimPeriods());
   std::string worked = fresh;
-  for (int kind : {ftb::kClaimRecordKind, ftb::kDependantKind, ftb::kProfileKind}) worked += SetRecords(kind);
+  for (int kind : {ftb::kClaimRecordKind, ftb::kDependantKind, ftb::kProfileKind})
+    worked += engine_test::WorksheetRecords(kind);
   const std::string expected =
 #include "program/familybenefit/tests/claimpin_varied.inc"
       ;
@@ -156,7 +128,7 @@ TEST_F(ClaimPin, SixDependantsWithFiveChangesEach) {
   ASSERT_TRUE(ftb::BuildFtbClaimPeriods());
   std::string worked = fresh;
   for (int kind : {ftb::kSpouseKind, ftb::kClaimRecordKind, ftb::kDependantKind, ftb::kProfileKind})
-    worked += SetRecords(kind);
+    worked += engine_test::WorksheetRecords(kind);
   const std::string expected =
 #include "program/familybenefit/tests/claimpin_expected.inc"
       ;
