@@ -9,10 +9,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 
 #include "platform/win32/wincase.h"
 
@@ -300,11 +298,34 @@ bool WriteFileAtomically(const std::string& path, const std::string& data, unsig
 }
 
 bool ReadWholeFile(const std::string& path, std::string* data) {
-  std::ifstream in(ResolvePath(path), std::ios::binary);
-  if (!in) return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  if (in.bad()) return false;
-  if (data != nullptr) *data = s.str();
+  int fd;
+  do {
+    fd = ::open(ResolvePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return false;
+  // The text grows once to the file's size and is read into in place; a file
+  // that grows meanwhile, or one whose size is not known, is read on to its
+  // end all the same.
+  std::string text;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+    text.reserve(static_cast<std::size_t>(st.st_size) + 1);
+  std::size_t done = 0;
+  for (;;) {
+    if (done == text.size()) text.resize(std::max<std::size_t>(text.capacity(), done + 65536));
+    const ssize_t n = ::read(fd, text.data() + done, text.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int error = errno;
+      ::close(fd);
+      errno = error;
+      return false;
+    }
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  text.resize(done);
+  if (data != nullptr) *data = std::move(text);
   return true;
 }

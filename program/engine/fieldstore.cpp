@@ -54,7 +54,6 @@ void fieldstore_detail::NoteAreaCell(int id) { ::NoteAreaCell(id); }
 namespace {
 
 unsigned char sharedEmptyText[1] = {0};
-constexpr std::size_t ShortStrBlockSize = 256;
 constexpr std::size_t MaxTextLength = 255;
 constexpr std::size_t MaxInlineTextLength = 9;
 
@@ -291,7 +290,10 @@ unsigned char* NewShortStr(std::string_view text) {
     return sharedEmptyText;
   }
   const std::size_t length = std::min(text.size(), MaxTextLength);
-  auto* block = new unsigned char[ShortStrBlockSize]();
+  // The length byte and the text, no more: a block is never written into
+  // once made (a new text gets a new block), and every reader stops at the
+  // length it holds.
+  auto* block = new unsigned char[length + 1];
   block[0] = static_cast<unsigned char>(length);
   std::memcpy(block + 1, text.data(), length);
   return block;

@@ -68,7 +68,8 @@ void ListToGrid(TXGrid* grid, const TStrings* list) {
   const int cols = grid->ColCount();
   const int count = list == nullptr ? 0 : list->Count();
   const int rows = (count + cols - 1) / cols;
-  while (grid->RowCount() - 1 < rows) grid->InsertRow(grid->RowCount());
+  // The rows the list needs beyond those the grid has, added in one go.
+  if (grid->RowCount() - 1 < rows) grid->SetRowCount(rows + 1);
   int i = 0;
   for (int r = 1; r < grid->RowCount(); ++r)
     for (int c = 0; c < cols; ++c, ++i) grid->SetCells(c, r, i < count ? list->Strings(i) : std::string());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -79,6 +80,27 @@ TEST_F(TempFolder, AtomicWriteKeepsModeAndMoveNeverReplaces) {
   EXPECT_TRUE(MoveFile(f.c_str(), (dir_ + "/moved").c_str()));
   EXPECT_TRUE(CopyFile((dir_ + "/moved").c_str(), (dir_ + "/copy").c_str(), 1));
   EXPECT_FALSE(CopyFile((dir_ + "/moved").c_str(), (dir_ + "/copy").c_str(), 1));
+}
+
+// A whole file comes back byte for byte, whatever its size (more than one
+// read, NUL bytes within) and letter case; nothing to read is refused with
+// the system's reason.
+TEST_F(TempFolder, WholeFileReadsBackExactly) {
+  std::string large;
+  for (int i = 0; i < 300000; ++i) large += static_cast<char>(i * 7 % 251);
+  std::ofstream(dir_ + "/Large.txt", std::ios::binary) << large;
+  Touch("empty", "");
+  std::string data = "left over";
+  ASSERT_TRUE(ReadWholeFile(dir_ + "/LARGE.TXT", &data));
+  EXPECT_EQ(data, large);
+  ASSERT_TRUE(ReadWholeFile(dir_ + "/empty", &data));
+  EXPECT_EQ(data, "");
+  EXPECT_TRUE(ReadWholeFile(dir_ + "/Large.txt", nullptr));
+  errno = 0;
+  EXPECT_FALSE(ReadWholeFile(dir_ + "/missing", &data));
+  EXPECT_EQ(errno, ENOENT);
+  ::mkdir((dir_ + "/folder").c_str(), 0700);
+  EXPECT_FALSE(ReadWholeFile(dir_ + "/folder", &data));
 }
 
 TEST_F(TempFolder, FoldersFollowEnvironmentAndAreCreatedPrivate) {
