@@ -23,9 +23,10 @@ namespace {
 using namespace page_test;
 
 // A row of list 408 from its description and its own cells 3 to 9.
-std::vector<std::string> AnnuityRow(const std::string& description, const std::string& upp, const std::string& disability,
-                             const std::string& eligible, const std::string& proportion, const std::string& started,
-                             const std::string& afterFiftyFive, const std::string& offset = "") {
+std::vector<std::string> AnnuityRow(const std::string& description, const std::string& upp,
+                                    const std::string& disability, const std::string& eligible,
+                                    const std::string& proportion, const std::string& started,
+                                    const std::string& afterFiftyFive, const std::string& offset = "") {
   return {description, "9000", "", upp, disability, eligible, proportion, started, afterFiftyFive, offset};
 }
 
@@ -42,14 +43,16 @@ TEST_F(AnnuityRowOffset, Table) {
     std::vector<std::string> row;
     std::optional<std::string> cell9;
   } rows[] = {
-      {"death or disability: (10000 - 2000) * 1 * 15%", "01/01/1960", AnnuityRow("Fund", "2000", "Y", "10000", "1", "", ""),
-       " 1200.00"},
-      {"the answer read in upper case", "01/01/1960", AnnuityRow("Fund", "2000", "y", "10000", "0.5", "", ""), "  600.00"},
+      {"death or disability: (10000 - 2000) * 1 * 15%", "01/01/1960",
+       AnnuityRow("Fund", "2000", "Y", "10000", "1", "", ""), " 1200.00"},
+      {"the answer read in upper case", "01/01/1960", AnnuityRow("Fund", "2000", "y", "10000", "0.5", "", ""),
+       "  600.00"},
       {"aged 60 at 30/06/2000: negative becomes 0", "15/05/1940", AnnuityRow("Fund", "5600", "N", "5000", "1", "", ""),
        "    0.00"},
       {"aged 55 at 30/06/2000: the whole formula", "30/06/1945", AnnuityRow("Fund", "1000", "", "5000", "1", "", ""),
        "  600.00"},
-      {"aged 40, no disability: 0", "01/01/1960", AnnuityRow("Fund", "0", "N", "10000", "1", "", "", "  999.00"), "    0.00"},
+      {"aged 40, no disability: 0", "01/01/1960", AnnuityRow("Fund", "0", "N", "10000", "1", "", "", "  999.00"),
+       "    0.00"},
       {"turned 55 in the year, started before the birthday: the part after it", "15/03/1946",
        AnnuityRow("Fund", "1000", "N", "", "1", "01/07/2000", "3000"), "  405.91"},
       {"turned 55 in the year, started on the birthday: the whole formula", "15/03/1946",
@@ -58,8 +61,10 @@ TEST_F(AnnuityRowOffset, Table) {
        AnnuityRow("Fund", "1000", "N", "4000", "1", "", "3000", "  123.45"), std::nullopt},
       {"turned 55 in the year, the empty date: the cell is kept", "01/07/1945",
        AnnuityRow("Fund", "1000", "N", "4000", "1", "  /  /    ", "3000"), std::nullopt},
-      {"no description: the cell emptied", "01/01/1940", AnnuityRow("", "0", "Y", "10000", "1", "", "", "  100.00"), ""},
-      {"cells that are not numbers count 0", "01/01/1940", AnnuityRow("Fund", "abc", "Y", "2000", "1", "", ""), "  300.00"},
+      {"no description: the cell emptied", "01/01/1940", AnnuityRow("", "0", "Y", "10000", "1", "", "", "  100.00"),
+       ""},
+      {"cells that are not numbers count 0", "01/01/1940", AnnuityRow("Fund", "abc", "Y", "2000", "1", "", ""),
+       "  300.00"},
   };
   for (const auto& r : rows) {
     SetFieldStr(27, r.born, false);
@@ -196,8 +201,8 @@ TEST_F(AnnuityPages, TableTotal) {
   };
   for (const TPageCase& row : rows) Run(row);
   Run({.Name = "three rows in the list: three rows in the grid",
-       .Seeds = {Pensions(
-           {AnnuityRow("A", "0", "", "", "", "", ""), AnnuityRow("B", "0", "", "", "", "", ""), AnnuityRow("C", "0", "", "", "", "", "")})},
+       .Seeds = {Pensions({AnnuityRow("A", "0", "", "", "", "", ""), AnnuityRow("B", "0", "", "", "", "", ""),
+                           AnnuityRow("C", "0", "", "", "", "", "")})},
        .Start = ShowIndex(5707),
        .Path = {5707}});
   ASSERT_NE(Grid(), nullptr);
@@ -319,8 +324,8 @@ TEST_F(AnnuityPages, Keys) {
   };
   for (const auto& r : rows) {
     Run({.Name = r.name,
-         .Seeds = {Text(27, r.born),
-                   Pensions({AnnuityRow("A", "0", r.disability, "", "1", "", ""), AnnuityRow("B", "0", "", "", "", "", "")})},
+         .Seeds = {Text(27, r.born), Pensions({AnnuityRow("A", "0", r.disability, "", "1", "", ""),
+                                               AnnuityRow("B", "0", "", "", "", "", "")})},
          .Start = ShowIndex(5707),
          .Path = {5707}});
     TXGrid* grid = Grid();
