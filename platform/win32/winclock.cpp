@@ -12,7 +12,7 @@ struct ClockState {
   unsigned long long ticks = 0;
 };
 
-ClockState& State() {
+ClockState& TheClockState() {
   static ClockState state;
   return state;
 }
@@ -67,7 +67,7 @@ SYSTEMTIME FromWallMs(long long ms) {
 
 void GetLocalTime(SYSTEMTIME* time) {
   if (time == nullptr) return;
-  ClockState& s = State();
+  ClockState& s = TheClockState();
   if (s.is_virtual) {
     *time = FromWallMs(s.wall_ms);
     return;
@@ -85,7 +85,7 @@ void GetLocalTime(SYSTEMTIME* time) {
 }
 
 unsigned long long GetTickCount64() {
-  ClockState& s = State();
+  ClockState& s = TheClockState();
   if (s.is_virtual) return s.ticks;
   const auto now = std::chrono::steady_clock::now().time_since_epoch();
   return static_cast<unsigned long long>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
@@ -96,7 +96,7 @@ DWORD GetTickCount() { return static_cast<DWORD>(GetTickCount64()); }
 namespace win32clock {
 
 void UseVirtualClock(const SYSTEMTIME& start) {
-  ClockState& s = State();
+  ClockState& s = TheClockState();
   s.is_virtual = true;
   s.ticks = 0;
   s.wall_ms = DaysFromCivil(start.wYear, start.wMonth, start.wDay) * 86400000LL +
@@ -114,12 +114,12 @@ void UseVirtualClock(int year, int month, int day, int hour, int minute, int sec
   UseVirtualClock(t);
 }
 
-void UseRealClock() { State().is_virtual = false; }
+void UseRealClock() { TheClockState().is_virtual = false; }
 
-bool IsVirtual() { return State().is_virtual; }
+bool IsVirtual() { return TheClockState().is_virtual; }
 
 void Advance(DWORD milliseconds) {
-  ClockState& s = State();
+  ClockState& s = TheClockState();
   if (!s.is_virtual) return;
   s.ticks += milliseconds;
   s.wall_ms += milliseconds;

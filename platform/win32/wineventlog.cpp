@@ -44,7 +44,7 @@ struct EventLogState {
   win32eventlog::EventSink& sink() { return installed != nullptr ? *installed : syslog; }
 };
 
-EventLogState& State() {
+EventLogState& TheEventLogState() {
   static EventLogState state;
   return state;
 }
@@ -53,7 +53,7 @@ EventLogState& State() {
 
 HANDLE RegisterEventSource(const char* server, const char* sourceName) {
   if ((server != nullptr && *server != '\0') || sourceName == nullptr || *sourceName == '\0') return nullptr;
-  EventLogState& s = State();
+  EventLogState& s = TheEventLogState();
   std::lock_guard<std::mutex> hold(s.lock);
   auto source = std::make_unique<EventSource>(EventSource{sourceName});
   s.sink().opened(source->name);
@@ -62,7 +62,7 @@ HANDLE RegisterEventSource(const char* server, const char* sourceName) {
 }
 
 BOOL DeregisterEventSource(HANDLE handle) {
-  EventLogState& s = State();
+  EventLogState& s = TheEventLogState();
   std::lock_guard<std::mutex> hold(s.lock);
   const auto found = s.sources.find(static_cast<EventSource*>(handle));
   if (found == s.sources.end()) return 0;
@@ -74,7 +74,7 @@ BOOL DeregisterEventSource(HANDLE handle) {
 
 BOOL ReportEvent(HANDLE handle, WORD type, WORD, DWORD eventId, void*, WORD numStrings, DWORD, const char** strings,
                  void*) {
-  EventLogState& s = State();
+  EventLogState& s = TheEventLogState();
   std::lock_guard<std::mutex> hold(s.lock);
   const auto found = s.sources.find(static_cast<EventSource*>(handle));
   if (found == s.sources.end()) return 0;
@@ -89,7 +89,7 @@ namespace win32eventlog {
 EventSink::~EventSink() = default;
 
 EventSink* SetEventSink(EventSink* sink) {
-  EventLogState& s = State();
+  EventLogState& s = TheEventLogState();
   std::lock_guard<std::mutex> hold(s.lock);
   EventSink* previous = s.installed;
   s.installed = sink;

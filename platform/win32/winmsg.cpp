@@ -26,7 +26,7 @@ struct MessageState {
   unsigned beeps = 0;
 };
 
-MessageState& State() {
+MessageState& TheMessageState() {
   static MessageState state;
   return state;
 }
@@ -42,7 +42,7 @@ void NoteKeyState(const MSG& m) {
   if (m.message != WM_KEYDOWN && m.message != WM_KEYUP && m.message != WM_SYSKEYDOWN && m.message != WM_SYSKEYUP &&
       m.message != WM_CHAR)
     return;
-  MessageState& s = State();
+  MessageState& s = TheMessageState();
   s.key_down[VK_SHIFT] = (m.lParam & KF_HEADLESS_SHIFT) != 0;
   s.key_down[VK_CONTROL] = (m.lParam & KF_HEADLESS_CONTROL) != 0;
   s.key_down[VK_MENU] = (m.lParam & KF_ALTDOWN_BIT) != 0;
@@ -63,14 +63,14 @@ int MulDiv(int a, int b, int c) {
 }
 
 HWND CreateMessageWindow(WindowProcedure procedure) {
-  MessageState& s = State();
+  MessageState& s = TheMessageState();
   s.next_handle += 4;
   s.windows[s.next_handle] = std::make_shared<WindowProcedure>(std::move(procedure));
   return reinterpret_cast<HWND>(s.next_handle);
 }
 
 BOOL DestroyWindow(HWND window) {
-  MessageState& s = State();
+  MessageState& s = TheMessageState();
   if (s.windows.erase(Key(window)) == 0) return 0;
   for (auto it = s.queue.begin(); it != s.queue.end();) {
     it = it->hwnd == window ? s.queue.erase(it) : it + 1;
@@ -81,10 +81,10 @@ BOOL DestroyWindow(HWND window) {
   return 1;
 }
 
-BOOL IsWindow(HWND window) { return State().windows.count(Key(window)) != 0 ? 1 : 0; }
+BOOL IsWindow(HWND window) { return TheMessageState().windows.count(Key(window)) != 0 ? 1 : 0; }
 
 BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  MessageState& s = State();
+  MessageState& s = TheMessageState();
   if (window != nullptr && s.windows.count(Key(window)) == 0) return 0;
   MSG m;
   m.hwnd = window;
@@ -97,7 +97,7 @@ BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  MessageState& s = State();
+  MessageState& s = TheMessageState();
   auto it = s.windows.find(Key(window));
   if (it == s.windows.end()) return 0;
   std::shared_ptr<WindowProcedure> proc = it->second;  // the procedure may destroy its window
@@ -105,13 +105,13 @@ LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void PostQuitMessage(int exitCode) {
-  MessageState& s = State();
+  MessageState& s = TheMessageState();
   s.quit = true;
   s.quit_code = exitCode;
 }
 
 BOOL PeekMessage(MSG* msg, HWND window, UINT filterMin, UINT filterMax, UINT removeFlags) {
-  MessageState& s = State();
+  MessageState& s = TheMessageState();
   const bool remove = (removeFlags & PM_REMOVE) != 0;
   for (auto it = s.queue.begin(); it != s.queue.end(); ++it) {
     if (window != nullptr && it->hwnd != window) continue;
@@ -247,12 +247,12 @@ BOOL TranslateMessage(const MSG* msg) {
   MSG c = *msg;
   c.message = WM_CHAR;
   c.wParam = static_cast<WPARAM>(static_cast<unsigned char>(ch));
-  State().queue.push_front(c);
+  TheMessageState().queue.push_front(c);
   return 1;
 }
 
 UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapse, void*) {
-  MessageState& s = State();
+  MessageState& s = TheMessageState();
   if (window == nullptr || s.windows.count(Key(window)) == 0) return 0;
   if (elapse < 10) elapse = 10;  // the system's smallest timer interval
   Timer t;
@@ -262,35 +262,35 @@ UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapse, void*) {
   return id == 0 ? 1 : id;
 }
 
-BOOL KillTimer(HWND window, UINT_PTR id) { return State().timers.erase({Key(window), id}) != 0 ? 1 : 0; }
+BOOL KillTimer(HWND window, UINT_PTR id) { return TheMessageState().timers.erase({Key(window), id}) != 0 ? 1 : 0; }
 
 SHORT GetKeyState(int virtualKey) {
   if (virtualKey < 0 || virtualKey > 255) return 0;
-  return State().key_down[virtualKey] ? static_cast<SHORT>(-128) : 0;
+  return TheMessageState().key_down[virtualKey] ? static_cast<SHORT>(-128) : 0;
 }
 
 BOOL MessageBeep(UINT) {
-  ++State().beeps;
+  ++TheMessageState().beeps;
   return 1;
 }
 
 namespace win32msg {
 
-std::size_t QueueLength() { return State().queue.size(); }
+std::size_t QueueLength() { return TheMessageState().queue.size(); }
 
 void ClearQueue() {
-  MessageState& s = State();
+  MessageState& s = TheMessageState();
   s.queue.clear();
   s.quit = false;
 }
 
 bool QuitPosted(int* exitCode) {
-  if (exitCode != nullptr) *exitCode = State().quit_code;
-  return State().quit;
+  if (exitCode != nullptr) *exitCode = TheMessageState().quit_code;
+  return TheMessageState().quit;
 }
 
 bool NextTimerDue(unsigned long long* dueTick) {
-  MessageState& s = State();
+  MessageState& s = TheMessageState();
   bool any = false;
   unsigned long long best = 0;
   for (const auto& [key, timer] : s.timers) {
@@ -302,10 +302,10 @@ bool NextTimerDue(unsigned long long* dueTick) {
 }
 
 void SetKeyState(int virtualKey, bool down) {
-  if (virtualKey >= 0 && virtualKey <= 255) State().key_down[virtualKey] = down;
+  if (virtualKey >= 0 && virtualKey <= 255) TheMessageState().key_down[virtualKey] = down;
 }
 
-unsigned BeepCount() { return State().beeps; }
+unsigned BeepCount() { return TheMessageState().beeps; }
 
 bool KeyForChar(char c, WORD* virtualKey, bool* shift) {
   WORD vk = 0;

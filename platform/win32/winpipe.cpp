@@ -205,7 +205,7 @@ struct PipeState {
   std::set<PipeObject*> handles;
 };
 
-PipeState& State() {
+PipeState& ThePipeState() {
   static PipeState* state = new PipeState;  // serving threads may outlive static destruction
   return *state;
 }
@@ -251,7 +251,7 @@ HANDLE Admit(PipeState& s, Host* host, int fd) {
 }
 
 void Serve(Host* host) {
-  PipeState& s = State();
+  PipeState& s = ThePipeState();
   for (;;) {
     std::vector<pollfd> polled;
     {
@@ -364,7 +364,7 @@ Host* StartHost(const std::string& key, unsigned int maxInstances) {
 // left the table.
 void StopHost(Host* host) {
   {
-    std::lock_guard<std::mutex> hold(State().lock);
+    std::lock_guard<std::mutex> hold(ThePipeState().lock);
     host->stopping = true;
   }
   Wake(host);
@@ -418,7 +418,7 @@ HANDLE CreateNamedPipe(const char* name, DWORD, DWORD, DWORD maxInstances, DWORD
   std::string key;
   if (ParseName(name, &key) != NameKind::Local) return FailHandle(ERROR_INVALID_NAME);
   if (maxInstances < 1 || maxInstances > PIPE_UNLIMITED_INSTANCES) return FailHandle(ERROR_PIPE_INVALID_PARAMETER);
-  PipeState& s = State();
+  PipeState& s = ThePipeState();
   std::lock_guard<std::mutex> hold(s.lock);
   Host* host = nullptr;
   if (auto found = s.hosts.find(key); found != s.hosts.end()) {
@@ -439,7 +439,7 @@ HANDLE CreateNamedPipe(const char* name, DWORD, DWORD, DWORD maxInstances, DWORD
 }
 
 BOOL ConnectNamedPipe(HANDLE pipe, OVERLAPPED* overlapped) {
-  PipeState& s = State();
+  PipeState& s = ThePipeState();
   std::unique_lock<std::mutex> hold(s.lock);
   PipeObject* p = Find(s, pipe);
   if (!p || !p->instance) return Fail(ERROR_PIPE_INVALID_HANDLE);
@@ -462,7 +462,7 @@ BOOL ConnectNamedPipe(HANDLE pipe, OVERLAPPED* overlapped) {
 }
 
 BOOL DisconnectNamedPipe(HANDLE pipe) {
-  PipeState& s = State();
+  PipeState& s = ThePipeState();
   std::lock_guard<std::mutex> hold(s.lock);
   PipeObject* p = Find(s, pipe);
   if (!p || !p->instance) return Fail(ERROR_PIPE_INVALID_HANDLE);
@@ -484,7 +484,7 @@ HANDLE CreateFile(const char* name, DWORD, DWORD, SECURITY_ATTRIBUTES*, DWORD cr
     ::close(fd);
     return FailHandle(answer == kBusy ? ERROR_PIPE_BUSY : ERROR_PIPE_FILE_NOT_FOUND);
   }
-  PipeState& s = State();
+  PipeState& s = ThePipeState();
   std::lock_guard<std::mutex> hold(s.lock);
   auto* object = new PipeObject;
   object->fd = fd;
@@ -506,7 +506,7 @@ BOOL WaitNamedPipe(const char* name, DWORD timeout) {
 
 BOOL ReadFile(HANDLE pipe, void* buffer, DWORD length, DWORD* done, OVERLAPPED* overlapped) {
   if (done) *done = 0;
-  const int fd = IoFd(State(), pipe);
+  const int fd = IoFd(ThePipeState(), pipe);
   if (fd < 0) return 0;
   if (length == 0) {
     Complete(overlapped, 0);
@@ -524,7 +524,7 @@ BOOL ReadFile(HANDLE pipe, void* buffer, DWORD length, DWORD* done, OVERLAPPED* 
 
 BOOL WriteFile(HANDLE pipe, const void* buffer, DWORD length, DWORD* done, OVERLAPPED* overlapped) {
   if (done) *done = 0;
-  const int fd = IoFd(State(), pipe);
+  const int fd = IoFd(ThePipeState(), pipe);
   if (fd < 0) return 0;
   DWORD sent = 0;
   while (sent < length) {
@@ -539,7 +539,7 @@ BOOL WriteFile(HANDLE pipe, const void* buffer, DWORD length, DWORD* done, OVERL
 }
 
 BOOL GetOverlappedResult(HANDLE pipe, OVERLAPPED* overlapped, DWORD* done, BOOL wait) {
-  PipeState& s = State();
+  PipeState& s = ThePipeState();
   std::unique_lock<std::mutex> hold(s.lock);
   if (!overlapped || !Find(s, pipe)) return Fail(ERROR_PIPE_INVALID_HANDLE);
   if (overlapped->Internal == kPending) {
@@ -552,7 +552,7 @@ BOOL GetOverlappedResult(HANDLE pipe, OVERLAPPED* overlapped, DWORD* done, BOOL 
 }
 
 BOOL CloseHandle(HANDLE pipe) {
-  PipeState& s = State();
+  PipeState& s = ThePipeState();
   Host* ended = nullptr;
   {
     std::lock_guard<std::mutex> hold(s.lock);

@@ -24,7 +24,7 @@ struct HostState {
   bool ending = false;
 };
 
-HostState& State() {
+HostState& TheHostState() {
   static HostState state;
   return state;
 }
@@ -57,7 +57,7 @@ DWORD ControlOf(int signal) {
 }
 
 void SignalLoop(sigset_t signals) {
-  HostState& s = State();
+  HostState& s = TheHostState();
   for (;;) {
     int signal = 0;
     if (sigwait(&signals, &signal) != 0) continue;
@@ -77,7 +77,7 @@ BOOL StartServiceCtrlDispatcher(const SERVICE_TABLE_ENTRY* table) {
   if (table == nullptr || table[0].lpServiceName == nullptr || table[0].lpServiceProc == nullptr ||
       table[1].lpServiceName != nullptr)
     return 0;
-  HostState& s = State();
+  HostState& s = TheHostState();
   {
     std::lock_guard<std::mutex> hold(s.lock);
     if (s.dispatching) return 0;
@@ -110,7 +110,7 @@ BOOL StartServiceCtrlDispatcher(const SERVICE_TABLE_ENTRY* table) {
 
 SERVICE_STATUS_HANDLE RegisterServiceCtrlHandler(const char* serviceName, LPHANDLER_FUNCTION handler) {
   if (serviceName == nullptr || *serviceName == '\0' || handler == nullptr) return nullptr;
-  HostState& s = State();
+  HostState& s = TheHostState();
   std::lock_guard<std::mutex> hold(s.lock);
   s.name = serviceName;
   s.handler = handler;
@@ -118,7 +118,7 @@ SERVICE_STATUS_HANDLE RegisterServiceCtrlHandler(const char* serviceName, LPHAND
 }
 
 BOOL SetServiceStatus(SERVICE_STATUS_HANDLE handle, const SERVICE_STATUS* status) {
-  HostState& s = State();
+  HostState& s = TheHostState();
   std::lock_guard<std::mutex> hold(s.lock);
   if (status == nullptr || s.handler == nullptr || handle != HandleOf(s.registration)) return 0;
   s.last = *status;
@@ -133,7 +133,7 @@ namespace win32service {
 StatusRecorder::~StatusRecorder() = default;
 
 StatusRecorder* SetStatusRecorder(StatusRecorder* recorder) {
-  HostState& s = State();
+  HostState& s = TheHostState();
   std::lock_guard<std::mutex> hold(s.lock);
   StatusRecorder* previous = s.recorder;
   s.recorder = recorder;
@@ -141,7 +141,7 @@ StatusRecorder* SetStatusRecorder(StatusRecorder* recorder) {
 }
 
 BOOL Control(DWORD control) {
-  HostState& s = State();
+  HostState& s = TheHostState();
   std::lock_guard<std::mutex> one(s.control);
   LPHANDLER_FUNCTION handler = nullptr;
   {
@@ -154,13 +154,13 @@ BOOL Control(DWORD control) {
 }
 
 std::string RegisteredService() {
-  HostState& s = State();
+  HostState& s = TheHostState();
   std::lock_guard<std::mutex> hold(s.lock);
   return s.handler != nullptr ? s.name : std::string();
 }
 
 void ResetHost() {
-  HostState& s = State();
+  HostState& s = TheHostState();
   std::lock_guard<std::mutex> hold(s.lock);
   s.name.clear();
   s.handler = nullptr;

@@ -58,7 +58,7 @@ struct SyncState {
   unsigned int timedWaits = 0;
 };
 
-SyncState& State() {
+SyncState& TheSyncState() {
   static SyncState* state = new SyncState;  // threads may outlive static destruction
   return *state;
 }
@@ -118,7 +118,7 @@ bool ApplyPriority(pid_t tid, int baseNice, int priority) {
 
 void* RunThread(void* argument) {
   auto* thread = static_cast<ThreadObject*>(argument);
-  SyncState& s = State();
+  SyncState& s = TheSyncState();
   t_threadId = thread->id;
   {
     std::lock_guard<std::mutex> hold(s.lock);
@@ -165,7 +165,7 @@ int Take(const std::vector<KernelObject*>& objects) {
 }
 
 DWORD Wait(const HANDLE* handles, DWORD count, DWORD milliseconds) {
-  SyncState& s = State();
+  SyncState& s = TheSyncState();
   std::unique_lock<std::mutex> hold(s.lock);
   std::vector<KernelObject*> objects;
   for (DWORD i = 0; i < count; ++i) {
@@ -224,7 +224,7 @@ HANDLE CreateThread(SECURITY_ATTRIBUTES*, DWORD stackSize, LPTHREAD_START_ROUTIN
   }
   pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
   pthread_attr_setstacksize(&attributes, StackSize(stackSize));
-  SyncState& s = State();
+  SyncState& s = TheSyncState();
   std::lock_guard<std::mutex> hold(s.lock);  // the thread's first look at its object waits for this
   pthread_t posixThread;
   const int started = pthread_create(&posixThread, &attributes, RunThread, thread);
@@ -243,7 +243,7 @@ DWORD GetCurrentThreadId() {
 }
 
 BOOL GetExitCodeThread(HANDLE handle, DWORD* exitCode) {
-  SyncState& s = State();
+  SyncState& s = TheSyncState();
   std::lock_guard<std::mutex> hold(s.lock);
   auto* thread = Find<ThreadObject>(s, handle, KernelObject::Kind::Thread);
   if (thread == nullptr || exitCode == nullptr) return 0;
@@ -252,7 +252,7 @@ BOOL GetExitCodeThread(HANDLE handle, DWORD* exitCode) {
 }
 
 BOOL SetThreadExitCode(HANDLE handle, DWORD exitCode) {
-  SyncState& s = State();
+  SyncState& s = TheSyncState();
   std::lock_guard<std::mutex> hold(s.lock);
   auto* thread = Find<ThreadObject>(s, handle, KernelObject::Kind::Thread);
   if (thread == nullptr) return 0;
@@ -263,7 +263,7 @@ BOOL SetThreadExitCode(HANDLE handle, DWORD exitCode) {
 }
 
 int GetThreadPriority(HANDLE handle) {
-  SyncState& s = State();
+  SyncState& s = TheSyncState();
   std::lock_guard<std::mutex> hold(s.lock);
   auto* thread = Find<ThreadObject>(s, handle, KernelObject::Kind::Thread);
   return thread == nullptr ? THREAD_PRIORITY_ERROR_RETURN : thread->priority;
@@ -272,7 +272,7 @@ int GetThreadPriority(HANDLE handle) {
 BOOL SetThreadPriority(HANDLE handle, int priority) {
   int offset = 0;
   if (!NiceOffset(priority, &offset)) return 0;
-  SyncState& s = State();
+  SyncState& s = TheSyncState();
   std::lock_guard<std::mutex> hold(s.lock);
   auto* thread = Find<ThreadObject>(s, handle, KernelObject::Kind::Thread);
   if (thread == nullptr) return 0;
@@ -286,13 +286,13 @@ HANDLE CreateEvent(SECURITY_ATTRIBUTES*, BOOL manualReset, BOOL initialState, co
   if (name != nullptr && *name != '\0') return nullptr;
   auto* event = new EventObject(manualReset != 0);
   event->signalled = initialState != 0;
-  SyncState& s = State();
+  SyncState& s = TheSyncState();
   std::lock_guard<std::mutex> hold(s.lock);
   return Open(s, event);
 }
 
 BOOL SetEvent(HANDLE handle) {
-  SyncState& s = State();
+  SyncState& s = TheSyncState();
   std::lock_guard<std::mutex> hold(s.lock);
   auto* event = Find<EventObject>(s, handle, KernelObject::Kind::Event);
   if (event == nullptr) return 0;
@@ -302,7 +302,7 @@ BOOL SetEvent(HANDLE handle) {
 }
 
 BOOL ResetEvent(HANDLE handle) {
-  SyncState& s = State();
+  SyncState& s = TheSyncState();
   std::lock_guard<std::mutex> hold(s.lock);
   auto* event = Find<EventObject>(s, handle, KernelObject::Kind::Event);
   if (event == nullptr) return 0;
@@ -311,7 +311,7 @@ BOOL ResetEvent(HANDLE handle) {
 }
 
 BOOL CloseHandle(HANDLE handle) {
-  SyncState& s = State();
+  SyncState& s = TheSyncState();
   std::lock_guard<std::mutex> hold(s.lock);
   KernelObject* object = FindAny(s, handle);
   if (object == nullptr) return 0;
@@ -330,33 +330,33 @@ DWORD WaitForMultipleObjects(DWORD count, const HANDLE* objects, BOOL waitAll, D
 namespace win32thread {
 
 void UseVirtualWaitClock() {
-  SyncState& s = State();
+  SyncState& s = TheSyncState();
   std::lock_guard<std::mutex> hold(s.lock);
   s.virtualClock = true;
   s.virtualNow = 0;
 }
 
 void UseRealWaitClock() {
-  SyncState& s = State();
+  SyncState& s = TheSyncState();
   std::lock_guard<std::mutex> hold(s.lock);
   s.virtualClock = false;
 }
 
 void AdvanceWaitClock(DWORD milliseconds) {
-  SyncState& s = State();
+  SyncState& s = TheSyncState();
   std::lock_guard<std::mutex> hold(s.lock);
   s.virtualNow += milliseconds;
   s.changed.notify_all();
 }
 
 void AwaitTimedWaits(unsigned int count) {
-  SyncState& s = State();
+  SyncState& s = TheSyncState();
   std::unique_lock<std::mutex> hold(s.lock);
   s.changed.wait(hold, [&] { return s.timedWaits >= count; });
 }
 
 unsigned int LiveObjects() {
-  SyncState& s = State();
+  SyncState& s = TheSyncState();
   std::lock_guard<std::mutex> hold(s.lock);
   return s.live;
 }

@@ -27,7 +27,7 @@ void wipeKey(CSymKey* key) {
 }
 
 template <class Kind>
-short fail(CPod* pod, int line, unsigned short code, const char* text) {
+short moduleFail(CPod* pod, int line, unsigned short code, const char* text) {
   pod->status().push(new Kind(__FILE__, line, code, text));
   return pod->status().returnCode();
 }
@@ -163,13 +163,13 @@ short CSecurityModule::createDB(CPod* pod, short type, const JString& fileSpec) 
   const bool odbc = backends::isOdbcSpec(fileSpec);
   switch (type) {
     case 3:
-      return fail<InternalError>(pod, __LINE__, 6, "CSecurityModule::createDB - no edifact support");
+      return moduleFail<InternalError>(pod, __LINE__, 6, "CSecurityModule::createDB - no edifact support");
     case 4:
       if ((odbc ? backends::createStore(type, fileSpec) : CX509CertDB::Create(fileSpec, 3)) == 0) return 0;
-      return fail<FileError>(pod, __LINE__, 5, "CSecurityModule::createDB - could not create the X509 db");
+      return moduleFail<FileError>(pod, __LINE__, 5, "CSecurityModule::createDB - could not create the X509 db");
     case 5:
       if ((odbc ? backends::createStore(type, fileSpec) : CCRLDB::Create(fileSpec, 2)) == 0) return 0;
-      return fail<FileError>(pod, __LINE__, 5, "CSecurityModule::createDB - could not create the X509 crl db");
+      return moduleFail<FileError>(pod, __LINE__, 5, "CSecurityModule::createDB - could not create the X509 crl db");
   }
   return pod->createDB(type, fileSpec);
 }
@@ -179,7 +179,7 @@ CCryptoEnv* CSecurityModule::newCryptoEnv(CPod* pod, const JString& name, short 
                                           short digestAlg, short filterAlg, short randGen, CUserDB* userDB,
                                           CPrivKeyDB* privKeyDB, CSimpCertDB* certDB, CCRLDB* crlDB) {
   if (!userDB || !certDB || !crlDB) {
-    fail<InterfaceError>(pod, __LINE__, 6, "CSecurityModule::newCryptoEnv - bad pUserDB or pCertDB");
+    moduleFail<InterfaceError>(pod, __LINE__, 6, "CSecurityModule::newCryptoEnv - bad pUserDB or pCertDB");
     return nullptr;
   }
   CAsymAlg* asym = setAsymAlg(pod, asymAlg);
@@ -190,7 +190,7 @@ CCryptoEnv* CSecurityModule::newCryptoEnv(CPod* pod, const JString& name, short 
   CFilterAlg* filter = digest ? setFilterAlg(pod, filterAlg) : nullptr;
   CRandGen* rand = filter ? setRandGen(pod, randGen) : nullptr;
   if (!rand) {
-    fail<InterfaceError>(pod, __LINE__, 6, "CSecurityModule::newCryptoEnv - bad alg");
+    moduleFail<InterfaceError>(pod, __LINE__, 6, "CSecurityModule::newCryptoEnv - bad alg");
     return nullptr;
   }
   if (!privKeyDB) privKeyDB = new CPrivKeyDB(JString(), 0);
@@ -211,7 +211,7 @@ CAsymAlg* CSecurityModule::setAsymAlg(CPod* pod, short selector) {
       if (!m_hspRsa) m_hspRsa = new CHspRSAAlg();
       return m_hspRsa;
   }
-  fail<InterfaceError>(pod, __LINE__, 6, "CSecurityModule::setAsymAlg - bad AsymAlg");
+  moduleFail<InterfaceError>(pod, __LINE__, 6, "CSecurityModule::setAsymAlg - bad AsymAlg");
   return nullptr;
 }
 
@@ -225,7 +225,7 @@ CSymAlg* CSecurityModule::setSymAlg(CPod* pod, short selector) {
       if (!m_idea) m_idea = new CIdeaAlg();
       return m_idea;
   }
-  fail<InterfaceError>(pod, __LINE__, 6, "CSecurityModule::setSymAlg - bad symAlg");
+  moduleFail<InterfaceError>(pod, __LINE__, 6, "CSecurityModule::setSymAlg - bad symAlg");
   return nullptr;
 }
 
@@ -239,7 +239,7 @@ CStrPadAlg* CSecurityModule::setStrPadAlg(CPod* pod, short selector) {
       if (!m_nullStrPad) m_nullStrPad = new CNullStrAlg();
       return m_nullStrPad;
   }
-  fail<InterfaceError>(pod, __LINE__, 6, "CSecurityModule::setStrPadAlg - bad strPadAlg");
+  moduleFail<InterfaceError>(pod, __LINE__, 6, "CSecurityModule::setStrPadAlg - bad strPadAlg");
   return nullptr;
 }
 
@@ -256,7 +256,7 @@ CBlkPadAlg* CSecurityModule::setBlkPadAlg(CPod* pod, short selector) {
       if (!m_pkcsBlkPad) m_pkcsBlkPad = new CPKCSBlockPadAlg(m_randA);
       return m_pkcsBlkPad;
   }
-  fail<InterfaceError>(pod, __LINE__, 6, "CSecurityModule::setBlkPadAlg - bad blkPadAlg");
+  moduleFail<InterfaceError>(pod, __LINE__, 6, "CSecurityModule::setBlkPadAlg - bad blkPadAlg");
   return nullptr;
 }
 
@@ -270,7 +270,7 @@ CDigestAlg* CSecurityModule::setDigestAlg(CPod* pod, short selector) {
       if (!m_sha1) m_sha1 = new CSHA1Alg();
       return m_sha1;
   }
-  fail<InterfaceError>(pod, __LINE__, 6, "CSecurityModule::setDigestAlg - bad digestAlg");
+  moduleFail<InterfaceError>(pod, __LINE__, 6, "CSecurityModule::setDigestAlg - bad digestAlg");
   return nullptr;
 }
 
@@ -284,7 +284,7 @@ CFilterAlg* CSecurityModule::setFilterAlg(CPod* pod, short selector) {
       if (!m_base64) m_base64 = new CBase64Alg();
       return m_base64;
   }
-  fail<InterfaceError>(pod, __LINE__, 6, "CSecurityModule::setFilterAlg - bad filterAlg");
+  moduleFail<InterfaceError>(pod, __LINE__, 6, "CSecurityModule::setFilterAlg - bad filterAlg");
   return nullptr;
 }
 
@@ -307,27 +307,27 @@ CRandGen* CSecurityModule::setRandGen(CPod* pod, short selector) {
       }
       return m_randB;
   }
-  fail<InterfaceError>(pod, __LINE__, 6, "CSecurityModule::setRandGen - bad randGen");
+  moduleFail<InterfaceError>(pod, __LINE__, 6, "CSecurityModule::setRandGen - bad randGen");
   return nullptr;
 }
 
 CCertificate* CSecurityModule::newCert(CPod* pod, CDataBlock& caId, CDataBlock& serial) {
   CCryptoEnv* env = pod->selectedEnv();
   if (!env || !env->certDB()) {
-    fail<AppSetupError>(pod, __LINE__, 7, "CSecurityModule::newCert(1) - noCryptoEnviron");
+    moduleFail<AppSetupError>(pod, __LINE__, 7, "CSecurityModule::newCert(1) - noCryptoEnviron");
     return nullptr;
   }
   std::unique_ptr<CCertificate> cert(env->certDB()->newCert(&pod->status(), caId, serial, env->crlDB()));
   if (!cert) {
-    fail<OSError>(pod, __LINE__, 2, "CSecurityModule::newCert - new cert failed");
+    moduleFail<OSError>(pod, __LINE__, 2, "CSecurityModule::newCert - new cert failed");
     return nullptr;
   }
   if (env->certDB()->readExact(&pod->status(), *cert->asDBRec()) != 0) {
-    fail<InternalError>(pod, __LINE__, 5, "CSecurityModule::newCert - failed to get this certificate");
+    moduleFail<InternalError>(pod, __LINE__, 5, "CSecurityModule::newCert - failed to get this certificate");
     return nullptr;
   }
   if (cert->parse() != 0) {
-    fail<CertificateError>(pod, __LINE__, 2, "CSecurityModule::newCert (1) - could not parse certificate");
+    moduleFail<CertificateError>(pod, __LINE__, 2, "CSecurityModule::newCert (1) - could not parse certificate");
     return nullptr;
   }
   return cert.release();
@@ -336,16 +336,16 @@ CCertificate* CSecurityModule::newCert(CPod* pod, CDataBlock& caId, CDataBlock& 
 CCertificate* CSecurityModule::newCert(CPod* pod, CDataBlock& group) {
   CCryptoEnv* env = pod->selectedEnv();
   if (!env || !env->certDB()) {
-    fail<AppSetupError>(pod, __LINE__, 7, "CSecurityModule::newCert(2) - noCryptoEnviron");
+    moduleFail<AppSetupError>(pod, __LINE__, 7, "CSecurityModule::newCert(2) - noCryptoEnviron");
     return nullptr;
   }
   std::unique_ptr<CCertificate> cert(env->certDB()->newCert(&pod->status(), group, env->crlDB()));
   if (!cert) {
-    fail<OSError>(pod, __LINE__, 2, "CSecurityModule::newCert (2) - new cert failed");
+    moduleFail<OSError>(pod, __LINE__, 2, "CSecurityModule::newCert (2) - new cert failed");
     return nullptr;
   }
   if (cert->parse() != 0) {
-    fail<CertificateError>(pod, __LINE__, 2, "CSecurityModule::newCert (2) - could not parse certificate");
+    moduleFail<CertificateError>(pod, __LINE__, 2, "CSecurityModule::newCert (2) - could not parse certificate");
     return nullptr;
   }
   return cert.release();
@@ -354,21 +354,21 @@ CCertificate* CSecurityModule::newCert(CPod* pod, CDataBlock& group) {
 CCertificate* CSecurityModule::newCert(CPod* pod, EQO_MODE mode, short criterion) {
   CCryptoEnv* env = pod->selectedEnv();
   if (!env || !env->certDB()) {
-    fail<AppSetupError>(pod, __LINE__, 7, "CSecurityModule::newCert(3) - noCryptoEnviron");
+    moduleFail<AppSetupError>(pod, __LINE__, 7, "CSecurityModule::newCert(3) - noCryptoEnviron");
     return nullptr;
   }
   std::unique_ptr<CCertificate> cert(env->certDB()->newCert(&pod->status(), 0, env->crlDB()));
   if (!cert) {
-    fail<OSError>(pod, __LINE__, 2, "CSecurityModule::newCert - new cert failed");
+    moduleFail<OSError>(pod, __LINE__, 2, "CSecurityModule::newCert - new cert failed");
     return nullptr;
   }
   cert->setStatusFlag(static_cast<EVR_CERT_STATUS>(criterion));
   if (env->certDB()->read(&pod->status(), *cert->asDBRec(), mode) != 0) {
-    fail<InternalError>(pod, __LINE__, 5, "CSecurityModule::newCert - failed to get this certificate");
+    moduleFail<InternalError>(pod, __LINE__, 5, "CSecurityModule::newCert - failed to get this certificate");
     return nullptr;
   }
   if (cert->parse() != 0) {
-    fail<CertificateError>(pod, __LINE__, 2, "CSecurityModule::newCert (3) - could not parse certificate");
+    moduleFail<CertificateError>(pod, __LINE__, 2, "CSecurityModule::newCert (3) - could not parse certificate");
     return nullptr;
   }
   return cert.release();
@@ -376,36 +376,38 @@ CCertificate* CSecurityModule::newCert(CPod* pod, EQO_MODE mode, short criterion
 
 short CSecurityModule::importCRL(CPod* pod, const CDataBlock& der) {
   CCryptoEnv* env = pod->selectedEnv();
-  if (!env) return fail<AppSetupError>(pod, __LINE__, 7, "CSecurityModule::importCRL - noCryptoEnviron");
+  if (!env) return moduleFail<AppSetupError>(pod, __LINE__, 7, "CSecurityModule::importCRL - noCryptoEnviron");
 
   CertificateList list;
   std::istringstream in(std::string(reinterpret_cast<const char*>(der.data()), der.data() ? der.length() : 0));
   if (list.Read(in, nullptr, TAG::EXPLICIT) != 0)
-    return fail<CertificateError>(pod, __LINE__, 17, "CSecurityModule::importCRL - could not parse CRL.");
+    return moduleFail<CertificateError>(pod, __LINE__, 17, "CSecurityModule::importCRL - could not parse CRL.");
   CDataBlock caId, serial;
   if (list.getCaCaID(caId) != 0)
-    return fail<InternalError>(pod, __LINE__, 5, "CSecurityModule::importCRL - could not get Cacaid");
+    return moduleFail<InternalError>(pod, __LINE__, 5, "CSecurityModule::importCRL - could not get Cacaid");
   if (list.getSignerSerialNo(serial) != 0)
-    return fail<InternalError>(pod, __LINE__, 5, "CSecurityModule::importCRL - could not get serial");
+    return moduleFail<InternalError>(pod, __LINE__, 5, "CSecurityModule::importCRL - could not get serial");
 
   std::unique_ptr<CCertificate> signer(newCert(pod, caId, serial));
-  if (!signer) return fail<InternalError>(pod, __LINE__, 5, "CSecurityModule::importCRL - could not get signer cert");
+  if (!signer)
+    return moduleFail<InternalError>(pod, __LINE__, 5, "CSecurityModule::importCRL - could not get signer cert");
   CDate now = CDate::GetGMT();
   CDataBlock rootHash, encRootHash;
   short verifyStatus = 0;
   if (signer->verify(now, env, rootHash, encRootHash, &verifyStatus) != 0 || verifyStatus != 0) {
-    fail<CertificateError>(pod, __LINE__, 12, "CSecurityModule::importCRL - could not verify cert");
+    moduleFail<CertificateError>(pod, __LINE__, 12, "CSecurityModule::importCRL - could not verify cert");
     return 0x190C;
   }
   std::unique_ptr<CPubKey> key(signer->newPubKey(env));
   if (!key)
-    return fail<InternalError>(pod, __LINE__, 5, "CSecurityModule::importCRL - could not get pub key from cert");
+    return moduleFail<InternalError>(pod, __LINE__, 5, "CSecurityModule::importCRL - could not get pub key from cert");
 
   const unsigned int tbsLength = list.tbsCertList.GetDERLengths().GetTotal();
-  if (tbsLength >= 0x8000) return fail<InterfaceError>(pod, __LINE__, 2, "CSecurityModule::importCRL - CRL too big");
+  if (tbsLength >= 0x8000)
+    return moduleFail<InterfaceError>(pod, __LINE__, 2, "CSecurityModule::importCRL - CRL too big");
   std::ostringstream tbsOut;
   if (list.tbsCertList.Write(tbsOut, nullptr, TAG::EXPLICIT) != 0 || tbsOut.str().size() != tbsLength)
-    return fail<InternalError>(pod, __LINE__, 5, "CSecurityModule::importCRL - could not write part of cert");
+    return moduleFail<InternalError>(pod, __LINE__, 5, "CSecurityModule::importCRL - could not write part of cert");
   const std::string tbs = tbsOut.str();
 
   AlgorithmIdentifier::ALG alg = AlgorithmIdentifier::ALG::md5;
@@ -423,17 +425,18 @@ short CSecurityModule::importCRL(CPod* pod, const CDataBlock& der) {
   }
   delete signEnv;
   if (opened != 0)
-    return fail<InternalError>(pod, __LINE__, 5, "CSecurityModule::importCRL - could not decrypt signature");
+    return moduleFail<InternalError>(pod, __LINE__, 5, "CSecurityModule::importCRL - could not decrypt signature");
   if (!(decrypted == static_cast<CDataBlock&>(digest)))
-    return fail<CertificateError>(pod, __LINE__, 17, "CSecurityModule::importCRL - digest not equal to decrypted Sig!");
-  if (!env->crlDB()) return fail<AppSetupError>(pod, __LINE__, 7, "CSecurityModule::importCRL - noCryptoEnviron");
+    return moduleFail<CertificateError>(pod, __LINE__, 17,
+                                        "CSecurityModule::importCRL - digest not equal to decrypted Sig!");
+  if (!env->crlDB()) return moduleFail<AppSetupError>(pod, __LINE__, 7, "CSecurityModule::importCRL - noCryptoEnviron");
   return env->crlDB()->loadCRL(&pod->status(), list, env);
 }
 
 CCryptoBlock* CSecurityModule::newCryBlock(CPod* pod, const unsigned char* bytes, unsigned int length) {
   CCryptoEnv* env = pod->selectedEnv();
   if (!env) {
-    fail<AppSetupError>(pod, __LINE__, 7, "CSecurityModule::newCryBlock - cry env not set up");
+    moduleFail<AppSetupError>(pod, __LINE__, 7, "CSecurityModule::newCryBlock - cry env not set up");
     return nullptr;
   }
   return new CCryptoBlock(env, bytes, length);
@@ -442,7 +445,7 @@ CCryptoBlock* CSecurityModule::newCryBlock(CPod* pod, const unsigned char* bytes
 short CSecurityModule::deleteUser(CPod* pod, CUser* user) {
   CCryptoEnv* env = pod->selectedEnv();
   if (!env || !env->userDB())
-    return fail<AppSetupError>(pod, __LINE__, 7, "CSecurityModule::deleteUser - noCryptoEnviron");
+    return moduleFail<AppSetupError>(pod, __LINE__, 7, "CSecurityModule::deleteUser - noCryptoEnviron");
   const short erased = env->userDB()->erase(&pod->status(), *user);
   if (erased != 0 || !backends::isCryptoServerStore(env->privKeyDB())) return erased;
   return backends::cryptoServerDeleteUser(&pod->status(), env->privKeyDB(), user->name());
@@ -451,16 +454,16 @@ short CSecurityModule::deleteUser(CPod* pod, CUser* user) {
 short CSecurityModule::deleteCert(CPod* pod, CCertRec& record) {
   CCryptoEnv* env = pod->selectedEnv();
   if (!env || !env->certDB())
-    return fail<AppSetupError>(pod, __LINE__, 7, "CSecurityModule::deleteCert - noCryptoEnviron");
+    return moduleFail<AppSetupError>(pod, __LINE__, 7, "CSecurityModule::deleteCert - noCryptoEnviron");
   return env->certDB()->erase(&pod->status(), record);
 }
 
 short CSecurityModule::deletePrivKey(CPod* pod, const JString& keyName) {
   CCryptoEnv* env = pod->selectedEnv();
   if (!env || !env->privKeyDB())
-    return fail<AppSetupError>(pod, __LINE__, 7, "CSecurityModule::deletePrivKey - noCryptoEnviron");
+    return moduleFail<AppSetupError>(pod, __LINE__, 7, "CSecurityModule::deletePrivKey - noCryptoEnviron");
   CUser* user = pod->loggedInUser();
-  if (!user) return fail<AppSetupError>(pod, __LINE__, 6, "CSecurityModule::deletePrivKey - notLoggedIn");
+  if (!user) return moduleFail<AppSetupError>(pod, __LINE__, 6, "CSecurityModule::deletePrivKey - notLoggedIn");
   // The record's key fields: the key's name, its owner and organisation.
   CRsaPrivKeyRec record(env);
   TVR_KEYATTRIBS& attribs = record.attribs();
@@ -473,7 +476,7 @@ short CSecurityModule::deletePrivKey(CPod* pod, const JString& keyName) {
 short CSecurityModule::changeAppData(CPod* pod, CUser* user, CDataBlock& appData) {
   CCryptoEnv* env = pod->selectedEnv();
   if (user->appData(appData) != 0 || !env || !env->userDB() || env->userDB()->update(&pod->status(), *user) != 0)
-    return fail<InternalError>(pod, __LINE__, 5, "CSecurityModule::changeAppData - could not update appdata");
+    return moduleFail<InternalError>(pod, __LINE__, 5, "CSecurityModule::changeAppData - could not update appdata");
   return 0;
 }
 
@@ -483,23 +486,23 @@ short CSecurityModule::changeAuthenticator(CPod* pod, unsigned char* newPassword
 
 short CSecurityModule::activateWith(CPod* pod, CCertificate* cert) {
   if (!pod->selectedEnv())
-    return fail<AppSetupError>(pod, __LINE__, 7, "CSecurityModule::activateWith - noCryptoEnviron");
+    return moduleFail<AppSetupError>(pod, __LINE__, 7, "CSecurityModule::activateWith - noCryptoEnviron");
   const JString name = cert->getCorresPrivKeyName();
   if (name.length() == 0)
-    return fail<CertificateError>(pod, __LINE__, 14,
-                                  "CSecurityModule::activateWith - no corresponding keyName in the certificate");
+    return moduleFail<CertificateError>(pod, __LINE__, 14,
+                                        "CSecurityModule::activateWith - no corresponding keyName in the certificate");
   // The key is the caller's on every path.
   std::unique_ptr<CPrivKey> key(pod->findKey(name, JString(), EQO_EXACT));
   if (!key)
-    return fail<ExternalError>(pod, __LINE__, 12,
-                               "CSecurityModule::activateWith - could not find the private key specified in this "
-                               "certificate - you must be logged in as the key owner");
+    return moduleFail<ExternalError>(pod, __LINE__, 12,
+                                     "CSecurityModule::activateWith - could not find the private key specified in this "
+                                     "certificate - you must be logged in as the key owner");
   if (!cert->isOwnedby(pod->loggedInUser()))
-    return fail<ExternalError>(pod, __LINE__, 14,
-                               "CSecurityModule::activateWith - you must be logged in as the key/certificate owner");
+    return moduleFail<ExternalError>(
+        pod, __LINE__, 14, "CSecurityModule::activateWith - you must be logged in as the key/certificate owner");
   if (pod->activate(key.get(), cert) != 0)
-    return fail<InternalError>(pod, __LINE__, 5,
-                               "CSecurityModule::activateWith - failed to activate this key with this certificate");
+    return moduleFail<InternalError>(
+        pod, __LINE__, 5, "CSecurityModule::activateWith - failed to activate this key with this certificate");
   return 0;
 }
 
@@ -553,14 +556,14 @@ CCryptoEnv* CSecurityModule::copyCryptoEnv(CPod* pod, const JString& oldName, co
                                            const CryptoEnvValues& values) {
   CCryptoEnv* old = pod->getCryptoEnv(oldName);
   if (!old) {
-    fail<OSError>(pod, __LINE__, 2, "CSecurityModule::copyCryptoEnv - Could not create new cryenv");
+    moduleFail<OSError>(pod, __LINE__, 2, "CSecurityModule::copyCryptoEnv - Could not create new cryenv");
     return nullptr;
   }
   std::unique_ptr<CCryptoEnv> env(new CCryptoEnv(old));
   env->name(newName);
   env->threadStatus(&pod->status());
   if (!applyValues(pod, *env, values)) {
-    fail<InterfaceError>(pod, __LINE__, 6, "CSecurityModule::copyCryptoEnv - bad alg");
+    moduleFail<InterfaceError>(pod, __LINE__, 6, "CSecurityModule::copyCryptoEnv - bad alg");
     return nullptr;
   }
   if (env->randomGenerator()) env->randomGenerator()->setup(env.get(), m_sessionKey);
@@ -569,7 +572,8 @@ CCryptoEnv* CSecurityModule::copyCryptoEnv(CPod* pod, const JString& oldName, co
 
 short CSecurityModule::modifyCryptoEnv(CPod* pod, const JString& name, const CryptoEnvValues& values) {
   CCryptoEnv* env = pod->getCryptoEnv(name);
-  if (!env) return fail<OSError>(pod, __LINE__, 2, "CSecurityModule::modifyCryptoEnv - Could not get specified cryenv");
+  if (!env)
+    return moduleFail<OSError>(pod, __LINE__, 2, "CSecurityModule::modifyCryptoEnv - Could not get specified cryenv");
   if (!applyValues(pod, *env, values)) return pod->status().returnCode();
   if (values.randGen && env->randomGenerator()) env->randomGenerator()->setup(env, m_sessionKey);
   return 0;
@@ -583,15 +587,17 @@ short CSecurityModule::checkRootRegistered(CPod* pod, const CDataBlock& hash, sh
   std::ifstream in(file, std::ios::in | std::ios::binary);
   if (!in.is_open()) {
     *status |= VERIFY_ROOT_UNREGISTERED;
-    return fail<AppSetupError>(pod, __LINE__, 2, "CSecurityModule::checkRootRegistered - could not find ini file");
+    return moduleFail<AppSetupError>(pod, __LINE__, 2,
+                                     "CSecurityModule::checkRootRegistered - could not find ini file");
   }
   if (in.peek() == std::char_traits<char>::eof()) {
     *status |= VERIFY_ROOT_UNREGISTERED;
-    return fail<AppSetupError>(pod, __LINE__, 2, "CSecurityModule::checkRootRegistered - no root hashs in ini file");
+    return moduleFail<AppSetupError>(pod, __LINE__, 2,
+                                     "CSecurityModule::checkRootRegistered - no root hashs in ini file");
   }
   if (!in.good()) {
     *status |= VERIFY_ROOT_UNREGISTERED;
-    return fail<FileError>(pod, __LINE__, 2, "CSecurityModule::checkRootRegistered - open SMAPI.INI failed");
+    return moduleFail<FileError>(pod, __LINE__, 2, "CSecurityModule::checkRootRegistered - open SMAPI.INI failed");
   }
 
   // The block as compared: at most its first 64 bytes. An empty block
@@ -641,10 +647,10 @@ short CSecurityModule::verifyCert(CPod* pod, CCertificate* cert, CDate& date, CD
   }
   if (cert->certStatus() != flagsBefore) {
     if (!env || !env->certDB() || cert->update(&pod->status(), env->certDB()) != 0)
-      return fail<InternalError>(pod, __LINE__, 5,
-                                 "CSecurityModule::verifyCert - could not update status of cert in DB");
+      return moduleFail<InternalError>(pod, __LINE__, 5,
+                                       "CSecurityModule::verifyCert - could not update status of cert in DB");
   }
   if (result != 0) return result;
   if (*status == 0) return 0;
-  return fail<CertificateError>(pod, __LINE__, 12, "CSecurityModule::verifyCert - cert failed a verify check");
+  return moduleFail<CertificateError>(pod, __LINE__, 12, "CSecurityModule::verifyCert - cert failed a verify check");
 }

@@ -16,21 +16,13 @@
 
 namespace {
 
+using smframe::copyOut;
 using smframe::fail;
 
 // The usage that lets a key encipher and decipher keys.
 constexpr unsigned char kKeyEncipherment = 16;
 // The least room of a cryptogram or MRF buffer.
 constexpr unsigned short kMinRoom = LVR_MAX_MOD / 2;
-
-// Copies the block into a caller's buffer of *room bytes; false when it
-// does not fit (nothing is copied then).
-bool copyOut(const CDataBlock& block, unsigned char* out, unsigned short* room) {
-  if (block.length() > *room) return false;
-  if (block.length() > 0) std::memcpy(out, block.data(), block.length());
-  *room = static_cast<unsigned short>(block.length());
-  return true;
-}
 
 // The certificate that a private key was activated with.
 CCertificate* certOfKey(CPod* pod, CPrivKey* key) {

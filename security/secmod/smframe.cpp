@@ -18,6 +18,13 @@ short enter(CPod* pod, Needs needs) {
   return 0;
 }
 
+bool copyOut(const CDataBlock& block, unsigned char* out, unsigned short* room) {
+  if (block.length() > *room) return false;
+  if (block.length() > 0) std::memcpy(out, block.data(), block.length());
+  *room = static_cast<unsigned short>(block.length());
+  return true;
+}
+
 short nullArgument(CPod* pod, const char* file, int line, const char* function, const char* argument) {
   const std::string text = std::string(function) + " - NULL " + argument;
   return fail<InterfaceError>(pod, file, line, 3, text.c_str());

@@ -66,6 +66,10 @@ short fail(CPod* pod, const char* file, int line, unsigned short code, const cha
   return pod->status().returnCode();
 }
 
+// Copies the block into a caller's buffer of *room bytes; false when it
+// does not fit (nothing is copied then).
+bool copyOut(const CDataBlock& block, unsigned char* out, unsigned short* room);
+
 // InterfaceError 3 "<function> - NULL <argument>".
 short nullArgument(CPod* pod, const char* file, int line, const char* function, const char* argument);
 

@@ -20,18 +20,10 @@
 namespace {
 
 using smframe::BlockPtr;
+using smframe::copyOut;
 using smframe::fail;
 
 bool validStage(int stage) { return stage >= FIRST && stage <= ONLY; }
-
-// Copies the block into a caller's buffer of *room bytes; false when it
-// does not fit (nothing is copied then).
-bool copyOut(const CDataBlock& block, unsigned char* out, unsigned short* room) {
-  if (block.length() > *room) return false;
-  if (block.length() > 0) std::memcpy(out, block.data(), block.length());
-  *room = static_cast<unsigned short>(block.length());
-  return true;
-}
 
 // The texts of SmFilter and SmUnfilter.
 struct FilterTexts {

@@ -6,16 +6,15 @@
 #include "program/capitalgains/cgtgates.h"
 #include "program/capitalgains/pages/forms/TQCGT_06.h"
 
-namespace {
-constexpr int kPage = 2241;
-}  // namespace
-
 class TQCGT_06 final : public TQCGT_06Form {
  public:
   using TQCGT_06Form::TQCGT_06Form;
 
   void FormShow(TObject*) override { ShowCgtEndPage(this, kPage); }
   void UserYesNo(TObject* Sender) override { AnswerCgtEndPage(Sender, kPage); }
+
+ private:
+  static constexpr int kPage = 2241;
 };
 
 MORVANE_PAGE(TQCGT_06)

@@ -3,16 +3,15 @@
 #include "program/capitalgains/cgtgates.h"
 #include "program/capitalgains/pages/forms/TQCGT_29.h"
 
-namespace {
-constexpr int kPage = 2301;
-}  // namespace
-
 class TQCGT_29 final : public TQCGT_29Form {
  public:
   using TQCGT_29Form::TQCGT_29Form;
 
   void FormShow(TObject*) override { ShowCgtGate(this, kPage); }
   void UserYesNo(TObject* Sender) override { AnswerCgtGate(Sender, kPage); }
+
+ private:
+  static constexpr int kPage = 2301;
 };
 
 MORVANE_PAGE(TQCGT_29)

@@ -3,16 +3,15 @@
 #include "program/capitalgains/cgtgates.h"
 #include "program/capitalgains/pages/forms/TQCGT_39a.h"
 
-namespace {
-constexpr int kPage = 2204;
-}  // namespace
-
 class TQCGT_39a final : public TQCGT_39aForm {
  public:
   using TQCGT_39aForm::TQCGT_39aForm;
 
   void FormShow(TObject*) override { ShowCgtGate(this, kPage); }
   void UserYesNo(TObject* Sender) override { AnswerCgtGate(Sender, kPage); }
+
+ private:
+  static constexpr int kPage = 2204;
 };
 
 MORVANE_PAGE(TQCGT_39a)

@@ -4,16 +4,15 @@
 #include "program/capitalgains/cgtgates.h"
 #include "program/capitalgains/pages/forms/TQCGT_40.h"
 
-namespace {
-constexpr int kPage = 2215;
-}  // namespace
-
 class TQCGT_40 final : public TQCGT_40Form {
  public:
   using TQCGT_40Form::TQCGT_40Form;
 
   void FormShow(TObject*) override { ShowCgtEndPage(this, kPage); }
   void UserYesNo(TObject* Sender) override { AnswerCgtEndPage(Sender, kPage); }
+
+ private:
+  static constexpr int kPage = 2215;
 };
 
 MORVANE_PAGE(TQCGT_40)

@@ -3,16 +3,15 @@
 #include "program/capitalgains/cgtgates.h"
 #include "program/capitalgains/pages/forms/TQCGT_41.h"
 
-namespace {
-constexpr int kPage = 2217;
-}  // namespace
-
 class TQCGT_41 final : public TQCGT_41Form {
  public:
   using TQCGT_41Form::TQCGT_41Form;
 
   void FormShow(TObject*) override { ShowCgtGate(this, kPage); }
   void UserYesNo(TObject* Sender) override { AnswerCgtGate(Sender, kPage); }
+
+ private:
+  static constexpr int kPage = 2217;
 };
 
 MORVANE_PAGE(TQCGT_41)

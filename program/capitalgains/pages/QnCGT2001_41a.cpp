@@ -3,16 +3,15 @@
 #include "program/capitalgains/cgtgates.h"
 #include "program/capitalgains/pages/forms/TQCGT_41a.h"
 
-namespace {
-constexpr int kPage = 2234;
-}  // namespace
-
 class TQCGT_41a final : public TQCGT_41aForm {
  public:
   using TQCGT_41aForm::TQCGT_41aForm;
 
   void FormShow(TObject*) override { ShowCgtGate(this, kPage); }
   void UserYesNo(TObject* Sender) override { AnswerCgtGate(Sender, kPage); }
+
+ private:
+  static constexpr int kPage = 2234;
 };
 
 MORVANE_PAGE(TQCGT_41a)

@@ -3,16 +3,15 @@
 #include "program/capitalgains/cgtgates.h"
 #include "program/capitalgains/pages/forms/TQCGT_43.h"
 
-namespace {
-constexpr int kPage = 2244;
-}  // namespace
-
 class TQCGT_43 final : public TQCGT_43Form {
  public:
   using TQCGT_43Form::TQCGT_43Form;
 
   void FormShow(TObject*) override { ShowCgtGate(this, kPage); }
   void UserYesNo(TObject* Sender) override { AnswerCgtGate(Sender, kPage); }
+
+ private:
+  static constexpr int kPage = 2244;
 };
 
 MORVANE_PAGE(TQCGT_43)

@@ -4,16 +4,15 @@
 #include "program/capitalgains/cgtgates.h"
 #include "program/capitalgains/pages/forms/TQCGT_44.h"
 
-namespace {
-constexpr int kPage = 2252;
-}  // namespace
-
 class TQCGT_44 final : public TQCGT_44Form {
  public:
   using TQCGT_44Form::TQCGT_44Form;
 
   void FormShow(TObject*) override { ShowCgtEndPage(this, kPage); }
   void UserYesNo(TObject* Sender) override { AnswerCgtEndPage(Sender, kPage); }
+
+ private:
+  static constexpr int kPage = 2252;
 };
 
 MORVANE_PAGE(TQCGT_44)

@@ -4,16 +4,15 @@
 #include "program/capitalgains/cgtgates.h"
 #include "program/capitalgains/pages/forms/TQCGT_46.h"
 
-namespace {
-constexpr int kPage = 2262;
-}  // namespace
-
 class TQCGT_46 final : public TQCGT_46Form {
  public:
   using TQCGT_46Form::TQCGT_46Form;
 
   void FormShow(TObject*) override { ShowCgtEndPage(this, kPage); }
   void UserYesNo(TObject* Sender) override { AnswerCgtEndPage(Sender, kPage); }
+
+ private:
+  static constexpr int kPage = 2262;
 };
 
 MORVANE_PAGE(TQCGT_46)

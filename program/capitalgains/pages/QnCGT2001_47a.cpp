@@ -3,16 +3,15 @@
 #include "program/capitalgains/cgtgates.h"
 #include "program/capitalgains/pages/forms/TQCGT_47a.h"
 
-namespace {
-constexpr int kPage = 2263;
-}  // namespace
-
 class TQCGT_47a final : public TQCGT_47aForm {
  public:
   using TQCGT_47aForm::TQCGT_47aForm;
 
   void FormShow(TObject*) override { ShowCgtGate(this, kPage); }
   void UserYesNo(TObject* Sender) override { AnswerCgtGate(Sender, kPage); }
+
+ private:
+  static constexpr int kPage = 2263;
 };
 
 MORVANE_PAGE(TQCGT_47a)

@@ -6,12 +6,8 @@
 #include "program/shell/textlbl.h"
 
 using namespace ftb_test;
-using namespace page_test;
 
 namespace {
-
-TDialogSeen Error(const std::string& text) { return {"MessageDlg", "Error", text}; }
-TDialogSeen Info(const std::string& text) { return {"MessageDlg", "Information", text}; }
 
 const std::string kStartStudy = "Commenced or resumed full time education";
 const std::string kEndStudy = "Ceased full time education";
@@ -22,8 +18,8 @@ const std::string kCareChange = "Change of shared care %";
 
 // A dependant born on `birth`, every status answered (not studying,
 // resident), in the care given, with the change rows given.
-std::vector<TFieldValue> Row(const std::string& birth, const std::vector<std::string>& changes,
-                             const std::string& resident = "2", long double care = 100) {
+std::vector<TFieldValue> DependantWithChanges(const std::string& birth, const std::vector<std::string>& changes,
+                                              const std::string& resident = "2", long double care = 100) {
   return {Text(710, "Kim  Lee (" + birth + ")"),
           Text(741, "Lee"),
           Text(711, "Kim"),
@@ -64,7 +60,7 @@ class FtbChanges : public FtbTest {
 };
 
 TEST_F(FtbChanges, PageAndInitialStatus) {
-  ShowTable(Row("01/01/1990", {}));
+  ShowTable(DependantWithChanges("01/01/1990", {}));
   EXPECT_EQ(ClassShown(), "TQFTB_13_Alternative");
   EXPECT_EQ(CurPage->HelpContext, 569);
   EXPECT_EQ(dynamic_cast<TLabel*>(CurPage->FindComponent("Label1"))->Caption(),
@@ -86,7 +82,7 @@ TEST_F(FtbChanges, PageAndInitialStatus) {
   message->PaintWindow(bitmap.Canvas());
   EXPECT_EQ(TDialogScript::Beeps(), 0);  // every tag well formed
   // Study for the whole year: no study event, and its own line.
-  std::vector<TFieldValue> studying = Row("01/01/1990", {});
+  std::vector<TFieldValue> studying = DependantWithChanges("01/01/1990", {});
   studying.push_back(Checked(734));
   ShowTable(studying);
   EXPECT_EQ(PickList(1).front(), "Commenced receiving pension / benefit / payment under labour market program");
@@ -98,7 +94,7 @@ TEST_F(FtbChanges, PageAndInitialStatus) {
 }
 
 TEST_F(FtbChanges, EventsOffered) {
-  ShowTable(Row("01/01/1990", {"01/09/2000", kStartStudy, "100", "01/12/2000", "", ""}));
+  ShowTable(DependantWithChanges("01/01/1990", {"01/09/2000", kStartStudy, "100", "01/12/2000", "", ""}));
   EXPECT_EQ(PickList(3),
             (std::vector<std::string>{kStartStudy,
                                       "Commenced receiving pension / benefit / payment under labour market "
@@ -148,7 +144,7 @@ TEST_F(FtbChanges, RowsThatGo) {
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);
-    ShowTable(Row("01/01/1990", r.changes));
+    ShowTable(DependantWithChanges("01/01/1990", r.changes));
     EXPECT_EQ(Rows(), r.left);
     EXPECT_EQ(Dialogs(), r.message.empty() ? std::vector<TDialogSeen>{} : std::vector<TDialogSeen>{Info(r.message)});
     ASSERT_EQ(Do(Next()), "");
@@ -165,7 +161,7 @@ TEST_F(FtbChanges, RowsThatGo) {
 }
 
 TEST_F(FtbChanges, CarePercentage) {
-  ShowTable(Row("01/01/1990", {"01/11/2000", kStartScheme, "", "01/09/2000", kCareChange, "40"}));
+  ShowTable(DependantWithChanges("01/01/1990", {"01/11/2000", kStartScheme, "", "01/09/2000", kCareChange, "40"}));
   // Sorted by date, the care carried forward.
   EXPECT_EQ(Rows(), (std::vector<std::string>{"01/09/2000", kCareChange, "40", "01/11/2000", kStartScheme, "40"}));
   EXPECT_EQ(Dialogs(), std::vector<TDialogSeen>{});
@@ -184,7 +180,7 @@ TEST_F(FtbChanges, CarePercentage) {
 
 TEST_F(FtbChanges, TypingRows) {
   // A change after the death: said once, the rows kept.
-  ShowTable(Row("01/01/1990", {"01/09/2000", "Deceased", "100"}));
+  ShowTable(DependantWithChanges("01/01/1990", {"01/09/2000", "Deceased", "100"}));
   ASSERT_EQ(Do(TypeCell("XGrid1", 0, 2, "01/11/2000")), "");
   ASSERT_EQ(Do(TypeCell("XGrid1", 1, 2, kStartStudy)), "");
   ASSERT_EQ(Do(TypeCell("XGrid1", 2, 2, "")), "");
@@ -193,7 +189,7 @@ TEST_F(FtbChanges, TypingRows) {
                                                       "\t\rthe date of the dependant's death.\t\rThese changes will be "
                                                       "ignored by Morvane.")});
   // A row that goes while its cell is left: the move ends inside the grid.
-  ShowTable(Row("01/01/1990", {"01/09/2000", kCareChange, "60"}));
+  ShowTable(DependantWithChanges("01/01/1990", {"01/09/2000", kCareChange, "60"}));
   const int rowsBefore = Grid()->RowCount();
   ASSERT_EQ(Do(TypeCell("XGrid1", 0, 2, "01/09/2000")), "");
   ASSERT_EQ(Do(TypeCell("XGrid1", 1, 2, kCareChange)), "");
@@ -216,7 +212,7 @@ TEST_F(FtbChanges, TypingRows) {
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.birth);
-    ShowTable(Row(r.birth, {}));
+    ShowTable(DependantWithChanges(r.birth, {}));
     ASSERT_EQ(Do(TypeCell("XGrid1", 0, 1, r.date)), "");
     ASSERT_EQ(Do(TypeCell("XGrid1", 1, 1, "")), "");
     EXPECT_EQ(Grid()->Col(), 0);
@@ -229,7 +225,7 @@ TEST_F(FtbChanges, TypingRows) {
 TEST_F(FtbChanges, DisabledUntilTheCircumstancesAreIn) {
   for (const int missing : {728, 730, 731, 715, 727}) {
     SCOPED_TRACE(missing);
-    std::vector<TFieldValue> row = Row("01/01/1990", {});
+    std::vector<TFieldValue> row = DependantWithChanges("01/01/1990", {});
     for (auto& v : row)
       if (v.Field == missing) v = Empty(missing);
     ShowTable(row);
@@ -239,7 +235,7 @@ TEST_F(FtbChanges, DisabledUntilTheCircumstancesAreIn) {
     EXPECT_EQ(Dialogs()[0].Text, "Fill out all the initial circumstance fields first.");
   }
   // The prescribed education scheme is not needed.
-  std::vector<TFieldValue> row = Row("01/01/1990", {});
+  std::vector<TFieldValue> row = DependantWithChanges("01/01/1990", {});
   for (auto& v : row)
     if (v.Field == 1104) v = Empty(1104);
   ShowTable(row);
@@ -253,9 +249,9 @@ TEST_F(FtbChanges, NextAndTheCheck) {
     int shown;
     int marker;
   } rows[] = {
-      {"qualifying, aged 10", Row("01/01/1990", {}), 7535, -1},
-      {"qualifying, aged 3", Row("01/01/1997", {}), 7534, -1},
-      {"never resident", Row("01/01/1990", {}, "1"), 7530, 3},
+      {"qualifying, aged 10", DependantWithChanges("01/01/1990", {}), 7535, -1},
+      {"qualifying, aged 3", DependantWithChanges("01/01/1997", {}), 7534, -1},
+      {"never resident", DependantWithChanges("01/01/1990", {}, "1"), 7530, 3},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);
@@ -270,7 +266,7 @@ TEST_F(FtbChanges, NextAndTheCheck) {
       "before moving on.");
   for (const TPageStep& leave : {Next(), Prev()}) {
     SCOPED_TRACE(leave.Describe());
-    ShowTable(Row("01/01/1990", {"01/09/2000", "", ""}));
+    ShowTable(DependantWithChanges("01/01/1990", {"01/09/2000", "", ""}));
     ASSERT_EQ(Do(leave), "");
     EXPECT_EQ(Shown(), 7532);
     EXPECT_EQ(Dialogs(), std::vector<TDialogSeen>{missing});

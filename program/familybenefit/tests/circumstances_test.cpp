@@ -5,19 +5,15 @@
 #include "program/shell/textlbl.h"
 
 using namespace ftb_test;
-using namespace page_test;
 
 namespace {
-
-TDialogSeen Error(const std::string& text) { return {"MessageDlg", "Error", text}; }
-TDialogSeen Info(const std::string& text) { return {"MessageDlg", "Information", text}; }
 
 const std::string kIneligible =
     "This dependant will be ineligible for FTB unless this circumstance changes at some time during the income year.";
 const std::string kPairs = "Please make a selection for all Yes / No answers before moving on.";
 
 // A dependant row born on `birth` with the values given.
-std::vector<TFieldValue> Row(const std::string& birth, std::vector<TFieldValue> more = {}) {
+std::vector<TFieldValue> DependantRow(const std::string& birth, std::vector<TFieldValue> more = {}) {
   std::vector<TFieldValue> row = {Text(710, "Kim  Lee (" + birth + ")"), Text(741, "Lee"), Text(711, "Kim"),
                                   Text(713, birth)};
   row.insert(row.end(), more.begin(), more.end());
@@ -51,7 +47,7 @@ TEST_F(FtbCircumstances, Caption) {
   } rows[] = {{"15/03/2001", 1, "15/03/2001"}, {"01/07/2000", 0, "01/07/2000"}, {"01/01/1990", 0, "01/07/2000"}};
   for (const auto& r : rows) {
     SCOPED_TRACE(r.birth);
-    StartWith(Row(r.birth));
+    StartWith(DependantRow(r.birth));
     ASSERT_EQ(Do(ShowIndex(7531)), "");
     EXPECT_EQ(ClassShown(), "TQFTB_49");
     EXPECT_EQ(CurPage->HelpContext, 585);
@@ -66,7 +62,7 @@ TEST_F(FtbCircumstances, Caption) {
 
 TEST_F(FtbCircumstances, StatusesAndCare) {
   // Study for the whole year: no study question, and study stored as yes.
-  StartWith(Row("01/01/1990", {Checked(734)}));
+  StartWith(DependantRow("01/01/1990", {Checked(734)}));
   ASSERT_EQ(Do(ShowIndex(7531)), "");
   EXPECT_FALSE(Page<TPanel>("PanelFullTimeEd")->Visible());
   EXPECT_TRUE(Page<TLabel>("LabelFullTimeEd")->Visible());
@@ -81,7 +77,7 @@ TEST_F(FtbCircumstances, StatusesAndCare) {
 
   // The statuses shown from the row; the pension and the residence answers
   // that make the child ineligible say so.
-  StartWith(Row("01/01/1990", Answered()));
+  StartWith(DependantRow("01/01/1990", Answered()));
   ASSERT_EQ(Do(ShowIndex(7531)), "");
   EXPECT_TRUE(Page<TPanel>("PanelFullTimeEd")->Visible());
   EXPECT_TRUE(Page<TRadioButton>("RadioButton6")->Checked());
@@ -95,7 +91,7 @@ TEST_F(FtbCircumstances, StatusesAndCare) {
   EXPECT_EQ(Page<TTaxEdit>("TaxEditSS")->Text(), "2");
 
   // Shared care while in full care empties the percentage and asks for one.
-  StartWith(Row("01/01/1990", Answered()));
+  StartWith(DependantRow("01/01/1990", Answered()));
   ASSERT_EQ(Do(ShowIndex(7531)), "");
   ASSERT_EQ(Do(Click("RadioButton8")), "");
   EXPECT_EQ(Page<TTaxEdit>("TaxEditAgreedPer")->Text(), "");
@@ -114,7 +110,8 @@ TEST_F(FtbCircumstances, StatusesAndCare) {
   EXPECT_TRUE(Page<TRadioButton>("RadioButton8")->Checked());
 
   // A pair unanswered.
-  StartWith(Row("01/01/1990", {Text(728, "1"), Text(730, "1"), Text(715, "2"), Text(1104, "1"), Number(727, 100)}));
+  StartWith(
+      DependantRow("01/01/1990", {Text(728, "1"), Text(730, "1"), Text(715, "2"), Text(1104, "1"), Number(727, 100)}));
   ASSERT_EQ(Do(ShowIndex(7531)), "");
   ASSERT_EQ(Do(Next()), "");
   EXPECT_EQ(Shown(), 7531);
@@ -134,7 +131,7 @@ TEST_F(FtbCircumstances, SchemeAge) {
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.birth);
-    StartWith(Row(r.birth, Answered()));
+    StartWith(DependantRow(r.birth, Answered()));
     ASSERT_EQ(Do(ShowIndex(7531)), "");
     ASSERT_EQ(Do(Click("RadioButton11")), "");
     EXPECT_EQ(Dialogs(), r.messages);
@@ -163,7 +160,7 @@ TEST_F(FtbCircumstances, Calculator) {
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(std::string(r.nights) + " / " + r.period);
-    StartWith(Row("01/01/1990", Answered()));
+    StartWith(DependantRow("01/01/1990", Answered()));
     ASSERT_EQ(Do(ShowIndex(7533)), "");
     ASSERT_EQ(Do(Type("TaxEditPeriod", r.period)), "");
     ASSERT_EQ(Do(Type("TaxEditNights", r.nights)), "");
@@ -181,7 +178,7 @@ TEST_F(FtbCircumstances, CalculatorRoundTrip) {
                              "initial shared care percentage for Kim  Lee (01/01/1990)?"};
   for (const int answer : {mrYes, mrNo}) {
     SCOPED_TRACE(answer == mrYes ? "Yes" : "No");
-    StartWith(Row("01/01/1990", Answered()));
+    StartWith(DependantRow("01/01/1990", Answered()));
     ASSERT_EQ(Do(ShowIndex(7531)), "");
     ASSERT_EQ(Do(Click("ButtonCalculate")), "");
     EXPECT_EQ(Shown(), 7533);

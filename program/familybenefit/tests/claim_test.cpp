@@ -14,11 +14,8 @@
 #include "program/shell/tests/print_test_util.h"
 
 using namespace ftb_test;
-using namespace page_test;
 
 namespace {
-
-const long double kZero = EnteredZero;
 
 // The claim as its pages leave it, up to the first dependant: resident all
 // year, no periods paid directly, the claimant's income details, one spouse

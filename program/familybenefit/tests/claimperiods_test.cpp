@@ -7,8 +7,6 @@ using namespace ftb_test;
 
 namespace {
 
-const long double kZero = EnteredZero;
-
 // A claimant resident all year with an entered zero of tax-free pensions.
 std::vector<TFieldValue> Claimant() { return {Number(1268, 1), Number(1246, kZero)}; }
 

@@ -7,11 +7,8 @@
 #include "program/shell/textlbl.h"
 
 using namespace ftb_test;
-using namespace page_test;
 
 namespace {
-
-TDialogSeen Error(const std::string& text) { return {"MessageDlg", "Error", text}; }
 
 // A dependant row as the details page leaves it, born on `birth`, studying
 // or not, overseas on both questions or on neither, with more values.

@@ -6,7 +6,6 @@
 #include "program/shell/textlbl.h"
 
 using namespace ftb_test;
-using namespace page_test;
 
 namespace {
 
@@ -200,8 +199,6 @@ const TDialogSeen kEmptyResidency{
     "benefit.\r\n\r\nIf this is correct and you wish to continue select \"Yes\". All FTB data will be deleted and "
     "you will be taken to the next section of Morvane. If this is incorrect (you were an Australian resident for "
     "social security purposes) select \"No\" and enter your residency information in the table."};
-
-TDialogSeen Error(const std::string& text) { return {"MessageDlg", "Error", text}; }
 
 const std::vector<std::string> kAbroadAllYear = {"Not Australian resident", "01/07/2000", "30/06/2001"};
 

@@ -18,12 +18,8 @@
 
 namespace ftb_test {
 
-using page_test::Checked;
-using page_test::Empty;
-using page_test::List;
-using page_test::Number;
-using page_test::Text;
-using page_test::TFieldValue;
+// The page tests' values and dialogs, for the claim's tests.
+using namespace page_test;
 
 // One field written as a claim page writes it.
 inline void Put(const TFieldValue& v) {
@@ -62,6 +58,13 @@ inline void PutRow(int kind, int index, const std::vector<TFieldValue>& values) 
   Put(values);
   FrameWnd->SaveWorksheetInstance(kind, index + 1);
 }
+
+// The claim pages' error and information boxes with their text.
+inline page_test::TDialogSeen Error(const std::string& text) { return {"MessageDlg", "Error", text}; }
+inline page_test::TDialogSeen Info(const std::string& text) { return {"MessageDlg", "Information", text}; }
+
+// A zero typed in an amount, as a claim page keeps it.
+inline const long double kZero = EnteredZero;
 
 // The texts of a list field, or of a list cell of a table row.
 inline std::vector<std::string> Items(const TStrings* list) {

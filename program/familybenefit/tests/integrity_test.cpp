@@ -6,8 +6,6 @@ using namespace ftb_test;
 
 namespace {
 
-const long double kZero = EnteredZero;
-
 std::vector<TFieldValue> Dependant(const std::string& birth, std::vector<TFieldValue> extra = {}) {
   std::vector<TFieldValue> row = {Text(710, "Kim"),   Text(713, birth),   Number(727, 100),   Number(728, 1),
                                   Number(730, 1),     Number(731, 1),     Number(1104, 1),    Number(715, 2),

@@ -8,11 +8,8 @@
 #include "program/familybenefit/tests/ftb_fixture.h"
 
 using namespace ftb_test;
-using namespace page_test;
 
 namespace {
-
-TDialogSeen Error(const std::string& text) { return {"MessageDlg", "Error", text}; }
 
 const TDialogSeen kProtected = Error(
     "You cannot delete or edit records already in this table.\r\rIf you have added a payer incorrectly, and you do "

@@ -9,7 +9,6 @@
 #include "program/shell/textlbl.h"
 
 using namespace ftb_test;
-using namespace page_test;
 
 namespace {
 

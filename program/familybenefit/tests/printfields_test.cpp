@@ -8,8 +8,6 @@ using namespace ftb_test;
 namespace {
 
 using TList = std::vector<std::string>;
-const long double kZero = EnteredZero;
-
 // The claimant, resident all year with an entered zero of tax-free pensions.
 std::vector<TFieldValue> Claimant() {
   return {Number(1268, 1),  Number(1246, kZero),  Text(8, "Ann"),

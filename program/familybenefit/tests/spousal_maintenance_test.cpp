@@ -7,7 +7,6 @@
 #include "program/familybenefit/tests/ftb_fixture.h"
 
 using namespace ftb_test;
-using namespace page_test;
 
 namespace {
 

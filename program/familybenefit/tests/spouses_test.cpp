@@ -9,15 +9,11 @@
 #include "program/shell/textlbl.h"
 
 using namespace ftb_test;
-using namespace page_test;
 
 namespace {
 
 constexpr int kSpouseName = 710;
 const std::string kAnn = "Ann  Lee (123456782)";
-
-TDialogSeen Error(const std::string& text) { return {"MessageDlg", "Error", text}; }
-TDialogSeen Info(const std::string& text) { return {"MessageDlg", "Information", text}; }
 
 // A spouse row as the spouse page leaves it, all of it filled in.
 std::vector<TFieldValue> SpouseRow(const std::string& given, const std::string& tfn) {

@@ -5,12 +5,6 @@
 #include "program/items/pages/forms/TQ01_03.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr TColumnTotal kTotals[] = {{2, 64}, {1, 65}};
-
-}  // namespace
-
 class TQ01_03 final : public TQ01_03Form {
  public:
   using TQ01_03Form::TQ01_03Form;
@@ -29,6 +23,9 @@ class TQ01_03 final : public TQ01_03Form {
   }
   void FormDestroy(TObject*) override { StoreColumnTotals(XGrid1, kTotals, true); }
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override { DescriptionRule(XGrid1, col, row); }
+
+ private:
+  static constexpr TColumnTotal kTotals[] = {{2, 64}, {1, 65}};
 };
 
 MORVANE_PAGE(TQ01_03)

@@ -8,12 +8,6 @@
 #include "program/shell/framewnd.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr TColumnTotal kTotals[] = {{2, 66}, {1, 67}};
-
-}  // namespace
-
 class TQ02_02 final : public TQ02_02Form {
  public:
   using TQ02_02Form::TQ02_02Form;
@@ -22,6 +16,8 @@ class TQ02_02 final : public TQ02_02Form {
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override { DescriptionRule(XGrid1, col, row); }
 
  private:
+  static constexpr TColumnTotal kTotals[] = {{2, 66}, {1, 67}};
+
   void NextClick(TObject*) {
     StoreColumnTotals(XGrid1, kTotals, true);
     if (GetFieldVal(66, false) != 0 || GetFieldVal(67, false) != 0) {

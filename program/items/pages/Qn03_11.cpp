@@ -5,12 +5,6 @@
 #include "program/items/pages/forms/TQ03_11.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr TColumnTotal kTotals[] = {{1, 56}, {2, 55}};
-
-}  // namespace
-
 class TQ03_11 final : public TQ03_11Form {
  public:
   using TQ03_11Form::TQ03_11Form;
@@ -27,6 +21,8 @@ class TQ03_11 final : public TQ03_11Form {
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override { DescriptionRule(XGrid1, col, row); }
 
  private:
+  static constexpr TColumnTotal kTotals[] = {{1, 56}, {2, 55}};
+
   void NextClick(TObject*) {
     StoreColumnTotals(XGrid1, kTotals, false);
     ++CurStep;

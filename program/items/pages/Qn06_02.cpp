@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int kDescription = 69;
-constexpr TColumnTotal kTotals[] = {{2, 70}, {1, 71}};
 
 bool RowBlank(const TXGrid* grid, int row) {
   for (int col = 0; col < grid->ColCount(); ++col)
@@ -62,6 +61,9 @@ class TQ06_02 final : public TQ06_02Form {
     }
     if (Key == VK_RETURN) Key = 0;
   }
+
+ private:
+  static constexpr TColumnTotal kTotals[] = {{2, 70}, {1, 71}};
 };
 
 MORVANE_PAGE(TQ06_02)

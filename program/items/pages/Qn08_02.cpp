@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr TColumnTotal kTotals[] = {{1, 126}};
-
 // Grossed-up values below this are not reported; the test is on the total
 // over all employers.
 constexpr long double kReportingThreshold = 1943;
@@ -34,6 +32,8 @@ class TQ08_02 final : public TQ08_02Form {
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override { DescriptionRule(XGrid1, col, row); }
 
  private:
+  static constexpr TColumnTotal kTotals[] = {{1, 126}};
+
   void NextClick(TObject*) {
     StoreColumnTotals(XGrid1, kTotals, false);
     MoveToPage(1001);

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int kEntities = 102;
-constexpr TColumnTotal kTotals[] = {{3, 385}, {2, 386}};
 
 }  // namespace
 
@@ -28,6 +27,8 @@ class TQ08_12 final : public TQ08_12Form {
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override { DescriptionRule(XGrid1, col, row); }
 
  private:
+  static constexpr TColumnTotal kTotals[] = {{3, 385}, {2, 386}};
+
   void NextClick(TObject*) {
     StoreColumnTotals(XGrid1, kTotals, true);
     MoveToPage(901);

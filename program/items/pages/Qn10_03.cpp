@@ -6,14 +6,6 @@
 #include "program/items/pages/forms/TQ10_03.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kFirstCol = 0;
-constexpr int kLastCol = 2;
-constexpr TColumnTotal kTotals[] = {{1, 146}, {2, 151}};
-
-}  // namespace
-
 class TQ10_03 final : public TQ10_03Form {
  public:
   using TQ10_03Form::TQ10_03Form;
@@ -29,6 +21,11 @@ class TQ10_03 final : public TQ10_03Form {
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override {
     DescriptionRuleEveryColumn(XGrid1, col, row);
   }
+
+ private:
+  static constexpr int kFirstCol = 0;
+  static constexpr int kLastCol = 2;
+  static constexpr TColumnTotal kTotals[] = {{1, 146}, {2, 151}};
 };
 
 MORVANE_PAGE(TQ10_03)

@@ -6,14 +6,6 @@
 #include "program/items/pages/forms/TQ10_10.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kFirstCol = 0;
-constexpr int kLastCol = 2;
-constexpr TColumnTotal kTotals[] = {{1, 147}, {2, 152}};
-
-}  // namespace
-
 class TQ10_10 final : public TQ10_10Form {
  public:
   using TQ10_10Form::TQ10_10Form;
@@ -34,6 +26,10 @@ class TQ10_10 final : public TQ10_10Form {
   }
 
  private:
+  static constexpr int kFirstCol = 0;
+  static constexpr int kLastCol = 2;
+  static constexpr TColumnTotal kTotals[] = {{1, 147}, {2, 152}};
+
   void ShowStopSign(bool visible) {
     Image1->SetVisible(visible);
     TextLbl2->SetVisible(visible);

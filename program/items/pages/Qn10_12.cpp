@@ -10,12 +10,9 @@
 
 namespace {
 
-constexpr int kFirstCol = 3;
-constexpr int kLastCol = 6;
 constexpr int kPpLandcareCol = 3;
 constexpr int kNppLandcareCol = 5;
 constexpr int kReminderSection = 5;
-constexpr TColumnTotal kTotals[] = {{3, 822}, {4, 421}, {5, 823}, {6, 422}};
 
 }  // namespace
 
@@ -50,6 +47,10 @@ class TQ10_12 final : public TQ10_12Form {
   }
 
  private:
+  static constexpr int kFirstCol = 3;
+  static constexpr int kLastCol = 6;
+  static constexpr TColumnTotal kTotals[] = {{3, 822}, {4, 421}, {5, 823}, {6, 422}};
+
   bool keep_reminder_ = false;
 };
 

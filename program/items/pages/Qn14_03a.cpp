@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr TColumnTotal kTotals[] = {{2, 183}};
 constexpr int kTrustCol = 0;
 constexpr int kTrusteesCol = 1;
 
@@ -24,6 +23,8 @@ class TQ14_03a final : public TQ14_03aForm {
   }
 
  private:
+  static constexpr TColumnTotal kTotals[] = {{2, 183}};
+
   // Never keeps the page.
   void StoreTotals(TObject*, bool&) { StoreColumnTotals(XGrid1, kTotals, false); }
 };

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr TColumnTotal kTotals[] = {{1, 180}};
 constexpr int kAmountCol = 1;
 
 }  // namespace
@@ -22,6 +21,8 @@ class TQ14_04 final : public TQ14_04Form {
   }
 
  private:
+  static constexpr TColumnTotal kTotals[] = {{1, 180}};
+
   // Never keeps the page.
   void StoreTotals(TObject*, bool&) { StoreColumnTotals(XGrid1, kTotals, false); }
 };

@@ -6,12 +6,6 @@
 #include "program/items/pages/forms/TQ14_08.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr TColumnTotal kTotals[] = {{1, 186}};
-
-}  // namespace
-
 class TQ14_08 final : public TQ14_08Form {
  public:
   using TQ14_08Form::TQ14_08Form;
@@ -20,6 +14,9 @@ class TQ14_08 final : public TQ14_08Form {
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override {
     DescriptionRuleEveryColumn(XGrid1, col, row);
   }
+
+ private:
+  static constexpr TColumnTotal kTotals[] = {{1, 186}};
 };
 
 MORVANE_PAGE(TQ14_08)

@@ -7,12 +7,6 @@
 #include "program/items/pages/foreignpages.h"
 #include "program/items/pages/forms/TQ15_12a.h"
 
-namespace {
-
-constexpr TColumnTotal kTotals[] = {{1, 835}, {3, 836}, {2, 837}};
-
-}  // namespace
-
 class TQ15_12a final : public TQ15_12aForm {
  public:
   using TQ15_12aForm::TQ15_12aForm;
@@ -20,6 +14,9 @@ class TQ15_12a final : public TQ15_12aForm {
   void FormDestroy(TObject*) override { foreignpages::StoreForeignTotals(XGrid1, kTotals); }
   void XGrid1Click(TObject*) override { SelectColumnHelp(HelpLbl, XGrid1->Col(), 0); }
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override { DescriptionRule(XGrid1, col, row); }
+
+ private:
+  static constexpr TColumnTotal kTotals[] = {{1, 835}, {3, 836}, {2, 837}};
 };
 
 MORVANE_PAGE(TQ15_12a)

@@ -6,12 +6,6 @@
 #include "program/items/pages/foreignpages.h"
 #include "program/items/pages/forms/TQ15_16.h"
 
-namespace {
-
-constexpr TColumnTotal kTotals[] = {{1, 437}, {3, 439}, {2, 964}};
-
-}  // namespace
-
 class TQ15_16 final : public TQ15_16Form {
  public:
   using TQ15_16Form::TQ15_16Form;
@@ -19,6 +13,9 @@ class TQ15_16 final : public TQ15_16Form {
   void FormDestroy(TObject*) override { foreignpages::StoreForeignTotals(XGrid1, kTotals); }
   void XGrid1Click(TObject*) override { SelectColumnHelp(HelpLbl, XGrid1->Col(), 0); }
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override { DescriptionRule(XGrid1, col, row); }
+
+ private:
+  static constexpr TColumnTotal kTotals[] = {{1, 437}, {3, 439}, {2, 964}};
 };
 
 MORVANE_PAGE(TQ15_16)

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr TColumnTotal kTotals[] = {{1, 417}};
 constexpr int kAmountCol = 1;
 
 }  // namespace
@@ -20,6 +19,9 @@ class TQ15_20 final : public TQ15_20Form {
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override {
     DescriptionRuleAmountOnly(XGrid1, col, row, kAmountCol);
   }
+
+ private:
+  static constexpr TColumnTotal kTotals[] = {{1, 417}};
 };
 
 MORVANE_PAGE(TQ15_20)

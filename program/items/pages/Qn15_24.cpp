@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr TColumnTotal kTotals[] = {{1, 865}, {2, 866}};
 constexpr int kDescriptionHint = 43114;
 
 }  // namespace
@@ -26,6 +25,8 @@ class TQ15_24 final : public TQ15_24Form {
   }
 
  private:
+  static constexpr TColumnTotal kTotals[] = {{1, 865}, {2, 866}};
+
   void NextClick(TObject*) {
     foreignpages::StoreForeignTotals(XGrid1, kTotals);
     MoveToPage(3115);

@@ -5,12 +5,6 @@
 #include "program/items/pages/forms/TQ17_02.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr TColumnTotal kTotals[] = {{1, 75}, {2, 76}, {3, 77}, {4, 78}};
-
-}  // namespace
-
 class TQ17_02 final : public TQ17_02Form {
  public:
   using TQ17_02Form::TQ17_02Form;
@@ -19,6 +13,9 @@ class TQ17_02 final : public TQ17_02Form {
   void FormDestroy(TObject*) override { StoreColumnTotals(XGrid1, kTotals, false); }
   void XGrid1Click(TObject*) override { SelectColumnHelp(HelpLbl, XGrid1->Col(), 0); }
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override { DescriptionRule(XGrid1, col, row); }
+
+ private:
+  static constexpr TColumnTotal kTotals[] = {{1, 75}, {2, 76}, {3, 77}, {4, 78}};
 };
 
 MORVANE_PAGE(TQ17_02)

@@ -5,12 +5,6 @@
 #include "program/items/pages/forms/TQ19_04.h"
 #include "program/items/pages/otherincomepages.h"
 
-namespace {
-
-constexpr TColumnTotal kTotals[] = {{1, 849}, {2, 848}};
-
-}  // namespace
-
 class TQ19_04 final : public TQ19_04Form {
  public:
   using TQ19_04Form::TQ19_04Form;
@@ -24,6 +18,8 @@ class TQ19_04 final : public TQ19_04Form {
   }
 
  private:
+  static constexpr TColumnTotal kTotals[] = {{1, 849}, {2, 848}};
+
   void NextClick(TObject*) { otherincome::MoveToNextCategory(XGrid1, kTotals); }
   void LeaveCheck(TObject*, bool&) {
     PageNextHook = TChildFormEvent(this, &TQ19_04::NextClick);

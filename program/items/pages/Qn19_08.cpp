@@ -4,12 +4,6 @@
 #include "program/items/pages/forms/TQ19_08.h"
 #include "program/items/pages/otherincomepages.h"
 
-namespace {
-
-constexpr TColumnTotal kTotals[] = {{1, 852}};
-
-}  // namespace
-
 class TQ19_08 final : public TQ19_08Form {
  public:
   using TQ19_08Form::TQ19_08Form;
@@ -20,6 +14,8 @@ class TQ19_08 final : public TQ19_08Form {
   }
 
  private:
+  static constexpr TColumnTotal kTotals[] = {{1, 852}};
+
   void NextClick(TObject*) { otherincome::MoveToNextCategory(XGrid1, kTotals); }
 };
 

@@ -5,12 +5,6 @@
 #include "program/items/pages/forms/TQ19_09.h"
 #include "program/items/pages/otherincomepages.h"
 
-namespace {
-
-constexpr TColumnTotal kTotals[] = {{1, 851}, {2, 850}};
-
-}  // namespace
-
 class TQ19_09 final : public TQ19_09Form {
  public:
   using TQ19_09Form::TQ19_09Form;
@@ -24,6 +18,8 @@ class TQ19_09 final : public TQ19_09Form {
   }
 
  private:
+  static constexpr TColumnTotal kTotals[] = {{1, 851}, {2, 850}};
+
   void NextClick(TObject*) { otherincome::MoveToNextCategory(XGrid1, kTotals); }
   void LeaveCheck(TObject*, bool&) {
     PageNextHook = TChildFormEvent(this, &TQ19_09::NextClick);

@@ -4,12 +4,6 @@
 #include "program/items/pages/forms/TQ19_10.h"
 #include "program/items/pages/otherincomepages.h"
 
-namespace {
-
-constexpr TColumnTotal kTotals[] = {{1, 542}};
-
-}  // namespace
-
 class TQ19_10 final : public TQ19_10Form {
  public:
   using TQ19_10Form::TQ19_10Form;
@@ -20,6 +14,8 @@ class TQ19_10 final : public TQ19_10Form {
   }
 
  private:
+  static constexpr TColumnTotal kTotals[] = {{1, 542}};
+
   void NextClick(TObject*) {
     otherincome::StoreCategory(XGrid1, kTotals);
     MoveToPage(PageIndexOf(CurSection + 1, 1));

@@ -6,18 +6,15 @@
 #include "program/items/pages/forms/TQ27_02.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr TColumnTotal kTotals[] = {{1, 210}};
-
-}  // namespace
-
 class TQ27_02 final : public TQ27_02Form {
  public:
   using TQ27_02Form::TQ27_02Form;
 
   void FormDestroy(TObject*) override { StoreColumnTotals(XGrid1, kTotals, true); }
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override { DescriptionRule(XGrid1, col, row); }
+
+ private:
+  static constexpr TColumnTotal kTotals[] = {{1, 210}};
 };
 
 MORVANE_PAGE(TQ27_02)

@@ -13,6 +13,7 @@
 #include "platform/vcl/testing/vcl_testing.h"
 #include "program/engine/fieldstore.h"
 #include "program/items/items.h"
+#include "program/items/tests/itemwarnings.h"
 #include "program/shell/tests/pagetest.h"
 #include "program/shell/textlbl.h"
 #include "program/shell/xgrid.h"
@@ -22,9 +23,10 @@ namespace {
 using namespace page_test;
 
 // A row of list 408 from its description and its own cells 3 to 9.
-std::vector<std::string> Row(const std::string& description, const std::string& upp, const std::string& disability,
-                             const std::string& eligible, const std::string& proportion, const std::string& started,
-                             const std::string& afterFiftyFive, const std::string& offset = "") {
+std::vector<std::string> AnnuityRow(const std::string& description, const std::string& upp,
+                                    const std::string& disability, const std::string& eligible,
+                                    const std::string& proportion, const std::string& started,
+                                    const std::string& afterFiftyFive, const std::string& offset = "") {
   return {description, "9000", "", upp, disability, eligible, proportion, started, afterFiftyFive, offset};
 }
 
@@ -41,24 +43,28 @@ TEST_F(AnnuityRowOffset, Table) {
     std::vector<std::string> row;
     std::optional<std::string> cell9;
   } rows[] = {
-      {"death or disability: (10000 - 2000) * 1 * 15%", "01/01/1960", Row("Fund", "2000", "Y", "10000", "1", "", ""),
-       " 1200.00"},
-      {"the answer read in upper case", "01/01/1960", Row("Fund", "2000", "y", "10000", "0.5", "", ""), "  600.00"},
-      {"aged 60 at 30/06/2000: negative becomes 0", "15/05/1940", Row("Fund", "5600", "N", "5000", "1", "", ""),
-       "    0.00"},
-      {"aged 55 at 30/06/2000: the whole formula", "30/06/1945", Row("Fund", "1000", "", "5000", "1", "", ""),
+      {"death or disability: (10000 - 2000) * 1 * 15%", "01/01/1960",
+       AnnuityRow("Fund", "2000", "Y", "10000", "1", "", ""), " 1200.00"},
+      {"the answer read in upper case", "01/01/1960", AnnuityRow("Fund", "2000", "y", "10000", "0.5", "", ""),
        "  600.00"},
-      {"aged 40, no disability: 0", "01/01/1960", Row("Fund", "0", "N", "10000", "1", "", "", "  999.00"), "    0.00"},
+      {"aged 60 at 30/06/2000: negative becomes 0", "15/05/1940", AnnuityRow("Fund", "5600", "N", "5000", "1", "", ""),
+       "    0.00"},
+      {"aged 55 at 30/06/2000: the whole formula", "30/06/1945", AnnuityRow("Fund", "1000", "", "5000", "1", "", ""),
+       "  600.00"},
+      {"aged 40, no disability: 0", "01/01/1960", AnnuityRow("Fund", "0", "N", "10000", "1", "", "", "  999.00"),
+       "    0.00"},
       {"turned 55 in the year, started before the birthday: the part after it", "15/03/1946",
-       Row("Fund", "1000", "N", "", "1", "01/07/2000", "3000"), "  405.91"},
+       AnnuityRow("Fund", "1000", "N", "", "1", "01/07/2000", "3000"), "  405.91"},
       {"turned 55 in the year, started on the birthday: the whole formula", "15/03/1946",
-       Row("Fund", "1000", "N", "4000", "1", "15/03/2001", "3000"), "  450.00"},
+       AnnuityRow("Fund", "1000", "N", "4000", "1", "15/03/2001", "3000"), "  450.00"},
       {"turned 55 in the year, no date started: the cell is kept", "15/03/1946",
-       Row("Fund", "1000", "N", "4000", "1", "", "3000", "  123.45"), std::nullopt},
+       AnnuityRow("Fund", "1000", "N", "4000", "1", "", "3000", "  123.45"), std::nullopt},
       {"turned 55 in the year, the empty date: the cell is kept", "01/07/1945",
-       Row("Fund", "1000", "N", "4000", "1", "  /  /    ", "3000"), std::nullopt},
-      {"no description: the cell emptied", "01/01/1940", Row("", "0", "Y", "10000", "1", "", "", "  100.00"), ""},
-      {"cells that are not numbers count 0", "01/01/1940", Row("Fund", "abc", "Y", "2000", "1", "", ""), "  300.00"},
+       AnnuityRow("Fund", "1000", "N", "4000", "1", "  /  /    ", "3000"), std::nullopt},
+      {"no description: the cell emptied", "01/01/1940", AnnuityRow("", "0", "Y", "10000", "1", "", "", "  100.00"),
+       ""},
+      {"cells that are not numbers count 0", "01/01/1940", AnnuityRow("Fund", "abc", "Y", "2000", "1", "", ""),
+       "  300.00"},
   };
   for (const auto& r : rows) {
     SetFieldStr(27, r.born, false);
@@ -68,8 +74,8 @@ TEST_F(AnnuityRowOffset, Table) {
 
 TEST_F(AnnuityRowOffset, EmptyingTheCellsOfDescribedRows) {
   auto* list = new TStringList;
-  for (const auto& row : {Row("Fund", "1000", "Y", "5000", "1", "01/07/2000", "300", "  600.00"),
-                          Row("", "1000", "N", "5000", "1", "", "", "  1.00")})
+  for (const auto& row : {AnnuityRow("Fund", "1000", "Y", "5000", "1", "01/07/2000", "300", "  600.00"),
+                          AnnuityRow("", "1000", "N", "5000", "1", "", "", "  1.00")})
     for (const std::string& cell : row) list->Add(cell);
   SetFieldLst(408, list);
   annuity::EmptyAnnuityCells();
@@ -79,9 +85,6 @@ TEST_F(AnnuityRowOffset, EmptyingTheCellsOfDescribedRows) {
                                              "",     "9000", "", "1000", "N", "5000", "1", "", "", "  1.00"}));
 }
 
-const TDialogSeen kDeleteWarning{"MessageDlg", "Warning",
-                                 "Data exists for this item\r\rAre you sure you want to delete it?\r\r"
-                                 "If you select 'Yes' all data for this item will be lost"};
 TDialogSeen Message(const std::string& text) { return {"ShowMessage", "morvane2001", text}; }
 
 // The cells of list 408 as a seed.
@@ -138,7 +141,7 @@ TEST_F(AnnuityPages, Contributions) {
 }
 
 TEST_F(AnnuityPages, AnnuityQuestion) {
-  const auto described = Row("Fund", "1000", "Y", "5000", "1", "", "", "  600.00");
+  const auto described = AnnuityRow("Fund", "1000", "Y", "5000", "1", "", "", "  600.00");
   const std::vector<std::string> emptied = {"Fund", "9000", "", "1000", "", "", "", "", "", ""};
   const TPageCase rows[] = {
       {.Name = "Yes with item 7 income: the table",
@@ -176,30 +179,30 @@ TEST_F(AnnuityPages, TableTotal) {
   // keep their offsets, and 499 is their total rounded half to even.
   const TPageCase rows[] = {
       {.Name = "100.50 and 200.50 make 301",
-       .Seeds = {Text(27, "15/03/1946"), Pensions({Row("A", "0", "N", "", "1", "", "", "  100.50"),
-                                                   Row("B", "0", "N", "", "1", "", "", "  200.50")})},
+       .Seeds = {Text(27, "15/03/1946"), Pensions({AnnuityRow("A", "0", "N", "", "1", "", "", "  100.50"),
+                                                   AnnuityRow("B", "0", "N", "", "1", "", "", "  200.50")})},
        .Start = ShowIndex(5707),
        .Steps = {Next()},
        .Path = {5707, 5801},
        .Fields = {Number(499, 301)}},
       {.Name = "100.25 and 200.25 make 300",
-       .Seeds = {Text(27, "15/03/1946"), Pensions({Row("A", "0", "N", "", "1", "", "", "  100.25"),
-                                                   Row("B", "0", "N", "", "1", "", "", "  200.25")})},
+       .Seeds = {Text(27, "15/03/1946"), Pensions({AnnuityRow("A", "0", "N", "", "1", "", "", "  100.25"),
+                                                   AnnuityRow("B", "0", "N", "", "1", "", "", "  200.25")})},
        .Start = ShowIndex(5707),
        .Steps = {Next()},
        .Path = {5707, 5801},
        .Fields = {Number(499, 300)}},
       {.Name = "worked out when shown and stored with the list",
-       .Seeds = {Text(27, "01/01/1960"), Pensions({Row("A", "2000", "Y", "10000", "1", "", "")})},
+       .Seeds = {Text(27, "01/01/1960"), Pensions({AnnuityRow("A", "2000", "Y", "10000", "1", "", "")})},
        .Start = ShowIndex(5707),
        .Steps = {Next()},
        .Path = {5707, 5801},
-       .Fields = {Number(499, 1200), Pensions({Row("A", "2000", "Y", "10000", "1", "", "", " 1200.00")})}},
+       .Fields = {Number(499, 1200), Pensions({AnnuityRow("A", "2000", "Y", "10000", "1", "", "", " 1200.00")})}},
   };
   for (const TPageCase& row : rows) Run(row);
   Run({.Name = "three rows in the list: three rows in the grid",
-       .Seeds = {Pensions(
-           {Row("A", "0", "", "", "", "", ""), Row("B", "0", "", "", "", "", ""), Row("C", "0", "", "", "", "", "")})},
+       .Seeds = {Pensions({AnnuityRow("A", "0", "", "", "", "", ""), AnnuityRow("B", "0", "", "", "", "", ""),
+                           AnnuityRow("C", "0", "", "", "", "", "")})},
        .Start = ShowIndex(5707),
        .Path = {5707}});
   ASSERT_NE(Grid(), nullptr);
@@ -224,7 +227,7 @@ TEST_F(AnnuityPages, Clicks) {
   } rows[] = {
       {"aged 40: the proportion's message, the date and the amount emptied",
        "01/01/1960",
-       Row("A", "0", "N", "5000", "1", "01/07/2000", "300"),
+       AnnuityRow("A", "0", "N", "5000", "1", "01/07/2000", "300"),
        6,
        {Message(kUnderFiftyFive)},
        "",
@@ -233,7 +236,7 @@ TEST_F(AnnuityPages, Clicks) {
        0},
       {"aged 40, another column: no message, emptied all the same",
        "01/01/1960",
-       Row("A", "0", "N", "5000", "1", "01/07/2000", "300"),
+       AnnuityRow("A", "0", "N", "5000", "1", "01/07/2000", "300"),
        5,
        {},
        "",
@@ -242,7 +245,7 @@ TEST_F(AnnuityPages, Clicks) {
        0},
       {"a death or disability pension: its message, emptied",
        "01/01/1960",
-       Row("A", "0", "Y", "5000", "1", "01/07/2000", "300"),
+       AnnuityRow("A", "0", "Y", "5000", "1", "01/07/2000", "300"),
        6,
        {Message(kDeathOrDisability)},
        "",
@@ -251,7 +254,7 @@ TEST_F(AnnuityPages, Clicks) {
        750},
       {"aged 55 before the year: emptied, the other proportion help",
        "01/01/1940",
-       Row("A", "0", "N", "5000", "1", "01/07/2000", "300"),
+       AnnuityRow("A", "0", "N", "5000", "1", "01/07/2000", "300"),
        6,
        {},
        "",
@@ -260,7 +263,7 @@ TEST_F(AnnuityPages, Clicks) {
        750},
       {"turned 55, started after the birthday: the amount after 55 emptied",
        "15/03/1946",
-       Row("A", "0", "N", "5000", "1", "01/04/2001", "300"),
+       AnnuityRow("A", "0", "N", "5000", "1", "01/04/2001", "300"),
        8,
        {},
        "01/04/2001",
@@ -269,7 +272,7 @@ TEST_F(AnnuityPages, Clicks) {
        750},
       {"turned 55, started before the birthday: both kept",
        "15/03/1946",
-       Row("A", "1000", "N", "", "1", "01/07/2000", "3000"),
+       AnnuityRow("A", "1000", "N", "", "1", "01/07/2000", "3000"),
        8,
        {},
        "01/07/2000",
@@ -278,7 +281,7 @@ TEST_F(AnnuityPages, Clicks) {
        406},
       {"turned 55, the date started: kept, its help",
        "15/03/1946",
-       Row("A", "1000", "N", "", "1", "01/07/2000", "3000"),
+       AnnuityRow("A", "1000", "N", "", "1", "01/07/2000", "3000"),
        7,
        {},
        "01/07/2000",
@@ -321,8 +324,8 @@ TEST_F(AnnuityPages, Keys) {
   };
   for (const auto& r : rows) {
     Run({.Name = r.name,
-         .Seeds = {Text(27, r.born),
-                   Pensions({Row("A", "0", r.disability, "", "1", "", ""), Row("B", "0", "", "", "", "", "")})},
+         .Seeds = {Text(27, r.born), Pensions({AnnuityRow("A", "0", r.disability, "", "1", "", ""),
+                                               AnnuityRow("B", "0", "", "", "", "", "")})},
          .Start = ShowIndex(5707),
          .Path = {5707}});
     TXGrid* grid = Grid();

@@ -7,15 +7,12 @@
 
 #include "program/engine/fieldstore.h"
 #include "program/items/items.h"
+#include "program/items/tests/itemwarnings.h"
 #include "program/shell/tests/pagetest.h"
 
 namespace {
 
 using namespace page_test;
-
-const TDialogSeen kDeleteWarning{"MessageDlg", "Warning",
-                                 "Data exists for this item\r\rAre you sure you want to delete it?\r\r"
-                                 "If you select 'Yes' all data for this item will be lost"};
 
 TEST(BonusIndicator, ByTheTotalsAboveTheThreshold) {
   struct {

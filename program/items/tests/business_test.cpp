@@ -14,6 +14,7 @@
 #include "program/engine/worksheets.h"
 #include "program/items/depreciation.h"
 #include "program/items/items.h"
+#include "program/items/tests/itemwarnings.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/taxedit.h"
 #include "program/shell/tests/pagetest.h"
@@ -26,9 +27,6 @@ using namespace page_test;
 const std::string kAbn = "53004085616";
 const char* const kCaption = "14 - Income - Net Income or Loss from Business";
 
-const TDialogSeen kDeleteWarning{"MessageDlg", "Warning",
-                                 "Data exists for this item\r\rAre you sure you want to delete it?\r\rIf you select "
-                                 "'Yes' all data for this item will be lost"};
 const TDialogSeen kIncompleteRow{"MessageDlg", "Error",
                                  "All columns must be completed. If zero then enter a '0' in the relevant column"};
 const TDialogSeen kPoolWarning{"MessageBox", "Warning",

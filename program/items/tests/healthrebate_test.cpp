@@ -12,6 +12,7 @@
 
 #include "program/engine/fieldstore.h"
 #include "program/items/items.h"
+#include "program/items/tests/itemwarnings.h"
 #include "program/shell/tests/pagetest.h"
 #include "program/shell/xgrid.h"
 
@@ -128,10 +129,6 @@ TEST(HealthRebate, TotalAndItsField) {
   EXPECT_TRUE(FieldEmpty(kOffset));
   FreeFieldStore();
 }
-
-const TDialogSeen kDeleteWarning{"MessageDlg", "Warning",
-                                 "Data exists for this item\r\rAre you sure you want to delete it?\r\rIf you select "
-                                 "'Yes' all data for this item will be lost"};
 
 class HealthRebatePages : public PageTest {
  protected:

@@ -9,15 +9,13 @@
 #include "platform/vcl/stdctrls.h"
 #include "program/engine/fieldstore.h"
 #include "program/items/items.h"
+#include "program/items/tests/itemwarnings.h"
 #include "program/shell/tests/pagetest.h"
 
 namespace {
 
 using namespace page_test;
 
-const TDialogSeen kDeleteWarning{"MessageDlg", "Warning",
-                                 "Data exists for this item\r\rAre you sure you want to delete it?\r\r"
-                                 "If you select 'Yes' all data for this item will be lost"};
 const TDialogSeen kNoSchedule1{"MessageDlg", "Error",
                                "Additional Information schedule must be completed. Click on the Additional "
                                "Information button above and enter the years involved and for each year, the amount "

@@ -19,7 +19,7 @@ std::string DeleteQuestion(const std::string& item) {
   return "Data exists for " + item +
          "\r\rAre you sure you want to delete it?\r\rIf you select 'Yes' all data for this item will be lost";
 }
-TDialogSeen Warning(const std::string& item) { return {"MessageDlg", "Warning", DeleteQuestion(item)}; }
+TDialogSeen ItemDeleteWarning(const std::string& item) { return {"MessageDlg", "Warning", DeleteQuestion(item)}; }
 
 class OtherOffsets : public PageTest {
  protected:
@@ -73,28 +73,28 @@ TEST_F(OtherOffsets, SelectionWalks) {
        .Steps = {Click("BBtn"), Answer(mrYes), Next()},
        .Path = {5901, 6501},
        .Fields = {Empty(427), Empty(486), Empty(478), Empty(492), Number(485, 0)},
-       .Messages = {Warning("T6 - Tax Offsets - Zone")}},
+       .Messages = {ItemDeleteWarning("T6 - Tax Offsets - Zone")}},
       {.Name = "zone released, Yes, overseas forces down: the shared fields stay",
        .Seeds = {Number(485, 6), Number(486, 100), Number(478, 500), Number(492, 20), Number(454, 10)},
        .Start = ShowIndex(5901),
        .Steps = {Click("BBtn"), Answer(mrYes), Next()},
        .Path = {5901, 6112},
        .Fields = {Empty(486), Number(478, 500), Number(492, 20), Number(454, 10), Number(485, 4)},
-       .Messages = {Warning("T6 - Tax Offsets - Zone")}},
+       .Messages = {ItemDeleteWarning("T6 - Tax Offsets - Zone")}},
       {.Name = "zone released, No: kept and chosen",
        .Seeds = {Number(485, 2), Number(486, 100), Number(478, 500)},
        .Start = ShowIndex(5901),
        .Steps = {Click("BBtn"), Answer(mrNo), Next()},
        .Path = {5901, 6101},
        .Fields = {Number(486, 100), Number(478, 500), Number(485, 2)},
-       .Messages = {Warning("T6 - Tax Offsets - Zone")}},
+       .Messages = {ItemDeleteWarning("T6 - Tax Offsets - Zone")}},
       {.Name = "both T6 released, zone empty, overseas kept: the shared fields stay",
        .Seeds = {Number(485, 6), Number(454, 10), Number(478, 500)},
        .Start = ShowIndex(5901),
        .Steps = {Click("BBtn"), Click("CBtn"), Answer(mrNo), Next()},
        .Path = {5901, 6112},
        .Fields = {Number(454, 10), Number(478, 500), Number(485, 4)},
-       .Messages = {Warning("T6 - Tax Offsets - Overseas Forces")}},
+       .Messages = {ItemDeleteWarning("T6 - Tax Offsets - Overseas Forces")}},
       {.Name = "both T6 released and nothing kept: the shared fields go without a question",
        .Seeds = {Number(485, 6), Number(478, 500), Number(888, 7)},
        .Start = ShowIndex(5901),
@@ -150,7 +150,7 @@ TEST_F(OtherOffsets, EachReleasedOffsetAsksItsOwnQuestion) {
       row.Seeds.push_back(Number(id, 5));
       row.Fields.push_back(Empty(id));
     }
-    row.Messages = {Warning(l.item)};
+    row.Messages = {ItemDeleteWarning(l.item)};
     Run(row);
   }
 }
@@ -190,7 +190,7 @@ TEST_F(OtherOffsets, OverseasForcesKeptByNo) {
        .Steps = {Click("CBtn"), Answer(mrNo), Next(), ShowIndex(5901)},
        .Path = {5901, 6112, 5901},
        .Fields = {Number(454, 10), Number(485, 4)},
-       .Messages = {Warning("T6 - Tax Offsets - Overseas Forces")}});
+       .Messages = {ItemDeleteWarning("T6 - Tax Offsets - Overseas Forces")}});
   EXPECT_TRUE(OverseasForcesChosen);
   auto* button = OnPage<TColorButton>("CBtn");
   ASSERT_NE(button, nullptr);

@@ -8,6 +8,7 @@
 
 #include "platform/vcl/testing/vcl_testing.h"
 #include "program/items/items.h"
+#include "program/items/tests/itemwarnings.h"
 #include "program/shell/taxedit.h"
 #include "program/shell/tests/pagetest.h"
 
@@ -17,10 +18,6 @@ using namespace page_test;
 
 const std::string kAbn = "53004085616";
 const TDialogSeen kIncompleteRow{"MessageDlg", "Error", "All columns must be completed"};
-const TDialogSeen kDeleteWarning{"MessageDlg", "Warning",
-                                 "Data exists for this item\r\rAre you sure you want to delete it?\r\rIf you select "
-                                 "'Yes' all data for this item will be lost"};
-
 // The amounts and tables of the item, which the exclusion clears.
 const int kAmountFields[] = {131, 157, 261, 264, 284, 372, 387, 388, 389, 390, 380, 466, 474};
 

@@ -13,6 +13,7 @@
 #include "program/engine/worksheets.h"
 #include "program/items/depreciation.h"
 #include "program/items/items.h"
+#include "program/items/tests/itemwarnings.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/neighbours.h"
 #include "program/shell/taxedit.h"
@@ -22,9 +23,6 @@ namespace {
 
 using namespace page_test;
 
-const TDialogSeen kDeleteWarning{"MessageDlg", "Warning",
-                                 "Data exists for this item\r\rAre you sure you want to delete it?\r\r"
-                                 "If you select 'Yes' all data for this item will be lost"};
 const TDialogSeen kManualFigures{"ShowMessage", "morvane2001",
                                  "Manual figures have beeen entered, unable to process Depreciation worksheet\r"
                                  "Please delete manual input."};

@@ -10,6 +10,7 @@
 #include "program/engine/fieldstore.h"
 #include "program/items/items.h"
 #include "program/items/offsetamounts.h"
+#include "program/items/tests/itemwarnings.h"
 #include "program/shell/tests/pagetest.h"
 
 namespace {
@@ -56,10 +57,6 @@ TEST(SpouseAndOtherOffsets, LandcareAndOtherOffsets) {
   };
   for (const auto& c : offsets) EXPECT_EQ(c.offset(c.amount), c.expected) << c.amount;
 }
-
-const TDialogSeen kDeleteWarning{"MessageDlg", "Warning",
-                                 "Data exists for this item\r\rAre you sure you want to delete it?\r\rIf you select "
-                                 "'Yes' all data for this item will be lost"};
 
 class SpouseAndOtherOffsetPages : public PageTest {
  protected:
