@@ -447,7 +447,20 @@ void TCustomForm::DefocusControl(TWinControl* control, bool removing) {
 void TCustomForm::SetFocus() {
   if (!Visible() || !Enabled()) throw EInvalidOperation("Cannot focus a disabled or invisible window");
   if (Parent() != nullptr) {
-    TWinControl::SetFocus();
+    // A form placed inside another passes the focus on, as a form's window
+    // does: it stays with the control inside that has it, else goes to the
+    // form's active control, else to its first control in the tab order. The
+    // form itself takes it only when it holds nothing to focus.
+    TCustomForm* top = GetParentForm();
+    TWinControl* target = top != nullptr ? top->FocusedControl() : nullptr;
+    if (target == nullptr || target == this || !ContainsControl(target)) target = active_control_;
+    if (target == nullptr || !ContainsControl(target) || !target->CanFocus())
+      target = FindNextControl(nullptr, true, true);
+    if (target == nullptr || !target->CanFocus()) target = this;
+    if (target == this)
+      TWinControl::SetFocus();
+    else
+      target->SetFocus();
     return;
   }
   Activate();

@@ -163,6 +163,56 @@ TEST_F(InterviewAtTheDisplay, LettersTypedIntoTheAssetTypeBoxStayInTheBox) {
   EXPECT_EQ(OnPage("DescEdit")->Text(), "Painting");
 }
 
+// Section 1 of a collectable, its type and date entered, with its worksheet chosen
+// again in the frame's worksheet list: the page that comes back has the keyboard in its first
+// field, so that the word typed next goes there (no P of Prev, no C of
+// Close), and Tab leads on to the type box, where "c" chooses Collectables.
+TEST_F(InterviewAtTheDisplay, TheWorksheetChosenInTheListTakesTheLettersTypedNext) {
+  StartANewReturn();
+  WalkTo(22, 2256, {2203, 2253, 2254});
+  TypeInto(OnPage("DescEdit"), "Painting");
+  auto* type = OnPage<TComboBox>("TypeTextComboBox");
+  ASSERT_NE(type, nullptr);
+  vclxinput::Press("Tab");
+  ASSERT_TRUE(PumpUntil([type] { return type->Focused(); }));
+  vclxinput::Type("c");
+  ASSERT_TRUE(PumpUntil([type] { return type->ItemIndex() == 0; })) << type->ItemIndex();
+  TypeInto(OnPage("DateofAcqEdit"), "01/07/1995");
+  TListBox* list = FrameWnd->lstPickList;
+  ASSERT_TRUE(PumpUntil([list] { return list->Visible() && list->Items()->Count() > 0; }));
+  int x = 0;
+  int y = 0;
+  Fl_Window* w = WindowOf(list, &x, &y);
+  ASSERT_NE(w, nullptr);
+  const RECT item = list->ItemRect(0);
+  vclxinput::Click(w, x - list->Width() / 2 + (item.left + item.right) / 2,
+                   y - list->Height() / 2 + (item.top + item.bottom) / 2);
+  // The instance is stored, and the list names it above the new one.
+  ASSERT_TRUE(PumpUntil([list] { return list->Items()->Count() == 2; })) << list->Items()->Count();
+  ASSERT_EQ(Shown(), 2256);
+  ASSERT_FALSE(DialogBoxShown());
+  ASSERT_TRUE(PumpUntil([] { return vclxinput::HasFocus(vclfltk::WindowOf(FrameWnd)); }));
+
+  vclxinput::Type("Purchase");
+  vclxinput::Settle();
+  vclxinput::PumpFor(0.5);
+  ASSERT_EQ(Shown(), 2256);
+  EXPECT_FALSE(DialogBoxShown());
+  auto* desc = OnPage("DescEdit");
+  EXPECT_TRUE(desc->Focused());
+  EXPECT_NE(desc->Text().find("Purchase"), std::string::npos) << desc->Text();
+
+  type = OnPage<TComboBox>("TypeTextComboBox");
+  ASSERT_NE(type, nullptr);
+  vclxinput::Press("Tab");
+  ASSERT_TRUE(PumpUntil([type] { return type->Focused(); }));
+  vclxinput::Type("pc");
+  vclxinput::Settle();
+  EXPECT_TRUE(PumpUntil([type] { return type->ItemIndex() == 0; })) << type->ItemIndex();
+  EXPECT_EQ(type->Text(), "Collectables");
+  EXPECT_EQ(Shown(), 2256);
+}
+
 // The claim's completion page, which hops to the error list while the claim
 // has open points: the toolbar's Calculator opens the desktop's calculator,
 // which the user closes; the interview's first click on Next moves on,
