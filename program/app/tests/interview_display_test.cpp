@@ -35,50 +35,18 @@ namespace {
 
 using namespace atthedisplay;
 
-constexpr const char* kTfn = "123456782";  // a valid tax file number
-
 bool SameRect(const RECT& a, const RECT& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
-class InterviewAtTheDisplay : public ::testing::Test {
+class InterviewAtTheDisplay : public ProgramFixture {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/morvaneinterviewXXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    root_ = tmpl;
-    dir_ = root_ + "/work";
-    std::filesystem::create_directories(dir_);
-    setenv("MORVANE_PROGDIR", (root_ + "/prog").c_str(), 1);
-    setenv("MORVANE_WINDIR", (root_ + "/win").c_str(), 1);
-    old_dir_ = std::filesystem::current_path().string();
-    std::filesystem::current_path(dir_);
-  }
-  void TearDown() override {
-    vclfltk::Uninstall();
-    if (MainForm != nullptr) MainForm->Free();
-    FreeFieldStore();
-    Application->Reset();
-    std::filesystem::current_path(old_dir_);
-    std::filesystem::remove_all(root_);
-  }
-
-  // The program as its main starts it, in the test's empty folder; a new
-  // return created through page 1.
+  // The program with every page library, and a new return created through
+  // page 1.
   static void StartANewReturn() {
-    RegisterWelcomePages();
-    RegisterValidationPages();
-    RegisterItemPages();
-    RegisterCapitalGainsPages();
-    RegisterFamilyBenefitPages();
-    ASSERT_TRUE(StartProgram());
-    ASSERT_TRUE(vclfltk::Install());
-    MainForm->Show();
-    ASSERT_TRUE(PumpUntil([] { return Shown() == 1 && vclfltk::WindowOf(FrameWnd) != nullptr; }));
-    TypeInto(OnPage("TaxEdit1"), "smith");
-    TypeInto(OnPage<TTaxEdit>("TaxEdit2"), kTfn);
-    ClickOn(FrameWnd->BtnNext);
-    ASSERT_TRUE(PumpUntil([] { return Shown() == 3; })) << Shown();
+    StartTheProgram({RegisterWelcomePages, RegisterValidationPages, RegisterItemPages, RegisterCapitalGainsPages,
+                     RegisterFamilyBenefitPages});
+    if (!HasFatalFailure()) NameANewReturn("smith");
   }
 
   // From the section's first page on to `page`, with the frame's buttons:
@@ -97,8 +65,6 @@ class InterviewAtTheDisplay : public ::testing::Test {
       ASSERT_TRUE(PumpUntil([at] { return Shown() != at; })) << "the page " << at << " stays";
     }
   }
-
-  std::string root_, dir_, old_dir_;
 };
 
 // Section 1 of a collectable: the type box is a list-only box. The letters

@@ -43,7 +43,6 @@ using securing_test::Shell;
 
 using namespace atthedisplay;
 
-constexpr const char* kTfn = "123456782";
 constexpr const char* kDateOfBirth = "14/03/1968";  // the taxpayer of the test PKI
 constexpr const char* kAbn = "51824753556";         // the payer's business number
 
@@ -54,18 +53,12 @@ std::string Read(const std::string& path) {
   return s.str();
 }
 
-class LodgmentAtTheDisplay : public ::testing::Test {
+class LodgmentAtTheDisplay : public ProgramFixture {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/morvanelodgeXXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    root_ = tmpl;
-    dir_ = root_ + "/work";
-    prog_ = root_ + "/prog";
+    ProgramFixture::SetUp();
     pki_ = root_ + "/pki";
-    for (const std::string& d : {dir_, prog_, root_ + "/win", root_ + "/tmp"}) fs::create_directories(d);
-    SetEnv("MORVANE_PROGDIR", prog_);
-    SetEnv("MORVANE_WINDIR", root_ + "/win");
+    fs::create_directories(root_ + "/tmp");
     SetEnv("TMPDIR", root_ + "/tmp");
     // The test PKI: the agency, the taxpayer's signature file and its
     // password (the transport key), the stores that come with the program.
@@ -83,33 +76,14 @@ class LodgmentAtTheDisplay : public ::testing::Test {
     SetEnv("PATH", fs::path(SEALRUN).parent_path().string() + ":" + (path != nullptr ? path : ""));
     // The browser is not started: the address it would open is kept.
     SetUrlOpener([this](const std::string& url) { opened_.push_back(url); });
-    old_dir_ = fs::current_path().string();
-    fs::current_path(dir_);
   }
   void TearDown() override {
-    vclfltk::Uninstall();
-    if (MainForm != nullptr) MainForm->Free();
-    FreeFieldStore();
-    Application->Reset();
+    ProgramFixture::TearDown();
     SetUrlOpener(nullptr);
-    fs::current_path(old_dir_);
-    for (auto it = saved_env_.rbegin(); it != saved_env_.rend(); ++it) {
-      if (it->second.first)
-        ::setenv(it->first.c_str(), it->second.second.c_str(), 1);
-      else
-        ::unsetenv(it->first.c_str());
-    }
-    fs::remove_all(root_);
-  }
-  void SetEnv(const std::string& name, const std::string& value) {
-    const char* before = std::getenv(name.c_str());
-    saved_env_.emplace_back(name, std::make_pair(before != nullptr, before != nullptr ? before : ""));
-    ::setenv(name.c_str(), value.c_str(), 1);
   }
 
-  std::string root_, dir_, prog_, pki_, old_dir_, password_;
+  std::string pki_, password_;
   std::vector<std::string> opened_;
-  std::vector<std::pair<std::string, std::pair<bool, std::string>>> saved_env_;
 };
 
 // A click on the middle of a grid's cell.
@@ -145,15 +119,9 @@ void Go(TControl* button, int expected) {
 
 TEST_F(LodgmentAtTheDisplay, ASalaryAndWagesReturnIsLodged) {
   // Every library's pages, as the program's main registers them.
-  RegisterWelcomePages();
-  RegisterValidationPages();
-  RegisterItemPages();
-  RegisterFamilyBenefitPages();
-  RegisterCapitalGainsPages();
-  ASSERT_TRUE(StartProgram());
-  ASSERT_TRUE(vclfltk::Install());
-  MainForm->Show();
-  ASSERT_TRUE(PumpUntil([] { return Shown() == 1 && vclfltk::WindowOf(FrameWnd) != nullptr; }));
+  StartTheProgram({RegisterWelcomePages, RegisterValidationPages, RegisterItemPages, RegisterFamilyBenefitPages,
+                   RegisterCapitalGainsPages});
+  ASSERT_FALSE(HasFatalFailure());
 
   // A new return.
   TypeInto(OnPage("TaxEdit1"), "terry");

@@ -24,49 +24,20 @@
 #include "program/validation/pages/pages.h"
 #include "program/validation/pages/variablelistbox.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
 using namespace atthedisplay;
 
 constexpr int kBar = 16;  // the scroll bars' thickness
 
-class ScrollingAtTheDisplay : public ::testing::Test {
+class ScrollingAtTheDisplay : public ProgramFixture {
  protected:
+  // The program with every page library, on a new return, named.
   void SetUp() override {
-    char tmpl[] = "/tmp/morvanescrollXXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    root_ = tmpl;
-    for (const char* d : {"/work", "/prog", "/win"}) fs::create_directories(root_ + d);
-    setenv("MORVANE_PROGDIR", (root_ + "/prog").c_str(), 1);
-    setenv("MORVANE_WINDIR", (root_ + "/win").c_str(), 1);
-    old_dir_ = fs::current_path().string();
-    fs::current_path(root_ + "/work");
-    RegisterWelcomePages();
-    RegisterValidationPages();
-    RegisterItemPages();
-    RegisterFamilyBenefitPages();
-    RegisterCapitalGainsPages();
-    ASSERT_TRUE(StartProgram());
-    ASSERT_TRUE(vclfltk::Install());
-    MainForm->Show();
-    ASSERT_TRUE(PumpUntil([] { return Shown() == 1 && vclfltk::WindowOf(FrameWnd) != nullptr; }));
-    // A new return, named, as the first page asks.
-    TypeInto(OnPage("TaxEdit1"), "smith");
-    TypeInto(OnPage<TTaxEdit>("TaxEdit2"), "123456782");
-    ClickOn(FrameWnd->BtnNext);
-    ASSERT_TRUE(PumpUntil([] { return Shown() == 3; })) << Shown();
-  }
-  void TearDown() override {
-    vclfltk::Uninstall();
-    if (MainForm != nullptr) MainForm->Free();
-    FreeFieldStore();
-    Application->Reset();
-    fs::current_path(old_dir_);
-    unsetenv("MORVANE_PROGDIR");
-    unsetenv("MORVANE_WINDIR");
-    fs::remove_all(root_);
+    ProgramFixture::SetUp();
+    StartTheProgram({RegisterWelcomePages, RegisterValidationPages, RegisterItemPages, RegisterFamilyBenefitPages,
+                     RegisterCapitalGainsPages});
+    if (!HasFatalFailure()) NameANewReturn("smith");
   }
 
   // As a validation message's jump leads there.
@@ -76,8 +47,6 @@ class ScrollingAtTheDisplay : public ::testing::Test {
     PostMessage(FrameWnd->Handle(), WM_SHOWPAGE, 0, 0);
     ASSERT_TRUE(PumpUntil([pageIndex] { return Shown() == pageIndex; })) << "shown " << Shown();
   }
-
-  std::string root_, old_dir_;
 };
 
 // The control lies wholly within the scroll box's view.
@@ -183,6 +152,7 @@ TEST_F(ScrollingAtTheDisplay, TheRentalScheduleIsReachedByWheelBarAndTab) {
   ASSERT_TRUE(PumpUntil([] { return Shown() != 1703 && CurPage != nullptr; })) << "shown " << Shown();
   EXPECT_EQ(std::string(CurPage->ClassName()).rfind("TQdpr", 0), 0u) << CurPage->ClassName();
 }
+
 
 // A line's rectangle in the list box: the validation page's lines each have
 // a height of their own.
