@@ -59,6 +59,30 @@ inline void ClickOn(TControl* control) {
   vclxinput::Click(w, x, y);
 }
 
+// A click in the middle of an item of a list box, as the list shows it now.
+inline void ClickOnItem(TCustomListBox* list, int index) {
+  int x = 0;
+  int y = 0;
+  Fl_Window* w = WindowOf(list, &x, &y);
+  ASSERT_NE(w, nullptr) << list->Name() << " is on no window";
+  const RECT item = list->ItemRect(index);
+  vclxinput::Click(w, x - list->Width() / 2 + (item.left + item.right) / 2,
+                   y - list->Height() / 2 + (item.top + item.bottom) / 2);
+}
+
+// A click on the navigator's last band, Lodgment: rows 288 to 319 of its
+// picture, which the frame stretches over the image. It validates the return.
+inline void ClickLodgment() {
+  TImage* navigator = FrameWnd->Image1;
+  ASSERT_NE(navigator->Picture()->Graphic(), nullptr);
+  const int rows = navigator->Picture()->Graphic()->Height();
+  int x = 0;
+  int y = 0;
+  Fl_Window* w = WindowOf(navigator, &x, &y);
+  ASSERT_NE(w, nullptr);
+  vclxinput::Click(w, x, y - navigator->Height() / 2 + 304 * navigator->Height() / rows);
+}
+
 // A control shows on the screen (no window lies over it any more, as a
 // closed window's frame may for a moment); then a click on it.
 inline void ClickWhereShown(TControl* control) {

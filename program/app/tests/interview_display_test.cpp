@@ -146,13 +146,7 @@ TEST_F(InterviewAtTheDisplay, TheWorksheetChosenInTheListTakesTheLettersTypedNex
   TypeInto(OnPage("DateofAcqEdit"), "01/07/1995");
   TListBox* list = FrameWnd->lstPickList;
   ASSERT_TRUE(PumpUntil([list] { return list->Visible() && list->Items()->Count() > 0; }));
-  int x = 0;
-  int y = 0;
-  Fl_Window* w = WindowOf(list, &x, &y);
-  ASSERT_NE(w, nullptr);
-  const RECT item = list->ItemRect(0);
-  vclxinput::Click(w, x - list->Width() / 2 + (item.left + item.right) / 2,
-                   y - list->Height() / 2 + (item.top + item.bottom) / 2);
+  ClickOnItem(list, 0);
   // The instance is stored, and the list names it above the new one.
   ASSERT_TRUE(PumpUntil([list] { return list->Items()->Count() == 2; })) << list->Items()->Count();
   ASSERT_EQ(Shown(), 2256);

@@ -204,13 +204,7 @@ TEST_F(LodgmentAtTheDisplay, ASalaryAndWagesReturnIsLodged) {
     auto* list = OnPage<TListBox>("ListBox1");
     ASSERT_EQ(list->Items()->Count(), 1);
     EXPECT_EQ(list->Items()->Strings(0), "V45A   - Occupation code and description absent (ABP)");
-    int x = 0;
-    int y = 0;
-    Fl_Window* w = WindowOf(list, &x, &y);
-    ASSERT_NE(w, nullptr);
-    const RECT line = list->ItemRect(0);
-    vclxinput::Click(w, x - list->Width() / 2 + (line.left + line.right) / 2,
-                     y - list->Height() / 2 + (line.top + line.bottom) / 2);
+    ClickOnItem(list, 0);
     ASSERT_TRUE(PumpUntil([list] { return list->ItemIndex() == 0; }));
   }
   Go(FrameWnd->BtnNext, 501);
@@ -222,19 +216,8 @@ TEST_F(LodgmentAtTheDisplay, ASalaryAndWagesReturnIsLodged) {
   Go(FrameWnd->BtnNext, 504);
   Go(FrameWnd->BtnNext, 601);
   EXPECT_EQ(GetFieldRounded(38), 2701);
-  {
-    // The navigator's last band, Lodgment: rows 288 to 319 of its picture,
-    // which the frame stretches over the image.
-    TImage* navigator = FrameWnd->Image1;
-    ASSERT_NE(navigator->Picture()->Graphic(), nullptr);
-    const int rows = navigator->Picture()->Graphic()->Height();
-    int x = 0;
-    int y = 0;
-    Fl_Window* w = WindowOf(navigator, &x, &y);
-    ASSERT_NE(w, nullptr);
-    vclxinput::Click(w, x, y - navigator->Height() / 2 + 304 * navigator->Height() / rows);
-    ASSERT_TRUE(PumpUntil([] { return Shown() == 7903; })) << Shown();
-  }
+  ASSERT_NO_FATAL_FAILURE(ClickLodgment());
+  ASSERT_TRUE(PumpUntil([] { return Shown() == 7903; })) << Shown();
 
   // The declaration writes the lodgment file; the password secures it with
   // the signature file of the program folder; the send page is opened.

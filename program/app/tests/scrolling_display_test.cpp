@@ -22,7 +22,6 @@
 #include "program/shell/taxedit.h"
 #include "program/shell/xgrid.h"
 #include "program/validation/pages/pages.h"
-#include "program/validation/pages/variablelistbox.h"
 
 namespace {
 
@@ -153,31 +152,14 @@ TEST_F(ScrollingAtTheDisplay, TheRentalScheduleIsReachedByWheelBarAndTab) {
   EXPECT_EQ(std::string(CurPage->ClassName()).rfind("TQdpr", 0), 0u) << CurPage->ClassName();
 }
 
-
-// A line's rectangle in the list box: the validation page's lines each have
-// a height of their own.
-RECT LineRect(TListBox* list, int index) {
-  if (auto* variable = dynamic_cast<TVariableListBox*>(list)) return variable->VariableItemRect(index);
-  return list->ItemRect(index);
-}
-
 // A click on a line of a list box, brought into view by the arrow keys from
 // its first line where the list shows less than it holds.
 void ClickOnLine(TListBox* list, int index) {
-  int x = 0;
-  int y = 0;
-  Fl_Window* w = WindowOf(list, &x, &y);
-  ASSERT_NE(w, nullptr);
-  auto clickLine = [&](int i) {
-    const RECT line = LineRect(list, i);
-    vclxinput::Click(w, x - list->Width() / 2 + (line.left + line.right) / 2,
-                     y - list->Height() / 2 + (line.top + line.bottom) / 2);
-  };
-  const RECT line = LineRect(list, index);
+  const RECT line = list->ItemRect(index);
   if (line.bottom > line.top && line.top >= 0 && line.bottom <= list->ClientHeight()) {
-    clickLine(index);
+    ASSERT_NO_FATAL_FAILURE(ClickOnItem(list, index));
   } else {
-    clickLine(list->TopIndex());
+    ASSERT_NO_FATAL_FAILURE(ClickOnItem(list, list->TopIndex()));
     ASSERT_TRUE(PumpUntil([list] { return list->ItemIndex() == list->TopIndex(); }));
     for (int i = 0; i < list->Items()->Count() && list->ItemIndex() < index; ++i) {
       vclxinput::Press("Down");
@@ -186,21 +168,8 @@ void ClickOnLine(TListBox* list, int index) {
   }
   ASSERT_TRUE(PumpUntil([list, index] { return list->ItemIndex() == index; }))
       << "line " << list->ItemIndex() << " chosen, not " << index << " of " << list->Items()->Count() << " (top "
-      << list->TopIndex() << ", line " << LineRect(list, index).top << "-" << LineRect(list, index).bottom << " in "
+      << list->TopIndex() << ", line " << list->ItemRect(index).top << "-" << list->ItemRect(index).bottom << " in "
       << list->ClientHeight() << ")";
-}
-
-// The navigator's last band, Lodgment: rows 288 to 319 of its picture, which
-// the frame stretches over the image. It validates the return.
-void ClickLodgment() {
-  TImage* navigator = FrameWnd->Image1;
-  ASSERT_NE(navigator->Picture()->Graphic(), nullptr);
-  const int rows = navigator->Picture()->Graphic()->Height();
-  int x = 0;
-  int y = 0;
-  Fl_Window* w = WindowOf(navigator, &x, &y);
-  ASSERT_NE(w, nullptr);
-  vclxinput::Click(w, x, y - navigator->Height() / 2 + 304 * navigator->Height() / rows);
 }
 
 // The lines of the validation page; none on another page.
