@@ -204,6 +204,8 @@ TBarMetrics MetricsOf(const TScrollingWinControl* control, const TControlScrollB
   m.position = bar->Position();
   m.max_position = bar->ScrollRange();
   m.page = std::max(1, m.vertical ? ch : cw);
+  m.line = LineStep(control, bar);
+  m.track = std::max(m.line, m.page - m.line);
   return m;
 }
 
@@ -222,57 +224,17 @@ void TScrollingWinControl::PaintScrollBars(TCanvas* canvas) {
 }
 
 // The arrows move a line (the increment), the track either side of the
-// thumb a page, and the thumb follows the mouse while it is dragged.
+// thumb a page less a line, and the thumb follows the mouse while it is
+// dragged.
 bool TScrollingWinControl::BarMouse(TMessage& message) {
-  const UINT msg = message.Msg;
-  const bool down = msg == WM_LBUTTONDOWN || msg == WM_LBUTTONDBLCLK;
-  if (!down && msg != WM_MOUSEMOVE && msg != WM_LBUTTONUP) return false;
-  const int x = MouseX(message);
-  const int y = MouseY(message);
-  if (drag_kind_ >= 0) {
-    TControlScrollBar* bar = drag_kind_ == sbHorizontal ? horz_.get() : vert_.get();
-    const TBarMetrics m = MetricsOf(this, bar);
-    bar->SetPosition(vcl_internal::ScrollBarPositionAt(m, (m.vertical ? y : x) - drag_grip_));
-    if (msg == WM_LBUTTONUP) drag_kind_ = -1;
-    return true;
-  }
-  if (!down || !Enabled()) return false;
-  bool horz = false;
-  bool vert = false;
-  Bars(horz, vert);
-  const int cw = ClientWidth();
-  const int ch = ClientHeight();
-  const bool on_bars =
-      (vert && x >= cw && x < cw + kScrollBarSize && y >= 0) || (horz && y >= ch && y < ch + kScrollBarSize && x >= 0);
-  if (!on_bars) return false;
-  for (TControlScrollBar* bar : {vert_.get(), horz_.get()}) {
-    if (!(bar == vert_.get() ? vert : horz)) continue;
-    const TBarMetrics m = MetricsOf(this, bar);
-    int grip = 0;
-    const int line = LineStep(this, bar);
-    const int page = std::max(line, m.page - line);
-    switch (vcl_internal::HitScrollBar(m, x, y, &grip)) {
-      case vcl_internal::bpLineBack:
-        bar->SetPosition(bar->Position() - line);
-        break;
-      case vcl_internal::bpLineOn:
-        bar->SetPosition(bar->Position() + line);
-        break;
-      case vcl_internal::bpPageBack:
-        bar->SetPosition(bar->Position() - page);
-        break;
-      case vcl_internal::bpPageOn:
-        bar->SetPosition(bar->Position() + page);
-        break;
-      case vcl_internal::bpThumb:
-        drag_kind_ = bar->Kind();
-        drag_grip_ = grip;
-        break;
-      case vcl_internal::bpNone:
-        break;
-    }
-  }
-  return true;
+  vcl_internal::TBarMouse bars;
+  Bars(bars.horz, bars.vert);
+  bars.client_width = ClientWidth();
+  bars.client_height = ClientHeight();
+  bars.metrics = [this](bool vertical) { return MetricsOf(this, vertical ? vert_.get() : horz_.get()); };
+  bars.move = [this](bool vertical, int position) { (vertical ? vert_ : horz_)->SetPosition(position); };
+  return vcl_internal::ScrollBarMouse(message.Msg, MouseX(message), MouseY(message), Enabled(), bars, drag_kind_,
+                                      drag_grip_);
 }
 
 void TScrollingWinControl::WndProc(TMessage& message) {
@@ -447,7 +409,20 @@ void TCustomForm::DefocusControl(TWinControl* control, bool removing) {
 void TCustomForm::SetFocus() {
   if (!Visible() || !Enabled()) throw EInvalidOperation("Cannot focus a disabled or invisible window");
   if (Parent() != nullptr) {
-    TWinControl::SetFocus();
+    // A form placed inside another passes the focus on, as a form's window
+    // does: it stays with the control inside that has it, else goes to the
+    // form's active control, else to its first control in the tab order. The
+    // form itself takes it only when it holds nothing to focus.
+    TCustomForm* top = GetParentForm();
+    TWinControl* target = top != nullptr ? top->FocusedControl() : nullptr;
+    if (target == nullptr || target == this || !ContainsControl(target)) target = active_control_;
+    if (target == nullptr || !ContainsControl(target) || !target->CanFocus())
+      target = FindNextControl(nullptr, true, true);
+    if (target == nullptr || !target->CanFocus()) target = this;
+    if (target == this)
+      TWinControl::SetFocus();
+    else
+      target->SetFocus();
     return;
   }
   Activate();

@@ -428,62 +428,25 @@ void TCustomGrid::PaintWindow(TCanvas* canvas) {
 // The arrows move a column (row), the track either side of the thumb a view,
 // and the thumb follows the mouse while it is dragged.
 bool TCustomGrid::BarMouse(TMessage& message) {
-  const UINT msg = message.Msg;
-  const bool down = msg == WM_LBUTTONDOWN || msg == WM_LBUTTONDBLCLK;
-  if (!down && msg != WM_MOUSEMOVE && msg != WM_LBUTTONUP) return false;
-  const int x = static_cast<short>(message.LParam & 0xFFFF);
-  const int y = static_cast<short>((message.LParam >> 16) & 0xFFFF);
+  vcl_internal::TBarMouse bars;
+  Bars(bars.horz, bars.vert);
   const int cw = ClientWidth();
   const int ch = ClientHeight();
-  auto metrics = [&](bool vertical) {
+  bars.client_width = cw;
+  bars.client_height = ch;
+  bars.metrics = [this, cw, ch](bool vertical) {
     return vertical ? GridBar(true, cw, ch, top_row_ - fixed_rows_, MaxTopRow() - fixed_rows_, VisibleRowCount())
                     : GridBar(false, cw, ch, left_col_ - fixed_cols_, MaxLeftCol() - fixed_cols_, VisibleColCount());
   };
-  auto move = [this](bool vertical, int position) {
+  bars.move = [this](bool vertical, int position) {
     if (vertical)
       SetTopRow(std::min(fixed_rows_ + std::max(0, position), MaxTopRow()));
     else
       SetLeftCol(std::min(fixed_cols_ + std::max(0, position), MaxLeftCol()));
   };
-  if (drag_kind_ >= 0) {
-    const bool vertical = drag_kind_ == 1;
-    move(vertical, vcl_internal::ScrollBarPositionAt(metrics(vertical), (vertical ? y : x) - drag_grip_));
-    if (msg == WM_LBUTTONUP) drag_kind_ = -1;
-    return true;
-  }
-  if (!down || !Enabled()) return false;
-  bool horz = false;
-  bool vert = false;
-  Bars(horz, vert);
-  const bool on_bars = (vert && x >= cw && x < cw + vcl_internal::kScrollBarSize && y >= 0) ||
-                       (horz && y >= ch && y < ch + vcl_internal::kScrollBarSize && x >= 0);
-  if (!on_bars) return false;
-  for (const bool vertical : {true, false}) {
-    if (!(vertical ? vert : horz)) continue;
-    const vcl_internal::TBarMetrics m = metrics(vertical);
-    int grip = 0;
-    switch (vcl_internal::HitScrollBar(m, x, y, &grip)) {
-      case vcl_internal::bpLineBack:
-        move(vertical, m.position - 1);
-        break;
-      case vcl_internal::bpLineOn:
-        move(vertical, m.position + 1);
-        break;
-      case vcl_internal::bpPageBack:
-        move(vertical, m.position - m.page);
-        break;
-      case vcl_internal::bpPageOn:
-        move(vertical, m.position + m.page);
-        break;
-      case vcl_internal::bpThumb:
-        drag_kind_ = vertical ? 1 : 0;
-        drag_grip_ = grip;
-        break;
-      case vcl_internal::bpNone:
-        break;
-    }
-  }
-  return true;
+  const int x = static_cast<short>(message.LParam & 0xFFFF);
+  const int y = static_cast<short>((message.LParam >> 16) & 0xFFFF);
+  return vcl_internal::ScrollBarMouse(message.Msg, x, y, Enabled(), bars, drag_kind_, drag_grip_);
 }
 
 void TCustomGrid::WndProc(TMessage& message) {

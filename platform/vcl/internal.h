@@ -1,6 +1,8 @@
 // Helpers shared by the library's own sources; not part of its face.
 #pragma once
 
+#include <functional>
+
 #include "platform/rtl/internal.h"
 #include "platform/vcl/graphics.h"
 
@@ -30,6 +32,8 @@ struct TBarMetrics {
   int position = 0;
   int max_position = 0;
   int page = 1;
+  int line = 1;   // what an arrow moves
+  int track = 0;  // what a click on the track moves; 0: a page
 };
 void PaintScrollBar(TCanvas* c, const TBarMetrics& m);
 // The part under a point of the picture; `grip` gets the point's distance
@@ -39,5 +43,22 @@ TBarPart HitScrollBar(const TBarMetrics& m, int x, int y, int* grip);
 int ScrollBarPositionAt(const TBarMetrics& m, int along);
 // The square where two bars meet.
 void PaintScrollCorner(TCanvas* c, const RECT& r);
+
+// A control's bars as the mouse meets them: the bars that show beside its
+// client area, each bar's metrics, and the move of a bar to a position.
+struct TBarMouse {
+  bool horz = false;
+  bool vert = false;
+  int client_width = 0;
+  int client_height = 0;
+  std::function<TBarMetrics(bool vertical)> metrics;
+  std::function<void(bool vertical, int position)> move;
+};
+// The mouse on the bars: an arrow moves a line, the track either side of
+// the thumb a track step, and the thumb follows the mouse while it is
+// dragged. `drag` is the bar whose thumb is held (-1 none, 0 the horizontal
+// bar, 1 the vertical one) and `grip` where on the thumb it was taken; the
+// control keeps both between messages. True when the message was the bars'.
+bool ScrollBarMouse(UINT msg, int x, int y, bool enabled, const TBarMouse& bars, int& drag, int& grip);
 
 }  // namespace vcl_internal

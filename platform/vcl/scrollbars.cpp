@@ -110,4 +110,48 @@ int ScrollBarPositionAt(const TBarMetrics& m, int along) {
   return static_cast<int>((offset * m.max_position + free / 2) / free);
 }
 
+bool ScrollBarMouse(UINT msg, int x, int y, bool enabled, const TBarMouse& bars, int& drag, int& grip) {
+  const bool down = msg == WM_LBUTTONDOWN || msg == WM_LBUTTONDBLCLK;
+  if (!down && msg != WM_MOUSEMOVE && msg != WM_LBUTTONUP) return false;
+  if (drag >= 0) {
+    const bool vertical = drag == 1;
+    bars.move(vertical, ScrollBarPositionAt(bars.metrics(vertical), (vertical ? y : x) - grip));
+    if (msg == WM_LBUTTONUP) drag = -1;
+    return true;
+  }
+  if (!down || !enabled) return false;
+  const int cw = bars.client_width;
+  const int ch = bars.client_height;
+  const bool on_bars = (bars.vert && x >= cw && x < cw + kScrollBarSize && y >= 0) ||
+                       (bars.horz && y >= ch && y < ch + kScrollBarSize && x >= 0);
+  if (!on_bars) return false;
+  for (const bool vertical : {true, false}) {
+    if (!(vertical ? bars.vert : bars.horz)) continue;
+    const TBarMetrics m = bars.metrics(vertical);
+    const int track = m.track > 0 ? m.track : m.page;
+    int at = 0;
+    switch (HitScrollBar(m, x, y, &at)) {
+      case bpLineBack:
+        bars.move(vertical, m.position - m.line);
+        break;
+      case bpLineOn:
+        bars.move(vertical, m.position + m.line);
+        break;
+      case bpPageBack:
+        bars.move(vertical, m.position - track);
+        break;
+      case bpPageOn:
+        bars.move(vertical, m.position + track);
+        break;
+      case bpThumb:
+        drag = vertical ? 1 : 0;
+        grip = at;
+        break;
+      case bpNone:
+        break;
+    }
+  }
+  return true;
+}
+
 }  // namespace vcl_internal

@@ -390,7 +390,9 @@ class TCustomListBox : public TWinControl {
   // The item at a client point; -1 when none (or, without `existing`, the
   // index after the last item).
   int ItemAtPos(POINT pos, bool existing) const;
-  RECT ItemRect(int index) const;
+  // The item's rectangle in client coordinates (a list whose items differ
+  // in height gives each its own).
+  virtual RECT ItemRect(int index) const;
   void Clear();
   TDrawItemEvent OnDrawItem;
 

@@ -151,6 +151,44 @@ TEST_F(Controls, FreeingTheFocusedControlLeavesNoFocusBehind) {
   EXPECT_EQ(f->ActiveControl(), nullptr);
 }
 
+// A form inside another, given the focus, passes it on as a form's window
+// does: to the control inside that has it, else to its first control in
+// the tab order; only a form with nothing to focus takes it itself, and
+// then its letters are the buttons' accelerators.
+TEST_F(Controls, AFormInsideAnotherPassesTheFocusOnToItsControls) {
+  TForm* frame = CreateNew<TForm>(Application);
+  frame->SetBounds(0, 0, 400, 300);
+  auto* button = new TButton(frame);
+  button->SetParent(frame);
+  button->SetCaption("&Prev");
+  int presses = 0;
+  button->OnClick = TNotifyEvent([&](TObject*) { ++presses; });
+  frame->Show();
+  TForm* page = CreateNew<TForm>(Application);
+  page->SetParent(frame);
+  page->Show();
+  auto* first = new TEdit(page);
+  first->SetParent(page);
+  auto* second = new TEdit(page);
+  second->SetParent(page);
+  button->SetFocus();
+  page->SetFocus();
+  EXPECT_EQ(FocusedWindow(), first);
+  second->SetFocus();
+  page->SetFocus();
+  EXPECT_EQ(FocusedWindow(), second);
+  SimulateTyping("Pa");
+  EXPECT_EQ(second->Text(), "Pa");
+  EXPECT_EQ(presses, 0);
+
+  first->Free();
+  second->Free();
+  page->SetFocus();
+  EXPECT_EQ(FocusedWindow(), page);
+  SimulateTyping("p");
+  EXPECT_EQ(presses, 1);
+}
+
 TEST_F(Controls, CloseAsksAndActs) {
   TForm* main = CreateNew<TForm>(Application);
   Application->SetMainForm(main);

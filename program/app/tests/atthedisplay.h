@@ -1,22 +1,31 @@
-// What the program's display tests share: the interview's page and its
-// controls, and a user's clicks and keys on them through the X server's test
-// extension (vclxinput), with the dialog boxes and forms that show.
+// What the program's display tests share: their fixture (the program in
+// folders of its own), the interview's page and its controls, and a user's
+// clicks and keys on them through the X server's test extension
+// (vclxinput), with the dialog boxes and forms that show.
 #pragma once
 
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Window.H>
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/vcl/fltk/fltk_mirror.h"
 #include "platform/vcl/fltk/testing/xinput.h"
 #include "platform/vcl/testing/vcl_testing.h"
 #include "platform/vcl/vcl.h"
+#include "program/engine/fieldstore.h"
 #include "program/engine/navstate.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/mainform.h"
+#include "program/shell/taxedit.h"
 
 namespace atthedisplay {
 
@@ -48,6 +57,30 @@ inline void ClickOn(TControl* control) {
   Fl_Window* w = WindowOf(control, &x, &y);
   ASSERT_NE(w, nullptr) << control->Name() << " is on no window";
   vclxinput::Click(w, x, y);
+}
+
+// A click in the middle of an item of a list box, as the list shows it now.
+inline void ClickOnItem(TCustomListBox* list, int index) {
+  int x = 0;
+  int y = 0;
+  Fl_Window* w = WindowOf(list, &x, &y);
+  ASSERT_NE(w, nullptr) << list->Name() << " is on no window";
+  const RECT item = list->ItemRect(index);
+  vclxinput::Click(w, x - list->Width() / 2 + (item.left + item.right) / 2,
+                   y - list->Height() / 2 + (item.top + item.bottom) / 2);
+}
+
+// A click on the navigator's last band, Lodgment: rows 288 to 319 of its
+// picture, which the frame stretches over the image. It validates the return.
+inline void ClickLodgment() {
+  TImage* navigator = FrameWnd->Image1;
+  ASSERT_NE(navigator->Picture()->Graphic(), nullptr);
+  const int rows = navigator->Picture()->Graphic()->Height();
+  int x = 0;
+  int y = 0;
+  Fl_Window* w = WindowOf(navigator, &x, &y);
+  ASSERT_NE(w, nullptr);
+  vclxinput::Click(w, x, y - navigator->Height() / 2 + 304 * navigator->Height() / rows);
 }
 
 // A control shows on the screen (no window lies over it any more, as a
@@ -154,5 +187,72 @@ inline std::string NotReadyBecause(const std::string& className) {
     why += std::string(" (active: ") + (Screen->ActiveForm() ? Screen->ActiveForm()->ClassName() : "none") + ")";
   return className + (why.empty() ? " is ready" : why);
 }
+
+// The program at the display in folders of its own: the working folder
+// (`dir_`, the current folder while the test runs), the program folder and
+// the Windows folder under one temporary root, which goes with the test, as
+// do the program's windows and its return.
+class ProgramFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/morvanedisplayXXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    root_ = tmpl;
+    dir_ = root_ + "/work";
+    prog_ = root_ + "/prog";
+    for (const std::string& d : {dir_, prog_, root_ + "/win"}) std::filesystem::create_directories(d);
+    SetEnv("MORVANE_PROGDIR", prog_);
+    SetEnv("MORVANE_WINDIR", root_ + "/win");
+    old_dir_ = std::filesystem::current_path().string();
+    std::filesystem::current_path(dir_);
+  }
+  void TearDown() override {
+    vclfltk::Uninstall();
+    if (MainForm != nullptr) MainForm->Free();
+    FreeFieldStore();  // as the program's close does: the next test's window makes its own
+    Application->Reset();
+    std::filesystem::current_path(old_dir_);
+    for (auto it = saved_env_.rbegin(); it != saved_env_.rend(); ++it) {
+      if (it->second.first)
+        ::setenv(it->first.c_str(), it->second.second.c_str(), 1);
+      else
+        ::unsetenv(it->first.c_str());
+    }
+    saved_env_.clear();
+    std::filesystem::remove_all(root_);
+  }
+  // An environment variable for the test's run; the test's end puts back
+  // what it was.
+  void SetEnv(const std::string& name, const std::string& value) {
+    const char* before = std::getenv(name.c_str());
+    saved_env_.emplace_back(name, std::make_pair(before != nullptr, before != nullptr ? before : ""));
+    ::setenv(name.c_str(), value.c_str(), 1);
+  }
+
+  // The page libraries registered as the program's main registers them, the
+  // program started with its windows at the display, and its first page
+  // shown.
+  static void StartTheProgram(std::initializer_list<std::function<void()>> registrations) {
+    for (const auto& r : registrations) r();
+    ASSERT_TRUE(StartProgram());
+    ASSERT_TRUE(vclfltk::Install());
+    MainForm->Show();
+    ASSERT_TRUE(PumpUntil([] { return Shown() == 1 && vclfltk::WindowOf(FrameWnd) != nullptr; }));
+  }
+  // A new return, named as the first page asks (a name and a valid tax file
+  // number), and the interview on its next page.
+  static void NameANewReturn(const std::string& name) {
+    TypeInto(OnPage("TaxEdit1"), name);
+    TypeInto(OnPage<TTaxEdit>("TaxEdit2"), kTfn);
+    ClickOn(FrameWnd->BtnNext);
+    ASSERT_TRUE(PumpUntil([] { return Shown() == 3; })) << Shown();
+  }
+
+  static constexpr const char* kTfn = "123456782";  // a valid tax file number
+  std::string root_, dir_, prog_, old_dir_;
+
+ private:
+  std::vector<std::pair<std::string, std::pair<bool, std::string>>> saved_env_;
+};
 
 }  // namespace atthedisplay

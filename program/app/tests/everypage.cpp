@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 
 #include "platform/vcl/vcl.h"
@@ -192,6 +193,76 @@ void CheckTabWalk(const TShownPage& shown, std::vector<TPageFault>& faults) {
     PostMessage(target->Handle(), WM_KEYUP, VK_TAB, 0xC0000000);
     Application->ProcessMessages();
   }
+}
+
+namespace {
+
+// The letters that the check types into a combo box: the first letter of
+// each item in upper and lower case, then words whose letters choose no item
+// of most lists.
+std::string LettersFor(const TCustomComboBox* box) {
+  std::string letters;
+  for (int i = 0; i < box->Items()->Count(); ++i) {
+    const std::string& item = box->Items()->Strings(i);
+    const unsigned char first = item.empty() ? 0 : static_cast<unsigned char>(item[0]);
+    if (std::isalpha(first) == 0 || letters.find(static_cast<char>(first)) != std::string::npos) continue;
+    letters += static_cast<char>(std::toupper(first));
+    letters += static_cast<char>(std::tolower(first));
+  }
+  return letters + "Purchase" + "xyz";
+}
+
+}  // namespace
+
+void CheckComboKeys(const TShownPage& shown, std::vector<TPageFault>& faults) {
+  std::vector<TCustomComboBox*> boxes;
+  for (TControl* c : ControlsToReach(shown.Page))
+    if (auto* box = dynamic_cast<TCustomComboBox*>(c)) boxes.push_back(box);
+  for (TCustomComboBox* box : boxes) {
+    if (!PageShown || CurPage != shown.Page) return;
+    if (!box->CanFocus()) continue;
+    box->SetFocus();
+    if (!box->Focused()) continue;  // a refused entry elsewhere keeps the focus
+    for (char letter : LettersFor(box)) {
+      SimulateTyping(std::string(1, letter));
+      const std::string typed = "after '" + std::string(1, letter) + "' typed into " + NameOf(box);
+      if (!PageShown || CurPage != shown.Page || CurPageIndex != shown.PageIndex) {
+        faults.push_back({shown.PageIndex, shown.ClassName, NameOf(box), RectIn(box, shown.Page),
+                          typed + " the page " + std::to_string(CurPageIndex) + " shows"});
+        return;
+      }
+      TWinControl* focused = FocusedWindow();
+      const bool on_page = focused != nullptr && shown.Page->ContainsControl(focused) && focused != shown.Page;
+      if (!on_page || (focused->DialogCode() & DLGC_WANTCHARS) == 0) {
+        faults.push_back({shown.PageIndex, shown.ClassName, NameOf(box), RectIn(box, shown.Page),
+                          typed + " the keyboard is with " + NameOf(focused) + ", which takes no characters"});
+        break;
+      }
+      if (focused != box) break;  // the page moved on by itself: its own business
+    }
+  }
+  // The frame's worksheet list: the instance a letter chooses there comes
+  // back with the keyboard in the page.
+  TListBox* list = shown.Frame != nullptr ? shown.Frame->lstPickList : nullptr;
+  if (list == nullptr || !PageShown || CurPage != shown.Page || !list->CanFocus() || list->Items()->Count() == 0)
+    return;
+  // A page that may not be left says so (its message taken with its cancel
+  // button), and keeps the keyboard where its check puts it.
+  const std::size_t said = TDialogScript::Transcript().size();
+  TDialogScript::SetFailureHandler([](const std::string&) {});
+  list->SetFocus();
+  SimulateTyping("*");  // "** Create new worksheet **"
+  TDialogScript::SetFailureHandler(nullptr);
+  if (!PageShown || CurPage == nullptr || TDialogScript::Transcript().size() != said) return;
+  // A page with nothing to focus (a question answered by the frame's
+  // buttons) takes the keyboard itself, and its letters are the buttons'.
+  if (CurPage->FindNextControl(nullptr, true, true) == nullptr) return;
+  TWinControl* focused = FocusedWindow();
+  const bool on_page = focused != nullptr && CurPage->ContainsControl(focused) && focused != CurPage;
+  if (focused != list && (!on_page || (focused->DialogCode() & DLGC_WANTCHARS) == 0))
+    faults.push_back({shown.PageIndex, shown.ClassName, NameOf(list), RectIn(list, shown.Frame),
+                      "after a worksheet chosen in the list the keyboard is with " + NameOf(focused) +
+                          ", which takes no characters"});
 }
 
 EveryPage::EveryPage()

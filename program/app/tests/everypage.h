@@ -62,6 +62,13 @@ void CheckGrids(const TShownPage& page, std::vector<TPageFault>& faults);
 // Tab from the control the page gave the focus to, round the page: every
 // control of the page that gets the focus is in view as it gets it.
 void CheckTabWalk(const TShownPage& page, std::vector<TPageFault>& faults);
+// Letters typed into each combo box of the page, key by key (the first
+// letter of each item, in both cases, and words that choose no item): the
+// page stays, and the keyboard stays with a control of the page that takes
+// characters, so that no letter reaches the buttons' accelerators; and a
+// worksheet chosen by a letter in the frame's worksheet list gives the
+// keyboard back to the page.
+void CheckComboKeys(const TShownPage& page, std::vector<TPageFault>& faults);
 
 class EveryPage : public page_test::PageTest {
  protected:

@@ -44,4 +44,11 @@ TEST_F(EveryPageTest, EveryControlIsInViewOrWithinReachOfAScrollBar) {
       ADD_FAILURE() << "page " << page << ": " << control << " is reached now; take it off the list";
 }
 
+// Letters typed into a combo box stay with it on every page, and a worksheet
+// chosen in the frame's list gives the keyboard back to the page: no letter
+// presses a button of the page or the frame by its accelerator.
+TEST_F(EveryPageTest, LettersTypedIntoAComboBoxStayWithIt) {
+  for (const TPageFault& f : Walk({CheckComboKeys})) ADD_FAILURE() << f.Describe();
+}
+
 }  // namespace

@@ -35,50 +35,18 @@ namespace {
 
 using namespace atthedisplay;
 
-constexpr const char* kTfn = "123456782";  // a valid tax file number
-
 bool SameRect(const RECT& a, const RECT& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
-class InterviewAtTheDisplay : public ::testing::Test {
+class InterviewAtTheDisplay : public ProgramFixture {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/morvaneinterviewXXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    root_ = tmpl;
-    dir_ = root_ + "/work";
-    std::filesystem::create_directories(dir_);
-    setenv("MORVANE_PROGDIR", (root_ + "/prog").c_str(), 1);
-    setenv("MORVANE_WINDIR", (root_ + "/win").c_str(), 1);
-    old_dir_ = std::filesystem::current_path().string();
-    std::filesystem::current_path(dir_);
-  }
-  void TearDown() override {
-    vclfltk::Uninstall();
-    if (MainForm != nullptr) MainForm->Free();
-    FreeFieldStore();
-    Application->Reset();
-    std::filesystem::current_path(old_dir_);
-    std::filesystem::remove_all(root_);
-  }
-
-  // The program as its main starts it, in the test's empty folder; a new
-  // return created through page 1.
+  // The program with every page library, and a new return created through
+  // page 1.
   static void StartANewReturn() {
-    RegisterWelcomePages();
-    RegisterValidationPages();
-    RegisterItemPages();
-    RegisterCapitalGainsPages();
-    RegisterFamilyBenefitPages();
-    ASSERT_TRUE(StartProgram());
-    ASSERT_TRUE(vclfltk::Install());
-    MainForm->Show();
-    ASSERT_TRUE(PumpUntil([] { return Shown() == 1 && vclfltk::WindowOf(FrameWnd) != nullptr; }));
-    TypeInto(OnPage("TaxEdit1"), "smith");
-    TypeInto(OnPage<TTaxEdit>("TaxEdit2"), kTfn);
-    ClickOn(FrameWnd->BtnNext);
-    ASSERT_TRUE(PumpUntil([] { return Shown() == 3; })) << Shown();
+    StartTheProgram({RegisterWelcomePages, RegisterValidationPages, RegisterItemPages, RegisterCapitalGainsPages,
+                     RegisterFamilyBenefitPages});
+    if (!HasFatalFailure()) NameANewReturn("smith");
   }
 
   // From the section's first page on to `page`, with the frame's buttons:
@@ -97,8 +65,6 @@ class InterviewAtTheDisplay : public ::testing::Test {
       ASSERT_TRUE(PumpUntil([at] { return Shown() != at; })) << "the page " << at << " stays";
     }
   }
-
-  std::string root_, dir_, old_dir_;
 };
 
 // Section 1 of a collectable: the type box is a list-only box. The letters
@@ -161,6 +127,50 @@ TEST_F(InterviewAtTheDisplay, LettersTypedIntoTheAssetTypeBoxStayInTheBox) {
   EXPECT_TRUE(PumpUntil([type] { return type->ItemIndex() == 0; })) << type->ItemIndex();
   EXPECT_EQ(Shown(), 2256);
   EXPECT_EQ(OnPage("DescEdit")->Text(), "Painting");
+}
+
+// Section 1 of a collectable, its type and date entered, with its worksheet chosen
+// again in the frame's worksheet list: the page that comes back has the keyboard in its first
+// field, so that the word typed next goes there (no P of Prev, no C of
+// Close), and Tab leads on to the type box, where "c" chooses Collectables.
+TEST_F(InterviewAtTheDisplay, TheWorksheetChosenInTheListTakesTheLettersTypedNext) {
+  StartANewReturn();
+  WalkTo(22, 2256, {2203, 2253, 2254});
+  TypeInto(OnPage("DescEdit"), "Painting");
+  auto* type = OnPage<TComboBox>("TypeTextComboBox");
+  ASSERT_NE(type, nullptr);
+  vclxinput::Press("Tab");
+  ASSERT_TRUE(PumpUntil([type] { return type->Focused(); }));
+  vclxinput::Type("c");
+  ASSERT_TRUE(PumpUntil([type] { return type->ItemIndex() == 0; })) << type->ItemIndex();
+  TypeInto(OnPage("DateofAcqEdit"), "01/07/1995");
+  TListBox* list = FrameWnd->lstPickList;
+  ASSERT_TRUE(PumpUntil([list] { return list->Visible() && list->Items()->Count() > 0; }));
+  ClickOnItem(list, 0);
+  // The instance is stored, and the list names it above the new one.
+  ASSERT_TRUE(PumpUntil([list] { return list->Items()->Count() == 2; })) << list->Items()->Count();
+  ASSERT_EQ(Shown(), 2256);
+  ASSERT_FALSE(DialogBoxShown());
+  ASSERT_TRUE(PumpUntil([] { return vclxinput::HasFocus(vclfltk::WindowOf(FrameWnd)); }));
+
+  vclxinput::Type("Purchase");
+  vclxinput::Settle();
+  vclxinput::PumpFor(0.5);
+  ASSERT_EQ(Shown(), 2256);
+  EXPECT_FALSE(DialogBoxShown());
+  auto* desc = OnPage("DescEdit");
+  EXPECT_TRUE(desc->Focused());
+  EXPECT_NE(desc->Text().find("Purchase"), std::string::npos) << desc->Text();
+
+  type = OnPage<TComboBox>("TypeTextComboBox");
+  ASSERT_NE(type, nullptr);
+  vclxinput::Press("Tab");
+  ASSERT_TRUE(PumpUntil([type] { return type->Focused(); }));
+  vclxinput::Type("pc");
+  vclxinput::Settle();
+  EXPECT_TRUE(PumpUntil([type] { return type->ItemIndex() == 0; })) << type->ItemIndex();
+  EXPECT_EQ(type->Text(), "Collectables");
+  EXPECT_EQ(Shown(), 2256);
 }
 
 // The claim's completion page, which hops to the error list while the claim

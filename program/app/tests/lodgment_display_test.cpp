@@ -43,7 +43,6 @@ using securing_test::Shell;
 
 using namespace atthedisplay;
 
-constexpr const char* kTfn = "123456782";
 constexpr const char* kDateOfBirth = "14/03/1968";  // the taxpayer of the test PKI
 constexpr const char* kAbn = "51824753556";         // the payer's business number
 
@@ -54,18 +53,12 @@ std::string Read(const std::string& path) {
   return s.str();
 }
 
-class LodgmentAtTheDisplay : public ::testing::Test {
+class LodgmentAtTheDisplay : public ProgramFixture {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/morvanelodgeXXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    root_ = tmpl;
-    dir_ = root_ + "/work";
-    prog_ = root_ + "/prog";
+    ProgramFixture::SetUp();
     pki_ = root_ + "/pki";
-    for (const std::string& d : {dir_, prog_, root_ + "/win", root_ + "/tmp"}) fs::create_directories(d);
-    SetEnv("MORVANE_PROGDIR", prog_);
-    SetEnv("MORVANE_WINDIR", root_ + "/win");
+    fs::create_directories(root_ + "/tmp");
     SetEnv("TMPDIR", root_ + "/tmp");
     // The test PKI: the agency, the taxpayer's signature file and its
     // password (the transport key), the stores that come with the program.
@@ -83,33 +76,14 @@ class LodgmentAtTheDisplay : public ::testing::Test {
     SetEnv("PATH", fs::path(SEALRUN).parent_path().string() + ":" + (path != nullptr ? path : ""));
     // The browser is not started: the address it would open is kept.
     SetUrlOpener([this](const std::string& url) { opened_.push_back(url); });
-    old_dir_ = fs::current_path().string();
-    fs::current_path(dir_);
   }
   void TearDown() override {
-    vclfltk::Uninstall();
-    if (MainForm != nullptr) MainForm->Free();
-    FreeFieldStore();
-    Application->Reset();
+    ProgramFixture::TearDown();
     SetUrlOpener(nullptr);
-    fs::current_path(old_dir_);
-    for (auto it = saved_env_.rbegin(); it != saved_env_.rend(); ++it) {
-      if (it->second.first)
-        ::setenv(it->first.c_str(), it->second.second.c_str(), 1);
-      else
-        ::unsetenv(it->first.c_str());
-    }
-    fs::remove_all(root_);
-  }
-  void SetEnv(const std::string& name, const std::string& value) {
-    const char* before = std::getenv(name.c_str());
-    saved_env_.emplace_back(name, std::make_pair(before != nullptr, before != nullptr ? before : ""));
-    ::setenv(name.c_str(), value.c_str(), 1);
   }
 
-  std::string root_, dir_, prog_, pki_, old_dir_, password_;
+  std::string pki_, password_;
   std::vector<std::string> opened_;
-  std::vector<std::pair<std::string, std::pair<bool, std::string>>> saved_env_;
 };
 
 // A click on the middle of a grid's cell.
@@ -145,15 +119,9 @@ void Go(TControl* button, int expected) {
 
 TEST_F(LodgmentAtTheDisplay, ASalaryAndWagesReturnIsLodged) {
   // Every library's pages, as the program's main registers them.
-  RegisterWelcomePages();
-  RegisterValidationPages();
-  RegisterItemPages();
-  RegisterFamilyBenefitPages();
-  RegisterCapitalGainsPages();
-  ASSERT_TRUE(StartProgram());
-  ASSERT_TRUE(vclfltk::Install());
-  MainForm->Show();
-  ASSERT_TRUE(PumpUntil([] { return Shown() == 1 && vclfltk::WindowOf(FrameWnd) != nullptr; }));
+  StartTheProgram({RegisterWelcomePages, RegisterValidationPages, RegisterItemPages, RegisterFamilyBenefitPages,
+                   RegisterCapitalGainsPages});
+  ASSERT_FALSE(HasFatalFailure());
 
   // A new return.
   TypeInto(OnPage("TaxEdit1"), "terry");
@@ -236,13 +204,7 @@ TEST_F(LodgmentAtTheDisplay, ASalaryAndWagesReturnIsLodged) {
     auto* list = OnPage<TListBox>("ListBox1");
     ASSERT_EQ(list->Items()->Count(), 1);
     EXPECT_EQ(list->Items()->Strings(0), "V45A   - Occupation code and description absent (ABP)");
-    int x = 0;
-    int y = 0;
-    Fl_Window* w = WindowOf(list, &x, &y);
-    ASSERT_NE(w, nullptr);
-    const RECT line = list->ItemRect(0);
-    vclxinput::Click(w, x - list->Width() / 2 + (line.left + line.right) / 2,
-                     y - list->Height() / 2 + (line.top + line.bottom) / 2);
+    ClickOnItem(list, 0);
     ASSERT_TRUE(PumpUntil([list] { return list->ItemIndex() == 0; }));
   }
   Go(FrameWnd->BtnNext, 501);
@@ -254,19 +216,8 @@ TEST_F(LodgmentAtTheDisplay, ASalaryAndWagesReturnIsLodged) {
   Go(FrameWnd->BtnNext, 504);
   Go(FrameWnd->BtnNext, 601);
   EXPECT_EQ(GetFieldRounded(38), 2701);
-  {
-    // The navigator's last band, Lodgment: rows 288 to 319 of its picture,
-    // which the frame stretches over the image.
-    TImage* navigator = FrameWnd->Image1;
-    ASSERT_NE(navigator->Picture()->Graphic(), nullptr);
-    const int rows = navigator->Picture()->Graphic()->Height();
-    int x = 0;
-    int y = 0;
-    Fl_Window* w = WindowOf(navigator, &x, &y);
-    ASSERT_NE(w, nullptr);
-    vclxinput::Click(w, x, y - navigator->Height() / 2 + 304 * navigator->Height() / rows);
-    ASSERT_TRUE(PumpUntil([] { return Shown() == 7903; })) << Shown();
-  }
+  ASSERT_NO_FATAL_FAILURE(ClickLodgment());
+  ASSERT_TRUE(PumpUntil([] { return Shown() == 7903; })) << Shown();
 
   // The declaration writes the lodgment file; the password secures it with
   // the signature file of the program folder; the send page is opened.

@@ -43,8 +43,6 @@ namespace {
 
 using namespace atthedisplay;
 
-constexpr const char* kTfn = "123456782";  // a valid tax file number
-
 // The interview frame lies above the main window on the screen.
 bool FrameAboveMainWindow() {
   vclxinput::Flush();
@@ -67,40 +65,20 @@ double NotBackground(TBitmap* bmp) {
   return all == 0 ? 0.0 : static_cast<double>(other) / all;
 }
 
-class ProgramAtTheDisplay : public ::testing::Test {
+class ProgramAtTheDisplay : public ProgramFixture {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/morvanedisplayXXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    root_ = tmpl;
-    dir_ = root_ + "/work";
-    std::filesystem::create_directories(dir_);
-    setenv("MORVANE_PROGDIR", (root_ + "/prog").c_str(), 1);
-    setenv("MORVANE_WINDIR", (root_ + "/win").c_str(), 1);
-    old_dir_ = std::filesystem::current_path().string();
-    std::filesystem::current_path(dir_);
+  // The program with the shell's own pages, and a new return created
+  // through page 1: page 3 shows.
+  static void StartANewReturn() {
+    StartTheProgram({RegisterWelcomePages});
+    if (!HasFatalFailure()) NameANewReturn("smith");
   }
-  void TearDown() override {
-    vclfltk::Uninstall();
-    if (MainForm != nullptr) MainForm->Free();
-    FreeFieldStore();  // as the program's close does: the next test's window makes its own
-    Application->Reset();
-    std::filesystem::current_path(old_dir_);
-    std::filesystem::remove_all(root_);
-  }
-
-  std::string root_, dir_, old_dir_;
 };
 
 TEST_F(ProgramAtTheDisplay, ANewUserCreatesAReturnSavesItResizesAndCloses) {
-  RegisterWelcomePages();  // as the program's main does
-  ASSERT_TRUE(StartProgram());
-  ASSERT_TRUE(vclfltk::Install());
-  MainForm->Show();
-
   // The splash, then two seconds later the first page: an empty folder
   // starts a new return.
-  ASSERT_TRUE(PumpUntil([] { return Shown() == 1 && vclfltk::WindowOf(FrameWnd) != nullptr; }));
+  StartTheProgram({RegisterWelcomePages});
   {
     // The interview frame shows over the main window's client area, as the
     // model draws it (once both windows show and are drawn).
@@ -375,20 +353,6 @@ TEST_F(ProgramAtTheDisplay, ANewUserCreatesAReturnSavesItResizesAndCloses) {
   ASSERT_TRUE(PumpUntil([] { return Application->Terminated(); })) << "waiting for " << close.Waiting();
   ASSERT_EQ(close.Failed(), "");
   EXPECT_EQ(close_question, "Do you wish to save your current Tax Return?");
-}
-
-// The program started in the test's empty folder, a new return created
-// through page 1: page 3 shows.
-void StartANewReturn() {
-  RegisterWelcomePages();  // as the program's main does
-  ASSERT_TRUE(StartProgram());
-  ASSERT_TRUE(vclfltk::Install());
-  MainForm->Show();
-  ASSERT_TRUE(PumpUntil([] { return Shown() == 1 && vclfltk::WindowOf(FrameWnd) != nullptr; }));
-  TypeInto(OnPage("TaxEdit1"), "smith");
-  TypeInto(OnPage<TTaxEdit>("TaxEdit2"), kTfn);
-  ClickOn(FrameWnd->BtnNext);
-  ASSERT_TRUE(PumpUntil([] { return Shown() == 3; })) << Shown();
 }
 
 // After a modal window (About) and a modeless one (the preview) close, the

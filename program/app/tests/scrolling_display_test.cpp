@@ -22,9 +22,6 @@
 #include "program/shell/taxedit.h"
 #include "program/shell/xgrid.h"
 #include "program/validation/pages/pages.h"
-#include "program/validation/pages/variablelistbox.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -32,41 +29,14 @@ using namespace atthedisplay;
 
 constexpr int kBar = 16;  // the scroll bars' thickness
 
-class ScrollingAtTheDisplay : public ::testing::Test {
+class ScrollingAtTheDisplay : public ProgramFixture {
  protected:
+  // The program with every page library, on a new return, named.
   void SetUp() override {
-    char tmpl[] = "/tmp/morvanescrollXXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    root_ = tmpl;
-    for (const char* d : {"/work", "/prog", "/win"}) fs::create_directories(root_ + d);
-    setenv("MORVANE_PROGDIR", (root_ + "/prog").c_str(), 1);
-    setenv("MORVANE_WINDIR", (root_ + "/win").c_str(), 1);
-    old_dir_ = fs::current_path().string();
-    fs::current_path(root_ + "/work");
-    RegisterWelcomePages();
-    RegisterValidationPages();
-    RegisterItemPages();
-    RegisterFamilyBenefitPages();
-    RegisterCapitalGainsPages();
-    ASSERT_TRUE(StartProgram());
-    ASSERT_TRUE(vclfltk::Install());
-    MainForm->Show();
-    ASSERT_TRUE(PumpUntil([] { return Shown() == 1 && vclfltk::WindowOf(FrameWnd) != nullptr; }));
-    // A new return, named, as the first page asks.
-    TypeInto(OnPage("TaxEdit1"), "smith");
-    TypeInto(OnPage<TTaxEdit>("TaxEdit2"), "123456782");
-    ClickOn(FrameWnd->BtnNext);
-    ASSERT_TRUE(PumpUntil([] { return Shown() == 3; })) << Shown();
-  }
-  void TearDown() override {
-    vclfltk::Uninstall();
-    if (MainForm != nullptr) MainForm->Free();
-    FreeFieldStore();
-    Application->Reset();
-    fs::current_path(old_dir_);
-    unsetenv("MORVANE_PROGDIR");
-    unsetenv("MORVANE_WINDIR");
-    fs::remove_all(root_);
+    ProgramFixture::SetUp();
+    StartTheProgram({RegisterWelcomePages, RegisterValidationPages, RegisterItemPages, RegisterFamilyBenefitPages,
+                     RegisterCapitalGainsPages});
+    if (!HasFatalFailure()) NameANewReturn("smith");
   }
 
   // As a validation message's jump leads there.
@@ -76,8 +46,6 @@ class ScrollingAtTheDisplay : public ::testing::Test {
     PostMessage(FrameWnd->Handle(), WM_SHOWPAGE, 0, 0);
     ASSERT_TRUE(PumpUntil([pageIndex] { return Shown() == pageIndex; })) << "shown " << Shown();
   }
-
-  std::string root_, old_dir_;
 };
 
 // The control lies wholly within the scroll box's view.
@@ -184,30 +152,14 @@ TEST_F(ScrollingAtTheDisplay, TheRentalScheduleIsReachedByWheelBarAndTab) {
   EXPECT_EQ(std::string(CurPage->ClassName()).rfind("TQdpr", 0), 0u) << CurPage->ClassName();
 }
 
-// A line's rectangle in the list box: the validation page's lines each have
-// a height of their own.
-RECT LineRect(TListBox* list, int index) {
-  if (auto* variable = dynamic_cast<TVariableListBox*>(list)) return variable->VariableItemRect(index);
-  return list->ItemRect(index);
-}
-
 // A click on a line of a list box, brought into view by the arrow keys from
 // its first line where the list shows less than it holds.
 void ClickOnLine(TListBox* list, int index) {
-  int x = 0;
-  int y = 0;
-  Fl_Window* w = WindowOf(list, &x, &y);
-  ASSERT_NE(w, nullptr);
-  auto clickLine = [&](int i) {
-    const RECT line = LineRect(list, i);
-    vclxinput::Click(w, x - list->Width() / 2 + (line.left + line.right) / 2,
-                     y - list->Height() / 2 + (line.top + line.bottom) / 2);
-  };
-  const RECT line = LineRect(list, index);
+  const RECT line = list->ItemRect(index);
   if (line.bottom > line.top && line.top >= 0 && line.bottom <= list->ClientHeight()) {
-    clickLine(index);
+    ASSERT_NO_FATAL_FAILURE(ClickOnItem(list, index));
   } else {
-    clickLine(list->TopIndex());
+    ASSERT_NO_FATAL_FAILURE(ClickOnItem(list, list->TopIndex()));
     ASSERT_TRUE(PumpUntil([list] { return list->ItemIndex() == list->TopIndex(); }));
     for (int i = 0; i < list->Items()->Count() && list->ItemIndex() < index; ++i) {
       vclxinput::Press("Down");
@@ -216,21 +168,8 @@ void ClickOnLine(TListBox* list, int index) {
   }
   ASSERT_TRUE(PumpUntil([list, index] { return list->ItemIndex() == index; }))
       << "line " << list->ItemIndex() << " chosen, not " << index << " of " << list->Items()->Count() << " (top "
-      << list->TopIndex() << ", line " << LineRect(list, index).top << "-" << LineRect(list, index).bottom << " in "
+      << list->TopIndex() << ", line " << list->ItemRect(index).top << "-" << list->ItemRect(index).bottom << " in "
       << list->ClientHeight() << ")";
-}
-
-// The navigator's last band, Lodgment: rows 288 to 319 of its picture, which
-// the frame stretches over the image. It validates the return.
-void ClickLodgment() {
-  TImage* navigator = FrameWnd->Image1;
-  ASSERT_NE(navigator->Picture()->Graphic(), nullptr);
-  const int rows = navigator->Picture()->Graphic()->Height();
-  int x = 0;
-  int y = 0;
-  Fl_Window* w = WindowOf(navigator, &x, &y);
-  ASSERT_NE(w, nullptr);
-  vclxinput::Click(w, x, y - navigator->Height() / 2 + 304 * navigator->Height() / rows);
 }
 
 // The lines of the validation page; none on another page.

@@ -69,6 +69,8 @@ constexpr const char* kRentPageForm = R"(object RentPage: TRentPage
 end
 )";
 
+std::string NameOf(const TControl* c) { return c == nullptr ? "(none)" : c->Name(); }
+
 constexpr const char* kCreateNew = "** Create new worksheet **";
 
 class WorksheetTest : public ShellTest {
@@ -310,3 +312,22 @@ TEST_F(WorksheetTest, ClosingADepreciationKindRollsItUp) {
 }
 
 }  // namespace
+
+// A worksheet chosen in the pick list by a letter gives the page the
+// keyboard: the letters typed next go into its first field, none of them
+// presses a button of the frame by its accelerator ("P" Prev, "C" Close).
+TEST_F(WorksheetTest, TheInstanceChosenInThePickListTakesTheLettersTypedNext) {
+  StoreInstance(4, 1, {{717, 100}});
+  GoTo(1701);
+  frame->lstPickList->SetFocus();
+  ASSERT_TRUE(frame->lstPickList->Focused());
+  SimulateTyping("*");  // the list's "** Create new worksheet **"
+  EXPECT_EQ(frame->CurrentWorksheetNo, 2);
+  ASSERT_NE(Page(), nullptr);
+  EXPECT_EQ(NameOf(FocusedWindow()), "Income717");
+  SimulateTyping("Pc5");
+  EXPECT_EQ(Shown(), 1701);
+  EXPECT_TRUE(TDialogScript::Shown().empty());
+  ASSERT_NE(Page(), nullptr);
+  EXPECT_EQ(Page()->Income717->Text(), "5");
+}

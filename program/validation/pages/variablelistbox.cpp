@@ -14,17 +14,18 @@ TVariableListBox::TVariableListBox(TComponent* owner) : TListBox(owner) {}
 
 TVariableListBox::~TVariableListBox() = default;
 
-int TVariableListBox::MeasuredItemHeight(int index) {
+int TVariableListBox::MeasuredItemHeight(int index) const {
   int height = ItemHeight();
   if (Style != lbOwnerDrawVariable || !OnMeasureItem) return height;
   if (canvas_ == &measure_) measure_.SetFont(Font());
-  OnMeasureItem(this, index, height);
+  // Measuring changes nothing of the list; the handler is told which list asks.
+  OnMeasureItem(const_cast<TVariableListBox*>(this), index, height);
   return std::max(1, height);
 }
 
 int TVariableListBox::ItemWidth() const { return ClientWidth() - 2 * Inset; }
 
-RECT TVariableListBox::VariableItemRect(int index) {
+RECT TVariableListBox::ItemRect(int index) const {
   int top = Inset;
   if (index >= TopIndex()) {
     for (int i = TopIndex(); i < index; ++i) top += MeasuredItemHeight(i);
@@ -51,7 +52,7 @@ void TVariableListBox::MakeItemVisible(int index) {
     return;
   }
   // Scroll down until the item ends inside the list, or stands first.
-  while (TopIndex() < index && VariableItemRect(index).bottom > ClientHeight() - Inset) SetTopIndex(TopIndex() + 1);
+  while (TopIndex() < index && ItemRect(index).bottom > ClientHeight() - Inset) SetTopIndex(TopIndex() + 1);
 }
 
 void TVariableListBox::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {

@@ -22,12 +22,12 @@ class TVariableListBox : public TListBox {
   // or with another style, every item is ItemHeight high.
   TMeasureItemEvent OnMeasureItem;
 
-  int MeasuredItemHeight(int index);
+  int MeasuredItemHeight(int index) const;
   // The width of every item: the client width inside the border.
   int ItemWidth() const;
-  // The item's rectangle in client coordinates; items above TopIndex lie
-  // above the client area.
-  RECT VariableItemRect(int index);
+  // The item's rectangle in client coordinates, as high as it measures;
+  // items above TopIndex lie above the client area.
+  RECT ItemRect(int index) const override;
   // The item at a client point; -1 when none.
   int VariableItemAt(int x, int y);
   // Scrolls so that the item shows, as much of it as the list can hold.
@@ -41,7 +41,7 @@ class TVariableListBox : public TListBox {
   void DefaultKeyDown(WORD key, TShiftState shift) override;
 
  private:
-  TCanvas measure_;
+  mutable TCanvas measure_;
   TCanvas* canvas_ = &measure_;
 };
 

@@ -61,7 +61,7 @@ class ResultPagesTest : public ShellTest {
   std::string ClassShown() const { return CurPage != nullptr ? std::string(CurPage->ClassName()) : ""; }
   // A point inside item i of the list shown.
   POINT InItem(int i) const {
-    const RECT r = List()->VariableItemRect(i);
+    const RECT r = List()->ItemRect(i);
     return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
   }
   void ClickLine(int i) {
@@ -204,9 +204,12 @@ TEST_F(ResultPagesTest, ALongLineWrapsAndItsItemGrowsWithTheIconAtItsTop) {
   EXPECT_EQ(shortHeight, 16);
   EXPECT_GE(longHeight, 3 * 15);
   EXPECT_EQ(list->MeasuredItemHeight(2), shortHeight);
-  const RECT longItem = list->VariableItemRect(1);
-  EXPECT_EQ(longItem.top, list->VariableItemRect(0).bottom);
-  EXPECT_EQ(list->VariableItemRect(2).top, longItem.bottom);
+  // The list box's own ItemRect gives each item as high as it measures.
+  const TListBox* box = list;
+  const RECT longItem = box->ItemRect(1);
+  EXPECT_EQ(longItem.bottom - longItem.top, longHeight);
+  EXPECT_EQ(longItem.top, box->ItemRect(0).bottom);
+  EXPECT_EQ(box->ItemRect(2).top, longItem.bottom);
 
   list->SetItemIndex(-1);  // no selection colour under the icons
   const auto image = vcltest::Render(list);
