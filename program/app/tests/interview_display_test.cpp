@@ -155,7 +155,11 @@ TEST_F(InterviewAtTheDisplay, TheWorksheetChosenInTheListTakesTheLettersTypedNex
 
   vclxinput::Type("Purchase");
   vclxinput::Settle();
-  vclxinput::PumpFor(0.5);
+  // Until the word has arrived somewhere: in the field, or as a button.
+  ASSERT_TRUE(PumpUntil([] {
+    TWinControl* field = Shown() == 2256 ? OnPage("DescEdit") : nullptr;
+    return field == nullptr || DialogBoxShown() || field->Text().find("Purchase") != std::string::npos;
+  }));
   ASSERT_EQ(Shown(), 2256);
   EXPECT_FALSE(DialogBoxShown());
   auto* desc = OnPage("DescEdit");

@@ -74,9 +74,11 @@ TEST_F(FtbChanges, PageAndInitialStatus) {
                       "enrolled in full time education\r\n"),
             std::string::npos)
       << text;
-  for (int i = 0; i < message->Text()->Count(); ++i)
-    if (message->Text()->Strings(i).find("You have entered") != std::string::npos)
+  for (int i = 0; i < message->Text()->Count(); ++i) {
+    if (message->Text()->Strings(i).find("You have entered") != std::string::npos) {
       EXPECT_EQ(message->Text()->Strings(i).find('\x95'), std::string::npos) << message->Text()->Strings(i);
+    }
+  }
   EXPECT_TRUE(Grid()->Enabled());
   TBitmap bitmap(message->Width(), message->Height());
   message->PaintWindow(bitmap.Canvas());
