@@ -64,6 +64,16 @@ Fl_Window* PointOf(TScrollBox* box, int x, int y, int* wx, int* wy) {
   return w;
 }
 
+// Turns the wheel at (x, y) of w a notch at a time, at most 60, until the
+// control shows in the box; whether it shows.
+bool WheelUntilInView(Fl_Window* w, int x, int y, const TControl* control, const TScrollBox* box) {
+  for (int i = 0; i < 60 && !InView(control, box); ++i) {
+    vclxinput::Wheel(w, x, y, 1);
+    vclxinput::Settle();
+  }
+  return InView(control, box);
+}
+
 TEST_F(ScrollingAtTheDisplay, TheRentalScheduleIsReachedByWheelBarAndTab) {
   Jump(1703);
   auto* box = OnPage<TScrollBox>("ScrollBox1");
@@ -83,11 +93,7 @@ TEST_F(ScrollingAtTheDisplay, TheRentalScheduleIsReachedByWheelBarAndTab) {
   int y = 0;
   Fl_Window* w = PointOf(box, box->ClientWidth() / 2, box->ClientHeight() / 2, &x, &y);
   ASSERT_NE(w, nullptr);
-  for (int i = 0; i < 60 && !InView(edV, box); ++i) {
-    vclxinput::Wheel(w, x, y, 1);
-    vclxinput::Settle();
-  }
-  ASSERT_TRUE(InView(edV, box)) << "position " << bar->Position();
+  ASSERT_TRUE(WheelUntilInView(w, x, y, edV, box)) << "position " << bar->Position();
   TypeInto(edV, "123");
   EXPECT_EQ(edV->Text(), "123");
 
@@ -141,11 +147,7 @@ TEST_F(ScrollingAtTheDisplay, TheRentalScheduleIsReachedByWheelBarAndTab) {
   ASSERT_NE(depreciation, nullptr);
   vclxinput::Wheel(w, x, y, -80);
   ASSERT_TRUE(PumpUntil([bar] { return bar->Position() == 0; }));
-  for (int i = 0; i < 60 && !InView(depreciation, box); ++i) {
-    vclxinput::Wheel(w, x, y, 1);
-    vclxinput::Settle();
-  }
-  ASSERT_TRUE(InView(depreciation, box));
+  ASSERT_TRUE(WheelUntilInView(w, x, y, depreciation, box));
   ASSERT_TRUE(depreciation->Enabled());
   ClickWhereShown(depreciation);
   ASSERT_TRUE(PumpUntil([] { return Shown() != 1703 && CurPage != nullptr; })) << "shown " << Shown();
@@ -231,11 +233,7 @@ TEST_F(ScrollingAtTheDisplay, V91BIsClearedFromItsLineOnTheRentalSchedule) {
   int y = 0;
   Fl_Window* w = PointOf(box, box->ClientWidth() / 2, box->ClientHeight() / 2, &x, &y);
   ASSERT_NE(w, nullptr);
-  for (int i = 0; i < 60 && !InView(edV, box); ++i) {
-    vclxinput::Wheel(w, x, y, 1);
-    vclxinput::Settle();
-  }
-  ASSERT_TRUE(InView(edV, box)) << "position " << box->VertScrollBar()->Position();
+  ASSERT_TRUE(WheelUntilInView(w, x, y, edV, box)) << "position " << box->VertScrollBar()->Position();
   ASSERT_NO_FATAL_FAILURE(TypeInto(edV, "850"));
   ASSERT_NO_FATAL_FAILURE(Go(FrameWnd->BtnNext, 1712));
   ASSERT_NO_FATAL_FAILURE(Go(FrameWnd->BtnNo, 1801));

@@ -94,17 +94,25 @@ void FillVariedFamily() {
   }
 }
 
-class ClaimPin : public FtbTest {};
+class ClaimPin : public FtbTest {
+ protected:
+  // The day model's answers read afresh, and checked against the same read
+  // within one read of the tables.
+  static std::string CheckedDayAnswers(int dependants) {
+    const std::string fresh = DayAnswers(dependants);
+    std::string scoped;
+    {
+      const ftb::TTableReadScope rows;
+      scoped = DayAnswers(dependants);
+    }
+    EXPECT_EQ(scoped, fresh);
+    return fresh;
+  }
+};
 
 TEST_F(ClaimPin, VariedDependants) {
   FillVariedFamily();
-  const std::string fresh = DayAnswers(6);
-  std::string scoped;
-  {
-    const ftb::TTableReadScope rows;
-    scoped = DayAnswers(6);
-  }
-  EXPECT_EQ(scoped, fresh);
+  const std::string fresh = CheckedDayAnswers(6);
   ASSERT_TRUE(ftb::BuildFtbClaimPeriods());
   std::string worked = fresh;
   for (int kind : {ftb::kClaimRecordKind, ftb::kDependantKind, ftb::kProfileKind})
@@ -117,14 +125,7 @@ TEST_F(ClaimPin, VariedDependants) {
 
 TEST_F(ClaimPin, SixDependantsWithFiveChangesEach) {
   FillClaim(6, 5);
-  // The day model read afresh, and within one read of the tables.
-  const std::string fresh = DayAnswers(6);
-  std::string scoped;
-  {
-    const ftb::TTableReadScope rows;
-    scoped = DayAnswers(6);
-  }
-  EXPECT_EQ(scoped, fresh);
+  const std::string fresh = CheckedDayAnswers(6);
   ASSERT_TRUE(ftb::BuildFtbClaimPeriods());
   std::string worked = fresh;
   for (int kind : {ftb::kSpouseKind, ftb::kClaimRecordKind, ftb::kDependantKind, ftb::kProfileKind})
