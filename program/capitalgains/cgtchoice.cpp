@@ -513,10 +513,10 @@ void BuildChoiceRows(TChoiceTable& table) {
   table.Lcc = table.Loc = 0;
   table.ClearRows();
   table.SetRows(1);
-  // Most instances give one row.
+  // Most instances give one row or two; room that is not used is not touched.
   int instances = 0;
   for (int kind = CgtFirstKind; kind <= CgtLastKind; ++kind) instances += WorksheetInstanceCount(WorksheetSet(kind));
-  table.ReserveRows(instances);
+  table.ReserveRows(2 * instances);
   TRowBuilder builder(table);
   for (int kind = CgtFirstKind; kind <= CgtLastKind; ++kind) {
     const TWorksheetIndex index(WorksheetSet(kind));
