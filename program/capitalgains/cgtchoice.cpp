@@ -291,12 +291,6 @@ void TChoiceTable::SetRows(int rows) {
   rows_.resize(count);
 }
 
-const std::string& TChoiceTable::Cell(int col, int row) const {
-  static const std::string empty;
-  if (col < 0 || col >= ChoiceColumns || row < 1 || row > Rows()) return empty;
-  return rows_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col)];
-}
-
 void TChoiceTable::SetCell(int col, int row, const std::string& text) {
   if (col < 0 || col >= ChoiceColumns || row < 1 || row > Rows()) return;
   std::string& cell = rows_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col)];
@@ -519,6 +513,10 @@ void BuildChoiceRows(TChoiceTable& table) {
   table.Lcc = table.Loc = 0;
   table.ClearRows();
   table.SetRows(1);
+  // Most instances give one row or two; room that is not used is not touched.
+  int instances = 0;
+  for (int kind = CgtFirstKind; kind <= CgtLastKind; ++kind) instances += WorksheetInstanceCount(WorksheetSet(kind));
+  table.ReserveRows(2 * instances);
   TRowBuilder builder(table);
   for (int kind = CgtFirstKind; kind <= CgtLastKind; ++kind) {
     const TWorksheetIndex index(WorksheetSet(kind));
@@ -546,7 +544,10 @@ void ShowUnappliedLosses(TChoiceTable& table) {
   table.Unapplied = {LossText(table.Pc), LossText(table.Po), LossText(table.Lcc), LossText(table.Loc)};
 }
 
-TChoiceRow ReadChoiceRow(TChoiceTable& table, int row) {
+namespace {
+
+// A row's amounts and texts, the kept values left as they are.
+TChoiceRow ReadRowCells(const TChoiceTable& table, int row) {
   TChoiceRow r;
   auto whole = [&](int col) { return RoundWhole(table.Number(col, row)); };
   auto text = [&](int col, std::string& value) {
@@ -570,14 +571,23 @@ TChoiceRow ReadChoiceRow(TChoiceTable& table, int row) {
   text(ccCanDefer, r.CanDefer);
   text(ccDeferAuto, r.DeferAuto);
   text(ccDefer, r.Defer);
+  return r;
+}
+
+}  // namespace
+
+TChoiceRow ReadChoiceRow(TChoiceTable& table, int row) {
+  const TChoiceRow r = ReadRowCells(table, row);
   RefreshAppliedLosses(table);
   return r;
 }
 
 void CalculateNetCapitalGain(TChoiceTable& table) {
   TStringList* gains = EmptiedActiveGains();
+  // The applied losses are refreshed once, after the last row: nothing in
+  // the loop reads them.
   for (int row = 1; row <= table.Rows(); ++row) {
-    const TChoiceRow r = ReadChoiceRow(table, row);
+    const TChoiceRow r = ReadRowCells(table, row);
     if (!table.Cell(ccGrouping, row).empty()) table.SetCell(ccNetGain, row, "0");
     if (r.Deferred()) {
       table.SetCell(ccCollectApplied, row, "");

@@ -11,6 +11,7 @@
 // before an operation and the cells back after it.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <optional>
@@ -92,8 +93,13 @@ class TChoiceTable {
   // The data rows, at least one; a row is counted from 1.
   int Rows() const { return static_cast<int>(rows_.size()); }
   void SetRows(int rows);
+  // Room for that many rows, so that growing row by row up to it moves none.
+  void ReserveRows(int rows) { rows_.reserve(static_cast<std::size_t>(std::max(rows, 1))); }
   // An empty text outside the table.
-  const std::string& Cell(int col, int row) const;
+  const std::string& Cell(int col, int row) const {
+    if (col < 0 || col >= ChoiceColumns || row < 1 || row > Rows()) return kNoCell;
+    return rows_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col)];
+  }
   // Nothing outside the table.
   void SetCell(int col, int row, const std::string& text);
   // Every data row emptied; the row count stays.
@@ -142,6 +148,7 @@ class TChoiceTable {
   // kept.
   void KeepSeparator() const;
 
+  static inline const std::string kNoCell;
   std::vector<TCells> rows_;
   mutable std::array<TColumnSum, ChoiceColumns> sums_{};
   mutable char sumsSeparator_ = 0;          // the decimal separator the sums were kept with

@@ -41,6 +41,13 @@ class TChildForm : public TForm {
   // here, before the frame hosts it. A page is a child window: it never
   // becomes the active top-level window.
   void AfterConstruction() override;
+
+  // Whether the frame has placed the page in its client panel. The show
+  // handler first runs while the page is created, before the frame loads the
+  // store into the page's controls, and again once the loaded page is placed.
+  // Work that the second run does over again from the store, and whose
+  // results the load replaces, waits for the placed page.
+  bool PlacedInFrame() const { return Parent() != nullptr; }
 };
 
 // Window style bits of a page.

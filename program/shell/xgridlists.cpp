@@ -70,9 +70,10 @@ void ListToGrid(TXGrid* grid, const TStrings* list) {
   const int rows = (count + cols - 1) / cols;
   // The rows the list needs beyond those the grid has, added in one go.
   if (grid->RowCount() - 1 < rows) grid->SetRowCount(rows + 1);
+  static const std::string kEmpty;
   int i = 0;
   for (int r = 1; r < grid->RowCount(); ++r)
-    for (int c = 0; c < cols; ++c, ++i) grid->SetCells(c, r, i < count ? list->Strings(i) : std::string());
+    for (int c = 0; c < cols; ++c, ++i) grid->SetCells(c, r, i < count ? list->Strings(i) : kEmpty);
   grid->UpdateTotals();
 }
 

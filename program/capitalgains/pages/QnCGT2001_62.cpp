@@ -96,17 +96,20 @@ void TQCGT_62::ShowNetCapitalGain() {
 }
 
 // The rows are built from the worksheets each time: list 803, which the frame
-// has just loaded, is only the copy stored when the page is left.
+// has just loaded, is only the copy stored when the page is left. They are
+// built once the frame has placed the page, after that load: the run while
+// the page is created would build them only for the load to replace.
 void TQCGT_62::FormShow(TObject*) {
   XGrid1->SetFixedCols(3);
   XGrid1->SetFixedRows(1);
   XGrid1->FixedFontColor = clWhite;
   XGrid1->ClearRows();
   XGrid2->ClearRows();
-  BuildChoiceRows(table_);
-  ShowUnappliedLosses(table_);
   PageLeaveCheck = TPageLeaveCheckEvent(this, &TQCGT_62::CheckChoiceTable);
   PageNextHook = TChildFormEvent(this, &TQCGT_62::ChoiceTableNext);
+  if (!PlacedInFrame()) return;
+  BuildChoiceRows(table_);
+  ShowUnappliedLosses(table_);
   CalculateNetCapitalGainOfTable();
 }
 

@@ -1,6 +1,7 @@
 // Page binding: the bound controls of the page shown to and from the field
 // store, by Tag, through the frame.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "program/engine/worksheets.h"
@@ -36,10 +37,14 @@ class TBindPage : public TChildForm {
   TTaxEdit* Date64 = nullptr;
   TTaxEdit* Percent65 = nullptr;
   int shows = 0;
+  // Each run of the show handler: whether the page was placed in the frame,
+  // and the text its bound combo box held then.
+  std::vector<std::pair<bool, std::string>> runs;
   void FormShow(TObject*) {
+    runs.emplace_back(PlacedInFrame(), Combo30->Text());
     // A value that the show handler writes while the page is created is
     // replaced by the store's when the frame loads the page.
-    if (Parent() == nullptr) Combo30->SetText("from the show handler");
+    if (!PlacedInFrame()) Combo30->SetText("from the show handler");
     ++shows;
   }
   static void Publish(TBinder<TBindPage>& b) {
@@ -245,6 +250,18 @@ TEST_F(BindingTest, LoadFillsEachBoundClassFromTheStore) {
   // Classes that are not bound keep their own state.
   EXPECT_EQ(p->PlainEdit->Text(), "");
   EXPECT_FALSE(p->Cool12->Checked());
+}
+
+// Pages that work their tables out from the store wait for the placed page:
+// only then has the frame loaded the controls.
+TEST_F(BindingTest, TheShowHandlerRunsBeforeTheLoadAndAgainOncePlacedInTheFrame) {
+  SetFieldStr(30, "stored", false);
+  GoTo(501);
+  TBindPage* p = Page();
+  ASSERT_NE(p, nullptr);
+  const std::vector<std::pair<bool, std::string>> expected = {{false, ""}, {true, "stored"}};
+  EXPECT_EQ(p->runs, expected);
+  EXPECT_TRUE(p->PlacedInFrame());
 }
 
 TEST_F(BindingTest, LabelsOfNumberFieldsShowNothingWithinACent) {

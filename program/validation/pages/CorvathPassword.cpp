@@ -115,11 +115,15 @@ void TCorvathPassword::FormCreate(TObject*) {
 
 void TCorvathPassword::FormShow(TObject*) {
   FrameWnd->RecordHistory = false;
-  // A file that cannot be written is reported when Next writes it again
-  // before securing (this handler runs twice for each showing).
-  try {
-    WriteLodgmentFile();
-  } catch (Exception&) {
+  // Written once the frame has placed the page, the store loaded: the run
+  // while the page is created would write the same file only for this one to
+  // replace it. A file that cannot be written is reported when Next writes it
+  // again before securing.
+  if (PlacedInFrame()) {
+    try {
+      WriteLodgmentFile();
+    } catch (Exception&) {
+    }
   }
   MakeCurrent(folder_);
   for (const char* name : {SecuredFileName, "keys.db", "users.db"}) DeleteFile(InFolder(name));

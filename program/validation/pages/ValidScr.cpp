@@ -25,9 +25,13 @@ void TValidScr::Loaded() {
   LoadIcon(TResultIcon::Stop);
 }
 
+// The totals are worked out and the faults listed once the frame has placed
+// the page; the run while the page is created would do it only to be done
+// again.
 void TValidScr::FormShow(TObject*) {
-  RecalculateTotals();
   PageNextHook = TChildFormEvent(this, &TValidScr::ValidNext);
+  if (!PlacedInFrame()) return;
+  RecalculateTotals();
   ShowLines();
 }
 
