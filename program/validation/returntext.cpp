@@ -2,7 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
-#include <sstream>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -15,9 +15,31 @@
 
 namespace {
 
+bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+// The text without its leading characters up to ' ', as TrimLeft drops them.
+std::string_view TrimLeftView(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && IsBlank(text[i])) {
+    ++i;
+  }
+  return text.substr(i);
+}
+
+// The text without its leading and trailing characters up to ' ', as Trim
+// drops them.
+std::string_view TrimView(std::string_view text) {
+  text = TrimLeftView(text);
+  std::size_t end = text.size();
+  while (end > 0 && IsBlank(text[end - 1])) {
+    --end;
+  }
+  return text.substr(0, end);
+}
+
 // The items of a list line: separated by '|'; inside an item "\|" stands
 // for '|' and "\\" for '\', any other '\' for itself.
-void ListItems(const std::string& text, TStringList& list) {
+void ListItems(std::string_view text, TStringList& list) {
   std::string item;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
@@ -33,23 +55,31 @@ void ListItems(const std::string& text, TStringList& list) {
   StringListAdd(&list, item);
 }
 
+// The text is read in place, line by line, and each line word by word as
+// views into it: a return of thousands of worksheet lines is neither copied
+// whole nor line by line.
 class ReturnTextReader {
  public:
   explicit ReturnTextReader(std::string source) : source_(std::move(source)) {}
 
-  void Apply(const std::string& text) {
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
+  void Apply(std::string_view text) {
+    // Lines end at '\n'; a last line without one counts, an empty end after
+    // the last '\n' does not.
+    std::size_t start = 0;
+    while (start < text.size()) {
+      const std::size_t newline = text.find('\n', start);
+      const std::size_t end = newline == std::string_view::npos ? text.size() : newline;
+      std::string_view line = text.substr(start, end - start);
+      start = newline == std::string_view::npos ? text.size() : newline + 1;
       ++number_;
       if (!line.empty() && line.back() == '\r') {
-        line.pop_back();
+        line.remove_suffix(1);
       }
-      const std::string trimmed = Trim(line);
+      const std::string_view trimmed = TrimView(line);
       if (trimmed.empty() || trimmed[0] == '#') {
         continue;
       }
-      Instruction(TrimLeft(line));
+      Instruction(TrimLeftView(line));
     }
     if (kind_ != 0) {
       Fail("worksheet " + std::to_string(kind_) + " " + std::to_string(instance_) + " has no end");
@@ -57,40 +87,45 @@ class ReturnTextReader {
   }
 
  private:
+  // A word of the text between single quotes, for a message.
+  static std::string Quoted(std::string_view word) { return std::string("'").append(word).append("'"); }
+
   [[noreturn]] void Fail(const std::string& why) const {
     throw EConvertError(source_ + ":" + std::to_string(number_) + ": " + why);
   }
 
-  int Integer(const std::string& token, const char* what) const {
+  int Integer(std::string_view token, const char* what) const {
     int value = 0;
-    if (token.empty() || token.find_first_not_of("0123456789") != std::string::npos || !TryStrToInt(token, value)) {
-      Fail(std::string("'") + token + "' is no " + what);
+    if (token.empty() || token.find_first_not_of("0123456789") != std::string_view::npos ||
+        !TryStrToInt(std::string(token), value)) {
+      Fail(Quoted(token) + " is no " + what);
     }
     return value;
   }
 
-  long double Amount(const std::string& token) const {
+  long double Amount(std::string_view token) const {
     if (token == "zero") {
       return EnteredZero;
     }
     long double value = 0;
-    if (token.empty() || !TryStrToFloat(token, value)) {
-      Fail("'" + token + "' is no amount");
+    if (token.empty() || !TryStrToFloat(std::string(token), value)) {
+      Fail(Quoted(token) + " is no amount");
     }
     return value;
   }
 
-  void Instruction(const std::string& line) {
+  void Instruction(std::string_view line) {
     // The first two words, and what follows the blank after the second.
     const auto space1 = line.find(' ');
-    const std::string first = line.substr(0, space1);
-    const auto start2 = space1 == std::string::npos ? line.size() : line.find_first_not_of(' ', space1);
-    const auto space2 = line.find(' ', start2);
-    const std::string what = start2 == std::string::npos ? "" : line.substr(start2, space2 - start2);
-    const std::string rest = space2 == std::string::npos ? "" : line.substr(space2 + 1);
+    const std::string_view first = line.substr(0, space1);
+    const auto start2 = space1 == std::string_view::npos ? line.size() : line.find_first_not_of(' ', space1);
+    const auto space2 = start2 == std::string_view::npos ? std::string_view::npos : line.find(' ', start2);
+    const std::string_view what =
+        start2 == std::string_view::npos ? std::string_view() : line.substr(start2, space2 - start2);
+    const std::string_view rest = space2 == std::string_view::npos ? std::string_view() : line.substr(space2 + 1);
 
     if (first == "worksheet") {
-      Worksheet(what, Trim(rest));
+      Worksheet(what, TrimView(rest));
       return;
     }
     if (first == "end") {
@@ -99,18 +134,18 @@ class ReturnTextReader {
     }
     const int id = Integer(first, "field id");
     if (!IsValidFieldId(id)) {
-      Fail("field id " + first + " is not 1 to " + std::to_string(FieldCount));
+      Fail("field id " + std::string(first) + " is not 1 to " + std::to_string(FieldCount));
     }
     if (kind_ != 0 && !IsCurrentRecordField(id)) {
-      Fail("field " + first + " is not in the current-record area of a worksheet");
+      Fail("field " + std::string(first) + " is not in the current-record area of a worksheet");
     }
     if (what == "dollars" || what == "cents" || what == "integer") {
-      const long double value = Amount(Trim(rest));
+      const long double value = Amount(TrimView(rest));
       SetFieldKind(id, what == "dollars" ? fkDollars : what == "cents" ? fkCents : fkInteger);
       SetFieldVal(id, value, false);
     } else if (what == "text") {
       Expect(id, FieldKind(id) == fkNone || FieldKind(id) == fkShortText || FieldKind(id) == fkLongText, "a text");
-      SetFieldStr(id, rest, false);
+      SetFieldStrView(id, rest, false);
     } else if (what == "check" || what == "uncheck") {
       Expect(id, FieldKind(id) == fkNone || FieldKind(id) == fkCheck, "a check mark");
       NoValue(rest);
@@ -127,7 +162,7 @@ class ReturnTextReader {
         ListItems(rest, *list);
       }
     } else {
-      Fail("'" + what + "' is none of dollars, cents, integer, text, check, uncheck, list");
+      Fail(Quoted(what) + " is none of dollars, cents, integer, text, check, uncheck, list");
     }
   }
 
@@ -137,20 +172,20 @@ class ReturnTextReader {
     }
   }
 
-  void NoValue(const std::string& rest) const {
-    if (!Trim(rest).empty()) {
-      Fail("'" + Trim(rest) + "' after a check mark");
+  void NoValue(std::string_view rest) const {
+    if (!TrimView(rest).empty()) {
+      Fail(Quoted(TrimView(rest)) + " after a check mark");
     }
   }
 
-  void Worksheet(const std::string& kindText, const std::string& instanceText) {
+  void Worksheet(std::string_view kindText, std::string_view instanceText) {
     if (kind_ != 0) {
       Fail("a worksheet inside a worksheet");
     }
     const int kind = Integer(kindText, "worksheet kind");
     const int field = WorksheetField(kind);
     if (kind < 1 || !IsValidFieldId(field) || IsCurrentRecordField(field)) {
-      Fail("worksheet kind " + kindText + " has no set field");
+      Fail("worksheet kind " + std::string(kindText) + " has no set field");
     }
     if (FieldKind(field) != fkNone && FieldKind(field) != fkWorksheets) {
       Fail("field " + std::to_string(field) + " holds no worksheet set");
@@ -163,7 +198,7 @@ class ReturnTextReader {
     }
     const int instance = Integer(instanceText, "instance number");
     if (instance < 1 || instance > 0xFFFF) {
-      Fail("instance " + instanceText + " is not 1 to 65535");
+      Fail("instance " + std::string(instanceText) + " is not 1 to 65535");
     }
     kind_ = kind;
     instance_ = instance;

@@ -168,4 +168,31 @@ TEST_F(ReturnText, BadLinesNameTheirSourceAndLine) {
   }
 }
 
+TEST_F(ReturnText, BadWordsAreQuotedInTheirMessages) {
+  const struct {
+    const char* Text;
+    const char* Message;
+  } cases[] = {
+      {"3 dollars 1,5", "fixture.txt:1: '1,5' is no amount"},
+      {"12 frobnicate", "fixture.txt:1: 'frobnicate' is none of dollars, cents, integer, text, check, uncheck, list"},
+      {"x text a", "fixture.txt:1: 'x' is no field id"},
+      {"9 check  now ", "fixture.txt:1: 'now' after a check mark"},
+      {"worksheet 4 -1", "fixture.txt:1: '-1' is no instance number"},
+      // The last line counts without its end of line; an empty line and one
+      // ended by "\r\n" count as lines.
+      {"\n\nworksheet 4 1\r\n710 text a", "fixture.txt:4: worksheet 4 1 has no end"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Text);
+    try {
+      ApplyReturnText(c.Text, "fixture.txt");
+      ADD_FAILURE() << "accepted";
+    } catch (const EConvertError& e) {
+      EXPECT_EQ(e.Message(), c.Message);
+    }
+    FreeFieldStore();
+    NewFieldStore();
+  }
+}
+
 }  // namespace
