@@ -12,6 +12,7 @@
 #include "program/engine/extended.h"
 #include "program/engine/itemcalc.h"
 #include "program/engine/listops.h"
+#include "program/engine/predicates.h"
 
 int OpenWorksheetKind = 0;
 namespace {
@@ -487,16 +488,17 @@ namespace {
 // the first column of its first row blank. Every other kind goes by its
 // display text.
 bool AreaFieldEmpty(int id) {
-  if (FieldKind(id) == fkList) {
-    const TStringList* list = GetFieldLst(id);
-    for (int i = 0; i < StringListCount(list); ++i) {
-      if (!StringListItem(list, i).empty()) {
-        return false;
-      }
-    }
-    return true;
+  const TFieldCell& cell = FieldStore[id - 1];
+  if (cell.Kind != fkList) {
+    return FieldTextEmpty(id);
   }
-  return GetFieldText(id).empty();
+  const TStringList* list = CellList(cell);
+  for (int i = 0; i < StringListCount(list); ++i) {
+    if (!StringListItem(list, i).empty()) {
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -511,7 +513,11 @@ void InsertAreaRecords(TWorksheetSet& set, std::size_t position, int n) {
   position = std::min(position, set.size());
   ForEachAreaField([&](int id) {
     if (AreaFieldEmpty(id)) {
-      SetAreaCellLent(id, false);  // left out: what the cell holds is the store's to free
+      // Left out: what the cell holds is the store's to free. A cell that is
+      // not lent is the store's already, and stays noted as it was.
+      if (AreaCellLent(id)) {
+        SetAreaCellLent(id, false);
+      }
       return;
     }
     auto record = std::make_unique<TWorksheetRecord>();
