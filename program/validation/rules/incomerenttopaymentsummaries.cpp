@@ -122,9 +122,16 @@ const TRuleTable& RentRules() {
 // deduction; 719 and 739 count nowhere.
 long double NetRent() {
   const long double income = Amount(717) + Amount(718) + Amount(742);
-  long double deductions = 0;
+  // The deductions are read first and added after, in the same order: a sum
+  // kept across the calls that read them would be stored and loaded again
+  // around each call.
+  long double amounts[738 - 720 + 1];
   for (int field = 720; field <= 738; ++field) {
-    deductions += Amount(field);
+    amounts[field - 720] = Amount(field);
+  }
+  long double deductions = 0;
+  for (const long double amount : amounts) {
+    deductions += amount;
   }
   return income - deductions;
 }
