@@ -1,10 +1,14 @@
 #include "program/validation/returntext.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
+#include <vector>
 
 #include "platform/rtl/sysutils.h"
 #include "platform/win32/winfiles.h"
@@ -62,31 +66,43 @@ class ReturnTextReader {
  public:
   explicit ReturnTextReader(std::string source) : source_(std::move(source)) {}
 
-  void Apply(std::string_view text) {
-    // Lines end at '\n'; a last line without one counts, an empty end after
-    // the last '\n' does not.
+  // Applies every line of the text that ends in '\n'; returns how many bytes
+  // those lines took, the rest being the start of a line still to come.
+  std::size_t ApplyLines(std::string_view text) {
     std::size_t start = 0;
-    while (start < text.size()) {
-      const std::size_t newline = text.find('\n', start);
-      const std::size_t end = newline == std::string_view::npos ? text.size() : newline;
-      std::string_view line = text.substr(start, end - start);
-      start = newline == std::string_view::npos ? text.size() : newline + 1;
-      ++number_;
-      if (!line.empty() && line.back() == '\r') {
-        line.remove_suffix(1);
-      }
-      const std::string_view trimmed = TrimView(line);
-      if (trimmed.empty() || trimmed[0] == '#') {
-        continue;
-      }
-      Instruction(TrimLeftView(line));
+    for (std::size_t newline = text.find('\n'); newline != std::string_view::npos; newline = text.find('\n', start)) {
+      Line(text.substr(start, newline - start));
+      start = newline + 1;
+    }
+    return start;
+  }
+
+  // Applies the last line, which has no '\n' (nothing when it is empty), and
+  // checks that no worksheet is left open.
+  void Finish(std::string_view last) {
+    if (!last.empty()) {
+      Line(last);
     }
     if (kind_ != 0) {
       Fail("worksheet " + std::to_string(kind_) + " " + std::to_string(instance_) + " has no end");
     }
   }
 
+  void Apply(std::string_view text) { Finish(text.substr(ApplyLines(text))); }
+
  private:
+  void Line(std::string_view line) {
+    ++number_;
+    if (!line.empty() && line.back() == '\r') {
+      line.remove_suffix(1);
+    }
+    const std::string_view trimmed = TrimView(line);
+    if (trimmed.empty() || trimmed[0] == '#') {
+      return;
+    }
+    Instruction(TrimLeftView(line));
+  }
+
   // A word of the text between single quotes, for a message.
   static std::string Quoted(std::string_view word) { return std::string("'").append(word).append("'"); }
 
@@ -96,8 +112,17 @@ class ReturnTextReader {
 
   int Integer(std::string_view token, const char* what) const {
     int value = 0;
-    if (token.empty() || token.find_first_not_of("0123456789") != std::string_view::npos ||
-        !TryStrToInt(std::string(token), value)) {
+    if (token.empty() || token.find_first_not_of("0123456789") != std::string_view::npos) {
+      Fail(Quoted(token) + " is no " + what);
+    }
+    // Up to nine digits always fit; longer numbers are left to TryStrToInt.
+    if (token.size() <= 9) {
+      for (const char c : token) {
+        value = value * 10 + (c - '0');
+      }
+      return value;
+    }
+    if (!TryStrToInt(std::string(token), value)) {
       Fail(Quoted(token) + " is no " + what);
     }
     return value;
@@ -106,6 +131,19 @@ class ReturnTextReader {
   long double Amount(std::string_view token) const {
     if (token == "zero") {
       return EnteredZero;
+    }
+    // A whole amount of up to 18 digits, signed or not, is exact as an
+    // extended value, as TryStrToFloat reads it ("-0" too); everything else is
+    // left to TryStrToFloat.
+    const bool sign = !token.empty() && (token[0] == '-' || token[0] == '+');
+    const std::string_view digits = token.substr(sign ? 1 : 0);
+    if (!digits.empty() && digits.size() <= 18 && digits.find_first_not_of("0123456789") == std::string_view::npos) {
+      std::uint64_t whole = 0;
+      for (const char c : digits) {
+        whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+      }
+      const auto amount = static_cast<long double>(whole);
+      return token[0] == '-' ? -amount : amount;
     }
     long double value = 0;
     if (token.empty() || !TryStrToFloat(std::string(token), value)) {
@@ -212,30 +250,33 @@ class ReturnTextReader {
       Fail("end without worksheet");
     }
     TWorksheetSet* set = CreateWorksheetSet(kind_);
-    std::unordered_set<int>& saved = SavedInstances(kind_, *set);
+    std::vector<bool>& saved = SavedInstances(kind_, *set);
     // A new instance goes to the end; only one saved before is looked for.
-    const std::size_t position =
-        saved.insert(instance_).second ? set->size() : RemoveInstanceRecords(*set, instance_, true);
+    const bool savedBefore = saved[static_cast<std::size_t>(instance_)];
+    saved[static_cast<std::size_t>(instance_)] = true;
+    const std::size_t position = savedBefore ? RemoveInstanceRecords(*set, instance_, true) : set->size();
     InsertAreaRecords(*set, position, instance_);
     ZeroCurrentRecordArea();
     kind_ = 0;
     instance_ = 0;
   }
 
-  // The instance numbers that the set of a kind holds, gathered from the set
-  // when the text first saves an instance of the kind.
-  std::unordered_set<int>& SavedInstances(int kind, const TWorksheetSet& set) {
+  // The instance numbers that the set of a kind holds, one mark for each of
+  // 0 to 65535, gathered from the set when the text first saves an instance
+  // of the kind.
+  std::vector<bool>& SavedInstances(int kind, const TWorksheetSet& set) {
     auto [found, added] = savedInstances_.try_emplace(kind);
     if (added) {
+      found->second.assign(0x10000, false);
       for (const auto& record : set) {
-        found->second.insert(record->Instance);
+        found->second[record->Instance] = true;
       }
     }
     return found->second;
   }
 
   std::string source_;
-  std::unordered_map<int, std::unordered_set<int>> savedInstances_;
+  std::unordered_map<int, std::vector<bool>> savedInstances_;
   int number_ = 0;
   int kind_ = 0;  // the worksheet being filled, 0 when none
   int instance_ = 0;
@@ -245,11 +286,59 @@ class ReturnTextReader {
 
 void ApplyReturnText(const std::string& text, const std::string& source) { ReturnTextReader(source).Apply(text); }
 
+namespace {
+
+// Closes a file on every path.
+class FileCloser {
+ public:
+  explicit FileCloser(int fd) : fd_(fd) {}
+  ~FileCloser() { ::close(fd_); }
+  FileCloser(const FileCloser&) = delete;
+  FileCloser& operator=(const FileCloser&) = delete;
+
+ private:
+  int fd_;
+};
+
+[[noreturn]] void CannotRead(const std::string& fileName, int error) {
+  throw EInOutError("Cannot read " + fileName + " (" + std::strerror(error) + ")", error);
+}
+
+}  // namespace
+
 void LoadReturnText(const std::string& fileName) {
-  std::string text;
-  if (!ReadWholeFile(NativePath(fileName), &text)) {
-    const int error = errno;
-    throw EInOutError("Cannot read " + fileName + " (" + std::strerror(error) + ")", error);
+  // The file is read and applied a piece at a time through one small buffer,
+  // not whole into a text of its size: the text of a return of thousands of
+  // worksheets would be a fresh megabyte, faulted in, zeroed and copied at
+  // every reading.
+  int fd;
+  do {
+    fd = ::open(ResolvePath(NativePath(fileName)).c_str(), O_RDONLY | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) {
+    CannotRead(fileName, errno);
   }
-  ApplyReturnText(text, fileName);
+  const FileCloser closer(fd);
+  constexpr std::size_t PieceSize = 32768;
+  ReturnTextReader reader(fileName);
+  std::string pending;  // a line begun in the piece before, then the piece
+  for (;;) {
+    const std::size_t kept = pending.size();
+    pending.resize(kept + PieceSize);
+    const ssize_t n = ::read(fd, pending.data() + kept, PieceSize);
+    if (n < 0) {
+      const int error = errno;
+      pending.resize(kept);
+      if (error == EINTR) {
+        continue;
+      }
+      CannotRead(fileName, error);
+    }
+    pending.resize(kept + static_cast<std::size_t>(n));
+    if (n == 0) {
+      break;
+    }
+    pending.erase(0, reader.ApplyLines(pending));
+  }
+  reader.Finish(pending);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -192,6 +193,21 @@ TEST_F(ReturnText, BadWordsAreQuotedInTheirMessages) {
     }
     FreeFieldStore();
     NewFieldStore();
+  }
+}
+
+// Amounts are read as TryStrToFloat reads them, to the last bit and sign.
+TEST_F(ReturnText, AmountsReadAsTheFloatReaderReadsThem) {
+  for (const std::string token : {"0", "-0", "+0", "7", "+12", "-3000", "000123", "99999999", "123456789012345678",
+                                  "1234567890123456789", "18446744073709551617", "1234.56", "-0.5", "1e3", "12."}) {
+    SCOPED_TRACE(token);
+    long double expected = 0;
+    ASSERT_TRUE(TryStrToFloat(token, expected));
+    ApplyReturnText("3 dollars " + token + "\n0012 cents " + token + "\n");
+    const long double read = GetFieldVal(3, false);
+    EXPECT_EQ(read, expected);
+    EXPECT_EQ(std::signbit(read), std::signbit(expected));
+    EXPECT_EQ(GetFieldVal(12, false), expected);  // field id 0012 is field 12
   }
 }
 
