@@ -54,26 +54,26 @@ void RollUpTerminationPayment() {
 constexpr int FirstExpense = 720;
 constexpr int LastExpense = 738;
 
-// a[0] + a[1] + ... from the left, as a loop would add them.
-template <std::size_t... I>
-long double SumInOrder(const long double* a, std::index_sequence<I...> /*unused*/) {
-  long double sum = 0;
-  ((sum += a[I]), ...);
-  return sum;
-}
-
 // Rental properties: the property's own totals, then the return's rent labels.
 void RollUpRentalProperty() {
   Set(743, Val(718) + Val(742));
   Set(719, Val(717) + Val(743));
-  // The expenses are read first and added after, in the same order, in
-  // straight-line code: a sum kept across the reads' branches, or across a
-  // loop, goes through memory at every step.
+  // The expenses are read first and added after, in the same order: a sum
+  // kept across the reads' branches goes through memory at every step. Only
+  // those that are not zero are added: a sum that begins at +0 is left as it
+  // is by a zero of either sign, and a property fills few of its expenses.
   long double amounts[LastExpense - FirstExpense + 1];
+  int filled = 0;
   for (int id = FirstExpense; id <= LastExpense; ++id) {
-    amounts[id - FirstExpense] = Val(id);
+    const long double amount = Val(id);
+    if (amount != 0) {
+      amounts[filled++] = amount;
+    }
   }
-  const long double expenses = SumInOrder(amounts, std::make_index_sequence<std::size(amounts)>());
+  long double expenses = 0;
+  for (int i = 0; i < filled; ++i) {
+    expenses += amounts[i];
+  }
   Set(739, expenses);
   Set(740, Val(719) - Val(739));
   if (Val(719) > 0 && Val(740) == 0) {
@@ -214,32 +214,33 @@ void LoadRecordValue(const TWorksheetRecord& record) {
 // make it; the area is emptied after each instance either way.
 void LendRecordForRollUp(const TWorksheetRecord& record) {
   const TFieldCell& cell = record.Cell;
-  if (!IsCurrentRecordField(record.FieldId)) {
+  // Kind 0 and kinds above 7 are skipped, as by the setters.
+  if (!IsCurrentRecordField(record.FieldId) || cell.Kind == fkNone || cell.Kind > fkList) {
     return;
   }
-  bool changes = false;
-  switch (cell.Kind) {
-    case fkInteger:
-    case fkDollars:
-    case fkCents:
-      changes = DecodeExtended(cell.Value) != 0;
-      break;
-    case fkLongText: {
-      const auto* block = CellPointer<unsigned char>(cell);
-      changes = block != nullptr && block[0] != 0;
-      break;
+  // Once the return counts as changed, what a record holds cannot change
+  // that: its value (or text block) is not read for it.
+  if (!ReturnModified) {
+    bool changes = false;
+    switch (cell.Kind) {
+      case fkInteger:
+      case fkDollars:
+      case fkCents:
+        changes = DecodeExtended(cell.Value) != 0;
+        break;
+      case fkLongText: {
+        const auto* block = CellPointer<unsigned char>(cell);
+        changes = block != nullptr && block[0] != 0;
+        break;
+      }
+      case fkShortText:
+      case fkCheck:
+        changes = cell.Value[0] != 0;
+        break;
+      default:
+        break;
     }
-    case fkShortText:
-    case fkCheck:
-      changes = cell.Value[0] != 0;
-      break;
-    case fkList:
-      break;
-    default:
-      return;  // kind 0 and kinds above 7 are skipped, as by the setters
-  }
-  if (changes) {
-    ReturnModified = true;
+    ReturnModified = changes;
   }
   LoadRecordCell(record);
 }
