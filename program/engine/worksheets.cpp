@@ -35,6 +35,23 @@ void ForEachAreaField(F&& f) {
 
 [[gnu::always_inline]] inline void Add(int id, long double value) { Set(id, Val(id) + value); }
 
+// Set, then what Val reads back: the value stored, unless the field refused
+// it (a field of another kind) or the value is not finite (stored through the
+// portable codec), where the field is read. An extended value stored a moment
+// ago is slow to load again.
+[[gnu::always_inline]] inline long double SetAndRead(int id, long double value) {
+  Set(id, value);
+  const std::uint8_t kind = FieldStore[id - 1].Kind;
+  if ((kind == fkInteger || kind == fkDollars || kind == fkCents) && std::isfinite(value)) {
+    return value;
+  }
+  return Val(id);
+}
+
+[[gnu::always_inline]] inline long double AddAndRead(int id, long double value) {
+  return SetAndRead(id, Val(id) + value);
+}
+
 // Whole part of 5 % of an amount: the assessable share of a lump sum.
 long double FivePercentWhole(long double amount) { return TruncateWhole(amount * 0.05L); }
 
@@ -56,8 +73,8 @@ constexpr int LastExpense = 738;
 
 // Rental properties: the property's own totals, then the return's rent labels.
 void RollUpRentalProperty() {
-  Set(743, Val(718) + Val(742));
-  Set(719, Val(717) + Val(743));
+  const long double scratch = SetAndRead(743, Val(718) + Val(742));
+  const long double rent = SetAndRead(719, Val(717) + scratch);
   // The expenses are read first and added after, in the same order: a sum
   // kept across the reads' branches goes through memory at every step. Only
   // those that are not zero are added: a sum that begins at +0 is left as it
@@ -74,16 +91,18 @@ void RollUpRentalProperty() {
   for (int i = 0; i < filled; ++i) {
     expenses += amounts[i];
   }
-  Set(739, expenses);
-  Set(740, Val(719) - Val(739));
-  if (Val(719) > 0 && Val(740) == 0) {
+  const long double allExpenses = SetAndRead(739, expenses);
+  const long double net = SetAndRead(740, rent - allExpenses);
+  if (rent > 0 && net == 0) {
     Set(740, EnteredZero);
   }
-  Add(195, Val(719));
-  Add(196, Val(728));
-  Add(197, Val(734));
-  Set(198, Val(198) + Val(739) - Val(728) - Val(734));
-  SetFieldVal(199, Val(195) - (Val(196) + Val(197) + Val(198)), true);
+  const long double interest = Val(728);
+  const long double capitalWorks = Val(734);
+  const long double grossRent = AddAndRead(195, rent);
+  const long double interestTotal = AddAndRead(196, interest);
+  const long double capitalWorksTotal = AddAndRead(197, capitalWorks);
+  const long double otherTotal = SetAndRead(198, Val(198) + allExpenses - interest - capitalWorks);
+  SetFieldVal(199, grossRent - (interestTotal + capitalWorksTotal + otherTotal), true);
 }
 
 bool* DepreciationFlag(int kind) {
@@ -490,6 +509,9 @@ namespace {
 // display text.
 bool AreaFieldEmpty(int id) {
   const TFieldCell& cell = FieldStore[id - 1];
+  if (cell.Kind == fkNone) {
+    return true;  // most of the area: shows nothing, asked without a call
+  }
   if (cell.Kind != fkList) {
     return FieldTextEmpty(id);
   }

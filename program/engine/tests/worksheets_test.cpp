@@ -520,6 +520,17 @@ TEST_F(WorksheetTest, RollUpReadsAndMarksTheReturnAsLoadingValuesWould) {
   RollUpWorksheets(4);
   EXPECT_EQ(GetFieldVal(195, false), 0);
   EXPECT_TRUE(AreaEmpty());
+
+  // So does a text in a label: the labels after it read it as 0.
+  ClearFieldStore();
+  SetFieldKind(195, fkLongText);  // the roll-up above left a number there
+  SetFieldStr(195, "a text in a label", false);
+  SaveAmounts(4, 1, {{717, 100}, {728, 30}});
+  RollUpWorksheets(4);
+  EXPECT_EQ(GetFieldText(195), "a text in a label");
+  EXPECT_EQ(GetFieldVal(196, false), 30);
+  EXPECT_EQ(GetFieldVal(199, false), -30);
+  EXPECT_TRUE(AreaEmpty());
 }
 
 TEST_F(WorksheetTest, PrimaryProductionDepreciation) {
