@@ -338,7 +338,11 @@ void LoadReturnText(const std::string& fileName) {
     if (n == 0) {
       break;
     }
-    pending.erase(0, reader.ApplyLines(pending));
+    // Lines are applied once a piece ends one: a line longer than a piece is
+    // gathered whole first, and searched for its end once.
+    if (std::memchr(pending.data() + kept, '\n', static_cast<std::size_t>(n)) != nullptr) {
+      pending.erase(0, reader.ApplyLines(pending));
+    }
   }
   reader.Finish(pending);
 }

@@ -1,8 +1,12 @@
 #include "program/validation/returntext.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -208,6 +212,45 @@ TEST_F(ReturnText, AmountsReadAsTheFloatReaderReadsThem) {
     EXPECT_EQ(read, expected);
     EXPECT_EQ(std::signbit(read), std::signbit(expected));
     EXPECT_EQ(GetFieldVal(12, false), expected);  // field id 0012 is field 12
+  }
+}
+
+// A file is read a piece at a time: lines longer than a piece, and lines cut
+// between two pieces, read as the whole text would.
+TEST_F(ReturnText, AFileReadsAsItsWholeText) {
+  std::string items;
+  for (int i = 0; i < 12000; ++i) {
+    items += (i == 0 ? "" : "|") + std::to_string(i);
+  }
+  std::string text = "# many items\r\n12 list " + items + "\r\n";
+  for (int n = 1; n <= 3000; ++n) {
+    text += "worksheet 4 " + std::to_string(n) + "\n710 text Property " + std::to_string(n) + "\n717 dollars " +
+            std::to_string(n) + "\nend\n";
+  }
+  text += "3 dollars 77";  // the last line has no end of line
+  char folder[] = "/tmp/returntextXXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string file = std::string(folder) + "/return.txt";
+  std::ofstream(file, std::ios::binary) << text;
+  LoadReturnText(file);
+  std::remove(file.c_str());
+  rmdir(folder);
+
+  ASSERT_EQ(StringListCount(GetFieldLst(12)), 12000);
+  EXPECT_EQ(StringListItem(GetFieldLst(12), 11999), "11999");
+  EXPECT_EQ(GetFieldVal(3, false), 77);
+  ASSERT_EQ(WorksheetInstanceCount(WorksheetSet(4)), 3000);
+  LoadWorksheetCells(WorksheetSet(4), 2999);
+  EXPECT_EQ(GetFieldText(710), "Property 2999");
+  EXPECT_EQ(GetFieldVal(717, false), 2999);
+  ZeroCurrentRecordArea();
+
+  // The file is gone now.
+  try {
+    LoadReturnText(file);
+    ADD_FAILURE() << "read a missing file";
+  } catch (const EInOutError& e) {
+    EXPECT_EQ(e.Message(), "Cannot read " + file + " (No such file or directory)");
   }
 }
 
