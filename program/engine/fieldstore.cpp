@@ -117,6 +117,11 @@ std::string_view BlockTextView(const TFieldCell& cell) {
 // The text of a kind-0 or kind-4 cell: the text of its block, empty without one.
 std::string BlockText(const TFieldCell& cell) { return ShortStrText(CellPointer<unsigned char>(cell)); }
 
+// Whether Trim leaves nothing of the text: it holds no character above ' '.
+bool TrimsToNothing(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
+}
+
 bool IsExclusivePairMember(int id, int& first) {
   if ((id >= 9 && id <= 10) || (id >= 17 && id <= 20) || (id >= 33 && id <= 34)) {
     first = (id % 2 == 1) ? id : id - 1;
@@ -368,8 +373,11 @@ void ClearCell(TFieldCell& cell) {
       break;
     case fkWorksheets:
       if (auto* set = CellPointer<TWorksheetSet>(cell)) {
+        // Each record goes with what its cell holds, in one pass over the
+        // records: a set of many thousand records is walked once, not twice.
         for (auto& record : *set) {
           ClearCell(record->Cell);
+          record.reset();
         }
         delete set;
         std::memset(cell.Value, 0, sizeof cell.Value);
@@ -793,9 +801,9 @@ bool FieldEmpty(int id) {
     case fkCents:
       return std::fabs(CellNumber(cell)) < 0.001L;
     case fkLongText:
-      return Trim(BlockText(cell)).empty();
+      return TrimsToNothing(BlockTextView(cell));
     case fkShortText:
-      return Trim(InlineText(cell)).empty();
+      return TrimsToNothing(InlineTextView(cell));
     case fkCheck:
       return cell.Value[0] == 0;
     case fkList:
@@ -812,8 +820,8 @@ bool FieldEmpty(int id) {
 bool FieldPresent(int id) { return !FieldEmpty(id); }
 
 bool DateTextEmpty(const std::string& dateText) {
-  const std::string head = dateText.substr(0, 10);
-  return Trim(head).empty() || head == "  /  /    ";
+  const std::string_view head = std::string_view(dateText).substr(0, 10);
+  return TrimsToNothing(head) || head == "  /  /    ";
 }
 
 bool FieldPositive(int id) { return GetFieldVal(id, false) > 0.005L; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
@@ -175,8 +176,38 @@ bool IsValidPostcode(const std::string& text) {
 
 bool IsHealthFundCode(const std::string& text) { return Listed(HealthFundCodes, text); }
 
+bool FieldTextEmpty(int field) {
+  if (FieldStore == nullptr || !IsValidFieldId(field)) {
+    return true;
+  }
+  // What GetFieldText shows of each kind: a number nothing below 0.001 and
+  // its digits otherwise, a text what it holds, a tick "X", a list its first
+  // item, every other kind nothing.
+  const TFieldCell& cell = FieldStore[field - 1];
+  switch (cell.Kind) {
+    case fkInteger:
+    case fkDollars:
+    case fkCents:
+      return std::fabs(CellNumber(cell)) < 0.001L;
+    case fkLongText: {
+      const unsigned char* block = CellTextBlock(cell);
+      return block == nullptr || block[0] == 0;
+    }
+    case fkShortText:
+    case fkCheck:
+      return cell.Value[0] == 0;
+    case fkList:
+      return GetFieldText(field).empty();
+    default:
+      return true;
+  }
+}
+
 bool FieldTextTooLong(int field, int maxLength, bool dropBlanks) {
   if (!IsValidFieldId(field)) {
+    return false;
+  }
+  if (maxLength >= 0 && FieldTextEmpty(field)) {
     return false;
   }
   const std::string text = dropBlanks ? RemoveBlanks(GetFieldText(field)) : GetFieldText(field);

@@ -20,6 +20,10 @@ bool ReadsAsWholeNumber(const std::string& text, int& value);
 
 bool IsValidPostcode(const std::string& text);   // 200-299, 800-7499, 7800-9799
 bool IsHealthFundCode(const std::string& text);  // one of the 53 codes, exactly
+// Whether the display text of the field (GetFieldText) is empty, told from
+// the field's cell without making the text: the rules ask it of every amount
+// of every worksheet instance, most of which hold nothing.
+bool FieldTextEmpty(int field);
 // The display text of the field, blanks removed when `dropBlanks`, is longer
 // than `maxLength`; false for an invalid field id.
 bool FieldTextTooLong(int field, int maxLength, bool dropBlanks);

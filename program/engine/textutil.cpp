@@ -84,7 +84,10 @@ int RoundToInt(long double value) {
   if (rounded <= static_cast<long double>(std::numeric_limits<int>::min())) {
     return std::numeric_limits<int>::min();
   }
-  return static_cast<int>(rounded);
+  // A whole number in the range of int is exact as a double, whose
+  // conversion is one instruction; the extended one switches the x87
+  // rounding mode there and back.
+  return static_cast<int>(static_cast<double>(rounded));
 }
 
 bool IsValidTfn(const std::string& text) {

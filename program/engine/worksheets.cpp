@@ -12,6 +12,7 @@
 #include "program/engine/extended.h"
 #include "program/engine/itemcalc.h"
 #include "program/engine/listops.h"
+#include "program/engine/predicates.h"
 
 int OpenWorksheetKind = 0;
 namespace {
@@ -34,6 +35,23 @@ void ForEachAreaField(F&& f) {
 
 [[gnu::always_inline]] inline void Add(int id, long double value) { Set(id, Val(id) + value); }
 
+// Set, then what Val reads back: the value stored, unless the field refused
+// it (a field of another kind) or the value is not finite (stored through the
+// portable codec), where the field is read. An extended value stored a moment
+// ago is slow to load again.
+[[gnu::always_inline]] inline long double SetAndRead(int id, long double value) {
+  Set(id, value);
+  const std::uint8_t kind = FieldStore[id - 1].Kind;
+  if ((kind == fkInteger || kind == fkDollars || kind == fkCents) && std::isfinite(value)) {
+    return value;
+  }
+  return Val(id);
+}
+
+[[gnu::always_inline]] inline long double AddAndRead(int id, long double value) {
+  return SetAndRead(id, Val(id) + value);
+}
+
 // Whole part of 5 % of an amount: the assessable share of a lump sum.
 long double FivePercentWhole(long double amount) { return TruncateWhole(amount * 0.05L); }
 
@@ -53,36 +71,38 @@ void RollUpTerminationPayment() {
 constexpr int FirstExpense = 720;
 constexpr int LastExpense = 738;
 
-// a[0] + a[1] + ... from the left, as a loop would add them.
-template <std::size_t... I>
-long double SumInOrder(const long double* a, std::index_sequence<I...> /*unused*/) {
-  long double sum = 0;
-  ((sum += a[I]), ...);
-  return sum;
-}
-
 // Rental properties: the property's own totals, then the return's rent labels.
 void RollUpRentalProperty() {
-  Set(743, Val(718) + Val(742));
-  Set(719, Val(717) + Val(743));
-  // The expenses are read first and added after, in the same order, in
-  // straight-line code: a sum kept across the reads' branches, or across a
-  // loop, goes through memory at every step.
+  const long double scratch = SetAndRead(743, Val(718) + Val(742));
+  const long double rent = SetAndRead(719, Val(717) + scratch);
+  // The expenses are read first and added after, in the same order: a sum
+  // kept across the reads' branches goes through memory at every step. Only
+  // those that are not zero are added: a sum that begins at +0 is left as it
+  // is by a zero of either sign, and a property fills few of its expenses.
   long double amounts[LastExpense - FirstExpense + 1];
+  int filled = 0;
   for (int id = FirstExpense; id <= LastExpense; ++id) {
-    amounts[id - FirstExpense] = Val(id);
+    const long double amount = Val(id);
+    if (amount != 0) {
+      amounts[filled++] = amount;
+    }
   }
-  const long double expenses = SumInOrder(amounts, std::make_index_sequence<std::size(amounts)>());
-  Set(739, expenses);
-  Set(740, Val(719) - Val(739));
-  if (Val(719) > 0 && Val(740) == 0) {
+  long double expenses = 0;
+  for (int i = 0; i < filled; ++i) {
+    expenses += amounts[i];
+  }
+  const long double allExpenses = SetAndRead(739, expenses);
+  const long double net = SetAndRead(740, rent - allExpenses);
+  if (rent > 0 && net == 0) {
     Set(740, EnteredZero);
   }
-  Add(195, Val(719));
-  Add(196, Val(728));
-  Add(197, Val(734));
-  Set(198, Val(198) + Val(739) - Val(728) - Val(734));
-  SetFieldVal(199, Val(195) - (Val(196) + Val(197) + Val(198)), true);
+  const long double interest = Val(728);
+  const long double capitalWorks = Val(734);
+  const long double grossRent = AddAndRead(195, rent);
+  const long double interestTotal = AddAndRead(196, interest);
+  const long double capitalWorksTotal = AddAndRead(197, capitalWorks);
+  const long double otherTotal = SetAndRead(198, Val(198) + allExpenses - interest - capitalWorks);
+  SetFieldVal(199, grossRent - (interestTotal + capitalWorksTotal + otherTotal), true);
 }
 
 bool* DepreciationFlag(int kind) {
@@ -213,32 +233,33 @@ void LoadRecordValue(const TWorksheetRecord& record) {
 // make it; the area is emptied after each instance either way.
 void LendRecordForRollUp(const TWorksheetRecord& record) {
   const TFieldCell& cell = record.Cell;
-  if (!IsCurrentRecordField(record.FieldId)) {
+  // Kind 0 and kinds above 7 are skipped, as by the setters.
+  if (!IsCurrentRecordField(record.FieldId) || cell.Kind == fkNone || cell.Kind > fkList) {
     return;
   }
-  bool changes = false;
-  switch (cell.Kind) {
-    case fkInteger:
-    case fkDollars:
-    case fkCents:
-      changes = DecodeExtended(cell.Value) != 0;
-      break;
-    case fkLongText: {
-      const auto* block = CellPointer<unsigned char>(cell);
-      changes = block != nullptr && block[0] != 0;
-      break;
+  // Once the return counts as changed, what a record holds cannot change
+  // that: its value (or text block) is not read for it.
+  if (!ReturnModified) {
+    bool changes = false;
+    switch (cell.Kind) {
+      case fkInteger:
+      case fkDollars:
+      case fkCents:
+        changes = DecodeExtended(cell.Value) != 0;
+        break;
+      case fkLongText: {
+        const auto* block = CellPointer<unsigned char>(cell);
+        changes = block != nullptr && block[0] != 0;
+        break;
+      }
+      case fkShortText:
+      case fkCheck:
+        changes = cell.Value[0] != 0;
+        break;
+      default:
+        break;
     }
-    case fkShortText:
-    case fkCheck:
-      changes = cell.Value[0] != 0;
-      break;
-    case fkList:
-      break;
-    default:
-      return;  // kind 0 and kinds above 7 are skipped, as by the setters
-  }
-  if (changes) {
-    ReturnModified = true;
+    ReturnModified = changes;
   }
   LoadRecordCell(record);
 }
@@ -487,16 +508,20 @@ namespace {
 // the first column of its first row blank. Every other kind goes by its
 // display text.
 bool AreaFieldEmpty(int id) {
-  if (FieldKind(id) == fkList) {
-    const TStringList* list = GetFieldLst(id);
-    for (int i = 0; i < StringListCount(list); ++i) {
-      if (!StringListItem(list, i).empty()) {
-        return false;
-      }
-    }
-    return true;
+  const TFieldCell& cell = FieldStore[id - 1];
+  if (cell.Kind == fkNone) {
+    return true;  // most of the area: shows nothing, asked without a call
   }
-  return GetFieldText(id).empty();
+  if (cell.Kind != fkList) {
+    return FieldTextEmpty(id);
+  }
+  const TStringList* list = CellList(cell);
+  for (int i = 0; i < StringListCount(list); ++i) {
+    if (!StringListItem(list, i).empty()) {
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -511,7 +536,11 @@ void InsertAreaRecords(TWorksheetSet& set, std::size_t position, int n) {
   position = std::min(position, set.size());
   ForEachAreaField([&](int id) {
     if (AreaFieldEmpty(id)) {
-      SetAreaCellLent(id, false);  // left out: what the cell holds is the store's to free
+      // Left out: what the cell holds is the store's to free. A cell that is
+      // not lent is the store's already, and stays noted as it was.
+      if (AreaCellLent(id)) {
+        SetAreaCellLent(id, false);
+      }
       return;
     }
     auto record = std::make_unique<TWorksheetRecord>();

@@ -166,6 +166,14 @@ std::string TRuleSubject::Text(const TRuleContext& c) const {
   return ItemIndex >= 0 ? c.Item(ItemIndex) : GetFieldText(Field);
 }
 
+namespace {
+
+// Whether the subject is a field whose display text is empty, which no
+// format rule faults: told from the field's cell, without making the text.
+bool SubjectTextEmpty(const TRuleSubject& subject) { return subject.ItemIndex < 0 && FieldTextEmpty(subject.Field); }
+
+}  // namespace
+
 TRule TooLong(int no, TRuleSubject subject, int maxLength, int screenId, TRuleLabel label) {
   return {no, 5107, 0, screenId, 647, std::move(label), [subject, maxLength](const TRuleContext& c) {
             return subject.ItemIndex >= 0 ? static_cast<int>(c.Item(subject.ItemIndex).size()) > maxLength
@@ -202,19 +210,19 @@ TRule OutsideProfitLoss(int no, TRuleSubject subject, int screenId, TRuleLabel l
 
 TRule BadDollars(int no, TRuleSubject subject, int screenId, TRuleLabel label) {
   return {no, 5121, 0, screenId, 305, std::move(label), [subject](const TRuleContext& c) {
-            return InvalidDollarText(subject.Text(c));
+            return !SubjectTextEmpty(subject) && InvalidDollarText(subject.Text(c));
           }};
 }
 
 TRule BadCents(int no, TRuleSubject subject, int screenId, TRuleLabel label) {
   return {no, 5134, 0, screenId, 325, std::move(label), [subject](const TRuleContext& c) {
-            return InvalidCentsText(subject.Text(c));
+            return !SubjectTextEmpty(subject) && InvalidCentsText(subject.Text(c));
           }};
 }
 
 TRule BadProfitLoss(int no, TRuleSubject subject, int screenId, TRuleLabel label) {
   return {no, 5136, 0, screenId, 327, std::move(label), [subject](const TRuleContext& c) {
-            return InvalidProfitLossText(subject.Text(c));
+            return !SubjectTextEmpty(subject) && InvalidProfitLossText(subject.Text(c));
           }};
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "program/engine/fieldstore.h"
+#include "program/engine/listops.h"
 
 namespace {
 
@@ -210,6 +211,42 @@ TEST_F(FieldPredicates, TextLength) {
   EXPECT_FALSE(InvalidIntegerField(38, "ignored"));
   Set(38, "12x");
   EXPECT_TRUE(InvalidIntegerField(38, "123"));
+}
+
+// FieldTextEmpty tells from the cell what GetFieldText would show.
+TEST_F(FieldPredicates, TextEmptyAgreesWithTheDisplayText) {
+  SetFieldVal(3, 0, false);
+  SetFieldVal(4, 0.0005L, false);
+  SetFieldVal(5, EnteredZero, false);
+  SetFieldVal(6, -5, false);
+  SetFieldKind(7, fkCents);
+  SetFieldVal(7, 0.01L, false);
+  SetFieldKind(8, fkInteger);
+  SetFieldVal(8, 0.4L, false);  // shows "0"
+  Set(11, "A long text of many characters");
+  Set(12, "");
+  Set(13, "  ");  // blanks show, though the field counts as empty
+  SetFieldChecked(14);
+  SetFieldUnchecked(15);
+  TStringList* firstBlank = NewStringList();
+  StringListAdd(firstBlank, "");
+  StringListAdd(firstBlank, "x");
+  SetFieldLst(16, firstBlank);
+  TStringList* filled = NewStringList();
+  StringListAdd(filled, "a");
+  SetFieldLst(21, filled);
+  SetFieldLst(22, NewStringList());
+  SetFieldWorksheets(23, new TWorksheetSet);
+  const struct {
+    int Field;
+    bool Empty;
+  } cases[] = {{1, true},  {3, true},   {4, true},  {5, false},  {6, false},  {7, false},
+               {8, false}, {11, false}, {12, true}, {13, false}, {14, false}, {15, true},
+               {16, true}, {21, false}, {22, true}, {23, true},  {0, true},   {1300, true}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(FieldTextEmpty(c.Field), c.Empty) << c.Field;
+    EXPECT_EQ(GetFieldText(c.Field).empty(), c.Empty) << c.Field;
+  }
 }
 
 TEST_F(FieldPredicates, StatePostcodeCountry) {

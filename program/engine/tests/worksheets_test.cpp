@@ -413,6 +413,15 @@ TEST_F(WorksheetTest, RentalRollUpOfOneProperty) {
   }
 }
 
+// A property's expenses are added from the first to the last, whichever of
+// them are filled: 1e20 + 1 rounds back to 1e20, so that the order shows.
+TEST_F(WorksheetTest, RentalExpensesAreAddedInTheirOrder) {
+  SaveAmounts(4, 1, {{720, 1e20L}, {721, 1}, {725, -1e20L}, {731, 1}, {717, 10}});
+  RollUpWorksheets(4);
+  EXPECT_EQ(GetFieldVal(198, false), 1);  // other expenses: 739 less 728 and 734
+  EXPECT_EQ(GetFieldVal(199, false), 9);
+}
+
 // The roll-up lends each record's cell to the area instead of storing its
 // value through the setters, and must read and mark the return as that would:
 // ReturnModified as after LoadWorksheetValues, and a text where a number is
@@ -510,6 +519,17 @@ TEST_F(WorksheetTest, RollUpReadsAndMarksTheReturnAsLoadingValuesWould) {
   SaveArea(4, 1);
   RollUpWorksheets(4);
   EXPECT_EQ(GetFieldVal(195, false), 0);
+  EXPECT_TRUE(AreaEmpty());
+
+  // So does a text in a label: the labels after it read it as 0.
+  ClearFieldStore();
+  SetFieldKind(195, fkLongText);  // the roll-up above left a number there
+  SetFieldStr(195, "a text in a label", false);
+  SaveAmounts(4, 1, {{717, 100}, {728, 30}});
+  RollUpWorksheets(4);
+  EXPECT_EQ(GetFieldText(195), "a text in a label");
+  EXPECT_EQ(GetFieldVal(196, false), 30);
+  EXPECT_EQ(GetFieldVal(199, false), -30);
   EXPECT_TRUE(AreaEmpty());
 }
 

@@ -170,7 +170,7 @@ const TRuleTable& TerminationPaymentRules() {
       BadDollars(48, 728, 701),
       {49, 5122, 0, 701, 306, "",
        [](C) {
-         for (const int field : FieldRange(721, 729)) {
+         for (int field = 721; field <= 729; ++field) {
            if (V(field) > 0.005L) {
              return false;
            }

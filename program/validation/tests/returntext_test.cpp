@@ -1,7 +1,12 @@
 #include "program/validation/returntext.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -165,6 +170,87 @@ TEST_F(ReturnText, BadLinesNameTheirSourceAndLine) {
     }
     FreeFieldStore();
     NewFieldStore();
+  }
+}
+
+TEST_F(ReturnText, BadWordsAreQuotedInTheirMessages) {
+  const struct {
+    const char* Text;
+    const char* Message;
+  } cases[] = {
+      {"3 dollars 1,5", "fixture.txt:1: '1,5' is no amount"},
+      {"12 frobnicate", "fixture.txt:1: 'frobnicate' is none of dollars, cents, integer, text, check, uncheck, list"},
+      {"x text a", "fixture.txt:1: 'x' is no field id"},
+      {"9 check  now ", "fixture.txt:1: 'now' after a check mark"},
+      {"worksheet 4 -1", "fixture.txt:1: '-1' is no instance number"},
+      // The last line counts without its end of line; an empty line and one
+      // ended by "\r\n" count as lines.
+      {"\n\nworksheet 4 1\r\n710 text a", "fixture.txt:4: worksheet 4 1 has no end"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Text);
+    try {
+      ApplyReturnText(c.Text, "fixture.txt");
+      ADD_FAILURE() << "accepted";
+    } catch (const EConvertError& e) {
+      EXPECT_EQ(e.Message(), c.Message);
+    }
+    FreeFieldStore();
+    NewFieldStore();
+  }
+}
+
+// Amounts are read as TryStrToFloat reads them, to the last bit and sign.
+TEST_F(ReturnText, AmountsReadAsTheFloatReaderReadsThem) {
+  for (const std::string token : {"0", "-0", "+0", "7", "+12", "-3000", "000123", "99999999", "123456789012345678",
+                                  "1234567890123456789", "18446744073709551617", "1234.56", "-0.5", "1e3", "12."}) {
+    SCOPED_TRACE(token);
+    long double expected = 0;
+    ASSERT_TRUE(TryStrToFloat(token, expected));
+    ApplyReturnText("3 dollars " + token + "\n0012 cents " + token + "\n");
+    const long double read = GetFieldVal(3, false);
+    EXPECT_EQ(read, expected);
+    EXPECT_EQ(std::signbit(read), std::signbit(expected));
+    EXPECT_EQ(GetFieldVal(12, false), expected);  // field id 0012 is field 12
+  }
+}
+
+// A file is read a piece at a time: lines longer than a piece, and lines cut
+// between two pieces, read as the whole text would.
+TEST_F(ReturnText, AFileReadsAsItsWholeText) {
+  std::string items;
+  for (int i = 0; i < 12000; ++i) {
+    items += (i == 0 ? "" : "|") + std::to_string(i);
+  }
+  std::string text = "# many items\r\n12 list " + items + "\r\n";
+  for (int n = 1; n <= 3000; ++n) {
+    text += "worksheet 4 " + std::to_string(n) + "\n710 text Property " + std::to_string(n) + "\n717 dollars " +
+            std::to_string(n) + "\nend\n";
+  }
+  text += "3 dollars 77";  // the last line has no end of line
+  char folder[] = "/tmp/returntextXXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string file = std::string(folder) + "/return.txt";
+  std::ofstream(file, std::ios::binary) << text;
+  LoadReturnText(file);
+  std::remove(file.c_str());
+  rmdir(folder);
+
+  ASSERT_EQ(StringListCount(GetFieldLst(12)), 12000);
+  EXPECT_EQ(StringListItem(GetFieldLst(12), 11999), "11999");
+  EXPECT_EQ(GetFieldVal(3, false), 77);
+  ASSERT_EQ(WorksheetInstanceCount(WorksheetSet(4)), 3000);
+  LoadWorksheetCells(WorksheetSet(4), 2999);
+  EXPECT_EQ(GetFieldText(710), "Property 2999");
+  EXPECT_EQ(GetFieldVal(717, false), 2999);
+  ZeroCurrentRecordArea();
+
+  // The file is gone now.
+  try {
+    LoadReturnText(file);
+    ADD_FAILURE() << "read a missing file";
+  } catch (const EInOutError& e) {
+    EXPECT_EQ(e.Message(), "Cannot read " + file + " (No such file or directory)");
   }
 }
 
