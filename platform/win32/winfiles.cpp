@@ -297,11 +297,45 @@ bool WriteFileAtomically(const std::string& path, const std::string& data, unsig
   return ok;
 }
 
-bool ReadWholeFile(const std::string& path, std::string* data) {
+namespace {
+
+// The file opened for reading; -1 (errno set) when it cannot be.
+int OpenForReading(const std::string& path) {
   int fd;
   do {
     fd = ::open(ResolvePath(path).c_str(), O_RDONLY | O_CLOEXEC);
   } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+}  // namespace
+
+bool ReadFilePieces(const std::string& path, const std::function<void(std::string_view)>& piece) {
+  const int fd = OpenForReading(path);
+  if (fd < 0) return false;
+  // Closes the file on every way out, keeping the errno of a failed read.
+  struct TClose {
+    int fd;
+    ~TClose() {
+      const int error = errno;
+      ::close(fd);
+      errno = error;
+    }
+  } close{fd};
+  char buffer[ReadPieceSize];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (n == 0) return true;
+    piece(std::string_view(buffer, static_cast<std::size_t>(n)));
+  }
+}
+
+bool ReadWholeFile(const std::string& path, std::string* data) {
+  const int fd = OpenForReading(path);
   if (fd < 0) return false;
   // The text grows once to the file's size and is read into in place; a file
   // that grows meanwhile, or one whose size is not known, is read on to its

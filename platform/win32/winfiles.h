@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/win32/wintypes.h"
@@ -70,3 +72,10 @@ std::string GetProgramDirectory();
 bool WriteFileAtomically(const std::string& path, const std::string& data, unsigned mode = 0600);
 // Reads the whole file; false when it cannot be read.
 bool ReadWholeFile(const std::string& path, std::string* data);
+// Reads the file from its start to its end a piece at a time, through one
+// buffer of ReadPieceSize bytes, and hands each piece to `piece` in order:
+// a large file is never held whole. False, with errno set, when the file
+// cannot be opened or read. The file is closed however the reading ends,
+// also when `piece` throws.
+constexpr std::size_t ReadPieceSize = 32768;
+bool ReadFilePieces(const std::string& path, const std::function<void(std::string_view)>& piece);

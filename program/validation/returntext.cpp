@@ -1,8 +1,5 @@
 #include "program/validation/returntext.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -286,63 +283,24 @@ class ReturnTextReader {
 
 void ApplyReturnText(const std::string& text, const std::string& source) { ReturnTextReader(source).Apply(text); }
 
-namespace {
-
-// Closes a file on every path.
-class FileCloser {
- public:
-  explicit FileCloser(int fd) : fd_(fd) {}
-  ~FileCloser() { ::close(fd_); }
-  FileCloser(const FileCloser&) = delete;
-  FileCloser& operator=(const FileCloser&) = delete;
-
- private:
-  int fd_;
-};
-
-[[noreturn]] void CannotRead(const std::string& fileName, int error) {
-  throw EInOutError("Cannot read " + fileName + " (" + std::strerror(error) + ")", error);
-}
-
-}  // namespace
-
 void LoadReturnText(const std::string& fileName) {
-  // The file is read and applied a piece at a time through one small buffer,
-  // not whole into a text of its size: the text of a return of thousands of
-  // worksheets would be a fresh megabyte, faulted in, zeroed and copied at
-  // every reading.
-  int fd;
-  do {
-    fd = ::open(ResolvePath(NativePath(fileName)).c_str(), O_RDONLY | O_CLOEXEC);
-  } while (fd < 0 && errno == EINTR);
-  if (fd < 0) {
-    CannotRead(fileName, errno);
-  }
-  const FileCloser closer(fd);
-  constexpr std::size_t PieceSize = 32768;
+  // The file is read and applied a piece at a time, not whole into a text of
+  // its size: the text of a return of thousands of worksheets would be a
+  // fresh megabyte, faulted in, zeroed and copied at every reading.
   ReturnTextReader reader(fileName);
-  std::string pending;  // a line begun in the piece before, then the piece
-  for (;;) {
-    const std::size_t kept = pending.size();
-    pending.resize(kept + PieceSize);
-    const ssize_t n = ::read(fd, pending.data() + kept, PieceSize);
-    if (n < 0) {
-      const int error = errno;
-      pending.resize(kept);
-      if (error == EINTR) {
-        continue;
-      }
-      CannotRead(fileName, error);
-    }
-    pending.resize(kept + static_cast<std::size_t>(n));
-    if (n == 0) {
-      break;
-    }
+  std::string pending;  // a line begun in the pieces before, then the piece
+  const bool read = ReadFilePieces(NativePath(fileName), [&](std::string_view piece) {
+    const bool endsLine = piece.find('\n') != std::string_view::npos;
+    pending.append(piece);
     // Lines are applied once a piece ends one: a line longer than a piece is
     // gathered whole first, and searched for its end once.
-    if (std::memchr(pending.data() + kept, '\n', static_cast<std::size_t>(n)) != nullptr) {
+    if (endsLine) {
       pending.erase(0, reader.ApplyLines(pending));
     }
+  });
+  if (!read) {
+    const int error = errno;
+    throw EInOutError("Cannot read " + fileName + " (" + std::strerror(error) + ")", error);
   }
   reader.Finish(pending);
 }

@@ -3,8 +3,12 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "platform/win32/win32.h"
 
@@ -101,6 +105,40 @@ TEST_F(TempFolder, WholeFileReadsBackExactly) {
   EXPECT_EQ(errno, ENOENT);
   ::mkdir((dir_ + "/folder").c_str(), 0700);
   EXPECT_FALSE(ReadWholeFile(dir_ + "/folder", &data));
+}
+
+// A file read a piece at a time comes back whole, in pieces no larger than
+// the buffer; a reader that stops by throwing leaves the file closed.
+TEST_F(TempFolder, PiecesOfAFileMakeItWhole) {
+  std::string large;
+  for (int i = 0; i < 100000; ++i) large += static_cast<char>(i * 7 % 251);
+  std::ofstream(dir_ + "/Large.txt", std::ios::binary) << large;
+  std::string joined;
+  std::size_t pieces = 0;
+  ASSERT_TRUE(ReadFilePieces(dir_ + "/LARGE.TXT", [&](std::string_view piece) {
+    EXPECT_LE(piece.size(), ReadPieceSize);
+    joined.append(piece);
+    ++pieces;
+  }));
+  EXPECT_EQ(joined, large);
+  EXPECT_GT(pieces, 1u);
+
+  const auto openFiles = [] {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator());
+  };
+  const auto before = openFiles();
+  EXPECT_THROW(ReadFilePieces(dir_ + "/Large.txt", [](std::string_view) { throw std::runtime_error("stop"); }),
+               std::runtime_error);
+  EXPECT_EQ(openFiles(), before);
+
+  const auto ignore = [](std::string_view) {};
+  errno = 0;
+  EXPECT_FALSE(ReadFilePieces(dir_ + "/missing", ignore));
+  EXPECT_EQ(errno, ENOENT);
+  ::mkdir((dir_ + "/folder").c_str(), 0700);
+  errno = 0;
+  EXPECT_FALSE(ReadFilePieces(dir_ + "/folder", ignore));
+  EXPECT_EQ(errno, EISDIR);
 }
 
 TEST_F(TempFolder, FoldersFollowEnvironmentAndAreCreatedPrivate) {
