@@ -31,6 +31,28 @@ long double SumFields(const int (&ids)[N]) {
   return SumFields(ids, static_cast<int>(N));
 }
 
+// The amounts of the fields First to Last, as `read` gives them, added from
+// the first to the last. They are all read before any is added: a sum kept
+// across the calls that read them is stored and loaded again around each
+// call. Only those that are not zero are added: a sum that begins at +0 is
+// left as it is by a zero of either sign, and few fields of a range are filled.
+template <int First, int Last, class Read>
+[[gnu::always_inline]] inline long double SumFieldRangeInOrder(Read read) {
+  long double amounts[Last - First + 1];
+  int filled = 0;
+  for (int id = First; id <= Last; ++id) {
+    const long double amount = read(id);
+    if (amount != 0) {
+      amounts[filled++] = amount;
+    }
+  }
+  long double sum = 0;
+  for (int i = 0; i < filled; ++i) {
+    sum += amounts[i];
+  }
+  return sum;
+}
+
 void AddReal(long double& variable, long double value);
 void SubtractReal(long double& variable, long double value);
 

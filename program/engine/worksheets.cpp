@@ -75,22 +75,7 @@ constexpr int LastExpense = 738;
 void RollUpRentalProperty() {
   const long double scratch = SetAndRead(743, Val(718) + Val(742));
   const long double rent = SetAndRead(719, Val(717) + scratch);
-  // The expenses are read first and added after, in the same order: a sum
-  // kept across the reads' branches goes through memory at every step. Only
-  // those that are not zero are added: a sum that begins at +0 is left as it
-  // is by a zero of either sign, and a property fills few of its expenses.
-  long double amounts[LastExpense - FirstExpense + 1];
-  int filled = 0;
-  for (int id = FirstExpense; id <= LastExpense; ++id) {
-    const long double amount = Val(id);
-    if (amount != 0) {
-      amounts[filled++] = amount;
-    }
-  }
-  long double expenses = 0;
-  for (int i = 0; i < filled; ++i) {
-    expenses += amounts[i];
-  }
+  const long double expenses = SumFieldRangeInOrder<FirstExpense, LastExpense>([](int id) { return Val(id); });
   const long double allExpenses = SetAndRead(739, expenses);
   const long double net = SetAndRead(740, rent - allExpenses);
   if (rent > 0 && net == 0) {

@@ -122,23 +122,7 @@ const TRuleTable& RentRules() {
 // deduction; 719 and 739 count nowhere.
 long double NetRent() {
   const long double income = Amount(717) + Amount(718) + Amount(742);
-  // The deductions are read first and added after, in the same order: a sum
-  // kept across the calls that read them would be stored and loaded again
-  // around each call. A zero leaves a sum that began at +0 as it is, so only
-  // the deductions that are not zero are added.
-  long double amounts[738 - 720 + 1];
-  int filled = 0;
-  for (int field = 720; field <= 738; ++field) {
-    const long double amount = Amount(field);
-    if (amount != 0) {
-      amounts[filled++] = amount;
-    }
-  }
-  long double deductions = 0;
-  for (int i = 0; i < filled; ++i) {
-    deductions += amounts[i];
-  }
-  return income - deductions;
+  return income - SumFieldRangeInOrder<720, 738>([](int field) { return Amount(field); });
 }
 
 // One rental property in the current-record area.
