@@ -27,11 +27,10 @@ using print_test::AddInstance;
 using print_test::HavePoppler;
 using print_test::List;
 using print_test::PageNames;
+using print_test::PageTexts;
 using print_test::PrintingTest;
 
 using Texts = std::vector<std::string>;
-
-Texts PageTexts(TXReport* report, int n) { return print_test::PageTexts(report, n, "(none)"); }
 
 // Over the print dialog's test layouts, into a renderer of the test's own;
 // no builder runs, so the pages print the instances as the test stores them.

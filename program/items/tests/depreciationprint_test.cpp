@@ -22,10 +22,9 @@ using print_test::InOrder;
 using print_test::LineWith;
 using print_test::List;
 using print_test::PageNames;
+using print_test::PageTexts;
 
 using Texts = std::vector<std::string>;
-
-Texts PageTexts(TXReport* report, int n) { return print_test::PageTexts(report, n, "(none)"); }
 
 // Over the print dialog's test layouts, into a renderer of the test's own.
 using DepreciationPrintTest = print_test::TestLayoutsTest;

@@ -85,7 +85,7 @@ inline void ForgetPrinting() {
 
 // The texts of the text records of page n, in stream order; a record that
 // refers to no text gives `none`.
-inline std::vector<std::string> PageTexts(TXReport* report, int n, const char* none) {
+inline std::vector<std::string> PageTexts(TXReport* report, int n, const char* none = "(none)") {
   std::vector<std::string> texts;
   report->GotoPage(n);
   TPageRec r;

@@ -27,11 +27,10 @@ using print_test::AddInstance;
 using print_test::HavePoppler;
 using print_test::List;
 using print_test::PageNames;
+using print_test::PageTexts;
 
 using Texts = std::vector<std::string>;
 
-// The texts of the text records of page n, in stream order.
-Texts PageTexts(TXReport* report, int n) { return print_test::PageTexts(report, n, "(none)"); }
 // The records of page n with the op.
 int CountOps(TXReport* report, int n, char op) {
   int count = 0;
