@@ -245,7 +245,9 @@ TEST_F(InterviewRoute, YesToEverySectionReachesTheEstimate) {
   for (int page : route) sections.insert(page / 100);
   for (const TPageDispatchEntry& e : PageDispatchTable()) {
     const int section = e.PageIndex / 100;
-    if (section < 77 && section != 76) EXPECT_TRUE(sections.contains(section)) << "section " << section << RouteText();
+    if (section < 77 && section != 76) {
+      EXPECT_TRUE(sections.contains(section)) << "section " << section << RouteText();
+    }
   }
   OnToTheEstimate();
 }

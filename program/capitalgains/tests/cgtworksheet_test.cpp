@@ -29,8 +29,8 @@ struct TAsset {
   const char* Acquired = "";
   const char* EventDate = "";
   long double Proceeds = -1;  // below 0: not entered
-  std::vector<TRow> Elements;
-  std::vector<int> Checked;  // check fields answered Yes
+  std::vector<TRow> Elements{};
+  std::vector<int> Checked{};  // check fields answered Yes
   long double Percentage = 0;
   long double DaysNotExempt = 0, TotalDays = 0;
 };
@@ -165,7 +165,9 @@ TEST_F(CgtWorksheetCalc, GainsByMethod) {
       EXPECT_EQ(method->Closed, expected < 0);
       // A gain below 1 shows as an entered zero.
       EXPECT_NEAR(method->Gain, expected < 0 ? 0 : expected, 0.002L);
-      if (method->Closed) EXPECT_EQ(method->Proceeds + method->CostBase, 0);
+      if (method->Closed) {
+        EXPECT_EQ(method->Proceeds + method->CostBase, 0);
+      }
     }
   }
 }

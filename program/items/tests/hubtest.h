@@ -49,7 +49,9 @@ class HubTest : public page_test::PageTest {
       ShowHub(index);
       ASSERT_EQ(ClassShown(), hub.ClassName);
       EXPECT_EQ(CurPage->Caption(), hub.Caption);
-      if (hub.HelpContext >= 0) EXPECT_EQ(CurPage->HelpContext, hub.HelpContext);
+      if (hub.HelpContext >= 0) {
+        EXPECT_EQ(CurPage->HelpContext, hub.HelpContext);
+      }
       auto* body = OnPage<TTextLbl>(hub.BodyLabel);
       ASSERT_NE(body, nullptr);
       EXPECT_EQ(body->CurrentSection(), static_cast<int>(i) + 1);

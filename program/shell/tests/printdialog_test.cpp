@@ -127,7 +127,7 @@ TEST_F(PrintDialogTest, TheBoxesTheirCaptionsAndAllDetails) {
   EXPECT_EQ(HelpCalls().back().Data, 902);
 
   // Setup selects another printer, which the dialog then names.
-  SetSystemPrinters({TPrinterDevice{"PDF Printer"}, TPrinterDevice{"Second Printer"}});
+  SetSystemPrinters({TPrinterDevice{"PDF Printer", ""}, TPrinterDevice{"Second Printer", ""}});
   TDialogScript::AnswerText("Second Printer");
   d->SetupBtn->Click();
   EXPECT_EQ(d->CurPrinter->Caption(), "Second Printer");
