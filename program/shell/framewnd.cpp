@@ -489,6 +489,9 @@ void TFrameWnd::ClientPanelResize(TObject*) {
     if (sameKind && instance > 0 && CurrentWorksheetNo != instance && WorksheetNames != nullptr &&
         instance <= WorksheetNames->Count()) {
       StoreCurrentWorksheet();
+      // The pick list already marks the instance when the page's show
+      // handler looks at it, as a choice from the list does.
+      lstPickList->SetItemIndex(instance - 1);
       ShowWorksheetInstance(instance);
       RefreshPickList();
     }

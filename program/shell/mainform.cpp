@@ -2,8 +2,10 @@
 
 #include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <sstream>
 #include <utility>
@@ -125,6 +127,7 @@ TMainForm::~TMainForm() {
 
 void TMainForm::BeforeDestruction() {
   if (AppMessageInstalled_) Application->OnMessage.Clear();
+  if (AppIdleInstalled_) Application->OnIdle.Clear();
   SetFormViewSink(nullptr);
   SetFormViewRedrawHook(nullptr);
   SetAskYesNoHook(nullptr);
@@ -195,6 +198,8 @@ void TMainForm::FormCreate(TObject*) {
   // 2.
   Application->OnMessage = TMessageEvent(this, &TMainForm::AppMessage);
   AppMessageInstalled_ = true;
+  Application->OnIdle = TNotifyEvent(this, &TMainForm::AppIdle);
+  AppIdleInstalled_ = true;
   // 3-5.
   NewFieldStore();
   for (int n = 1; n <= FormViewEditCount; ++n) FormViewControls.push_back(CreateFormViewEdit(n));
@@ -690,6 +695,7 @@ std::string FindCalculator() {
 }
 
 void TMainForm::CalculBtnClick(TObject*) {
+  ReapCalculators();
   CalculBtn->SetEnabled(false);
   const std::string found = FindCalculator();
   if (found.size() < 3) {
@@ -708,10 +714,22 @@ void TMainForm::CalculBtnClick(TObject*) {
     // As the shell reports it: above 32 when started, an error number otherwise.
     CalculatorInstance = rc == 0 ? 33 : 2;
     CalculatorProcess = rc == 0 ? pid : 0;
+    if (rc == 0) calculators_.push_back(pid);
   }
   Application->ProcessMessages();
   CalculBtn->SetEnabled(true);
 }
+
+void TMainForm::ReapCalculators() {
+  std::erase_if(calculators_, [](long pid) {
+    int status = 0;
+    const pid_t done = waitpid(static_cast<pid_t>(pid), &status, WNOHANG);
+    // Ended and collected, or no longer a child of ours (collected elsewhere).
+    return done == static_cast<pid_t>(pid) || (done < 0 && errno == ECHILD);
+  });
+}
+
+void TMainForm::AppIdle(TObject*) { ReapCalculators(); }
 
 // ------------------------------------------------------------ closing
 
@@ -753,7 +771,9 @@ void TMainForm::FormCloseQuery(TObject*, bool& CanClose) {
 void TMainForm::FormClose(TObject*, TCloseAction& Action) {
   Action = caFree;
   WinHelp(Handle(), "MORVANE2001.HLP", HELP_QUIT, 0);
-  // A calculator the user started stays open for the user to close.
+  // A calculator the user started stays open for the user to close; one
+  // that has ended is collected.
+  ReapCalculators();
   if (FrameLinks.UseValidationList) FrameLinks.UseValidationList(nullptr);
   ValidationList.reset();
   OpenedReturn.Close();

@@ -394,9 +394,15 @@ void TFormPrint::BuildPages() {
   if (Taxreturnpages->Checked()) PrintReport->AddScriptPages("MAINFORM", 1, 8);
   if (SupplemPages->Checked()) PrintReport->AddScriptPages("SUPPLEMENT", 1, 4);
   if (Business->Checked()) PrintReport->AddScriptPages("BUSINESS", 1, 4);
+  // The estimate writes its own heading name into 397; the pages filled
+  // below print the name as prepared here, whether or not the estimate is
+  // printed too, and the estimate's pages (drawn whenever shown) keep its own.
+  std::string estimateName;
   if (Estimation->Checked()) {
     CalculateEstimate();
     PrintReport->AddScriptPages("ESTIMATE", 1, 2);
+    estimateName = GetFieldStr(397);
+    SetPrintOnlyFields();
   }
   if (Attachments->Checked()) AddAttachmentPages();
   if (FTB->Checked() && FrameLinks.AddClaimPages) FrameLinks.AddClaimPages(PrintReport);
@@ -404,6 +410,7 @@ void TFormPrint::BuildPages() {
   if (CGT->Checked()) AddCapitalGainsPages();
   if (Depn->Checked() && FrameLinks.AddDepnPages) FrameLinks.AddDepnPages(PrintReport);
   if (Notes->Checked()) AddLayoutIfLists("NOTES", {399});
+  if (Estimation->Checked()) SetFieldStr(397, estimateName, false);
 }
 
 void TFormPrint::SetPrintOnlyFields() { FillPrintOnlyFields(); }

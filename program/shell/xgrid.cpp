@@ -301,14 +301,29 @@ void TXGrid::Refuse(const std::string& message) {
 }
 
 bool TXGrid::TestCell(int col, int row, int& targetCol, int& targetRow, bool takeFocus) {
-  const std::string cell = Cells(col, row);
+  std::string cell = Cells(col, row);
+  // Blanks alone in a number cell are no entry (the blank of a name typed
+  // into it, whose letters were refused): the cell is empty, not a zero.
+  if (current_.Kind == xkNumber && !cell.empty() && Trim(cell).empty()) {
+    SetCells(col, row, "");
+    cell.clear();
+  }
   if (current_.Button == xbPickList && !cell.empty() && current_.PickList) {
     const auto& entries = *current_.PickList;
-    const bool listed = std::any_of(entries.begin(), entries.end(),
-                                    [&](const std::string& e) { return e.substr(0, current_.MaxLength) == cell; });
+    const std::size_t most = current_.MaxLength;
+    // An entry as the cell keeps it (cut to the column's length), or typed
+    // beyond that length, as far as the keys let it in.
+    const bool listed = std::any_of(entries.begin(), entries.end(), [&](const std::string& e) {
+      return e.substr(0, most) == cell || (cell.size() > most && e.compare(0, cell.size(), cell) == 0);
+    });
     if (!listed) {
       Refuse(kNotInPickList);
       return false;
+    }
+    // Kept as a choice from the list keeps it.
+    if (cell.size() > most) {
+      cell.resize(most);
+      SetCells(col, row, cell);
     }
   }
   if (!cell.empty()) {
@@ -525,15 +540,15 @@ TInplaceEdit* TXGrid::CreateEditor() { return new TXGridInplaceEdit(this); }
 
 void TXGrid::ChooseEntry(const std::string& entry) {
   if (!CanEditModify()) return;
-  SetCells(Col(), Row(), entry.substr(0, Column(Col()).MaxLength));
+  const std::string text = entry.substr(0, Column(Col()).MaxLength);
+  SetCells(Col(), Row(), text);
   Modified = true;
-  // One column right, or from the last column to the first of the next row.
-  if (Col() < ColCount() - 1) {
-    SetCol(Col() + 1);
-    return;
+  // The caret stays in the cell after the entry, as after typing it: the
+  // next Tab goes on to the next column.
+  if (TInplaceEdit* editor = InplaceEditor(); editor != nullptr && editor->Visible()) {
+    editor->SetSelStart(static_cast<int>(text.size()));
+    editor->SetSelLength(0);
   }
-  if (Row() == RowCount() - 1) SetRowCount(RowCount() + 1);
-  FocusCell(FixedCols(), Row() + 1, true);
 }
 
 void TXGrid::ElippsisClicked() {

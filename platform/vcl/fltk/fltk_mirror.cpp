@@ -1311,18 +1311,20 @@ void Sync() {
 namespace {
 
 // Handles the waiting messages, a bounded number at a time so that the
-// windows stay alive when handlers keep posting.
-void HandleMessages() {
+// windows stay alive when handlers keep posting; gives their number.
+int HandleMessages() {
   int handled = 0;
   while (handled < kMessagesPerTurn && !Application->Terminated() && Application->ProcessMessage()) ++handled;
   if (handled > 0) MarkDirty();
+  return handled;
 }
 
 }  // namespace
 
 void Pump(double maxWaitSeconds) {
   if (!State().installed) return;
-  HandleMessages();
+  // The application's idle time: the queue was found empty.
+  if (HandleMessages() == 0 && Application->OnIdle) Application->OnIdle(Application);
   Sync();
   if (Application->Terminated()) return;
   Fl::wait(win32msg::QueueLength() > 0 ? 0.0 : WaitTime(maxWaitSeconds));

@@ -129,6 +129,33 @@ TEST_F(InterviewAtTheDisplay, LettersTypedIntoTheAssetTypeBoxStayInTheBox) {
   EXPECT_EQ(OnPage("DescEdit")->Text(), "Painting");
 }
 
+// The asset type box dropped down by a click or by Alt+Down: the letters
+// typed choose the first item they begin, as with the list closed, and Enter
+// keeps it.
+TEST_F(InterviewAtTheDisplay, LettersChooseInTheDroppedDownTypeList) {
+  StartANewReturn();
+  WalkTo(22, 2256, {2203, 2253, 2254});
+  auto* type = OnPage<TComboBox>("TypeTextComboBox");
+  ASSERT_NE(type, nullptr);
+  TypeInto(OnPage("DescEdit"), "Painting");
+  ClickOn(type);
+  ASSERT_TRUE(PumpUntil([type] { return type->Focused() && type->DroppedDown(); }));
+  vclxinput::Press("Escape");
+  ASSERT_TRUE(PumpUntil([type] { return !type->DroppedDown(); }));
+  vclxinput::Press("Down", false, true);
+  ASSERT_TRUE(PumpUntil([type] { return type->Focused() && type->DroppedDown(); }));
+  vclxinput::Type("p");
+  EXPECT_TRUE(PumpUntil([type] { return type->ItemIndex() == 1; })) << type->ItemIndex();
+  EXPECT_TRUE(type->DroppedDown());
+  vclxinput::Type("c");
+  EXPECT_TRUE(PumpUntil([type] { return type->ItemIndex() == 0; })) << type->ItemIndex();
+  vclxinput::Press("Return");
+  ASSERT_TRUE(PumpUntil([type] { return !type->DroppedDown(); }));
+  EXPECT_EQ(type->Text(), "Collectables");
+  EXPECT_EQ(GetFieldStr(714), "A");
+  EXPECT_EQ(Shown(), 2256);
+}
+
 // Section 1 of a collectable, its type and date entered, with its worksheet chosen
 // again in the frame's worksheet list: the page that comes back has the keyboard in its first
 // field, so that the word typed next goes there (no P of Prev, no C of

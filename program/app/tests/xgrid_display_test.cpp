@@ -56,7 +56,7 @@ class GridAtTheDisplay : public ::testing::Test {
   TXGrid* grid = nullptr;
 };
 
-TEST_F(GridAtTheDisplay, TypingAltDownDownAndEnterChooseAnEntryAndMoveRight) {
+TEST_F(GridAtTheDisplay, TypingAltDownDownAndEnterChooseAnEntryAndTabMovesRight) {
   form->Show();
   vclfltk::Pump(0);
   Fl_Window* w = vclfltk::WindowOf(form);
@@ -94,10 +94,14 @@ TEST_F(GridAtTheDisplay, TypingAltDownDownAndEnterChooseAnEntryAndMoveRight) {
   vclxinput::Press("Down");
   ASSERT_TRUE(PumpUntil([&] { return Editor()->PickList()->ItemIndex() == 1; }));
   vclxinput::Press("Return");
-  ASSERT_TRUE(PumpUntil([&] { return !ListOpen() && grid->Col() == 1; }));
-  EXPECT_EQ(grid->Cells(0, 1), "N");
+  ASSERT_TRUE(PumpUntil([&] { return !ListOpen() && grid->Cells(0, 1) == "N"; }));
+  // The caret stays in the chosen cell; Tab goes on to the next column.
+  EXPECT_EQ(grid->Col(), 0);
   EXPECT_EQ(grid->Row(), 1);
   EXPECT_TRUE(grid->Modified);
+  vclxinput::Press("Tab");
+  ASSERT_TRUE(PumpUntil([&] { return grid->Col() == 1; }));
+  EXPECT_EQ(grid->Row(), 1);
 
   // The note column types as well.
   vclxinput::Type("ok");

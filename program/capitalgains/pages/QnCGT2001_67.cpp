@@ -19,6 +19,9 @@ class TQCGT_67 final : public TQCGT_67Form {
   // The frame loads the schedule into the page's controls.
   void ChildFormCreate(TObject*) override { FrameWnd->OpenWorksheetAt(CgtScheduleKind, 1); }
   void FormShow(TObject*) override {
+    // One schedule, opened here: the side panel is the navigator, not the
+    // worksheet panel the opening shows (whose "create new" would make a second).
+    FrameWnd->ActionPanel->Hide();
     FrameWnd->CGTNavigatorPanel->Show();
     FrameWnd->CGTItemsListBox->SetItemIndex(kApplicationOfChoicesEntry);
     ScrollBox1->VertScrollBar()->SetPosition(0);

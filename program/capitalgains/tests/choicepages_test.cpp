@@ -253,6 +253,8 @@ TEST_F(CgtChoicePages, SchedulePage) {
   EXPECT_EQ(vcltest::Find<TTaxEdit>("Edit712", CurPage)->NumValue(), 14800);
   EXPECT_TRUE(frame->CGTNavigatorPanel->Visible());
   EXPECT_EQ(frame->CGTItemsListBox->ItemIndex(), 14);
+  // The navigator, not the worksheet panel over it: no second schedule.
+  EXPECT_FALSE(frame->ActionPanel->Visible());
   ASSERT_EQ(Do(Type("Edit1135", "B")), "");
   ASSERT_EQ(Do(Click("RollOverCheckBox")), "");
   ASSERT_EQ(Do(Next()), "");

@@ -82,6 +82,32 @@ TEST_F(CgtRegistration, TypeListsAndDefaults) {
   }
 }
 
+// Letters typed into the asset type box choose the first type they begin,
+// with its list dropped down as with it closed; Enter keeps the choice.
+TEST_F(CgtRegistration, TypedLettersChooseWithTheListOpen) {
+  for (const bool open : {false, true}) {
+    SCOPED_TRACE(open ? "open" : "closed");
+    Run({.Name = "types", .Start = ShowIndex(2256), .Path = {2256}});
+    auto* types = OnPage<TComboBox>("TypeTextComboBox");
+    ASSERT_NE(types, nullptr);
+    types->SetFocus();
+    if (open) {
+      vcltest::Press(VK_DOWN, TShiftState{ssAlt});
+      ASSERT_TRUE(types->DroppedDown());
+    }
+    vcltest::Type("p");
+    EXPECT_EQ(types->ItemIndex(), 1);
+    EXPECT_EQ(types->Text(), "Personal use assets");
+    vcltest::Type("c");  // no type goes on so: the letter starts again
+    EXPECT_EQ(types->ItemIndex(), 0);
+    vcltest::Press(VK_RETURN);
+    Application->ProcessMessages();
+    EXPECT_FALSE(types->DroppedDown());
+    EXPECT_EQ(types->ItemIndex(), 0);
+    EXPECT_EQ(types->Text(), "Collectables");
+  }
+}
+
 TEST_F(CgtRegistration, CutOverPair) {
   Run({.Name = "21/09/1999",
        .Start = ShowIndex(2246),

@@ -48,8 +48,13 @@ class TQFTB_06 final : public TQFTB_06Form {
   }
   // The display name: the names joined by single blanks, then the tax file
   // number or the exemption in brackets; without either it stays as it is.
+  // With no name and no number it is empty (a new row loaded over another
+  // one's edits passes through one that holds only the old number).
   void SpouseNameLine() {
-    if (NamePartsEmpty()) return;
+    if (NamePartsEmpty()) {
+      TaxEditName->SetText("");
+      return;
+    }
     const std::string names = TaxEdit713->Text() + " " + TaxEdit714->Text() + " " + TaxEdit712->Text();
     if (!Trim(Tfn()).empty())
       TaxEditName->SetText(names + " (" + Tfn() + ")");

@@ -30,9 +30,11 @@ class TQFTB_32 final : public TQFTB_32Form {
   void XGrid1EnterCell(TObject*, int Col, int Row) override {
     XGrid1->SetColumnProtected(Col, !XGrid1->Cells(Col, Row).empty());
   }
-  void XGrid1KeyDown(TObject*, WORD& Key, TShiftState) override {
+  void XGrid1KeyDown(TObject*, WORD& Key, TShiftState Shift) override {
     if (!XGrid1->ColumnProtected(XGrid1->Col())) return;
     if (Key == VK_TAB || Key == VK_SHIFT || Key == VK_CONTROL || Key == VK_MENU) return;
+    // A key pressed with Alt is the frame's accelerator (Alt+N for Next), not typing.
+    if (Shift.Contains(ssAlt)) return;
     Key = 0;
     ftb::ShowError(
         "You cannot delete or edit records already in this table.\r\rIf you have added a payer incorrectly, and you "

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/vcl/comctrls.h"
+#include "platform/vcl/testing/vcl_testing.h"
 #include "program/familybenefit/tables.h"
 #include "program/familybenefit/tests/ftb_fixture.h"
 
@@ -117,6 +118,17 @@ TEST_F(FtbMaintenance, PayerListAndNoPayers) {
        .Fields = {List(1264, {"Al", "Bob", "Eve"})}},
   };
   for (const auto& row : rows) Run(row);
+}
+
+// The protected name column refuses typing, not the frame's accelerators:
+// Alt+N in a listed name is the frame's Next.
+TEST_F(FtbMaintenance, AltNInAListedNameGoesOn) {
+  Run({.Name = "a listed payer", .Seeds = {List(1264, {"Bob"})}, .Start = ShowIndex(7538), .Path = {7538}});
+  ASSERT_EQ(Do(TypeCell("XGrid1", 0, 1, "")), "");
+  vcltest::Press('N', TShiftState{ssAlt});
+  Application->ProcessMessages();
+  EXPECT_EQ(Shown(), 7541);
+  EXPECT_EQ(Dialogs(), std::vector<TDialogSeen>{});
 }
 
 TEST_F(FtbMaintenance, NoPayersWithMaintenanceDependants) {

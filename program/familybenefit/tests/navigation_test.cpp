@@ -3,6 +3,9 @@
 // claim with open points to the error list, the jumps of its entries (the
 // marital status question among them), and the list let go when another
 // return is started.
+#include <memory>
+#include <string>
+
 #include "platform/vcl/testing/vcl_testing.h"
 #include "program/familybenefit/tests/ftb_fixture.h"
 #include "program/shell/mainform.h"
@@ -41,6 +44,31 @@ const std::string kMaritalQuestion =
 
 class FtbNavigation : public FtbTest {
  protected:
+  // The label as it stays on the screen: the section read carries over from
+  // one paint to the next, so the second paint is the one that counts.
+  static std::unique_ptr<TBitmap> Picture(TTextLbl* label) {
+    TBitmap first(label->Width(), label->Height());
+    label->PaintWindow(first.Canvas());
+    auto bitmap = std::make_unique<TBitmap>(label->Width(), label->Height());
+    label->PaintWindow(bitmap->Canvas());
+    return bitmap;
+  }
+  // The lines of the label's section that opens with `heading`, as a text of
+  // that section alone.
+  static std::string SectionAlone(TTextLbl* label, const std::string& heading, int section) {
+    const TStrings* lines = label->Text();
+    int first = 0;
+    while (first < lines->Count() && lines->Strings(first).find(heading) == std::string::npos) ++first;
+    EXPECT_LT(first, lines->Count()) << heading;
+    std::string text = "<s" + std::to_string(section) + ">";
+    for (int i = first; i < lines->Count(); ++i) {
+      std::string line = lines->Strings(i);
+      if (i > first && line.rfind("<s", 0) == 0) break;
+      if (i == first && line.rfind("<s", 0) == 0) line.erase(0, line.find('>') + 1);
+      text += line + "\n";
+    }
+    return text;
+  }
   TListBox* WarningList() const { return dynamic_cast<TListBox*>(CurPage->FindComponent("ListBoxWarnings")); }
   TTextLbl* Label(const char* name) const { return dynamic_cast<TTextLbl*>(CurPage->FindComponent(name)); }
   TList Entries() const { return Items(WarningList()->Items()); }
@@ -72,8 +100,12 @@ TEST_F(FtbNavigation, TextAndHelpByStep) {
     int step;
     int section;
     int help;
-  } rows[] = {{4, 1, 530},  {12, 2, 553}, {16, 3, 553}, {22, 4, 553}, {25, 5, 553},
-              {36, 6, 545}, {41, 7, 583}, {48, 8, 553}, {57, 0, 553}, {58, -1, 546}};
+    const char* heading;  // of the intro section shown
+  } rows[] = {{4, 1, 530, "Start of FTB tax claim"},           {12, 2, 553, "Eligibility completed"},
+              {16, 3, 553, "Your details completed"},          {22, 4, 553, "Spouses and marital status completed"},
+              {25, 5, 553, "Special circumstances completed"}, {36, 6, 545, "Dependants completed"},
+              {41, 7, 583, "Maintenance payers completed"},    {48, 8, 553, "Spousal maintenance completed"},
+              {57, 0, 553, "Your FTB claim is now complete."}, {58, -1, 546, "Your FTB claim is not yet complete"}};
   for (const auto& r : rows) {
     SCOPED_TRACE(r.step);
     Run({.Name = "shown", .Seeds = kComplete, .Start = ShowIndex(7500 + r.step), .Path = {7500 + r.step}});
@@ -91,6 +123,13 @@ TEST_F(FtbNavigation, TextAndHelpByStep) {
     Label("TextLblIntro")->PaintWindow(bitmap.Canvas());
     Label("TextLblYellowBox")->PaintWindow(bitmap.Canvas());
     EXPECT_EQ(TDialogScript::Beeps(), 0);  // every tag well formed
+    // The intro shows its own section and nothing of another: it looks as a
+    // label holding that section alone.
+    TTextLbl* intro = Label("TextLblIntro");
+    const std::unique_ptr<TBitmap> shown = Picture(intro);
+    intro->SetText(SectionAlone(intro, r.heading, r.section));
+    const std::unique_ptr<TBitmap> alone = Picture(intro);
+    EXPECT_EQ(vcltest::PixelDifference(shown.get(), alone.get(), 0), 0.0);
   }
   // Leaving a navigation page hides the navigator.
   Run({.Name = "left", .Seeds = kComplete, .Start = ShowIndex(7504), .Steps = {Next()}, .Path = {7504, 7505}});

@@ -291,6 +291,23 @@ TEST_F(FtbSpouses, AnotherSpouseOpensANewRow) {
   EXPECT_EQ(PageNameLine(), kAnn);
 }
 
+// A new row made from the pick list while a spouse is shown is empty: it is
+// listed with no other person's number, and not at all while it holds nothing.
+TEST_F(FtbSpouses, ANewRowFromThePickListTakesNoOtherNumber) {
+  StartWithSpouses({SpouseRow("Ann", "123456782")});
+  ftb::SetCurrentSpouse(0);
+  ASSERT_EQ(Do(ShowIndex(7518)), "");
+  ASSERT_EQ(PageNameLine(), kAnn);
+  TListBox* list = frame->lstPickList;
+  ASSERT_EQ(Items(list->Items()), (std::vector<std::string>{kAnn, "** Create new worksheet **"}));
+  list->SetItemIndex(1);
+  frame->lstPickListClick(list);
+  EXPECT_EQ(frame->CurrentWorksheetNo, 2);
+  EXPECT_EQ(PageNameLine(), "");
+  EXPECT_EQ(Items(list->Items()), (std::vector<std::string>{kAnn, "** Create new worksheet **"}));
+  EXPECT_TRUE(Dialogs().empty());
+}
+
 // Field 999, which the multiple-birth radios also write, answers nothing on
 // the marital history page.
 TEST_F(FtbSpouses, MultipleBirthAnswerLeavesTheBlendedPairUnanswered) {

@@ -160,6 +160,26 @@ TEST_F(DepreciationPages, TheWorksheetStoresTheAssetAndTheSummaryShowsIt) {
   EXPECT_EQ(adjustmentDetails->CharSet(), details);
 }
 
+// The rate and the private use are percentages with two decimals: the
+// edit shows them so, the worksheet keeps them as shown (and prints them
+// from there), and the deduction works from them.
+TEST_F(DepreciationPages, PercentagesKeepTheirTwoDecimals) {
+  Walk(10, {Number(804, 2)}, 4008,
+       {Type("edDesc", "Laptop"), Type("edAcqDate", "01/07/2000"), Type("EdOrigCost", "3000"), Click("cbPrimeCost"),
+        Type("edEffLife", "3"), Type("edPrivUse", "12.5"), Type("AssetTypeComboBox", "O"), Click("edDesc")});
+  EXPECT_EQ(OnPage<TTaxEdit>("edRate")->Text(), "33.33%");
+  EXPECT_EQ(OnPage<TTaxEdit>("edPrivUse")->Text(), "12.50%");
+  // 3000 x 33.33% over the whole year is 1000, of which 87.5% is deducted.
+  EXPECT_EQ(OnPage<TTaxEdit>("edDedAmt")->Text(), "875");
+  ASSERT_EQ(Do(Next()), "");
+  EXPECT_EQ(Shown(), 4012);
+  frame->LoadWorksheetInstance(10, 2);
+  EXPECT_EQ(GetFieldStr(721), "33.33%");
+  EXPECT_EQ(GetFieldStr(724), "12.50%");
+  ExpectNumbers({{722, 1000}, {725, 875}}, "asset");
+  frame->SaveWorksheetInstance(10, 2);
+}
+
 TEST_F(DepreciationPages, LeaveCheckSpeaksOnceAndNotGoingBack) {
   Walk(11, {Number(804, 2)}, 2613, {Type("edDesc", "Tractor"), Answer(mrOk), Next()});
   EXPECT_EQ(Path(), (std::vector<int>{401, 2613}));

@@ -162,6 +162,24 @@ TEST_F(RentPages, NextMarksTheIncomeOfANamedProperty) {
   EXPECT_EQ(PropertyValue(1, 717), 0);
 }
 
+// The schedule made anew at another size shows the property it showed, and
+// its Depreciation button with it.
+TEST_F(RentPages, AResizedScheduleKeepsItsDepreciationButton) {
+  Run({.Name = "a property",
+       .Start = ShowIndex(1703),
+       .Steps = {Type("edAddress1", "1 Main St"), Type("edA", "5200")},
+       .Path = {1703}});
+  ASSERT_TRUE(OnPage<TButton>("DepnButton")->Enabled());
+  const int width = frame->Width();
+  const int height = frame->Height();
+  frame->SetBounds(frame->Left(), frame->Top(), width * 2, height * 2);  // scaled in place
+  frame->SetBounds(frame->Left(), frame->Top(), width, height);          // made anew
+  EXPECT_EQ(Shown(), 1703);
+  EXPECT_EQ(OnPage<TTaxEdit>("edAddress1")->Text(), "1 Main St");
+  EXPECT_EQ(frame->lstPickList->ItemIndex(), 0);
+  EXPECT_TRUE(OnPage<TButton>("DepnButton")->Enabled());
+}
+
 TEST_F(RentPages, DepreciationRefusals) {
   Run({.Name = "a capital allowance typed by hand",
        .Start = ShowIndex(1703),

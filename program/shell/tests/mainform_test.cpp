@@ -492,6 +492,33 @@ TEST_F(MainFormTest, TheCalculatorIsSearchedInTheWindowsFolders) {
   setenv("PATH", savedPath.c_str(), 1);
 }
 
+// A calculator closed by the user is collected in the program's idle time:
+// none is left behind as a defunct process, however often it is used.
+TEST_F(MainFormTest, AnEndedCalculatorIsCollectedWhenTheProgramIsIdle) {
+  Start();
+  fs::create_directories(root_ + "/win");
+  const std::string calc = root_ + "/win/CALC.EXE";
+  std::ofstream(calc) << "#!/bin/sh\nexit 0\n";
+  ::chmod(calc.c_str(), 0700);
+  std::vector<pid_t> started;
+  for (int use = 0; use < 2; ++use) {
+    MainForm->CalculBtn->Click();
+    ASSERT_GT(MainForm->CalculatorInstance, 32);
+    started.push_back(static_cast<pid_t>(MainForm->CalculatorProcess));
+    // Waits until it has ended, leaving it to be collected.
+    siginfo_t info{};
+    ASSERT_EQ(waitid(P_PID, static_cast<id_t>(started.back()), &info, WEXITED | WNOWAIT), 0);
+  }
+  ASSERT_TRUE(Application->OnIdle);
+  Application->OnIdle(Application);
+  EXPECT_EQ(MainForm->CalculatorsRunning(), 0u);
+  for (pid_t pid : started) {
+    int status = 0;
+    EXPECT_EQ(waitpid(pid, &status, WNOHANG), -1) << "collected already";
+    EXPECT_EQ(errno, ECHILD);
+  }
+}
+
 TEST_F(MainFormTest, TheWindowKeepsFourToThreeAndItsMinimumAndTheFrameFollows) {
   Start();
   MainForm->UserResize(800, 500);  // the height changed: the width follows

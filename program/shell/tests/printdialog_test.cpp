@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 #include <regex>
 #include <sstream>
@@ -282,6 +283,33 @@ TEST_F(PrintDialogTest, CapitalGainsNonAssessablePagesOnlyWithItems) {
   EXPECT_EQ(PageNames(report), (Texts{"CGTCHOICE", "CGTNASS", "CGTWSHT", "CGTWSHT"}));
   EXPECT_EQ(PageTexts(report, 2).at(1), "G1");
   EXPECT_EQ(PageTexts(report, 4).at(1), "G2");
+}
+
+// The capital gains worksheet prints the taxpayer's name as the dialog
+// prepares it, also when the tax calculation (whose heading writes the name
+// its own way) is printed with it; the calculation keeps its own.
+TEST_F(PrintDialogTest, TheWorksheetsNameIsTheDialogsWithTheTaxCalculationToo) {
+  SetFieldStr(7, "Smith", false);
+  SetFieldStr(8, "Ann", false);
+  AddInstance(451, 1, [] { SetFieldStr(710, "G1", false); });
+  SetFieldLst(803, List({}));
+  TFormPrint* d = Dialog();
+  d->Taxreturnpages->SetChecked(false);
+  d->Estimation->SetChecked(true);
+  d->CGT->SetChecked(true);
+  TXReport* report = Ok(d);
+  ASSERT_NE(report, nullptr);
+  const Texts names = PageNames(report);
+  const auto at = std::find(names.begin(), names.end(), "CGTWSHT");
+  ASSERT_NE(at, names.end()) << ::testing::PrintToString(names);
+  const Texts texts = PageTexts(report, static_cast<int>(at - names.begin()) + 1);
+  auto shows = [&texts](const std::string& what) {
+    return std::any_of(texts.begin(), texts.end(),
+                       [&what](const std::string& t) { return t.find(what) != std::string::npos; });
+  };
+  EXPECT_TRUE(shows("Smith Ann")) << ::testing::PrintToString(texts);
+  EXPECT_FALSE(shows("Ann Smith"));
+  EXPECT_EQ(GetFieldStr(397), "Ann Smith");
 }
 
 TEST_F(PrintDialogTest, TerminationPaymentsThreeToAPageByPass) {

@@ -174,6 +174,9 @@ TEST_F(XGridTest, NumberCellsAreCheckedAndWrittenBack) {
       {"1.2.3", "1.23", "", 1},                                                  // one decimal separator
       {"12345678901", "1234567890", "Value must be between 0 and 99999999", 2},  // ten digits at most
       {"100000000", "100000000", "Value must be between 0 and 99999999", 1},
+      {" ", "", "", 0},          // a blank is no entry: no entered zero
+      {"Alpha Pty", "", "", 8},  // a name typed in the wrong column leaves its blank alone
+      {" 7 ", "7.00", "", 0},
   };
   MakeGrid({kReadOnlyName, kNumberColumn, kTextColumn}, 3);
   Focus();
@@ -307,8 +310,29 @@ TEST_F(XGridTest, PickListColumnTakesItsEntriesOnly) {
   EXPECT_EQ(grid->Col(), 0);
 }
 
-TEST_F(XGridTest, ChoosingFromThePickListMovesOneColumnRight) {
-  MakeGrid({kTextColumn, kStudentColumn}, 2, 2);
+// An entry of the list typed in full is taken, also when it is a character
+// longer than the column (the hyphen's allowance lets it in), and kept as a
+// choice from the list keeps it.
+TEST_F(XGridTest, APickListEntryTypedInFullIsTaken) {
+  MakeGrid({"Cost|0|0|6|0|F|T|0||||2|1|2|1 - One|2A - Tw|", kTextColumn}, 2);
+  Focus();
+  TypeAndTab("2A - Tw");
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(grid->Cells(0, 1), "2A - T");
+  EXPECT_EQ(grid->Col(), 1);
+  // What no entry begins with is still refused.
+  grid->SetCol(0);
+  grid->SetCells(0, 1, "");
+  vcltest::AnswerNextDialog(mrOk);
+  TypeAndTab("2A - Tx");
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Entry must match one of the picklist entries"});
+  EXPECT_EQ(grid->Col(), 0);
+}
+
+// A choice from the list stays in its cell, as a typed entry does: the next
+// Tab goes on to the next column, so no column is skipped.
+TEST_F(XGridTest, ChoosingFromThePickListStaysInTheCell) {
+  MakeGrid({kTextColumn, kStudentColumn, kTextColumn}, 3, 2);
   Focus();
   grid->SetCol(1);
   vcltest::Type("y");
@@ -319,24 +343,30 @@ TEST_F(XGridTest, ChoosingFromThePickListMovesOneColumnRight) {
   EXPECT_FALSE(Editor()->ListVisible());
   EXPECT_EQ(grid->Cells(1, 1), "N");
   EXPECT_TRUE(grid->Modified);
-  // From the last column of the last row: a new row, its first column.
-  EXPECT_EQ(grid->RowCount(), 3);
-  EXPECT_EQ(grid->Col(), 0);
-  EXPECT_EQ(grid->Row(), 2);
+  EXPECT_EQ(grid->Col(), 1);
+  EXPECT_EQ(Editor()->Text(), "N");
+  EXPECT_EQ(Editor()->SelStart(), 1);
+  EXPECT_EQ(Editor()->SelLength(), 0);
+  vcltest::Press(VK_TAB);
+  EXPECT_EQ(grid->Col(), 2);
+  EXPECT_EQ(grid->Row(), 1);
+  vcltest::Type("z");
+  EXPECT_EQ(grid->Cells(2, 1), "z");
 
   // A click in the list chooses; a click anywhere else closes it.
   grid->SetCol(1);
+  grid->SetCells(1, 1, "");
   vcltest::Press(VK_DOWN, TShiftState{ssAlt});
   TPopupListbox* list = Editor()->PickList();
   vcltest::ClickAt(list, 5, 2 + list->ItemHeight() / 2);
-  EXPECT_EQ(grid->Cells(1, 2), "Y");
-  EXPECT_EQ(grid->Row(), 3);
-  grid->SetCol(1);
+  EXPECT_EQ(grid->Cells(1, 1), "Y");
+  EXPECT_EQ(grid->Col(), 1);
+  EXPECT_EQ(grid->Row(), 1);
   vcltest::Press(VK_DOWN, TShiftState{ssAlt});
   ASSERT_TRUE(Editor()->ListVisible());
   vcltest::ClickAt(form, 620, 380);
   EXPECT_FALSE(Editor()->ListVisible());
-  EXPECT_EQ(grid->Cells(1, 3), "");
+  EXPECT_EQ(grid->Cells(1, 1), "Y");
 }
 
 TEST_F(XGridTest, PickListSearchesWhatIsTypedAndAskedForEntries) {
@@ -367,7 +397,7 @@ TEST_F(XGridTest, PickListSearchesWhatIsTypedAndAskedForEntries) {
   EXPECT_EQ(list->SearchText(), "");
   vcltest::Press(VK_UP, TShiftState{ssAlt});
   EXPECT_EQ(grid->Cells(0, 1), "Banana");
-  EXPECT_EQ(grid->Col(), 1);
+  EXPECT_EQ(grid->Col(), 0);
 }
 
 TEST_F(XGridTest, EllipsisButtonAndCtrlEnterAskForTheCell) {

@@ -646,6 +646,46 @@ TEST_F(FltkMirror, ADroppedDownComboBoxShowsItsListWhichTheMouseChoosesFrom) {
   EXPECT_TRUE(PumpUntil(picture_is_the_models));
 }
 
+// A letter typed into a list-only box chooses the next item it begins, with
+// the list dropped down as with it closed; the list stays down.
+TEST_F(FltkMirror, ALetterChoosesInADroppedDownList) {
+  auto* combo = new TComboBox(form);
+  combo->SetParent(form);
+  combo->SetBounds(220, 32, 120, 24);
+  combo->SetStyle(csDropDownList);
+  combo->TabStop = true;
+  for (const char* title : {"Mr", "Mrs", "Ms", "Dr", "Rev"}) combo->Items()->Add(title);
+  Fl_Window* w = ShowForm();
+  ASSERT_NE(w, nullptr);
+  vclxinput::Click(w, combo->Left() + combo->Width() - 8, combo->Top() + 12);
+  ASSERT_TRUE(PumpUntil([&] { return combo->DroppedDown(); }));
+  // The list as the window shows it marks the item chosen.
+  const int list_top = combo->Top() + combo->Height();
+  auto marked = [&](int item) {
+    const std::string png = TempPng("droplist");
+    if (!vclfltk::ScreenshotForm(form, png)) return false;
+    TBitmap shot;
+    shot.LoadFromFile(png);
+    unlink(png.c_str());
+    const int y = list_top + 2 + item * combo->ItemHeight;  // above the item's text
+    return ColorToRGB(shot.Canvas()->Pixel(combo->Left() + 4, y)) == ColorToRGB(clHighlight);
+  };
+  vclxinput::Type("d");
+  ASSERT_TRUE(PumpUntil([&] { return combo->ItemIndex() == 3; })) << combo->ItemIndex();
+  EXPECT_TRUE(combo->DroppedDown());
+  EXPECT_TRUE(PumpUntil([&] { return marked(3); }));
+  // The pointer over the list marks the item under it; a letter typed then
+  // still chooses, and the list marks the item chosen.
+  vclxinput::MoveTo(w, combo->Left() + 30, list_top + 1 + combo->ItemHeight / 2);
+  ASSERT_TRUE(PumpUntil([&] { return marked(0); }));
+  vclxinput::Type("r");
+  ASSERT_TRUE(PumpUntil([&] { return combo->ItemIndex() == 4; })) << combo->ItemIndex();
+  EXPECT_TRUE(PumpUntil([&] { return marked(4) && !marked(0); }));
+  vclxinput::Press("Return");
+  ASSERT_TRUE(PumpUntil([&] { return !combo->DroppedDown(); }));
+  EXPECT_EQ(combo->Text(), "Rev");
+}
+
 TEST_F(FltkMirror, AFormThatStaysOnTopStaysAboveTheMainWindow) {
   Application->SetMainForm(form);
   TForm* pane = CreateNew<TForm>(Application);

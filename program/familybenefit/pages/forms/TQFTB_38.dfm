@@ -18,7 +18,7 @@ object QFTB_38: TQFTB_38
     Width = 450
     Height = 150
     Text.Strings = (
-      '<T1>Your FTB claim is not yet complete<.>'
+      '<s-1><T1>Your FTB claim is not yet complete<.>'
       ''
       'Morvane has found errors in your FTB claim. The items listed below'
       'lead to the screens where more information is needed. Click an item'

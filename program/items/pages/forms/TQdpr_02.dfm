@@ -177,6 +177,7 @@ object Qdpr_02: TQdpr_02
     TabOrder = 8
     Decimals = 2
     MaxVal = 100
+    MaxLength = 6
     NumericType = ntPercentage
     Validate = True
     OnEnter = edAdjDetailsExit
@@ -265,6 +266,7 @@ object Qdpr_02: TQdpr_02
     TabOrder = 14
     Decimals = 2
     MaxVal = 100
+    MaxLength = 6
     NumericType = ntPercentage
     Validate = True
     OnEnter = edAdjDetailsExit
