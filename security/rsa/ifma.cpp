@@ -1,9 +1,10 @@
 #include "security/rsa/ifma.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <memory>
+
+#include "security/rsa/paths.h"
 
 #if defined(__x86_64__) && defined(__GNUC__)
 // GCC 12's header reads an unset value in two of its own helpers (the lane
@@ -260,10 +261,21 @@ Number shortPower(Context& ctx, const Number& base, Limb e, const Number& n) {
   return reduced(work.acc, n);
 }
 
+// Where the processor has the adx products too, the multiply-add units are
+// taken by default only for the private operation of keys above 1024 bits:
+// the adx products are faster for the public exponent and for the primes of
+// 1024-bit keys (a forced ifma path takes the units for all they serve).
+bool unitsChosen(std::size_t primeBits, bool publicExponent) {
+  if (pathForced() || !pathAvailable(Path::kAdx)) return true;
+  return !publicExponent && primeBits > Radix52<10>::kMaxBits;
+}
+
 }  // namespace
 
 bool shortModExp(Context& ctx, const Number& base, Limb e, const Number& n, Number* r) {
-  if (!pairedModExpAvailable() || e == 0 || base.negative() || base.isZero() || compare(base, n) >= 0) return false;
+  if (!pairedModExpAvailable() || !unitsChosen(n.bitLength(), true) || e == 0 || base.negative() || base.isZero() ||
+      compare(base, n) >= 0)
+    return false;
   if (n.negative() || !n.isOdd() || n.bitLength() < kMinPairedBits || n.bitLength() > kMaxShortBits) return false;
   const std::size_t bits = n.bitLength();
   if (bits <= Radix52<10>::kMaxBits) {
@@ -276,21 +288,7 @@ bool shortModExp(Context& ctx, const Number& base, Limb e, const Number& n, Numb
   return true;
 }
 
-namespace {
-
-std::atomic<bool> multiplyAddUnitsAllowed{true};
-
-}  // namespace
-
-void allowMultiplyAddUnits(bool allowed) { multiplyAddUnitsAllowed = allowed; }
-
-bool pairedModExpAvailable() {
-  static const bool available = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512ifma");
-  }();
-  return available && multiplyAddUnitsAllowed;
-}
+bool pairedModExpAvailable() { return currentPath() == Path::kIfma; }
 
 bool pairedModExp(Context& ctx, const Number& x, const Number& e1, const Number& n1, const Number& e2, const Number& n2,
                   Number* r1, Number* r2) {
@@ -300,9 +298,10 @@ bool pairedModExp(Context& ctx, const Number& x, const Number& e1, const Number&
       return false;
   }
   if (e1.negative() || e1.isZero() || e2.negative() || e2.isZero()) return false;
+  const std::size_t bits = std::max(n1.bitLength(), n2.bitLength());
+  if (!unitsChosen(bits, false)) return false;
   const Number base1 = modulo(ctx, x, n1), base2 = modulo(ctx, x, n2);
   if (base1.isZero() || base2.isZero()) return false;
-  const std::size_t bits = std::max(n1.bitLength(), n2.bitLength());
   if (bits <= Radix52<10>::kMaxBits) {
     pairedPower<10>(ctx, base1, e1, n1, base2, e2, n2, r1, r2);
   } else {
@@ -312,8 +311,6 @@ bool pairedModExp(Context& ctx, const Number& x, const Number& e1, const Number&
 }
 
 #else
-
-void allowMultiplyAddUnits(bool) {}
 
 bool pairedModExpAvailable() { return false; }
 

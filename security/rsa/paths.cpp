@@ -1,0 +1,110 @@
+#include "security/rsa/paths.h"
+
+#include <strings.h>
+
+#include <atomic>
+#include <cstdlib>
+
+namespace qorsa {
+
+namespace {
+
+bool processorRuns(Path path) {
+#if defined(__x86_64__) && defined(__GNUC__)
+  static const bool adx = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("adx");
+  }();
+  static const bool ifma = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512ifma");
+  }();
+  switch (path) {
+    case Path::kPortable:
+      return true;
+    case Path::kAdx:
+      return adx;
+    case Path::kIfma:
+      return ifma;
+  }
+  return false;
+#else
+  return path == Path::kPortable;
+#endif
+}
+
+Path fastestPath() {
+  if (processorRuns(Path::kIfma)) return Path::kIfma;
+  if (processorRuns(Path::kAdx)) return Path::kAdx;
+  return Path::kPortable;
+}
+
+struct Choice {
+  Path path;
+  bool forced;
+};
+
+const Choice& chosenAtStart() {
+  static const Choice chosen = [] {
+    const char* setting = std::getenv("QORSA32_PATH");
+    const Path best = fastestPath();
+    const Path path = pathFromSetting(setting, best, processorRuns);
+    return Choice{path, setting != nullptr && strcasecmp(pathName(path), setting) == 0};
+  }();
+  return chosen;
+}
+
+constexpr int kNotForced = -1;
+std::atomic<int> forced{kNotForced};
+
+}  // namespace
+
+const char* pathName(Path path) {
+  switch (path) {
+    case Path::kPortable:
+      return "portable";
+    case Path::kAdx:
+      return "adx";
+    case Path::kIfma:
+      return "ifma";
+  }
+  return "";
+}
+
+bool pathAvailable(Path path) { return processorRuns(path); }
+
+std::vector<Path> availablePaths() {
+  std::vector<Path> paths;
+  for (Path p : {Path::kPortable, Path::kAdx, Path::kIfma}) {
+    if (processorRuns(p)) paths.push_back(p);
+  }
+  return paths;
+}
+
+Path pathFromSetting(const char* setting, Path best, bool (*available)(Path)) {
+  if (setting == nullptr) return best;
+  for (Path p : {Path::kPortable, Path::kAdx, Path::kIfma}) {
+    if (strcasecmp(setting, pathName(p)) == 0) return available(p) ? p : best;
+  }
+  return best;
+}
+
+Path currentPath() {
+  const int f = forced.load(std::memory_order_relaxed);
+  return f == kNotForced ? chosenAtStart().path : static_cast<Path>(f);
+}
+
+bool pathForced() { return forced.load(std::memory_order_relaxed) != kNotForced || chosenAtStart().forced; }
+
+bool adxInUse() {
+  const Path p = currentPath();
+  return p == Path::kAdx || (p == Path::kIfma && processorRuns(Path::kAdx));
+}
+
+void forcePath(Path path) {
+  if (processorRuns(path)) forced = static_cast<int>(path);
+}
+
+void unforcePath() { forced = kNotForced; }
+
+}  // namespace qorsa
