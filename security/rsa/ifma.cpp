@@ -8,9 +8,11 @@
 
 #if defined(__x86_64__) && defined(__GNUC__)
 // GCC 12's header reads an unset value in two of its own helpers (the lane
-// casts), which its -Wuninitialized reports at every use.
+// casts), which its -Wuninitialized (-Wmaybe-uninitialized when optimised
+// under the sanitizers) reports at every use.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <immintrin.h>
 #pragma GCC diagnostic pop
 #define QORSA_HAVE_IFMA 1
@@ -261,21 +263,10 @@ Number shortPower(Context& ctx, const Number& base, Limb e, const Number& n) {
   return reduced(work.acc, n);
 }
 
-// Where the processor has the adx products too, the multiply-add units are
-// taken by default only for the private operation of keys above 1024 bits:
-// the adx products are faster for the public exponent and for the primes of
-// 1024-bit keys (a forced ifma path takes the units for all they serve).
-bool unitsChosen(std::size_t primeBits, bool publicExponent) {
-  if (pathForced() || !pathAvailable(Path::kAdx)) return true;
-  return !publicExponent && primeBits > Radix52<10>::kMaxBits;
-}
-
 }  // namespace
 
 bool shortModExp(Context& ctx, const Number& base, Limb e, const Number& n, Number* r) {
-  if (!pairedModExpAvailable() || !unitsChosen(n.bitLength(), true) || e == 0 || base.negative() || base.isZero() ||
-      compare(base, n) >= 0)
-    return false;
+  if (!pairedModExpAvailable() || e == 0 || base.negative() || base.isZero() || compare(base, n) >= 0) return false;
   if (n.negative() || !n.isOdd() || n.bitLength() < kMinPairedBits || n.bitLength() > kMaxShortBits) return false;
   const std::size_t bits = n.bitLength();
   if (bits <= Radix52<10>::kMaxBits) {
@@ -299,7 +290,6 @@ bool pairedModExp(Context& ctx, const Number& x, const Number& e1, const Number&
   }
   if (e1.negative() || e1.isZero() || e2.negative() || e2.isZero()) return false;
   const std::size_t bits = std::max(n1.bitLength(), n2.bitLength());
-  if (!unitsChosen(bits, false)) return false;
   const Number base1 = modulo(ctx, x, n1), base2 = modulo(ctx, x, n2);
   if (base1.isZero() || base2.isZero()) return false;
   if (bits <= Radix52<10>::kMaxBits) {

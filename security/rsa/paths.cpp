@@ -39,18 +39,8 @@ Path fastestPath() {
   return Path::kPortable;
 }
 
-struct Choice {
-  Path path;
-  bool forced;
-};
-
-const Choice& chosenAtStart() {
-  static const Choice chosen = [] {
-    const char* setting = std::getenv("QORSA32_PATH");
-    const Path best = fastestPath();
-    const Path path = pathFromSetting(setting, best, processorRuns);
-    return Choice{path, setting != nullptr && strcasecmp(pathName(path), setting) == 0};
-  }();
+Path chosenAtStart() {
+  static const Path chosen = pathFromSetting(std::getenv("QORSA32_PATH"), fastestPath(), processorRuns);
   return chosen;
 }
 
@@ -91,10 +81,8 @@ Path pathFromSetting(const char* setting, Path best, bool (*available)(Path)) {
 
 Path currentPath() {
   const int f = forced.load(std::memory_order_relaxed);
-  return f == kNotForced ? chosenAtStart().path : static_cast<Path>(f);
+  return f == kNotForced ? chosenAtStart() : static_cast<Path>(f);
 }
-
-bool pathForced() { return forced.load(std::memory_order_relaxed) != kNotForced || chosenAtStart().forced; }
 
 bool adxInUse() {
   const Path p = currentPath();

@@ -6,14 +6,13 @@
 //             and ADX);
 //   ifma      the 52-bit multiply-add units (AVX-512 IFMA) for the private
 //             operation's two exponentiations side by side and for the public
-//             exponent, the other work as on the adx path where the processor
-//             has it, else as on the portable one.
-// By default the library takes the fastest path the processor runs, and on
-// the ifma path only the work the multiply-add units do faster than the adx
-// products: the private operation of keys above 1024 bits. The environment
-// variable QORSA32_PATH ("portable", "adx" or "ifma"), read once when the
-// library first needs a path, forces one (the ifma path then for all the
-// work it serves), so that each path can be tested and measured on any
+//             exponent, where the sizes suit them, the other work as on the
+//             adx path where the processor has it, else as on the portable
+//             one.
+// By default the library takes the fastest path the processor runs (ifma,
+// then adx, then portable). The environment variable QORSA32_PATH
+// ("portable", "adx" or "ifma"), read once when the library first needs a
+// path, forces one, so that each path can be tested and measured on any
 // machine that runs it; a path the processor does not run, or any other
 // value, leaves the default. Internal to qorsa32.
 #ifndef QORSA_PATHS_H
@@ -38,9 +37,8 @@ std::vector<Path> availablePaths();
 // whose fastest path is `best` and which runs what `available` says.
 Path pathFromSetting(const char* setting, Path best, bool (*available)(Path));
 
-// The path in use, and whether it is forced (by QORSA32_PATH or a test).
+// The path in use.
 Path currentPath();
-bool pathForced();
 
 // Whether the current path has the adx Montgomery products (the adx path,
 // and the ifma path on a processor with BMI2 and ADX).

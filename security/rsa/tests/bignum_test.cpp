@@ -286,31 +286,6 @@ TEST(BigNumCrossCheck, ShortPathDeclinesWhatItDoesNotServe) {
   }
 }
 
-// Unforced, on a processor with both kinds of units, the multiply-add units
-// take only the private operation of keys above 1024 bits; the rest goes to
-// the faster adx products.
-TEST(BigNumCrossCheck, MultiplyAddUnitsTakeOnlyWhatTheyDoFaster) {
-  if (!pathAvailable(Path::kIfma) || !pathAvailable(Path::kAdx)) GTEST_SKIP() << "not both kinds of units here";
-  if (pathForced()) GTEST_SKIP() << "a path is forced (QORSA32_PATH)";
-  std::mt19937_64 g(808);
-  Context ctx = bigContext();
-  const Number x(12345), e(65537);
-  const Number p512 = oddOfBits(g, 512, Shape::Uniform), q512 = oddOfBits(g, 512, Shape::Uniform);
-  const Number p1024 = oddOfBits(g, 1024, Shape::Uniform), q1024 = oddOfBits(g, 1024, Shape::Uniform);
-  const Number n2048 = oddOfBits(g, 2048, Shape::Uniform);
-  bool paired512 = true, paired1024 = false, served = true;
-  Number r1, r2;
-  ASSERT_EQ(ctx.run([&] {
-    paired512 = pairedModExp(ctx, x, e, p512, e, q512, &r1, &r2);
-    paired1024 = pairedModExp(ctx, x, e, p1024, e, q1024, &r1, &r2);
-    served = shortModExp(ctx, x, 65537, n2048, &r1);
-  }),
-            0);
-  EXPECT_FALSE(paired512);
-  EXPECT_TRUE(paired1024);
-  EXPECT_FALSE(served);
-}
-
 // QORSA32_PATH names a path in any case; a path the processor does not run,
 // an unknown name or no setting leave the fastest one.
 TEST(ArithmeticPaths, SettingChoosesAPathTheProcessorRuns) {
@@ -340,7 +315,6 @@ TEST(ArithmeticPaths, SettingChoosesAPathTheProcessorRuns) {
   for (Path p : availablePaths()) {
     forcePath(p);
     EXPECT_EQ(currentPath(), p) << pathName(p);
-    EXPECT_TRUE(pathForced());
   }
   unforcePath();
 }
