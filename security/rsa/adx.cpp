@@ -2,13 +2,13 @@
 
 #include <cstdlib>
 
-#if defined(__x86_64__) && defined(__GNUC__)
+#if QORSA_HAVE_ADX
 #include <immintrin.h>
 #endif
 
 namespace qorsa {
 
-#if defined(__x86_64__) && defined(__GNUC__)
+#if QORSA_HAVE_ADX
 
 namespace {
 

@@ -5,6 +5,15 @@
 
 #include "security/rsa/bignum.h"
 
+// The products are built where the compiler gives their blocks of the
+// running sum the fourteen registers they take: GCC on x86-64 (clang runs
+// short of registers for them). Elsewhere paths.h offers no adx path.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define QORSA_HAVE_ADX 1
+#else
+#define QORSA_HAVE_ADX 0
+#endif
+
 namespace qorsa {
 
 // The numbers of limbs served: the moduli of 1024-bit and 2048-bit keys and

@@ -2,8 +2,14 @@
 
 #include <strings.h>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <cpuid.h>
+#endif
+
 #include <atomic>
 #include <cstdlib>
+
+#include "security/rsa/adx.h"
 
 namespace qorsa {
 
@@ -11,9 +17,12 @@ namespace {
 
 bool processorRuns(Path path) {
 #if defined(__x86_64__) && defined(__GNUC__)
+  // BMI2 and ADX: bits 8 and 19 of EBX in CPUID leaf 7 (they use the
+  // general registers only, so the operating system has nothing to enable).
   static const bool adx = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("adx");
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    if (__get_cpuid_count(7, 0, &a, &b, &c, &d) == 0) return false;
+    return (b & (1u << 8)) != 0 && (b & (1u << 19)) != 0;
   }();
   static const bool ifma = [] {
     __builtin_cpu_init();
@@ -23,7 +32,7 @@ bool processorRuns(Path path) {
     case Path::kPortable:
       return true;
     case Path::kAdx:
-      return adx;
+      return QORSA_HAVE_ADX && adx;
     case Path::kIfma:
       return ifma;
   }
