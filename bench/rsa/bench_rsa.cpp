@@ -12,6 +12,12 @@
 // each side and the ratio QoRsaExpCrt / OpenSSL with its lowest and highest
 // value. PublicVersusOpenSsl/N/K does the same for the public operation
 // (e = 65537): QoRsaExp beside OpenSSL's raw public operation.
+//
+// qorsa32 takes the fastest arithmetic path of the processor; QORSA32_PATH=
+// portable, adx or ifma forces one. OpenSSL's own choice follows the
+// processor too: OPENSSL_ia32cap=:~0x200000 hides AVX-512 IFMA from it, as
+// on a processor without those units. Both settings appear in the context
+// printed before the results.
 #include <benchmark/benchmark.h>
 #include <openssl/bn.h>
 #include <openssl/core_names.h>
@@ -311,4 +317,14 @@ BENCHMARK(OpenSslPublicBench)->Name("OpenSslPublic")->Arg(1024)->Arg(2048)->Unit
 BENCHMARK(QoRsaGenKeyBench)->Name("QoRsaGenKey")->Arg(1024)->Arg(2048)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenSslGenKeyBench)->Name("OpenSslGenKey")->Arg(1024)->Arg(2048)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  const char* path = std::getenv("QORSA32_PATH");
+  const char* cap = std::getenv("OPENSSL_ia32cap");
+  benchmark::AddCustomContext("QORSA32_PATH", path != nullptr ? path : "(not set: the fastest path)");
+  benchmark::AddCustomContext("OPENSSL_ia32cap", cap != nullptr ? cap : "(not set)");
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -6,7 +6,9 @@
 #include <cstring>
 #include <utility>
 
+#include "security/rsa/adx.h"
 #include "security/rsa/ifma.h"
+#include "security/rsa/paths.h"
 
 namespace qorsa {
 
@@ -555,7 +557,7 @@ struct Accumulator {
 template <std::size_t K>
 class FixedMontgomery {
  public:
-  explicit FixedMontgomery(const Number& n) {
+  explicit FixedMontgomery(const Number& n) : adx_(adxServes(K) && adxInUse()) {
     std::copy(n.mag.begin(), n.mag.end(), n_);
     Limb inv = n_[0];
     for (int i = 0; i < 6; ++i) inv *= 2 - n_[0] * inv;
@@ -565,6 +567,7 @@ class FixedMontgomery {
     wipe(m_, sizeof m_);
     wipe(v_, sizeof v_);
     wipe(d_, sizeof d_);
+    wipe(work_, sizeof work_);
   }
   FixedMontgomery(const FixedMontgomery&) = delete;
   FixedMontgomery& operator=(const FixedMontgomery&) = delete;
@@ -595,6 +598,9 @@ class FixedMontgomery {
   // r = a * b * 2^(-64K) mod n; r may be a or b. Not inlined: one copy of
   // the unrolled code serves every call site and stays in the caches.
   [[gnu::noinline]] void mul(Limb* r, const Limb* a, const Limb* b) {
+    if constexpr (adxServes(K)) {
+      if (adx_) return adxMultiply<K>(r, a, b, n_, n0inv_, work_);
+    }
     Accumulator acc;
     if constexpr (K <= 17) {
 #pragma GCC unroll 32
@@ -608,6 +614,9 @@ class FixedMontgomery {
 
   // r = a * a * 2^(-64K) mod n; r may be a.
   [[gnu::noinline]] void sqr(Limb* r, const Limb* a) {
+    if constexpr (adxServes(K)) {
+      if (adx_) return adxSquare<K>(r, a, n_, n0inv_, work_);
+    }
     Accumulator acc;
     if constexpr (K <= 17) {
 #pragma GCC unroll 32
@@ -666,11 +675,13 @@ class FixedMontgomery {
     for (std::size_t i = 0; i < K; ++i) r[i] = (v_[i] & keep) | (d_[i] & ~keep);
   }
 
+  const bool adx_;  // the products on MULX, ADCX and ADOX (adx.h)
   Limb n_[K];
   Limb n0inv_;
-  Limb m_[K];  // the reduction multiples of the current product
-  Limb v_[K];  // the product before the final subtraction
-  Limb d_[K];  // v - n
+  Limb work_[2 * K];  // their unreduced product
+  Limb m_[K];         // the reduction multiples of the current product
+  Limb v_[K];         // the product before the final subtraction
+  Limb d_[K];         // v - n
 };
 
 std::size_t windowBits(std::size_t exponentBits) {

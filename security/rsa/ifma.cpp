@@ -1,15 +1,20 @@
 #include "security/rsa/ifma.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <memory>
 
+#include "security/rsa/paths.h"
+
 #if defined(__x86_64__) && defined(__GNUC__)
 // GCC 12's header reads an unset value in two of its own helpers (the lane
-// casts), which its -Wuninitialized reports at every use.
+// casts), which its -Wuninitialized (-Wmaybe-uninitialized when optimised
+// under the sanitizers) reports at every use.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wuninitialized"
+#if !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <immintrin.h>
 #pragma GCC diagnostic pop
 #define QORSA_HAVE_IFMA 1
@@ -276,21 +281,7 @@ bool shortModExp(Context& ctx, const Number& base, Limb e, const Number& n, Numb
   return true;
 }
 
-namespace {
-
-std::atomic<bool> multiplyAddUnitsAllowed{true};
-
-}  // namespace
-
-void allowMultiplyAddUnits(bool allowed) { multiplyAddUnitsAllowed = allowed; }
-
-bool pairedModExpAvailable() {
-  static const bool available = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512ifma");
-  }();
-  return available && multiplyAddUnitsAllowed;
-}
+bool pairedModExpAvailable() { return currentPath() == Path::kIfma; }
 
 bool pairedModExp(Context& ctx, const Number& x, const Number& e1, const Number& n1, const Number& e2, const Number& n2,
                   Number* r1, Number* r2) {
@@ -300,9 +291,9 @@ bool pairedModExp(Context& ctx, const Number& x, const Number& e1, const Number&
       return false;
   }
   if (e1.negative() || e1.isZero() || e2.negative() || e2.isZero()) return false;
+  const std::size_t bits = std::max(n1.bitLength(), n2.bitLength());
   const Number base1 = modulo(ctx, x, n1), base2 = modulo(ctx, x, n2);
   if (base1.isZero() || base2.isZero()) return false;
-  const std::size_t bits = std::max(n1.bitLength(), n2.bitLength());
   if (bits <= Radix52<10>::kMaxBits) {
     pairedPower<10>(ctx, base1, e1, n1, base2, e2, n2, r1, r2);
   } else {
@@ -312,8 +303,6 @@ bool pairedModExp(Context& ctx, const Number& x, const Number& e1, const Number&
 }
 
 #else
-
-void allowMultiplyAddUnits(bool) {}
 
 bool pairedModExpAvailable() { return false; }
 

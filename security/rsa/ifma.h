@@ -9,12 +9,9 @@
 
 namespace qorsa {
 
-// Whether this processor (and its operating system) runs the paired path,
-// and the short path below.
+// Whether the paired path and the short path below are in use: the ifma
+// path of paths.h.
 bool pairedModExpAvailable();
-// Tests turn both paths off (false) to reach the general code of the same
-// sizes, and on again; they are on from the start.
-void allowMultiplyAddUnits(bool allowed);
 
 // The sizes of the moduli the paired path serves: the primes of 1024-bit and
 // 2048-bit keys, of equal or of unequal size.

@@ -5,6 +5,7 @@
 #include <functional>
 #include <set>
 
+#include "security/rsa/adx.h"
 #include "security/rsa/ifma.h"
 #include "security/rsa/tests/test_util.h"
 
@@ -74,35 +75,100 @@ TEST(BigNumCrossCheck, DivisionMatchesOpenSsl) {
   }
 }
 
-TEST(BigNumCrossCheck, ModularExponentiationMatchesOpenSsl) {
-  std::mt19937_64 g(303);
-  BnCtx bctx(BN_CTX_new());
-  const std::set<std::size_t> fullExponent = {1, 2, 3, 16, 17, 32, 33, 64, 65, 130};
-  for (std::size_t nw = 1; nw <= kMaxWords; ++nw) {
-    for (bool odd : {true, false}) {
-      Context ctx = bigContext();
-      Number n = randomNumber(g, nw, kShapes[nw % 5]);
-      if (odd != n.isOdd()) n.mag[0] ^= 1;
-      n.normalise();
-      if (n.isZero() || n.isOne()) n = Number(odd ? 3 : 4);
-      const std::size_t yw = fullExponent.count(nw) != 0 ? nw : 1 + g() % 4;
-      const Number x = randomNumber(g, 1 + g() % (nw + 2), Shape::Uniform);
-      const Number y = randomNumber(g, yw, kShapes[g() % 5]);
-      Number w;
-      ASSERT_EQ(ctx.run([&] { w = modExp(ctx, x, y, n); }), 0);
-      Bn expect = newBn();
-      BN_mod_exp(expect.get(), toBn(x).get(), toBn(y).get(), toBn(n).get(), bctx.get());
-      ASSERT_EQ(text(w), text(expect.get())) << nw << (odd ? " odd" : " even");
-    }
-  }
-}
-
 // A random odd number of exactly `bits` bits, in the given shape below the top bit.
 Number oddOfBits(std::mt19937_64& g, std::size_t bits, Shape shape) {
   Number n = shiftRight(randomNumber(g, (bits + 31) / 32, shape), (bits + 31) / 32 * 32 - bits);
   n.setBit(bits - 1);
   if (!n.isOdd()) n.mag[0] |= 1;
   return n;
+}
+
+TEST(BigNumCrossCheck, ModularExponentiationMatchesOpenSsl) {
+  BnCtx bctx(BN_CTX_new());
+  const std::set<std::size_t> fullExponent = {1, 2, 3, 16, 17, 32, 33, 64, 65, 130};
+  onEveryPath([&] {
+    std::mt19937_64 g(303);
+    for (std::size_t nw = 1; nw <= kMaxWords; ++nw) {
+      for (bool odd : {true, false}) {
+        Context ctx = bigContext();
+        Number n = randomNumber(g, nw, kShapes[nw % 5]);
+        if (odd != n.isOdd()) n.mag[0] ^= 1;
+        n.normalise();
+        if (n.isZero() || n.isOne()) n = Number(odd ? 3 : 4);
+        const std::size_t yw = fullExponent.count(nw) != 0 ? nw : 1 + g() % 4;
+        const Number x = randomNumber(g, 1 + g() % (nw + 2), Shape::Uniform);
+        const Number y = randomNumber(g, yw, kShapes[g() % 5]);
+        Number w;
+        ASSERT_EQ(ctx.run([&] { w = modExp(ctx, x, y, n); }), 0);
+        Bn expect = newBn();
+        BN_mod_exp(expect.get(), toBn(x).get(), toBn(y).get(), toBn(n).get(), bctx.get());
+        ASSERT_EQ(text(w), text(expect.get())) << nw << (odd ? " odd" : " even");
+      }
+    }
+  });
+}
+
+// The Montgomery products on MULX, ADCX and ADOX give OpenSSL's, for each
+// size they serve, on moduli and operands at the corners of the carries:
+// moduli of all ones, with a single high bit, or a limb short of the top
+// bit; operands 0, 1, n - 1 and runs of ones.
+TEST(BigNumCrossCheck, AdxMontgomeryProductsMatchOpenSsl) {
+  if (!pathAvailable(Path::kAdx)) GTEST_SKIP() << "no BMI2 and ADX on this processor";
+  std::mt19937_64 g(404);
+  BnCtx bctx(BN_CTX_new());
+  auto check = [&](auto size) {
+    constexpr std::size_t K = decltype(size)::value;
+    const std::size_t bits = 64 * K;
+    std::vector<Number> moduli = {oddOfBits(g, bits, Shape::Uniform), oddOfBits(g, bits, Shape::AllOnes),
+                                  oddOfBits(g, bits, Shape::Sparse), oddOfBits(g, bits - 1, Shape::Uniform),
+                                  oddOfBits(g, bits - 63, Shape::TopOnes)};
+    Number allOnes;
+    allOnes.mag.assign(K, ~Limb{0});
+    moduli.push_back(allOnes);
+    Number highBit;
+    highBit.setBit(bits - 1);
+    highBit.mag[0] |= 1;
+    moduli.push_back(highBit);
+    for (const Number& n : moduli) {
+      Context ctx = bigContext();
+      Number below = sub(n, Number(1));
+      std::vector<Number> operands = {Number(), Number(1), below, shiftRight(n, 1)};
+      for (Shape shape : kShapes) operands.push_back(modulo(ctx, randomNumber(g, 2 * K, shape), n));
+      Limb inv = n.mag[0];
+      for (int i = 0; i < 6; ++i) inv *= 2 - n.mag[0] * inv;
+      const Limb n0inv = ~inv + 1;
+      BN_MONT_CTX* mont = BN_MONT_CTX_new();
+      ASSERT_EQ(BN_MONT_CTX_set(mont, toBn(n).get(), bctx.get()), 1);
+      auto limbs = [&](const Number& x) {
+        std::vector<Limb> v(K, 0);
+        std::copy(x.mag.begin(), x.mag.end(), v.begin());
+        return v;
+      };
+      for (const Number& a : operands) {
+        const Number& other = operands[g() % operands.size()];
+        for (bool square : {false, true}) {
+          const Number& b = square ? a : other;
+          std::vector<Limb> r(K), work(2 * K);
+          const std::vector<Limb> la = limbs(a), lb = limbs(b);
+          if (square)
+            adxSquare<K>(r.data(), la.data(), n.mag.data(), n0inv, work.data());
+          else
+            adxMultiply<K>(r.data(), la.data(), lb.data(), n.mag.data(), n0inv, work.data());
+          Number got;
+          got.mag.assign(r.begin(), r.end());
+          got.normalise();
+          Bn expect = newBn();
+          ASSERT_EQ(BN_mod_mul_montgomery(expect.get(), toBn(a).get(), toBn(b).get(), mont, bctx.get()), 1);
+          ASSERT_EQ(text(got), text(expect.get()))
+              << K << " limbs, n " << text(n) << ", " << text(a) << " * " << text(b);
+        }
+      }
+      BN_MONT_CTX_free(mont);
+    }
+  };
+  check(std::integral_constant<std::size_t, 8>());
+  check(std::integral_constant<std::size_t, 16>());
+  check(std::integral_constant<std::size_t, 32>());
 }
 
 // The paired path on the 52-bit multiply-add units gives what modExp gives,
@@ -127,7 +193,11 @@ TEST(BigNumCrossCheck, PairedExponentiationMatchesModExp) {
     ASSERT_EQ(ctx.run([&] { paired = pairedModExp(ctx, three, d.e, d.n, three, n1024, &r1, &r2); }), 0);
     EXPECT_FALSE(paired) << text(d.n);
   }
-  if (!pairedModExpAvailable()) GTEST_SKIP() << "no AVX-512 IFMA on this processor";
+  if (!pathAvailable(Path::kIfma)) GTEST_SKIP() << "no AVX-512 IFMA on this processor";
+  forcePath(Path::kIfma);
+  struct Unforce {
+    ~Unforce() { unforcePath(); }
+  } unforce;
 
   const std::size_t sizes[] = {257, 511, 512, 513, 516, 517, 700, 1023, 1024, 1025, 1036};
   for (std::size_t b1 : sizes) {
@@ -154,20 +224,16 @@ TEST(BigNumCrossCheck, PairedExponentiationMatchesModExp) {
 }
 
 // Exponents of one limb with few bits set (the public exponents) take square
-// and multiply, on the multiply-add units where the processor has them and
-// the modulus suits them, else on the general code: both give OpenSSL's
-// values, for bases of every kind and moduli on both sides of each size the
-// paths serve.
+// and multiply, on the multiply-add units where the ifma path is forced and
+// the modulus suits them, else on the general code: every path gives
+// OpenSSL's values, for bases of every kind and moduli on both sides of each
+// size the paths serve.
 TEST(BigNumCrossCheck, ShortExponentsMatchOpenSsl) {
   std::mt19937_64 g(606);
   BnCtx bctx(BN_CTX_new());
   const std::uint64_t exponents[] = {1, 2, 3, 5, 17, 65537, (std::uint64_t{1} << 32) + 1, 0x8000000000000003};
   const std::size_t sizes[] = {64, 192, 256, 257, 320, 516, 517, 1024, 1036, 1037, 2048, 2076, 2077, 2112, 4096};
-  struct TurnedOnAgain {
-    ~TurnedOnAgain() { allowMultiplyAddUnits(true); }
-  } turnedOnAgain;
-  for (bool units : {true, false}) {
-    allowMultiplyAddUnits(units);
+  onEveryPath([&] {
     for (std::size_t bits : sizes) {
       for (bool odd : {true, false}) {
         Context ctx = bigContext();
@@ -182,17 +248,20 @@ TEST(BigNumCrossCheck, ShortExponentsMatchOpenSsl) {
             ASSERT_EQ(ctx.run([&] { w = modExp(ctx, x, Number(e), n); }), 0);
             Bn expect = newBn();
             BN_mod_exp(expect.get(), toBn(x).get(), toBn(Number(e)).get(), toBn(n).get(), bctx.get());
-            ASSERT_EQ(text(w), text(expect.get()))
-                << bits << (odd ? " odd " : " even ") << e << (units ? "" : " general");
+            ASSERT_EQ(text(w), text(expect.get())) << bits << (odd ? " odd " : " even ") << e;
           }
         }
       }
     }
-  }
+  });
 }
 
 // The short path on the multiply-add units declines what it does not serve.
 TEST(BigNumCrossCheck, ShortPathDeclinesWhatItDoesNotServe) {
+  forcePath(Path::kIfma);
+  struct Unforce {
+    ~Unforce() { unforcePath(); }
+  } unforce;
   std::mt19937_64 g(707);
   Context ctx = bigContext();
   const Number n = oddOfBits(g, 1024, Shape::Uniform);
@@ -215,6 +284,39 @@ TEST(BigNumCrossCheck, ShortPathDeclinesWhatItDoesNotServe) {
     EXPECT_FALSE(served) << text(d.n) << " " << d.e;
     EXPECT_EQ(text(r), text(Number(7)));
   }
+}
+
+// QORSA32_PATH names a path in any case; a path the processor does not run,
+// an unknown name or no setting leave the fastest one.
+TEST(ArithmeticPaths, SettingChoosesAPathTheProcessorRuns) {
+  auto noIfma = [](Path p) { return p != Path::kIfma; };
+  struct Case {
+    const char* setting;
+    Path best;
+    Path expected;
+  };
+  const Case cases[] = {
+      {nullptr, Path::kAdx, Path::kAdx},
+      {"portable", Path::kAdx, Path::kPortable},
+      {"ADX", Path::kAdx, Path::kAdx},
+      {"adx", Path::kPortable, Path::kAdx},
+      {"ifma", Path::kAdx, Path::kAdx},
+      {"Portable", Path::kAdx, Path::kPortable},
+      {"", Path::kAdx, Path::kAdx},
+      {"fastest", Path::kPortable, Path::kPortable},
+      {"adx ", Path::kPortable, Path::kPortable},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(pathFromSetting(c.setting, c.best, noIfma), c.expected) << (c.setting ? c.setting : "(none)");
+  }
+  // Every processor runs the portable path, and a forced path is the one in use.
+  ASSERT_FALSE(availablePaths().empty());
+  EXPECT_EQ(availablePaths().front(), Path::kPortable);
+  for (Path p : availablePaths()) {
+    forcePath(p);
+    EXPECT_EQ(currentPath(), p) << pathName(p);
+  }
+  unforcePath();
 }
 
 TEST(BigNumCrossCheck, GcdAndInverseMatchOpenSsl) {

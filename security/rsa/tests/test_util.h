@@ -3,6 +3,7 @@
 #ifndef QORSA32_TEST_UTIL_H
 #define QORSA32_TEST_UTIL_H
 
+#include <gtest/gtest.h>
 #include <openssl/bn.h>
 
 #include <cctype>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "security/rsa/bignum.h"
+#include "security/rsa/paths.h"
 #include "security/rsa/qorsa32.h"
 
 namespace qorsa_test {
@@ -134,6 +136,20 @@ inline qorsa::Number randomNumber(std::mt19937_64& g, std::size_t words, Shape s
 }
 
 inline const Shape kShapes[] = {Shape::Uniform, Shape::TopOnes, Shape::AllOnes, Shape::Sparse, Shape::TopOne};
+
+// Runs body once with each arithmetic path this processor runs forced in
+// turn (failures name the path), then goes back to the path chosen at start.
+template <class F>
+void onEveryPath(F&& body) {
+  struct Unforce {
+    ~Unforce() { qorsa::unforcePath(); }
+  } unforce;
+  for (qorsa::Path path : qorsa::availablePaths()) {
+    qorsa::forcePath(path);
+    SCOPED_TRACE(std::string("path ") + qorsa::pathName(path));
+    body();
+  }
+}
 
 }  // namespace qorsa_test
 
