@@ -21,6 +21,7 @@
 
 #include <sys/types.h>
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -66,15 +67,25 @@ TReturnKey ReturnKeyOfStore();
 // Writes the return to `fileName`, enciphered under `key`; true when it was
 // written. The previous version is kept as ".BAK", and the new return
 // replaces the file in one rename, so whenever a save stops the file holds the
-// old or the new return, whole, and a save that fails leaves the previous file
-// as it was. A failure is shown through the error hook as "Unable to save file
-// - " + name + " (" + reason + ")" and gives false; an empty name does nothing
-// and gives false. Does not clear ReturnModified.
+// old or the new return, whole, and the version before it is kept (as the
+// ".BAK", or under its temporary once the new return is in place, which the
+// next open or save makes the ".BAK"); a save that fails before the new
+// return is in place leaves the file and its ".BAK" as they were. A failure
+// is shown through the error hook as "Unable to save file - " + name + " ("
+// + reason + ")" and gives false; an empty name does nothing and gives
+// false. Does not clear ReturnModified.
 bool SaveReturnFile(const std::string& fileName, const TReturnKey& key);
+
+// A digest (SHA-256) of the return as a save would write it before it is
+// enciphered: the position, the history and every field that holds a value.
+// Two equal digests save to the same file; the plain form is not kept.
+std::array<unsigned char, 32> ReturnDigest();
 
 // Reads a return file, deciphered under `key`, into the cleared field store,
 // the position and the page history; true when the return was read (also a
-// file that holds no fields). The whole file is read first; the return in
+// file that holds no fields). A save stopped beside the file is finished
+// first: its new return, when it reads whole under `key`, takes the file's
+// place (the file becoming the ".BAK") and is what is read. The whole file is read first; the return in
 // memory changes only when all of it has been read. A file that does not
 // decipher to a return (a wrong tax file number), or one far larger than any
 // return, shows "Unable to open file - " + name; a bad field id or a damaged
