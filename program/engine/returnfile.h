@@ -7,11 +7,13 @@
 // program's own, else a copy). The plain form never touches the disk: it is
 // enciphered and deciphered in memory. A save writes each new file in full
 // under a temporary name beside it (its name + ".new") and renames it into
-// place: first the new return, whole, then the ".BAK", then the return takes
-// its name, so that the ".BAK" changes only once the new return is whole on
-// the disk. A ".SEC" file (where plain forms were once kept) or a temporary
-// left by a save that was stopped is removed by the next save of that return
-// (the return's own temporary also by an open).
+// place: first the new return, whole, then the previous version under the
+// ".BAK"'s temporary, then the return takes its name and last the previous
+// version the ".BAK"'s, so that at every moment the file is whole and the
+// version before it is kept. The next open or save of that return finishes
+// what a stopped save left (an open puts a new return that reads whole under
+// its key in place; a save puts its own there) and removes a ".SEC" file
+// (where plain forms were once kept).
 //
 // A file cut short inside a record raises EInOutError ("Read beyond end of
 // file"); the cipher raises ECipherException for a file too short to decipher.
