@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <openssl/crypto.h>
+#include <openssl/sha.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -739,57 +740,121 @@ void PreviousVersionAsTemporary(const std::string& previous, const struct stat& 
   WriteTemporary(tempName, PreviousVersion(previous, static_cast<std::size_t>(st.st_size)));
 }
 
+// The files of one return: the file, its ".BAK", the ".SEC", and the
+// temporaries of the new return and of the previous version, each in any
+// letter case, found in one reading of the folder.
+struct ReturnFiles {
+  explicit ReturnFiles(const std::string& path)
+      : tempName(TemporaryName(path)), bakName(ChangeFileExt(path, ".BAK")), bakTempName(TemporaryName(bakName)) {
+    const std::vector<Sibling> found =
+        ResolveSiblings({path, bakName, ChangeFileExt(path, ".SEC"), tempName, bakTempName});
+    file = found[0];
+    bak = found[1];
+    sec = found[2];
+    temp = found[3];
+    bakTemp = found[4];
+  }
+  std::string tempName;
+  std::string bakName;
+  std::string bakTempName;
+  Sibling file, bak, sec, temp, bakTemp;
+};
+
+// A save puts its new return in place in this order, so that whenever it
+// stops the file is a whole return and the version before it is kept: the
+// new return whole in its temporary; the previous version under the ".BAK"'s
+// temporary (a second name of the file, or a synced copy); the new return
+// takes the file's name; the previous version takes the ".BAK"'s name.
+//
+// What a stopped save left is finished before anything else is done with the
+// return's files. A ".BAK" temporary beside the new return's temporary was
+// made before the new return took the file's name: it is the file itself (or
+// a copy, perhaps cut short) and goes. Without the new return's temporary,
+// the new return is in place and the temporary holds the previous version,
+// whole: it becomes the ".BAK".
+void FinishStoppedBackup(ReturnFiles& files) {
+  if (!files.bakTemp.exists) {
+    return;
+  }
+  if (files.temp.exists) {
+    RemoveResolved(files.bakTemp.path);
+  } else if (ReturnFileOps.Rename(files.bakTemp.path.c_str(),
+                                  files.bak.exists ? files.bak.path.c_str() : files.bakName.c_str()) != 0) {
+    FailSave(errno);
+  }
+  files.bakTemp.exists = false;
+}
+
+// The steps of a save after its new return is whole in the temporary: the
+// previous version becomes the ".BAK" (a ".BAK" that already is the previous
+// version - a return named like its own ".BAK" - stays as it is) and the new
+// return takes the file's name. A failure before the new return is in place
+// leaves the file and its ".BAK" as they were; after it, the previous version
+// waits under the ".BAK" temporary for the next open or save to finish.
+void PutNewReturnInPlace(const std::string& path, const ReturnFiles& files) {
+  const Sibling& previous = files.file;
+  const Sibling& bak = files.bak;
+  RemoveOnExit bakTempGuard(files.bakTempName);
+  struct stat target {};
+  const bool regular =
+      previous.exists &&
+      (S_ISREG(previous.st.st_mode) ||
+       (S_ISLNK(previous.st.st_mode) && ::stat(previous.path.c_str(), &target) == 0 && S_ISREG(target.st_mode)));
+  const bool keepPrevious = regular && !(bak.exists && SameFile(previous.st, bak.st));
+  // A ".BAK" name that no file can take (a folder holds it) keeps the file
+  // from being replaced at all.
+  if (keepPrevious && bak.exists && S_ISDIR(bak.st.st_mode)) {
+    FailSave(EISDIR);
+  }
+  if (keepPrevious) {
+    PreviousVersionAsTemporary(previous.path, previous.st, files.bakTempName);
+  } else if (!regular && bak.exists) {
+    RemoveResolved(bak.path);
+  }
+
+  ReplaceWith(files.tempName, path, previous.path);
+  bakTempGuard.Release();
+  if (keepPrevious) {
+    ReplaceWith(files.bakTempName, files.bakName, bak.path);
+  }
+  SyncFolder(path);
+}
+
 void WriteReturn(const std::string& path, const TReturnKey& key) {
   // The return is enciphered in memory; its plain form is never written.
   std::string plain = PlainReturn();
   const std::string data = TransformBytes(plain, CipherKey(key).Get(), true);
   OPENSSL_cleanse(plain.data(), plain.size());
 
-  // The file, its ".BAK" and what a stopped save may have left, in any
-  // letter case, found in one reading of the folder.
-  const std::string tempName = TemporaryName(path);
-  const std::string bakName = ChangeFileExt(path, ".BAK");
-  const std::string bakTempName = TemporaryName(bakName);
-  const std::vector<Sibling> found =
-      ResolveSiblings({path, bakName, ChangeFileExt(path, ".SEC"), tempName, bakTempName});
-  const Sibling& previous = found[0];
-  const Sibling& bak = found[1];
-  for (const Sibling& leftover : {found[2], found[3], found[4]}) {
+  // A stopped save's ".BAK" is finished; its new return, which never took
+  // the file's name, gives way to the return saved now.
+  ReturnFiles files(path);
+  FinishStoppedBackup(files);
+  for (const Sibling& leftover : {files.sec, files.temp}) {
     if (leftover.exists) {
       RemoveResolved(leftover.path);
     }
   }
-  RemoveOnExit tempGuard(tempName);
-  RemoveOnExit bakTempGuard(bakTempName);
+  files = ReturnFiles(path);
+  RemoveOnExit tempGuard(files.tempName);
 
   // The new return is whole on the disk before anything else changes: a
   // save that fails up to here leaves the file and its ".BAK" as they were.
-  WriteTemporary(tempName, data);
-
-  // Then the previous version becomes the ".BAK"; the file itself stays in
-  // place until the new return replaces it. A ".BAK" that already is the
-  // previous version (a return named like its own ".BAK") stays as it is.
-  struct stat target {};
-  const bool regular =
-      previous.exists &&
-      (S_ISREG(previous.st.st_mode) ||
-       (S_ISLNK(previous.st.st_mode) && ::stat(previous.path.c_str(), &target) == 0 && S_ISREG(target.st_mode)));
-  if (regular) {
-    if (!(bak.exists && SameFile(previous.st, bak.st))) {
-      PreviousVersionAsTemporary(previous.path, previous.st, bakTempName);
-      ReplaceWith(bakTempName, bakName, bak.path);
-    }
-  } else if (bak.exists) {
-    RemoveResolved(bak.path);
-  }
-  bakTempGuard.Release();
-
-  ReplaceWith(tempName, path, previous.path);
+  WriteTemporary(files.tempName, data);
+  PutNewReturnInPlace(path, files);
   tempGuard.Release();
-  SyncFolder(path);
 }
 
 }  // namespace
+
+std::array<unsigned char, 32> ReturnDigest() {
+  std::string plain = PlainReturn();
+  std::array<unsigned char, 32> digest{};
+  static_assert(digest.size() == SHA256_DIGEST_LENGTH);
+  SHA256(reinterpret_cast<const unsigned char*>(plain.data()), plain.size(), digest.data());
+  OPENSSL_cleanse(plain.data(), plain.size());
+  return digest;
+}
 
 bool SaveReturnFile(const std::string& fileName, const TReturnKey& key) {
   if (fileName.empty()) {
@@ -835,16 +900,77 @@ bool ReadReturnFile(const std::string& path, std::string& data) {
 
 }  // namespace
 
+namespace {
+
+// Whether the file is a return under `key` that reads to its end.
+bool WholeReturn(const std::string& path, const TReturnKey& key) {
+  try {
+    std::string enciphered;
+    if (!ReadReturnFile(path, enciphered)) {
+      return false;
+    }
+    std::string plain = TransformBytes(enciphered, CipherKey(key).Get(), false);
+    struct Cleanse {
+      std::string& text;
+      ~Cleanse() { OPENSSL_cleanse(text.data(), text.size()); }
+    } cleansePlain{plain};
+    if (plain.size() < static_cast<std::size_t>(ReturnSignatureLength) ||
+        (plain.compare(0, ReturnSignatureLength, ReturnSignature) != 0 &&
+         plain.compare(0, ReturnSignatureLength, PreviousReturnSignature) != 0)) {
+      return false;
+    }
+    Reader r(plain);
+    ScratchFields fields;
+    r.Take(ReturnSignatureLength);
+    r.Int32();
+    r.Int32();
+    const std::int32_t count = r.Int32();
+    for (std::int32_t i = 0; i < count && !r.AtEnd(); ++i) {
+      r.Int32();
+    }
+    return !ReadFields(r, fields).has_value();
+  } catch (const Exception&) {
+    return false;
+  }
+}
+
+// Finishes what a stopped save left beside the file before it is read. A
+// new return that never took the file's name and reads whole under the key
+// is the return last saved under this name: the save is completed, with the
+// file it replaces as the ".BAK". One that does not read is a save cut short
+// (or one under another key, kept while the file does not read either): it
+// goes once the file has been read. What cannot be finished stays as it is.
+// Gives the new return's temporary that is left to go, if any.
+std::string FinishStoppedSave(const std::string& path, const TReturnKey& key) {
+  ReturnFiles files(path);
+  if (files.sec.exists) {
+    RemoveResolved(files.sec.path);
+  }
+  try {
+    FinishStoppedBackup(files);
+    // Only a file of this user's own, never one through a link.
+    const bool own = files.temp.exists && S_ISREG(files.temp.st.st_mode) && files.temp.st.st_uid == ::geteuid();
+    if (own && WholeReturn(files.temp.path, key)) {
+      if (files.temp.path != files.tempName &&
+          ReturnFileOps.Rename(files.temp.path.c_str(), files.tempName.c_str()) != 0) {
+        FailSave(errno);
+      }
+      PutNewReturnInPlace(path, files);
+      return {};
+    }
+  } catch (const SaveFailure&) {
+    return {};
+  }
+  return files.temp.exists ? files.temp.path : std::string();
+}
+
+}  // namespace
+
 bool LoadReturnFile(const std::string& fileName, const TReturnKey& key) {
   // The file is deciphered in memory.
   const std::string native = NativePath(fileName);
-  const std::vector<Sibling> found = ResolveSiblings({native, ChangeFileExt(native, ".SEC"), TemporaryName(native)});
-  const std::string& source = found[0].path;
-  for (const Sibling& leftover : {found[1], found[2]}) {
-    if (leftover.exists) {
-      RemoveResolved(leftover.path);
-    }
-  }
+  const std::string unread = FinishStoppedSave(native, key);
+  const std::string source = ResolveSiblings({native})[0].path;
   std::string enciphered;
   std::string plain;
   const bool fits = ReadReturnFile(source, enciphered);
@@ -863,6 +989,9 @@ bool LoadReturnFile(const std::string& fileName, const TReturnKey& key) {
   if (!fits || plain.size() < static_cast<std::size_t>(ReturnSignatureLength) || (!signed2001 && !signed2000)) {
     ShowError("Unable to open file - " + fileName);
     return false;
+  }
+  if (!unread.empty()) {
+    RemoveResolved(unread);
   }
 
   // The whole file is read before anything of the return in memory changes:

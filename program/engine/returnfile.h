@@ -7,11 +7,13 @@
 // program's own, else a copy). The plain form never touches the disk: it is
 // enciphered and deciphered in memory. A save writes each new file in full
 // under a temporary name beside it (its name + ".new") and renames it into
-// place: first the new return, whole, then the ".BAK", then the return takes
-// its name, so that the ".BAK" changes only once the new return is whole on
-// the disk. A ".SEC" file (where plain forms were once kept) or a temporary
-// left by a save that was stopped is removed by the next save of that return
-// (the return's own temporary also by an open).
+// place: first the new return, whole, then the previous version under the
+// ".BAK"'s temporary, then the return takes its name and last the previous
+// version the ".BAK"'s, so that at every moment the file is whole and the
+// version before it is kept. The next open or save of that return finishes
+// what a stopped save left (an open puts a new return that reads whole under
+// its key in place; a save puts its own there) and removes a ".SEC" file
+// (where plain forms were once kept).
 //
 // A file cut short inside a record raises EInOutError ("Read beyond end of
 // file"); the cipher raises ECipherException for a file too short to decipher.
@@ -21,6 +23,7 @@
 
 #include <sys/types.h>
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -66,15 +69,25 @@ TReturnKey ReturnKeyOfStore();
 // Writes the return to `fileName`, enciphered under `key`; true when it was
 // written. The previous version is kept as ".BAK", and the new return
 // replaces the file in one rename, so whenever a save stops the file holds the
-// old or the new return, whole, and a save that fails leaves the previous file
-// as it was. A failure is shown through the error hook as "Unable to save file
-// - " + name + " (" + reason + ")" and gives false; an empty name does nothing
-// and gives false. Does not clear ReturnModified.
+// old or the new return, whole, and the version before it is kept (as the
+// ".BAK", or under its temporary once the new return is in place, which the
+// next open or save makes the ".BAK"); a save that fails before the new
+// return is in place leaves the file and its ".BAK" as they were. A failure
+// is shown through the error hook as "Unable to save file - " + name + " ("
+// + reason + ")" and gives false; an empty name does nothing and gives
+// false. Does not clear ReturnModified.
 bool SaveReturnFile(const std::string& fileName, const TReturnKey& key);
+
+// A digest (SHA-256) of the return as a save would write it before it is
+// enciphered: the position, the history and every field that holds a value.
+// Two equal digests save to the same file; the plain form is not kept.
+std::array<unsigned char, 32> ReturnDigest();
 
 // Reads a return file, deciphered under `key`, into the cleared field store,
 // the position and the page history; true when the return was read (also a
-// file that holds no fields). The whole file is read first; the return in
+// file that holds no fields). A save stopped beside the file is finished
+// first: its new return, when it reads whole under `key`, takes the file's
+// place (the file becoming the ".BAK") and is what is read. The whole file is read first; the return in
 // memory changes only when all of it has been read. A file that does not
 // decipher to a return (a wrong tax file number), or one far larger than any
 // return, shows "Unable to open file - " + name; a bad field id or a damaged

@@ -48,6 +48,12 @@ class TChildForm : public TForm {
   // Work that the second run does over again from the store, and whose
   // results the load replaces, waits for the placed page.
   bool PlacedInFrame() const { return Parent() != nullptr; }
+
+  // What the page writes into the store itself when it is left (on Next or
+  // when it is freed), beside the bound controls that the frame stores. The
+  // main window runs it too before it saves or asks whether to save, so that
+  // the file holds what the page shows: it stores and never moves.
+  virtual void StoreOwnFields() {}
 };
 
 // Window style bits of a page.

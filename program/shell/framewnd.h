@@ -130,6 +130,10 @@ class TFrameWnd : public TForm {
   // Page binding: the page's bound controls to and from the field store.
   void SavePageToStore();
   void LoadPageFromStore();
+  // Stores everything the page shown would store on leaving, without leaving
+  // it: its bound controls, what the page stores itself and the worksheet
+  // instance open.
+  void StoreShownPage();
   // Frees the page shown without its leave check and without storing it
   // (Open and New); PageShown, the leave check and the hooks are cleared.
   void DropPage();

@@ -441,10 +441,7 @@ bool TMainForm::SaveReturnDialog() {
     if (!FrameWnd->CanLeavePage()) return false;
   }
   Application->CancelHint();
-  if (PageShown) {
-    FrameWnd->SavePageToStore();
-    if (OpenWorksheetKind != 0) FrameWnd->StoreCurrentWorksheet();
-  }
+  FrameWnd->StoreShownPage();
   if (FieldEmpty(1)) {
     CurSection = 1;
     CurStep = 2;
@@ -484,6 +481,8 @@ void TMainForm::SaveBtnClick(TObject*) { SaveReturnDialog(); }
 // ------------------------------------------------------------ open
 
 bool TMainForm::AskToSaveModified() {
+  // What the page shown holds counts as entered, whether it has been stored yet or not.
+  if (FrameWnd != nullptr) FrameWnd->StoreShownPage();
   if (!ReturnModified) return true;
   const int answer = MessageDlg(kSaveQuestion, mtConfirmation, TMsgDlgButtons{mbYes, mbNo, mbCancel}, 0);
   if (answer == mrCancel) return false;
@@ -734,10 +733,7 @@ void TMainForm::AppIdle(TObject*) { ReapCalculators(); }
 // ------------------------------------------------------------ closing
 
 void TMainForm::WMExitProgram(TMessage&) {
-  if (PageShown) {
-    FrameWnd->SavePageToStore();
-    if (OpenWorksheetKind != 0) FrameWnd->StoreCurrentWorksheet();
-  }
+  if (FrameWnd != nullptr) FrameWnd->StoreShownPage();
   Close();
 }
 
@@ -747,6 +743,7 @@ void TMainForm::FormCloseQuery(TObject*, bool& CanClose) {
     MessageDlg("You must complete this section before closing.", mtWarning, TMsgDlgButtons{mbOK}, 0);
     CanClose = false;
   }
+  if (CanClose && FrameWnd != nullptr) FrameWnd->StoreShownPage();
   if (ReturnModified && !ReturnFileName.empty() && CanClose) {
     const int answer = MessageDlg(kSaveQuestion, mtConfirmation, TMsgDlgButtons{mbYes, mbNo, mbCancel}, 0);
     if (answer == mrCancel) {

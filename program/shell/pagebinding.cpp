@@ -134,4 +134,21 @@ void TFrameWnd::SavePageToStore() {
   }
 }
 
+void TFrameWnd::StoreShownPage() {
+  if (!PageShown || CurPage == nullptr) return;
+  // Whether this changed the return is told by what a save would write: a
+  // value stored again as it was (a grid edited back, a mark cleared and set
+  // again) is no change, and a list the page refills is one when it differs.
+  const bool modified = ReturnModified;
+  const std::array<unsigned char, 32> before = ReturnDigest();
+  // The bound controls before the page's own store, which may read them from
+  // the store, and again after it, as Next leaves them after a handler that
+  // works out cells of a grid.
+  SavePageToStore();
+  CurPage->StoreOwnFields();
+  SavePageToStore();
+  if (OpenWorksheetKind != 0) StoreCurrentWorksheet();
+  ReturnModified = modified || ReturnDigest() != before;
+}
+
 void TFrameWnd::TextLblJumpClick(TObject*, int JumpID) { Application->HelpContext(JumpID); }

@@ -18,6 +18,7 @@
 #include "program/engine/textutil.h"
 #include "program/engine/worksheets.h"
 #include "program/validation/fieldcodes.h"
+#include "program/validation/rules.h"
 
 const char LodgmentFileName[] = "MORVANE2001.VBN";
 ReturnFileOperations LodgmentFileOps = SystemFileOperations;
@@ -85,10 +86,13 @@ std::string DateDigits(TDateTime date) {
   return std::string(text, sizeof text);
 }
 
-// ddmmyyyy of a date text; empty for an empty date and for a text that is no date.
+// ddmmyyyy of a date text, read as the validation and the date edit read it
+// (a two-digit year in the hundred years that begin 89 years back, whatever
+// the process's own date settings); empty for an empty date and for a text
+// that is no date.
 std::string DateOrEmpty(const std::string& text) {
   TDateTime date = 0;
-  if (DateTextEmpty(text) || !TryStrToDate(text, date)) {
+  if (DateTextEmpty(text) || !TRuleContext::ReadDate(text, date)) {
     return {};
   }
   return DateDigits(date);

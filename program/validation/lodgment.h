@@ -27,8 +27,10 @@ extern const char LodgmentFileName[];  // "MORVANE2001.VBN"
 // are written from the current-record area, which keeps the last instance
 // loaded. A file that cannot be created or written raises EInOutError with
 // the text "Unable to write lodgment file - " + the file's name + " (" +
-// the reason + ")"; a date field of the return whose text is no date raises
-// EConvertError; the caller shows either and secures nothing.
+// the reason + ")", which the caller shows, and secures nothing then. A
+// date field of the return whose text is no date is written as no date (the
+// validation names the field); a date text is read as the validation reads
+// it, a two-digit year included.
 void WriteLodgmentFile();
 // The same into `folder`.
 void WriteLodgmentFile(const std::string& folder);

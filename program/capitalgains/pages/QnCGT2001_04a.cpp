@@ -35,6 +35,8 @@ class TQCGT_04a final : public TQCGT_04aForm {
  public:
   using TQCGT_04aForm::TQCGT_04aForm;
 
+  void StoreOwnFields() override;
+
   void FormCreate(TObject*) override {
     OpenAssetWorksheet(TCgtWorksheetOpen::kFirstInstance);
     XGrid1->ScrollBars = ssBoth;
@@ -68,8 +70,7 @@ void TQCGT_04a::XGrid1Click(TObject*) {
   }
 }
 
-void TQCGT_04a::NextClick(TObject*) {
-  SortGridRows(XGrid1, "0");
+void TQCGT_04a::StoreOwnFields() {
   if (XGrid1->ColumnTotal(kNetGainCol) > 0)
     SetFieldChecked(kNetGainField);
   else
@@ -78,6 +79,11 @@ void TQCGT_04a::NextClick(TObject*) {
     SetFieldVal(kColumnTotalsField + col - kFirstGainCol, XGrid1->ColumnTotal(col), false);
   for (int col = kFirstGainCol; col <= kLastGainCol; ++col)
     SetFieldVal(kChoiceTotalsField + col - kFirstGainCol, XGrid1->ColumnTotal(col), false);
+}
+
+void TQCGT_04a::NextClick(TObject*) {
+  SortGridRows(XGrid1, "0");
+  StoreOwnFields();
   CurStep += 2;
 }
 

@@ -81,6 +81,9 @@ class TQCGT_08 final : public TCgtTypeListPage<TQCGT_08Form> {
  public:
   using TCgtTypeListPage::TCgtTypeListPage;
 
+  // The kind's mark of a described asset (711 or 712).
+  void StoreOwnFields() override;
+
   void FormCreate(TObject*) override;
   void FormShow(TObject*) override;
   void DescEditExit(TObject*) override;
@@ -176,6 +179,17 @@ void TQCGT_08::Pair(TCheckBox* ticked, TCheckBox* partner) {
   partner->SetChecked(false);
   SetFieldChecked(ticked->Tag);
   SetFieldUnchecked(partner->Tag);
+}
+
+void TQCGT_08::StoreOwnFields() {
+  if (!Described()) return;
+  if (kind_ == 453) {
+    SetFieldChecked(711);
+    SetFieldUnchecked(712);
+  } else {
+    SetFieldChecked(712);
+    SetFieldUnchecked(711);
+  }
 }
 
 void TQCGT_08::NextClick(TObject*) {

@@ -68,6 +68,8 @@ class TQCGT_09b final : public TCgtEventListPage<TQCGT_09bForm> {
  public:
   using TCgtEventListPage::TCgtEventListPage;
 
+  void StoreOwnFields() override;
+
   void FormCreate(TObject*) override;
   void FormShow(TObject*) override;
   void CGTEventTextComboBoxChange(TObject* Sender) override;
@@ -138,11 +140,15 @@ void TQCGT_09b::CGTEventTextComboBoxChange(TObject* Sender) {
   ApplyEventRules();
 }
 
-void TQCGT_09b::NextClick(TObject*) {
+void TQCGT_09b::StoreOwnFields() {
   if (Amounts() >= 1)
     SetFieldChecked(kAmountsEnteredField);
   else
     SetFieldUnchecked(kAmountsEnteredField);
+}
+
+void TQCGT_09b::NextClick(TObject*) {
+  StoreOwnFields();
   ClearAssetCarry();
   ++CurStep;
 }

@@ -49,6 +49,8 @@ class TQCGT_18b final : public TQCGT_18bForm {
  public:
   using TQCGT_18bForm::TQCGT_18bForm;
 
+  void StoreOwnFields() override;
+
   void FormCreate(TObject*) override {
     OpenAssetWorksheet(TCgtWorksheetOpen::kFirstInstance);
     SetFieldInt(kReceiptIndexField, -1, false);
@@ -101,8 +103,7 @@ void TQCGT_18b::XGrid1Click(TObject*) {
   if (Trim(XGrid1->Cells(kPaidCol, row)).empty()) XGrid1->SetCells(kEventCol, row, "");
 }
 
-void TQCGT_18b::NextClick(TObject*) {
-  SortGridRows(XGrid1, "0");
+void TQCGT_18b::StoreOwnFields() {
   if (XGrid1->ColumnTotal(kTotalCol) > 0) {
     SetFieldChecked(kPaymentsYesField);
     SetFieldUnchecked(kPaymentsNoField);
@@ -111,6 +112,11 @@ void TQCGT_18b::NextClick(TObject*) {
     SetFieldChecked(kPaymentsNoField);
   }
   SetFieldVal(kConcessionTotalField, XGrid1->ColumnTotal(kConcessionCol), false);
+}
+
+void TQCGT_18b::NextClick(TObject*) {
+  SortGridRows(XGrid1, "0");
+  StoreOwnFields();
   CurStep += 4;
 }
 

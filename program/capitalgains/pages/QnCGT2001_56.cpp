@@ -30,9 +30,10 @@ class TQCGT_56 final : public TQCGT_56Form {
   }
 
  private:
+  void StoreOwnFields() override { StoreColumnTotals(XGrid1, kTotals, false); }
   void NextClick(TObject*) {
     ++CurStep;
-    StoreColumnTotals(XGrid1, kTotals, false);
+    StoreOwnFields();
   }
 };
 

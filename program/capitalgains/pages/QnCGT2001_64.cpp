@@ -16,6 +16,8 @@ class TQCGT_64 final : public TQCGT_64Form {
  public:
   using TQCGT_64Form::TQCGT_64Form;
 
+  void StoreOwnFields() override;
+
   void FormShow(TObject*) override;
   void XGrid1Enter(TObject*) override;
   void XGrid1KeyDown(TObject*, WORD& Key, TShiftState Shift) override;
@@ -67,9 +69,13 @@ void TQCGT_64::CheckConcessions(TObject*, bool&) {
   PageNextHook = TChildFormEvent(this, &TQCGT_64::ConcessionsNext);
 }
 
-void TQCGT_64::ConcessionsNext(TObject*) {
+void TQCGT_64::StoreOwnFields() {
   SaveConcessionsToWorksheets(XGrid1);
   StoreConcessionsInSchedule(XGrid1);
+}
+
+void TQCGT_64::ConcessionsNext(TObject*) {
+  StoreOwnFields();
   ++CurStep;
 }
 

@@ -21,8 +21,9 @@ class TQCGT_65 final : public TQCGT_65Form {
   }
 
  private:
+  void StoreOwnFields() override { StoreExemptionInSchedule(XGrid1); }
   void ExemptionNext(TObject*) {
-    StoreExemptionInSchedule(XGrid1);
+    StoreOwnFields();
     ++CurStep;
   }
 };

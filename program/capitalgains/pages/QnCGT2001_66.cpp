@@ -16,6 +16,8 @@ class TQCGT_66 final : public TQCGT_66Form {
  public:
   using TQCGT_66Form::TQCGT_66Form;
 
+  void StoreOwnFields() override;
+
   void FormShow(TObject*) override;
   void XGrid1Click(TObject*) override;
   void XGrid1Enter(TObject*) override {
@@ -87,9 +89,13 @@ void TQCGT_66::CheckScripRows(TObject*, bool&) {
   PageNextHook = TChildFormEvent(this, &TQCGT_66::ScripNext);
 }
 
-void TQCGT_66::ScripNext(TObject*) {
+void TQCGT_66::StoreOwnFields() {
   SaveScripToWorksheets(XGrid1);
   StoreScripInSchedule(XGrid1);
+}
+
+void TQCGT_66::ScripNext(TObject*) {
+  StoreOwnFields();
   ++CurStep;  // the schedule
 }
 

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -761,27 +762,56 @@ class StoppedSaveTest : public ReturnFileTest {
     errors_.clear();
   }
   // Whatever the moment: the file is the old or the new return whole, the
-  // ".BAK" a whole earlier version, and no file holds the plain form. The
-  // ".BAK" changes only once the new return is whole: when it already holds
-  // the old file, the new return is in place, or whole in its temporary
-  // (a save killed before the rename that puts it in place), or that rename
-  // is the one that failed (`lastRenameFailed`).
-  void ExpectWhole(bool saved, bool lastRenameFailed = false) {
+  // version before it is kept whole, and no file holds the plain form. While
+  // the file is the old return, the ".BAK" is the one before it; once the new
+  // return is in place, the old one is the ".BAK" or, until the next open or
+  // save finishes the save, the ".BAK"'s temporary.
+  void ExpectWhole(bool saved) {
     const std::string file = ReadFile(Path("R.TAX"));
     EXPECT_TRUE(file == versions_[1] || file == versions_[2]);
     if (saved) {
       EXPECT_EQ(file, versions_[2]);
+      EXPECT_EQ(Files(), (std::vector<std::string>{"R.BAK", "R.TAX"}));
     }
     const std::string bak = ReadFile(Path("R.BAK"));
-    EXPECT_TRUE(bak == versions_[0] || bak == versions_[1]);
-    if (file == versions_[2]) {
-      EXPECT_EQ(bak, versions_[1]);
-    } else if (bak == versions_[1]) {
-      EXPECT_TRUE(lastRenameFailed || ReadFile(Path("R.TAX.new")) == versions_[2]);
+    if (file == versions_[1]) {
+      EXPECT_EQ(bak, versions_[0]);
+    } else if (bak != versions_[1]) {
+      EXPECT_EQ(bak, versions_[0]);
+      EXPECT_EQ(ReadFile(Path("R.BAK.new")), versions_[1]);
     }
     for (const auto& name : Files()) {
       EXPECT_TRUE(name == "R.TAX" || name == "R.BAK" || name == "R.TAX.new" || name == "R.BAK.new") << name;
       EXPECT_EQ(ReadFile(Path(name)).find("Electronic Sennick"), std::string::npos) << name;
+    }
+  }
+  // After what a stopped save left, the next open finishes it: a new return
+  // that is whole takes the file's place, the file it replaces becomes the
+  // ".BAK", and that is what is opened; anything else is as the open found
+  // it, less the temporaries.
+  void ExpectOpenFinishes() {
+    const bool wholeNew = fs::exists(Path("R.TAX.new")) && ReadFile(Path("R.TAX.new")) == versions_[2];
+    const std::string file = ReadFile(Path("R.TAX"));
+    const std::string expected = wholeNew ? versions_[2] : file;
+    errors_.clear();
+    ASSERT_TRUE(Load(Path("R.TAX")));
+    EXPECT_TRUE(errors_.empty());
+    EXPECT_EQ(Files(), (std::vector<std::string>{"R.BAK", "R.TAX"}));
+    EXPECT_EQ(ReadFile(Path("R.TAX")), expected);
+    EXPECT_EQ(ReadFile(Path("R.BAK")), expected == versions_[2] ? versions_[1] : versions_[0]);
+    EXPECT_EQ(GetFieldRounded(61), expected == versions_[2] ? 3 : 2);  // the version read
+  }
+  // The names and bytes in the folder, to put back.
+  std::map<std::string, std::string> Snapshot() const {
+    std::map<std::string, std::string> files;
+    for (const auto& name : Files()) files[name] = ReadFile(Path(name));
+    return files;
+  }
+  void Restore(const std::map<std::string, std::string>& files) {
+    for (const auto& name : Files()) fs::remove(Path(name));
+    for (const auto& [name, data] : files) {
+      WriteFile(Path(name), data);
+      ::chmod(Path(name).c_str(), 0600);
     }
   }
   std::string versions_[3];
@@ -804,7 +834,7 @@ TEST_F(StoppedSaveTest, FailingAnyOperationLeavesAWholeReturn) {
       struck = Fault::count >= k;
       EXPECT_EQ(saved, !struck);
       EXPECT_EQ(saved, errors_.empty());
-      ExpectWhole(saved, Fault::renamedTo == Path("R.TAX"));
+      ExpectWhole(saved);
       if (!saved) {
         EXPECT_EQ(errors_[0].rfind("Unable to save file - " + Path("R.TAX") + " (", 0), 0u);
       }
@@ -837,8 +867,15 @@ TEST_F(StoppedSaveTest, KillingTheSaveAtAnyOperationLeavesAWholeReturn) {
       ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
       ExpectWhole(!killed);
       if (!killed) break;
-      // The next save removes what the stopped one left, and keeps the file
-      // it replaces as the ".BAK" (also when the ".BAK" is already that file).
+      // The next open finishes the stopped save; so does the next save,
+      // which keeps the file it replaces as the ".BAK" (also when the ".BAK"
+      // is already that file).
+      const std::map<std::string, std::string> left = Snapshot();
+      ExpectOpenFinishes();
+      Restore(left);
+      SetFieldStr(1, Tfn, false);
+      SetFieldVal(61, 3, false);
+      SetFieldStr(576, "Version 2" + std::string(300, 'x').substr(0, 40), false);
       const std::string before = ReadFile(Path("R.TAX"));
       ASSERT_TRUE(SaveReturnFile(Path("R.TAX"), ReturnKeyOfStore()));
       EXPECT_EQ(Files(), (std::vector<std::string>{"R.BAK", "R.TAX"}));

@@ -21,7 +21,8 @@ class TQ01_03 final : public TQ01_03Form {
                            "Enter the amount of tax withheld from your allowance or benefit as shown on your payment "
                            "summary.");
   }
-  void FormDestroy(TObject*) override { StoreColumnTotals(XGrid1, kTotals, true); }
+  void FormDestroy(TObject*) override { StoreOwnFields(); }
+  void StoreOwnFields() override { StoreColumnTotals(XGrid1, kTotals, true); }
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override { DescriptionRule(XGrid1, col, row); }
 
  private:

@@ -18,8 +18,9 @@ class TQ02_02 final : public TQ02_02Form {
  private:
   static constexpr TColumnTotal kTotals[] = {{2, 66}, {1, 67}};
 
+  void StoreOwnFields() override { StoreColumnTotals(XGrid1, kTotals, true); }
   void NextClick(TObject*) {
-    StoreColumnTotals(XGrid1, kTotals, true);
+    StoreOwnFields();
     if (GetFieldVal(66, false) != 0 || GetFieldVal(67, false) != 0) {
       ++CurStep;
       return;

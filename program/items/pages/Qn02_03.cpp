@@ -33,11 +33,14 @@ class TQ02_03 final : public TQ02_03Form {
 
  private:
   TOffsetCode Chosen() const { return OffsetCodeOf(SBtn->Down(), IBtn->Down(), PBtn->Down()); }
-  void NextClick(TObject*) {
+  void StoreOwnFields() override {
     const TOffsetCode chosen = Chosen();
     SetFieldStr(kCode, chosen.Code, false);
     SetFieldInt(kCombination, chosen.Combination, false);
-    CurStep += OffsetCodeNeedsSpouse(chosen.Code) ? 1 : 2;
+  }
+  void NextClick(TObject*) {
+    StoreOwnFields();
+    CurStep += OffsetCodeNeedsSpouse(Chosen().Code) ? 1 : 2;
   }
   void LeaveCheck(TObject*, bool&) {
     PageNextHook = TChildFormEvent(this, &TQ02_03::NextClick);

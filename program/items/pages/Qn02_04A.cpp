@@ -57,6 +57,8 @@ class TQ02_04A final : public TQ02_04AForm {
  public:
   using TQ02_04AForm::TQ02_04AForm;
 
+  void StoreOwnFields() override;
+
   void FormShow(TObject*) override;
   void CheckBox1Click(TObject*) override { Block(kPensionerSpouseProfile).ApplyFullYear(); }
   void SeniorBoxClick(TObject* Sender) override;
@@ -85,7 +87,7 @@ void TQ02_04A::ShowSenior(int answer) { ShowSeniorAnswer(Senior(), answer, setti
 
 void TQ02_04A::SeniorBoxClick(TObject* Sender) { SeniorBoxClicked(Sender, Senior(), setting_boxes_); }
 
-void TQ02_04A::NextClick(TObject*) {
+void TQ02_04A::StoreOwnFields() {
   Block(kPensionerSpouseProfile).StoreDerived();
   if (SeniorYesBox->Checked()) {
     SetFieldInt(kSpouseSenior, 1, false);
@@ -94,6 +96,10 @@ void TQ02_04A::NextClick(TObject*) {
   } else {
     ClearField(kSpouseSenior);
   }
+}
+
+void TQ02_04A::NextClick(TObject*) {
+  StoreOwnFields();
   ++CurStep;
 }
 

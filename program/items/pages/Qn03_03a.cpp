@@ -56,9 +56,12 @@ class TQ03_03a final : public TQ03_03aForm {
     return StrToIntDef(ListBox1->Items()->Strings(index), 0);
   }
   void StoreChoice();
-  void NextClick(TObject*) {
+  void StoreOwnFields() override {
     SetFieldInt(kCodeField, CodeAt(GetFieldRounded(kIndexField)), true);
     SetFieldStr(kDescriptionField, ComboBox2->Text(), true);
+  }
+  void NextClick(TObject*) {
+    StoreOwnFields();
     ++CurStep;
   }
 

@@ -23,8 +23,9 @@ class TQ03_11 final : public TQ03_11Form {
  private:
   static constexpr TColumnTotal kTotals[] = {{1, 56}, {2, 55}};
 
+  void StoreOwnFields() override { StoreColumnTotals(XGrid1, kTotals, false); }
   void NextClick(TObject*) {
-    StoreColumnTotals(XGrid1, kTotals, false);
+    StoreOwnFields();
     ++CurStep;
   }
 };

@@ -27,7 +27,9 @@ class TQ06_02 final : public TQ06_02Form {
  public:
   using TQ06_02Form::TQ06_02Form;
 
-  void FormDestroy(TObject*) override {
+  void FormDestroy(TObject*) override { StoreOwnFields(); }
+
+  void StoreOwnFields() override {
     std::string description;
     int rows = 0;
     for (int row = 1; row < XGrid1->RowCount(); ++row) {

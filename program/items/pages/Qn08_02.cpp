@@ -34,8 +34,9 @@ class TQ08_02 final : public TQ08_02Form {
  private:
   static constexpr TColumnTotal kTotals[] = {{1, 126}};
 
+  void StoreOwnFields() override { StoreColumnTotals(XGrid1, kTotals, false); }
   void NextClick(TObject*) {
-    StoreColumnTotals(XGrid1, kTotals, false);
+    StoreOwnFields();
     MoveToPage(1001);
   }
   void LeaveCheck(TObject*, bool&) {

@@ -29,8 +29,9 @@ class TQ08_12 final : public TQ08_12Form {
  private:
   static constexpr TColumnTotal kTotals[] = {{3, 385}, {2, 386}};
 
+  void StoreOwnFields() override { StoreColumnTotals(XGrid1, kTotals, true); }
   void NextClick(TObject*) {
-    StoreColumnTotals(XGrid1, kTotals, true);
+    StoreOwnFields();
     MoveToPage(901);
   }
   void LeaveCheck(TObject*, bool&) {

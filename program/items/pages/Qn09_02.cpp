@@ -13,7 +13,9 @@ class TQ09_02 final : public TQ09_02Form {
  public:
   using TQ09_02Form::TQ09_02Form;
 
-  void FormDestroy(TObject*) override {
+  void FormDestroy(TObject*) override { StoreOwnFields(); }
+
+  void StoreOwnFields() override {
     SetFieldVal(74, XGrid1->ColumnTotal(2), false);
     SetFieldVal(73, std::trunc(XGrid1->ColumnTotal(1)), false);
   }

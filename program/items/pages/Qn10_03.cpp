@@ -10,7 +10,9 @@ class TQ10_03 final : public TQ10_03Form {
  public:
   using TQ10_03Form::TQ10_03Form;
 
-  void FormDestroy(TObject*) override { StoreColumnTotals(XGrid1, kTotals, false); }
+  void FormDestroy(TObject*) override { StoreOwnFields(); }
+
+  void StoreOwnFields() override { StoreColumnTotals(XGrid1, kTotals, false); }
   // The help follows the clicked column of the editable block.
   void XGrid1Click(TObject*) override {
     if (XGrid1->Col() <= kLastCol) SelectColumnHelp(HelpLbl, XGrid1->Col(), kFirstCol);

@@ -12,7 +12,8 @@ class TQ10_10 final : public TQ10_10Form {
 
   void FormShow(TObject*) override { ShowStopSign(true); }
   void Image1Click(TObject*) override { ShowImageHelp(Image1); }
-  void FormDestroy(TObject*) override { StoreColumnTotals(XGrid1, kTotals, false); }
+  void FormDestroy(TObject*) override { StoreOwnFields(); }
+  void StoreOwnFields() override { StoreColumnTotals(XGrid1, kTotals, false); }
   // The help follows the clicked column of the editable block.
   void XGrid1Click(TObject*) override {
     if (XGrid1->Col() <= kLastCol) SelectColumnHelp(HelpLbl, XGrid1->Col(), kFirstCol);

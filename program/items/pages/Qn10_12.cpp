@@ -26,7 +26,8 @@ class TQ10_12 final : public TQ10_12Form {
     HelpLbl->SetCurrentSection(kReminderSection);
     keep_reminder_ = true;
   }
-  void FormDestroy(TObject*) override { StoreColumnTotals(XGrid1, kTotals, false); }
+  void FormDestroy(TObject*) override { StoreOwnFields(); }
+  void StoreOwnFields() override { StoreColumnTotals(XGrid1, kTotals, false); }
   // The help follows the clicked column of the editable block. The grid's
   // own entry into its first editable column, as the page is shown, keeps
   // the reminder until another column is chosen.

@@ -21,7 +21,8 @@ class TQ11_03 final : public TQ11_03Form {
   using TQ11_03Form::TQ11_03Form;
 
   void FormShow(TObject*) override;
-  void FormDestroy(TObject*) override;
+  void FormDestroy(TObject*) override { StoreOwnFields(); }
+  void StoreOwnFields() override;
 
  private:
   std::array<TRadioButton*, 3> Options() const { return {RadioButton1, RadioButton2, RadioButton3}; }
@@ -48,7 +49,7 @@ void TQ11_03::FormShow(TObject*) {
   chosen->SetTabOrder(0);
 }
 
-void TQ11_03::FormDestroy(TObject*) {
+void TQ11_03::StoreOwnFields() {
   const int item = ItemIndex();
   SetFieldUnchecked(kCeasedField);
   SetFieldUnchecked(kCommencedField);

@@ -30,7 +30,8 @@ class TQ11_04 final : public TQ11_04Form {
   using TQ11_04Form::TQ11_04Form;
 
   void FormShow(TObject*) override { ShowTotals(); }
-  void FormDestroy(TObject*) override { StoreColumnTotals(XGrid1, kOtherIncomeTotals, false); }
+  void FormDestroy(TObject*) override { StoreOwnFields(); }
+  void StoreOwnFields() override { StoreColumnTotals(XGrid1, kOtherIncomeTotals, false); }
   void AmountChange(TObject*) override { ShowTotals(); }
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override {
     DescriptionRule(XGrid1, col, row);

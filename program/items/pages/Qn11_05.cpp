@@ -43,7 +43,8 @@ class TQ11_05 final : public TQ11_05Form {
     PageNextHook = TChildFormEvent(this, &TQ11_05::NextClick);
     ShowTotals();
   }
-  void FormDestroy(TObject*) override;
+  void FormDestroy(TObject*) override { StoreOwnFields(); }
+  void StoreOwnFields() override;
   void AmountChange(TObject*) override { ShowTotals(); }
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override {
     DescriptionRule(XGrid1, col, row);
@@ -98,7 +99,7 @@ void TQ11_05::ShowTotals() {
   TotalNPP->SetCaption(Whole(nonPrimary));
 }
 
-void TQ11_05::FormDestroy(TObject*) {
+void TQ11_05::StoreOwnFields() {
   SetFieldVal(kCostOfSalesField,
               CostOfSales(TaxEdit302, TaxEdit305, TaxEdit308) + CostOfSales(TaxEdit303, TaxEdit306, TaxEdit309), false);
   StoreColumnTotals(XGrid1, kOtherExpenseTotals, false);

@@ -26,8 +26,11 @@ class TQ12_02 final : public TQ12_02Form {
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override { DescriptionRule(XGrid1, col, row); }
 
  private:
-  void NextClick(TObject*) {
+  void StoreOwnFields() override {
     SetFieldVal(kNetField, XGrid1->ColumnTotal(kWithdrawnCol) - XGrid1->ColumnTotal(kDepositedCol), true);
+  }
+  void NextClick(TObject*) {
+    StoreOwnFields();
     MoveToPage(kNextCategoryPage);
   }
 };

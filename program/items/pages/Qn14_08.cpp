@@ -10,7 +10,9 @@ class TQ14_08 final : public TQ14_08Form {
  public:
   using TQ14_08Form::TQ14_08Form;
 
-  void FormDestroy(TObject*) override { StoreColumnTotals(XGrid1, kTotals, false); }
+  void FormDestroy(TObject*) override { StoreOwnFields(); }
+
+  void StoreOwnFields() override { StoreColumnTotals(XGrid1, kTotals, false); }
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override {
     DescriptionRuleEveryColumn(XGrid1, col, row);
   }

@@ -11,7 +11,9 @@ class TQ15_12a final : public TQ15_12aForm {
  public:
   using TQ15_12aForm::TQ15_12aForm;
 
-  void FormDestroy(TObject*) override { foreignpages::StoreForeignTotals(XGrid1, kTotals); }
+  void FormDestroy(TObject*) override { StoreOwnFields(); }
+
+  void StoreOwnFields() override { foreignpages::StoreForeignTotals(XGrid1, kTotals); }
   void XGrid1Click(TObject*) override { SelectColumnHelp(HelpLbl, XGrid1->Col(), 0); }
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override { DescriptionRule(XGrid1, col, row); }
 

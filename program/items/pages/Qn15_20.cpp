@@ -15,7 +15,9 @@ class TQ15_20 final : public TQ15_20Form {
  public:
   using TQ15_20Form::TQ15_20Form;
 
-  void FormDestroy(TObject*) override { foreignpages::StoreForeignTotals(XGrid1, kTotals); }
+  void FormDestroy(TObject*) override { StoreOwnFields(); }
+
+  void StoreOwnFields() override { foreignpages::StoreForeignTotals(XGrid1, kTotals); }
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override {
     DescriptionRuleAmountOnly(XGrid1, col, row, kAmountCol);
   }

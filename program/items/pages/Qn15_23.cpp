@@ -55,8 +55,9 @@ class TQ15_23 final : public TQ15_23Form {
   }
 
  private:
+  void StoreOwnFields() override { foreignpages::StoreForeignTotals(XGrid1, kKinds[kind_].Totals); }
   void NextClick(TObject*) {
-    foreignpages::StoreForeignTotals(XGrid1, kKinds[kind_].Totals);
+    StoreOwnFields();
     MoveToPage(3100 + kKinds[kind_].Step + 1);
   }
 

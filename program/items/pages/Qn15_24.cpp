@@ -27,8 +27,9 @@ class TQ15_24 final : public TQ15_24Form {
  private:
   static constexpr TColumnTotal kTotals[] = {{1, 865}, {2, 866}};
 
+  void StoreOwnFields() override { foreignpages::StoreForeignTotals(XGrid1, kTotals); }
   void NextClick(TObject*) {
-    foreignpages::StoreForeignTotals(XGrid1, kTotals);
+    StoreOwnFields();
     MoveToPage(3115);
   }
 };

@@ -10,7 +10,8 @@ class TQ17_02 final : public TQ17_02Form {
   using TQ17_02Form::TQ17_02Form;
 
   void FormShow(TObject*) override { HelpLbl->SetCurrentSection(1); }
-  void FormDestroy(TObject*) override { StoreColumnTotals(XGrid1, kTotals, false); }
+  void FormDestroy(TObject*) override { StoreOwnFields(); }
+  void StoreOwnFields() override { StoreColumnTotals(XGrid1, kTotals, false); }
   void XGrid1Click(TObject*) override { SelectColumnHelp(HelpLbl, XGrid1->Col(), 0); }
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override { DescriptionRule(XGrid1, col, row); }
 

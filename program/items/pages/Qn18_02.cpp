@@ -27,6 +27,8 @@ class TQ18_02 final : public TQ18_02Form {
  public:
   using TQ18_02Form::TQ18_02Form;
 
+  void StoreOwnFields() override;
+
   void FormCreate(TObject*) override {
     RegisterStringResource(42901,
                            "Enter the name of the life insurance company or friendly society which paid the bonus.");
@@ -47,7 +49,7 @@ class TQ18_02 final : public TQ18_02Form {
   void NextClick(TObject*);
 };
 
-void TQ18_02::NextClick(TObject*) {
+void TQ18_02::StoreOwnFields() {
   using namespace bonuses;
   const long double life = XGrid1->ColumnTotal(kLifeCol);
   const long double friendly = XGrid1->ColumnTotal(kFriendlyCol);
@@ -55,13 +57,18 @@ void TQ18_02::NextClick(TObject*) {
   SetFieldVal(kFriendlyTotalField, friendly, false);
   SetFieldVal(kTotalField, life + friendly, false);
   SetFieldStr(kIndicatorField, BonusIndicator(life, friendly, 0), false);
-  if (life > 0 || friendly > 0) {
+  if (life > 0 || friendly > 0)
     BuildBonusSummary(life, friendly);
-    MoveToPage(PageIndexOf(CurSection, CurStep + 1));
-    return;
-  }
-  ClearField(kSummaryField);
-  MoveToPage(PageIndexOf(CurSection + 1, 1));
+  else
+    ClearField(kSummaryField);
+}
+
+void TQ18_02::NextClick(TObject*) {
+  using namespace bonuses;
+  StoreOwnFields();
+  const long double life = XGrid1->ColumnTotal(kLifeCol);
+  const long double friendly = XGrid1->ColumnTotal(kFriendlyCol);
+  MoveToPage(life > 0 || friendly > 0 ? PageIndexOf(CurSection, CurStep + 1) : PageIndexOf(CurSection + 1, 1));
 }
 
 MORVANE_PAGE(TQ18_02)

@@ -10,7 +10,9 @@ class TQ18_09 final : public TQ18_09Form {
  public:
   using TQ18_09Form::TQ18_09Form;
 
-  void FormDestroy(TObject*) override {
+  void FormDestroy(TObject*) override { StoreOwnFields(); }
+
+  void StoreOwnFields() override {
     using namespace bonuses;
     SetFieldVal(kTotalField, XGrid1->ColumnTotal(1), false);
     SetFieldStr(kIndicatorField,

@@ -13,6 +13,8 @@ class TQ19_02 final : public TQ19_02Form {
  public:
   using TQ19_02Form::TQ19_02Form;
 
+  void StoreOwnFields() override;
+
   void FormShow(TObject*) override {
     const int chosen = GetFieldRounded(otherincome::kCategoriesField);
     for (const auto& [button, bit] : Buttons()) {
@@ -35,16 +37,27 @@ class TQ19_02 final : public TQ19_02Form {
              {Cat8Btn, otherincome::kOtherCategory2}}};
   }
   static void ShowCaption(TSpeedButton* button) { button->SetCaption(button->Down() ? "Y" : "N"); }
+  // The categories whose buttons are down, as the sum of their bits.
+  int Chosen() const;
   void NextClick(TObject*);
 };
 
-void TQ19_02::NextClick(TObject*) {
-  using namespace otherincome;
+int TQ19_02::Chosen() const {
   int chosen = 0;
   for (const auto& [button, bit] : Buttons())
     if (button->Down()) chosen += bit;
-  GuardFieldKind(kCategoriesField, fkInteger);
-  SetFieldVal(kCategoriesField, chosen, false);
+  return chosen;
+}
+
+void TQ19_02::StoreOwnFields() {
+  GuardFieldKind(otherincome::kCategoriesField, fkInteger);
+  SetFieldVal(otherincome::kCategoriesField, Chosen(), false);
+}
+
+void TQ19_02::NextClick(TObject*) {
+  using namespace otherincome;
+  StoreOwnFields();
+  const int chosen = Chosen();
   ClearUnchosenCategories(chosen);
   BuildOtherIncomeItem();
   MoveToPage(PageIndexOf(CurSection, FirstCategoryStep(chosen)));

@@ -16,8 +16,9 @@ class TQ19_10 final : public TQ19_10Form {
  private:
   static constexpr TColumnTotal kTotals[] = {{1, 542}};
 
+  void StoreOwnFields() override { otherincome::StoreCategory(XGrid1, kTotals); }
   void NextClick(TObject*) {
-    otherincome::StoreCategory(XGrid1, kTotals);
+    StoreOwnFields();
     MoveToPage(PageIndexOf(CurSection + 1, 1));
   }
 };

@@ -29,9 +29,12 @@ class TQ21_02 final : public TQ21_02Form {
   }
 
  private:
-  void NextClick(TObject*) {
+  void StoreOwnFields() override {
     StoreCarMethods();
     SummariseCarExpenses();
+  }
+  void NextClick(TObject*) {
+    StoreOwnFields();
     MoveToPage(carpages::FirstChosenMethodPage(1, carpages::kTravelExpensesPage));
   }
 };

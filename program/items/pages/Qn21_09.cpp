@@ -32,9 +32,12 @@ class TQ21_09 final : public TQ21_09Form {
 
  private:
   void WorkOutClaim() { carpages::ShowClaim(ClaimLbl, kClaimField, LogbookClaim(carpages::GridRows(XGrid1))); }
-  void NextClick(TObject*) {
+  void StoreOwnFields() override {
     WorkOutClaim();
     SummariseCarExpenses();
+  }
+  void NextClick(TObject*) {
+    StoreOwnFields();
     MoveToPage(carpages::kDisposalPage);
   }
   void LeaveCheck(TObject*, bool&) {

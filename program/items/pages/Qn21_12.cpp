@@ -16,10 +16,13 @@ class TQ21_12 final : public TQ21_12Form {
   void FormShow(TObject*) override { PageNextHook = TChildFormEvent(this, &TQ21_12::NextClick); }
 
  private:
-  void NextClick(TObject*) {
+  void StoreOwnFields() override {
     SetFieldVal(carpages::kDeductionField, DeductionEdit->NumValue(), true);
     SetFieldVal(carpages::kIncomeField, IncomeEdit->NumValue(), true);
     SummariseCarExpenses();
+  }
+  void NextClick(TObject*) {
+    StoreOwnFields();
     MoveToPage(carpages::kTravelExpensesPage);
   }
 };

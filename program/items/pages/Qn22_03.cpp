@@ -22,8 +22,9 @@ class TQ22_03 final : public TQ22_03Form {
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override { DescriptionRule(XGrid1, col, row); }
 
  private:
+  void StoreOwnFields() override { SetFieldVal(83, RoundWhole(XGrid1->ColumnTotal(1)), true); }
   void NextClick(TObject*) {
-    SetFieldVal(83, RoundWhole(XGrid1->ColumnTotal(1)), true);
+    StoreOwnFields();
     MoveToPage(3801);
   }
 };

@@ -21,6 +21,8 @@ class TQ23_03 final : public TQ23_03Form {
  public:
   using TQ23_03Form::TQ23_03Form;
 
+  void StoreOwnFields() override;
+
   // The column hints, by the numbers the grid's columns give.
   void FormCreate(TObject*) override {
     RegisterStringResource(45001, "Enter a description of the expense you incurred.");
@@ -44,13 +46,17 @@ void TQ23_03::FormShow(TObject*) {
   chosen->SetChecked(true);
 }
 
-void TQ23_03::NextClick(TObject*) {
+void TQ23_03::StoreOwnFields() {
   const char* code = "S";
   if (ProtectiveRadio->Checked()) code = "P";
   if (CompulsoryRadio->Checked()) code = "C";
   if (NonCompulsoryRadio->Checked()) code = "N";
   SetFieldStr(kCodeField, code, true);
   SetFieldVal(kAmountField, RoundWhole(XGrid1->ColumnTotal(1)), true);
+}
+
+void TQ23_03::NextClick(TObject*) {
+  StoreOwnFields();
   ++CurStep;
 }
 

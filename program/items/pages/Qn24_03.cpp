@@ -30,7 +30,8 @@ class TQ24_03 final : public TQ24_03Form {
       buttons[i]->SetTabOrder(0);
     }
   }
-  void FormDestroy(TObject*) override {
+  void FormDestroy(TObject*) override { StoreOwnFields(); }
+  void StoreOwnFields() override {
     std::string code;
     const auto buttons = Buttons();
     for (std::size_t i = 0; i < kCodes.size(); ++i)

@@ -32,10 +32,13 @@ class TQ25_02 final : public TQ25_02Form {
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override { DescriptionRule(XGrid1, col, row); }
 
  private:
-  void NextClick(TObject*) {
+  void StoreOwnFields() override {
     SetFieldVal(kDutyTotalField, XGrid1->ColumnTotal(1), true);
     SetFieldVal(kAmountField, RoundWhole(GetFieldVal(kDutyTotalField, false) + GetFieldVal(kOtherTotalField, false)),
                 true);
+  }
+  void NextClick(TObject*) {
+    StoreOwnFields();
     MoveToPage(4003);
   }
 };

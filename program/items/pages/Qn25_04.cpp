@@ -51,10 +51,13 @@ class TQ25_04 final : public TQ25_04Form {
     const long double total = RoundWhole(XGrid1->ColumnTotal(1) + 0.49L + edDepreciation->NumValue());
     TotalLbl->SetCaption(FormatFloat("0", total));
   }
-  void NextClick(TObject*) {
+  void StoreOwnFields() override {
     SetFieldVal(kOtherTotalField, XGrid1->ColumnTotal(1) + edDepreciation->NumValue(), true);
     SetFieldVal(kAmountField,
                 RoundWhole(GetFieldVal(kDutyTotalField, false) + GetFieldVal(kOtherTotalField, false) + 0.49L), true);
+  }
+  void NextClick(TObject*) {
+    StoreOwnFields();
     MoveToPage(kSummaryPage);
   }
 

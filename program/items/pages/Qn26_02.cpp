@@ -17,7 +17,9 @@ class TQ26_02 final : public TQ26_02Form {
  public:
   using TQ26_02Form::TQ26_02Form;
 
-  void FormDestroy(TObject*) override {
+  void FormDestroy(TObject*) override { StoreOwnFields(); }
+
+  void StoreOwnFields() override {
     for (const TColumnTotal& claimed : kClaimed) {
       const long double total = XGrid1->ColumnTotal(claimed.Column);
       SetFieldVal(claimed.Field, total < 0 ? 0 : total, true);

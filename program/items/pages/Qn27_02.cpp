@@ -10,7 +10,9 @@ class TQ27_02 final : public TQ27_02Form {
  public:
   using TQ27_02Form::TQ27_02Form;
 
-  void FormDestroy(TObject*) override { StoreColumnTotals(XGrid1, kTotals, true); }
+  void FormDestroy(TObject*) override { StoreOwnFields(); }
+
+  void StoreOwnFields() override { StoreColumnTotals(XGrid1, kTotals, true); }
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override { DescriptionRule(XGrid1, col, row); }
 
  private:

@@ -20,8 +20,9 @@ class TQ29_02 final : public TQ29_02Form {
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override { DescriptionRule(XGrid1, col, row); }
 
  private:
+  void StoreOwnFields() override { SetFieldVal(kAmount, RoundWhole(XGrid1->ColumnTotal(1)), true); }
   void NextClick(TObject*) {
-    SetFieldVal(kAmount, RoundWhole(XGrid1->ColumnTotal(1)), true);
+    StoreOwnFields();
     MoveToPage(4301);
   }
 };

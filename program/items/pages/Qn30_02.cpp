@@ -26,8 +26,9 @@ class TQ30_02 final : public TQ30_02Form {
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override { DescriptionRule(XGrid1, col, row); }
 
  private:
+  void StoreOwnFields() override { SetFieldVal(kAmount, RoundWhole(XGrid1->ColumnTotal(1)), true); }
   void NextClick(TObject*) {
-    SetFieldVal(kAmount, RoundWhole(XGrid1->ColumnTotal(1)), true);
+    StoreOwnFields();
     MoveToPage(4401);
   }
 };

@@ -47,8 +47,9 @@ class TQ31_01 final : public TQ31_01Form {
   }
 
  private:
+  void StoreOwnFields() override { SetFieldVal(kAmount, XGrid1->ColumnTotal(kDeductibleCol), true); }
   void NextClick(TObject*) {
-    SetFieldVal(kAmount, XGrid1->ColumnTotal(kDeductibleCol), true);
+    StoreOwnFields();
     CurStep += 3;  // past the section's last step: the next item
   }
 };

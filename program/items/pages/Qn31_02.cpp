@@ -39,7 +39,8 @@ class TQ31_02 final : public TQ31_02Form {
     Memo1->Modified = false;
     PageNextHook = TChildFormEvent(this, &TQ31_02::NextClick);
   }
-  void FormDestroy(TObject*) override {
+  void FormDestroy(TObject*) override { StoreOwnFields(); }
+  void StoreOwnFields() override {
     if (!Memo1->Modified) return;
     if (FieldKind(kSchedule) != fkList) SetFieldKind(kSchedule, fkList);
     TStringList* list = ScheduleList();

@@ -46,8 +46,9 @@ class TQ31_04 final : public TQ31_04Form {
   }
 
  private:
+  void StoreOwnFields() override { SetFieldVal(kAmount, XGrid1->ColumnTotal(kPriceCol), true); }
   void NextClick(TObject*) {
-    SetFieldVal(kAmount, XGrid1->ColumnTotal(kPriceCol), true);
+    StoreOwnFields();
     MoveToPage(4801);
   }
 };

@@ -25,9 +25,10 @@ class TQ32_02 final : public TQ32_02Form {
     RegisterStringResource(46102, "Enter the amount of Cost of Managing Tax Affairs deduction being claimed.");
   }
   void FormDestroy(TObject*) override {
-    SetFieldVal(kAmount, RoundWhole(XGrid1->ColumnTotal(1)), true);
+    StoreOwnFields();
     RecalculateTotals();
   }
+  void StoreOwnFields() override { SetFieldVal(kAmount, RoundWhole(XGrid1->ColumnTotal(1)), true); }
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override { DescriptionRule(XGrid1, col, row); }
 };
 

@@ -40,11 +40,14 @@ class TQ33_02 final : public TQ33_02Form {
   }
   void FormShow(TObject*) override { PageLeaveCheck = TPageLeaveCheckEvent(this, &TQ33_02::FormClose); }
   void FormDestroy(TObject*) override {
+    StoreOwnFields();
+    RecalculateTotals();
+  }
+  void StoreOwnFields() override {
     SetFieldVal(kAmount, XGrid1->ColumnTotal(kAmountCol), true);
     const std::string description =
         Blank(XGrid1, kDescriptionCol, 2) ? Trim(XGrid1->Cells(kDescriptionCol, 1)) : std::string(SeeAttachments);
     SetFieldStr(kDescription, description, true);
-    RecalculateTotals();
   }
   // An amount typed in a row without a description is dropped.
   void XGrid1KeyPress(TObject*, char& Key) override {

@@ -34,7 +34,8 @@ class TQ36_15 final : public TQ36_15Form {
     }
     Memo1->Modified = false;
   }
-  void FormDestroy(TObject*) override {
+  void FormDestroy(TObject*) override { StoreOwnFields(); }
+  void StoreOwnFields() override {
     if (!Memo1->Modified) return;
     if (FieldKind(kCircumstancesField) != fkList) SetFieldKind(kCircumstancesField, fkList);
     TStringList* list = CircumstancesList();

@@ -63,6 +63,10 @@ class TQ38_00 final : public TQ38_00Form {
  public:
   using TQ38_00Form::TQ38_00Form;
 
+  // The offsets whose buttons are down (485); Next also keeps a released
+  // offset whose data the user keeps.
+  void StoreOwnFields() override;
+
   void FormShow(TObject*) override;
   void BtnClick(TObject* Sender) override {
     if (auto* button = dynamic_cast<TColorButton*>(Sender)) ShowChoice(button);
@@ -97,6 +101,13 @@ bool TQ38_00::KeepsReleasedOffset(TColorButton* button, const TOffsetLine& line)
   button->SetDown(true);
   ShowChoice(button);
   return true;
+}
+
+void TQ38_00::StoreOwnFields() {
+  int chosen = 0;
+  for (TColorButton* button : Buttons())
+    if (button->Down()) chosen += button->Tag;
+  SetFieldInt(485, chosen, false);
 }
 
 void TQ38_00::NextClick(TObject*) {

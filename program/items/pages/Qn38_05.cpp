@@ -62,8 +62,9 @@ class TQ38_05 final : public TQ38_05Form {
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override { DescriptionRule(XGrid1, col, row); }
 
  private:
+  void StoreOwnFields() override { WorkOutOffsets(); }
   void NextClick(TObject*) {
-    WorkOutOffsets();
+    StoreOwnFields();
     ++CurStep;
     RecalculateTotals();
   }

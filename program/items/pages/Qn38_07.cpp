@@ -29,12 +29,16 @@ class TQ38_07 final : public TQ38_07Form {
     second->SetTextValue("0");
     if (first->CanFocus()) first->SetFocus();
   }
-  void NextClick(TObject*) {
+  void StoreOwnFields() override {
     const long double defence[] = {TaxEdit1->NumValue(), TaxEdit2->NumValue()};
     const long double nations[] = {TaxEdit3->NumValue(), TaxEdit4->NumValue()};
     SetFieldVal(424, defence[0] + defence[1], false);
     SetFieldVal(430, nations[0] + nations[1], false);
-    MoveToPage(defence[0] + defence[1] + nations[0] + nations[1] > 0.5L ? 6114 : 6113);
+  }
+  void NextClick(TObject*) {
+    StoreOwnFields();
+    const long double days = TaxEdit1->NumValue() + TaxEdit2->NumValue() + TaxEdit3->NumValue() + TaxEdit4->NumValue();
+    MoveToPage(days > 0.5L ? 6114 : 6113);
   }
 };
 

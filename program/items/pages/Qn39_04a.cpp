@@ -51,14 +51,17 @@ class TQ39_04a final : public TQ39_04aForm {
 
  private:
   void NextClick(TObject*) {
-    WorkOutRows();
-    StoreRows();
+    StoreOwnFields();
     MoveToPage(kNextItemPage);
     RecalculateTotals();
   }
   // The recalculation takes 499 from the offsets of list 408: the rows as
   // the page shows them are stored first (the frame stores them once more
   // when the page goes).
+  void StoreOwnFields() override {
+    WorkOutRows();
+    StoreRows();
+  }
   void StoreRows() {
     const TFieldKind kind = FieldKind(kPensionsField);
     if (kind != fkList && kind != fkNone) return;

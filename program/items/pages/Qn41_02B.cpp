@@ -74,6 +74,7 @@ class TQ41_02B final : public TQ41_02BForm {
 
   void FormShow(TObject*) override;
   void FormDestroy(TObject*) override { Block(kEntryProfile).StoreDerived(); }
+  void StoreOwnFields() override;
   void CheckBox1Click(TObject*) override { Block(kEntryProfile).ApplyFullYear(); }
   void CheckBox2Click(TObject*) override { Block(kEntryProfile).ApplyFullYear(); }
   void SeniorBoxClick(TObject* Sender) override;
@@ -105,7 +106,7 @@ void TQ41_02B::ShowSenior(int answer) { ShowSeniorAnswer(Senior(), answer, setti
 void TQ41_02B::SeniorBoxClick(TObject* Sender) { SeniorBoxClicked(Sender, Senior(), setting_boxes_); }
 
 // The income test, over the income typed on the page.
-void TQ41_02B::NextClick(TObject*) {
+void TQ41_02B::StoreOwnFields() {
   if (CheckBox3->Checked()) {
     SetFieldInt(kSpouseSenior, 1, false);
   } else if (CheckBox4->Checked()) {
@@ -118,6 +119,11 @@ void TQ41_02B::NextClick(TObject*) {
   } else {
     SetFieldUnchecked(kLivedApart);
   }
+  Block(kEntryProfile).StoreDerived();
+}
+
+void TQ41_02B::NextClick(TObject*) {
+  StoreOwnFields();
   const long double taxable = GetFieldVal(kTaxpayerTaxable, true);
   bool eligible = !FieldPositive(kItem6Income);
   if (eligible && !Named()) eligible = taxable <= kSingleLimit;

@@ -28,7 +28,8 @@ class TQ41_04 final : public TQ41_04Form {
     for (TColorButton* button : Buttons())
       if ((chosen & button->Tag) != 0) button->SetDown(true);
   }
-  void FormDestroy(TObject*) override {
+  void FormDestroy(TObject*) override { StoreOwnFields(); }
+  void StoreOwnFields() override {
     int chosen = 0;
     for (const TColorButton* button : Buttons())
       if (button->Down()) chosen += button->Tag;

@@ -37,7 +37,8 @@ class TQ45_02 final : public TQ45_02Form {
     PageNextHook = TChildFormEvent(this, &TQ45_02::NextClick);
   }
   // The frame has stored the table by now: the interest follows it.
-  void FormDestroy(TObject*) override { WorkOut(); }
+  void FormDestroy(TObject*) override { StoreOwnFields(); }
+  void StoreOwnFields() override { WorkOut(); }
   void XGrid1Click(TObject*) override {
     // A report moves the current cell, which the grid tells as a click of
     // its own: that one is not reported again.

@@ -17,8 +17,9 @@ class TQ46_02 final : public TQ46_02Form {
   }
 
  private:
+  void StoreOwnFields() override { StoreA1NetIncome(TaxEdit1->NumValue() - TaxEdit2->NumValue()); }
   void NextClick(TObject*) {
-    StoreA1NetIncome(TaxEdit1->NumValue() - TaxEdit2->NumValue());
+    StoreOwnFields();
     MoveToPage(kA1NextItemPage);
   }
 };

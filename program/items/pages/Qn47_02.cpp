@@ -34,6 +34,10 @@ class TQ47_02 final : public TQ47_02Form {
  public:
   using TQ47_02Form::TQ47_02Form;
 
+  // The month chosen; none while the list shows no text.
+  void StoreOwnFields() override {
+    SetFieldInt(kA2MonthField, ComboBox1->Text().empty() ? -1 : ComboBox1->ItemIndex(), true);
+  }
   void FormShow(TObject*) override {
     const int month = GetFieldRounded(kA2MonthField);
     ComboBox1->SetItemIndex(month >= 0 && month < ComboBox1->Items()->Count() ? month : -1);
@@ -80,8 +84,8 @@ void TQ47_02::LeaveCheck(TObject*, bool&) {
 
 void TQ47_02::NextClick(TObject*) {
   if (ComboBox1->Text().empty()) ComboBox1->SetItemIndex(-1);
+  StoreOwnFields();
   const int month = ComboBox1->ItemIndex();
-  SetFieldInt(kA2MonthField, month, true);
   if (!DateTextEmpty(TaxEdit1->Text()) || !DateTextEmpty(TaxEdit2->Text())) {
     MoveToPage(6903);
   } else if (month < 0) {

@@ -25,7 +25,8 @@ class TQ48_02a final : public TQ48_02aForm {
     Block().Open();
     PageLeaveCheck = TPageLeaveCheckEvent(this, &TQ48_02a::LeaveCheck);
   }
-  void FormDestroy(TObject*) override { Block().StoreDerived(); }
+  void FormDestroy(TObject*) override { StoreOwnFields(); }
+  void StoreOwnFields() override { Block().StoreDerived(); }
   void CheckBox1Click(TObject*) override { Block().ApplyFullYear(); }
 
  private:

@@ -20,10 +20,13 @@ class TQ48_05 final : public TQ48_05Form {
   void TextLbl1ScreenTag(TObject*, int ScreenTagID, std::string& Tag) override { Tag = GetFieldText(ScreenTagID); }
 
  private:
-  void NextClick(TObject*) {
+  void StoreOwnFields() override {
     SetFieldVal(532, 0, true);
     StoreFullExemptionDays();
     SetFieldStr(115, HasDays(Days(522)) ? "C" : "", true);
+  }
+  void NextClick(TObject*) {
+    StoreOwnFields();
     MoveToPage(kNextItemPage);
   }
 };

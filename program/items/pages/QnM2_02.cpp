@@ -57,6 +57,7 @@ class TQM2_02 final : public TQM2_02Form {
   }
 
  private:
+  void StoreOwnFields() override { StorePolicies(XGrid1); }
   void NextClick(TObject*) {
     const bool other = StorePolicies(XGrid1);
     SetFieldVal(kDaysNotLiable, kYearDays, true);

@@ -64,6 +64,7 @@ class TQM2_04 final : public TQM2_04Form {
     PageLeaveCheck = TPageLeaveCheckEvent(this, &TQM2_04::LeaveCheck);
   }
   void FormDestroy(TObject*) override { Block().StoreDerived(); }
+  void StoreOwnFields() override;
   void CheckBox1Click(TObject*) override {
     Block().ApplyFullYear();
     ShowIncomes();
@@ -87,7 +88,7 @@ void TQM2_04::ShowIncomes() {
   HelpLbl->SetCurrentSection(fullYear ? 1 : 2);
 }
 
-void TQM2_04::NextClick(TObject*) {
+void TQM2_04::StoreOwnFields() {
   SetFieldStr(kDateFrom, TaxEdit4->Text(), true);
   SetFieldStr(kDateTo, TaxEdit5->Text(), true);
   SetFieldVal(kTaxableIncome, TaxEdit6->NumValue(), true);
@@ -95,6 +96,10 @@ void TQM2_04::NextClick(TObject*) {
   SetFieldVal(kFamilyTrustDistributions, TaxEdit8->NumValue(), true);
   SetFieldVal(kFringeBenefits, TaxEdit9->NumValue(), true);
   Block().StoreDerived();
+}
+
+void TQM2_04::NextClick(TObject*) {
+  StoreOwnFields();
   RecalculateTotals();
   if (FieldChecked(kDaysByHand)) {
     MoveToPage(7306);

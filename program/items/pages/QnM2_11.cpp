@@ -27,6 +27,7 @@ class TQM2_11 final : public TQM2_11Form {
  private:
   // Days above 0 (a typed 0 counts): the dependants written again as a whole
   // number, and the days into 117.
+  void StoreOwnFields() override { StorePolicies(XGrid1); }
   void NextClick(TObject*) {
     const bool other = StorePolicies(XGrid1);
     const long double days = TaxEdit1->NumValue();

@@ -26,8 +26,9 @@ class TQM2_13 final : public TQM2_13Form {
   void XGrid1Click(TObject*) override { TidyPolicyDates(XGrid1, XGrid1->Row(), kPolicyEndBeforeStart); }
 
  private:
+  void StoreOwnFields() override { StorePolicies(XGrid1); }
   void NextClick(TObject*) {
-    StorePolicies(XGrid1);
+    StoreOwnFields();
     MoveToPage(7308);
   }
   void LeaveCheck(TObject*, bool&) { CheckFundIds(XGrid1); }

@@ -41,7 +41,8 @@ class TQR6_02a final : public TQR6_02aForm {
     PageNextHook = TChildFormEvent(this, &TQR6_02a::NextClick);
     PageLeaveCheck = TPageLeaveCheckEvent(this, &TQR6_02a::LeaveCheck);
   }
-  void FormDestroy(TObject*) override { Block().StoreDerived(); }
+  void FormDestroy(TObject*) override { StoreOwnFields(); }
+  void StoreOwnFields() override { Block().StoreDerived(); }
   void CheckBox1Click(TObject*) override { Block().ApplyFullYear(); }
 
  private:

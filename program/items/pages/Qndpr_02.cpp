@@ -57,6 +57,8 @@ class TQdpr_02 final : public TQdpr_02Form {
  public:
   using TQdpr_02Form::TQdpr_02Form;
 
+  void StoreOwnFields() override;
+
   void FormCreate(TObject* Sender) override;
   void FormShow(TObject* Sender) override;
   void edAdjDetailsExit(TObject* Sender) override;
@@ -244,8 +246,12 @@ void TQdpr_02::FBAexclNoClick(TObject* Sender) {
 
 void TQdpr_02::AssetTypeComboBoxChange(TObject*) { SetFieldInt(1117, AssetTypeComboBox->ItemIndex(), false); }
 
-void TQdpr_02::NextClick(TObject*) {
+void TQdpr_02::StoreOwnFields() {
   SetFieldInt(1119, cbNewEffLifeYes->Checked() ? 1 : cbNewEffLifeNo->Checked() ? 2 : 0, false);
+}
+
+void TQdpr_02::NextClick(TObject*) {
+  StoreOwnFields();
   Recalculate();
   if (GetFieldVal(1112, false) > kEnteredZero && FBAexclNo->Checked() && AcquiredBeforeNewRules(edAcqDate->Text())) {
     CurStep += kIndexationStep - kWorksheetStep;

@@ -47,6 +47,7 @@ class TQR1_02 final : public TQR1_02Form {
   void CheckBox1Click(TObject*) override { Block().ApplyFullYear(); }
 
  private:
+  void StoreOwnFields() override;
   void NextClick(TObject*);
   void LeaveCheck(TObject*, bool&) { Block().Check(); }
   TSpouseBlock Block() { return TSpouseBlock(this, CheckBox1, kDependantSpouseProfile); }
@@ -54,10 +55,14 @@ class TQR1_02 final : public TQR1_02Form {
   bool zone_ = false;
 };
 
-void TQR1_02::NextClick(TObject*) {
+void TQR1_02::StoreOwnFields() {
   Block().StoreDerived();
+  SetFieldVal(kSniCopyField, TaxEdit7->NumValue(), false);
+}
+
+void TQR1_02::NextClick(TObject*) {
+  StoreOwnFields();
   const long double sni = TaxEdit7->NumValue();
-  SetFieldVal(kSniCopyField, sni, false);
   if (zone_) {
     ++CurStep;
     return;

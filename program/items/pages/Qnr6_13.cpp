@@ -29,6 +29,8 @@ class TQr6_13 final : public TQr6_13Form {
  public:
   using TQr6_13Form::TQr6_13Form;
 
+  void StoreOwnFields() override;
+
   // Older returns may hold the policies' field as another kind.
   void ChildFormCreate(TObject*) override { GuardFieldKind(kPolicies, fkList); }
   void FormShow(TObject*) override {
@@ -132,11 +134,15 @@ void TQr6_13::XGrid1SetEditText(TObject*, int col, int row, const std::string&) 
   if (!Blank(kGrossCol, row)) Empty(kStatementCol, row);
 }
 
-void TQr6_13::NextClick(TObject*) {
+void TQr6_13::StoreOwnFields() {
   WorkOutAll();
   TStringList* list = GetFieldLst(kPolicies);
   GridToList(XGrid1, list);
   SetFieldLst(kPolicies, list);
+}
+
+void TQr6_13::NextClick(TObject*) {
+  StoreOwnFields();
   BuildHealthInsuranceLists();
   MoveToPage(FieldChecked(kOtherFund) ? kOtherFundPage : kOtherOffsetsPage);
 }

@@ -33,8 +33,9 @@ class TSpouseScr1 final : public TSpouseScr1Form {
   void CheckBox1Click(TObject*) override { Block().ApplyFullYear(); }
 
  private:
+  void StoreOwnFields() override { Block().StoreDerived(); }
   void NextClick(TObject*) {
-    Block().StoreDerived();
+    StoreOwnFields();
     ++CurStep;
   }
   void LeaveCheck(TObject*, bool&) { Block().Check(); }

@@ -19,7 +19,8 @@ class TBlockGridPage : public Form {
   using Form::Form;
 
   void FormShow(TObject*) override { this->XGrid1->SetLeftCol(FirstCol); }
-  void FormDestroy(TObject*) override { StoreColumnTotals(this->XGrid1, std::span<const TColumnTotal>(Totals), false); }
+  void FormDestroy(TObject*) override { StoreOwnFields(); }
+  void StoreOwnFields() override { StoreColumnTotals(this->XGrid1, std::span<const TColumnTotal>(Totals), false); }
   // The help follows the clicked column of the block.
   void XGrid1Click(TObject*) override {
     if (this->XGrid1->Col() <= LastCol) SelectColumnHelp(this->HelpLbl, this->XGrid1->Col(), FirstCol);

@@ -67,11 +67,14 @@ class TFullExemptionPage : public TDayPage<Form> {
     return "Days entered are greater than days entered for Category\r1 and 2. Please correct days entered before "
            "continuing";
   }
+  void StoreOwnFields() override {
+    SetFieldVal(531, DayCount(this->Entries()), true);
+    StoreFullExemptionDays();
+  }
   void NextClick(TObject*) override {
     const auto entries = this->Entries();
     const int count = DayCount(entries);
-    SetFieldVal(531, count, true);
-    StoreFullExemptionDays();
+    StoreOwnFields();
     const bool agreement = EntryHasDays(entries, 875);
     if (count < Days(517) + Days(518)) {
       if (Trim(GetFieldStr(262)).empty()) {
@@ -114,9 +117,10 @@ class THalfLevyPage : public TDayPage<Form> {
     return "Days entered are greater than days entered for Category\r1 and 2. Please correct days entered before "
            "continuing";
   }
+  void StoreOwnFields() override { SetFieldVal(116, DayCount(this->Entries()), true); }
   void NextClick(TObject*) override {
     const auto entries = this->Entries();
-    SetFieldVal(116, DayCount(entries), true);
+    StoreOwnFields();
     if (HasDays(Days(875)) || EntryHasDays(entries, 878)) {
       MoveToPage(7214);
     } else {
@@ -143,15 +147,14 @@ class TCategoryFiveSixPage : public TDayPage<Form> {
       MayLeavePage = false;
       return;
     }
+    StoreOwnFields();
+    MoveToPage(kNextItemPage);
+  }
+  void StoreOwnFields() override {
     const int count = DayCount(this->Entries());
     SetFieldVal(532, count, true);
     StoreFullExemptionDays();
-    if (count > EnteredZero && HasDays(Days(522))) {
-      SetFieldStr(115, "C", true);
-    } else {
-      SetFieldStr(115, "", true);
-    }
-    MoveToPage(kNextItemPage);
+    SetFieldStr(115, count > EnteredZero && HasDays(Days(522)) ? "C" : "", true);
   }
 };
 

@@ -52,10 +52,17 @@ class TQ11_09 final : public TQ11_09Form {
 
  private:
   void NextClick(TObject*);
+  // The totals of each payment type from the grid's rows.
+  void StoreOwnFields() override;
   void LeaveCheck(TObject*, bool&);
 };
 
 void TQ11_09::NextClick(TObject*) {
+  StoreOwnFields();
+  ++CurStep;
+}
+
+void TQ11_09::StoreOwnFields() {
   for (int id : kClearedFields) ClearField(id);
   for (int row = 1; row < XGrid1->RowCount(); ++row) {
     const std::string ppText = XGrid1->Cells(kPrimaryCol, row);
@@ -74,7 +81,6 @@ void TQ11_09::NextClick(TObject*) {
       AddTo(t.TaxWithheld, tax);
     }
   }
-  ++CurStep;
 }
 
 // A row with the payer's ABN needs the name, the type, a gross payment and

@@ -30,8 +30,9 @@ class TQPSI_12 final : public TQPSI_12Form {
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override { DescriptionRule(XGrid1, col, row); }
 
  private:
+  void StoreOwnFields() override { StoreColumnTotals(XGrid1, kOtherIncomeTotal, false); }
   void NextClick(TObject*) {
-    StoreColumnTotals(XGrid1, kOtherIncomeTotal, false);
+    StoreOwnFields();
     ++CurStep;
   }
   void LeaveCheck(TObject*, bool&) {

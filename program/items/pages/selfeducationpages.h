@@ -38,9 +38,12 @@ class TCategoryPage : public Form {
   }
 
  private:
-  void NextClick(TObject*) {
+  void StoreOwnFields() override {
     SetFieldVal(kTableFields[Category] + 1, RoundWhole(this->XGrid1->ColumnTotal(1)), true);
     SummariseSelfEducation();
+  }
+  void NextClick(TObject*) {
+    StoreOwnFields();
     MoveToPage(FirstChosenCategoryPage(Category + 1));
   }
 };

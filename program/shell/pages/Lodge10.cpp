@@ -12,9 +12,12 @@ class TLodge10 final : public TLodge10Form {
   using TLodge10Form::TLodge10Form;
 
   void FormDestroy(TObject* Sender) override;
+  void StoreOwnFields() override;
 };
 
-void TLodge10::FormDestroy(TObject*) {
+void TLodge10::FormDestroy(TObject*) { StoreOwnFields(); }
+
+void TLodge10::StoreOwnFields() {
   SetFieldUnchecked(701);
   if (XGrid1->RowCount() > 1 && !Trim(XGrid1->Cells(0, 1)).empty()) SetFieldChecked(701);
 }

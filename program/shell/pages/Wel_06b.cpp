@@ -25,7 +25,7 @@ class TWelcome06b final : public TWelcome06bForm {
   void TitleComboBox1KeyPress(TObject* Sender, char& Key) override;
   void TitleComboBox1Enter(TObject* Sender) override;
   // Fields 4 and 5, 8 and 6 from the page.
-  void StoreDetails();
+  void StoreOwnFields() override;
 };
 
 void TWelcome06b::FormShow(TObject*) {
@@ -38,14 +38,14 @@ void TWelcome06b::FormShow(TObject*) {
   PageNextHook = TChildFormEvent(this, &TWelcome06b::NextClick);
 }
 
-void TWelcome06b::FormDestroy(TObject*) { StoreDetails(); }
+void TWelcome06b::FormDestroy(TObject*) { StoreOwnFields(); }
 
 void TWelcome06b::NextClick(TObject*) {
-  StoreDetails();
+  StoreOwnFields();
   ++CurStep;
 }
 
-void TWelcome06b::StoreDetails() {
+void TWelcome06b::StoreOwnFields() {
   if (RadioButton1->Checked()) {
     SetFieldChecked(4);
     SetFieldUnchecked(5);

@@ -9,9 +9,12 @@ class TWelcome06c final : public TWelcome06cForm {
   using TWelcome06cForm::TWelcome06cForm;
 
   void FormDestroy(TObject* Sender) override;
+  void StoreOwnFields() override;
 };
 
-void TWelcome06c::FormDestroy(TObject*) {
+void TWelcome06c::FormDestroy(TObject*) { StoreOwnFields(); }
+
+void TWelcome06c::StoreOwnFields() {
   const std::string name = Trim(Surname->Text());
   SetFieldStr(384, name, true);
   SetFieldChecked(name.empty() ? 9 : 10);

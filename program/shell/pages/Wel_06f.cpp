@@ -11,11 +11,14 @@ class TWelcome06f final : public TWelcome06fForm {
 
   void StateKeyPress(TObject* Sender, char& Key) override;
   void FormDestroy(TObject* Sender) override;
+  void StoreOwnFields() override;
 };
 
 void TWelcome06f::StateKeyPress(TObject* Sender, char& Key) { StateEditKeyPress(Sender, Key); }
 
-void TWelcome06f::FormDestroy(TObject*) {
+void TWelcome06f::FormDestroy(TObject*) { StoreOwnFields(); }
+
+void TWelcome06f::StoreOwnFields() {
   SetFieldChecked(19);
   if (!TaxEdit1->Text().empty()) SetFieldChecked(20);
 }

@@ -13,6 +13,8 @@ class TWelcome06g final : public TWelcome06gForm {
   void FormShow(TObject* Sender) override;
   void CheckBox1Click(TObject* Sender) override;
   void NextClick(TObject* Sender);
+  // The spouse's given names (263), when a spouse is named.
+  void StoreOwnFields() override;
   void LeaveCheck(TObject* Sender, bool& CanLeave);
 
  private:
@@ -48,13 +50,18 @@ void TWelcome06g::ApplyFullYear() {
 }
 
 void TWelcome06g::NextClick(TObject*) {
-  ClearField(263);
-  if (!TaxEdit1->Text().empty()) {
-    std::string given = TaxEdit2->Text();
-    if (!TaxEdit3->Text().empty()) given += " " + TaxEdit3->Text();
-    SetFieldStr(263, given, true);
-  }
+  StoreOwnFields();
   ++CurStep;
+}
+
+void TWelcome06g::StoreOwnFields() {
+  if (TaxEdit1->Text().empty()) {
+    ClearField(263);
+    return;
+  }
+  std::string given = TaxEdit2->Text();
+  if (!TaxEdit3->Text().empty()) given += " " + TaxEdit3->Text();
+  SetFieldStr(263, given, true);
 }
 
 void TWelcome06g::LeaveCheck(TObject*, bool&) {

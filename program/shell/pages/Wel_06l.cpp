@@ -12,6 +12,7 @@ class TWelcome06l final : public TWelcome06lForm {
   void AccountKeyPress(TObject* Sender, char& Key) override;
   void CheckBox1Click(TObject* Sender) override;
   void FormDestroy(TObject* Sender) override;
+  void StoreOwnFields() override;
 };
 
 void TWelcome06l::AccountKeyPress(TObject*, char& Key) {
@@ -23,7 +24,9 @@ void TWelcome06l::CheckBox1Click(TObject*) {
   for (TTaxEdit* edit : {TaxEdit1, TaxEdit2, TaxEdit3}) edit->SetText("");
 }
 
-void TWelcome06l::FormDestroy(TObject*) {
+void TWelcome06l::FormDestroy(TObject*) { StoreOwnFields(); }
+
+void TWelcome06l::StoreOwnFields() {
   const bool details = TaxEdit1->Text().size() > 2 || TaxEdit2->Text().size() > 2 || TaxEdit3->Text().size() > 2;
   SetFieldChecked(details || CheckBox1->Checked() ? 34 : 33);
 }

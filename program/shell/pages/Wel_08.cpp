@@ -22,6 +22,7 @@ class TWelcome08 final : public TWelcome08Form {
 
   void ChildFormCreate(TObject* Sender) override;
   void ChildFormDestroy(TObject* Sender) override;
+  void StoreOwnFields() override;
   void ChildFormShow(TObject* Sender) override;
   void CheckBox1Click(TObject* Sender) override;
   void CheckBox2Click(TObject* Sender) override;
@@ -39,7 +40,9 @@ void TWelcome08::ChildFormCreate(TObject*) {
   }
 }
 
-void TWelcome08::ChildFormDestroy(TObject*) {
+void TWelcome08::ChildFormDestroy(TObject*) { StoreOwnFields(); }
+
+void TWelcome08::StoreOwnFields() {
   std::string names = Trim(TaxEdit3->Text());
   const std::string other = Trim(TaxEdit4->Text());
   if (!other.empty()) names += " " + other;

@@ -17,7 +17,9 @@
 
 #include "platform/rtl/sysutils.h"
 #include "program/engine/fieldstore.h"
+#include "platform/win32/winclock.h"
 #include "program/validation/returntext.h"
+#include "program/validation/rules.h"
 
 namespace fs = std::filesystem;
 
@@ -425,6 +427,36 @@ TEST_F(LodgmentFile, ATextThatIsNoDateIsWrittenAsNoDate) {
     EXPECT_EQ(lines.back(), "^ZZZ");
   }
   EXPECT_EQ(WithCode(Lodge("27 text 14/03/1968"), "ABQ"), Lines{"^ABQ14031968"});
+}
+
+// A date text of another form than the pages write (an older or hand-made
+// return file) is read as the validation and the date edit read it: a
+// two-digit year falls in the hundred years that begin 89 years back and a
+// text without a year takes the current year, whatever century window the
+// process itself has set; validation then names a date of birth after today.
+TEST_F(LodgmentFile, ShortDateTextsAreReadAsTheValidationReadsThem) {
+  win32clock::UseVirtualClock(2001, 7, 1);
+  const int window = TwoDigitYearCenturyWindow;
+  const struct {
+    const char* text;
+    const char* written;
+  } cases[] = {
+      {"14/3/68", "^ABQ14031968"}, {"14/03/68", "^ABQ14031968"}, {"2/7/01", "^ABQ02072001"},
+      {"14/3", "^ABQ14032001"},    {"1/1/12", "^ABQ01011912"},   {"14/03/1968", "^ABQ14031968"},
+  };
+  for (const int processWindow : {0, 89}) {
+    TwoDigitYearCenturyWindow = processWindow;
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.text) + ", the process's window " + std::to_string(processWindow));
+      const std::string fixture = std::string("27 text ") + c.text;
+      EXPECT_EQ(WithCode(Lodge(fixture), "ABQ"), Lines{c.written});
+      TDateTime read = 0;
+      ASSERT_TRUE(TRuleContext::ReadDate(c.text, read));
+      EXPECT_EQ("^ABQ" + FormatDateTime("ddmmyyyy", read), c.written);
+    }
+  }
+  TwoDigitYearCenturyWindow = window;
+  win32clock::UseRealClock();
 }
 
 TEST_F(LodgmentFile, ANewFileReplacesTheOlderOneInAnyLetterCase) {
