@@ -312,18 +312,15 @@ void TChoiceTable::ClearRows() {
 namespace {
 
 // Amounts whose sums are exact in any order: multiples of 1/256 up to 2^32,
-// added over fewer than 2^20 rows, stay within the 64 bits of the extended
-// type's mantissa.
+// and whole numbers of cents up to 2^42, added over fewer than 2^20 rows,
+// stay within the 64 bits of the extended type's mantissa and of a long long.
 constexpr int kExactRowsLimit = 1 << 20;
+constexpr long long kCentsLimit = 1LL << 42;
 bool AddsExactly(long double value) {
   if (!(std::fabs(value) <= 4294967296.0L)) return false;
   const long double scaled = std::ldexp(value, 8);
   return scaled == std::trunc(scaled);
 }
-
-}  // namespace
-
-namespace {
 
 // A cell of blanks and at most 18 digits, at least one: its whole number.
 // False for any other text, which is read the long way.
@@ -341,6 +338,35 @@ bool ReadWholeCell(const std::string& text, long double& value, bool& zeroText) 
   return true;
 }
 
+// A filtered amount of at most two decimals (a sign, digits, the separator
+// and up to two digits, at least one digit in all, as TextToFloat reads it)
+// in whole cents below kCentsLimit. False for any other text.
+bool ReadCents(const std::string& text, char separator, long long& cents) {
+  std::size_t i = 0;
+  const bool negative = !text.empty() && text[0] == '-';
+  if (negative) ++i;
+  long long whole = 0;
+  int digits = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    if (++digits > 15) return false;
+    whole = whole * 10 + (text[i] - '0');
+  }
+  int decimals = 0;
+  long long fraction = 0;
+  if (i < text.size() && text[i] == separator) {
+    for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+      if (++decimals > 2) return false;
+      fraction = fraction * 10 + (text[i] - '0');
+    }
+  }
+  if (i != text.size() || digits + decimals == 0) return false;
+  for (int d = decimals; d < 2; ++d) fraction *= 10;
+  const long long value = whole * 100 + fraction;
+  if (value >= kCentsLimit) return false;
+  cents = negative ? -value : value;
+  return true;
+}
+
 }  // namespace
 
 void TChoiceTable::CountCell(TColumnSum& sum, const std::string& text, int sign) const {
@@ -351,6 +377,8 @@ void TChoiceTable::CountCell(TColumnSum& sum, const std::string& text, int sign)
     sum.Stale = true;
     if (zeroText)
       sum.Zeros += sign;
+    else if (whole < static_cast<long double>(kCentsLimit / 100))
+      sum.Cents += sign * static_cast<long long>(whole) * 100;
     else if (AddsExactly(whole))
       sum.Exact += sign * whole;
     else
@@ -359,13 +387,20 @@ void TChoiceTable::CountCell(TColumnSum& sum, const std::string& text, int sign)
   }
   const std::string filtered = FilterChars(text, amountChars_);
   if (filtered.empty()) return;
-  sum.Stale = true;
   if (filtered == "0" || filtered == "0.00") {
+    sum.Stale = true;
     sum.Zeros += sign;
+    return;
+  }
+  long long cents = 0;
+  if (ReadCents(filtered, sumsSeparator_, cents)) {
+    sum.Stale = true;
+    sum.Cents += sign * cents;
     return;
   }
   long double value = 0;
   if (!TextToFloat(filtered, value)) return;
+  sum.Stale = true;
   if (AddsExactly(value))
     sum.Exact += sign * value;
   else
@@ -405,7 +440,11 @@ long double TChoiceTable::ColumnTotal(int col) const {
     sum = TColumnSum{.Kept = true};
     for (const TCells& cells : rows_) CountCell(sum, cells[static_cast<std::size_t>(col)], 1);
   }
-  if (sum.Inexact == 0 && Rows() < kExactRowsLimit) return sum.Exact == 0 && sum.Zeros > 0 ? EnteredZero : sum.Exact;
+  if (sum.Inexact == 0 && Rows() < kExactRowsLimit) {
+    const long double cents = static_cast<long double>(sum.Cents) / 100;
+    const long double total = sum.Exact == 0 ? cents : sum.Exact + cents;
+    return total == 0 && sum.Zeros > 0 ? EnteredZero : total;
+  }
   if (sum.Stale) {
     sum.Total = SumRows(col);
     sum.Stale = false;
