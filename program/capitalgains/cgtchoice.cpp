@@ -311,11 +311,15 @@ void TChoiceTable::ClearRows() {
 
 namespace {
 
-// Amounts whose sums are exact in any order: multiples of 1/256 up to 2^32,
-// and whole numbers of cents up to 2^42, added over fewer than 2^20 rows,
-// stay within the 64 bits of the extended type's mantissa and of a long long.
+// Amounts whose sums are exact in any order: multiples of 1/256 up to 2^32
+// in the extended type's 64-bit mantissa, decimal amounts below 10^14 with at
+// most 18 decimals as whole numbers of 10^-18 in 128 bits, added over fewer
+// than 2^20 rows.
 constexpr int kExactRowsLimit = 1 << 20;
-constexpr long long kCentsLimit = 1LL << 42;
+constexpr int kUnitDecimals = 18;
+constexpr long long kWholeLimit = 100000000000000LL;       // 10^14
+constexpr long long kUnitsPerOne = 1000000000000000000LL;  // 10^18
+constexpr long long kUnitsPerCent = kUnitsPerOne / 100;
 bool AddsExactly(long double value) {
   if (!(std::fabs(value) <= 4294967296.0L)) return false;
   const long double scaled = std::ldexp(value, 8);
@@ -338,33 +342,46 @@ bool ReadWholeCell(const std::string& text, long double& value, bool& zeroText) 
   return true;
 }
 
-// A filtered amount of at most two decimals (a sign, digits, the separator
-// and up to two digits, at least one digit in all, as TextToFloat reads it)
-// in whole cents below kCentsLimit. False for any other text.
-bool ReadCents(const std::string& text, char separator, long long& cents) {
+// A filtered decimal amount (a sign, digits, the separator and digits, at
+// least one digit in all, as TextToFloat reads it) below 10^14 with at most
+// 18 decimals, in whole numbers of 10^-18. False for any other text.
+bool ReadUnits(const std::string& text, char separator, __int128& units) {
   std::size_t i = 0;
   const bool negative = !text.empty() && text[0] == '-';
   if (negative) ++i;
   long long whole = 0;
   int digits = 0;
   for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    if (++digits > 15) return false;
+    ++digits;
     whole = whole * 10 + (text[i] - '0');
+    if (whole >= kWholeLimit) return false;
   }
   int decimals = 0;
   long long fraction = 0;
   if (i < text.size() && text[i] == separator) {
     for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-      if (++decimals > 2) return false;
+      if (++decimals > kUnitDecimals) return false;
       fraction = fraction * 10 + (text[i] - '0');
     }
   }
   if (i != text.size() || digits + decimals == 0) return false;
-  for (int d = decimals; d < 2; ++d) fraction *= 10;
-  const long long value = whole * 100 + fraction;
-  if (value >= kCentsLimit) return false;
-  cents = negative ? -value : value;
+  for (int d = decimals; d < kUnitDecimals; ++d) fraction *= 10;
+  const __int128 value = static_cast<__int128>(whole) * kUnitsPerOne + fraction;
+  units = negative ? -value : value;
   return true;
+}
+
+// The sum of whole numbers of 10^-18 as an amount: rounded once when it is a
+// sum in whole cents (as every sum of whole dollars and cents is), else as
+// its whole part and the rounded rest.
+long double UnitsValue(__int128 units) {
+  if (units % kUnitsPerCent == 0) {
+    const __int128 cents = units / kUnitsPerCent;
+    return static_cast<long double>(cents) / 100;
+  }
+  const __int128 whole = units / kUnitsPerOne;
+  const __int128 rest = units % kUnitsPerOne;
+  return static_cast<long double>(whole) + static_cast<long double>(rest) / static_cast<long double>(kUnitsPerOne);
 }
 
 }  // namespace
@@ -377,8 +394,8 @@ void TChoiceTable::CountCell(TColumnSum& sum, const std::string& text, int sign)
     sum.Stale = true;
     if (zeroText)
       sum.Zeros += sign;
-    else if (whole < static_cast<long double>(kCentsLimit / 100))
-      sum.Cents += sign * static_cast<long long>(whole) * 100;
+    else if (whole < static_cast<long double>(kWholeLimit))
+      sum.Units += static_cast<__int128>(sign) * static_cast<long long>(whole) * kUnitsPerOne;
     else if (AddsExactly(whole))
       sum.Exact += sign * whole;
     else
@@ -392,10 +409,10 @@ void TChoiceTable::CountCell(TColumnSum& sum, const std::string& text, int sign)
     sum.Zeros += sign;
     return;
   }
-  long long cents = 0;
-  if (ReadCents(filtered, sumsSeparator_, cents)) {
+  __int128 units = 0;
+  if (ReadUnits(filtered, sumsSeparator_, units)) {
     sum.Stale = true;
-    sum.Cents += sign * cents;
+    sum.Units += sign * units;
     return;
   }
   long double value = 0;
@@ -441,8 +458,8 @@ long double TChoiceTable::ColumnTotal(int col) const {
     for (const TCells& cells : rows_) CountCell(sum, cells[static_cast<std::size_t>(col)], 1);
   }
   if (sum.Inexact == 0 && Rows() < kExactRowsLimit) {
-    const long double cents = static_cast<long double>(sum.Cents) / 100;
-    const long double total = sum.Exact == 0 ? cents : sum.Exact + cents;
+    const long double units = UnitsValue(sum.Units);
+    const long double total = sum.Exact == 0 ? units : sum.Exact + units;
     return total == 0 && sum.Zeros > 0 ? EnteredZero : total;
   }
   if (sum.Stale) {
@@ -537,10 +554,22 @@ void TChoiceTable::SortRows(const std::string& columns) {
     return false;
   };
   std::stable_sort(order.begin(), order.end(), before);
-  std::vector<TCells> sorted;
-  sorted.reserve(rows_.size());
-  for (std::size_t i : order) sorted.push_back(std::move(rows_[i]));
-  rows_ = std::move(sorted);
+  // The rows moved into their places where they stand, one cycle of the
+  // order at a time (position i takes row order[i]): a large table is not
+  // copied into new memory for every sort.
+  std::vector<bool> done(order.size(), false);
+  for (std::size_t start = 0; start < order.size(); ++start) {
+    if (done[start] || order[start] == start) continue;
+    TCells held = std::move(rows_[start]);
+    std::size_t at = start;
+    while (order[at] != start) {
+      rows_[at] = std::move(rows_[order[at]]);
+      done[at] = true;
+      at = order[at];
+    }
+    rows_[at] = std::move(held);
+    done[at] = true;
+  }
   for (TColumnSum& sum : sums_) sum.Stale = true;
 }
 

@@ -292,10 +292,10 @@ TEST_F(ChoiceTable, AppliedLossesFromTheWorksheet) {
   EXPECT_EQ(t.Cell(ccOtherApplied, 11), "7");
 }
 
-// The kept column totals over cells with cents: after every change, the
-// total is the exact sum of the cells' decimal amounts, rounded once, so that
-// a whole sum of cents is whole (920.37 + 0.63 + 100 truncates to 1021, not
-// 1020), whatever order the cells were written in.
+// The kept column totals over cells with cents and longer decimals: after
+// every change, the total is worked out from the exact sum of the cells'
+// decimal amounts, so that a whole sum is whole (920.37 + 0.63 + 100
+// truncates to 1021, not 1020), whatever order the cells were written in.
 TEST_F(ChoiceTable, KeptTotalsOfCents) {
   struct TCase {
     std::vector<std::string> Cells;
@@ -307,8 +307,11 @@ TEST_F(ChoiceTable, KeptTotalsOfCents) {
       {{"1500.25", "-0.25", "  12"}, 1512},
       {{"0.00", "", "0"}, EnteredZero},
       {{"5.", ".5", "abc"}, 5.5L},
-      // More decimals: summed again row by row.
-      {{"0.125", "1.001", "2"}, 0.125L + 1.001L + 2},
+      // Losses written as their shortest text, fifteen digits and all.
+      {{"0.370000000000005", "0.629999999999995", "   1"}, 2},
+      {{"0.125", "-0.0625", "1"}, 1.0625L},
+      // More than 18 decimals: summed again row by row.
+      {{"0.1234567890123456789", "1"}, 0.1234567890123456789L + 1},
   };
   for (const TCase& c : cases) {
     TChoiceTable t;
