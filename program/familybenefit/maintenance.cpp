@@ -385,6 +385,7 @@ struct TMaintenanceRow {
   int From = 0;
   int To = 0;
   long double Daily = 0;
+  int Slot = 0;  // of the payer and recipient in the TPayerIndex
 };
 
 // The rows of a maintenance list that can apply on some day, as
@@ -403,7 +404,7 @@ void ReadMaintenanceRows(const TStrings* rows, int width, int first, bool capita
       amount = percentage / 100 * amount;
     }
     const long double days = std::nearbyint(static_cast<long double>(end - start + 1));
-    out.push_back({FindPayer(Item(rows, i + first)), recipientOf(i), dependant, start, end, amount / days});
+    out.push_back({FindPayer(Item(rows, i + first)), recipientOf(i), dependant, start, end, amount / days, 0});
   }
 }
 
@@ -415,14 +416,20 @@ bool SpouseIncomeMissing(int index) {
   return false;
 }
 
-// The entries of one payer and recipient, in the order they were made.
+// The entries of each payer and recipient, in the order they were made; a
+// row's payer and recipient are looked up once, as its slot.
 class TPayerIndex {
  public:
   explicit TPayerIndex(TPayerArray& payers) : payers_(payers) {}
-  // As AddPayerDay: every entry of the payer and recipient that reaches the
-  // day before takes the day, else a new entry does.
-  void Add(std::int32_t payer, std::int32_t recipient, long double amount, int day) {
-    std::vector<std::size_t>& entries = byKey_[{payer, recipient}];
+  int Slot(std::int32_t payer, std::int32_t recipient) {
+    const auto found = slots_.try_emplace({payer, recipient}, static_cast<int>(entries_.size()));
+    if (found.second) entries_.emplace_back();
+    return found.first->second;
+  }
+  // As AddPayerDay: every entry of the slot's payer and recipient that
+  // reaches the day before takes the day, else a new entry does.
+  void Add(int slot, std::int32_t payer, std::int32_t recipient, long double amount, int day) {
+    std::vector<std::size_t>& entries = entries_[static_cast<std::size_t>(slot)];
     bool taken = false;
     for (std::size_t i : entries) {
       TPayerEntry& entry = payers_[i];
@@ -438,7 +445,8 @@ class TPayerIndex {
 
  private:
   TPayerArray& payers_;
-  std::map<std::pair<std::int32_t, std::int32_t>, std::vector<std::size_t>> byKey_;
+  std::map<std::pair<std::int32_t, std::int32_t>, int> slots_;
+  std::vector<std::vector<std::size_t>> entries_;
 };
 
 }  // namespace
@@ -470,7 +478,8 @@ void BuildPayerArray(TPayerArray& payers) {
     for (const auto& [field, width] :
          {std::pair{kDependantMaintenanceField, 5}, std::pair{kDependantCapitalisedField, 6}}) {
       const TStrings* list = RowList(kDependantKind, d, field);
-      ReadMaintenanceRows(list, width, 1, width == 6, d, [&](int row) { return RecipientOf(Item(list, row)); }, rows);
+      ReadMaintenanceRows(
+          list, width, 1, width == 6, d, [&](int row) { return RecipientOf(Item(list, row)); }, rows);
     }
   }
 
@@ -484,6 +493,7 @@ void BuildPayerArray(TPayerArray& payers) {
   }
 
   TPayerIndex index(payers);
+  for (TMaintenanceRow& row : rows) row.Slot = index.Slot(row.Payer, row.Recipient);
   std::vector<const TMaintenanceRow*> today;
   for (int day = kYearStart; day <= kYearEnd; ++day) {
     today.clear();
@@ -496,7 +506,7 @@ void BuildPayerArray(TPayerArray& payers) {
     if (today.empty() && warnings == 0) continue;
     if (BlindPeriodOn(day)) continue;
     for (const TMaintenanceRow* row : today)
-      if (row->Dependant < 0) index.Add(row->Payer, row->Recipient, row->Daily, day);
+      if (row->Dependant < 0) index.Add(row->Slot, row->Payer, row->Recipient, row->Daily, day);
     if (!dependantRows) {
       // The family test of the day is not needed, but its reading of the
       // spouse's income would show the message.
@@ -525,7 +535,7 @@ void BuildPayerArray(TPayerArray& payers) {
         dependant = row->Dependant;
         eligible = DependantEligibleOn(dependant, kMaintenanceTest, day);
       }
-      if (eligible) index.Add(row->Payer, row->Recipient, row->Daily, day);
+      if (eligible) index.Add(row->Slot, row->Payer, row->Recipient, row->Daily, day);
     }
   }
   Renumber(payers);
