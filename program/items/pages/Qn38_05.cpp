@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/vcl/stringtable.h"
-#include "program/engine/recalc.h"
 #include "program/engine/textutil.h"
 #include "program/items/pages/forms/TQ38_05.h"
 #include "program/items/pages/zonepages.h"
@@ -62,10 +61,11 @@ class TQ38_05 final : public TQ38_05Form {
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override { DescriptionRule(XGrid1, col, row); }
 
  private:
+  // The next page (6117) works out the return when it is shown, after the
+  // grid is stored: Next itself does not.
   void NextClick(TObject*) {
     WorkOutOffsets();
     ++CurStep;
-    RecalculateTotals();
   }
   void WorkOutOffsets();
   void SetOffsetCell(int col, int row, long double value) {
