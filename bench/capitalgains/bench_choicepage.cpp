@@ -1,5 +1,6 @@
 // The choice table page (2318) of a return of 1,000 asset worksheets,
-// headless in the program's own main window and frame:
+// headless in the program's own main window and frame (amounts and prior-year
+// losses with cents):
 //   ShowChoicePage   the switch into the page from the page before it (2317),
 //                    as a jump: the rows built, the net gains worked out, the
 //                    grid filled;
@@ -27,9 +28,9 @@ template <class Prepare, class Step>
 void Timed(benchmark::State& state, Prepare prepare, Step step) {
   bench::Program program({RegisterCapitalGainsPages}, true);
   DecimalSeparator = '.';
-  SetFieldVal(920, 1500, false);
-  SetFieldVal(921, 40000, false);
-  for (int i = 0; i < 1000; ++i) cgt_test::SeedAsset(i);
+  SetFieldVal(920, 1500.37L, false);
+  SetFieldVal(921, 40000.63L, false);
+  for (int i = 0; i < 1000; ++i) cgt_test::SeedAsset(i, true);
   bench::TimeSteps(state, prepare, step, [] { return bench::OtherPageShown(2318); });
 }
 

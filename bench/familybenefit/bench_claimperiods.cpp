@@ -8,8 +8,17 @@
 // BuildFtbClaimPeriods/D/C: one run, for 1, 2, 6 and 12 dependants with 0 and
 // 5 changes each. ClaimGrowth/C: 12 dependants beside 6, in alternating
 // rounds (bench/common/pairedtiming.h); the ratio is 2 for linear growth.
+//
+// PayerArray/D/C: the payer array of the year (ftb::BuildPayerArray) beside
+// the walk it replaced, which added every maintenance row day by day through
+// AddMaintenanceForDay, and the whole run of the claim periods, the three
+// timed in each round in alternating order; "ratio" is the array's time over
+// the walk's, "run_vs_day_walk" the run's time over what the run took with
+// the walk in place of the array (the run, less the array, plus the walk).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,6 +28,8 @@
 #include "program/engine/fieldstore.h"
 #include "program/familybenefit/daymodel.h"
 #include "program/familybenefit/familybenefit.h"
+#include "program/familybenefit/maintenance.h"
+#include "program/familybenefit/tables.h"
 #include "program/familybenefit/tests/claimfamily.h"
 #include "program/shell/shell.h"
 
@@ -54,6 +65,86 @@ void BM_ClaimGrowth(benchmark::State& state) {
       [&] { return spent += RunFor(6, changes); });
 }
 BENCHMARK(BM_ClaimGrowth)->Arg(0)->Arg(5)->ArgNames({"changes"})->Iterations(21)->Unit(benchmark::kMillisecond);
+
+// The payer array as it was built before it read the rows' date ranges: every
+// day of the year, every maintenance row, then the payers renumbered within
+// each recipient.
+void DayByDayPayerArray(ftb::TPayerArray& payers) {
+  ftb::TIncomeMessageScope scope;
+  const ftb::TTableReadScope rows;
+  payers.clear();
+  TStringList dependants;
+  ftb::MaintenanceDependants(&dependants);
+  for (int day = ftb::kYearStart; day <= ftb::kYearEnd; ++day) ftb::AddMaintenanceForDay(payers, &dependants, day);
+  std::vector<std::int32_t> recipients;
+  for (const auto& entry : payers)
+    if (std::find(recipients.begin(), recipients.end(), entry.Recipient) == recipients.end())
+      recipients.push_back(entry.Recipient);
+  for (std::int32_t recipient : recipients) {
+    std::map<std::int32_t, std::int32_t> numbers;
+    for (auto& entry : payers) {
+      if (entry.Recipient != recipient) continue;
+      const auto found = numbers.find(entry.Payer);
+      entry.Payer =
+          found != numbers.end() ? found->second : numbers.emplace(entry.Payer, numbers.size() + 1).first->second;
+    }
+  }
+}
+
+void BM_PayerArray(benchmark::State& state) {
+  // A box the claim shows is closed with its default button.
+  bench::Program program({RegisterFamilyBenefitPages}, true);
+  ftb_test::FillClaim(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  ftb::TPayerArray ranges, days;
+  ftb::BuildPayerArray(ranges);
+  DayByDayPayerArray(days);
+  if (!(ranges == days)) {
+    state.SkipWithError("the payer arrays differ");
+    return;
+  }
+  state.counters["entries"] = static_cast<double>(ranges.size());
+  constexpr int kBatch = 5;
+  auto timed = [&](auto&& work) {
+    const double start = bench::threadCpuMicros();
+    for (int i = 0; i < kBatch; ++i) work();
+    return (bench::threadCpuMicros() - start) / kBatch;
+  };
+  auto run = [&] { return timed([] { ftb::BuildFtbClaimPeriods(); }); };
+  auto byRanges = [&] { return timed([&] { ftb::BuildPayerArray(ranges); }); };
+  auto byDays = [&] { return timed([&] { DayByDayPayerArray(days); }); };
+  std::vector<double> runs, rangeTimes, dayTimes, ratios, runRatios;
+  bool forward = true;
+  for (auto _ : state) {
+    double r = 0, a = 0, d = 0;
+    if (forward) {
+      r = run();
+      a = byRanges();
+      d = byDays();
+    } else {
+      d = byDays();
+      a = byRanges();
+      r = run();
+    }
+    forward = !forward;
+    runs.push_back(r);
+    rangeTimes.push_back(a);
+    dayTimes.push_back(d);
+    ratios.push_back(a / d);
+    runRatios.push_back(r / (r - a + d));
+  }
+  state.counters["run_us"] = bench::median(runs);
+  state.counters["ranges_us"] = bench::median(rangeTimes);
+  state.counters["days_us"] = bench::median(dayTimes);
+  state.counters["ratio"] = bench::median(ratios);
+  state.counters["run_vs_day_walk"] = bench::median(runRatios);
+  state.counters["run_vs_day_walk_max"] = *std::max_element(runRatios.begin(), runRatios.end());
+}
+BENCHMARK(BM_PayerArray)
+    ->Args({2, 5})
+    ->Args({12, 5})
+    ->ArgNames({"dependants", "changes"})
+    ->Iterations(21)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

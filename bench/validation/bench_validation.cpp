@@ -3,9 +3,9 @@
 // password page (7904) of a large return.
 //
 // Growth: each benchmark runs one operation on a return of 5,000 and one of
-// 1,000 rental properties in alternating rounds (bench/common/pairedtiming.h)
-// and reports the medians of the CPU times and of their ratio, 5 for linear
-// growth:
+// 1,000 rental properties, termination payments and salary payers (N of each)
+// in alternating rounds (bench/common/pairedtiming.h) and reports the medians
+// of the CPU times and of their ratio, 5 for linear growth:
 //   MvtoolValidate   what `mvtool validate` does: a new return, the return
 //                    text read from its file, the validation, its lines
 //                    written out;
@@ -17,9 +17,10 @@
 //
 // PageSwitch/P: the program's main window and frame, headless, with a return
 // of 1,000 rental properties and 1,000 termination payments; each iteration
-// shows page P (7901 or 7904) from the other one, as a jump (7904 writes the
-// lodgment file anew, over a stale one put in its place). The counters are the
-// medians of the switches' CPU and wall times in milliseconds.
+// reaches page P as a user does: 7901 by Next on the estimate (7801), 7904 by
+// Yes on the declaration (7903), which writes the lodgment file anew over a
+// stale one put in its place. The counters are the medians of the switches'
+// CPU and wall times in milliseconds.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -53,9 +54,10 @@ namespace {
 
 // A full return as a return text: personal details, salary from several
 // payers, allowances, interest and dividends, deductions, a spouse for part
-// of the year, and `rentals` rental properties and `payments` termination
-// payments, each with an address, dates and amounts.
-std::string ReturnText(int rentals, int payments) {
+// of the year, and `rentals` rental properties, `payments` termination
+// payments and `payers` salary payers, each with an address, dates and
+// amounts.
+std::string ReturnText(int rentals, int payments, int payers = 8) {
   std::string text =
       "1 text 123 456 782\n"
       "2 check\n"
@@ -83,7 +85,7 @@ std::string ReturnText(int rentals, int payments) {
       "302 dollars 2000\n"
       "315 dollars 500\n"
       "404 list";
-  for (int p = 0; p < 8; ++p) {
+  for (int p = 0; p < payers; ++p) {
     text += std::string(p == 0 ? " " : "|") + "Payer " + std::to_string(p) + "||9000|100|200|2000";
   }
   text +=
@@ -175,8 +177,8 @@ int MvtoolValidate(const std::string& file) {
 
 void BM_MvtoolValidate(benchmark::State& state) {
   const TemporaryFolder folder;
-  const std::string large = folder.Write("large.txt", ReturnText(5000, 1));
-  const std::string small = folder.Write("small.txt", ReturnText(1000, 1));
+  const std::string large = folder.Write("large.txt", ReturnText(5000, 5000, 5000));
+  const std::string small = folder.Write("small.txt", ReturnText(1000, 1000, 1000));
   state.counters["lines"] = MvtoolValidate(large);
   bench::pairedRoundsTimedBy(
       state, bench::threadCpuMicros, 1, "5000_us", "1000_us", [&] { return MvtoolValidate(large); },
@@ -202,8 +204,8 @@ int RunMvtool(const std::string& file) {
 
 void BM_MvtoolProcess(benchmark::State& state) {
   const TemporaryFolder folder;
-  const std::string large = folder.Write("large.txt", ReturnText(5000, 1));
-  const std::string small = folder.Write("small.txt", ReturnText(1000, 1));
+  const std::string large = folder.Write("large.txt", ReturnText(5000, 5000, 5000));
+  const std::string small = folder.Write("small.txt", ReturnText(1000, 1000, 1000));
   if (RunMvtool(small) != 0) {
     state.SkipWithError("mvtool validate failed");
     return;
@@ -226,8 +228,8 @@ int ApplyToNewReturn(const std::string& text) {
 }
 
 void BM_ApplyReturnText(benchmark::State& state) {
-  const std::string large = ReturnText(5000, 1);
-  const std::string small = ReturnText(1000, 1);
+  const std::string large = ReturnText(5000, 5000, 5000);
+  const std::string small = ReturnText(1000, 1000, 1000);
   bench::pairedRoundsTimedBy(
       state, bench::threadCpuMicros, 1, "5000_us", "1000_us", [&] { return ApplyToNewReturn(large); },
       [&] { return ApplyToNewReturn(small); });
@@ -245,7 +247,7 @@ std::string FileStart(const std::string& file, std::size_t n) {
 
 void BM_PageSwitch(benchmark::State& state) {
   const auto page = static_cast<std::int32_t>(state.range(0));
-  const std::int32_t other = page == 7901 ? 7904 : 7901;
+  const std::int32_t before = page == 7901 ? 7801 : 7903;
   bench::Program program({RegisterWelcomePages, RegisterValidationPages});
   ApplyReturnText(ReturnText(1000, 1000));
   ReturnFileName = program.File("work/Jo.tax");
@@ -253,10 +255,13 @@ void BM_PageSwitch(benchmark::State& state) {
   bench::TimeSteps(
       state,
       [&] {
-        bench::Program::Show(other);
+        bench::Program::Show(before);
         std::ofstream(lodgment, std::ios::binary) << "stale";
       },
-      [&] { bench::Program::Show(page); },
+      [&] {
+        (page == 7901 ? FrameWnd->BtnNext : FrameWnd->BtnYes)->Click();
+        Application->ProcessMessages();
+      },
       [&] {
         std::string error = bench::OtherPageShown(page);
         if (error.empty() && page == 7904 && FileStart(lodgment, 6) != "^AWRSI")

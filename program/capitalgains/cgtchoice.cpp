@@ -311,19 +311,20 @@ void TChoiceTable::ClearRows() {
 
 namespace {
 
-// Amounts whose sums are exact in any order: multiples of 1/256 up to 2^32,
-// added over fewer than 2^20 rows, stay within the 64 bits of the extended
-// type's mantissa.
+// Amounts whose sums are exact in any order: multiples of 1/256 up to 2^32
+// in the extended type's 64-bit mantissa, decimal amounts below 10^14 with at
+// most 18 decimals as whole numbers of 10^-18 in 128 bits, added over fewer
+// than 2^20 rows.
 constexpr int kExactRowsLimit = 1 << 20;
+constexpr int kUnitDecimals = 18;
+constexpr long long kWholeLimit = 100000000000000LL;       // 10^14
+constexpr long long kUnitsPerOne = 1000000000000000000LL;  // 10^18
+constexpr long long kUnitsPerCent = kUnitsPerOne / 100;
 bool AddsExactly(long double value) {
   if (!(std::fabs(value) <= 4294967296.0L)) return false;
   const long double scaled = std::ldexp(value, 8);
   return scaled == std::trunc(scaled);
 }
-
-}  // namespace
-
-namespace {
 
 // A cell of blanks and at most 18 digits, at least one: its whole number.
 // False for any other text, which is read the long way.
@@ -341,6 +342,48 @@ bool ReadWholeCell(const std::string& text, long double& value, bool& zeroText) 
   return true;
 }
 
+// A filtered decimal amount (a sign, digits, the separator and digits, at
+// least one digit in all, as TextToFloat reads it) below 10^14 with at most
+// 18 decimals, in whole numbers of 10^-18. False for any other text.
+bool ReadUnits(const std::string& text, char separator, __int128& units) {
+  std::size_t i = 0;
+  const bool negative = !text.empty() && text[0] == '-';
+  if (negative) ++i;
+  long long whole = 0;
+  int digits = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    ++digits;
+    whole = whole * 10 + (text[i] - '0');
+    if (whole >= kWholeLimit) return false;
+  }
+  int decimals = 0;
+  long long fraction = 0;
+  if (i < text.size() && text[i] == separator) {
+    for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+      if (++decimals > kUnitDecimals) return false;
+      fraction = fraction * 10 + (text[i] - '0');
+    }
+  }
+  if (i != text.size() || digits + decimals == 0) return false;
+  for (int d = decimals; d < kUnitDecimals; ++d) fraction *= 10;
+  const __int128 value = static_cast<__int128>(whole) * kUnitsPerOne + fraction;
+  units = negative ? -value : value;
+  return true;
+}
+
+// The sum of whole numbers of 10^-18 as an amount: rounded once when it is a
+// sum in whole cents (as every sum of whole dollars and cents is), else as
+// its whole part and the rounded rest.
+long double UnitsValue(__int128 units) {
+  if (units % kUnitsPerCent == 0) {
+    const __int128 cents = units / kUnitsPerCent;
+    return static_cast<long double>(cents) / 100;
+  }
+  const __int128 whole = units / kUnitsPerOne;
+  const __int128 rest = units % kUnitsPerOne;
+  return static_cast<long double>(whole) + static_cast<long double>(rest) / static_cast<long double>(kUnitsPerOne);
+}
+
 }  // namespace
 
 void TChoiceTable::CountCell(TColumnSum& sum, const std::string& text, int sign) const {
@@ -351,6 +394,8 @@ void TChoiceTable::CountCell(TColumnSum& sum, const std::string& text, int sign)
     sum.Stale = true;
     if (zeroText)
       sum.Zeros += sign;
+    else if (whole < static_cast<long double>(kWholeLimit))
+      sum.Units += static_cast<__int128>(sign) * static_cast<long long>(whole) * kUnitsPerOne;
     else if (AddsExactly(whole))
       sum.Exact += sign * whole;
     else
@@ -359,13 +404,20 @@ void TChoiceTable::CountCell(TColumnSum& sum, const std::string& text, int sign)
   }
   const std::string filtered = FilterChars(text, amountChars_);
   if (filtered.empty()) return;
-  sum.Stale = true;
   if (filtered == "0" || filtered == "0.00") {
+    sum.Stale = true;
     sum.Zeros += sign;
+    return;
+  }
+  __int128 units = 0;
+  if (ReadUnits(filtered, sumsSeparator_, units)) {
+    sum.Stale = true;
+    sum.Units += sign * units;
     return;
   }
   long double value = 0;
   if (!TextToFloat(filtered, value)) return;
+  sum.Stale = true;
   if (AddsExactly(value))
     sum.Exact += sign * value;
   else
@@ -405,7 +457,11 @@ long double TChoiceTable::ColumnTotal(int col) const {
     sum = TColumnSum{.Kept = true};
     for (const TCells& cells : rows_) CountCell(sum, cells[static_cast<std::size_t>(col)], 1);
   }
-  if (sum.Inexact == 0 && Rows() < kExactRowsLimit) return sum.Exact == 0 && sum.Zeros > 0 ? EnteredZero : sum.Exact;
+  if (sum.Inexact == 0 && Rows() < kExactRowsLimit) {
+    const long double units = UnitsValue(sum.Units);
+    const long double total = sum.Exact == 0 ? units : sum.Exact + units;
+    return total == 0 && sum.Zeros > 0 ? EnteredZero : total;
+  }
   if (sum.Stale) {
     sum.Total = SumRows(col);
     sum.Stale = false;
@@ -498,10 +554,22 @@ void TChoiceTable::SortRows(const std::string& columns) {
     return false;
   };
   std::stable_sort(order.begin(), order.end(), before);
-  std::vector<TCells> sorted;
-  sorted.reserve(rows_.size());
-  for (std::size_t i : order) sorted.push_back(std::move(rows_[i]));
-  rows_ = std::move(sorted);
+  // The rows moved into their places where they stand, one cycle of the
+  // order at a time (position i takes row order[i]): a large table is not
+  // copied into new memory for every sort.
+  std::vector<bool> done(order.size(), false);
+  for (std::size_t start = 0; start < order.size(); ++start) {
+    if (done[start] || order[start] == start) continue;
+    TCells held = std::move(rows_[start]);
+    std::size_t at = start;
+    while (order[at] != start) {
+      rows_[at] = std::move(rows_[order[at]]);
+      done[at] = true;
+      at = order[at];
+    }
+    rows_[at] = std::move(held);
+    done[at] = true;
+  }
   for (TColumnSum& sum : sums_) sum.Stale = true;
 }
 

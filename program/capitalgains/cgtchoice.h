@@ -128,14 +128,17 @@ class TChoiceTable {
   long double NetCapitalGain = 0;
 
  private:
-  // A column's sum as its cells change. Cells whose amounts add exactly
-  // (multiples of 1/256 up to 2^32, as every amount of whole dollars and
-  // cents-free halves is) are summed as they change, which gives the sum in
-  // any order; a column that holds any other amount is summed again, row by
-  // row, when its total is asked for after a change.
+  // A column's sum as its cells change. Decimal amounts (every amount the
+  // table writes: whole dollars, cents, and the applied losses as their
+  // shortest text, which may hold fifteen digits) are summed as whole numbers
+  // of 10^-18, and other multiples of 1/256 up to 2^32 as they are: both sums
+  // are exact in any order, and the total is worked out from them. A column
+  // that holds any other amount (more decimals, or beyond those bounds) is
+  // summed again, row by row, when its total is asked for after a change.
   struct TColumnSum {
     bool Kept = false;
-    long double Exact = 0;  // the sum of the cells that add exactly
+    __int128 Units = 0;     // the sum of the decimal cells, in 10^-18
+    long double Exact = 0;  // the sum of the other cells that add exactly
     int Inexact = 0;        // cells that may not add exactly
     int Zeros = 0;          // cells that read "0" or "0.00"
     bool Stale = true;      // Total needs summing again

@@ -328,7 +328,14 @@ void RecalculateStore() {
 
 void SetFormViewRedrawHook(FormViewRedrawHook hook) { RedrawHook = std::move(hook); }
 
+namespace {
+unsigned long long recalculations = 0;
+}  // namespace
+
+unsigned long long RecalculationsRun() { return recalculations; }
+
 void RecalculateTotals() {
+  ++recalculations;
   RecalculateStore();
 
   // 51.

@@ -17,3 +17,7 @@ void SetFormViewRedrawHook(FormViewRedrawHook hook);
 // Everything goes through the field-store setters, so every changed value
 // sets ReturnModified. Two runs in a row leave the same store.
 void RecalculateTotals();
+
+// How many recalculations have run since the program started: the work a
+// page switch does is counted with it.
+unsigned long long RecalculationsRun();

@@ -214,9 +214,10 @@ void BuildFamilyProfileWithDependants(TAllFamilyProfiles& profiles) {
   std::erase_if(profiles, [](const TFamilyProfile& p) { return p.DependantPeriods.empty(); });
 }
 
-void WriteFamilyProfile() {
-  TAllFamilyProfiles profiles;
-  BuildFamilyProfileWithDependants(profiles);
+namespace {
+
+// The profile periods written as the rows of the family profile.
+void WriteProfileRows(const TAllFamilyProfiles& profiles) {
   ClearField(kProfileField);
   CreateWorksheetSet(kProfileKind);
   for (std::size_t i = 0; i < profiles.size(); ++i) {
@@ -240,6 +241,14 @@ void WriteFamilyProfile() {
   }
 }
 
+}  // namespace
+
+void WriteFamilyProfile() {
+  TAllFamilyProfiles profiles;
+  BuildFamilyProfileWithDependants(profiles);
+  WriteProfileRows(profiles);
+}
+
 bool BuildFtbClaimPeriods() {
   // The rows are written through the frame's current-record area.
   if (FrameWnd == nullptr) return true;
@@ -251,9 +260,17 @@ bool BuildFtbClaimPeriods() {
   TIncomeMessageScope scope;
   // 2, 3, 4.
   MarkSpouseAtYearEnd();
-  WriteFamilyProfile();
+  // The profile and the payer array walk the same days of the same tables:
+  // in one scope, what the day model works out for a day serves both. Both
+  // are worked out before the profile's rows are written, which neither reads.
+  TAllFamilyProfiles profiles;
   TPayerArray payers;
-  BuildPayerArray(payers);
+  {
+    const TTableReadScope rows;
+    BuildFamilyProfileWithDependants(profiles);
+    BuildPayerArray(payers);
+  }
+  WriteProfileRows(profiles);
   // 5 to 9: the claim record.
   ClearField(kClaimRecordField);
   CreateWorksheetSet(kClaimRecordKind);

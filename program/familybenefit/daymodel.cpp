@@ -424,14 +424,23 @@ bool WorkOutBlindPeriod(int day) {
   if (!FieldChecked(kBlindPensionField)) return false;
   const TStringList* periods = GetFieldLst(kBlindPeriodsField);
   if (periods == nullptr) return false;
-  const int spouse = SpouseOn(day);
-  const std::string spouseName = spouse < 0 ? "" : GetWorksheetField(kSpouseKind, spouse, kNameField).AsText();
+  // The spouse's name is looked up once a row covers the day.
+  bool spouseKnown = false;
+  std::string spouseName;
   bool blind = false;
   ForEachRow(periods, 3, [&](int i) {
+    if (blind || !Covers(periods, i + 1, i + 2, day)) return;
     const std::string& recipient = periods->Strings(i);
-    const bool named = recipient == "You" || LowerCase(recipient) == "the taxpayer" ||
-                       (!spouseName.empty() && recipient == spouseName);
-    if (named && Covers(periods, i + 1, i + 2, day)) blind = true;
+    if (recipient == "You" || LowerCase(recipient) == "the taxpayer") {
+      blind = true;
+      return;
+    }
+    if (!spouseKnown) {
+      const int spouse = SpouseOn(day);
+      spouseName = spouse < 0 ? "" : GetWorksheetField(kSpouseKind, spouse, kNameField).AsText();
+      spouseKnown = true;
+    }
+    if (!spouseName.empty() && recipient == spouseName) blind = true;
   });
   return blind;
 }

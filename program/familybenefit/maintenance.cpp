@@ -373,15 +373,171 @@ void AddMaintenanceForDay(TPayerArray& payers, const TStrings* dependants, int d
   }
 }
 
+namespace {
+
+// A maintenance row as the year's walk applies it: its payer and recipient,
+// its dates and its daily amount; `Dependant` is the dependant whose row it
+// is, -1 for a row of the claimant or a spouse.
+struct TMaintenanceRow {
+  std::int32_t Payer = 0;
+  std::int32_t Recipient = 0;
+  int Dependant = -1;
+  int From = 0;
+  int To = 0;
+  long double Daily = 0;
+  int Slot = 0;  // of the payer and recipient in the TPayerIndex
+};
+
+// The rows of a maintenance list that can apply on some day, as
+// ForEachApplyingRow reads them, appended in list order.
+template <class RecipientOf>
+void ReadMaintenanceRows(const TStrings* rows, int width, int first, bool capitalised, int dependant,
+                         RecipientOf recipientOf, std::vector<TMaintenanceRow>& out) {
+  for (int i = 0; rows != nullptr && i + width <= rows->Count(); i += width) {
+    int start = 0, end = 0;
+    if (!ListItemDay(rows, i + first + 1, start) || !ListItemDay(rows, i + first + 2, end)) continue;
+    if (start > end || end < kYearStart || start > kYearEnd) continue;
+    long double amount = 0, percentage = 0;
+    if (!ListItemNumber(rows, i + first + 3, amount)) continue;
+    if (capitalised) {
+      if (!ListItemNumber(rows, i + first + 4, percentage)) continue;
+      amount = percentage / 100 * amount;
+    }
+    const long double days = std::nearbyint(static_cast<long double>(end - start + 1));
+    out.push_back({FindPayer(Item(rows, i + first)), recipientOf(i), dependant, start, end, amount / days, 0});
+  }
+}
+
+// Whether a spouse lacks an income detail, so that SpouseIncome would show
+// its message.
+bool SpouseIncomeMissing(int index) {
+  for (int field : {717, 718, 719, 720, 721, 722})
+    if (GetWorksheetField(kSpouseKind, index, field).IsNull()) return true;
+  return false;
+}
+
+// The entries of each payer and recipient, in the order they were made; a
+// row's payer and recipient are looked up once, as its slot.
+class TPayerIndex {
+ public:
+  explicit TPayerIndex(TPayerArray& payers) : payers_(payers) {}
+  int Slot(std::int32_t payer, std::int32_t recipient) {
+    const auto found = slots_.try_emplace({payer, recipient}, static_cast<int>(entries_.size()));
+    if (found.second) entries_.emplace_back();
+    return found.first->second;
+  }
+  // As AddPayerDay: every entry of the slot's payer and recipient that
+  // reaches the day before takes the day, else a new entry does.
+  void Add(int slot, std::int32_t payer, std::int32_t recipient, long double amount, int day) {
+    std::vector<std::size_t>& entries = entries_[static_cast<std::size_t>(slot)];
+    bool taken = false;
+    for (std::size_t i : entries) {
+      TPayerEntry& entry = payers_[i];
+      if (entry.To < day - 1) continue;
+      entry.To = day;
+      entry.Amount += amount;
+      taken = true;
+    }
+    if (taken) return;
+    entries.push_back(payers_.size());
+    payers_.push_back({payer, recipient, day, day, amount});
+  }
+
+ private:
+  TPayerArray& payers_;
+  std::map<std::pair<std::int32_t, std::int32_t>, int> slots_;
+  std::vector<std::vector<std::size_t>> entries_;
+};
+
+}  // namespace
+
+// The rows are read once, with their date ranges; the year is walked only
+// over the days some row covers, each day's rows added in the order in which
+// AddMaintenanceForDay adds them, so that every entry's amount is summed in
+// the same order. The tests of the day are made only where a row needs them;
+// a spouse's missing-income message shows on the day it would have shown.
 void BuildPayerArray(TPayerArray& payers) {
   TIncomeMessageScope scope;
-  // The day-by-day walk reads the rows of the spouses and dependants for
-  // every day of the year and writes none.
-  const TTableReadScope rows;
+  const TTableReadScope tableRows;
   payers.clear();
   TStringList dependants;
   MaintenanceDependants(&dependants);
-  for (int day = kYearStart; day <= kYearEnd; ++day) AddMaintenanceForDay(payers, &dependants, day);
+
+  std::vector<TMaintenanceRow> rows;
+  auto claimant = [](int) { return std::int32_t{0}; };
+  ReadMaintenanceRows(GetFieldLst(kClaimantMaintenanceField), 4, 0, false, -1, claimant, rows);
+  ReadMaintenanceRows(GetFieldLst(kClaimantCapitalisedField), 5, 0, true, -1, claimant, rows);
+  const int spouseRows = TableRowCount(kSpouseKind);
+  for (int s = 0; s < spouseRows; ++s) {
+    if (GetWorksheetField(kSpouseKind, s, kMaintenanceAnswerField).AsText() != "1") continue;
+    auto spouse = [s](int) { return static_cast<std::int32_t>(s + 1); };
+    ReadMaintenanceRows(RowList(kSpouseKind, s, kSpouseMaintenanceField), 4, 0, false, -1, spouse, rows);
+    ReadMaintenanceRows(RowList(kSpouseKind, s, kSpouseCapitalisedField), 5, 0, true, -1, spouse, rows);
+  }
+  for (int d : Indexes(&dependants)) {
+    for (const auto& [field, width] :
+         {std::pair{kDependantMaintenanceField, 5}, std::pair{kDependantCapitalisedField, 6}}) {
+      const TStrings* list = RowList(kDependantKind, d, field);
+      ReadMaintenanceRows(
+          list, width, 1, width == 6, d, [&](int row) { return RecipientOf(Item(list, row)); }, rows);
+    }
+  }
+
+  // The spouses whose missing-income message may still show.
+  std::vector<bool> mayWarn(static_cast<std::size_t>(std::max(spouseRows, 0)), false);
+  int warnings = 0;
+  for (int s = 0; s < spouseRows; ++s) {
+    if (warnedSpouses.count(s) != 0 || !SpouseIncomeMissing(s)) continue;
+    mayWarn[static_cast<std::size_t>(s)] = true;
+    ++warnings;
+  }
+
+  TPayerIndex index(payers);
+  for (TMaintenanceRow& row : rows) row.Slot = index.Slot(row.Payer, row.Recipient);
+  std::vector<const TMaintenanceRow*> today;
+  for (int day = kYearStart; day <= kYearEnd; ++day) {
+    today.clear();
+    bool dependantRows = false;
+    for (const TMaintenanceRow& row : rows) {
+      if (row.From > day || row.To < day) continue;
+      today.push_back(&row);
+      dependantRows = dependantRows || row.Dependant >= 0;
+    }
+    if (today.empty() && warnings == 0) continue;
+    if (BlindPeriodOn(day)) continue;
+    for (const TMaintenanceRow* row : today)
+      if (row->Dependant < 0) index.Add(row->Slot, row->Payer, row->Recipient, row->Daily, day);
+    if (!dependantRows) {
+      // The family test of the day is not needed, but its reading of the
+      // spouse's income would show the message.
+      if (warnings == 0 || !ClaimantEligibleOn(kMaintenanceTest, day)) continue;
+      const int spouse = SpouseOn(day);
+      if (spouse < 0 || spouse >= spouseRows || !mayWarn[static_cast<std::size_t>(spouse)]) continue;
+      SpouseIncome(spouse);
+      mayWarn[static_cast<std::size_t>(spouse)] = false;
+      --warnings;
+      continue;
+    }
+    if (warnings > 0) {
+      const int spouse = SpouseOn(day);
+      if (spouse >= 0 && spouse < spouseRows && mayWarn[static_cast<std::size_t>(spouse)] &&
+          ClaimantEligibleOn(kMaintenanceTest, day)) {
+        mayWarn[static_cast<std::size_t>(spouse)] = false;
+        --warnings;
+      }
+    }
+    if (!FamilyCircumstanceTest(kMaintenanceTest, day)) continue;
+    int dependant = -1;
+    bool eligible = false;
+    for (const TMaintenanceRow* row : today) {
+      if (row->Dependant < 0) continue;
+      if (row->Dependant != dependant) {
+        dependant = row->Dependant;
+        eligible = DependantEligibleOn(dependant, kMaintenanceTest, day);
+      }
+      if (eligible) index.Add(row->Slot, row->Payer, row->Recipient, row->Daily, day);
+    }
+  }
   Renumber(payers);
 }
 

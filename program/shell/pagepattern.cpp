@@ -2,6 +2,7 @@
 
 #include "platform/vcl/menus.h"
 #include "platform/win32/win32.h"
+#include "program/engine/recalc.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/textlbl.h"
 #include "program/shell/xgrid.h"
@@ -236,4 +237,26 @@ void FocusGridCell(TXGrid* grid, int col, int row) {
   grid->SetRow(row);
   grid->SetCol(col);
   if (entering) PostMessage(grid->Handle(), WM_XGRIDSETCELL, static_cast<WPARAM>(col), static_cast<LPARAM>(row));
+}
+
+// ------------------------------------------------------------ recalculation
+
+namespace {
+
+// The page a Next worked the return out for, and the recalculation it ran.
+struct TWorkedOutFor {
+  int PageIndex = -1;
+  unsigned long long Recalculation = 0;
+};
+TWorkedOutFor workedOutFor;
+
+}  // namespace
+
+void MarkRecalculatedFor(int pageIndex) { workedOutFor = {pageIndex, RecalculationsRun()}; }
+
+void RecalculateOnShow(const TChildForm* page) {
+  if (!page->PlacedInFrame()) return;
+  const bool done = workedOutFor.PageIndex == CurPageIndex && workedOutFor.Recalculation == RecalculationsRun();
+  workedOutFor = {};
+  if (!done) RecalculateTotals();
 }

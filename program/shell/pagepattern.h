@@ -41,6 +41,15 @@ void MoveByAnswer(TObject* Sender, int yesSteps, int noSteps);
 // page itself.
 void MoveToPage(int pageIndex);
 
+// A page's Next that has just worked the return out (RecalculateTotals), to
+// choose the page it moves to, marks that page, which works the return out
+// when it is shown (RecalculateOnShow): it does not work it out again as long
+// as nothing else has been worked out since.
+void MarkRecalculatedFor(int pageIndex);
+// In a page's show handler: the return worked out once the frame has placed
+// the page, unless the page left has just worked it out for this page.
+void RecalculateOnShow(const TChildForm* page);
+
 // ------------------------------------------------------------ deletion lists
 // An item's deletion list: the constant array of the field ids that No to the
 // item clears, e.g. `constexpr int kItem10Fields[] = {111, 112, 113};`.

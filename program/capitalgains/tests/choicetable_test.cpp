@@ -292,6 +292,68 @@ TEST_F(ChoiceTable, AppliedLossesFromTheWorksheet) {
   EXPECT_EQ(t.Cell(ccOtherApplied, 11), "7");
 }
 
+// The kept column totals over cells with cents and longer decimals: after
+// every change, the total is worked out from the exact sum of the cells'
+// decimal amounts, so that a whole sum is whole (920.37 + 0.63 + 100
+// truncates to 1021, not 1020), whatever order the cells were written in.
+TEST_F(ChoiceTable, KeptTotalsOfCents) {
+  struct TCase {
+    std::vector<std::string> Cells;
+    long double Total;
+  };
+  const TCase cases[] = {
+      {{"920.37", "   100", "0.63"}, 1021},
+      {{"0.1", "0.2", "0.7"}, 1},
+      {{"1500.25", "-0.25", "  12"}, 1512},
+      {{"0.00", "", "0"}, EnteredZero},
+      {{"5.", ".5", "abc"}, 5.5L},
+      // Losses written as their shortest text, fifteen digits and all.
+      {{"0.370000000000005", "0.629999999999995", "   1"}, 2},
+      {{"0.125", "-0.0625", "1"}, 1.0625L},
+      // More than 18 decimals: summed again row by row.
+      {{"0.1234567890123456789", "1"}, 0.1234567890123456789L + 1},
+  };
+  for (const TCase& c : cases) {
+    TChoiceTable t;
+    t.SetRows(static_cast<int>(c.Cells.size()));
+    EXPECT_EQ(t.ColumnTotal(ccOtherApplied), 0);
+    for (int row = 1; row <= t.Rows(); ++row) t.SetCell(ccOtherApplied, row, c.Cells[row - 1]);
+    EXPECT_EQ(t.ColumnTotal(ccOtherApplied), c.Total) << c.Cells[0];
+    for (int row = 1; row <= t.Rows(); ++row) t.SetCell(ccOtherApplied, row, "");
+    EXPECT_EQ(t.ColumnTotal(ccOtherApplied), 0) << c.Cells[0];
+  }
+
+  // Many changes, as the automatic choices make them: the kept total is
+  // always the sum of the cells in cents.
+  TChoiceTable t;
+  t.SetRows(200);
+  std::vector<long long> cents(200, 0);
+  unsigned seed = 12345;
+  auto next = [&] { return seed = seed * 1103515245u + 12345u, (seed >> 8) % 1000000u; };
+  for (int change = 0; change < 2000; ++change) {
+    const int row = static_cast<int>(next() % 200);
+    const long long value = static_cast<long long>(next()) - 200000;
+    cents[static_cast<std::size_t>(row)] = value;
+    t.SetCell(ccCollectApplied, row + 1, FloatToStr(static_cast<long double>(value) / 100));
+    if (change % 97 != 0) continue;
+    long long sum = 0;
+    for (long long c : cents) sum += c;
+    ASSERT_EQ(t.ColumnTotal(ccCollectApplied), static_cast<long double>(sum) / 100) << change;
+  }
+  // The sort moves the cells, not the sum; another separator reads them anew.
+  const long double total = t.ColumnTotal(ccCollectApplied);
+  t.SortRows("12");
+  EXPECT_EQ(t.ColumnTotal(ccCollectApplied), total);
+  TChoiceTable comma;
+  comma.SetRows(2);
+  comma.SetCell(ccNetGain, 1, "0.5");
+  comma.SetCell(ccNetGain, 2, "1,25");
+  EXPECT_EQ(comma.ColumnTotal(ccNetGain), 125.5L);  // the comma is filtered out: 125
+  DecimalSeparator = ',';
+  EXPECT_EQ(comma.ColumnTotal(ccNetGain), 6.25L);  // the point is filtered out: 5
+  DecimalSeparator = '.';
+}
+
 TEST_F(ChoiceTable, LeaveChecks) {
   const TAsset deferrable{.Amounts = {{1132, 500}}, .Checks = {712, 1196, 720}};
   const struct {

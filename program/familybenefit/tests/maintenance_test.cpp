@@ -1,6 +1,11 @@
 // Maintenance and the family income: the incomes and thresholds, the change
 // dates, the dependants for whom maintenance is asked, the missing answers,
 // and the payer entries of the whole year.
+#include <algorithm>
+#include <map>
+
+#include "program/familybenefit/tables.h"
+#include "program/familybenefit/tests/claimfamily.h"
 #include "program/familybenefit/tests/ftb_fixture.h"
 
 using namespace ftb_test;
@@ -75,6 +80,61 @@ TEST_F(FtbTest, PayerEntries) {
     ftb::TPayerArray array;
     ftb::BuildPayerArray(array);
     EXPECT_EQ(Entries(array), c.entries);
+  }
+}
+
+// The payer array as the day model gives it day by day: every maintenance row
+// added on each day of the year through AddMaintenanceForDay, then the payers
+// numbered within each recipient.
+ftb::TPayerArray DayByDay() {
+  ftb::TIncomeMessageScope scope;
+  const ftb::TTableReadScope rows;
+  ftb::TPayerArray payers;
+  TStringList dependants;
+  ftb::MaintenanceDependants(&dependants);
+  for (int day = ftb::kYearStart; day <= ftb::kYearEnd; ++day) ftb::AddMaintenanceForDay(payers, &dependants, day);
+  std::vector<std::int32_t> recipients;
+  for (const auto& entry : payers)
+    if (std::find(recipients.begin(), recipients.end(), entry.Recipient) == recipients.end())
+      recipients.push_back(entry.Recipient);
+  for (std::int32_t recipient : recipients) {
+    std::map<std::int32_t, std::int32_t> numbers;
+    for (auto& entry : payers)
+      if (entry.Recipient == recipient)
+        entry.Payer = numbers.emplace(entry.Payer, static_cast<std::int32_t>(numbers.size()) + 1).first->second;
+  }
+  return payers;
+}
+
+// The array built from the rows' date ranges is the day-by-day one to the
+// last bit of every amount, with the same messages, for whole families:
+// spouses and dependants with maintenance of every kind, blind and overseas
+// periods, changes of circumstance, a spouse whose income is missing.
+TEST_F(FtbTest, PayerArrayFromRangesIsTheDayByDayOne) {
+  struct TFamily {
+    int Dependants, Changes;
+    bool MissingIncome;
+  };
+  for (const TFamily& f :
+       {TFamily{1, 0, false}, TFamily{2, 5, false}, TFamily{6, 3, false}, TFamily{2, 5, true}, TFamily{0, 0, true}}) {
+    SCOPED_TRACE(std::to_string(f.Dependants) + " dependants, " + std::to_string(f.Changes) + " changes" +
+                 (f.MissingIncome ? ", income missing" : ""));
+    ftb_test::FillClaim(f.Dependants, f.Changes);
+    if (f.MissingIncome) {
+      FrameWnd->LoadWorksheetInstance(ftb::kSpouseKind, 2);
+      ClearField(719);
+      FrameWnd->SaveWorksheetInstance(ftb::kSpouseKind, 2);
+    }
+    TDialogScript::Clear();
+    const ftb::TPayerArray days = DayByDay();
+    const std::vector<std::string> dayMessages = DialogTexts();
+    TDialogScript::Clear();
+    ftb::TPayerArray ranges;
+    ftb::BuildPayerArray(ranges);
+    EXPECT_FALSE(days.empty());
+    EXPECT_TRUE(ranges == days);
+    EXPECT_EQ(DialogTexts(), dayMessages);
+    EXPECT_EQ(dayMessages.size(), f.MissingIncome ? 1u : 0u);
   }
 }
 

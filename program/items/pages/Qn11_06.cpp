@@ -27,8 +27,9 @@ class TQ11_06 final : public TQ11_06Form {
   void ShowNet();
 };
 
+// The totals are worked out once the frame has placed the page.
 void TQ11_06::FormShow(TObject*) {
-  RecalculateTotals();
+  if (PlacedInFrame()) RecalculateTotals();
   IncomePP->SetNumValue(GetFieldVal(299, false));
   IncomeNPP->SetNumValue(GetFieldVal(300, false));
   ExpensesPP->SetNumValue(GetFieldVal(349, false));

@@ -17,7 +17,7 @@ class TQ21_01 final : public TQ21_01Form {
   using TQ21_01Form::TQ21_01Form;
 
   void FormShow(TObject*) override {
-    RecalculateTotals();
+    if (PlacedInFrame()) RecalculateTotals();
     ShowYesNoQuestion(this);
   }
   void UserYesNo(TObject* Sender) override {

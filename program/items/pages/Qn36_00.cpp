@@ -25,7 +25,7 @@ class TQ36_00 final : public TQ36_00Form {
   using TQ36_00Form::TQ36_00Form;
 
   void FormShow(TObject*) override {
-    RecalculateTotals();
+    if (PlacedInFrame()) RecalculateTotals();
     ShowYesNoQuestion(this);
   }
   void UserYesNo(TObject* Sender) override {

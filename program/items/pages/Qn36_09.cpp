@@ -10,8 +10,9 @@ class TQ36_09 final : public TQ36_09Form {
  public:
   using TQ36_09Form::TQ36_09Form;
 
+  // The amount is worked out once the frame has placed the page.
   void FormShow(TObject*) override {
-    RecalculateTotals();
+    if (PlacedInFrame()) RecalculateTotals();
     ShowWholeDollars(Label1, 469);
     PageNextHook = TChildFormEvent(this, &TQ36_09::NextClick);
   }

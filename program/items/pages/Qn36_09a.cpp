@@ -20,17 +20,26 @@ class TQ36_09a final : public TQ36_09aForm {
     if (status == 3) section = 2;
     TextLbl1->SetCurrentSection(section);
   }
+  // The return is worked out once the frame has placed the page, and again
+  // when the page is freed, which Next leads to: the page has nothing to
+  // enter, so Next itself does not work it out. Next to the amount of the
+  // offset (5310), which that page works out when it is shown, the page
+  // freed leaves it to that page.
   void FormShow(TObject*) override {
-    RecalculateTotals();
+    if (PlacedInFrame()) RecalculateTotals();
     PageNextHook = TChildFormEvent(this, &TQ36_09a::NextClick);
   }
-  void FormDestroy(TObject*) override { RecalculateTotals(); }
+  void FormDestroy(TObject*) override {
+    if (!toOffsetAmount_) RecalculateTotals();
+  }
 
  private:
+  static constexpr int kOffsetAmountStep = 10;
   void NextClick(TObject*) {
-    RecalculateTotals();
     CurStep += GetFieldRounded(kSpouseStatus) == 2 ? 3 : 2;
+    toOffsetAmount_ = CurStep == kOffsetAmountStep;
   }
+  bool toOffsetAmount_ = false;
 };
 
 MORVANE_PAGE(TQ36_09a)

@@ -10,7 +10,7 @@ class TQ36_12b final : public TQ36_12bForm {
   using TQ36_12bForm::TQ36_12bForm;
 
   void FormShow(TObject*) override {
-    RecalculateTotals();
+    if (PlacedInFrame()) RecalculateTotals();
     dependants::ShowWholeDollars(Label1, 473);
   }
 };

@@ -10,7 +10,7 @@ class TQ36_17 final : public TQ36_17Form {
   using TQ36_17Form::TQ36_17Form;
 
   void FormShow(TObject*) override {
-    RecalculateTotals();
+    if (PlacedInFrame()) RecalculateTotals();
     dependants::ShowWholeDollars(Label1, 477);
   }
 };

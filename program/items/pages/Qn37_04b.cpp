@@ -9,7 +9,7 @@ class TQ37_04b final : public TQ37_04bForm {
   using TQ37_04bForm::TQ37_04bForm;
 
   void FormShow(TObject*) override {
-    RecalculateTotals();
+    if (PlacedInFrame()) RecalculateTotals();
     dependants::ShowWholeDollars(Label1, 101);
   }
 };

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/vcl/stringtable.h"
-#include "program/engine/recalc.h"
 #include "program/engine/textutil.h"
 #include "program/items/pages/forms/TQ38_05.h"
 #include "program/items/pages/zonepages.h"
@@ -63,10 +62,11 @@ class TQ38_05 final : public TQ38_05Form {
 
  private:
   void StoreOwnFields() override { WorkOutOffsets(); }
+  // The next page (6117) works out the return when it is shown, after the
+  // grid is stored: Next itself does not.
   void NextClick(TObject*) {
     StoreOwnFields();
     ++CurStep;
-    RecalculateTotals();
   }
   void WorkOutOffsets();
   void SetOffsetCell(int col, int row, long double value) {

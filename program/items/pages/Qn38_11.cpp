@@ -9,7 +9,7 @@ class TQ38_11 final : public TQ38_11Form {
   using TQ38_11Form::TQ38_11Form;
 
   void FormShow(TObject*) override {
-    RecalculateTotals();
+    if (PlacedInFrame()) RecalculateTotals();
     dependants::ShowWholeDollars(Label1, 854);
     PageNextHook = TChildFormEvent(this, &TQ38_11::NextClick);
   }

@@ -9,7 +9,7 @@ class TQ38_12 final : public TQ38_12Form {
   using TQ38_12Form::TQ38_12Form;
 
   void FormShow(TObject*) override {
-    RecalculateTotals();
+    if (PlacedInFrame()) RecalculateTotals();
     dependants::ShowWholeDollars(Label1, 855);
     PageNextHook = TChildFormEvent(this, &TQ38_12::NextClick);
   }

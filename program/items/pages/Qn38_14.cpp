@@ -9,7 +9,7 @@ class TQ38_14 final : public TQ38_14Form {
   using TQ38_14Form::TQ38_14Form;
 
   void FormShow(TObject*) override {
-    RecalculateTotals();
+    if (PlacedInFrame()) RecalculateTotals();
     dependants::ShowWholeDollars(Label1, 891);
   }
 };

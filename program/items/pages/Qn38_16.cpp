@@ -9,7 +9,7 @@ class TQ38_16 final : public TQ38_16Form {
   using TQ38_16Form::TQ38_16Form;
 
   void FormShow(TObject*) override {
-    RecalculateTotals();
+    if (PlacedInFrame()) RecalculateTotals();
     dependants::ShowWholeDollars(Label1, 892);
   }
 };

@@ -9,7 +9,7 @@ class TQ38_17 final : public TQ38_17Form {
   using TQ38_17Form::TQ38_17Form;
 
   void FormShow(TObject*) override {
-    RecalculateTotals();
+    if (PlacedInFrame()) RecalculateTotals();
     dependants::ShowWholeDollars(Label1, 483);
   }
 };

@@ -25,9 +25,13 @@ class TQ39_01a final : public TQ39_01aForm {
   }
 
  private:
+  // Both pages it leads to work the return out when shown: worked out here
+  // to choose between them, it is not worked out there again.
   void NextClick(TObject*) {
     RecalculateTotals();
-    MoveToPage(TotalIncomeAmount() > kIncomeLimit ? 5705 : 5704);
+    const int next = TotalIncomeAmount() > kIncomeLimit ? 5705 : 5704;
+    MoveToPage(next);
+    MarkRecalculatedFor(next);
   }
 };
 

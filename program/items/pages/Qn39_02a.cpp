@@ -3,7 +3,6 @@
 
 #include "platform/rtl/sysutils.h"
 #include "program/engine/fieldstore.h"
-#include "program/engine/recalc.h"
 #include "program/items/pages/forms/TQ39_02a.h"
 #include "program/shell/pagepattern.h"
 
@@ -12,7 +11,7 @@ class TQ39_02a final : public TQ39_02aForm {
   using TQ39_02aForm::TQ39_02aForm;
 
   void FormShow(TObject*) override {
-    RecalculateTotals();
+    RecalculateOnShow(this);
     lblTop->SetCaption(FloatToStrF(GetFieldVal(460, true), ffCurrency, 8, 0));
     Label1->SetCaption(FloatToStrF(GetFieldVal(484, true), ffCurrency, 8, 0));
     PageNextHook = TChildFormEvent(this, &TQ39_02a::NextClick);

@@ -1,7 +1,6 @@
 // Item T3: income above the limit, no contributions offset. Next goes on to
 // the annuity or pension offset.
 
-#include "program/engine/recalc.h"
 #include "program/items/pages/forms/TQ39_02b.h"
 #include "program/shell/pagepattern.h"
 
@@ -10,7 +9,7 @@ class TQ39_02b final : public TQ39_02bForm {
   using TQ39_02bForm::TQ39_02bForm;
 
   void FormShow(TObject*) override {
-    RecalculateTotals();
+    RecalculateOnShow(this);
     PageNextHook = TChildFormEvent(this, &TQ39_02b::NextClick);
   }
 

@@ -12,7 +12,7 @@ class TQ42_05 final : public TQ42_05Form {
 
   void FormShow(TObject*) override {
     parent_offset::StoreParentRelativeOffset();
-    RecalculateTotals();
+    if (PlacedInFrame()) RecalculateTotals();
     dependants::ShowWholeDollars(Label1, parent_offset::kOffset);
   }
 };

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/dialogs.h"
@@ -21,6 +22,7 @@
 #include "program/shell/framewnd.h"
 #include "program/validation/lodgment.h"
 #include "program/validation/pages/forms/TCorvathPassword.h"
+#include "program/validation/pages/lodgmenthandover.h"
 #include "program/validation/pages/relocate.h"
 #include "program/validation/pages/wrongdob.h"
 #include "program/validation/securing.h"
@@ -118,8 +120,9 @@ void TCorvathPassword::FormShow(TObject*) {
   // Written once the frame has placed the page, the store loaded: the run
   // while the page is created would write the same file only for this one to
   // replace it. A file that cannot be written is reported when Next writes it
-  // again before securing.
-  if (PlacedInFrame()) {
+  // again before securing. Reached by the declaration's Yes, which has just
+  // written the file from the same return, the page keeps that file.
+  if (PlacedInFrame() && !std::exchange(lodgment_handover::FileWritten, false)) {
     try {
       WriteLodgmentFile();
     } catch (Exception&) {
@@ -164,6 +167,8 @@ void TCorvathPassword::PasswordNext(TObject* Sender) {
         if (!SignatureFound) Panel1->Show();
         if (Proceed) ++CurStep;
       }
+      // The page shown anew for another try keeps the file just written.
+      if (!Proceed) lodgment_handover::FileWritten = true;
     }
   } else {
     CurStep = 3;

@@ -1,6 +1,7 @@
 // The taxpayer's declaration (7903). Yes writes the lodgment file into the
-// program folder and goes on to the signature password, once the return has
-// been saved under a name. The page is not recorded in the page history.
+// program folder and goes on to the signature password (which then does not
+// write the same file again), once the return has been saved under a name.
+// The page is not recorded in the page history.
 
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/dialogs.h"
@@ -9,6 +10,7 @@
 #include "program/shell/framewnd.h"
 #include "program/validation/lodgment.h"
 #include "program/validation/pages/forms/TLodgeScr.h"
+#include "program/validation/pages/lodgmenthandover.h"
 
 class TLodgeScr final : public TLodgeScrForm {
  public:
@@ -25,6 +27,7 @@ void TLodgeScr::FormShow(TObject*) {
   FrameWnd->BtnNo->Hide();
   FrameWnd->BtnYes->Show();
   FrameWnd->RecordHistory = false;
+  lodgment_handover::FileWritten = false;
   SetCurrentDir(GetProgramDirectory());  // a failure is passed over
   PageNextHook = TChildFormEvent(this, &TLodgeScr::LodgeYes);
 }
@@ -39,6 +42,8 @@ void TLodgeScr::LodgeYes(TObject*) {
       const THourGlass hourGlass;
       WriteLodgmentFile();
     }
+    // The signature page, shown next, finds the file written.
+    lodgment_handover::FileWritten = true;
     ++CurStep;
   }
   PostMessage(FrameWnd->Handle(), WM_SHOWPAGE, 0, 0);

@@ -2,7 +2,6 @@
 // return cannot be lodged until the list is empty. Next, or a double click,
 // goes to the page of the selected fault.
 
-#include "program/engine/recalc.h"
 #include "program/validation/pages/forms/TValidScr.h"
 #include "program/validation/pages/resultpage.h"
 
@@ -25,13 +24,13 @@ void TValidScr::Loaded() {
   LoadIcon(TResultIcon::Stop);
 }
 
-// The totals are worked out and the faults listed once the frame has placed
-// the page; the run while the page is created would do it only to be done
-// again.
+// The faults are listed once the frame has placed the page; the run while
+// the page is created would do it only to be done again. The totals are not
+// worked out here: the frame has just recalculated the return, and validated
+// it, on its way to this page, as it does for every page of the section.
 void TValidScr::FormShow(TObject*) {
   PageNextHook = TChildFormEvent(this, &TValidScr::ValidNext);
   if (!PlacedInFrame()) return;
-  RecalculateTotals();
   ShowLines();
 }
 

@@ -102,9 +102,15 @@ TEST_F(LodgePagesTest, DeclarationYesNeedsASavedReturnThenWritesTheLodgmentFile)
   EXPECT_FALSE(fs::exists(prog_ + "/MORVANE2001.VBN"));
 
   ReturnFileName = dir_ + "/Ann.tax";
+  static int writes = 0;
+  LodgmentFileOps.Open = [](const char* path, int flags, mode_t mode) {
+    if ((flags & O_CREAT) != 0) ++writes;
+    return SystemFileOperations.Open(path, flags, mode);
+  };
   Yes();
   EXPECT_EQ(Shown(), 7904);
   EXPECT_TRUE(fs::exists(prog_ + "/MORVANE2001.VBN"));
+  EXPECT_EQ(writes, 1);            // the signature page keeps the file the declaration wrote
   EXPECT_TRUE(History().empty());  // neither page is recorded
 }
 
