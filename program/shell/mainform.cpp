@@ -102,7 +102,6 @@ void InitialiseShellProgram() {
   RegisterMainForms();
   SetHelpViewer(ShowHelpRequest);
   RegisterPageDispatchTable();
-  FrameLinks.RecalculateTotals = [] { RecalculateTotals(); };
   RegisterProgramVersionBlock();
 }
 
@@ -239,7 +238,7 @@ void TMainForm::FormCreate(TObject*) {
   DecimalSeparator = '.';
   // 13.
   ValidationList = std::make_unique<TStringList>();
-  if (FrameLinks.UseValidationList) FrameLinks.UseValidationList(ValidationList.get());
+  FrameLinks.UseValidationList(ValidationList.get());
   ClearPageHistory();
   // 14.
   CalculatorInstance = 0;
@@ -507,7 +506,7 @@ void TMainForm::StartFreshReturn() {
   ReturnFileName.clear();
   ClearFormViewEdits();
   SetNewReturnDefaults();
-  if (FrameLinks.ReturnReplaced) FrameLinks.ReturnReplaced();
+  FrameLinks.ReturnReplaced();
 }
 
 void TMainForm::OpenReturn() {
@@ -550,7 +549,7 @@ void TMainForm::OpenReturn() {
       // typed, under the number of the return in memory, and also one that
       // holds no fields - has replaced the return: it is shown whole.
       if (read) {
-        if (FrameLinks.ReturnReplaced) FrameLinks.ReturnReplaced();
+        FrameLinks.ReturnReplaced();
         RecalculateTotals();
         ReturnModified = false;
         ReturnFileName = name;
@@ -592,7 +591,7 @@ void TMainForm::NewBtnClick(TObject*) {
   ClearFieldStore();
   ClearFormViewEdits();
   SetNewReturnDefaults();
-  if (FrameLinks.ReturnReplaced) FrameLinks.ReturnReplaced();
+  FrameLinks.ReturnReplaced();
   ReturnFileName.clear();
   SetCaption(std::string(kCaption) + " - ");
   CurSection = 0;
@@ -754,7 +753,7 @@ void TMainForm::FormClose(TObject*, TCloseAction& Action) {
   Action = caFree;
   WinHelp(Handle(), "MORVANE2001.HLP", HELP_QUIT, 0);
   // A calculator the user started stays open for the user to close.
-  if (FrameLinks.UseValidationList) FrameLinks.UseValidationList(nullptr);
+  FrameLinks.UseValidationList(nullptr);
   ValidationList.reset();
   OpenedReturn.Close();
   ClearPageHistory();
