@@ -19,6 +19,9 @@
 // (LinkCapitalGainsToFrame). Calling it again registers them again.
 void RegisterCapitalGainsPages();
 
-// Sets the frame's links (program/shell/framelinks.h) to the capital gains
-// pages: the page of each entry of the capital gains list.
+// Adds the capital gains pages' hooks to the frame's links
+// (program/shell/framelinks.h): their scratch state started with the frame,
+// the page of each entry of the navigator list, the asset worksheets that the
+// worksheet panel never deletes, and the pages of the print dialog's CGT box
+// and of the schedule among the attachments.
 void LinkCapitalGainsToFrame();

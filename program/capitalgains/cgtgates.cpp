@@ -68,7 +68,7 @@ void ShowCgtGate(TChildForm* page, int pageIndex) {
 void AnswerCgtGate(TObject* Sender, int pageIndex) {
   const TCgtGate* gate = CgtGateAt(pageIndex);
   if (gate == nullptr) return;
-  if (gate->Kind != 0) FrameWnd->CgtKind = gate->Kind;
+  if (gate->Kind != 0) CgtKind = gate->Kind;
   RaiseCgtProgress(gate->Marker, gate->NavigatorEntry);
   if (AnsweredYes(Sender)) {
     PostShowPage(PageIndexOf(CurSection, CurStep + 1));

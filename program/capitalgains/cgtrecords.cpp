@@ -59,24 +59,36 @@ bool IsActiveAssetCode(std::string_view code) {
 
 // ------------------------------------------------------------ asset worksheet pages
 
-bool AssetCarryValidFor(int kind) { return FrameWnd->CgtCarryFlag && kind != 0 && FrameWnd->CgtCarriedKind == kind; }
+std::int32_t CgtKind = 0;
+std::int32_t CgtCarriedInstance = 0;
+bool CgtCarryFlag = false;
+std::int32_t CgtCarriedKind = 0;
 
-void CarryAssetWorksheet() {
-  FrameWnd->CgtCarriedInstance = FrameWnd->CurrentWorksheetNo;
-  FrameWnd->CgtCarriedKind = OpenWorksheetKind;
-  FrameWnd->CgtCarryFlag = true;
+void ResetCgtPageState() {
+  CgtKind = 0;
+  CgtCarriedInstance = 0;
+  CgtCarryFlag = false;
+  CgtCarriedKind = 0;
 }
 
-void ClearAssetCarry() { FrameWnd->CgtCarryFlag = false; }
+bool AssetCarryValidFor(int kind) { return CgtCarryFlag && kind != 0 && CgtCarriedKind == kind; }
+
+void CarryAssetWorksheet() {
+  CgtCarriedInstance = FrameWnd->CurrentWorksheetNo;
+  CgtCarriedKind = OpenWorksheetKind;
+  CgtCarryFlag = true;
+}
+
+void ClearAssetCarry() { CgtCarryFlag = false; }
 
 int OpenAssetWorksheet(TCgtWorksheetOpen open) {
   int kind = CgtKindOfPage(CurPageIndex);
-  if (kind == 0) kind = FrameWnd->CgtKind;
+  if (kind == 0) kind = CgtKind;
   // Outside the categories there is no asset worksheet to open.
   if (!IsCgtCategoryKind(kind)) return 0;
-  FrameWnd->CgtKind = kind;
+  CgtKind = kind;
   if (AssetCarryValidFor(kind))
-    FrameWnd->OpenWorksheetAt(kind, FrameWnd->CgtCarriedInstance);
+    FrameWnd->OpenWorksheetAt(kind, CgtCarriedInstance);
   else if (open == TCgtWorksheetOpen::kNewInstance)
     FrameWnd->OpenWorksheetList(kind);
   else

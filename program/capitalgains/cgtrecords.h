@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 class TChildForm;
@@ -62,6 +63,18 @@ extern const std::array<TCgtAssetType, 11> CgtAssetTypes;
 bool IsActiveAssetCode(std::string_view code);
 
 // ------------------------------------------------------------ asset worksheet pages
+
+// What the pages keep from page to page: the capital gains category
+// (worksheet kind 451 to 462) of the interview, and one asset worksheet
+// instance carried from page to page while the carry flag is set. The carried
+// instance belongs to the kind it was carried in: a page of another kind
+// treats the carry as clear. All start empty when the interview frame is made
+// (ResetCgtPageState, through the library's frame links).
+extern std::int32_t CgtKind;
+extern std::int32_t CgtCarriedInstance;
+extern bool CgtCarryFlag;
+extern std::int32_t CgtCarriedKind;
+void ResetCgtPageState();
 
 // How a worksheet page opens its instance when no instance of its kind is
 // carried: instance 1, or (Section 1 and the special events) a new one.

@@ -21,7 +21,7 @@
 // (LinkFamilyBenefitToFrame). Calling it again registers them again.
 void RegisterFamilyBenefitPages();
 
-// Sets the frame's links to the claim (FrameLinks): the claim-period run of
+// Adds the claim's hooks to the frame's links (FrameLinks): the claim-period run of
 // the lodgment section, the print dialog's pages of the claim, the
 // step at which Prev is refused, the questions before a spouse or dependant
 // is deleted, and the error list let go when another return is opened or

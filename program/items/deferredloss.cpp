@@ -8,6 +8,7 @@
 #include "program/engine/fieldstore.h"
 #include "program/engine/textutil.h"
 #include "program/engine/worksheets.h"
+#include "program/items/pagestate.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/pagepattern.h"
 #include "program/shell/xgrid.h"
@@ -38,9 +39,7 @@ std::string LossOutcome() {
   return kNoOutcome;
 }
 
-void OpenLossWorksheet() {
-  OpenItemWorksheet(kKind, FrameWnd->DeferredLossReturn ? FrameWnd->WorksheetReturnInstance : 1);
-}
+void OpenLossWorksheet() { OpenItemWorksheet(kKind, DeferredLossReturn ? WorksheetReturnInstance : 1); }
 
 std::string ActivityText() {
   const std::string description = Trim(GetFieldStr(kDescriptionField));

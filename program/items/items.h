@@ -25,8 +25,9 @@
 // registers them again.
 void RegisterItemPages();
 
-// Sets the frame's links (program/shell/framelinks.h) to the item pages: the
-// worksheet panel's Delete keeps a depreciation set's low-value pool
+// Adds the item pages' hooks to the frame's links
+// (program/shell/framelinks.h): their scratch state started with the frame,
+// the worksheet panel's Delete keeps a depreciation set's low-value pool
 // worksheet and asks before a rental property takes its depreciation set
 // along, and the print dialog's Depn box prints the depreciation worksheets.
 void LinkItemsToFrame();

@@ -1,14 +1,29 @@
 // The frame's links to the item pages: the shell reaches this library only
 // through them.
+#include <memory>
+
 #include "program/items/depreciation.h"
 #include "program/items/items.h"
+#include "program/items/pagestate.h"
 #include "program/shell/framelinks.h"
 
-void LinkItemsToFrame() {
+namespace {
+
+class TItemHooks final : public TPartHooks {
+ public:
+  void FrameCreated() override { ResetItemPageState(); }
   // The worksheet panel's Delete: a depreciation set's low-value pool
   // worksheet stays, and a rental property takes its depreciation set along.
-  FrameLinks.KeepsWorksheetRow = depreciation::KeepsLowValuePool;
-  FrameLinks.ConfirmWorksheetsWithInstance = depreciation::ConfirmPropertyDelete;
+  bool KeepsWorksheetRow(int kind, int index) override { return depreciation::KeepsLowValuePool(kind, index); }
+  bool ConfirmWorksheetsWithInstance(TFrameWnd& frame, int kind, int instance) override {
+    return depreciation::ConfirmPropertyDelete(frame, kind, instance);
+  }
   // The print dialog's Depn box: the depreciation worksheets' pages.
-  FrameLinks.AddDepnPages = depreciation::AddDepreciationPages;
-}
+  void AddPrintPages(TXReport* report, TPrintBox box) override {
+    if (box == TPrintBox::Depn) depreciation::AddDepreciationPages(report);
+  }
+};
+
+}  // namespace
+
+void LinkItemsToFrame() { FrameLinks.Add(std::make_unique<TItemHooks>()); }

@@ -7,6 +7,7 @@ TChildFormEvent PageNextHook;
 TPageLeaveCheckEvent PageLeaveCheck;
 bool MayLeavePage = true;
 TChildFormEvent FreeFormSelectHook;
+TChildFormEvent PrintPanelHook;
 TChildForm* CurPage = nullptr;
 bool PageShown = false;
 
@@ -35,6 +36,7 @@ void ResetNavigationState() {
   PageLeaveCheck.Clear();
   MayLeavePage = true;
   FreeFormSelectHook.Clear();
+  PrintPanelHook.Clear();
   CurPage = nullptr;
   PageShown = false;
 }

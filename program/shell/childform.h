@@ -79,6 +79,9 @@ extern TPageLeaveCheckEvent PageLeaveCheck;
 extern bool MayLeavePage;
 // The shown page's handler for a click in the frame's side list.
 extern TChildFormEvent FreeFormSelectHook;
+// The shown page's handler for the buttons of the frame's print panel; takes
+// the button pressed.
+extern TChildFormEvent PrintPanelHook;
 // The page shown; valid while PageShown is set.
 extern TChildForm* CurPage;
 // A page exists and must be left through the leave check and saved before it is freed.

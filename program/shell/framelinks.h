@@ -1,69 +1,111 @@
-// The frame's links to services of other libraries that it calls but cannot
-// link to directly (they build on the shell): the validation, the review, the
-// rules of the Parts (the item pages, the capital gains pages and the family
-// tax benefit claim), and the full recalculation until the engine has it.
-// Each library sets its own links in its links.cpp, which the program calls at
-// start-up; a link left empty is skipped as the comment says.
+// The frame's links to the libraries built on the shell, which it calls but
+// cannot link to directly: the validation's checks and the Parts' rules (the
+// item pages, the capital gains pages and the family tax benefit claim).
+//
+// Each library makes one object of hooks (TPartHooks) and adds it in its
+// links.cpp, which the program calls at start-up. The frame asks every object
+// in turn: an event reaches every library that listens, and a hook that a
+// library leaves alone answers as the comment says (its default).
 #pragma once
 
 #include <cstdint>
-#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 class TFrameWnd;
 class TStringList;
 class TXReport;
 
-struct TFrameLinks {
-  // The full recalculation of the return. Empty: nothing is recalculated.
-  std::function<void()> RecalculateTotals;
-  // Runs the lodgment rules; true when there is nothing to report. Empty: not run.
-  std::function<bool(bool stopEarly)> ValidateReturn;
-  // Runs the review checks; true when there is nothing to review. Empty: not run.
-  std::function<bool()> AuditReturn;
-  // Takes the main window's validation list, which the checks fill and the
-  // result pages read: the list when the main window creates it, nil before
-  // it frees it. Empty: the list is handed to no one.
-  std::function<void(TStringList* list)> UseValidationList;
-  // Rebuilds the family tax benefit claim periods, which the frame runs on
-  // every page of the lodgment section. Empty: nothing is rebuilt.
-  std::function<void()> BuildClaimPeriods;
-  // Whether a tax file number is a test number. Empty: never.
-  std::function<bool(const std::string& tfn)> IsTestTfn;
-  // The step of section 75 at which Prev is refused, -1 for none. Empty: Prev
-  // is never refused.
-  std::function<std::int32_t()> NoBackStep;
-  // The page of an entry of the capital gains list (the frame's navigator of
-  // sections 22 and 23): false for an index that names none. Empty: a click
-  // on the list shows the page shown again.
-  std::function<bool(int index, int& section, int& step)> CapitalGainsListPage;
+// Where the print dialog asks the libraries for their pages: the boxes FTB,
+// CGT and Depn when they are checked, and the Attachments box right after its
+// eligible termination payment summary.
+enum class TPrintBox { Attachments, FTB, CGT, Depn };
+
+struct TPartHooks {
+  virtual ~TPartHooks() = default;
+
+  // ---- events: every library hears them
+
+  // The interview frame was made: the scratch state that pages keep from
+  // page to page starts empty.
+  virtual void FrameCreated() {}
+  // Another return was started or read in place of the one in memory: what
+  // the library keeps of the return shown before is let go.
+  virtual void ReturnReplaced() {}
+  // A page of the lodgment section is about to be shown, before its checks
+  // run (the claim rebuilds its periods).
+  virtual void LodgmentPageComing() {}
+  // The main window's validation list, which the checks fill and the result
+  // pages read: the list when the main window creates it, nil before it
+  // frees it.
+  virtual void UseValidationList(TStringList* /*list*/) {}
+  // The library's pages of the print dialog's box, added to the renderer
+  // being built (and filled) in their order.
+  virtual void AddPrintPages(TXReport* /*report*/, TPrintBox /*box*/) {}
+
+  // ---- questions
+
+  // Runs the lodgment rules: true when there is nothing to report; none for
+  // a library that has no rules.
+  virtual std::optional<bool> ValidateReturn(bool /*stopEarly*/) { return std::nullopt; }
+  // Runs the review checks: as ValidateReturn.
+  virtual std::optional<bool> AuditReturn() { return std::nullopt; }
+  // Whether a tax file number is a test number.
+  virtual bool IsTestTfn(const std::string& /*tfn*/) { return false; }
+  // The step of section 75 at which Prev is refused, -1 for none.
+  virtual std::int32_t NoBackStep() { return -1; }
+  // The page of entry `index` of the frame's navigator list (CGTItemsListBox):
+  // false for an index that names none.
+  virtual bool NavigatorListPage(int /*index*/, int& /*section*/, int& /*step*/) { return false; }
   // Asked by the worksheet panel's Delete before it stores the page or asks
   // anything: true when row `index` (from 0) of the open kind's pick list is
-  // never deleted, the link having told the user why. The item pages keep a
-  // depreciation set's low-value pool worksheet. Empty: no row is kept.
-  std::function<bool(int kind, int index)> KeepsWorksheetRow;
+  // never deleted, the library having told the user why.
+  virtual bool KeepsWorksheetRow(int /*kind*/, int /*index*/) { return false; }
   // Asked by the worksheet panel's Delete once the user has said Yes to
-  // deleting instance `instance` of the open kind, before the Part's own
-  // question (ConfirmInstanceDelete): the item pages ask about the
-  // depreciation set of a rental property, loading the property into the
-  // frame to read it and opening it again; false keeps the instance. Empty:
-  // nothing more is asked.
-  std::function<bool(TFrameWnd& frame, int kind, int instance)> ConfirmWorksheetsWithInstance;
-  // Asked by the worksheet panel's Delete before instance `instance` of the
-  // open kind goes: true when it may go. The claim asks about a spouse or
-  // dependant that its records refer to. Empty: every instance goes.
-  std::function<bool(int kind, int instance)> ConfirmInstanceDelete;
-  // An information box with one OK button. Empty: the shell's ShowInfo.
-  std::function<void(const std::string& text)> ShowInfo;
-  // The print dialog's boxes FTB and Depn: the pages of the family tax
-  // benefit claim, and of the depreciation worksheets, added to the renderer
-  // being built (and filled) in their order. Empty: the box adds no page.
-  std::function<void(TXReport* report)> AddClaimPages;
-  std::function<void(TXReport* report)> AddDepnPages;
-  // Another return was started or read in place of the one in memory: what
-  // the other libraries keep of the return shown before is let go. Empty:
-  // nothing is kept.
-  std::function<void()> ReturnReplaced;
+  // deleting instance `instance` of the open kind, before ConfirmInstanceDelete:
+  // false keeps the instance.
+  virtual bool ConfirmWorksheetsWithInstance(TFrameWnd& /*frame*/, int /*kind*/, int /*instance*/) { return true; }
+  // Asked by the frame before instance `instance` of the open kind goes:
+  // false keeps it.
+  virtual bool ConfirmInstanceDelete(int /*kind*/, int /*instance*/) { return true; }
+};
+
+// The libraries' hooks, asked in the order they were added.
+class TFrameLinks {
+ public:
+  // Adds a library's hooks; hooks of the same class added before are
+  // replaced, so that a library that links itself again is asked once.
+  void Add(std::unique_ptr<TPartHooks> hooks);
+
+  // Events: every library in turn.
+  void FrameCreated();
+  void ReturnReplaced();
+  void LodgmentPageComing();
+  void UseValidationList(TStringList* list);
+  void AddPrintPages(TXReport* report, TPrintBox box);
+
+  // True when some library ran its lodgment rules and none has anything to
+  // report; false when one has (the later ones are not run when stopEarly),
+  // or when no library has rules.
+  bool ValidateReturn(bool stopEarly);
+  // The same for the review checks (every library's run).
+  bool AuditReturn();
+  // True when a library calls the number a test number.
+  bool IsTestTfn(const std::string& tfn);
+  // The first step that a library names, -1 when none does.
+  std::int32_t NoBackStep();
+  // The first library that knows the entry answers; false when none does.
+  bool NavigatorListPage(int index, int& section, int& step);
+  // True as soon as one library keeps the row (the others are not asked).
+  bool KeepsWorksheetRow(int kind, int index);
+  // False as soon as one library keeps the instance (the others are not asked).
+  bool ConfirmWorksheetsWithInstance(TFrameWnd& frame, int kind, int instance);
+  bool ConfirmInstanceDelete(int kind, int instance);
+
+ private:
+  std::vector<std::unique_ptr<TPartHooks>> hooks_;
 };
 
 extern TFrameLinks FrameLinks;

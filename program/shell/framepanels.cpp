@@ -7,6 +7,7 @@
 
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/menus.h"
+#include "program/engine/recalc.h"
 #include "program/shell/framelinks.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/textlbl.h"
@@ -260,7 +261,7 @@ void TFrameWnd::Image1MouseDown(TObject*, TMouseButton Button, TShiftState, int,
     const TChildFormEvent hook = PageNextHook;
     hook(Image1);
   }
-  if (FrameLinks.RecalculateTotals) FrameLinks.RecalculateTotals();
+  RecalculateTotals();
   if (Button == mbRight) {
     TPopupMenu* const menus[] = {mnuWelcome,    mnuGStarted, MnuNeedtolodge, mnuIncome,
                                  mnuDeductions, mnuRebates,  mnuOther};
@@ -294,12 +295,12 @@ void TFrameWnd::WhatsNewthisYear1Click(TObject* Sender) {
   if (const auto* item = dynamic_cast<TMenuItem*>(Sender)) Application->HelpContext(item->Tag);
 }
 
-// ------------------------------------------------------------ capital gains
+// ------------------------------------------------------------ the navigator list and the print panel
 
 void TFrameWnd::CGTItemsListBoxClick(TObject*) {
   const int i = CGTItemsListBox->ItemIndex();
   int section = 0, step = 0;
-  if (i >= 0 && FrameLinks.CapitalGainsListPage && FrameLinks.CapitalGainsListPage(i, section, step)) {
+  if (i >= 0 && FrameLinks.NavigatorListPage(i, section, step)) {
     CurSection = section;
     CurStep = step;
   }
@@ -308,17 +309,19 @@ void TFrameWnd::CGTItemsListBoxClick(TObject*) {
 
 namespace {
 
-// Clicks a button of the capital gains summary page; nothing on any other page.
-void ClickSummaryButton(const char* name) {
-  if (CurPage == nullptr || !CurPage->ClassNameIs("TQCGT_58")) return;
-  if (auto* button = dynamic_cast<TControl*>(CurPage->FindComponent(name))) button->Click();
+// Hands a button of the print panel to the page shown; nothing on a page that
+// set no hook.
+void PressPrintPanel(TBitBtn* button) {
+  if (!PrintPanelHook) return;
+  const TChildFormEvent hook = PrintPanelHook;
+  hook(button);
 }
 
 }  // namespace
 
-void TFrameWnd::BitBtn1Click(TObject*) { ClickSummaryButton("Button1"); }
-void TFrameWnd::BitBtn3Click(TObject*) { ClickSummaryButton("Button2"); }
-void TFrameWnd::BitBtn4Click(TObject*) { ClickSummaryButton("Button3"); }
+void TFrameWnd::BitBtn1Click(TObject*) { PressPrintPanel(BitBtn1); }
+void TFrameWnd::BitBtn3Click(TObject*) { PressPrintPanel(BitBtn3); }
+void TFrameWnd::BitBtn4Click(TObject*) { PressPrintPanel(BitBtn4); }
 
 // ------------------------------------------------------------ the side list
 

@@ -6,6 +6,7 @@
 #include "platform/vcl/dialogs.h"
 #include "platform/win32/win32.h"
 #include "program/engine/fieldstore.h"
+#include "program/engine/recalc.h"
 #include "program/engine/returnfile.h"
 #include "program/engine/worksheets.h"
 #include "program/shell/framelinks.h"
@@ -32,20 +33,11 @@ void PostOpenReturn() {
   if (FrameWnd == nullptr) return;
   if (auto* main = dynamic_cast<TWinControl*>(FrameWnd->Owner())) PostMessage(main->Handle(), WM_OPENRETURN, 0, 0);
 }
-TFrameLinks FrameLinks;
 
 namespace {
 
 constexpr const char* kToolbarButtons[] = {"NewBtn",       "OpenBtn",   "SaveBtn",  "PrintBtn",
                                            "InterviewBtn", "CalculBtn", "NotesBtn", "Infobtn"};
-
-void ShowInfoText(const std::string& text) {
-  if (FrameLinks.ShowInfo) {
-    FrameLinks.ShowInfo(text);
-    return;
-  }
-  ShowInfo(text);
-}
 
 // Fits every auto-sized label below `root` to its caption again. Scaling
 // sizes a label by the scale but its font only in whole pixels, so the
@@ -92,6 +84,7 @@ void TFrameWnd::BeforeDestruction() {
     PageNextHook.Clear();
     PageLeaveCheck.Clear();
     FreeFormSelectHook.Clear();
+    PrintPanelHook.Clear();
     FreePage(page);
   }
   TForm::BeforeDestruction();
@@ -112,6 +105,7 @@ void TFrameWnd::DropPage() {
   PageNextHook.Clear();
   PageLeaveCheck.Clear();
   FreeFormSelectHook.Clear();
+  PrintPanelHook.Clear();
   FreePage(page);
 }
 
@@ -245,6 +239,7 @@ void TFrameWnd::LeaveShownPage() {
   PageLeaveCheck.Clear();
   PageShown = false;
   FreeFormSelectHook.Clear();
+  PrintPanelHook.Clear();
   if (ActionPanel != nullptr) ActionPanel->Hide();
   RecordHistory = true;
   if (CGTNavigatorPanel != nullptr) CGTNavigatorPanel->Hide();
@@ -275,15 +270,15 @@ void TFrameWnd::ShowPageOnce() {
     ShowMainControl("Infobtn", true);
   } else if (CurSection == 79) {
     ShowMainControl("Infobtn", false);
-    if (FrameLinks.RecalculateTotals) FrameLinks.RecalculateTotals();
-    if (FrameLinks.IsTestTfn && FrameLinks.IsTestTfn(GetFieldStr(1)))
+    RecalculateTotals();
+    if (FrameLinks.IsTestTfn(GetFieldStr(1)))
       SetFieldChecked(870);
     else
       SetFieldUnchecked(870);
     THourGlass hourglass;
-    if (FrameLinks.BuildClaimPeriods) FrameLinks.BuildClaimPeriods();
-    if (CurStep == 1 && FrameLinks.ValidateReturn && FrameLinks.ValidateReturn(false)) CurStep = 2;
-    if (CurStep == 2 && FrameLinks.AuditReturn && FrameLinks.AuditReturn()) CurStep = 3;
+    FrameLinks.LodgmentPageComing();
+    if (CurStep == 1 && FrameLinks.ValidateReturn(false)) CurStep = 2;
+    if (CurStep == 2 && FrameLinks.AuditReturn()) CurStep = 3;
   } else if (CurPageIndex > 3) {
     ShowMainControl("Infobtn", true);
   }
@@ -529,9 +524,9 @@ void TFrameWnd::BtnYesClick(TObject* Sender) {
 void TFrameWnd::BtnPrevClick(TObject*) {
   bool refused = false;
   if (CurSection == 75) {
-    const std::int32_t noBack = FrameLinks.NoBackStep ? FrameLinks.NoBackStep() : -1;
+    const std::int32_t noBack = FrameLinks.NoBackStep();
     if (noBack == CurStep) {
-      ShowInfoText(
+      ShowInfo(
           "For data integrity reasons the previous button has been disabled.\r\n\r\n"
           "Please work forward through the screens until you reach navigation screen.");
       refused = true;
@@ -610,8 +605,11 @@ void TFrameWnd::FormCreate(TObject*) {
   Image1->Picture()->SetGraphic(&empty);
   NavImageType = -1;
   FreeFormSelectHook.Clear();
+  PrintPanelHook.Clear();
   ShownSection = -1;
   ShownStep = -1;
+  // The pages' scratch state, which their libraries keep.
+  FrameLinks.FrameCreated();
   FirstShow = true;
   ScaleNum = 1;
   ScaleDen = 1;

@@ -69,22 +69,6 @@ class TFrameWnd : public TForm {
   // Whether the page now being created is pushed on PageHistory; set whenever
   // a page is left, a page may clear it in its show handler.
   bool RecordHistory = false;
-  // Scratch space that item pages keep between their pages; the frame only
-  // starts them at 0. The capital gains category (worksheet kind 451 to 462)
-  // of the interview, and one asset worksheet instance carried from page to
-  // page while the carry flag is set (the depreciation worksheet page also
-  // leaves its instance here for the indexation page). The carried instance
-  // belongs to the kind it was carried in: a capital gains page of another
-  // kind treats the carry as clear.
-  std::int32_t CgtKind = 0;
-  std::int32_t CgtCarriedInstance = 0;
-  bool CgtCarryFlag = false;
-  std::int32_t CgtCarriedKind = 0;
-  // Set when the deferred-loss pages or a rental property hand over to the
-  // depreciation pages, which return to the instance recorded here.
-  bool DeferredLossReturn = false;
-  bool RentDepreciationReturn = false;
-  std::int32_t WorksheetReturnInstance = 0;
   // The next ShowPage skips the leave check (rescale).
   bool Reshowing = false;
   // Tab order of the control to focus on the next page.

@@ -104,7 +104,6 @@ void InitialiseShellProgram() {
   RegisterMainForms();
   SetHelpViewer(ShowHelpRequest);
   RegisterPageDispatchTable();
-  FrameLinks.RecalculateTotals = [] { RecalculateTotals(); };
   RegisterProgramVersionBlock();
 }
 
@@ -244,7 +243,7 @@ void TMainForm::FormCreate(TObject*) {
   DecimalSeparator = '.';
   // 13.
   ValidationList = std::make_unique<TStringList>();
-  if (FrameLinks.UseValidationList) FrameLinks.UseValidationList(ValidationList.get());
+  FrameLinks.UseValidationList(ValidationList.get());
   ClearPageHistory();
   // 14.
   CalculatorInstance = 0;
@@ -511,7 +510,7 @@ void TMainForm::StartFreshReturn() {
   ReturnFileName.clear();
   ClearFormViewEdits();
   SetNewReturnDefaults();
-  if (FrameLinks.ReturnReplaced) FrameLinks.ReturnReplaced();
+  FrameLinks.ReturnReplaced();
 }
 
 void TMainForm::OpenReturn() {
@@ -554,7 +553,7 @@ void TMainForm::OpenReturn() {
       // typed, under the number of the return in memory, and also one that
       // holds no fields - has replaced the return: it is shown whole.
       if (read) {
-        if (FrameLinks.ReturnReplaced) FrameLinks.ReturnReplaced();
+        FrameLinks.ReturnReplaced();
         RecalculateTotals();
         ReturnModified = false;
         ReturnFileName = name;
@@ -596,7 +595,7 @@ void TMainForm::NewBtnClick(TObject*) {
   ClearFieldStore();
   ClearFormViewEdits();
   SetNewReturnDefaults();
-  if (FrameLinks.ReturnReplaced) FrameLinks.ReturnReplaced();
+  FrameLinks.ReturnReplaced();
   ReturnFileName.clear();
   SetCaption(std::string(kCaption) + " - ");
   CurSection = 0;
@@ -771,7 +770,7 @@ void TMainForm::FormClose(TObject*, TCloseAction& Action) {
   // A calculator the user started stays open for the user to close; one
   // that has ended is collected.
   ReapCalculators();
-  if (FrameLinks.UseValidationList) FrameLinks.UseValidationList(nullptr);
+  FrameLinks.UseValidationList(nullptr);
   ValidationList.reset();
   OpenedReturn.Close();
   ClearPageHistory();

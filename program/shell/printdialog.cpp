@@ -241,12 +241,16 @@ void AddFilledPage(TXReport* report, const std::string& layout) {
 
 void TFormPrint::AddFilledPage(const std::string& layout) { ::AddFilledPage(PrintReport, layout); }
 
-void TFormPrint::AddLayoutIfLists(const std::string& layout, const std::vector<int>& ids) {
+void AddLayoutIfLists(TXReport* report, const std::string& layout, const std::vector<int>& ids) {
   for (int id : ids)
     if (ListOf(id) != nullptr) {
-      AddFilledPage(layout);
+      AddFilledPage(report, layout);
       return;
     }
+}
+
+void TFormPrint::AddLayoutIfLists(const std::string& layout, const std::vector<int>& ids) {
+  ::AddLayoutIfLists(PrintReport, layout, ids);
 }
 
 // ------------------------------------------------------------------ the dialog
@@ -405,10 +409,10 @@ void TFormPrint::BuildPages() {
     SetPrintOnlyFields();
   }
   if (Attachments->Checked()) AddAttachmentPages();
-  if (FTB->Checked() && FrameLinks.AddClaimPages) FrameLinks.AddClaimPages(PrintReport);
+  if (FTB->Checked()) FrameLinks.AddPrintPages(PrintReport, TPrintBox::FTB);
   if (Worksheets->Checked()) AddWorksheetLayouts();
-  if (CGT->Checked()) AddCapitalGainsPages();
-  if (Depn->Checked() && FrameLinks.AddDepnPages) FrameLinks.AddDepnPages(PrintReport);
+  if (CGT->Checked()) FrameLinks.AddPrintPages(PrintReport, TPrintBox::CGT);
+  if (Depn->Checked()) FrameLinks.AddPrintPages(PrintReport, TPrintBox::Depn);
   if (Notes->Checked()) AddLayoutIfLists("NOTES", {399});
   if (Estimation->Checked()) SetFieldStr(397, estimateName, false);
 }
@@ -429,16 +433,13 @@ void FillPrintOnlyFields() {
 
 // ------------------------------------------------------------------ worksheets
 
-void AddWorksheetPages(TXReport* report, int kind, const std::string& layout) {
+void AddWorksheetPages(TXReport* report, int kind, const std::string& layout, int pages,
+                       const std::function<bool()>& prints) {
   const TWorksheetSet* set = WorksheetSet(kind);
   const TWorksheetIndex index(set);
-  const bool someOnly = layout == "CGTNASS" && (kind == 451 || kind == 452 || kind == 456 || kind == 457);
-  int pages = 1;
-  if (kind == 469 && layout == "SCHEDCGT") pages = 3;
-  if (kind == 4 && layout == "RENT") pages = 2;
   for (int n = 1; n <= index.Instances(); ++n) {
     LoadWorksheetValues(index, n);
-    if (!someOnly || ListCount(1199) > 0) {
+    if (!prints || prints()) {
       const int first = report->PageCount() + 1;
       report->AddScriptPages(layout, 1, pages);
       for (int page = first; page <= report->PageCount(); ++page) FillPageFields(report, page);
@@ -447,8 +448,8 @@ void AddWorksheetPages(TXReport* report, int kind, const std::string& layout) {
   }
 }
 
-void TFormPrint::AddWorksheetPages(int kind, const std::string& layout) {
-  ::AddWorksheetPages(PrintReport, kind, layout);
+void TFormPrint::AddWorksheetPages(int kind, const std::string& layout, int pages) {
+  ::AddWorksheetPages(PrintReport, kind, layout, pages);
 }
 
 void AddInstancePage(TXReport* report, const std::string& layout, int kind, int n) {
@@ -464,8 +465,8 @@ void AddInstancePage(TXReport* report, const std::string& layout, int kind, int 
 
 void TFormPrint::AddAttachmentPages() {
   AddEtpPages();
-  AddWorksheetPages(469, "SCHEDCGT");
-  AddWorksheetPages(4, "RENT");
+  FrameLinks.AddPrintPages(PrintReport, TPrintBox::Attachments);
+  AddWorksheetPages(4, "RENT", 2);
   AddWorksheetPages(13, "SCHEDDEPN");
   BuildPaymentSummaryList();
   if (ListCount(600) > 0) AddLayoutIfLists("SCHEDPS", {600});
@@ -601,10 +602,4 @@ void TFormPrint::AddWorksheetLayouts() {
     if (layout == "ITEMR5" && !PensionListHasColumn(10)) continue;
     AddLayoutIfLists(layout, item.Fields);
   }
-}
-
-void TFormPrint::AddCapitalGainsPages() {
-  AddLayoutIfLists("CGTCHOICE", {803});
-  for (int kind : {451, 452, 456, 457}) AddWorksheetPages(kind, "CGTNASS");
-  for (int kind : {451, 452, 454, 455, 456, 457, 458, 461}) AddWorksheetPages(kind, "CGTWSHT");
 }

@@ -4,10 +4,11 @@
 // worksheets, notes). OK builds one renderer holding every chosen page, turns
 // the field slots of the attachment and worksheet layouts into printable
 // texts from the field store, and hands the renderer to a new preview. The
-// claim's and the depreciation worksheets' pages are their libraries' own,
-// added through the frame's links.
+// claim's, the capital gains and the depreciation worksheets' pages are their
+// libraries' own, added through the frame's links.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,9 +63,9 @@ class TFormPrint : public TForm {
   // Rule L: page 1 of the layout, filled, when one of the fields is a list
   // field that holds a list (an empty one too).
   void AddLayoutIfLists(const std::string& layout, const std::vector<int>& ids);
-  // The layout's pages once for each instance of the worksheet kind, filled
-  // from that instance.
-  void AddWorksheetPages(int kind, const std::string& layout);
+  // The layout's first `pages` pages once for each instance of the worksheet
+  // kind, filled from that instance.
+  void AddWorksheetPages(int kind, const std::string& layout, int pages = 1);
   void AddAttachmentPages();
   // The temporary lists 710 and 711 of the other-income attachment.
   void BuildOtherIncomeLists();
@@ -73,7 +74,6 @@ class TFormPrint : public TForm {
   void AddEtpPages();
   // The item worksheets: one layout per item list that holds a list.
   void AddWorksheetLayouts();
-  void AddCapitalGainsPages();
 
   static void Publish(TBinder<TFormPrint>& b);
 
@@ -91,14 +91,20 @@ class TFormPrint : public TForm {
 // are.
 void FillPageFields(TXReport* report, int N);
 
-// The pages of the boxes FTB and Depn come from the libraries built on the
-// shell, through the frame's links AddClaimPages and AddDepnPages, which add
-// them with these:
+// The pages of the boxes FTB, CGT and Depn, and some attachments, come from
+// the libraries built on the shell, through the frame's links
+// (FrameLinks.AddPrintPages), which add them with these:
 // Page 1 of the layout added to the renderer and filled.
 void AddFilledPage(TXReport* report, const std::string& layout);
-// The layout's pages once for each instance of the worksheet kind, filled
-// from that instance (LoadWorksheetValues); the area is emptied after each.
-void AddWorksheetPages(TXReport* report, int kind, const std::string& layout);
+// Rule L: page 1 of the layout, filled, when one of the fields is a list
+// field that holds a list (an empty one too).
+void AddLayoutIfLists(TXReport* report, const std::string& layout, const std::vector<int>& ids);
+// The layout's first `pages` pages once for each instance of the worksheet
+// kind, filled from that instance (LoadWorksheetValues); the area is emptied
+// after each. With `prints`, asked while each instance is loaded, only the
+// instances for which it says true.
+void AddWorksheetPages(TXReport* report, int kind, const std::string& layout, int pages = 1,
+                       const std::function<bool()>& prints = {});
 // Page 1 of the layout, filled while instance n of the kind is loaded through
 // the frame (stored back afterwards); blank (the area zero-filled) when n is
 // 0 or less.

@@ -21,8 +21,6 @@ namespace {
 
 constexpr const char* kCreateNewEntry = "** Create new worksheet **";
 constexpr const char* kEmptyDateMask = "  /  /    ";
-// The capital gains categories' asset worksheets.
-bool IsCapitalGainsKind(int kind) { return kind >= 451 && kind <= 462; }
 
 // The kinds whose instances add up into the return when the kind is closed.
 bool RollsUp(int kind) {
@@ -136,7 +134,7 @@ void TFrameWnd::NewWorksheetInstance() {
 }
 
 bool TFrameWnd::DeleteWorksheetInstance(int n) {
-  if (FrameLinks.ConfirmInstanceDelete && !FrameLinks.ConfirmInstanceDelete(OpenWorksheetKind, n)) return false;
+  if (!FrameLinks.ConfirmInstanceDelete(OpenWorksheetKind, n)) return false;
   TWorksheetSet* set = WorksheetSet(OpenWorksheetKind);
   if (set != nullptr) {
     RemoveInstanceRecords(*set, n, true);
@@ -206,15 +204,10 @@ void TFrameWnd::lstPickListClick(TObject*) {
 }
 
 void TFrameWnd::btnRemoveClick(TObject*) {
-  // A capital gains asset worksheet is never deleted from the panel: the
-  // refusal comes before anything is stored or asked.
-  if (IsCapitalGainsKind(OpenWorksheetKind)) {
-    ShowMessage("Worksheets cannot be deleted. Edit existing worksheets only.");
-    return;
-  }
-  // A row that a Part keeps (the item pages' low-value pool worksheet): the
-  // refusal comes before anything is stored or asked too.
-  if (FrameLinks.KeepsWorksheetRow && FrameLinks.KeepsWorksheetRow(OpenWorksheetKind, lstPickList->ItemIndex())) return;
+  // A row that a library keeps (the capital gains asset worksheets, the item
+  // pages' low-value pool worksheet): the refusal comes before anything is
+  // stored or asked.
+  if (FrameLinks.KeepsWorksheetRow(OpenWorksheetKind, lstPickList->ItemIndex())) return;
   if (PageShown && CurPage != nullptr) {
     SavePageToStore();
     StoreCurrentWorksheet();
@@ -224,9 +217,7 @@ void TFrameWnd::btnRemoveClick(TObject*) {
     return;
   int n = lstPickList->ItemIndex() + 1;
   PickListSelection = n - 1;
-  if (FrameLinks.ConfirmWorksheetsWithInstance &&
-      !FrameLinks.ConfirmWorksheetsWithInstance(*this, OpenWorksheetKind, n))
-    return;
+  if (!FrameLinks.ConfirmWorksheetsWithInstance(*this, OpenWorksheetKind, n)) return;
   DeleteWorksheetInstance(n);
   // The page still shows the deleted instance: the list is refilled without
   // storing it.

@@ -18,10 +18,12 @@
 #include <vector>
 
 #include "platform/vcl/tests/run_program.h"
+#include "program/capitalgains/capitalgains.h"
 #include "program/familybenefit/printfields.h"
-#include "program/items/depreciation.h"
+#include "program/items/items.h"
 #include "program/shell/tests/mainform_test.h"
 #include "program/shell/tests/print_test_util.h"
+#include "program/shell/tests/stubhooks.h"
 
 namespace {
 
@@ -145,14 +147,17 @@ void FillSlots(const std::vector<Slot>& slots, bool area, int instance) {
 
 class PrintAllTest : public PdfPrintingTest {
  protected:
-  // The boxes FTB and Depn print through the libraries' links: the
-  // depreciation worksheets as the items print them, the claim's pages over
-  // the print fields and schedule rows as the test fills them (no builder
-  // runs).
+  // The boxes FTB, CGT and Depn print through the libraries' links: the
+  // capital gains and depreciation worksheets as their libraries print them,
+  // the claim's pages over the print fields and schedule rows as the test
+  // fills them (no builder runs).
   void SetUp() override {
     PdfPrintingTest::SetUp();
-    FrameLinks.AddDepnPages = depreciation::AddDepreciationPages;
-    FrameLinks.AddClaimPages = [](TXReport* report) { ftb::AddFtbPages(report, {}); };
+    LinkCapitalGainsToFrame();
+    LinkItemsToFrame();
+    AddStubHooks().OnAddPrintPages = [](TXReport* report, TPrintBox box) {
+      if (box == TPrintBox::FTB) ftb::AddFtbPages(report, {});
+    };
   }
 
   // The instances of a worksheet kind, each filled from the slots of the

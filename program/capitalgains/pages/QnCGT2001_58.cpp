@@ -74,7 +74,7 @@ class TQCGT_58 final : public TQCGT_58Form {
   // The category of the page (the frame's while none is shown).
   int Kind() const {
     const int kind = CgtKindOfPage(CurPageIndex);
-    return kind != 0 ? kind : FrameWnd->CgtKind;
+    return kind != 0 ? kind : CgtKind;
   }
   std::vector<TTaxEdit*> OutputEdits() const {
     return {BalAdjEdit1,         BalAdjEdit2,      BalAdjEdit3,
@@ -98,6 +98,12 @@ class TQCGT_58 final : public TQCGT_58Form {
   void NextClick(TObject*) {
     ++CurStep;
     FrameWnd->CGTPrintPanel->Hide();
+  }
+  // The frame's print panel presses the page's print buttons.
+  void PrintPanelClick(TObject* Sender) {
+    if (Sender == FrameWnd->BitBtn1) Button1->Click();
+    if (Sender == FrameWnd->BitBtn3) Button2->Click();
+    if (Sender == FrameWnd->BitBtn4) Button3->Click();
   }
   void Print(const char* layout);
 };
@@ -125,6 +131,7 @@ void TQCGT_58::FormShow(TObject*) {
   SetFieldUnchecked(kHasProceedsField);
   Recalculate();
   PageNextHook = TChildFormEvent(this, &TQCGT_58::NextClick);
+  PrintPanelHook = TChildFormEvent(this, &TQCGT_58::PrintPanelClick);
   ScrollBox1->VertScrollBar()->SetPosition(0);
   ScrollBox2->VertScrollBar()->SetPosition(0);
   RadioGroup3->SetItemIndex(kTaxpayerView);

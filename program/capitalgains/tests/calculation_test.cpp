@@ -465,9 +465,9 @@ TEST_F(CgtCalculationPrint, StoresIntoTheOpenInstance) {
   if (!print_test::HavePoppler()) GTEST_SKIP() << "poppler-utils is not installed";
   StoreShares(1, "BHP");
   StoreShares(2, "Telstra");
-  FrameWnd->CgtCarriedInstance = 2;
-  FrameWnd->CgtCarriedKind = 451;
-  FrameWnd->CgtCarryFlag = false;
+  CgtCarriedInstance = 2;
+  CgtCarriedKind = 451;
+  CgtCarryFlag = false;
   ShowPage(2214);
   EXPECT_EQ(GetFieldStr(710), "BHP");
   PrintWith(FrameWnd->BitBtn1);

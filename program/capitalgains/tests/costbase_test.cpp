@@ -105,7 +105,7 @@ TEST_F(CgtCostBase, LeaveCheck) {
     SetFieldStr(726, r.acquired, false);
     if (r.preloaded1A > 0) SetFieldVal(734, r.preloaded1A, false);
     frame->SaveWorksheetInstance(451, 1);
-    frame->CgtKind = 451;
+    CgtKind = 451;
     ASSERT_EQ(Do(ShowIndex(2208)), "");
     EXPECT_EQ(OnPage<TControl>("AssetIndCostBaseEdit")->Enabled(), r.preloaded1A == 0);
     for (const TPageStep& step : r.steps) ASSERT_EQ(Do(step), "") << step.Describe();

@@ -45,7 +45,7 @@ class CgtCostElements : public cgt_test::CgtPageTest {
       for (const std::string& cell : row) StringListAdd(list, cell);
     SetFieldLst(737, list);
     frame->SaveWorksheetInstance(kind, 1);
-    frame->CgtKind = kind;
+    CgtKind = kind;
     ASSERT_EQ(Do(ShowIndex(page)), "");
     ASSERT_EQ(Shown(), page);
     grid = dynamic_cast<TXGrid*>(vcltest::FindByName("XGrid1", CurPage));

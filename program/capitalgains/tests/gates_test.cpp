@@ -49,7 +49,7 @@ TEST_F(CgtGatePages, NoClearsTheCategoryAndSkipsIt) {
     ASSERT_EQ(Dialogs().size(), 1u);
     EXPECT_EQ(Dialogs()[0].Kind, "MessageDlg");
     if (gate->Kind != 0) {
-      EXPECT_EQ(frame->CgtKind, gate->Kind);
+      EXPECT_EQ(CgtKind, gate->Kind);
     }
   }
   // No to the deletion question keeps the set and still moves on.
@@ -71,7 +71,7 @@ TEST_F(CgtGatePages, YesEntersTheCategory) {
          .Start = ShowIndex(r.page),
          .Steps = {Yes()},
          .Path = {r.page, r.page + 1}});
-    EXPECT_EQ(frame->CgtKind, r.kind) << r.page;
+    EXPECT_EQ(CgtKind, r.kind) << r.page;
   }
 }
 
@@ -113,11 +113,11 @@ TEST_F(CgtGatePages, EndPagesGoBackOrOn) {
   for (const auto& r : rows) {
     SCOPED_TRACE(r.page);
     Run({.Name = "before", .Start = ShowIndex(2216), .Path = {2216}});
-    frame->CgtCarryFlag = true;
-    frame->CgtCarriedKind = CgtKindOfPage(r.page);
+    CgtCarryFlag = true;
+    CgtCarriedKind = CgtKindOfPage(r.page);
     Step(ShowIndex(r.page));
     EXPECT_EQ(frame->BtnPrev->Visible(), r.prev);
-    EXPECT_FALSE(frame->CgtCarryFlag);
+    EXPECT_FALSE(CgtCarryFlag);
     Step(Yes());
     EXPECT_EQ(Shown(), r.yes);
   }

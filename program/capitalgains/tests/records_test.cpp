@@ -155,16 +155,16 @@ TEST_F(CgtRecords, EachPageEditsItsCategorysCarriedOrFirstInstance) {
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);
     StartWithInstances();
-    frame->CgtKind = r.cgtKind;
-    frame->CgtCarryFlag = r.carry;
-    frame->CgtCarriedKind = r.carriedKind;
-    frame->CgtCarriedInstance = r.carriedInstance;
+    CgtKind = r.cgtKind;
+    CgtCarryFlag = r.carry;
+    CgtCarriedKind = r.carriedKind;
+    CgtCarriedInstance = r.carriedInstance;
     Step(ShowIndex(r.page));
     EXPECT_EQ(OpenWorksheetKind, r.kind);
     EXPECT_EQ(frame->CurrentWorksheetNo, r.instance);
-    EXPECT_EQ(frame->CgtKind, r.kind);
+    EXPECT_EQ(CgtKind, r.kind);
     EXPECT_EQ(DescLabel(), r.desc);
-    EXPECT_EQ(frame->CgtCarryFlag, r.carryAfter);
+    EXPECT_EQ(CgtCarryFlag, r.carryAfter);
   }
 }
 
@@ -192,9 +192,9 @@ TEST_F(CgtRecords, SectionOneCarriesItsInstanceOn) {
 // step; at each of its indexes it is the blank page.
 TEST_F(CgtRecords, BlankStepPage) {
   StartWithInstances();
-  frame->CgtCarryFlag = true;
-  frame->CgtCarriedKind = 452;
-  frame->CgtCarriedInstance = 2;
+  CgtCarryFlag = true;
+  CgtCarriedKind = 452;
+  CgtCarriedInstance = 2;
   Step(ShowIndex(2224));
   EXPECT_EQ(ClassShown(), "TQCGT_18e");
   EXPECT_EQ(frame->CurrentWorksheetNo, 2);
@@ -273,15 +273,14 @@ TEST_F(CgtRecords, CategoriesMatchTheNavigator) {
 TEST_F(CgtRecords, TheNavigatorsEntriesLeadToTheirPages) {
   const int pages[] = {2204, 2216, 2217, 2234, 2242, 2253, 2263, 2275, 2287, 2296, 2301, 2304, 2313, 2316, 2317};
   ASSERT_EQ(frame->CGTItemsListBox->Items()->Count(), static_cast<int>(std::size(pages)));
-  ASSERT_TRUE(FrameLinks.CapitalGainsListPage);
   for (int i = 0; i < static_cast<int>(std::size(pages)); ++i) {
     int section = 0, step = 0;
-    ASSERT_TRUE(FrameLinks.CapitalGainsListPage(i, section, step)) << i;
+    ASSERT_TRUE(FrameLinks.NavigatorListPage(i, section, step)) << i;
     EXPECT_EQ(section * 100 + step, pages[i]) << i;
   }
   int section = 0, step = 0;
-  EXPECT_FALSE(FrameLinks.CapitalGainsListPage(15, section, step));
-  EXPECT_FALSE(FrameLinks.CapitalGainsListPage(-1, section, step));
+  EXPECT_FALSE(FrameLinks.NavigatorListPage(15, section, step));
+  EXPECT_FALSE(FrameLinks.NavigatorListPage(-1, section, step));
   // A click on the list shows the entry's page.
   Run({.Name = "list", .Start = ShowIndex(2216), .Path = {2216}});
   frame->CGTNavigatorPanel->Show();

@@ -139,8 +139,8 @@ TEST_F(CgtRegistration, NextChoosesTheSection) {
   adjusted.push_back(Click("AdjCostbaseYesCheckBox"));
   adjusted.push_back(Next());
   Run({.Name = "cost base", .Start = ShowIndex(2207), .Steps = adjusted, .Path = {2207, 2208}});
-  EXPECT_TRUE(frame->CgtCarryFlag);
-  EXPECT_EQ(frame->CgtCarriedInstance, 1);
+  EXPECT_TRUE(CgtCarryFlag);
+  EXPECT_EQ(CgtCarriedInstance, 1);
   std::vector<TPageStep> plain = shares;
   plain.push_back(Next());
   Run({.Name = "no cost base", .Start = ShowIndex(2207), .Steps = plain, .Path = {2207, 2209}});

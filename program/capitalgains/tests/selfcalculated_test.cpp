@@ -164,10 +164,10 @@ TEST_F(CgtSelfCalculated, LeaveCheck) {
 // carry; what the page chose is stored in the instance.
 TEST_F(CgtSelfCalculated, NextStoresTheAmounts) {
   Show(true);
-  frame->CgtCarryFlag = true;
+  CgtCarryFlag = true;
   ASSERT_EQ(Do(Next()), "");
   EXPECT_EQ(Shown(), 2241);
-  EXPECT_FALSE(frame->CgtCarryFlag);
+  EXPECT_FALSE(CgtCarryFlag);
   EXPECT_FALSE(frame->BtnPrev->Visible());
   Instance(453, 1, [] { EXPECT_FALSE(FieldChecked(1197)); });
 

@@ -123,12 +123,12 @@ TEST_F(CgtSpecialEvents, AnotherPaymentOpensANewInstance) {
        .Path = {2301, 2302}});
   EXPECT_TRUE(frame->ActionPanel->Visible());
   EXPECT_EQ(frame->CurrentWorksheetNo, 1);
-  frame->CgtCarryFlag = true;
-  frame->CgtCarriedKind = 460;
-  frame->CgtCarriedInstance = 1;
+  CgtCarryFlag = true;
+  CgtCarriedKind = 460;
+  CgtCarriedInstance = 1;
   for (const TPageStep& step : {Next(), Yes(), Yes()}) ASSERT_EQ(Do(step), "") << step.Describe();
   EXPECT_EQ(Path(), (std::vector<int>{2301, 2302, 2303, 2301, 2302}));
-  EXPECT_EQ(frame->CgtKind, 460);
+  EXPECT_EQ(CgtKind, 460);
   EXPECT_EQ(OpenWorksheetKind, 460);
   EXPECT_EQ(frame->CurrentWorksheetNo, 2);
   EXPECT_EQ(OnPage<TTaxEdit>("DescEdit")->Text(), "");
@@ -193,9 +193,9 @@ TEST_F(CgtSpecialEvents, RollOverReversalEvent) {
     EXPECT_TRUE(FieldChecked(721));
   });
   // Back at the instance, the event shows chosen.
-  frame->CgtCarryFlag = true;
-  frame->CgtCarriedKind = 459;
-  frame->CgtCarriedInstance = 1;
+  CgtCarryFlag = true;
+  CgtCarriedKind = 459;
+  CgtCarriedInstance = 1;
   ASSERT_EQ(Do(ShowIndex(2297)), "");
   EXPECT_EQ(frame->CurrentWorksheetNo, 1);
   EXPECT_EQ(OnPage<TComboBox>("EventComboBox")->ItemIndex(), 1);

@@ -101,9 +101,9 @@ TEST_F(CgtTrustDistribution, Section4aAnswers) {
     EXPECT_FALSE(frame->ActionPanel->Visible());
     ASSERT_EQ(Do(r.yes ? Yes() : No()), "");
     EXPECT_EQ(Shown(), r.next);
-    EXPECT_TRUE(frame->CgtCarryFlag);
-    EXPECT_EQ(frame->CgtCarriedInstance, 1);
-    EXPECT_EQ(frame->CgtCarriedKind, r.kind);
+    EXPECT_TRUE(CgtCarryFlag);
+    EXPECT_EQ(CgtCarriedInstance, 1);
+    EXPECT_EQ(CgtCarriedKind, r.kind);
     Instance(r.kind, 1, [&] { EXPECT_EQ(FieldChecked(1170), r.netGainKept); });
   }
 }

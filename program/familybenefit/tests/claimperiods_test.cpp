@@ -227,8 +227,8 @@ TEST_F(FtbTest, ALodgmentPageRunsTheClaimPeriods) {
       (std::vector<TProfileRow>{{"", "01/07/2000", "30/06/2001", "", {"1", "01/07/2000", "30/06/2001", "", "100"}}}));
   EXPECT_EQ(LastWorksheetNo(ftb::kClaimRecordKind), 1);
 
-  // Without the link the frame rebuilds nothing.
-  FrameLinks.BuildClaimPeriods = nullptr;
+  // Without the links the frame rebuilds nothing.
+  FrameLinks = TFrameLinks{};
   ClearField(777);
   ClearField(771);
   ASSERT_EQ(Do(page_test::ShowIndex(7902)), "");

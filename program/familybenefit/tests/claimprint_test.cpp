@@ -20,6 +20,7 @@
 #include "program/familybenefit/printfields.h"
 #include "program/shell/tests/mainform_test.h"
 #include "program/shell/tests/print_test_util.h"
+#include "program/shell/tests/stubhooks.h"
 
 namespace {
 
@@ -214,7 +215,9 @@ class FtbPrintTest : public PrintingTest {
  protected:
   void SetUp() override {
     PrintingTest::SetUp();
-    FrameLinks.AddClaimPages = [](TXReport* report) { ftb::AddFtbPages(report, {}); };
+    AddStubHooks().OnAddPrintPages = [](TXReport* report, TPrintBox box) {
+      if (box == TPrintBox::FTB) ftb::AddFtbPages(report, {});
+    };
   }
 };
 

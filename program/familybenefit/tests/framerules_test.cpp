@@ -15,7 +15,6 @@ TEST_F(FtbTest, TheNoBackStepReadsField1281) {
     if (c.text != nullptr) SetFieldStr(1281, c.text, false);
     EXPECT_EQ(ftb::FtbNoBackStep(), c.step) << (c.text ? c.text : "unset");
     // The frame asks the claim through its link.
-    ASSERT_TRUE(FrameLinks.NoBackStep);
     EXPECT_EQ(FrameLinks.NoBackStep(), c.step);
   }
 }
@@ -59,7 +58,6 @@ TEST_F(PersonDeleteTest, ASpouseWithReferencesGoesOnlyOnYesAndTakesThemAlong) {
 
   // Through the frame's link, as the worksheet panel's Delete asks.
   TDialogScript::Answer(mrYes);
-  ASSERT_TRUE(FrameLinks.ConfirmInstanceDelete);
   EXPECT_TRUE(FrameLinks.ConfirmInstanceDelete(19, 1));
   EXPECT_TRUE(FieldItems(1250).empty());
   EXPECT_EQ(FieldItems(1291).size(), 3u);

@@ -13,6 +13,7 @@
 #include "program/engine/worksheets.h"
 #include "program/items/depreciation.h"
 #include "program/items/pages/forms/TQ16_02.h"
+#include "program/items/pagestate.h"
 #include "program/items/rentalschedule.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/neighbours.h"
@@ -67,14 +68,14 @@ class TQ16_02 final : public TQ16_02Form {
 
 void TQ16_02::FormCreate(TObject*) {
   created_ = true;
-  if (!FrameWnd->RentDepreciationReturn) {
+  if (!RentDepreciationReturn) {
     OpenItemWorksheet(kKind);
     return;
   }
   // Back from the property's depreciation worksheets, whose roll-up left
   // their totals in 927 to 929.
   returned_ = true;
-  OpenItemWorksheet(kKind, FrameWnd->WorksheetReturnInstance);
+  OpenItemWorksheet(kKind, WorksheetReturnInstance);
   SetFieldVal(kCapitalAllowancesField, GetFieldVal(929, false) + GetFieldVal(928, false), false);
   SetFieldVal(kProfitField, GetFieldVal(927, false), false);
   if (DepreciationInUseRent) {
@@ -95,7 +96,7 @@ void TQ16_02::FormShow(TObject*) {
   ShowWorksheetPanel();
   PageNextHook = TChildFormEvent(this, &TQ16_02::NextClick);
   ScrollBox1->VertScrollBar()->SetPosition(0);
-  FrameWnd->RentDepreciationReturn = false;
+  RentDepreciationReturn = false;
   if (returned_) {
     returned_ = false;
     Recalculate();
@@ -139,7 +140,7 @@ void TQ16_02::DepnButtonClick(TObject*) {
     MessageDlg("A maximum of 20 separate depreciation worksheets may be used", mtWarning, TMsgDlgButtons{mbOK}, 0);
     return;
   }
-  FrameWnd->WorksheetReturnInstance = FrameWnd->CurrentWorksheetNo;
+  WorksheetReturnInstance = FrameWnd->CurrentWorksheetNo;
   depreciation::EnterDepreciationBlock(edI, kind);
 }
 

@@ -12,6 +12,7 @@
 #include "program/engine/fieldstore.h"
 #include "program/items/depreciation.h"
 #include "program/items/pages/forms/TQdpr_02.h"
+#include "program/items/pagestate.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/neighbours.h"
 #include "program/shell/pagepattern.h"
@@ -255,7 +256,7 @@ void TQdpr_02::NextClick(TObject*) {
   Recalculate();
   if (GetFieldVal(1112, false) > kEnteredZero && FBAexclNo->Checked() && AcquiredBeforeNewRules(edAcqDate->Text())) {
     CurStep += kIndexationStep - kWorksheetStep;
-    FrameWnd->CgtCarriedInstance = FrameWnd->CurrentWorksheetNo;
+    DepreciationCarriedInstance = FrameWnd->CurrentWorksheetNo;
     return;
   }
   CurStep += kSummaryStep - kWorksheetStep;

@@ -10,6 +10,7 @@
 #include "program/engine/worksheets.h"
 #include "program/items/depreciation.h"
 #include "program/items/pages/forms/TQdpr_03.h"
+#include "program/items/pagestate.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/neighbours.h"
 #include "program/shell/pagepattern.h"
@@ -78,7 +79,7 @@ void TQdpr_03::UserYesNo(TObject* Sender) {
     RecalculateTotals();
     PostShowPage(2609);
   } else if (IsRentalKind(kind)) {
-    FrameWnd->RentDepreciationReturn = true;
+    RentDepreciationReturn = true;
     PostShowPage(1703);
   } else {
     PostShowPage(PageIndexOf(CurSection, CurStep + 1));

@@ -8,6 +8,7 @@
 #include "platform/vcl/dialogs.h"
 #include "program/items/deferredloss.h"
 #include "program/items/pages/forms/TQDNCBL_06.h"
+#include "program/items/pagestate.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/pagepattern.h"
 
@@ -16,14 +17,14 @@ class TQDNCBL_06 final : public TQDNCBL_06Form {
   using TQDNCBL_06Form::TQDNCBL_06Form;
 
   void FormCreate(TObject*) override {
-    if (FrameWnd->DeferredLossReturn)
-      OpenItemWorksheet(deferredloss::kKind, FrameWnd->WorksheetReturnInstance);
+    if (DeferredLossReturn)
+      OpenItemWorksheet(deferredloss::kKind, WorksheetReturnInstance);
     else
       OpenItemWorksheet(deferredloss::kKind);
   }
   void FormShow(TObject*) override {
     ShowWorksheetPanel();
-    FrameWnd->DeferredLossReturn = false;
+    DeferredLossReturn = false;
     PageNextHook = TChildFormEvent(this, &TQDNCBL_06::NextClick);
     PageLeaveCheck = TPageLeaveCheckEvent(this, &TQDNCBL_06::LeaveCheck);
     TypeTabStops();
@@ -52,8 +53,8 @@ void TQDNCBL_06::NextClick(TObject*) {
     MayLeavePage = false;
   }
   CurStep += described ? 1 : 8;
-  FrameWnd->DeferredLossReturn = true;
-  FrameWnd->WorksheetReturnInstance = FrameWnd->CurrentWorksheetNo;
+  DeferredLossReturn = true;
+  WorksheetReturnInstance = FrameWnd->CurrentWorksheetNo;
 }
 
 void TQDNCBL_06::LeaveCheck(TObject*, bool&) {

@@ -3,6 +3,7 @@
 // the summary (page 2714).
 
 #include "program/items/pages/forms/TQDNCBL_14.h"
+#include "program/items/pagestate.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/pagepattern.h"
 
@@ -12,7 +13,7 @@ class TQDNCBL_14 final : public TQDNCBL_14Form {
 
   void FormShow(TObject*) override { ShowYesNoQuestion(this); }
   void UserYesNo(TObject* Sender) override {
-    FrameWnd->DeferredLossReturn = false;
+    DeferredLossReturn = false;
     MoveByAnswer(Sender, -8, 1);
   }
 };

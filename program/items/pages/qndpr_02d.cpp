@@ -9,6 +9,7 @@
 #include "program/engine/fieldstore.h"
 #include "program/items/depreciation.h"
 #include "program/items/pages/forms/TQdpr_02d.h"
+#include "program/items/pagestate.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/neighbours.h"
 #include "program/shell/pagepattern.h"
@@ -38,7 +39,7 @@ class TQdpr_02d final : public TQdpr_02dForm {
 };
 
 void TQdpr_02d::FormCreate(TObject*) {
-  const int instance = FrameWnd->CgtCarriedInstance > 0 ? FrameWnd->CgtCarriedInstance : 2;
+  const int instance = DepreciationCarriedInstance > 0 ? DepreciationCarriedInstance : 2;
   FrameWnd->OpenWorksheetAt(CurrentDepreciationKind, instance);
   SetCaption(KindCaption(CurrentDepreciationKind));
 }

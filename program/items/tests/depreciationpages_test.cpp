@@ -12,6 +12,7 @@
 #include "program/engine/worksheets.h"
 #include "program/items/depreciation.h"
 #include "program/items/items.h"
+#include "program/items/pagestate.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/neighbours.h"
 #include "program/shell/taxedit.h"
@@ -104,12 +105,12 @@ TEST_F(DepreciationPages, SummaryNoHandsTheTotalsToTheOwner) {
     EXPECT_TRUE(Dialogs().empty()) << name;
     // The rental property's schedule (1703) takes the way back over: the
     // flag is spent and the property holds the block's totals.
-    EXPECT_FALSE(frame->RentDepreciationReturn) << name;
+    EXPECT_FALSE(RentDepreciationReturn) << name;
     if (row.kind == 183) {
       EXPECT_TRUE(FieldEmpty(336) && FieldEmpty(951)) << name;
       ExpectNumbers({{725, 126}, {742, 26}}, name);
     }
-    frame->RentDepreciationReturn = false;
+    RentDepreciationReturn = false;
   }
   // Kind 0 has no set: the totals are 0 and No leaves for the deductions.
   Walk(0, {Number(927, 5), Number(929, 7)}, 4012, {No()});
@@ -220,7 +221,7 @@ TEST_F(DepreciationPages, FurtherAdjustmentMustBeAnsweredAndLeadsToIndexation) {
   EXPECT_TRUE(OnPage<TCheckBox>("FBAexclNo")->Enabled());
   ASSERT_EQ(Do(Next()), "");
   EXPECT_EQ(Path(), (std::vector<int>{401, 2621, 2624}));
-  EXPECT_EQ(frame->CgtCarriedInstance, 2);
+  EXPECT_EQ(DepreciationCarriedInstance, 2);
   auto* grid = OnPage<TXGrid>("XGrid1");
   ASSERT_NE(grid, nullptr);
   EXPECT_EQ(grid->Cells(0, 1), "01/07/1998");

@@ -8,6 +8,7 @@
 #include "program/engine/fieldstore.h"
 #include "program/engine/worksheets.h"
 #include "program/items/items.h"
+#include "program/items/pagestate.h"
 #include "program/shell/dispatch.h"
 #include "program/shell/pagepattern.h"
 #include "program/shell/tests/pagetest.h"
@@ -429,7 +430,7 @@ TEST_F(PagePattern, WorksheetPage) {
       {"a new instance typed", 0, {Type("NameEdit", "First"), Type("RateEdit", "12")}, "First", "0.00", 1},
   };
   for (const auto& r : rows) {
-    frame->WorksheetReturnInstance = r.returnInstance;
+    WorksheetReturnInstance = r.returnInstance;
     Run({.Name = r.name, .Start = ShowIndex(2002), .Steps = r.steps, .Path = {2002}});
     EXPECT_EQ(OpenWorksheetKind, 20) << r.name;
     EXPECT_EQ(frame->CurrentWorksheetNo, r.instance) << r.name;
@@ -441,9 +442,9 @@ TEST_F(PagePattern, WorksheetPage) {
   EXPECT_EQ(OpenWorksheetKind, 0);
   EXPECT_FALSE(frame->ActionPanel->Visible());
   EXPECT_TRUE(WorksheetHasInstances(20));
-  frame->WorksheetReturnInstance = 1;
+  WorksheetReturnInstance = 1;
   EXPECT_EQ(Do(ShowIndex(2002)), "");
-  frame->WorksheetReturnInstance = 0;
+  WorksheetReturnInstance = 0;
   EXPECT_EQ(frame->CurrentWorksheetNo, 1);
   auto text = [&](const char* name) { return dynamic_cast<TControl*>(vcltest::FindByName(name, CurPage))->Text(); };
   EXPECT_EQ(text("NameEdit"), "First");

@@ -13,6 +13,7 @@
 #include "program/engine/worksheets.h"
 #include "program/items/depreciation.h"
 #include "program/items/items.h"
+#include "program/items/pagestate.h"
 #include "program/items/tests/itemwarnings.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/neighbours.h"
@@ -57,7 +58,7 @@ class RentPages : public PageTest {
   RentPages() : PageTest({RegisterItemPages}) {}
   void TearDown() override {
     CurrentDepreciationKind = 0;
-    frame->RentDepreciationReturn = false;
+    RentDepreciationReturn = false;
     PageTest::TearDown();
   }
 
@@ -258,7 +259,7 @@ TEST_F(RentPages, DepreciationRoundTrip) {
   ASSERT_EQ(Do(Click("DepnButton")), "");
   EXPECT_EQ(Shown(), 1706);
   EXPECT_EQ(CurrentDepreciationKind, 183);
-  EXPECT_EQ(frame->WorksheetReturnInstance, 1);
+  EXPECT_EQ(WorksheetReturnInstance, 1);
 
   // One asset bought and sold in the year: depreciation 126 after private
   // use, an assessable adjustment (the profit) of 26.
@@ -269,7 +270,7 @@ TEST_F(RentPages, DepreciationRoundTrip) {
     ASSERT_EQ(Do(step), "") << step.Describe();
   EXPECT_EQ(Shown(), 1703);
   EXPECT_TRUE(Dialogs().empty());
-  EXPECT_FALSE(frame->RentDepreciationReturn);
+  EXPECT_FALSE(RentDepreciationReturn);
   EXPECT_EQ(frame->CurrentWorksheetNo, 1);
   EXPECT_EQ(OnPage<TTaxEdit>("edAddress1")->Text(), "1 Main St");
   EXPECT_TRUE(OnPage<TCheckBox>("cbDepreciation")->Checked());

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "platform/vcl/testing/vcl_testing.h"
+#include "program/engine/recalc.h"
 #include "program/shell/tests/shell_test.h"
+#include "program/shell/tests/stubhooks.h"
 
 namespace {
 
@@ -236,17 +238,19 @@ TEST_F(FrameTest, Section79StaysOnItsLastStepAndRunsItsChecks) {
   int builds = 0;
   bool nothingToReport = false;
   bool nothingToReview = false;
-  FrameLinks.RecalculateTotals = [&] { ++recalcs; };
-  FrameLinks.BuildClaimPeriods = [&] {
+  // The recalculation is the engine's, counted as it redraws the form view.
+  SetFormViewRedrawHook([&] { ++recalcs; });
+  TStubHooks& hooks = AddStubHooks();
+  hooks.OnLodgmentPageComing = [&] {
     EXPECT_EQ(Screen->Cursor, crHourGlass);
     ++builds;
   };
-  FrameLinks.ValidateReturn = [&](bool stopEarly) {
+  hooks.OnValidateReturn = [&](bool stopEarly) {
     EXPECT_FALSE(stopEarly);
     return nothingToReport;
   };
-  FrameLinks.AuditReturn = [&] { return nothingToReview; };
-  FrameLinks.IsTestTfn = [](const std::string& tfn) { return tfn == "123456782"; };
+  hooks.OnAuditReturn = [&] { return nothingToReview; };
+  hooks.OnIsTestTfn = [](const std::string& tfn) { return tfn == "123456782"; };
 
   SetFieldStr(1, "123456782", false);
   GoTo(7901);
@@ -340,7 +344,7 @@ TEST_F(FrameTest, APageIndexWithoutAPageShowsTheMessageAndNextAndPrevStillWork) 
 
 TEST_F(FrameTest, FtbNavigatorStepRefusesPrev) {
   Pages<TTestPage>({7501, 7502});
-  FrameLinks.NoBackStep = [] { return 2; };
+  AddStubHooks().OnNoBackStep = [] { return 2; };
   GoTo(7501);
   Next();
   TDialogScript::Answer(mrOk);
@@ -597,19 +601,22 @@ TEST_F(FrameTest, TheFrameResourceAndItsStartState) {
   EXPECT_EQ(frame->ShownSection, -1);
   EXPECT_EQ(frame->ShownStep, -1);
   EXPECT_FALSE(frame->RecordHistory);
-  // The item pages' scratch fields start at 0.
-  EXPECT_EQ(frame->CgtKind, 0);
-  EXPECT_EQ(frame->CgtCarriedInstance, 0);
-  EXPECT_FALSE(frame->CgtCarryFlag);
-  EXPECT_EQ(frame->CgtCarriedKind, 0);
-  EXPECT_FALSE(frame->DeferredLossReturn);
-  EXPECT_FALSE(frame->RentDepreciationReturn);
-  EXPECT_EQ(frame->WorksheetReturnInstance, 0);
   EXPECT_EQ(frame->NavImageType, -1);
   EXPECT_EQ(frame->Image1->Picture()->Width(), 115);
   EXPECT_EQ(frame->DesignWidth, frame->ClientPanel->Width());
   EXPECT_EQ(frame->ScaleNum, 1);
   EXPECT_EQ(frame->ScaleDen, 1);
+}
+
+// The pages' scratch state is their libraries': a frame being made has them
+// start it empty.
+TEST_F(FrameTest, ANewFrameHasTheLibrariesStartTheirPagesState) {
+  int started = 0;
+  AddStubHooks().OnFrameCreated = [&] { ++started; };
+  auto* owner = CreateNew<TForm>(Application);
+  Create<TFrameWnd>(owner);
+  EXPECT_EQ(started, 1);
+  owner->Free();
 }
 
 TEST_F(FrameTest, SidePanelTakesTheColoursOfItsUse) {

@@ -6,14 +6,15 @@
 
 #include "platform/vcl/menus.h"
 #include "platform/vcl/testing/vcl_testing.h"
+#include "program/engine/recalc.h"
 #include "program/shell/tests/shell_test.h"
+#include "program/shell/tests/stubhooks.h"
 #include "program/shell/textlbl.h"
 
 namespace {
 
-// The capital gains summary page: its three print buttons. In this
-// namespace, so that no test program holds two classes of the name; the
-// class name that the frame reads drops the namespace.
+// A page with three print buttons that the frame's print panel presses
+// through the hook the page sets when shown.
 class TQCGT_58 : public TChildForm {
  public:
   using TChildForm::TChildForm;
@@ -24,19 +25,27 @@ class TQCGT_58 : public TChildForm {
   void Button1Click(TObject*) { clicked.push_back("worksheet"); }
   void Button2Click(TObject*) { clicked.push_back("register"); }
   void Button3Click(TObject*) { clicked.push_back("non-assessable"); }
+  void FormShow(TObject*) { PrintPanelHook = TChildFormEvent(this, &TQCGT_58::PrintPanelClick); }
+  void PrintPanelClick(TObject* Sender) {
+    if (Sender == FrameWnd->BitBtn1) Button1->Click();
+    if (Sender == FrameWnd->BitBtn3) Button2->Click();
+    if (Sender == FrameWnd->BitBtn4) Button3->Click();
+  }
   static void Publish(TBinder<TQCGT_58>& b) {
     b.Field("Button1", &TQCGT_58::Button1)
         .Field("Button2", &TQCGT_58::Button2)
         .Field("Button3", &TQCGT_58::Button3)
         .Handler("Button1Click", &TQCGT_58::Button1Click)
         .Handler("Button2Click", &TQCGT_58::Button2Click)
-        .Handler("Button3Click", &TQCGT_58::Button3Click);
+        .Handler("Button3Click", &TQCGT_58::Button3Click)
+        .Handler("FormShow", &TQCGT_58::FormShow);
   }
 };
 
 constexpr const char* kSummaryForm = R"(object QCGT_58: TQCGT_58
   Width = 466
   Height = 357
+  OnShow = FormShow
   object Button1: TButton
     Left = 8
     Top = 8
@@ -60,7 +69,8 @@ class NavigatorTest : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     RegisterResource("FORM", "TQCGT_58", kSummaryForm);
-    FrameLinks.RecalculateTotals = [this] { ++recalculations; };
+    // The recalculation is the engine's, counted as it redraws the form view.
+    SetFormViewRedrawHook([this] { ++recalculations; });
   }
   // Every page index that the menus, the bands and the list reach.
   void RegisterAllTargets() {
@@ -234,7 +244,7 @@ TEST_F(NavigatorTest, TheCapitalGainsListAndPrintPanel) {
   // The capital gains pages give the page of each entry through the frame's
   // link (their own table is tested with them); here two entries lead to a
   // page and the third to none, which shows the page shown again.
-  FrameLinks.CapitalGainsListPage = [](int index, int& section, int& step) {
+  AddStubHooks().OnNavigatorListPage = [](int index, int& section, int& step) {
     if (index > 1) return false;
     section = 22;
     step = index == 0 ? 4 : 16;
@@ -260,7 +270,8 @@ TEST_F(NavigatorTest, TheCapitalGainsListAndPrintPanel) {
   EXPECT_EQ(Shown(), 2204);
   EXPECT_EQ(TTestPage::Built, built + 1);
 
-  // The print buttons click the summary page's own buttons, and nothing elsewhere.
+  // The print buttons press the buttons of the page that set the hook, and
+  // nothing on a page that set none.
   frame->BitBtn1->Click();
   GoTo(2258);
   auto* summary = dynamic_cast<TQCGT_58*>(CurPage);
@@ -269,6 +280,10 @@ TEST_F(NavigatorTest, TheCapitalGainsListAndPrintPanel) {
   frame->BitBtn3->Click();
   frame->BitBtn4->Click();
   EXPECT_EQ(summary->clicked, (std::vector<std::string>{"worksheet", "register", "non-assessable"}));
+  // Leaving the page clears its hook.
+  GoTo(2204);
+  EXPECT_FALSE(PrintPanelHook);
+  frame->BitBtn1->Click();
 }
 
 TEST_F(NavigatorTest, TheSideList) {

@@ -338,7 +338,7 @@ void PageTest::StartOver() {
   ResetNavigationState();
   ClearFieldStore();
   SetNewReturnDefaults();
-  if (FrameLinks.ReturnReplaced) FrameLinks.ReturnReplaced();
+  FrameLinks.ReturnReplaced();
   ReturnModified = false;
   ResetPageState();
   frame->GoingBack = false;
@@ -347,13 +347,8 @@ void PageTest::StartOver() {
   frame->RecordHistory = true;
   frame->ShownSection = -1;
   frame->ShownStep = -1;
-  frame->CgtKind = 0;
-  frame->CgtCarriedInstance = 0;
-  frame->CgtCarryFlag = false;
-  frame->CgtCarriedKind = 0;
-  frame->DeferredLossReturn = false;
-  frame->RentDepreciationReturn = false;
-  frame->WorksheetReturnInstance = 0;
+  // The pages' scratch state starts as with a frame just made.
+  FrameLinks.FrameCreated();
   TDialogScript::Clear();
   path_.clear();
   static_cast<TPageWatch*>(watch_)->Page = nullptr;

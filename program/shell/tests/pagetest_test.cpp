@@ -10,6 +10,7 @@
 
 #include "program/shell/dispatch.h"
 #include "program/shell/tests/shell_test.h"
+#include "program/shell/tests/stubhooks.h"
 
 void RegisterShellTestPages();
 
@@ -81,12 +82,14 @@ TEST_F(PageFixtureTest, EveryRowStartsOverOnANewReturn) {
        .Steps = {TypeCell("XGrid1", 0, 1, "Books"), TypeCell("XGrid1", 1, 1, "3"), Next()},
        .Path = {701, 702},
        .Fields = {Number(933, 3)}});
-  frame->CgtKind = 455;
+  // What a library's pages keep between pages starts over too.
+  int scratch = 455;
+  AddStubHooks().OnFrameCreated = [&scratch] { scratch = 0; };
   Run({.Name = "finds it empty",
        .Start = ShowIndex(701),
        .Path = {701},
        .Fields = {Empty(410), Empty(933), Checked(178)}});
-  EXPECT_EQ(frame->CgtKind, 0);
+  EXPECT_EQ(scratch, 0);
   EXPECT_EQ(ClassShown(), "TTestGridPage");
   EXPECT_EQ(Shown(), 701);
   EXPECT_TRUE(PageHistory.size() == 1 && PageHistory.back() == 701);

@@ -21,6 +21,7 @@
 #include "program/engine/worksheets.h"
 #include "program/shell/tests/mainform_test.h"
 #include "program/shell/tests/print_test_util.h"
+#include "program/shell/tests/stubhooks.h"
 
 namespace {
 
@@ -244,6 +245,11 @@ TEST_F(PrintDialogTest, ItemWorksheetsByRuleL) {
 }
 
 TEST_F(PrintDialogTest, AttachmentsInOrderWithTheirTemporaryLists) {
+  // A library's attachment pages come after the termination payments (none
+  // here) and before the rental properties.
+  AddStubHooks().OnAddPrintPages = [](TXReport* r, TPrintBox box) {
+    if (box == TPrintBox::Attachments) AddWorksheetPages(r, 469, "SCHEDCGT", 3);
+  };
   AddInstance(469, 1, [] { SetFieldStr(710, "Gains", false); });
   AddInstance(4, 1, [] { SetFieldStr(710, "Flat", false); });
   AddInstance(4, 2, [] { SetFieldStr(710, "House", false); });
@@ -272,16 +278,20 @@ TEST_F(PrintDialogTest, AttachmentsInOrderWithTheirTemporaryLists) {
   EXPECT_EQ(FieldKind(711), fkNone);
 }
 
-TEST_F(PrintDialogTest, CapitalGainsNonAssessablePagesOnlyWithItems) {
+// A worksheet layout prints for the instances that the library's test lets
+// print, with as many pages as it asks for.
+TEST_F(PrintDialogTest, WorksheetPagesOfTheInstancesALibraryChooses) {
   AddInstance(451, 1, [] {
     SetFieldStr(710, "G1", false);
     SetFieldLst(1199, List({"item"}));
   });
   AddInstance(451, 2, [] { SetFieldStr(710, "G2", false); });
-  SetFieldLst(803, List({}));
-  TXReport* report = Build([](TFormPrint* d) { d->AddCapitalGainsPages(); });
-  EXPECT_EQ(PageNames(report), (Texts{"CGTCHOICE", "CGTNASS", "CGTWSHT", "CGTWSHT"}));
-  EXPECT_EQ(PageTexts(report, 2).at(1), "G1");
+  TXReport* report = Build([](TFormPrint*) {
+    AddWorksheetPages(PrintReport, 451, "CGTNASS", 1, [] { return FieldKind(1199) == fkList; });
+    AddWorksheetPages(PrintReport, 451, "SCHEDCGT", 2);
+  });
+  EXPECT_EQ(PageNames(report), (Texts{"CGTNASS", "SCHEDCGT 1", "SCHEDCGT 2", "SCHEDCGT 1", "SCHEDCGT 2"}));
+  EXPECT_EQ(PageTexts(report, 1).at(1), "G1");
   EXPECT_EQ(PageTexts(report, 4).at(1), "G2");
 }
 
@@ -377,13 +387,10 @@ TEST_F(PrintDialogTest, TheLinkedBoxesAddTheirLibrariesPagesInOrder) {
   PreviewForm->Free();
 
   std::vector<TXReport*> given;
-  FrameLinks.AddClaimPages = [&given](TXReport* r) {
+  AddStubHooks().OnAddPrintPages = [&given](TXReport* r, TPrintBox box) {
     given.push_back(r);
-    AddFilledPage(r, "FTB9");
-  };
-  FrameLinks.AddDepnPages = [&given](TXReport* r) {
-    given.push_back(r);
-    AddFilledPage(r, "DEPRLVP");
+    if (box == TPrintBox::FTB) AddFilledPage(r, "FTB9");
+    if (box == TPrintBox::Depn) AddFilledPage(r, "DEPRLVP");
   };
   report = Ok(choose());
   ASSERT_NE(report, nullptr);
@@ -395,7 +402,7 @@ TEST_F(PrintDialogTest, TheLinkedBoxesAddTheirLibrariesPagesInOrder) {
 // although pages added through a link (as the claim's are) load and store
 // instances through the frame.
 TEST_F(PrintDialogTest, TheOpenWorksheetStaysOpen) {
-  FrameLinks.AddClaimPages = [](TXReport* r) { AddInstancePage(r, "FTB4", 22, 2); };
+  AddStubHooks().OnAddPrintPages = [](TXReport* r, TPrintBox) { AddInstancePage(r, "FTB4", 22, 2); };
   AddInstance(22, 1, [] {
     SetFieldStr(741, "Bob", false);
     SetFieldStr(713, "01/02/1995", false);  // on another page of the worksheet
@@ -466,7 +473,7 @@ TEST_F(PrintDialogTest, TheTaxCalculationPrinted) {
 TEST_F(PrintDialogTest, AnErrorWhileBuildingReachesTheHandler) {
   std::vector<std::string> errors;
   Application->OnException = TExceptionEvent([&errors](TObject*, Exception& e) { errors.push_back(e.Message()); });
-  FrameLinks.AddClaimPages = [](TXReport*) { throw Exception("claim pages failed"); };
+  AddStubHooks().OnAddPrintPages = [](TXReport*, TPrintBox) { throw Exception("claim pages failed"); };
   Screen->Cursor = crDefault;
   TFormPrint* d = Dialog();
   d->FTB->SetChecked(true);

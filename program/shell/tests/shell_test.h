@@ -15,6 +15,7 @@
 
 #include "platform/vcl/vcl.h"
 #include "program/engine/fieldstore.h"
+#include "program/engine/recalc.h"
 #include "program/shell/shell.h"
 
 void RegisterShellTestForms();
@@ -149,6 +150,7 @@ class ShellTest : public ::testing::Test {
   }
   void TearDown() override {
     if (FrameWnd != nullptr) FrameWnd->Free();
+    SetFormViewRedrawHook(nullptr);
     Application->Reset();
     EXPECT_EQ(TDialogScript::Pending(), 0u) << "answers left unused";
     TDialogScript::Clear();

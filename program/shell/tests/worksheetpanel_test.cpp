@@ -10,6 +10,7 @@
 #include "program/shell/framelinks.h"
 #include "program/shell/taxedit.h"
 #include "program/shell/tests/shell_test.h"
+#include "program/shell/tests/stubhooks.h"
 
 namespace {
 
@@ -247,7 +248,7 @@ TEST_F(WorksheetTest, DeleteAnsweredNoChangesNothing) {
 TEST_F(WorksheetTest, DeleteAsksTheLinkedPartAfterTheUsersYes) {
   std::vector<std::pair<int, int>> asked;
   bool allow = false;
-  FrameLinks.ConfirmInstanceDelete = [&](int kind, int instance) {
+  AddStubHooks().OnConfirmInstanceDelete = [&](int kind, int instance) {
     asked.emplace_back(kind, instance);
     return allow;
   };

@@ -2,6 +2,8 @@
 // review at the lodgment section, the test tax file numbers, and the main
 // window's validation list, which the checks fill and the result pages read.
 
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "program/engine/predicates.h"
@@ -10,9 +12,16 @@
 #include "program/validation/validate.h"
 #include "program/validation/validationlist.h"
 
-void LinkValidationToFrame() {
-  FrameLinks.ValidateReturn = [](bool stopEarly) { return ValidateReturn(stopEarly); };
-  FrameLinks.AuditReturn = [] { return AuditReturn(); };
-  FrameLinks.IsTestTfn = [](const std::string& tfn) { return IsTestTfn(tfn); };
-  FrameLinks.UseValidationList = [](TStringList* list) { ValidationList = list; };
-}
+namespace {
+
+class TValidationHooks final : public TPartHooks {
+ public:
+  std::optional<bool> ValidateReturn(bool stopEarly) override { return ::ValidateReturn(stopEarly); }
+  std::optional<bool> AuditReturn() override { return ::AuditReturn(); }
+  bool IsTestTfn(const std::string& tfn) override { return ::IsTestTfn(tfn); }
+  void UseValidationList(TStringList* list) override { ValidationList = list; }
+};
+
+}  // namespace
+
+void LinkValidationToFrame() { FrameLinks.Add(std::make_unique<TValidationHooks>()); }

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "platform/vcl/testing/vcl_testing.h"
+#include "program/engine/predicates.h"
 #include "program/shell/mainform.h"
 #include "program/shell/tests/shell_test.h"
+#include "program/shell/tests/stubhooks.h"
 #include "program/validation/pages/pages.h"
 #include "program/validation/pages/resultpage.h"
 #include "program/validation/pages/variablelistbox.h"
@@ -45,13 +47,18 @@ class ResultPagesTest : public ShellTest {
   void Checks(std::vector<TLine> faults, std::vector<TLine> reviews) {
     faults_ = std::move(faults);
     reviews_ = std::move(reviews);
-    FrameLinks.ValidateReturn = [this](bool) {
+    // In place of the library's own checks; test numbers as the library
+    // tells them.
+    FrameLinks = TFrameLinks{};
+    TStubHooks& hooks = AddStubHooks();
+    hooks.OnIsTestTfn = [](const std::string& tfn) { return IsTestTfn(tfn); };
+    hooks.OnValidateReturn = [this](bool) {
       ++validations_;
       ClearValidationList();
       for (const TLine& l : faults_) AddValidationError(l.MsgId, l.ScreenId, l.Help, 0, "");
       return list_.Count() == 0;
     };
-    FrameLinks.AuditReturn = [this] {
+    hooks.OnAuditReturn = [this] {
       for (const TLine& l : reviews_) AddValidationError(l.MsgId, l.ScreenId, l.Help, 0, "");
       return list_.Count() == 0;
     };

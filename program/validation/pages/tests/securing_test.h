@@ -18,9 +18,11 @@
 #include <vector>
 
 #include "platform/win32/winprofile.h"
+#include "program/engine/predicates.h"
 #include "program/engine/returnfile.h"
 #include "program/shell/aboutbox.h"
 #include "program/shell/tests/shell_test.h"
+#include "program/shell/tests/stubhooks.h"
 #include "program/validation/pages/pages.h"
 #include "program/validation/securing.h"
 
@@ -43,8 +45,13 @@ class SecuringTest : public ShellTest {
     ClearPageClassNames();
     RegisterPageDispatchTable();
     RegisterValidationPages();
-    FrameLinks.ValidateReturn = [](bool) { return true; };
-    FrameLinks.AuditReturn = [] { return false; };
+    // In place of the library's own checks; test numbers as the library
+    // tells them.
+    FrameLinks = TFrameLinks{};
+    TStubHooks& hooks = AddStubHooks();
+    hooks.OnIsTestTfn = [](const std::string& tfn) { return IsTestTfn(tfn); };
+    hooks.OnValidateReturn = [](bool) { return true; };
+    hooks.OnAuditReturn = [] { return false; };
     SetUrlOpener([](const std::string&) {});
     SecureIniWrite = [this](const char* s, const char* k, const char* v, const char* f) {
       writes_.push_back(std::string(k) + "=" + v);

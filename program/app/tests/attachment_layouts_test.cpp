@@ -15,6 +15,7 @@
 
 #include "platform/vcl/tests/bitmap_compare.h"
 #include "platform/vcl/tests/run_program.h"
+#include "program/capitalgains/capitalgains.h"
 #include "program/engine/listops.h"
 #include "program/engine/worksheets.h"
 #include "program/shell/tests/mainform_test.h"
@@ -34,6 +35,8 @@ class AttachmentLayoutsTest : public PdfPagesTest {
   void SetUp() override {
     PdfPagesTest::SetUp();
     if (IsSkipped()) return;
+    // The capital gains worksheets and schedule print through their library.
+    LinkCapitalGainsToFrame();
     SetFieldStr(7, "Citizen", false);
     SetFieldStr(8, "Jane", false);
     SetFieldStr(1, "123 456 782", false);
