@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "platform/rtl/sysutils.h"
-#include "program/engine/fieldstore.h"
 #include "platform/win32/winclock.h"
+#include "program/engine/fieldstore.h"
 #include "program/validation/returntext.h"
 #include "program/validation/rules.h"
 
