@@ -78,6 +78,8 @@ class TRadioGroup : public TGroupBox {
   void Loaded() override;
   // The choice whose row and column hold the point; -1 none.
   int ItemAt(int x, int y) const;
+  // The room of a choice (its mark and caption), in client coordinates.
+  RECT ItemRect(int index) const;
 
  protected:
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
@@ -86,7 +88,6 @@ class TRadioGroup : public TGroupBox {
   void Click() override;
 
  private:
-  RECT ItemRect(int index) const;
   void ItemsChanged(TObject*);
   std::unique_ptr<TStringList> items_;
   int item_index_ = -1;

@@ -1,6 +1,7 @@
 #include "program/shell/framewnd.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "platform/vcl/dialogs.h"
@@ -341,6 +342,7 @@ void TFrameWnd::ShowPageOnce() {
   page->Repaint();
   // 19, 20.
   if (!page->Caption().empty()) TitleLabel->SetCaption(page->Caption());
+  FitTitle();
   ApplySectionColours();
   // 21. Toolbar states.
   if (TControl* interview = MainControl("InterviewBtn")) EnableMainControl("PrintBtn", interview->Enabled());
@@ -364,8 +366,18 @@ void TFrameWnd::ShowPageOnce() {
 void TFrameWnd::FocusFirstControl() {
   TChildForm* page = CurPage;
   if (page == nullptr) return;
-  auto focus = [](TWinControl* c) {
-    if (c->CanFocus()) c->SetFocus();
+  // A page opens at its top: the control that takes the focus scrolls the
+  // page only when its top edge would lie out of view.
+  auto focus = [page](TWinControl* c) {
+    if (!c->CanFocus()) return;
+    TControlScrollBar* bar = page->VertScrollBar();
+    const int before = bar->Position();
+    c->SetFocus();
+    if (bar->Position() == before) return;
+    int top = 0;
+    for (const TControl* p = c; p != nullptr && p != page; p = p->Parent()) top += p->Top();
+    top += bar->Position() - before;  // where it lay before the scroll
+    if (top >= 0 && top < page->ClientHeight()) bar->SetPosition(before);
   };
   auto fallback = [&]() {
     if (BtnYes->Visible())
@@ -659,6 +671,25 @@ void TFrameWnd::WMSize(TMessage& Message) {
 
 void TFrameWnd::FormResize(TObject*) {
   if (FormResizer1 != nullptr) FormResizer1->ResizeControls();
+  FitTitle();
+}
+
+void TFrameWnd::FitTitle() {
+  TFont* font = TitleLabel->Font();
+  if (title_font_height_ == 0) title_font_height_ = font->Height();
+  font->SetHeight(title_font_height_);
+  // A long caption (an item's full name) is drawn a pixel smaller at a time
+  // until it fits the band, and no smaller than the program's small text.
+  constexpr int kSmallest = 11;
+  const int sign = title_font_height_ < 0 ? -1 : 1;
+  TCanvas measure;
+  for (int h = std::abs(title_font_height_); h > kSmallest; --h) {
+    measure.SetFont(font);
+    RECT r{0, 0, 0, 0};
+    measure.DrawText(TitleLabel->Caption(), r, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    if (r.right - r.left <= TitleLabel->Width()) break;
+    font->SetHeight(sign * (h - 1));
+  }
 }
 
 void TFrameWnd::FormClose(TObject*, TCloseAction&) {

@@ -193,11 +193,15 @@ class TFrameWnd : public TForm {
   void FreePage(TChildForm* page);
   void ApplySectionColours();
   void FocusFirstControl();
+  // The title's font takes the height of the resource, less where the caption
+  // would not fit the band otherwise.
+  void FitTitle();
   // A control of the main window by name; null when there is none.
   TControl* MainControl(const char* name) const;
   void ShowMainControl(const char* name, bool visible) const;
   void EnableMainControl(const char* name, bool enabled) const;
 
+  int title_font_height_ = 0;  // the title's font as the resource gives it
   bool in_show_page_ = false;
   bool show_page_pending_ = false;
   std::int32_t pending_section_ = 0;

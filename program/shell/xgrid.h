@@ -193,6 +193,8 @@ class TXGrid : public TMyStringGrid, public TXGridTotalSource {
   // 0 and False for a column outside the grid.
   bool ColumnProtected(int col) const;
   int ColumnKind(int col) const;
+  // The record of a column; an empty record outside the grid.
+  const TXGridColumn& Column(int col) const;
   bool ColumnNoTotal(int col) const;
   // Removes a row, the rows below one higher (InsertRow opens an empty one).
   void DeleteRow(int row) override;
@@ -231,8 +233,6 @@ class TXGrid : public TMyStringGrid, public TXGridTotalSource {
  private:
   friend class TXGridInplaceEdit;
   friend void ListToGrid(TXGrid* grid, const TStrings* list);
-  // The record of a column; an empty record outside the grid.
-  const TXGridColumn& Column(int col) const;
   void BuildColumnRecords();
   void FindLastTabColumn();
   // The entry steps of a move to (col, row): test the cell being left, pass

@@ -49,7 +49,16 @@ void TXGridTotals::Notification(TComponent* component, TOperation operation) {
 void TXGridTotals::Place() {
   if (grid_ == nullptr) return;
   TMyStringGrid* grid = grid_->TotalsGrid();
-  SetBounds(grid->Left() - 1, grid->Top() + grid->Height() + 1, grid->Width() + 2, grid->DefaultRowHeight() + 2);
+  // As wide as the columns shown, where they end before the grid's right
+  // edge (a grid that keeps room for a scroll bar it has not yet shown), so
+  // that no empty box stands beside the last column.
+  const int line = grid->GridLineWidth();
+  int columns = 0;
+  for (int col = 0; col < grid->FixedCols(); ++col) columns += grid->ColWidths(col) + line;
+  for (int col = grid->LeftCol(); col < grid->ColCount(); ++col)
+    if (grid->ColWidths(col) > 0) columns += grid->ColWidths(col) + line;
+  const int width = std::min(grid->Width(), columns);
+  SetBounds(grid->Left() - 1, grid->Top() + grid->Height() + 1, width + 2, grid->DefaultRowHeight() + 2);
 }
 
 void TXGridTotals::ChangeScale(int m, int d) {

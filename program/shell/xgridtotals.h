@@ -15,8 +15,9 @@ class TXGridTotals : public TCustomControl {
   ~TXGridTotals() override;
   TXGridTotalSource* XGrid() const { return grid_; }
   void SetXGrid(TXGridTotalSource* grid);
-  // Lies under its grid: one pixel further left, one below, two wider, and
-  // as high as a row of the grid and two pixels.
+  // Lies under its grid: one pixel further left, one below, two wider than
+  // the grid's columns (no wider than the grid), and as high as a row of the
+  // grid and two pixels.
   void Place();
   // The total of one column is written again (after a key in that column).
   void RewriteColumnTotal(int col);

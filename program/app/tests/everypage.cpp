@@ -27,6 +27,9 @@ std::string RectText(const RECT& r) {
          std::to_string(r.bottom) + ")";
 }
 
+// The height of a line of an edit or memo and its border.
+constexpr int kFirstLine = 21;
+
 bool Inside(int from, int to, int low, int high) { return from >= low && to <= high; }
 
 // The control and its parents up to the page are visible.
@@ -53,10 +56,19 @@ bool EnabledOnPage(const TControl* control, const TControl* page) {
   return false;
 }
 
+// A control that shows text a user reads, enabled or not: a label, a
+// mark-up label (whose text is its lines, not its caption), a button, a
+// check box or radio button, a group box or panel with a caption, a radio
+// group, a grid (its titles).
 bool ShowsText(const TControl* c) {
-  if (dynamic_cast<const TLabel*>(c) != nullptr || dynamic_cast<const TTextLbl*>(c) != nullptr)
-    return !c->Caption().empty();
-  return false;
+  if (const auto* markup = dynamic_cast<const TTextLbl*>(c)) return markup->Text()->Count() > 0;
+  if (const auto* radios = dynamic_cast<const TRadioGroup*>(c); radios != nullptr && radios->Items()->Count() > 0)
+    return true;
+  if (dynamic_cast<const TLabel*>(c) != nullptr || dynamic_cast<const TButtonControl*>(c) != nullptr ||
+      dynamic_cast<const TSpeedButton*>(c) != nullptr || dynamic_cast<const TGroupBox*>(c) != nullptr ||
+      dynamic_cast<const TCustomPanel*>(c) != nullptr)
+    return !c->Caption().empty() && c->Caption() != " ";
+  return dynamic_cast<const TCustomGrid*>(c) != nullptr;
 }
 
 void Collect(TWinControl* parent, TChildForm* page, std::vector<TControl*>& out) {
@@ -182,7 +194,12 @@ void CheckTabWalk(const TShownPage& shown, std::vector<TPageFault>& faults) {
     TWinControl* focused = form->FocusedControl();
     if (focused != nullptr && focused != form && shown.Page->ContainsControl(focused) && focused != shown.Page) {
       if (!seen.insert(focused).second) break;
-      if (const std::string why = Unreachable(focused, shown.Page, true); !why.empty())
+      // A control taller than the rest of the view shows where it takes the
+      // keyboard: its first line in view is enough.
+      const RECT r = RectIn(focused, shown.Page);
+      const bool first_line_shows = r.top >= 0 && r.left >= 0 && r.right <= shown.Page->ClientWidth() &&
+                                    r.top + std::min<int>(r.bottom - r.top, kFirstLine) <= shown.Page->ClientHeight();
+      if (const std::string why = Unreachable(focused, shown.Page, true); !why.empty() && !first_line_shows)
         faults.push_back(
             {shown.PageIndex, shown.ClassName, NameOf(focused), RectIn(focused, shown.Page), "has the focus " + why});
     } else if (focused != nullptr && !seen.insert(focused).second) {

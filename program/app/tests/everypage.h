@@ -47,7 +47,8 @@ std::string NameOf(const TControl* control);
 RECT RectIn(const TControl* control, const TControl* ancestor);
 // Every control of the page that a user sees or works: visible with its
 // parents, and an enabled control that takes the focus or a click, or a
-// label with text.
+// control that shows text (a label, a mark-up label, a button, a box or
+// group caption, a radio group, a grid).
 std::vector<TControl*> ControlsToReach(TChildForm* page);
 // Where the control cannot be seen, empty when it can: each container up to
 // the page shows the control's rectangle within its client area, or a

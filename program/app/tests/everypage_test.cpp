@@ -20,11 +20,7 @@ using namespace every_page;
 // What the form resources place out of every view, by page index and
 // control. A listed control that comes into reach fails too, so that the
 // list only shrinks.
-const std::set<std::pair<int, std::string>> kPlacedOutOfView = {
-    // The United Nations days' label: one line longer than the page is wide,
-    // with the edit of its answer close below it.
-    {6112, "Label3"},
-};
+const std::set<std::pair<int, std::string>> kPlacedOutOfView = {};
 
 class EveryPageTest : public EveryPage {};
 

@@ -4,6 +4,8 @@
 
 #include "platform/vcl/testing/vcl_testing.h"
 #include "platform/vcl/vcl.h"
+#include "program/shell/colorbutton.h"
+#include "program/shell/framewnd.h"
 #include "program/shell/textlbl.h"
 #include "program/shell/xgrid.h"
 
@@ -18,35 +20,155 @@ std::string Rect(const TControl* c) {
 
 std::string NameOf(const TControl* c) { return c->Name().empty() ? c->ClassName() : c->Name(); }
 
+std::string Size(int w, int h) { return std::to_string(w) + "x" + std::to_string(h); }
+
+void Cut(const TControl* c, const std::string& what, std::vector<std::string>& faults) {
+  faults.push_back(NameOf(c) + " " + Rect(c) + " " + what);
+}
+
 // The box of a check box or radio button and the gap before its caption.
 constexpr int kBoxRoom = 13 + 4;
+// A radio group's choices: the mark and the gap before the caption; the
+// room its caption takes above them.
+constexpr int kRadioRoom = 12 + 4;
+constexpr int kGroupCaptionHeight = 16;
+// A push button's face takes 2 pixels at each side; its text keeps at least
+// this much further from the face's edge.
+constexpr int kButtonFace = 2;
+constexpr int kButtonMargin = 3;
+// The glyph a bitmap button of a standard kind draws when it has none.
+constexpr int kKindGlyph = 16;
+// A grid cell's text starts 3 pixels in; a number ends 3 pixels before the
+// cell's right edge; the drop-down button of a column with one lies over the
+// cell's right end.
+constexpr int kCellIndent = 3;
+constexpr int kCellButton = 16;
+
+// The room a text takes as the canvas draws it with `format` (DT_CALCRECT
+// added), wrapped within `width` when the format wraps.
+SIZE Measure(const TFont* font, const std::string& text, UINT format, int width = 0) {
+  TCanvas measure;
+  measure.SetFont(const_cast<TFont*>(font));
+  RECT r{0, 0, width, 0};
+  measure.DrawText(text, r, format | DT_CALCRECT);
+  return SIZE{r.right - r.left, r.bottom - r.top};
+}
+
+int LineHeight(const TFont* font) {
+  TCanvas measure;
+  measure.SetFont(const_cast<TFont*>(font));
+  return measure.TextHeight("W");
+}
 
 // A label's text against its room: the width of each line (wrapped where
 // the label wraps) and the lines' height.
 void LabelFits(TLabel* label, std::vector<std::string>& faults) {
   if (label->Caption().empty()) return;
-  TCanvas measure;
-  measure.SetFont(label->Font());
-  RECT r{0, 0, label->WordWrap ? label->Width() : 0, 0};
-  UINT format = DT_CALCRECT | DT_EXPANDTABS;
+  UINT format = DT_EXPANDTABS;
   if (label->WordWrap) format |= DT_WORDBREAK;
   if (!label->ShowAccelChar) format |= DT_NOPREFIX;
-  measure.DrawText(label->Caption(), r, format);
-  const int w = r.right - r.left;
-  const int h = r.bottom - r.top;
-  if (w > label->Width() || h > label->Height())
-    faults.push_back(NameOf(label) + " " + Rect(label) + " text cut: needs " + std::to_string(w) + "x" +
-                     std::to_string(h) + " for \"" + label->Caption() + "\"");
+  const SIZE s = Measure(label->Font(), label->Caption(), format, label->WordWrap ? label->Width() : 0);
+  if (s.cx > label->Width() || s.cy > label->Height())
+    Cut(label, "text cut: needs " + Size(s.cx, s.cy) + " for \"" + label->Caption() + "\"", faults);
 }
 
 void BoxCaptionFits(TWinControl* box, std::vector<std::string>& faults) {
   if (box->Caption().empty()) return;
-  TCanvas measure;
-  measure.SetFont(box->Font());
-  const int w = measure.TextWidth(StripAccelChars(box->Caption())) + kBoxRoom;
-  if (w > box->Width())
-    faults.push_back(NameOf(box) + " " + Rect(box) + " text cut: needs " + std::to_string(w) + " for \"" +
-                     box->Caption() + "\"");
+  const SIZE s = Measure(box->Font(), StripAccelChars(box->Caption()), DT_SINGLELINE | DT_NOPREFIX);
+  const int w = s.cx + kBoxRoom;
+  if (w > box->Width() || s.cy > box->Height())
+    Cut(box, "text cut: needs " + Size(w, s.cy) + " for \"" + box->Caption() + "\"", faults);
+}
+
+// A group box's caption on its top edge, a radio group's choices each in
+// its own row and column.
+void GroupFits(TGroupBox* group, std::vector<std::string>& faults) {
+  if (!group->Caption().empty()) {
+    const int w = Measure(group->Font(), StripAccelChars(group->Caption()), DT_SINGLELINE | DT_NOPREFIX).cx + 8 + 3;
+    if (w > group->Width())
+      Cut(group, "caption cut: needs " + std::to_string(w) + " for \"" + group->Caption() + "\"", faults);
+  }
+  auto* radios = dynamic_cast<TRadioGroup*>(group);
+  if (radios == nullptr) return;
+  const int line = LineHeight(radios->Font());
+  for (int i = 0; i < radios->Items()->Count(); ++i) {
+    const std::string text = radios->Items()->Strings(i);
+    const RECT r = radios->ItemRect(i);
+    const int w = Measure(radios->Font(), StripAccelChars(text), DT_SINGLELINE | DT_NOPREFIX).cx + kRadioRoom;
+    if (w > r.right - r.left || line > r.bottom - r.top || r.right > radios->Width() - 2 ||
+        r.bottom > radios->Height() - 2 || r.top < kGroupCaptionHeight - 2)
+      Cut(radios,
+          "choice " + std::to_string(i) + " cut: needs " + Size(w, line) + " in " +
+              Size(r.right - r.left, r.bottom - r.top) + " for \"" + text + "\"",
+          faults);
+  }
+}
+
+// A panel's caption, on one line in the middle of the panel.
+void PanelFits(TCustomPanel* panel, std::vector<std::string>& faults) {
+  if (panel->Caption().empty() || panel->Caption() == " ") return;
+  const SIZE s = Measure(panel->Font(), panel->Caption(), DT_SINGLELINE | DT_EXPANDTABS);
+  if (s.cx + 4 > panel->ClientWidth() || s.cy > panel->ClientHeight())
+    Cut(panel, "caption cut: needs " + Size(s.cx + 4, s.cy) + " for \"" + panel->Caption() + "\"", faults);
+}
+
+// A button's glyph and caption within its face and margins. A colour button
+// draws its caption's lines centred; the others draw one line.
+void ButtonFits(TControl* button, const TFont* font, const TBitmap* glyph, int glyphs, int spacing, bool vertical,
+                bool lines, std::vector<std::string>& faults) {
+  const std::string caption = button->Caption();
+  if (caption.empty()) return;
+  const SIZE text = lines ? Measure(font, caption, DT_EXPANDTABS)
+                          : Measure(font, StripAccelChars(caption), DT_SINGLELINE | DT_NOPREFIX);
+  const bool has_glyph = glyph != nullptr && !glyph->Empty();
+  const int gw = has_glyph ? glyph->Width() / std::max(1, glyphs) : 0;
+  const int gh = has_glyph ? glyph->Height() : 0;
+  const int gap = has_glyph ? spacing : 0;
+  const int w =
+      (vertical ? std::max(gw, static_cast<int>(text.cx)) : gw + gap + text.cx) + 2 * (kButtonFace + kButtonMargin);
+  const int h = (vertical ? gh + gap + text.cy : std::max(gh, static_cast<int>(text.cy))) + 2 * kButtonFace;
+  if (w > button->Width() || h > button->Height())
+    Cut(button, "caption cut: needs " + Size(w, h) + " for \"" + caption + "\"", faults);
+}
+
+void AnyButtonFits(TControl* c, std::vector<std::string>& faults) {
+  if (auto* bit = dynamic_cast<TBitBtn*>(c)) {
+    const TBitmap* glyph = bit->Glyph();
+    TBitmap kind(kKindGlyph * 2, kKindGlyph);
+    if (glyph->Empty() && bit->Kind() != bkCustom) glyph = &kind;
+    const int glyphs = glyph == &kind ? 2 : bit->NumGlyphs;
+    ButtonFits(bit, bit->Font(), glyph, glyphs, bit->Spacing, bit->Layout == blGlyphTop || bit->Layout == blGlyphBottom,
+               false, faults);
+  } else if (auto* colour = dynamic_cast<TColorButton*>(c)) {
+    ButtonFits(colour, colour->Font(), nullptr, 1, 0, false, true, faults);
+  } else if (auto* speed = dynamic_cast<TSpeedButton*>(c)) {
+    ButtonFits(speed, speed->Font(), speed->Glyph(), speed->NumGlyphs, speed->Spacing,
+               speed->Layout == blGlyphTop || speed->Layout == blGlyphBottom, false, faults);
+  } else if (auto* push = dynamic_cast<TButton*>(c)) {
+    ButtonFits(push, push->Font(), nullptr, 1, 0, false, false, faults);
+  }
+}
+
+bool IsButton(const TControl* c) {
+  return dynamic_cast<const TButton*>(c) != nullptr || dynamic_cast<const TSpeedButton*>(c) != nullptr;
+}
+
+// Every entry of a list box shows whole in its row.
+void ListFits(TCustomListBox* list, std::vector<std::string>& faults) {
+  if (list->Style != lbStandard) return;
+  const int line = LineHeight(list->Font());
+  for (int i = 0; i < list->Items()->Count(); ++i) {
+    const std::string& item = list->Items()->Strings(i);
+    const RECT r = list->ItemRect(i);
+    const int w = Measure(list->Font(), item, DT_SINGLELINE | DT_NOPREFIX).cx + 2 + 1;
+    if (w > r.right - r.left || line > r.bottom - r.top) {
+      Cut(list,
+          "entry cut: needs " + Size(w, line) + " in " + Size(r.right - r.left, r.bottom - r.top) + " for \"" + item +
+              "\"",
+          faults);
+      return;
+    }
+  }
 }
 
 // A mark-up label's text as its last paint laid it out.
@@ -54,33 +176,81 @@ void MarkUpFits(const TTextLbl* label, std::vector<std::string>& faults) {
   const RECT& t = label->TextBounds();
   if (t.right <= t.left) return;
   if (t.left < 0 || t.top < 0 || t.right > label->Width() || t.bottom > label->Height())
-    faults.push_back(NameOf(label) + " " + Rect(label) + " text cut: drawn over [" + std::to_string(t.left) + "," +
-                     std::to_string(t.top) + "," + std::to_string(t.right) + "," + std::to_string(t.bottom) + "]");
+    Cut(label,
+        "text cut: drawn over [" + std::to_string(t.left) + "," + std::to_string(t.top) + "," +
+            std::to_string(t.right) + "," + std::to_string(t.bottom) + "]",
+        faults);
 }
 
-// A grid's titles, word-wrapped as the title row draws them, fit their
-// cells (a column of no width shows nothing).
-void GridTitlesFit(TXGrid* grid, std::vector<std::string>& faults) {
-  TCanvas measure;
-  measure.SetFont(grid->Font());
+// A grid's titles, their lines broken at CR and word-wrapped as the title
+// row draws them, fit their cells (a column of no width shows nothing); and
+// the text of every data cell, or of every entry of its column's pick list,
+// fits its cell on the lines the cell wraps it to.
+void GridTextsFit(TXGrid* grid, std::vector<std::string>& faults) {
   for (int col = 0; col < grid->ColCount(); ++col) {
-    const int width = grid->ColWidths(col) - 8;
-    if (grid->ColWidths(col) <= 0 || grid->Cells(col, 0).empty()) continue;
-    RECT r{0, 0, std::max(1, width), 0};
-    measure.DrawText(grid->Cells(col, 0), r, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
-    if (r.right - r.left > width || r.bottom - r.top > grid->RowHeights(0) - 4)
-      faults.push_back(NameOf(grid) + " " + Rect(grid) + " title of column " + std::to_string(col) + " cut: needs " +
-                       std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top) + " in " +
-                       std::to_string(width) + "x" + std::to_string(grid->RowHeights(0) - 4) + " for \"" +
-                       grid->Cells(col, 0) + "\"");
+    if (grid->ColWidths(col) <= 0) continue;
+    const std::string title = grid->Cells(col, 0);
+    if (!title.empty()) {
+      const int width = grid->ColWidths(col) - 8;
+      const SIZE s = Measure(grid->Font(), title, DT_WORDBREAK | DT_NOPREFIX, std::max(1, width));
+      if (s.cx > width || s.cy > grid->RowHeights(0) - 4)
+        Cut(grid,
+            "title of column " + std::to_string(col) + " cut: needs " + Size(s.cx, s.cy) + " in " +
+                Size(width, grid->RowHeights(0) - 4) + " for \"" + title + "\"",
+            faults);
+    }
+    const TXGridColumn& column = grid->Column(col);
+    std::vector<std::string> texts;
+    if (column.PickList) texts = *column.PickList;
+    for (int row = 1; row < grid->RowCount(); ++row)
+      if (!grid->Cells(col, row).empty()) texts.push_back(grid->Cells(col, row));
+    const bool number = column.Kind == xkNumber;
+    const int width =
+        grid->ColWidths(col) - kCellIndent - (number ? kCellIndent : 0) - (column.ButtonAllowed ? kCellButton : 0);
+    const int height = grid->RowCount() > 1 ? grid->RowHeights(1) : grid->DefaultRowHeight();
+    for (std::string text : texts) {
+      if (column.MaxLength > 0 && text.size() > column.MaxLength) text.resize(column.MaxLength);
+      const SIZE s = Measure(grid->Font(), text, DT_WORDBREAK | DT_NOPREFIX, std::max(1, width));
+      if (s.cx > width || s.cy > height) {
+        Cut(grid,
+            "cell of column " + std::to_string(col) + " cut: needs " + Size(s.cx, s.cy) + " in " + Size(width, height) +
+                " for \"" + text + "\"",
+            faults);
+        break;
+      }
+    }
   }
 }
 
 // A text that runs past its parent's left or right edge is cut there (what
 // lies below the view is reached by scrolling).
+// A label or mark-up label is cut where its text runs past the edge, a
+// control with a frame where its frame does.
 void InsideParent(const TControl* c, const TWinControl* parent, std::vector<std::string>& faults) {
+  // A parent that scrolls sideways brings it into view.
+  if (const auto* scrolling = dynamic_cast<const TScrollingWinControl*>(parent);
+      scrolling != nullptr && scrolling->HorzScrollBar()->IsScrollBarVisible())
+    return;
   const int w = parent->ClientWidth();
-  if (c->Left() < 0 || c->Left() + c->Width() > w)
+  int from = c->Left();
+  int to = c->Left() + c->Width();
+  if (const auto* markup = dynamic_cast<const TTextLbl*>(c)) {
+    const RECT& t = markup->TextBounds();
+    if (t.right <= t.left) return;
+    from = c->Left() + t.left;
+    to = c->Left() + t.right;
+  } else if (const auto* label = dynamic_cast<const TLabel*>(c)) {
+    const int text =
+        std::min(c->Width(), static_cast<int>(Measure(label->Font(), label->Caption(), DT_EXPANDTABS | DT_NOPREFIX,
+                                                      label->WordWrap ? c->Width() : 0)
+                                                  .cx));
+    if (label->Alignment == taRightJustify)
+      from = to - text;
+    else if (label->Alignment == taCenter)
+      from += (c->Width() - text) / 2;
+    to = from + text;
+  }
+  if (from < 0 || to > w)
     faults.push_back(NameOf(c) + " " + Rect(c) + " cut by the edge of " + NameOf(parent) + " [0," + std::to_string(w) +
                      "]");
 }
@@ -95,24 +265,42 @@ bool Overlap(const TControl* a, const TControl* b) {
          std::max(a->Top(), b->Top()) < std::min(a->Top() + a->Height(), b->Top() + b->Height());
 }
 
+// The text a control shows, checked against its room; true when the control
+// shows text of its own (and so may not run past its parent's edge).
+bool TextFits(TControl* c, std::vector<std::string>& faults) {
+  if (auto* label = dynamic_cast<TLabel*>(c)) {
+    LabelFits(label, faults);
+  } else if (const auto* markup = dynamic_cast<const TTextLbl*>(c)) {
+    MarkUpFits(markup, faults);
+  } else if (dynamic_cast<const TCustomCheckBox*>(c) != nullptr || dynamic_cast<const TRadioButton*>(c) != nullptr) {
+    BoxCaptionFits(static_cast<TWinControl*>(c), faults);
+  } else if (auto* group = dynamic_cast<TGroupBox*>(c)) {
+    GroupFits(group, faults);
+  } else if (auto* panel = dynamic_cast<TCustomPanel*>(c)) {
+    PanelFits(panel, faults);
+    return !panel->Caption().empty() && panel->Caption() != " ";
+  } else if (IsButton(c)) {
+    AnyButtonFits(c, faults);
+  } else if (auto* list = dynamic_cast<TCustomListBox*>(c)) {
+    ListFits(list, faults);
+  } else if (auto* grid = dynamic_cast<TXGrid*>(c)) {
+    GridTextsFit(grid, faults);
+  } else {
+    return false;
+  }
+  return true;
+}
+
 void Walk(TWinControl* parent, std::vector<std::string>& faults) {
   std::vector<TControl*> shown;
   for (int i = 0; i < parent->ControlCount(); ++i) {
     TControl* c = parent->Controls(i);
     if (!c->Visible() || c->Width() <= 0 || c->Height() <= 0) continue;
     shown.push_back(c);
-    if (auto* label = dynamic_cast<TLabel*>(c)) {
-      LabelFits(label, faults);
-      InsideParent(c, parent, faults);
-    } else if (const auto* markup = dynamic_cast<const TTextLbl*>(c)) {
-      MarkUpFits(markup, faults);
-    } else if (dynamic_cast<const TCustomCheckBox*>(c) != nullptr || dynamic_cast<const TRadioButton*>(c) != nullptr) {
-      BoxCaptionFits(static_cast<TWinControl*>(c), faults);
-      InsideParent(c, parent, faults);
-    } else if (auto* grid = dynamic_cast<TXGrid*>(c)) {
-      GridTitlesFit(grid, faults);
-    }
-    if (auto* w = dynamic_cast<TWinControl*>(c)) Walk(w, faults);
+    if (TextFits(c, faults)) InsideParent(c, parent, faults);
+    // A grid's editor and pick list are the grid's own business.
+    if (auto* w = dynamic_cast<TWinControl*>(c); w != nullptr && dynamic_cast<TCustomGrid*>(c) == nullptr)
+      Walk(w, faults);
   }
   for (std::size_t i = 0; i < shown.size(); ++i)
     for (std::size_t j = i + 1; j < shown.size(); ++j) {
@@ -123,6 +311,16 @@ void Walk(TWinControl* parent, std::vector<std::string>& faults) {
     }
 }
 
+// The texts of the frame's controls, outside the page's panel.
+void WalkFrame(TWinControl* parent, const TWinControl* skip, std::vector<std::string>& faults) {
+  for (int i = 0; i < parent->ControlCount(); ++i) {
+    TControl* c = parent->Controls(i);
+    if (c == skip || !c->Visible() || c->Width() <= 0 || c->Height() <= 0) continue;
+    if (TextFits(c, faults)) InsideParent(c, parent, faults);
+    if (auto* w = dynamic_cast<TWinControl*>(c)) WalkFrame(w, skip, faults);
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> LayoutFaults(TWinControl* page) {
@@ -130,6 +328,14 @@ std::vector<std::string> LayoutFaults(TWinControl* page) {
   if (page == nullptr) return faults;
   vcltest::Render(page);  // the mark-up labels lay out their text
   Walk(page, faults);
+  return faults;
+}
+
+std::vector<std::string> FrameFaults(TFrameWnd* frame) {
+  std::vector<std::string> faults;
+  if (frame == nullptr) return faults;
+  vcltest::Render(frame);
+  WalkFrame(frame, frame->ClientPanel, faults);
   return faults;
 }
 

@@ -1,12 +1,20 @@
-// What a page shows at the size it is shown: every label's text fits the
-// room the label has, and no two visible controls lie over one another
-// unless one holds the other. Each fault names the control (by its form
-// name) and its rectangle in its parent's client area.
+// What a page shows at the size it is shown: the text of every control that
+// shows one fits the room the control gives it, and no two visible controls
+// lie over one another unless one holds the other. Each fault names the
+// control (by its form name) and its rectangle in its parent's client area.
+//
+// The texts looked at: labels, mark-up labels (measured as their last paint
+// laid them out), check box, radio button and radio group captions, group
+// box and panel captions, buttons (caption and glyph within the button's
+// margins), list box items, grid titles (on their CR-broken
+// lines) and the pick-list entries of a grid's cells. A control that shows
+// text and runs past its parent's left or right edge is cut there.
 #pragma once
 
 #include <string>
 #include <vector>
 
+class TFrameWnd;
 class TWinControl;
 
 namespace pagelayout {
@@ -15,5 +23,11 @@ namespace pagelayout {
 // text cut: ..." or "<a> [..] overlaps <b> [..]". A mark-up label is
 // measured as its last paint drew it: the page is painted first.
 std::vector<std::string> LayoutFaults(TWinControl* page);
+
+// The faults of the frame's own texts as they stand with a page shown: the
+// caption band, the buttons, the capital gains navigator's entries, the side
+// panels' lists and headers (the page in the frame's client panel is left to
+// LayoutFaults).
+std::vector<std::string> FrameFaults(TFrameWnd* frame);
 
 }  // namespace pagelayout

@@ -52,6 +52,11 @@ class PageLayout : public every_page::EveryPage {
     return "";
   }
   TXGridInplaceEdit* Editor() { return dynamic_cast<TXGridInplaceEdit*>(Grid()->InplaceEditor()); }
+
+ public:
+  std::vector<every_page::TPageFault> WalkPages(const std::vector<every_page::TPageCheck>& checks) {
+    return Walk(checks);
+  }
 };
 
 // ------------------------------------------------------------ grid titles
@@ -168,195 +173,92 @@ TEST_F(PageLayout, EveryRowOfTheUnappliedLossesShowsAboveTheTotals) {
   }
 }
 
+// ------------------------------------------------------------ scrolling
+
+TEST_F(PageLayout, APageOpensAtItsTopThoughItsFirstControlReachesBelowTheView) {
+  // 4403: the questions above the memo that takes the focus.
+  ASSERT_EQ(StartAt(4403), "");
+  Application->ProcessMessages();
+  auto* memo = OnPage<TMemo>("Memo1");
+  ASSERT_NE(memo, nullptr);
+  EXPECT_TRUE(memo->Focused());
+  EXPECT_EQ(CurPage->VertScrollBar()->Position(), 0);
+  const auto* questions = OnPage<TTextLbl>("QuestionsLbl");
+  ASSERT_NE(questions, nullptr);
+  EXPECT_GE(questions->Top(), 0);
+}
+
+// ------------------------------------------------------------ totals
+
+TEST_F(PageLayout, ATotalsRowIsAsWideAsItsGridsColumns) {
+  for (const int page : {602, 1502, 3309, 3702, 3804, 4302, 4502, 6201}) {
+    SCOPED_TRACE(page);
+    ASSERT_EQ(StartAt(page), "");
+    TXGrid* grid = Grid();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(grid->Totals(), nullptr);
+    // The columns' right end, as the row draws its boxes, against the row's
+    // right edge: no empty box beside the last column.
+    int x = 1;
+    for (int col = grid->LeftCol(); col < grid->ColCount(); ++col)
+      if (grid->ColWidths(col) > 0) x += grid->ColWidths(col) + grid->GridLineWidth();
+    const int room = grid->Totals()->ClientWidth() - 1 - x;
+    EXPECT_GE(room, -grid->GridLineWidth() - 2) << "columns end at " << x;
+    EXPECT_LE(room, 2) << "columns end at " << x << " of " << grid->Totals()->ClientWidth();
+  }
+}
+
+// ------------------------------------------------------------ views
+
+TEST_F(PageLayout, EveryViewOfTheCapitalGainsSummaryShowsItsTextsWhole) {
+  ASSERT_EQ(StartAt(2214), "");
+  auto* views = OnPage<TRadioGroup>("RadioGroup3");
+  ASSERT_NE(views, nullptr);
+  for (int view = 0; view < views->Items()->Count(); ++view) {
+    SCOPED_TRACE(views->Items()->Strings(view));
+    views->SetItemIndex(view);
+    Application->ProcessMessages();
+    EXPECT_EQ(pagelayout::LayoutFaults(CurPage), std::vector<std::string>{});
+  }
+}
+
 // ------------------------------------------------------------ every page
 
-// What the form resources place so: a control that overlaps another or whose
-// text its room cuts, as the resource sizes and places it (page index, the
-// control's form name). Everything else a page shows is whole.
+// What is left as it stands for a reason of its own (page index, the
+// control's form name); everything else a page shows is whole. A listed
+// control that is whole fails too, so that the list only shrinks.
 struct TPlacedSo {
   int Page;
   const char* Control;
 };
 const TPlacedSo kPlacedSo[] = {
-    // A control laid over another: the section pages' pictures over their
-    // last line, labels whose text runs under the edit placed beside them, a
-    // panel one pixel over the box below it.
-    {213, "TextLbl1"},
-    {501, "Image1"},
-    {502, "Image1"},
-    {601, "Image1"},
-    {1201, "Image1"},
-    {1501, "Image1"},
-    {1707, "Label24"},
-    {1707, "Label25"},
-    {1707, "Label26"},
-    {2514, "Label157"},
-    {2514, "Label284"},
-    {2603, "Label1"},
-    {2608, "Label593"},
-    {2609, "Label315"},
-    {2613, "Label24"},
-    {2613, "Label25"},
-    {2613, "Label26"},
-    {2621, "Label24"},
-    {2621, "Label25"},
-    {2621, "Label26"},
-    {2626, "Label355"},
-    {2626, "Label358"},
-    {3303, "Image1"},
-    {4008, "Label24"},
-    {4008, "Label25"},
-    {4008, "Label26"},
-    {6112, "TaxEdit2"},
-    {6301, "Image1"},
-    {7301, "Image1"},
-    {7518, "Panel1"},
-    {7802, "TextLbl1"},
-    // A label or box caption longer than the room the resource gives it.
-    {1707, "CbDimValue"},
-    {2613, "CbDimValue"},
-    {2621, "CbDimValue"},
-    {2632, "ItemLbl13"},
-    {2632, "ItemLbl17"},
-    {4008, "CbDimValue"},
-    // A label placed past the page's right edge.
-    {6112, "Label3"},
-    // A mark-up label whose lines, as the resource breaks them, are wider
-    // (or more) than the label.
-    {702, "TextLbl1"},
-    {1102, "TextLbl1"},
-    {1203, "TextLbl1"},
-    {1204, "ILbl"},
-    {1204, "PLbl"},
-    {1204, "SLbl"},
-    {1705, "QuestionLbl"},
-    {1706, "QuestionLbl"},
-    {1707, "TitleLbl"},
-    {1709, "SummaryLbl"},
-    {1801, "TextLbl1"},
-    {1802, "TextLbl1"},
-    {2205, "TextLbl1"},
-    {2250, "QuestionLbl"},
-    {2276, "TextLbl1"},
-    {2295, "TextLbl1"},
-    {2319, "TextLbl1"},
-    {2322, "TextLbl1"},
-    {2501, "QuestionLbl"},
-    {2502, "BodyLbl"},
-    {2503, "QuestionLbl"},
-    {2504, "QuestionLbl"},
-    {2505, "QuestionLbl"},
-    {2506, "QuestionLbl"},
-    {2507, "QuestionLbl"},
-    {2508, "QuestionLbl"},
-    {2509, "BodyLbl"},
-    {2510, "BodyLbl"},
-    {2511, "TextLbl1"},
-    {2511, "YellowBoxLbl"},
-    {2512, "TextLbl1"},
-    {2513, "TextLbl1"},
-    {2514, "TextLbl1"},
-    {2601, "TextLbl1"},
-    {2602, "TextLbl1"},
-    {2603, "TextLbl1"},
-    {2604, "TextLbl1"},
-    {2607, "TextLbl1"},
-    {2607, "YellowBoxLbl"},
-    {2611, "QuestionLbl"},
-    {2612, "QuestionLbl"},
-    {2613, "TitleLbl"},
-    {2615, "SummaryLbl"},
-    {2619, "QuestionLbl"},
-    {2620, "QuestionLbl"},
-    {2621, "TitleLbl"},
-    {2623, "SummaryLbl"},
-    {2630, "TextLbl1"},
-    {2631, "TextLbl1"},
-    {2632, "TextLbl1"},
-    {2633, "TextLbl1"},
-    {2634, "TextLbl1"},
-    {2701, "QuestionLbl"},
-    {2704, "BodyLbl"},
-    {2706, "QuestionLbl"},
-    {2708, "QuestionLbl"},
-    {2710, "QuestionLbl"},
-    {2711, "BodyLbl"},
-    {2712, "BodyLbl"},
-    {2714, "TextLbl1"},
-    {2801, "QuestionLbl"},
-    {2802, "TextLbl1"},
-    {2803, "BodyLbl"},
-    {3306, "TextLbl1"},
-    {3308, "TextLbl1"},
-    {4006, "QuestionLbl"},
-    {4007, "QuestionLbl"},
-    {4008, "TitleLbl"},
-    {4010, "SummaryLbl"},
-    {4403, "QuestionsLbl"},
-    {5303, "TextLbl1"},
-    {5402, "TextLbl1"},
-    {5602, "TextLbl1"},
-    {5604, "TextLbl1"},
-    {5606, "TextLbl1"},
-    {5702, "TextLbl1"},
-    {5707, "YellowBoxLbl"},
-    {5803, "TextLbl1"},
-    {6116, "TextLbl1"},
-    {6116, "YellowLbl"},
-    {6119, "TextLbl1"},
-    {6403, "TextLbl1"},
-    {7306, "TextLbl1"},
-    {7510, "TextLbl1"},
-    {7511, "HelpLbl"},
-    {7527, "HelpLbl"},
-    {7527, "TextLbl1"},
-    {7602, "TextLbl1"},
-    // A grid title that, word-wrapped in its column's width, needs more lines
-    // than the title row holds.
-    {504, "XGrid1"},
-    {1708, "XGrid1"},
-    {1710, "XGrid1"},
-    {2003, "XGrid1"},
-    {2004, "XGrid1"},
-    {2009, "XGrid1"},
-    {2010, "XGrid1"},
-    {2318, "XGrid1"},
-    {2319, "XGrid1"},
-    {2321, "XGrid1"},
-    {2511, "XGrid1"},
-    {2607, "XGrid1"},
-    {2614, "XGrid1"},
-    {2616, "XGrid1"},
-    {2622, "XGrid1"},
-    {2624, "XGrid1"},
-    {3607, "XGrid1"},
-    {4009, "XGrid1"},
-    {4011, "XGrid1"},
-    {4702, "XGrid1"},
-    {5804, "XGrid1"},
-    {7302, "XGrid1"},
-    {7306, "XGrid1"},
-    {7307, "XGrid1"},
-    {7309, "XGrid1"},
-    {7545, "XGrid1"},
-    {7554, "XGrid1"},
+    // The stop sign's picture over the last line of the section pages: the
+    // picture is placed with the clickable stop sign that the pages gain.
+    {501, "Image1"},  {502, "Image1"},  {601, "Image1"},  {1201, "Image1"},
+    {1501, "Image1"}, {3303, "Image1"}, {6301, "Image1"}, {7301, "Image1"},
 };
 
-TEST_F(PageLayout, EveryPageShowsItsTextsWholeAndNoControlOverAnother) {
+// The faults of every page and of the frame around it at the main window's
+// present size, one text each, less the listed ones; `met` gathers the
+// listed ones seen. A pass at another size sizes the window first.
+std::string LayoutReport(PageLayout& walk, std::set<std::pair<int, std::string>>& met) {
   std::set<std::pair<int, std::string>> placed;
   for (const TPlacedSo& p : kPlacedSo) placed.insert({p.Page, p.Control});
   // The faults of the layout, each on the control it names.
   auto layout = [](const every_page::TShownPage& shown, std::vector<every_page::TPageFault>& faults) {
-    for (const std::string& f : pagelayout::LayoutFaults(shown.Page)) {
-      const std::string name = f.substr(0, f.find(' '));
-      const auto* control = dynamic_cast<TControl*>(vcltest::FindByName(name, shown.Page));
-      faults.push_back({shown.PageIndex, shown.ClassName, name,
-                        control != nullptr ? every_page::RectIn(control, shown.Page) : RECT{0, 0, 0, 0}, f});
-    }
+    auto note = [&](const std::vector<std::string>& texts, TControl* within) {
+      for (const std::string& f : texts) {
+        const std::string name = f.substr(0, f.find(' '));
+        const auto* control = dynamic_cast<TControl*>(vcltest::FindByName(name, within));
+        faults.push_back({shown.PageIndex, shown.ClassName, name,
+                          control != nullptr ? every_page::RectIn(control, within) : RECT{0, 0, 0, 0}, f});
+      }
+    };
+    note(pagelayout::LayoutFaults(shown.Page), shown.Page);
+    note(pagelayout::FrameFaults(shown.Frame), shown.Frame);
   };
-  std::set<std::pair<int, std::string>> met;
   std::string report;
-  for (const every_page::TPageFault& f : Walk({layout})) {
+  for (const every_page::TPageFault& f : walk.WalkPages({layout})) {
     const std::pair<int, std::string> key{f.PageIndex, f.Control};
     if (placed.contains(key)) {
       met.insert(key);
@@ -364,9 +266,14 @@ TEST_F(PageLayout, EveryPageShowsItsTextsWholeAndNoControlOverAnother) {
     }
     report += f.Describe() + "\n";
   }
-  EXPECT_EQ(report, "");
-  for (const auto& [page, control] : placed)
-    EXPECT_TRUE(met.contains({page, control})) << page << " " << control << " is whole now: no exception";
+  return report;
+}
+
+TEST_F(PageLayout, EveryPageShowsItsTextsWholeAndNoControlOverAnother) {
+  std::set<std::pair<int, std::string>> met;
+  EXPECT_EQ(LayoutReport(*this, met), "");
+  for (const TPlacedSo& p : kPlacedSo)
+    EXPECT_TRUE(met.contains({p.Page, p.Control})) << p.Page << " " << p.Control << " is whole now: no exception";
 }
 
 }  // namespace

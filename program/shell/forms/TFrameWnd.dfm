@@ -192,18 +192,18 @@ object FrameWnd: TFrameWnd
         ParentFont = False
       end
       object CGTNavigatorPanel: TPanel
-        Left = 5
+        Left = 3
         Top = 90
-        Width = 150
+        Width = 156
         Height = 240
         BorderStyle = bsSingle
         Color = clWhite
         Cursor = crHandPoint
         Visible = False
         object CGTItemsListBox: TListBox
-          Left = 4
+          Left = 3
           Top = 30
-          Width = 140
+          Width = 148
           Height = 204
           Color = 4227327
           Font.Name = 'Arial'

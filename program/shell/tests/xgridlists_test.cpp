@@ -119,6 +119,8 @@ TEST_F(XGridListTest, SortingPutsEmptyCellsLast) {
 TEST_F(XGridListTest, TheTotalsRowIsLinkedOnBothSidesAndLiesUnderItsGrid) {
   TXGrid* g = MakeGrid({kText, kCents}, 3);
   g->SetBounds(10, 20, 300, 120);
+  g->SetColWidths(0, 200);
+  g->SetColWidths(1, 150);  // wider together than the grid
   auto* totals = new TXGridTotals(form);
   totals->SetParent(form);
   EXPECT_EQ(totals->Width(), 100);
@@ -137,6 +139,10 @@ TEST_F(XGridListTest, TheTotalsRowIsLinkedOnBothSidesAndLiesUnderItsGrid) {
   EXPECT_EQ(totals->Top(), g->Top() + g->Height() + 1);
   EXPECT_EQ(totals->Width(), g->Width() + 2);
   EXPECT_EQ(totals->Height(), g->DefaultRowHeight() + 2);
+  // Columns that end before the grid's right edge: the row ends with them.
+  g->SetColWidths(0, 100);
+  g->SetColWidths(1, 80);
+  EXPECT_EQ(totals->Width(), 100 + 1 + 80 + 1 + 2);
   g->Hide();
   EXPECT_FALSE(totals->Visible());
   g->Show();

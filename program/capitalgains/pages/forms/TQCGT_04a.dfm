@@ -99,7 +99,7 @@ object QCGT_04a: TQCGT_04a
   object TextLbl1: TTextLbl
     Left = 8
     Top = 328
-    Width = 450
+    Width = 442
     Height = 64
     Text.Strings = (
       'Enter a row for each distribution: the date its period ended, the'

@@ -35,7 +35,7 @@ object QCGT_09b: TQCGT_09b
   object TextLbl1: TTextLbl
     Left = 8
     Top = 44
-    Width = 450
+    Width = 442
     Height = 48
     Text.Strings = (
       '<s1>If you have a capital gain as a result of another CGT event that has'

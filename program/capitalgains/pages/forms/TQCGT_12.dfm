@@ -48,7 +48,7 @@ object QCGT_12: TQCGT_12
     OnClick = XGrid1Click
     OnPicklistDropdown = XGrid1PicklistDropdown
     ColWidths = (
-      150
+      270
       75
       75
       150

@@ -40,7 +40,7 @@ object QCGT_18: TQCGT_18
   object BodyLbl: TTextLbl
     Left = 8
     Top = 62
-    Width = 450
+    Width = 442
     Height = 32
     Text.Strings = (
       '<s1>Enter each capital payment you received for these shares that is not'
@@ -108,7 +108,7 @@ object QCGT_18: TQCGT_18
   object YBLbl: TTextLbl
     Left = 8
     Top = 340
-    Width = 450
+    Width = 442
     Height = 64
     Color = 9502719
     Text.Strings = (

@@ -40,7 +40,7 @@ object QCGT_18b: TQCGT_18b
   object BodyLbl: TTextLbl
     Left = 8
     Top = 62
-    Width = 450
+    Width = 442
     Height = 32
     Text.Strings = (
       'Enter each non-assessable payment the unit trust made to you, one'
@@ -91,7 +91,7 @@ object QCGT_18b: TQCGT_18b
   object YBLbl: TTextLbl
     Left = 8
     Top = 336
-    Width = 450
+    Width = 442
     Height = 64
     Color = 9502719
     Text.Strings = (

@@ -35,7 +35,7 @@ object QCGT_19: TQCGT_19
   object BodyLbl: TTextLbl
     Left = 8
     Top = 44
-    Width = 450
+    Width = 442
     Height = 48
     Text.Strings = (
       '<s1>Enter details of the CGT event (eg sale, disposal, loss or destruction)'

@@ -38,9 +38,9 @@ object QCGT_20a: TQCGT_20a
     Width = 310
     Height = 60
     Text.Strings = (
-      '<s1>Is gain or loss resulting from this CGT event eligible for'
-      'roll-over (other than solely as a result of the small business'
-      'replacement asset roll-over concession)?'
+      '<s1>Is gain or loss resulting from this CGT event eligible'
+      'for roll-over (other than solely as a result of the small'
+      'business replacement asset roll-over concession)?'
       '<s2>Is gain or loss resulting from this CGT event eligible for'
       'roll-over?')
   end

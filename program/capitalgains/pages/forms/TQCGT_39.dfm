@@ -22,9 +22,9 @@ object QCGT_39: TQCGT_39
       Width = 440
       Height = 330
       Text.Strings = (
-        '<T1>Did any of the CGT events listed below happen to any shares (including'
-        'rights, options, etc.) that you owned or had an interest in during the'
-        'income year?<.>'
+        '<T1>Did any of the CGT events listed below happen to any shares'
+        '(including rights, options, etc.) that you owned or had an interest in'
+        'during the income year?<.>'
         ''
         '<T1>Events<.>'
         '- A1 disposal of the shares;'

@@ -17,8 +17,8 @@ object QCGT_46: TQCGT_46
     Width = 450
     Height = 330
     Text.Strings = (
-      '<T1>Did you have another CGT event happen to a personal use or collectable'
-      'asset that you owned or had an interest in whose capital gain or'
-      'capital loss is not disregarded?<.>')
+      '<T1>Did you have another CGT event happen to a personal use or'
+      'collectable asset that you owned or had an interest in whose capital'
+      'gain or capital loss is not disregarded?<.>')
   end
 end

@@ -28,7 +28,8 @@ object QCGT_49: TQCGT_49
         '<T1>Events<.>'
         '- A1 disposal or assignment;'
         '- C1, C2 loss, cancellation, surrender or similar endings;'
-        '- D1, D2, D3 creating rights, granting an option or a right to income from mining;'
+        '- D1, D2, D3 creating rights, granting an option or a right to income from'
+        'mining;'
         '- F1 to F5 leases;'
         '- K4.')
     end

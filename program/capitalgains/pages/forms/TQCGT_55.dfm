@@ -17,7 +17,7 @@ object QCGT_55: TQCGT_55
     Width = 450
     Height = 330
     Text.Strings = (
-      '<T1>Did you have another CGT event happen to an other asset not mentioned'
-      'previously that you owned or had an interest in?<.>')
+      '<T1>Did you have another CGT event happen to an other asset not'
+      'mentioned previously that you owned or had an interest in?<.>')
   end
 end

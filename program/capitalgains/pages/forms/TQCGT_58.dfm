@@ -34,7 +34,7 @@ object QCGT_58: TQCGT_58
   object RadioGroup3: TRadioGroup
     Left = 8
     Top = 44
-    Width = 450
+    Width = 442
     Height = 40
     Caption = 'View'
     Columns = 3
@@ -707,7 +707,7 @@ object QCGT_58: TQCGT_58
   object EventPanel: TPanel
     Left = 8
     Top = 90
-    Width = 450
+    Width = 442
     Height = 70
     BevelOuter = bvNone
     TabOrder = 2
@@ -719,9 +719,9 @@ object QCGT_58: TQCGT_58
     end
     object BaseDateEdit: TTaxEdit
       Tag = 1101
-      Left = 80
+      Left = 70
       Top = 0
-      Width = 90
+      Width = 80
       Height = 21
       Color = clBtnFace
       ReadOnly = True
@@ -731,9 +731,9 @@ object QCGT_58: TQCGT_58
     end
     object RadioGroup1: TRadioGroup
       Tag = 1103
-      Left = 190
+      Left = 156
       Top = 0
-      Width = 110
+      Width = 94
       Height = 66
       Enabled = False
       Items.Strings = (
@@ -743,9 +743,9 @@ object QCGT_58: TQCGT_58
     end
     object RadioGroup2: TRadioGroup
       Tag = 1104
-      Left = 306
+      Left = 254
       Top = 0
-      Width = 144
+      Width = 188
       Height = 66
       Enabled = False
       Columns = 2

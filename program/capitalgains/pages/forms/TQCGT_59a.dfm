@@ -36,7 +36,7 @@ object QCGT_59a: TQCGT_59a
   object RadioGroup3: TRadioGroup
     Left = 8
     Top = 44
-    Width = 450
+    Width = 442
     Height = 40
     Caption = 'View'
     Columns = 2

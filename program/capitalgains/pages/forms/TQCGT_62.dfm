@@ -53,7 +53,7 @@ object QCGT_62: TQCGT_62
       70
       70
       70
-      60
+      65
       70
       60
       70
@@ -146,9 +146,9 @@ object QCGT_62: TQCGT_62
     OnClick = DeferBtnClick
   end
   object MethodBtn: TButton
-    Left = 280
+    Left = 276
     Top = 290
-    Width = 178
+    Width = 182
     Height = 25
     Caption = 'Morvane make method choices'
     TabOrder = 4

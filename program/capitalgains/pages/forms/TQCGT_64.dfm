@@ -23,7 +23,7 @@ object QCGT_64: TQCGT_64
     Left = 8
     Top = 24
     Width = 450
-    Height = 44
+    Height = 45
     Text.Strings = (
       'Each gain from an active asset is listed below. Enter against it the'
       'small business concessions you elect: the 50% active asset reduction'
@@ -32,7 +32,7 @@ object QCGT_64: TQCGT_64
   object XGrid1: TXGrid
     Tag = 801
     Left = 8
-    Top = 74
+    Top = 75
     Width = 450
     Height = 200
     ColCount = 9
@@ -51,7 +51,7 @@ object QCGT_64: TQCGT_64
     ColWidths = (
       120
       52
-      52
+      59
       52
       52
       52
@@ -71,7 +71,7 @@ object QCGT_64: TQCGT_64
   end
   object XGridTotals1: TXGridTotals
     Left = 7
-    Top = 275
+    Top = 276
     Width = 452
     Height = 22
     XGrid = XGrid1

@@ -42,7 +42,7 @@ object QCGT_66: TQCGT_66
       130
       75
       75
-      75
+      100
       75
       0
       0)
@@ -50,7 +50,7 @@ object QCGT_66: TQCGT_66
       'Description'#13'(not sent to the Corvath)|0|0|40|0|T|F|0||||0|0|0|F|F|'
       'Cost base of interest exchanged|1|1|10|0|T|F|0|F||||0|0|F|F|'
       'Market value of replace'#13'-ment interests|1|1|10|0|F|F|0|F||||0|0|F|F|'
-      'Amount of cash and other consider'#13'-ation received|1|1|10|0|F|F|0|F||||0|0|F|F|'
+      'Amount of cash'#13'and other'#13'consideration'#13'received|1|1|10|0|F|F|0|F||||0|0|F|F|'
       'Total capital proceeds|1|1|10|0|T|F|0|F||||0|0|F|F|'
       'Wsheet|0|0|3|0|T|F|0||||0|0|0|F|F|'
       'Number|0|0|3|0|T|F|0||||0|0|0|F|F|')

@@ -17,7 +17,7 @@ object QCGT_67: TQCGT_67
     Top = 0
     Width = 466
     Height = 357
-    VertScrollBar.Range = 1300
+    VertScrollBar.Range = 1301
     object HeadingLabel: TLabel
       Left = 8
       Top = 8
@@ -30,7 +30,7 @@ object QCGT_67: TQCGT_67
       Left = 8
       Top = 28
       Width = 440
-      Height = 44
+      Height = 45
       Text.Strings = (
         'The schedule is lodged with your return only if your total current'
         'year capital gains or your net capital losses carried forward to later'
@@ -38,7 +38,7 @@ object QCGT_67: TQCGT_67
     end
     object Label2: TLabel
       Left = 8
-      Top = 78
+      Top = 79
       Caption = 'Part A - Current year capital gains'
       Font.Name = 'Arial'
       Font.Height = -12
@@ -46,28 +46,28 @@ object QCGT_67: TQCGT_67
     end
     object Label3: TLabel
       Left = 204
-      Top = 96
+      Top = 97
       Caption = 'Index'
     end
     object Label4: TLabel
       Left = 268
-      Top = 96
+      Top = 97
       Caption = 'Disc.'
     end
     object Label5: TLabel
       Left = 332
-      Top = 96
+      Top = 97
       Caption = 'Other'
     end
     object Label6: TLabel
       Left = 8
-      Top = 117
+      Top = 118
       Caption = 'Non-active: shares and units'
     end
     object Edit711: TTaxEdit
       Tag = 711
       Left = 200
-      Top = 114
+      Top = 115
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -79,7 +79,7 @@ object QCGT_67: TQCGT_67
     object Edit712: TTaxEdit
       Tag = 712
       Left = 264
-      Top = 114
+      Top = 115
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -91,7 +91,7 @@ object QCGT_67: TQCGT_67
     object Edit713: TTaxEdit
       Tag = 713
       Left = 328
-      Top = 114
+      Top = 115
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -102,13 +102,13 @@ object QCGT_67: TQCGT_67
     end
     object Label7: TLabel
       Left = 8
-      Top = 141
+      Top = 142
       Caption = 'Non-active: real estate'
     end
     object Edit714: TTaxEdit
       Tag = 714
       Left = 200
-      Top = 138
+      Top = 139
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -120,7 +120,7 @@ object QCGT_67: TQCGT_67
     object Edit715: TTaxEdit
       Tag = 715
       Left = 264
-      Top = 138
+      Top = 139
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -132,7 +132,7 @@ object QCGT_67: TQCGT_67
     object Edit716: TTaxEdit
       Tag = 716
       Left = 328
-      Top = 138
+      Top = 139
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -143,13 +143,13 @@ object QCGT_67: TQCGT_67
     end
     object Label8: TLabel
       Left = 8
-      Top = 165
+      Top = 166
       Caption = 'Non-active: other CGT assets'
     end
     object Edit717: TTaxEdit
       Tag = 717
       Left = 200
-      Top = 162
+      Top = 163
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -161,7 +161,7 @@ object QCGT_67: TQCGT_67
     object Edit718: TTaxEdit
       Tag = 718
       Left = 264
-      Top = 162
+      Top = 163
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -173,7 +173,7 @@ object QCGT_67: TQCGT_67
     object Edit719: TTaxEdit
       Tag = 719
       Left = 328
-      Top = 162
+      Top = 163
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -184,13 +184,13 @@ object QCGT_67: TQCGT_67
     end
     object Label9: TLabel
       Left = 8
-      Top = 189
+      Top = 190
       Caption = 'Collectables'
     end
     object Edit720: TTaxEdit
       Tag = 720
       Left = 200
-      Top = 186
+      Top = 187
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -202,7 +202,7 @@ object QCGT_67: TQCGT_67
     object Edit721: TTaxEdit
       Tag = 721
       Left = 264
-      Top = 186
+      Top = 187
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -214,7 +214,7 @@ object QCGT_67: TQCGT_67
     object Edit722: TTaxEdit
       Tag = 722
       Left = 328
-      Top = 186
+      Top = 187
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -225,13 +225,13 @@ object QCGT_67: TQCGT_67
     end
     object Label10: TLabel
       Left = 8
-      Top = 213
+      Top = 214
       Caption = 'Active: shares and units'
     end
     object Edit723: TTaxEdit
       Tag = 723
       Left = 200
-      Top = 210
+      Top = 211
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -243,7 +243,7 @@ object QCGT_67: TQCGT_67
     object Edit724: TTaxEdit
       Tag = 724
       Left = 264
-      Top = 210
+      Top = 211
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -255,7 +255,7 @@ object QCGT_67: TQCGT_67
     object Edit725: TTaxEdit
       Tag = 725
       Left = 328
-      Top = 210
+      Top = 211
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -266,13 +266,13 @@ object QCGT_67: TQCGT_67
     end
     object Label11: TLabel
       Left = 8
-      Top = 237
+      Top = 238
       Caption = 'Active: real estate'
     end
     object Edit726: TTaxEdit
       Tag = 726
       Left = 200
-      Top = 234
+      Top = 235
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -284,7 +284,7 @@ object QCGT_67: TQCGT_67
     object Edit727: TTaxEdit
       Tag = 727
       Left = 264
-      Top = 234
+      Top = 235
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -296,7 +296,7 @@ object QCGT_67: TQCGT_67
     object Edit728: TTaxEdit
       Tag = 728
       Left = 328
-      Top = 234
+      Top = 235
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -307,13 +307,13 @@ object QCGT_67: TQCGT_67
     end
     object Label12: TLabel
       Left = 8
-      Top = 261
+      Top = 262
       Caption = 'Active: other CGT assets'
     end
     object Edit729: TTaxEdit
       Tag = 729
       Left = 200
-      Top = 258
+      Top = 259
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -325,7 +325,7 @@ object QCGT_67: TQCGT_67
     object Edit730: TTaxEdit
       Tag = 730
       Left = 264
-      Top = 258
+      Top = 259
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -337,7 +337,7 @@ object QCGT_67: TQCGT_67
     object Edit731: TTaxEdit
       Tag = 731
       Left = 328
-      Top = 258
+      Top = 259
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -348,13 +348,13 @@ object QCGT_67: TQCGT_67
     end
     object Label13: TLabel
       Left = 8
-      Top = 285
+      Top = 286
       Caption = 'Total current year gains'
     end
     object Edit732: TTaxEdit
       Tag = 732
       Left = 200
-      Top = 282
+      Top = 283
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -366,7 +366,7 @@ object QCGT_67: TQCGT_67
     object Edit733: TTaxEdit
       Tag = 733
       Left = 264
-      Top = 282
+      Top = 283
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -378,7 +378,7 @@ object QCGT_67: TQCGT_67
     object Edit734: TTaxEdit
       Tag = 734
       Left = 328
-      Top = 282
+      Top = 283
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -389,7 +389,7 @@ object QCGT_67: TQCGT_67
     end
     object Label14: TLabel
       Left = 8
-      Top = 314
+      Top = 315
       Caption = 'Part B - Current year capital losses'
       Font.Name = 'Arial'
       Font.Height = -12
@@ -397,18 +397,18 @@ object QCGT_67: TQCGT_67
     end
     object Label15: TLabel
       Left = 396
-      Top = 332
+      Top = 333
       Caption = 'Total'
     end
     object Label16: TLabel
       Left = 8
-      Top = 353
+      Top = 354
       Caption = 'Shares and units'
     end
     object Edit735: TTaxEdit
       Tag = 735
       Left = 389
-      Top = 350
+      Top = 351
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -419,13 +419,13 @@ object QCGT_67: TQCGT_67
     end
     object Label17: TLabel
       Left = 8
-      Top = 377
+      Top = 378
       Caption = 'Real estate'
     end
     object Edit736: TTaxEdit
       Tag = 736
       Left = 389
-      Top = 374
+      Top = 375
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -436,13 +436,13 @@ object QCGT_67: TQCGT_67
     end
     object Label18: TLabel
       Left = 8
-      Top = 401
+      Top = 402
       Caption = 'Other CGT assets and events'
     end
     object Edit737: TTaxEdit
       Tag = 737
       Left = 389
-      Top = 398
+      Top = 399
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -453,13 +453,13 @@ object QCGT_67: TQCGT_67
     end
     object Label19: TLabel
       Left = 8
-      Top = 425
+      Top = 426
       Caption = 'Total current year losses'
     end
     object Edit738: TTaxEdit
       Tag = 738
       Left = 389
-      Top = 422
+      Top = 423
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -470,7 +470,7 @@ object QCGT_67: TQCGT_67
     end
     object Label20: TLabel
       Left = 8
-      Top = 454
+      Top = 455
       Caption = 'Part D - Capital losses applied'
       Font.Name = 'Arial'
       Font.Height = -12
@@ -478,33 +478,33 @@ object QCGT_67: TQCGT_67
     end
     object Label21: TLabel
       Left = 204
-      Top = 472
+      Top = 473
       Caption = 'Index'
     end
     object Label22: TLabel
       Left = 268
-      Top = 472
+      Top = 473
       Caption = 'Disc.'
     end
     object Label23: TLabel
       Left = 332
-      Top = 472
+      Top = 473
       Caption = 'Other'
     end
     object Label24: TLabel
       Left = 396
-      Top = 472
+      Top = 473
       Caption = 'Total'
     end
     object Label25: TLabel
       Left = 8
-      Top = 493
+      Top = 494
       Caption = 'Current year losses'
     end
     object Edit739: TTaxEdit
       Tag = 739
       Left = 200
-      Top = 490
+      Top = 491
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -516,7 +516,7 @@ object QCGT_67: TQCGT_67
     object Edit740: TTaxEdit
       Tag = 740
       Left = 264
-      Top = 490
+      Top = 491
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -528,7 +528,7 @@ object QCGT_67: TQCGT_67
     object Edit741: TTaxEdit
       Tag = 741
       Left = 328
-      Top = 490
+      Top = 491
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -540,7 +540,7 @@ object QCGT_67: TQCGT_67
     object Edit742: TTaxEdit
       Tag = 742
       Left = 389
-      Top = 490
+      Top = 491
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -551,13 +551,13 @@ object QCGT_67: TQCGT_67
     end
     object Label26: TLabel
       Left = 8
-      Top = 517
+      Top = 518
       Caption = 'Prior year losses'
     end
     object Edit743: TTaxEdit
       Tag = 743
       Left = 200
-      Top = 514
+      Top = 515
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -569,7 +569,7 @@ object QCGT_67: TQCGT_67
     object Edit744: TTaxEdit
       Tag = 744
       Left = 264
-      Top = 514
+      Top = 515
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -581,7 +581,7 @@ object QCGT_67: TQCGT_67
     object Edit745: TTaxEdit
       Tag = 745
       Left = 328
-      Top = 514
+      Top = 515
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -593,7 +593,7 @@ object QCGT_67: TQCGT_67
     object Edit746: TTaxEdit
       Tag = 746
       Left = 389
-      Top = 514
+      Top = 515
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -604,13 +604,13 @@ object QCGT_67: TQCGT_67
     end
     object Label27: TLabel
       Left = 8
-      Top = 541
+      Top = 542
       Caption = 'Losses transferred in'
     end
     object Edit747: TTaxEdit
       Tag = 747
       Left = 200
-      Top = 538
+      Top = 539
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -622,7 +622,7 @@ object QCGT_67: TQCGT_67
     object Edit748: TTaxEdit
       Tag = 748
       Left = 264
-      Top = 538
+      Top = 539
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -634,7 +634,7 @@ object QCGT_67: TQCGT_67
     object Edit749: TTaxEdit
       Tag = 749
       Left = 328
-      Top = 538
+      Top = 539
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -646,7 +646,7 @@ object QCGT_67: TQCGT_67
     object Edit1100: TTaxEdit
       Tag = 1100
       Left = 389
-      Top = 538
+      Top = 539
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -657,13 +657,13 @@ object QCGT_67: TQCGT_67
     end
     object Label28: TLabel
       Left = 8
-      Top = 565
+      Top = 566
       Caption = 'Total losses applied'
     end
     object Edit1101: TTaxEdit
       Tag = 1101
       Left = 200
-      Top = 562
+      Top = 563
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -675,7 +675,7 @@ object QCGT_67: TQCGT_67
     object Edit1102: TTaxEdit
       Tag = 1102
       Left = 264
-      Top = 562
+      Top = 563
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -687,7 +687,7 @@ object QCGT_67: TQCGT_67
     object Edit1103: TTaxEdit
       Tag = 1103
       Left = 328
-      Top = 562
+      Top = 563
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -699,7 +699,7 @@ object QCGT_67: TQCGT_67
     object Edit1104: TTaxEdit
       Tag = 1104
       Left = 389
-      Top = 562
+      Top = 563
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -710,7 +710,7 @@ object QCGT_67: TQCGT_67
     end
     object Label29: TLabel
       Left = 8
-      Top = 594
+      Top = 595
       Caption = 'Part E - Capital gains after capital losses'
       Font.Name = 'Arial'
       Font.Height = -12
@@ -718,28 +718,28 @@ object QCGT_67: TQCGT_67
     end
     object Label30: TLabel
       Left = 204
-      Top = 612
+      Top = 613
       Caption = 'Index'
     end
     object Label31: TLabel
       Left = 268
-      Top = 612
+      Top = 613
       Caption = 'Disc.'
     end
     object Label32: TLabel
       Left = 332
-      Top = 612
+      Top = 613
       Caption = 'Other'
     end
     object Label33: TLabel
       Left = 8
-      Top = 633
+      Top = 634
       Caption = 'Non-active assets'
     end
     object Edit1105: TTaxEdit
       Tag = 1105
       Left = 200
-      Top = 630
+      Top = 631
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -751,7 +751,7 @@ object QCGT_67: TQCGT_67
     object Edit1106: TTaxEdit
       Tag = 1106
       Left = 264
-      Top = 630
+      Top = 631
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -763,7 +763,7 @@ object QCGT_67: TQCGT_67
     object Edit1107: TTaxEdit
       Tag = 1107
       Left = 328
-      Top = 630
+      Top = 631
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -774,13 +774,13 @@ object QCGT_67: TQCGT_67
     end
     object Label34: TLabel
       Left = 8
-      Top = 657
+      Top = 658
       Caption = 'Active assets'
     end
     object Edit1108: TTaxEdit
       Tag = 1108
       Left = 200
-      Top = 654
+      Top = 655
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -792,7 +792,7 @@ object QCGT_67: TQCGT_67
     object Edit1109: TTaxEdit
       Tag = 1109
       Left = 264
-      Top = 654
+      Top = 655
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -804,7 +804,7 @@ object QCGT_67: TQCGT_67
     object Edit1110: TTaxEdit
       Tag = 1110
       Left = 328
-      Top = 654
+      Top = 655
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -815,13 +815,13 @@ object QCGT_67: TQCGT_67
     end
     object Label35: TLabel
       Left = 8
-      Top = 681
+      Top = 682
       Caption = 'Total'
     end
     object Edit1111: TTaxEdit
       Tag = 1111
       Left = 200
-      Top = 678
+      Top = 679
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -833,7 +833,7 @@ object QCGT_67: TQCGT_67
     object Edit1112: TTaxEdit
       Tag = 1112
       Left = 264
-      Top = 678
+      Top = 679
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -845,7 +845,7 @@ object QCGT_67: TQCGT_67
     object Edit1113: TTaxEdit
       Tag = 1113
       Left = 328
-      Top = 678
+      Top = 679
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -856,7 +856,7 @@ object QCGT_67: TQCGT_67
     end
     object Label36: TLabel
       Left = 8
-      Top = 710
+      Top = 711
       Caption = 'Part F - General discount'
       Font.Name = 'Arial'
       Font.Height = -12
@@ -864,18 +864,18 @@ object QCGT_67: TQCGT_67
     end
     object Label37: TLabel
       Left = 268
-      Top = 728
+      Top = 729
       Caption = 'Disc.'
     end
     object Label38: TLabel
       Left = 8
-      Top = 749
+      Top = 750
       Caption = 'From non-active assets'
     end
     object Edit1114: TTaxEdit
       Tag = 1114
       Left = 264
-      Top = 746
+      Top = 747
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -886,13 +886,13 @@ object QCGT_67: TQCGT_67
     end
     object Label39: TLabel
       Left = 8
-      Top = 773
+      Top = 774
       Caption = 'From active assets'
     end
     object Edit1115: TTaxEdit
       Tag = 1115
       Left = 264
-      Top = 770
+      Top = 771
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -903,7 +903,7 @@ object QCGT_67: TQCGT_67
     end
     object Label40: TLabel
       Left = 8
-      Top = 802
+      Top = 803
       Caption = 'Part G - Small business concessions'
       Font.Name = 'Arial'
       Font.Height = -12
@@ -911,28 +911,28 @@ object QCGT_67: TQCGT_67
     end
     object Label41: TLabel
       Left = 204
-      Top = 820
+      Top = 821
       Caption = 'Index'
     end
     object Label42: TLabel
       Left = 268
-      Top = 820
+      Top = 821
       Caption = 'Disc.'
     end
     object Label43: TLabel
       Left = 332
-      Top = 820
+      Top = 821
       Caption = 'Other'
     end
     object Label44: TLabel
       Left = 8
-      Top = 841
+      Top = 842
       Caption = 'Active asset reduction'
     end
     object Edit1116: TTaxEdit
       Tag = 1116
       Left = 200
-      Top = 838
+      Top = 839
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -944,7 +944,7 @@ object QCGT_67: TQCGT_67
     object Edit1117: TTaxEdit
       Tag = 1117
       Left = 264
-      Top = 838
+      Top = 839
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -956,7 +956,7 @@ object QCGT_67: TQCGT_67
     object Edit1118: TTaxEdit
       Tag = 1118
       Left = 328
-      Top = 838
+      Top = 839
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -967,13 +967,13 @@ object QCGT_67: TQCGT_67
     end
     object Label45: TLabel
       Left = 8
-      Top = 865
+      Top = 866
       Caption = 'Retirement exemption'
     end
     object Edit1119: TTaxEdit
       Tag = 1119
       Left = 200
-      Top = 862
+      Top = 863
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -985,7 +985,7 @@ object QCGT_67: TQCGT_67
     object Edit1120: TTaxEdit
       Tag = 1120
       Left = 264
-      Top = 862
+      Top = 863
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -997,7 +997,7 @@ object QCGT_67: TQCGT_67
     object Edit1121: TTaxEdit
       Tag = 1121
       Left = 328
-      Top = 862
+      Top = 863
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -1008,13 +1008,13 @@ object QCGT_67: TQCGT_67
     end
     object Label46: TLabel
       Left = 8
-      Top = 889
+      Top = 890
       Caption = 'Roll-over'
     end
     object Edit1122: TTaxEdit
       Tag = 1122
       Left = 200
-      Top = 886
+      Top = 887
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -1026,7 +1026,7 @@ object QCGT_67: TQCGT_67
     object Edit1123: TTaxEdit
       Tag = 1123
       Left = 264
-      Top = 886
+      Top = 887
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -1038,7 +1038,7 @@ object QCGT_67: TQCGT_67
     object Edit1124: TTaxEdit
       Tag = 1124
       Left = 328
-      Top = 886
+      Top = 887
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -1049,7 +1049,7 @@ object QCGT_67: TQCGT_67
     end
     object Label47: TLabel
       Left = 8
-      Top = 918
+      Top = 919
       Caption = 'Part H - Net capital gains'
       Font.Name = 'Arial'
       Font.Height = -12
@@ -1057,33 +1057,33 @@ object QCGT_67: TQCGT_67
     end
     object Label48: TLabel
       Left = 204
-      Top = 936
+      Top = 937
       Caption = 'Index'
     end
     object Label49: TLabel
       Left = 268
-      Top = 936
+      Top = 937
       Caption = 'Disc.'
     end
     object Label50: TLabel
       Left = 332
-      Top = 936
+      Top = 937
       Caption = 'Other'
     end
     object Label51: TLabel
       Left = 396
-      Top = 936
+      Top = 937
       Caption = 'Total'
     end
     object Label52: TLabel
       Left = 8
-      Top = 957
+      Top = 958
       Caption = 'Discount and concessions'
     end
     object Edit1125: TTaxEdit
       Tag = 1125
       Left = 200
-      Top = 954
+      Top = 955
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -1095,7 +1095,7 @@ object QCGT_67: TQCGT_67
     object Edit1126: TTaxEdit
       Tag = 1126
       Left = 264
-      Top = 954
+      Top = 955
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -1107,7 +1107,7 @@ object QCGT_67: TQCGT_67
     object Edit1127: TTaxEdit
       Tag = 1127
       Left = 328
-      Top = 954
+      Top = 955
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -1118,13 +1118,13 @@ object QCGT_67: TQCGT_67
     end
     object Label53: TLabel
       Left = 8
-      Top = 981
+      Top = 982
       Caption = 'Net capital gains'
     end
     object Edit1128: TTaxEdit
       Tag = 1128
       Left = 200
-      Top = 978
+      Top = 979
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -1136,7 +1136,7 @@ object QCGT_67: TQCGT_67
     object Edit1129: TTaxEdit
       Tag = 1129
       Left = 264
-      Top = 978
+      Top = 979
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -1148,7 +1148,7 @@ object QCGT_67: TQCGT_67
     object Edit1130: TTaxEdit
       Tag = 1130
       Left = 328
-      Top = 978
+      Top = 979
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -1160,7 +1160,7 @@ object QCGT_67: TQCGT_67
     object Edit1131: TTaxEdit
       Tag = 1131
       Left = 389
-      Top = 978
+      Top = 979
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -1171,7 +1171,7 @@ object QCGT_67: TQCGT_67
     end
     object Label54: TLabel
       Left = 8
-      Top = 1010
+      Top = 1011
       Caption = 'Part I - Unapplied net capital losses carried forward'
       Font.Name = 'Arial'
       Font.Height = -12
@@ -1179,18 +1179,18 @@ object QCGT_67: TQCGT_67
     end
     object Label55: TLabel
       Left = 396
-      Top = 1028
+      Top = 1029
       Caption = 'Total'
     end
     object Label56: TLabel
       Left = 8
-      Top = 1049
+      Top = 1050
       Caption = 'From collectables'
     end
     object Edit1132: TTaxEdit
       Tag = 1132
       Left = 389
-      Top = 1046
+      Top = 1047
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -1201,13 +1201,13 @@ object QCGT_67: TQCGT_67
     end
     object Label57: TLabel
       Left = 8
-      Top = 1073
+      Top = 1074
       Caption = 'From all other CGT assets'
     end
     object Edit1133: TTaxEdit
       Tag = 1133
       Left = 389
-      Top = 1070
+      Top = 1071
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -1218,7 +1218,7 @@ object QCGT_67: TQCGT_67
     end
     object Label58: TLabel
       Left = 8
-      Top = 1102
+      Top = 1103
       Caption = 'Part J - Small business 15-year exemption'
       Font.Name = 'Arial'
       Font.Height = -12
@@ -1226,13 +1226,13 @@ object QCGT_67: TQCGT_67
     end
     object Label59: TLabel
       Left = 8
-      Top = 1125
+      Top = 1126
       Caption = 'Exempt capital gains'
     end
     object Edit1134: TTaxEdit
       Tag = 1134
       Left = 389
-      Top = 1122
+      Top = 1123
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -1243,13 +1243,13 @@ object QCGT_67: TQCGT_67
     end
     object Label60: TLabel
       Left = 8
-      Top = 1149
+      Top = 1150
       Caption = 'CGT asset or event code'
     end
     object Edit1135: TTaxEdit
       Tag = 1135
       Left = 392
-      Top = 1146
+      Top = 1147
       Width = 30
       Height = 21
       TabOrder = 74
@@ -1257,7 +1257,7 @@ object QCGT_67: TQCGT_67
     end
     object Label61: TLabel
       Left = 8
-      Top = 1178
+      Top = 1179
       Caption = 'Part K - Scrip-for-scrip roll-over'
       Font.Name = 'Arial'
       Font.Height = -12
@@ -1266,7 +1266,7 @@ object QCGT_67: TQCGT_67
     object RollOverCheckBox: TCheckBox
       Tag = 1136
       Left = 8
-      Top = 1198
+      Top = 1199
       Width = 300
       Height = 17
       Caption = 'Scrip-for-scrip roll-over chosen'
@@ -1274,13 +1274,13 @@ object QCGT_67: TQCGT_67
     end
     object Label62: TLabel
       Left = 8
-      Top = 1225
+      Top = 1226
       Caption = 'Original cost base'
     end
     object Edit1137: TTaxEdit
       Tag = 1137
       Left = 389
-      Top = 1222
+      Top = 1223
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -1291,13 +1291,13 @@ object QCGT_67: TQCGT_67
     end
     object Label63: TLabel
       Left = 8
-      Top = 1249
+      Top = 1250
       Caption = 'Replacement market value'
     end
     object Edit1138: TTaxEdit
       Tag = 1138
       Left = 389
-      Top = 1246
+      Top = 1247
       Width = 60
       Height = 21
       Color = clBtnFace
@@ -1308,13 +1308,13 @@ object QCGT_67: TQCGT_67
     end
     object Label64: TLabel
       Left = 8
-      Top = 1273
+      Top = 1274
       Caption = 'Cash and other'
     end
     object Edit1139: TTaxEdit
       Tag = 1139
       Left = 389
-      Top = 1270
+      Top = 1271
       Width = 60
       Height = 21
       Color = clBtnFace

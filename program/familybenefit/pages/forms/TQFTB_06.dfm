@@ -139,7 +139,7 @@ object QFTB_06: TQFTB_06
     Left = 110
     Top = 168
     Width = 120
-    Height = 24
+    Height = 23
     BevelOuter = bvNone
     Color = clWhite
     TabOrder = 7

@@ -39,10 +39,10 @@ object QFTB_18: TQFTB_18
     ColWidths = (
       80
       80
-      75
-      75
-      75
-      60)
+      180
+      170
+      109
+      125)
     Display.Strings = (
       'Recipient|0|0|100|0|F|T|0||||6|1|1|You|F|F|'
       'Payer|0|0|100|0|F|T|0||||6|1|0|F|F|'

@@ -40,7 +40,7 @@ object QFTB_19: TQFTB_19
       110
       100
       100
-      130)
+      255)
     Display.Strings = (
       'Claimant|0|0|100|0|F|T|0||||6|1|1|You|F|F|'
       'Date Entitled to Apply'#13'for Maintenance|0|2|10|0|F|F|0|||||-1|0|F|F|'

@@ -37,8 +37,8 @@ object QFTB_19a: TQFTB_19a
     TitleLines = 3
     ColWidths = (
       100
-      80
-      80
+      180
+      170
       90
       80)
     Display.Strings = (

@@ -53,9 +53,9 @@ object QFTB_21: TQFTB_21
     Height = 120
     Color = 9502719
     Text.Strings = (
-      '<s0>The first day of a period in which'
-      'the Tarvel paid you FTB directly,'
-      'as dd/mm/yyyy.'
+      '<s0>The first day of a period in'
+      'which the Tarvel paid you FTB'
+      'directly, as dd/mm/yyyy.'
       '<s1>The last day of that period, as'
       'dd/mm/yyyy.')
   end

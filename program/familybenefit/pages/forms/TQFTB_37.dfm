@@ -16,7 +16,7 @@ object QFTB_37: TQFTB_37
     Left = 8
     Top = 8
     Width = 450
-    Height = 70
+    Height = 75
     Text.Strings = (
       '<S12;T1>Your residency periods<.>'
       ''
@@ -27,7 +27,7 @@ object QFTB_37: TQFTB_37
   object XGrid1: TXGrid
     Tag = 1266
     Left = 8
-    Top = 84
+    Top = 89
     Width = 450
     Height = 170
     ColCount = 3
@@ -51,7 +51,7 @@ object QFTB_37: TQFTB_37
   end
   object HelpLbl: TTextLbl
     Left = 8
-    Top = 262
+    Top = 267
     Width = 450
     Height = 60
     Color = 9502719
@@ -63,7 +63,7 @@ object QFTB_37: TQFTB_37
   end
   object CheckBoxNotOz: TCheckBox
     Left = 8
-    Top = 330
+    Top = 335
     Width = 20
     Height = 17
     Tag = 1267

@@ -25,16 +25,16 @@ object QFTB_39: TQFTB_39
     Left = 8
     Top = 48
     Width = 450
-    Height = 44
+    Height = 45
     Text.Strings = (
-      'Enter this dependant'#39's periods overseas since 1 July 1997, the period'
+      'Enter this dependant''s periods overseas since 1 July 1997, the period'
       'of 26 weeks or more in the first row. Leave the return date blank if'
       'the dependant has not returned.')
   end
   object XGrid1: TXGrid
     Tag = 747
     Left = 8
-    Top = 96
+    Top = 97
     Width = 250
     Height = 190
     ColCount = 2
@@ -56,13 +56,13 @@ object QFTB_39: TQFTB_39
   end
   object HelpLbl: TTextLbl
     Left = 270
-    Top = 96
+    Top = 97
     Width = 188
     Height = 150
     Color = 9502719
     Text.Strings = (
-      '<s1>The day the dependant left on the'
-      'period of 26 weeks or more.'
+      '<s1>The day the dependant left on'
+      'the period of 26 weeks or more.'
       '<s2>The day the dependant left on'
       'another period overseas.'
       '<s3>The day the dependant came'
@@ -70,7 +70,7 @@ object QFTB_39: TQFTB_39
   end
   object TaxEditRowName: TTaxEdit
     Left = 60
-    Top = 330
+    Top = 331
     Width = 40
     Height = 21
     Tag = 710

@@ -22,7 +22,8 @@ object Q01_03: TQ01_03
       '<S12;T1>Item 5 - Australian Government allowances and payments<.>'
       ''
       'Enter each allowance or payment on one line, with the amounts exactly as'
-      'they are shown on your payment summary or on the letter from the paying agency.')
+      'they are shown on your payment summary or on the letter from the paying'
+      'agency.')
   end
   object XGrid1: TXGrid
     Tag = 401

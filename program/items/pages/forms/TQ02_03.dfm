@@ -22,7 +22,7 @@ object Q02_03: TQ02_03
     object TextLbl1: TTextLbl
       Left = 8
       Top = 8
-      Width = 450
+      Width = 442
       Height = 80
       Text.Strings = (
         '<S12;T1>Pensioner tax offset code<.>'
@@ -51,9 +51,10 @@ object Q02_03: TQ02_03
       Width = 390
       Height = 60
       Text.Strings = (
-        '<T1>S<.> - you were a Senior Australian on 30 June 2001, or you received an'
-        'Australian government pension or allowance shown at item 6 and you had no'
-        'spouse, or your spouse received no pension or allowance.')
+        '<T1>S<.> - you were a Senior Australian on 30 June 2001, or you received'
+        'an Australian government pension or allowance shown at item 6'
+        'and you had no spouse, or your spouse received no pension or'
+        'allowance.')
     end
     object IBtn: TColorButton
       Left = 8
@@ -76,9 +77,9 @@ object Q02_03: TQ02_03
       Width = 390
       Height = 60
       Text.Strings = (
-        '<T1>I<.> - you had a spouse who received an Australian government pension'
-        'or allowance, and you lived with your spouse for the whole of the year or'
-        'part of it.')
+        '<T1>I<.> - you had a spouse who received an Australian government'
+        'pension or allowance, and you lived with your spouse for the whole'
+        'of the year or part of it.')
     end
     object PBtn: TColorButton
       Left = 8
@@ -101,9 +102,9 @@ object Q02_03: TQ02_03
       Width = 390
       Height = 60
       Text.Strings = (
-        '<T1>P<.> - you had a spouse who received no pension or allowance, or you'
-        'lived apart from your spouse because of illness or because one of you was'
-        'in a nursing home.')
+        '<T1>P<.> - you had a spouse who received no pension or allowance, or'
+        'you lived apart from your spouse because of illness or because'
+        'one of you was in a nursing home.')
     end
   end
 end

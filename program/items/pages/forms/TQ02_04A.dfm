@@ -22,7 +22,7 @@ object Q02_04A: TQ02_04A
     object TextLbl1: TTextLbl
       Left = 8
       Top = 8
-      Width = 450
+      Width = 442
       Height = 70
       Text.Strings = (
         '<S12;T1>Spouse details<.>'

@@ -25,7 +25,8 @@ object Q02_06: TQ02_06
       'Were you a Senior Australian on 30th June 2001?'
       ''
       'You were a Senior Australian if, on 30 June 2001:'
-      '  - you had reached age pension age (a man 65 years, a woman 61 and a half),'
+      '  - you had reached age pension age (a man 65 years, a woman 61 and a'
+      'half),'
       '    or you were a veteran of 60 years or a war widow of 56 and a half years,'
       '  - you were an Australian resident or eligible for an Australian pension,'
       '  - you were not in jail.')

@@ -26,7 +26,8 @@ object Q03_08a: TQ03_08a
       Width = 420
       Height = 36
       Text.Strings = (
-        '<S12;T1>Complete a worksheet for each eligible termination payment (ETP).<.>')
+        '<S12;T1>Complete a worksheet for each eligible termination'
+        'payment (ETP).<.>')
     end
     object Label1: TLabel
       Left = 8

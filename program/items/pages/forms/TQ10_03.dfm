@@ -38,7 +38,7 @@ object Q10_03: TQ10_03
     ParentFont = False
     ParentShowHint = False
     TabOrder = 0
-    TitleLines = 2
+    TitleLines = 3
     OnClick = XGrid1Click
     OnKeyDown = XGrid1KeyDown
     OnSetEditText = XGrid1SetEditText
@@ -46,9 +46,9 @@ object Q10_03: TQ10_03
       150
       85
       85
+      78
       75
-      75
-      75
+      84
       75
       80
       50

@@ -39,7 +39,7 @@ object Q10_05: TQ10_05
     ParentFont = False
     ParentShowHint = False
     TabOrder = 0
-    TitleLines = 2
+    TitleLines = 3
     OnClick = XGrid1Click
     OnEnter = XGrid1Enter
     OnKeyDown = XGrid1KeyDown

@@ -38,7 +38,7 @@ object Q10_12: TQ10_12
     ParentFont = False
     ParentShowHint = False
     TabOrder = 0
-    TitleLines = 2
+    TitleLines = 3
     OnClick = XGrid1Click
     OnEnter = XGrid1Enter
     OnKeyDown = XGrid1KeyDown

@@ -20,14 +20,21 @@ object Q11_01: TQ11_01
     Text.Strings = (
       '<S12;T1>Item 14 - Net income or loss from business<.>'
       ''
-      '<T1>Did you derive income from any business - other than personal services income included at item 13 - including:<.>'
+      '<T1>Did you derive income from any business - other than personal<.>'
+      '<T1>services income included at item 13 - including:<.>'
       ''
       '<X10>- a primary production business;'
       '<X10>- income under a PAYG voluntary agreement;'
-      '<X10>- income from which an amount was withheld because you did not quote your ABN;'
-      '<X10>- income as an independent contractor under a labour hire arrangement;'
-      '<X10>- income from specified payments for tutorial services provided for the Aboriginal Tutorial Assistance Scheme or translation and interpretation services for the Translating and Interpreting Service?'
+      '<X10>- income from which an amount was withheld because you did'
+      '<X20>not quote your ABN;'
+      '<X10>- income as an independent contractor under a labour hire'
+      '<X20>arrangement;'
+      '<X10>- income from specified payments for tutorial services provided'
+      '<X20>for the Aboriginal Tutorial Assistance Scheme or translation and'
+      '<X20>interpretation services for the Translating and Interpreting'
+      '<X20>Service?'
       ''
-      'If you are self-employed, or a taxi driver working under a standard bailment agreement, you must answer this question.')
+      '<X10>If you are self-employed, or a taxi driver working under a standard'
+      'bailment agreement, you must answer this question.')
   end
 end

@@ -18,7 +18,8 @@ object Q11_01a: TQ11_01a
     Text.Strings = (
       '<S12;T1>Booklets and leaflets<.>'
       ''
-      '<T1>To complete this item you may need to refer to these booklets or leaflets:<.>'
+      '<T1>To complete this item you may need to refer to these booklets<.>'
+      '<T1>or leaflets:<.>'
       ''
       '<X10>- Business and professional items 2001;'
       '<X10>- Guide to depreciation;'
@@ -26,8 +27,9 @@ object Q11_01a: TQ11_01a
       '<X10>- PAYG voluntary agreements and labour hire payments;'
       '<X10>- Primary producers and the drought investment allowance;'
       '<X10>- Trading stock valuation;'
-      '<X10>- the rulings on non-commercial business losses and on the sale of business assets.'
+      '<X10>- the rulings on non-commercial business losses and on the sale'
+      '<X20>of business assets.'
       ''
-      'You can get them from the Corvath''s offices or its web site.')
+      '<X10>You can get them from the Corvath''s offices or its web site.')
   end
 end

@@ -18,12 +18,17 @@ object Q11_02: TQ11_02
     Height = 50
     Text.Strings = (
       '<S12;T1>Details of main business:<.>'
-      'If you have more than one business, enter details for the business that produced the majority of your business income.')
+      'If you have more than one business, enter details for the business that'
+      'produced the majority of your business income.')
   end
   object Label1: TLabel
     Left = 8
     Top = 76
+    Width = 185
+    Height = 28
+    AutoSize = False
     Caption = 'Description of main business or professional activity'
+    WordWrap = True
   end
   object TaxEdit1: TTaxEdit
     Left = 200
@@ -37,12 +42,12 @@ object Q11_02: TQ11_02
   end
   object Label2: TLabel
     Left = 8
-    Top = 104
+    Top = 118
     Caption = 'Number of business activities'
   end
   object TaxEdit2: TTaxEdit
     Left = 200
-    Top = 100
+    Top = 114
     Width = 30
     Height = 21
     TabOrder = 1
@@ -53,12 +58,12 @@ object Q11_02: TQ11_02
   end
   object Label3: TLabel
     Left = 8
-    Top = 132
+    Top = 146
     Caption = 'Business name'
   end
   object TaxEdit3: TTaxEdit
     Left = 200
-    Top = 128
+    Top = 142
     Width = 250
     Height = 21
     TabOrder = 2
@@ -68,12 +73,12 @@ object Q11_02: TQ11_02
   end
   object Label4: TLabel
     Left = 8
-    Top = 160
+    Top = 174
     Caption = 'Australian Business Number (ABN)'
   end
   object TaxEdit4: TTaxEdit
     Left = 200
-    Top = 156
+    Top = 170
     Width = 110
     Height = 21
     TabOrder = 3
@@ -84,12 +89,12 @@ object Q11_02: TQ11_02
   end
   object Label5: TLabel
     Left = 8
-    Top = 188
+    Top = 202
     Caption = 'Business address'
   end
   object TaxEdit5: TTaxEdit
     Left = 200
-    Top = 184
+    Top = 198
     Width = 250
     Height = 21
     TabOrder = 4
@@ -99,7 +104,7 @@ object Q11_02: TQ11_02
   end
   object TaxEdit6: TTaxEdit
     Left = 200
-    Top = 212
+    Top = 226
     Width = 250
     Height = 21
     TabOrder = 5
@@ -109,12 +114,12 @@ object Q11_02: TQ11_02
   end
   object Label7: TLabel
     Left = 8
-    Top = 244
+    Top = 258
     Caption = 'Suburb or town'
   end
   object TaxEdit7: TTaxEdit
     Left = 200
-    Top = 240
+    Top = 254
     Width = 190
     Height = 21
     TabOrder = 6
@@ -124,12 +129,12 @@ object Q11_02: TQ11_02
   end
   object Label8: TLabel
     Left = 8
-    Top = 272
+    Top = 286
     Caption = 'State'
   end
   object TaxEdit8: TTaxEdit
     Left = 200
-    Top = 268
+    Top = 282
     Width = 40
     Height = 21
     TabOrder = 7
@@ -141,12 +146,12 @@ object Q11_02: TQ11_02
   end
   object Label9: TLabel
     Left = 8
-    Top = 300
+    Top = 314
     Caption = 'Postcode'
   end
   object TaxEdit9: TTaxEdit
     Left = 200
-    Top = 296
+    Top = 310
     Width = 50
     Height = 21
     TabOrder = 8

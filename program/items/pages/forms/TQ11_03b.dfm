@@ -22,8 +22,13 @@ object Q11_03b: TQ11_03b
       ''
       '<T1>Are you a small business taxpayer as defined below?<.>'
       ''
-      'You are a small business taxpayer for the income year if you carry on a business and your average turnover is less than $1 million. Your average turnover is worked out over the current year and the three years before it, and includes the turnover of businesses connected with you.'
+      'You are a small business taxpayer for the income year if you carry on a'
+      'business and your average turnover is less than $1 million. Your average'
+      'turnover is worked out over the current year and the three years before it, and'
+      'includes the turnover of businesses connected with you.'
       ''
-      '<T1>Note:<.> if you claim more than $1000 of depreciation expenses you will need to complete the Depreciation schedule 2001, unless you are a small business taxpayer.')
+      '<T1>Note:<.> if you claim more than $1000 of depreciation expenses you will need to'
+      'complete the Depreciation schedule 2001, unless you are a small business'
+      'taxpayer.')
   end
 end

@@ -8,7 +8,7 @@ object Q11_04: TQ11_04
   Font.Name = 'Arial'
   Font.Height = -12
   HelpContext = 702
-  VertScrollBar.Range = 520
+  VertScrollBar.Range = 534
   OnShow = FormShow
   OnDestroy = FormDestroy
   PixelsPerInch = 96
@@ -16,7 +16,7 @@ object Q11_04: TQ11_04
   object TextLbl1: TTextLbl
     Left = 8
     Top = 8
-    Width = 450
+    Width = 442
     Height = 24
     Text.Strings = (
       '<S12;T1>Business income<.>')
@@ -104,7 +104,11 @@ object Q11_04: TQ11_04
   object Label593: TLabel
     Left = 8
     Top = 116
+    Width = 235
+    Height = 28
+    AutoSize = False
     Caption = 'Gross payments - labour hire or other specified payments'
+    WordWrap = True
   end
   object TaxEdit593: TTaxEdit
     Left = 250
@@ -138,12 +142,12 @@ object Q11_04: TQ11_04
   end
   object Label291: TLabel
     Left = 8
-    Top = 144
+    Top = 158
     Caption = 'Assessable government industry payments'
   end
   object TaxEdit291: TTaxEdit
     Left = 250
-    Top = 140
+    Top = 154
     Width = 90
     Height = 21
     TabOrder = 6
@@ -157,7 +161,7 @@ object Q11_04: TQ11_04
   end
   object TaxEdit292: TTaxEdit
     Left = 342
-    Top = 140
+    Top = 154
     Width = 16
     Height = 21
     TabOrder = 7
@@ -169,7 +173,7 @@ object Q11_04: TQ11_04
   end
   object TaxEdit293: TTaxEdit
     Left = 340
-    Top = 140
+    Top = 154
     Width = 90
     Height = 21
     TabOrder = 8
@@ -183,7 +187,7 @@ object Q11_04: TQ11_04
   end
   object TaxEdit294: TTaxEdit
     Left = 432
-    Top = 140
+    Top = 154
     Width = 16
     Height = 21
     TabOrder = 9
@@ -195,13 +199,13 @@ object Q11_04: TQ11_04
   end
   object GridTitle: TLabel
     Left = 8
-    Top = 172
+    Top = 186
     Caption = 'Other business income'
   end
   object XGrid1: TXGrid
     Tag = 425
     Left = 8
-    Top = 190
+    Top = 204
     Width = 434
     Height = 110
     ColCount = 4
@@ -228,20 +232,20 @@ object Q11_04: TQ11_04
   end
   object XGridTotals1: TXGridTotals
     Left = 7
-    Top = 300
+    Top = 314
     Width = 436
     Height = 22
     XGrid = XGrid1
   end
   object ProfitLbl: TLabel
     Left = 8
-    Top = 330
+    Top = 344
     Visible = False
     Caption = 'Profit on sale of depreciable assets'
   end
   object Profit952: TLabel
     Left = 290
-    Top = 330
+    Top = 344
     Tag = 952
     Alignment = taRightJustify
     AutoSize = False
@@ -250,7 +254,7 @@ object Q11_04: TQ11_04
   end
   object Profit953: TLabel
     Left = 380
-    Top = 330
+    Top = 344
     Tag = 953
     Alignment = taRightJustify
     AutoSize = False
@@ -259,13 +263,13 @@ object Q11_04: TQ11_04
   end
   object TotalLbl: TLabel
     Left = 8
-    Top = 356
+    Top = 370
     Font.Style = [fsBold]
     Caption = 'Total business income:'
   end
   object TotalPP: TLabel
     Left = 250
-    Top = 356
+    Top = 370
     Tag = 299
     Alignment = taRightJustify
     AutoSize = False
@@ -274,7 +278,7 @@ object Q11_04: TQ11_04
   end
   object TotalNPP: TLabel
     Left = 340
-    Top = 356
+    Top = 370
     Tag = 300
     Alignment = taRightJustify
     AutoSize = False

@@ -8,7 +8,7 @@ object Q11_05: TQ11_05
   Font.Name = 'Arial'
   Font.Height = -12
   HelpContext = 708
-  VertScrollBar.Range = 720
+  VertScrollBar.Range = 734
   OnCreate = FormCreate
   OnShow = FormShow
   OnDestroy = FormDestroy
@@ -17,7 +17,7 @@ object Q11_05: TQ11_05
   object TextLbl1: TTextLbl
     Left = 8
     Top = 8
-    Width = 450
+    Width = 442
     Height = 24
     Text.Strings = (
       '<S12;T1>Business expenses<.>')
@@ -169,7 +169,11 @@ object Q11_05: TQ11_05
   object Label315: TLabel
     Left = 8
     Top = 172
+    Width = 235
+    Height = 28
+    AutoSize = False
     Caption = 'Contractor, sub-contractor and commission expenses'
+    WordWrap = True
   end
   object TaxEdit315: TTaxEdit
     Left = 250
@@ -201,12 +205,12 @@ object Q11_05: TQ11_05
   end
   object Label318: TLabel
     Left = 8
-    Top = 200
+    Top = 214
     Caption = 'Superannuation expenses'
   end
   object TaxEdit318: TTaxEdit
     Left = 250
-    Top = 196
+    Top = 210
     Width = 90
     Height = 21
     TabOrder = 9
@@ -220,7 +224,7 @@ object Q11_05: TQ11_05
   end
   object TaxEdit319: TTaxEdit
     Left = 340
-    Top = 196
+    Top = 210
     Width = 90
     Height = 21
     TabOrder = 10
@@ -234,12 +238,12 @@ object Q11_05: TQ11_05
   end
   object Label321: TLabel
     Left = 8
-    Top = 228
+    Top = 242
     Caption = 'Bad debts'
   end
   object TaxEdit321: TTaxEdit
     Left = 250
-    Top = 224
+    Top = 238
     Width = 90
     Height = 21
     TabOrder = 11
@@ -253,7 +257,7 @@ object Q11_05: TQ11_05
   end
   object TaxEdit322: TTaxEdit
     Left = 340
-    Top = 224
+    Top = 238
     Width = 90
     Height = 21
     TabOrder = 12
@@ -267,12 +271,12 @@ object Q11_05: TQ11_05
   end
   object Label324: TLabel
     Left = 8
-    Top = 256
+    Top = 270
     Caption = 'Lease expenses'
   end
   object TaxEdit324: TTaxEdit
     Left = 250
-    Top = 252
+    Top = 266
     Width = 90
     Height = 21
     TabOrder = 13
@@ -286,7 +290,7 @@ object Q11_05: TQ11_05
   end
   object TaxEdit325: TTaxEdit
     Left = 340
-    Top = 252
+    Top = 266
     Width = 90
     Height = 21
     TabOrder = 14
@@ -300,12 +304,12 @@ object Q11_05: TQ11_05
   end
   object Label327: TLabel
     Left = 8
-    Top = 284
+    Top = 298
     Caption = 'Rent expenses'
   end
   object TaxEdit327: TTaxEdit
     Left = 250
-    Top = 280
+    Top = 294
     Width = 90
     Height = 21
     TabOrder = 15
@@ -319,7 +323,7 @@ object Q11_05: TQ11_05
   end
   object TaxEdit328: TTaxEdit
     Left = 340
-    Top = 280
+    Top = 294
     Width = 90
     Height = 21
     TabOrder = 16
@@ -333,12 +337,12 @@ object Q11_05: TQ11_05
   end
   object Label330: TLabel
     Left = 8
-    Top = 312
+    Top = 326
     Caption = 'Total interest expenses within Australia'
   end
   object TaxEdit330: TTaxEdit
     Left = 250
-    Top = 308
+    Top = 322
     Width = 90
     Height = 21
     TabOrder = 17
@@ -352,7 +356,7 @@ object Q11_05: TQ11_05
   end
   object TaxEdit331: TTaxEdit
     Left = 340
-    Top = 308
+    Top = 322
     Width = 90
     Height = 21
     TabOrder = 18
@@ -366,12 +370,12 @@ object Q11_05: TQ11_05
   end
   object Label333: TLabel
     Left = 8
-    Top = 340
+    Top = 354
     Caption = 'Total interest expenses overseas'
   end
   object TaxEdit333: TTaxEdit
     Left = 250
-    Top = 336
+    Top = 350
     Width = 90
     Height = 21
     TabOrder = 19
@@ -385,7 +389,7 @@ object Q11_05: TQ11_05
   end
   object TaxEdit334: TTaxEdit
     Left = 340
-    Top = 336
+    Top = 350
     Width = 90
     Height = 21
     TabOrder = 20
@@ -399,12 +403,12 @@ object Q11_05: TQ11_05
   end
   object Label336: TLabel
     Left = 8
-    Top = 368
+    Top = 382
     Caption = 'Depreciation expenses'
   end
   object TaxEdit336: TTaxEdit
     Left = 250
-    Top = 364
+    Top = 378
     Width = 90
     Height = 21
     TabOrder = 21
@@ -419,7 +423,7 @@ object Q11_05: TQ11_05
   end
   object TaxEdit337: TTaxEdit
     Left = 340
-    Top = 364
+    Top = 378
     Width = 90
     Height = 21
     TabOrder = 22
@@ -434,7 +438,7 @@ object Q11_05: TQ11_05
   end
   object PPButton: TButton
     Left = 180
-    Top = 364
+    Top = 378
     Width = 32
     Height = 21
     Caption = 'PP'
@@ -442,9 +446,9 @@ object Q11_05: TQ11_05
     OnClick = PPButtonClick
   end
   object NPPButton: TButton
-    Left = 214
-    Top = 364
-    Width = 32
+    Left = 212
+    Top = 378
+    Width = 36
     Height = 21
     Caption = 'NPP'
     TabOrder = 24
@@ -452,12 +456,12 @@ object Q11_05: TQ11_05
   end
   object Label339: TLabel
     Left = 8
-    Top = 396
+    Top = 410
     Caption = 'Motor vehicle expenses'
   end
   object TaxEdit339: TTaxEdit
     Left = 250
-    Top = 392
+    Top = 406
     Width = 90
     Height = 21
     TabOrder = 25
@@ -471,7 +475,7 @@ object Q11_05: TQ11_05
   end
   object TaxEdit340: TTaxEdit
     Left = 340
-    Top = 392
+    Top = 406
     Width = 90
     Height = 21
     TabOrder = 26
@@ -485,7 +489,7 @@ object Q11_05: TQ11_05
   end
   object TaxEdit342: TTaxEdit
     Left = 432
-    Top = 392
+    Top = 406
     Width = 16
     Height = 21
     TabOrder = 27
@@ -497,12 +501,12 @@ object Q11_05: TQ11_05
   end
   object Label343: TLabel
     Left = 8
-    Top = 424
+    Top = 438
     Caption = 'Repairs and maintenance'
   end
   object TaxEdit343: TTaxEdit
     Left = 250
-    Top = 420
+    Top = 434
     Width = 90
     Height = 21
     TabOrder = 28
@@ -516,7 +520,7 @@ object Q11_05: TQ11_05
   end
   object TaxEdit344: TTaxEdit
     Left = 340
-    Top = 420
+    Top = 434
     Width = 90
     Height = 21
     TabOrder = 29
@@ -530,13 +534,13 @@ object Q11_05: TQ11_05
   end
   object GridTitle: TLabel
     Left = 8
-    Top = 448
+    Top = 462
     Caption = 'All other expenses'
   end
   object XGrid1: TXGrid
     Tag = 426
     Left = 8
-    Top = 466
+    Top = 480
     Width = 434
     Height = 110
     ColCount = 4
@@ -563,20 +567,20 @@ object Q11_05: TQ11_05
   end
   object XGridTotals1: TXGridTotals
     Left = 7
-    Top = 576
+    Top = 590
     Width = 436
     Height = 22
     XGrid = XGrid1
   end
   object TotalLbl: TLabel
     Left = 8
-    Top = 606
+    Top = 620
     Font.Style = [fsBold]
     Caption = 'Total business expenses:'
   end
   object TotalPP: TLabel
     Left = 250
-    Top = 606
+    Top = 620
     Tag = 349
     Alignment = taRightJustify
     AutoSize = False
@@ -585,7 +589,7 @@ object Q11_05: TQ11_05
   end
   object TotalNPP: TLabel
     Left = 340
-    Top = 606
+    Top = 620
     Tag = 350
     Alignment = taRightJustify
     AutoSize = False

@@ -8,14 +8,14 @@ object Q11_06: TQ11_06
   Font.Name = 'Arial'
   Font.Height = -12
   HelpContext = 726
-  VertScrollBar.Range = 480
+  VertScrollBar.Range = 508
   OnShow = FormShow
   PixelsPerInch = 96
   TextHeight = 13
   object TextLbl1: TTextLbl
     Left = 8
     Top = 8
-    Width = 450
+    Width = 442
     Height = 40
     Text.Strings = (
       '<S12;T1>Reconciliation items<.>'
@@ -126,7 +126,11 @@ object Q11_06: TQ11_06
   object Label355: TLabel
     Left = 8
     Top = 168
+    Width = 235
+    Height = 28
+    AutoSize = False
     Caption = 'Environmental impact assessment and protection expenses'
+    WordWrap = True
   end
   object TaxEdit355: TTaxEdit
     Left = 250
@@ -158,12 +162,16 @@ object Q11_06: TQ11_06
   end
   object Label358: TLabel
     Left = 8
-    Top = 196
+    Top = 210
+    Width = 235
+    Height = 28
+    AutoSize = False
     Caption = 'Landcare operations and water conservation expenses'
+    WordWrap = True
   end
   object TaxEdit358: TTaxEdit
     Left = 250
-    Top = 192
+    Top = 206
     Width = 90
     Height = 21
     TabOrder = 8
@@ -177,7 +185,7 @@ object Q11_06: TQ11_06
   end
   object TaxEdit359: TTaxEdit
     Left = 360
-    Top = 192
+    Top = 206
     Width = 90
     Height = 21
     TabOrder = 9
@@ -191,12 +199,12 @@ object Q11_06: TQ11_06
   end
   object Label361: TLabel
     Left = 8
-    Top = 224
+    Top = 252
     Caption = 'Income reconciliation adjustments'
   end
   object TaxEdit361: TTaxEdit
     Left = 250
-    Top = 220
+    Top = 248
     Width = 90
     Height = 21
     TabOrder = 10
@@ -210,7 +218,7 @@ object Q11_06: TQ11_06
   end
   object TaxEdit362: TTaxEdit
     Left = 360
-    Top = 220
+    Top = 248
     Width = 90
     Height = 21
     TabOrder = 11
@@ -224,12 +232,12 @@ object Q11_06: TQ11_06
   end
   object Label374: TLabel
     Left = 8
-    Top = 252
+    Top = 280
     Caption = 'Expense reconciliation adjustments'
   end
   object TaxEdit374: TTaxEdit
     Left = 250
-    Top = 248
+    Top = 276
     Width = 90
     Height = 21
     TabOrder = 12
@@ -243,7 +251,7 @@ object Q11_06: TQ11_06
   end
   object TaxEdit375: TTaxEdit
     Left = 360
-    Top = 248
+    Top = 276
     Width = 90
     Height = 21
     TabOrder = 13
@@ -257,13 +265,13 @@ object Q11_06: TQ11_06
   end
   object NetLbl: TLabel
     Left = 8
-    Top = 284
+    Top = 312
     Font.Style = [fsBold]
     Caption = 'NET INCOME OR LOSS:'
   end
   object NetPP: TLabel
     Left = 250
-    Top = 284
+    Top = 312
     Tag = 163
     Alignment = taRightJustify
     AutoSize = False
@@ -272,7 +280,7 @@ object Q11_06: TQ11_06
   end
   object NetNPP: TLabel
     Left = 360
-    Top = 284
+    Top = 312
     Tag = 164
     Alignment = taRightJustify
     AutoSize = False

@@ -20,6 +20,7 @@ object Q11_07a: TQ11_07a
     Text.Strings = (
       '<S12;T1>Trading stock election<.>'
       ''
-      '<T1>Did you elect to value some of your trading stock at LESS THAN cost price, market selling price, or replacement price?<.>')
+      '<T1>Did you elect to value some of your trading stock at LESS THAN cost'
+      'price, market selling price, or replacement price?<.>')
   end
 end

@@ -16,15 +16,16 @@ object Q11_08: TQ11_08
     Left = 8
     Top = 8
     Width = 450
-    Height = 40
+    Height = 60
     Text.Strings = (
       '<S12;T1>Hours taken<.>'
       ''
-      '<T1>Enter the number of hours it took you to prepare and complete this item:<.>')
+      '<T1>Enter the number of hours it took you to prepare and complete this'
+      'item:<.>')
   end
   object TaxEdit377: TTaxEdit
     Left = 300
-    Top = 60
+    Top = 80
     Width = 50
     Height = 21
     TabOrder = 0

@@ -15,15 +15,16 @@ object Q11_09: TQ11_09
     Left = 8
     Top = 8
     Width = 450
-    Height = 40
+    Height = 45
     Text.Strings = (
       '<S12;T1>Payment summaries<.>'
-      'Enter the details of each payment summary you received for your business income on one line of the table.')
+      'Enter the details of each payment summary you received for your business'
+      'income on one line of the table.')
   end
   object XGrid1: TXGrid
     Tag = 592
     Left = 8
-    Top = 52
+    Top = 57
     Width = 450
     Height = 130
     ColCount = 7
@@ -35,11 +36,11 @@ object Q11_09: TQ11_09
     ParentFont = False
     ParentShowHint = False
     TabOrder = 0
-    TitleLines = 2
+    TitleLines = 3
     ColWidths = (
-      95
+      140
       110
-      45
+      57
       60
       60
       0
@@ -57,20 +58,21 @@ object Q11_09: TQ11_09
   end
   object XGridTotals1: TXGridTotals
     Left = 7
-    Top = 182
+    Top = 187
     Width = 452
     Height = 22
     XGrid = XGrid1
   end
   object YellowBoxLbl: TTextLbl
     Left = 8
-    Top = 214
+    Top = 219
     Width = 450
     Height = 110
     Color = clYellow
     Text.Strings = (
       '<s1><T1>Payer''s ABN<.>'
-      'Enter the Australian Business Number of the payer as shown on the payment summary. A row with an ABN needs every other column completed.'
+      'Enter the Australian Business Number of the payer as shown on the payment'
+      'summary. A row with an ABN needs every other column completed.'
       '<s2><T1>Payer''s name<.>'
       'Enter the name of the payer as shown on the payment summary.'
       '<s3><T1>Type of payment<.>'

@@ -20,10 +20,11 @@ object Q12_01: TQ12_01
     Text.Strings = (
       '<T1>This question is for primary producers only.<.>'
       ''
-      '<T1>Did you make a deposit into, or withdraw funds from, the Farm Management Deposits Scheme during 2000-2001?<.>'
+      '<T1>Did you make a deposit into, or withdraw funds from, the Farm'
+      'Management Deposits Scheme during 2000-2001?<.>'
       ''
-      'Note: your deduction for deposits cannot exceed the deposits you made, nor your taxable primary'
-      'production income. No deduction is allowed when your taxable non-primary production income is'
-      'more than $50,000.')
+      'Note: your deduction for deposits cannot exceed the deposits you made, nor'
+      'your taxable primary production income. No deduction is allowed when your'
+      'taxable non-primary production income is more than $50,000.')
   end
 end

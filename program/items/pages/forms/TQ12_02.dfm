@@ -17,7 +17,9 @@ object Q12_02: TQ12_02
     Width = 450
     Height = 60
     Text.Strings = (
-      '<T1>Enter the details and amounts of your deductible deposits and withdrawals that are assessable income you made from the Farm Management Deposits Scheme during 2000-2001 into the table below.<.>')
+      '<T1>Enter the details and amounts of your deductible deposits and'
+      'withdrawals that are assessable income you made from the Farm'
+      'Management Deposits Scheme during 2000-2001 into the table below.<.>')
   end
   object XGrid1: TXGrid
     Tag = 433

@@ -17,9 +17,10 @@ object Q12_02a: TQ12_02a
     Width = 450
     Height = 200
     Text.Strings = (
-      '<T1>You have not shown any Primary Production Income or Loss in the Income section. You are not able to complete this item.<.>'
+      '<T1>You have not shown any Primary Production Income or Loss in the'
+      'Income section. You are not able to complete this item.<.>'
       ''
-      'Enter your primary production income or loss at item 12 or item 14 first. If your primary'
-      'production business has ceased, enter a zero there.')
+      'Enter your primary production income or loss at item 12 or item 14 first. If'
+      'your primary production business has ceased, enter a zero there.')
   end
 end

@@ -19,7 +19,8 @@ object Q18_01: TQ18_01
     Width = 450
     Height = 290
     Text.Strings = (
-      '<S12;T1>Item 21 - Bonuses from life insurance companies and friendly societies<.>'
+      '<S12;T1>Item 21 - Bonuses from life insurance companies and'
+      'friendly societies<.>'
       ''
       'Did you receive a bonus from an eligible policy, other than an excluded'
       'bonus, because a life assurance policy matured or was surrendered,'

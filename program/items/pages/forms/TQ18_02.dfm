@@ -16,9 +16,10 @@ object Q18_02: TQ18_02
     Left = 8
     Top = 8
     Width = 450
-    Height = 76
+    Height = 92
     Text.Strings = (
-      '<S12;T1>Item 21 - Bonuses from life insurance companies and friendly societies<.>'
+      '<S12;T1>Item 21 - Bonuses from life insurance companies and'
+      'friendly societies<.>'
       ''
       'Enter each assessable bonus you received, one line for each company or'
       'society. A line holds either a life insurance company bonus or a friendly'
@@ -27,7 +28,7 @@ object Q18_02: TQ18_02
   object XGrid1: TXGrid
     Tag = 429
     Left = 8
-    Top = 92
+    Top = 108
     Width = 450
     Height = 190
     ColCount = 3
@@ -51,7 +52,7 @@ object Q18_02: TQ18_02
   end
   object XGridTotals1: TXGridTotals
     Left = 7
-    Top = 283
+    Top = 299
     Width = 452
     Height = 22
     XGrid = XGrid1

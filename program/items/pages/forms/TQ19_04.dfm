@@ -20,9 +20,9 @@ object Q19_04: TQ19_04
     Text.Strings = (
       '<S12;T1>Item 22 - Category 1: lump sum payments in arrears<.>'
       ''
-      'Enter each lump sum payment in arrears, the amount paid and the tax withheld.'
-      'Then complete the Additional Information schedule (the button above) with the'
-      'years involved and the amount that accrued in each year.')
+      'Enter each lump sum payment in arrears, the amount paid and the tax'
+      'withheld. Then complete the Additional Information schedule (the button'
+      'above) with the years involved and the amount that accrued in each year.')
   end
   object XGrid1: TXGrid
     Tag = 447

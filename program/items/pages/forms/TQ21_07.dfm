@@ -41,8 +41,8 @@ object Q21_07: TQ21_07
     OnMouseUp = XGrid1MouseUp
     OnSetEditText = XGrid1SetEditText
     ColWidths = (
-      130
-      55
+      165
+      59
       65
       60
       60

@@ -18,8 +18,8 @@ object Q31_00: TQ31_00
     Width = 450
     Height = 100
     Text.Strings = (
-      '<T1>Did you receive an Australian pension or annuity which has a deductible<.>'
-      '<T1>amount of undeducted purchase price (UPP)?<.>'
+      '<T1>Did you receive an Australian pension or annuity which has a'
+      'deductible<.> <T1>amount of undeducted purchase price (UPP)?<.>'
       ''
       'The deductible amount is shown on the statement that the provider of'
       'the pension or annuity gave you, or the Corvath can work it out for you.')

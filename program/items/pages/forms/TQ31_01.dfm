@@ -18,9 +18,9 @@ object Q31_01: TQ31_01
     Width = 450
     Height = 56
     Text.Strings = (
-      '<T1>The pensions and annuities entered at Income - Item 7 are shown below.<.>'
-      '<T1>Enter the deductible amount of undeducted purchase price of each one.<.>'
-      'The deductible amount cannot be more than the amount received.')
+      '<T1>The pensions and annuities entered at Income - Item 7 are shown'
+      'below.<.> <T1>Enter the deductible amount of undeducted purchase price of'
+      'each one.<.> The deductible amount cannot be more than the amount received.')
   end
   object XGrid1: TXGrid
     Tag = 408

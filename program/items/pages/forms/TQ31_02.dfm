@@ -16,11 +16,11 @@ object Q31_02: TQ31_02
   object QuestionsLbl: TTextLbl
     Left = 8
     Top = 8
-    Width = 450
+    Width = 442
     Height = 300
     Text.Strings = (
-      '<T1>Answer the questions below in the box under them, numbering each answer<.>'
-      '<T1>as its question is numbered.<.>'
+      '<T1>Answer the questions below in the box under them, numbering each'
+      'answer<.> <T1>as its question is numbered.<.>'
       ''
       '1. What is the name of the pension or annuity, and who pays it?'
       '2. On what date did the pension or annuity first become payable?'

@@ -43,7 +43,7 @@ object Q31_04: TQ31_04
     OnKeyUp = XGrid1KeyUp
     OnSetEditText = XGrid1SetEditText
     ColWidths = (
-      130
+      165
       75
       75
       75

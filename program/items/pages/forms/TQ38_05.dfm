@@ -16,7 +16,7 @@ object Q38_05: TQ38_05
     Left = 8
     Top = 8
     Width = 450
-    Height = 40
+    Height = 45
     Text.Strings = (
       '<S12;T1>Dependent children or students<.>'
       '<T1>Complete the following table for each of your dependent children or<.>'
@@ -25,7 +25,7 @@ object Q38_05: TQ38_05
   object XGrid1: TXGrid
     Tag = 492
     Left = 8
-    Top = 52
+    Top = 57
     Width = 450
     Height = 190
     ColCount = 7
@@ -59,11 +59,12 @@ object Q38_05: TQ38_05
   end
   object YellowLbl: TTextLbl
     Left = 8
-    Top = 250
+    Top = 255
     Width = 450
     Height = 90
     Text.Strings = (
-      '<s1>Enter the name of each dependent child or student. The name is not sent to the Corvath.'
+      '<s1>Enter the name of each dependent child or student. The name is not sent to'
+      'the Corvath.'
       '<s2>Enter the child''s or student''s age.'
       '<s3>Enter the separate net income (SNI) of the child or student for the time you maintained them.'
       '<s4>Enter Y for a student, N for a child who is not a student.'

@@ -63,12 +63,16 @@ object Q38_07: TQ38_07
   end
   object Label3: TLabel
     Left = 8
-    Top = 156
+    Top = 163
+    Width = 450
+    Height = 28
+    AutoSize = False
     Caption = 'United Nations armed force: days in a prescribed overseas locality (income not exempt)'
+    WordWrap = True
   end
   object TaxEdit3: TTaxEdit
     Left = 360
-    Top = 170
+    Top = 191
     Width = 90
     Height = 21
     TabOrder = 2
@@ -83,12 +87,12 @@ object Q38_07: TQ38_07
   end
   object Label4: TLabel
     Left = 8
-    Top = 188
+    Top = 209
     Caption = 'United Nations armed force: days in a remote area'
   end
   object TaxEdit4: TTaxEdit
     Left = 360
-    Top = 202
+    Top = 223
     Width = 90
     Height = 21
     TabOrder = 3

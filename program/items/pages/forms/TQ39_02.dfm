@@ -18,7 +18,8 @@ object Q39_02: TQ39_02
     Height = 56
     Text.Strings = (
       '<T1>Enter the amount of personal undeducted contributions you made to<.>'
-      '<T1>complying superannuation funds or retirement savings accounts (RSA''s):<.>')
+      '<T1>complying superannuation funds or retirement savings accounts'
+      '(RSA''s):<.>')
   end
   object TaxEdit1: TTaxEdit
     Left = 330

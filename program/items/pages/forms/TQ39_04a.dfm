@@ -89,7 +89,8 @@ object Q39_04a: TQ39_04a
     Color = clYellow
     Text.Strings = (
       '<s1><T1>Death or disability<.>'
-      'Enter Y when the pension or annuity is paid because of a death or because of your disability; otherwise enter N.'
+      'Enter Y when the pension or annuity is paid because of a death or because'
+      'of your disability; otherwise enter N.'
       '<s2><T1>Eligible amount<.>'
       'Enter the amount of the pension or annuity that is eligible for the tax offset, as shown by the payer.'
       '<s3><T1>Proportion of tax offset<.>'

@@ -19,12 +19,12 @@ object Q41_02B: TQ41_02B
     Width = 466
     Height = 357
     Align = alClient
-    VertScrollBar.Range = 560
+    VertScrollBar.Range = 565
     object TextLbl1: TTextLbl
       Left = 8
       Top = 8
-      Width = 450
-      Height = 70
+      Width = 442
+      Height = 75
       Text.Strings = (
         '<S12;T1>Spouse details<.>'
         ''
@@ -34,12 +34,12 @@ object Q41_02B: TQ41_02B
     end
     object Label1: TLabel
       Left = 8
-      Top = 92
+      Top = 97
       Caption = 'Spouse''s family name'
     end
     object TaxEdit262: TTaxEdit
       Left = 190
-      Top = 88
+      Top = 93
       Width = 220
       Height = 21
       TabOrder = 0
@@ -51,12 +51,12 @@ object Q41_02B: TQ41_02B
     end
     object Label2: TLabel
       Left = 8
-      Top = 120
+      Top = 125
       Caption = 'First given name'
     end
     object TaxEdit580: TTaxEdit
       Left = 190
-      Top = 116
+      Top = 121
       Width = 150
       Height = 21
       TabOrder = 1
@@ -68,12 +68,12 @@ object Q41_02B: TQ41_02B
     end
     object Label3: TLabel
       Left = 8
-      Top = 148
+      Top = 153
       Caption = 'Other given names'
     end
     object TaxEdit581: TTaxEdit
       Left = 190
-      Top = 144
+      Top = 149
       Width = 220
       Height = 21
       TabOrder = 2
@@ -85,7 +85,7 @@ object Q41_02B: TQ41_02B
     end
     object CheckBox1: TCheckBox
       Left = 8
-      Top = 176
+      Top = 181
       Width = 434
       Height = 17
       Caption = 'Click here if you had a spouse for the full year - 1/7/2000 to 30/6/2001'
@@ -94,12 +94,12 @@ object Q41_02B: TQ41_02B
     end
     object Label4: TLabel
       Left = 8
-      Top = 208
+      Top = 213
       Caption = 'Date from'
     end
     object TaxEdit268: TTaxEdit
       Left = 80
-      Top = 204
+      Top = 209
       Width = 90
       Height = 21
       TabOrder = 4
@@ -111,12 +111,12 @@ object Q41_02B: TQ41_02B
     end
     object Label5: TLabel
       Left = 200
-      Top = 208
+      Top = 213
       Caption = 'Date to'
     end
     object TaxEdit269: TTaxEdit
       Left = 260
-      Top = 204
+      Top = 209
       Width = 90
       Height = 21
       TabOrder = 5
@@ -128,12 +128,12 @@ object Q41_02B: TQ41_02B
     end
     object Label6: TLabel
       Left = 8
-      Top = 240
+      Top = 245
       Caption = 'Spouse''s date of birth'
     end
     object TaxEdit265: TTaxEdit
       Left = 260
-      Top = 236
+      Top = 241
       Width = 90
       Height = 21
       TabOrder = 6
@@ -145,12 +145,12 @@ object Q41_02B: TQ41_02B
     end
     object Label7: TLabel
       Left = 8
-      Top = 270
+      Top = 275
       Caption = 'Was your spouse a senior Australian on 30 June 2001?'
     end
     object CheckBox3: TCheckBox
       Left = 40
-      Top = 290
+      Top = 295
       Width = 60
       Height = 17
       Caption = 'Yes'
@@ -159,7 +159,7 @@ object Q41_02B: TQ41_02B
     end
     object CheckBox4: TCheckBox
       Left = 120
-      Top = 290
+      Top = 295
       Width = 60
       Height = 17
       Caption = 'No'
@@ -168,12 +168,12 @@ object Q41_02B: TQ41_02B
     end
     object Label8: TLabel
       Left = 8
-      Top = 322
+      Top = 327
       Caption = 'Spouse''s taxable income'
     end
     object TaxEdit270: TTaxEdit
       Left = 330
-      Top = 318
+      Top = 323
       Width = 100
       Height = 21
       TabOrder = 9
@@ -187,12 +187,12 @@ object Q41_02B: TQ41_02B
     end
     object Label9: TLabel
       Left = 8
-      Top = 350
+      Top = 355
       Caption = 'Spouse''s exempt pension income'
     end
     object TaxEdit272: TTaxEdit
       Left = 330
-      Top = 346
+      Top = 351
       Width = 100
       Height = 21
       TabOrder = 10
@@ -206,12 +206,12 @@ object Q41_02B: TQ41_02B
     end
     object Label10: TLabel
       Left = 8
-      Top = 378
+      Top = 383
       Caption = 'Australian government pensions and allowances'
     end
     object TaxEdit271: TTaxEdit
       Left = 330
-      Top = 374
+      Top = 379
       Width = 100
       Height = 21
       TabOrder = 11
@@ -225,17 +225,17 @@ object Q41_02B: TQ41_02B
     end
     object Label11: TLabel
       Left = 8
-      Top = 394
+      Top = 399
       Caption = 'received by your spouse'
     end
     object Label12: TLabel
       Left = 8
-      Top = 418
+      Top = 423
       Caption = 'Spouse''s share of trust income on which the'
     end
     object TaxEdit809: TTaxEdit
       Left = 330
-      Top = 414
+      Top = 419
       Width = 100
       Height = 21
       TabOrder = 12
@@ -249,12 +249,12 @@ object Q41_02B: TQ41_02B
     end
     object Label13: TLabel
       Left = 8
-      Top = 434
+      Top = 439
       Caption = 'trustee is assessed under section 98'
     end
     object CheckBox2: TCheckBox
       Left = 8
-      Top = 462
+      Top = 467
       Width = 434
       Height = 17
       Caption = 'You and your spouse had to live apart due to illness, or either of you was'
@@ -263,7 +263,7 @@ object Q41_02B: TQ41_02B
     end
     object Label14: TLabel
       Left = 26
-      Top = 480
+      Top = 485
       Caption = 'in a nursing home'
     end
   end

@@ -21,7 +21,7 @@ object Q41_03: TQ41_03
       '<T1>Have you been an Australian resident for 10 years OR do you have a<.>'
       '<T1>residence exemption for age pension purposes<.>'
       ''
-      'For example, you may have a residence exemption when you came to Australia'
-      'as a refugee and have been a resident for less than 10 years.')
+      'For example, you may have a residence exemption when you came to'
+      'Australia as a refugee and have been a resident for less than 10 years.')
   end
 end

@@ -17,6 +17,7 @@ object Q41_05: TQ41_05
     Width = 450
     Height = 330
     Text.Strings = (
-      '<T1>Your tax offset amount will be worked out for you at the assessment section.<.>')
+      '<T1>Your tax offset amount will be worked out for you at the assessment'
+      'section.<.>')
   end
 end

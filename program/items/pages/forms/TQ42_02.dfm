@@ -16,7 +16,7 @@ object Q42_02: TQ42_02
     Left = 8
     Top = 8
     Width = 450
-    Height = 95
+    Height = 120
     Text.Strings = (
       '<S12;T1>Your dependants<.>'
       ''
@@ -30,7 +30,7 @@ object Q42_02: TQ42_02
   object XGrid1: TXGrid
     Tag = 480
     Left = 8
-    Top = 110
+    Top = 135
     Width = 450
     Height = 190
     ColCount = 4

@@ -15,9 +15,10 @@ object Q42_09: TQ42_09
     Left = 8
     Top = 8
     Width = 450
-    Height = 100
+    Height = 107
     Text.Strings = (
-      '<S12;T1>T10 - Land transport facilities and infrastructure borrowings<.>'
+      '<S12;T1>T10 - Land transport facilities and infrastructure'
+      'borrowings<.>'
       ''
       'Enter the eligible rebatable interest from the land transport'
       'facilities tax offset scheme and the interest from infrastructure'
@@ -26,12 +27,12 @@ object Q42_09: TQ42_09
   end
   object Label1: TLabel
     Left = 8
-    Top = 124
+    Top = 131
     Caption = 'Eligible rebatable interest'
   end
   object TaxEdit1: TTaxEdit
     Left = 300
-    Top = 120
+    Top = 127
     Width = 90
     Height = 21
     TabOrder = 0
@@ -46,12 +47,12 @@ object Q42_09: TQ42_09
   end
   object Label2: TLabel
     Left = 8
-    Top = 160
+    Top = 167
     Caption = 'Morvane has worked out your tax offset to be'
   end
   object OffsetLbl: TLabel
     Left = 300
-    Top = 160
+    Top = 167
     Alignment = taRightJustify
     AutoSize = False
     Width = 90

@@ -25,7 +25,8 @@ object QDNCBL_02: TQDNCBL_02
       ''
       '<T1>that resulted in a loss?<.>'
       ''
-      'This item applies only where you have shown a loss at item 12 (partnerships and trusts),'
-      'item 13 (personal services income) or item 14 (net income or loss from business).')
+      'This item applies only where you have shown a loss at item 12 (partnerships'
+      'and trusts), item 13 (personal services income) or item 14 (net income or'
+      'loss from business).')
   end
 end

@@ -18,9 +18,10 @@ object QDNCBL_04: TQDNCBL_04
     Text.Strings = (
       '<T1>Losses from business activities in partnership<.>'
       ''
-      'Special rules apply to a loss from a business activity that you carry on in partnership: the'
-      'tests are applied to the activity of the partnership as a whole, and your share of the loss is'
-      'deferred when the activity does not satisfy one of them.'
+      'Special rules apply to a loss from a business activity that you carry on in'
+      'partnership: the tests are applied to the activity of the partnership as a whole,'
+      'and your share of the loss is deferred when the activity does not satisfy one'
+      'of them.'
       ''
       'Complete a worksheet for your share of each such loss.')
   end

@@ -39,10 +39,12 @@ object QDNCBL_07: TQDNCBL_07
     Width = 450
     Height = 200
     Text.Strings = (
-      '<T1>Does this loss from this business activity come within one of the exceptions described below?<.>'
+      '<T1>Does this loss from this business activity come within one of the'
+      'exceptions described below?<.>'
       ''
-      'The exceptions apply to an individual whose assessable income for the year, other than from'
-      'the activity, is less than $40,000 and whose business activity is:'
+      'The exceptions apply to an individual whose assessable income for the year,'
+      'other than from the activity, is less than $40,000 and whose business'
+      'activity is:'
       '  - a primary production business, or'
       '  - a professional arts business.')
   end

@@ -39,12 +39,17 @@ object QDNCBL_09: TQDNCBL_09
     Width = 450
     Height = 220
     Text.Strings = (
-      '<T1>Does this loss from this business activity pass one of the four tests described below?<.>'
+      '<T1>Does this loss from this business activity pass one of the four tests'
+      'described below?<.>'
       ''
-      '  1. Assessable income test: the assessable income from the activity is at least $20,000.'
-      '  2. Profits test: the activity produced a profit in three of the past five years, including'
+      '  1. Assessable income test: the assessable income from the activity is at'
+      'least $20,000.'
+      '  2. Profits test: the activity produced a profit in three of the past five years,'
+      'including'
       '     2000-2001.'
-      '  3. Real property test: real property used in the activity is worth at least $500,000.'
-      '  4. Other assets test: other assets used in the activity are worth at least $100,000.')
+      '  3. Real property test: real property used in the activity is worth at least'
+      '$500,000.'
+      '  4. Other assets test: other assets used in the activity are worth at least'
+      '$100,000.')
   end
 end

@@ -39,6 +39,8 @@ object QDNCBL_11: TQDNCBL_11
     Width = 450
     Height = 100
     Text.Strings = (
-      '<T1>Has the Corvath Revenue Commission advised you in writing that the Commissioner will exercise his discretion to allow you to claim a loss from this business activity?<.>')
+      '<T1>Has the Corvath Revenue Commission advised you in writing that the'
+      'Commissioner will exercise his discretion to allow you to claim a loss'
+      'from this business activity?<.>')
   end
 end

@@ -40,7 +40,7 @@ object QDNCBL_12: TQDNCBL_12
     Text.Strings = (
       '<T1>The loss from this business activity may be offset.<.>'
       ''
-      'As the Commissioner will exercise his discretion, you may offset the loss from this activity'
-      'against your other income.')
+      'As the Commissioner will exercise his discretion, you may offset the loss'
+      'from this activity against your other income.')
   end
 end

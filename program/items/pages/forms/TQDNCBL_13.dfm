@@ -40,7 +40,8 @@ object QDNCBL_13: TQDNCBL_13
     Text.Strings = (
       '<T1>This loss is deferred.<.>'
       ''
-      'The business activity does not satisfy any of the tests and the Commissioner has not exercised'
-      'his discretion. The loss can be offset against future income from the same activity.')
+      'The business activity does not satisfy any of the tests and the'
+      'Commissioner has not exercised his discretion. The loss can be offset'
+      'against future income from the same activity.')
   end
 end

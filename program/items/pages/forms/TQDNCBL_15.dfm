@@ -18,7 +18,8 @@ object QDNCBL_15: TQDNCBL_15
     Width = 450
     Height = 40
     Text.Strings = (
-      '<T1>Based on your answers the following loss information has been calculated.<.>')
+      '<T1>Based on your answers the following loss information has been'
+      'calculated.<.>')
   end
   object XGrid1: TXGrid
     Tag = 582

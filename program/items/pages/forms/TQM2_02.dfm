@@ -47,7 +47,7 @@ object QM2_02: TQM2_02
       68
       68
       48
-      48
+      78
       92
       100)
     Display.Strings = (

@@ -50,7 +50,7 @@ object QM2_07: TQM2_07
       66
       66
       18
-      34
+      38
       92
       128)
     Display.Strings = (

@@ -17,7 +17,7 @@ object QM2_11: TQM2_11
     Left = 8
     Top = 8
     Width = 450
-    Height = 100
+    Height = 105
     Text.Strings = (
       '<S12;T1>M2 - Medicare levy surcharge<.>'
       ''
@@ -29,12 +29,12 @@ object QM2_11: TQM2_11
   end
   object Label1: TLabel
     Left = 8
-    Top = 116
+    Top = 121
     Caption = 'Number of days NOT liable for the surcharge'
   end
   object TaxEdit1: TTaxEdit
     Left = 300
-    Top = 112
+    Top = 117
     Width = 50
     Height = 21
     TabOrder = 1
@@ -49,7 +49,7 @@ object QM2_11: TQM2_11
   object XGrid1: TXGrid
     Tag = 972
     Left = 8
-    Top = 144
+    Top = 149
     Width = 450
     Height = 150
     ColCount = 6
@@ -67,7 +67,7 @@ object QM2_11: TQM2_11
       68
       68
       48
-      48
+      78
       92
       100)
     Display.Strings = (

@@ -47,7 +47,7 @@ object QM2_13: TQM2_13
       68
       68
       48
-      48
+      78
       92
       100)
     Display.Strings = (

@@ -18,16 +18,20 @@ object QPSI_01: TQPSI_01
     Width = 450
     Height = 230
     Text.Strings = (
-      '<T1>Did you receive personal services income as a SOLE TRADER including personal services income:<.>'
+      '<T1>Did you receive personal services income as a SOLE TRADER including'
+      'personal services income:<.>'
       ''
       '  - under a PAYG voluntary agreement,'
-      '  - where tax was withheld because you did not quote your Australian Business Number (ABN),'
+      '  - where tax was withheld because you did not quote your Australian'
+      'Business Number (ABN),'
       '  - as an independent contractor under a labour hire arrangement,'
-      '  - from specified payments made through two government services (for example, as a tutor or a'
+      '  - from specified payments made through two government services (for'
+      'example, as a tutor or a'
       '    translator), or'
       '  - from any other source?'
       ''
-      'If you received such income as an employee, or through a company, partnership or trust, do not'
-      'show it here: it belongs at item 8, attributed personal services income.')
+      'If you received such income as an employee, or through a company,'
+      'partnership or trust, do not show it here: it belongs at item 8, attributed'
+      'personal services income.')
   end
 end

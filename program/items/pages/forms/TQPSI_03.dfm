@@ -18,6 +18,8 @@ object QPSI_03: TQPSI_03
     Width = 450
     Height = 80
     Text.Strings = (
-      '<T1>Have you made a valid prescribed payments system (PPS) payee declaration that was in force and received by the Commissioner as at 13 April 2000?<.>')
+      '<T1>Have you made a valid prescribed payments system (PPS) payee'
+      'declaration that was in force and received by the Commissioner as at 13'
+      'April 2000?<.>')
   end
 end

@@ -18,6 +18,8 @@ object QPSI_04: TQPSI_04
     Width = 450
     Height = 80
     Text.Strings = (
-      '<T1>Did you receive 80% or more of your personal services income (PSI) from one source and hold a personal services business determination from the Commissioner?<.>')
+      '<T1>Did you receive 80% or more of your personal services income (PSI)'
+      'from one source and hold a personal services business determination'
+      'from the Commissioner?<.>')
   end
 end

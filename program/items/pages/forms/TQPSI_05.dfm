@@ -18,9 +18,11 @@ object QPSI_05: TQPSI_05
     Width = 450
     Height = 120
     Text.Strings = (
-      '<T1>Did you receive less than 80% of your personal services income (PSI) from each source?<.>'
+      '<T1>Did you receive less than 80% of your personal services income (PSI)'
+      'from each source?<.>'
       ''
-      'If you did, Morvane asks you next about the three personal services business tests: the unrelated'
-      'clients test, the employment test and the business premises test.')
+      'If you did, Morvane asks you next about the three personal services'
+      'business tests: the unrelated clients test, the employment test and the'
+      'business premises test.')
   end
 end

@@ -20,7 +20,8 @@ object QPSI_06: TQPSI_06
     Text.Strings = (
       '<T1>Did you satisfy the unrelated clients test?<.>'
       ''
-      'You satisfy it when you produced your income from services to two or more clients who are not'
-      'associated with each other or with you, as a result of offering your services to the public.')
+      'You satisfy it when you produced your income from services to two or more'
+      'clients who are not associated with each other or with you, as a result of'
+      'offering your services to the public.')
   end
 end

@@ -20,7 +20,8 @@ object QPSI_07: TQPSI_07
     Text.Strings = (
       '<T1>Did you satisfy the employment test?<.>'
       ''
-      'You satisfy it when others (not your associates) do at least 20% by market value of your principal'
-      'work, or when you have an apprentice for at least half of the income year.')
+      'You satisfy it when others (not your associates) do at least 20% by market'
+      'value of your principal work, or when you have an apprentice for at least half'
+      'of the income year.')
   end
 end

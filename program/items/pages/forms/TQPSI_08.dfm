@@ -20,7 +20,8 @@ object QPSI_08: TQPSI_08
     Text.Strings = (
       '<T1>Did you satisfy the business premises test?<.>'
       ''
-      'You satisfy it when, at all times during the income year, you had exclusive use of business'
-      'premises that are physically separate from your home and from your clients'' premises.')
+      'You satisfy it when, at all times during the income year, you had exclusive'
+      'use of business premises that are physically separate from your home and'
+      'from your clients'' premises.')
   end
 end

@@ -17,6 +17,8 @@ object QPSI_09: TQPSI_09
     Width = 450
     Height = 80
     Text.Strings = (
-      '<T1>Based on your answers to the personal services income (PSI) conditions you are excluded from the new PSI rules and no further information is required for this item.<.>')
+      '<T1>Based on your answers to the personal services income (PSI)'
+      'conditions you are excluded from the new PSI rules and no further'
+      'information is required for this item.<.>')
   end
 end

@@ -18,10 +18,11 @@ object QPSI_10: TQPSI_10
     Text.Strings = (
       '<T1>The personal services income rules apply to you<.>'
       ''
-      'You did not make a valid payee declaration, you hold no personal services business'
-      'determination and you did not pass any of the personal services business tests.'
+      'You did not make a valid payee declaration, you hold no personal services'
+      'business determination and you did not pass any of the personal services'
+      'business tests.'
       ''
-      'On the next pages enter the details of your personal services income and of the deductions'
-      'that relate to it.')
+      'On the next pages enter the details of your personal services income and of'
+      'the deductions that relate to it.')
   end
 end

@@ -15,15 +15,16 @@ object QPSI_11: TQPSI_11
     Left = 8
     Top = 8
     Width = 450
-    Height = 40
+    Height = 45
     Text.Strings = (
       '<T1>Payment summaries<.>'
-      'Enter the details of each payment summary you received for personal services income.')
+      'Enter the details of each payment summary you received for personal'
+      'services income.')
   end
   object XGrid1: TXGrid
     Tag = 466
     Left = 8
-    Top = 56
+    Top = 61
     Width = 450
     Height = 150
     ColCount = 5
@@ -36,9 +37,9 @@ object QPSI_11: TQPSI_11
     TabOrder = 0
     TitleLines = 2
     ColWidths = (
-      90
+      140
       130
-      50
+      57
       80
       90)
     Display.Strings = (
@@ -52,19 +53,20 @@ object QPSI_11: TQPSI_11
   end
   object XGridTotals1: TXGridTotals
     Left = 7
-    Top = 206
+    Top = 211
     Width = 452
     Height = 22
     XGrid = XGrid1
   end
   object YellowBoxLbl: TTextLbl
     Left = 8
-    Top = 236
+    Top = 241
     Width = 450
     Height = 80
     Color = 9502719
     Text.Strings = (
-      '<s1>The Australian Business Number of the payer, as shown on the payment summary.'
+      '<s1>The Australian Business Number of the payer, as shown on the payment'
+      'summary.'
       '<s2>The name of the payer, as shown on the payment summary.'
       '<s3>The type of payment: V for a voluntary agreement, S for labour hire or other specified payments, N where tax was withheld because you did not quote your ABN.'
       '<s4>The gross payment shown on the payment summary, in whole dollars.'

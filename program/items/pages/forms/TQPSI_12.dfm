@@ -17,7 +17,8 @@ object QPSI_12: TQPSI_12
     Width = 450
     Height = 40
     Text.Strings = (
-      '<T1>Enter details of any other personal services income affected by the PSI measures in the table below.<.>')
+      '<T1>Enter details of any other personal services income affected by the PSI'
+      'measures in the table below.<.>')
   end
   object XGrid1: TXGrid
     Tag = 474

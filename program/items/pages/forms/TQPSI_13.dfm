@@ -16,15 +16,16 @@ object QPSI_13: TQPSI_13
     Left = 8
     Top = 8
     Width = 450
-    Height = 40
+    Height = 45
     Text.Strings = (
       '<T1>Personal services income deductions<.>'
-      'Your deductions against personal services income are limited: enter each one on a line of the table.')
+      'Your deductions against personal services income are limited: enter each'
+      'one on a line of the table.')
   end
   object XGrid1: TXGrid
     Tag = 380
     Left = 8
-    Top = 56
+    Top = 61
     Width = 450
     Height = 150
     ColCount = 3
@@ -49,14 +50,14 @@ object QPSI_13: TQPSI_13
   end
   object XGridTotals1: TXGridTotals
     Left = 7
-    Top = 206
+    Top = 211
     Width = 452
     Height = 22
     XGrid = XGrid1
   end
   object YellowBoxLbl: TTextLbl
     Left = 8
-    Top = 236
+    Top = 241
     Width = 450
     Height = 80
     Color = 9502719

@@ -17,7 +17,8 @@ object QPSI_14: TQPSI_14
     Width = 450
     Height = 40
     Text.Strings = (
-      '<T1>Based on the information you have entered your total personal services income (PSI) is as follows:<.>')
+      '<T1>Based on the information you have entered your total personal services'
+      'income (PSI) is as follows:<.>')
   end
   object Label131: TLabel
     Left = 8
@@ -38,7 +39,11 @@ object QPSI_14: TQPSI_14
   object Label157: TLabel
     Left = 8
     Top = 94
+    Width = 285
+    Height = 28
+    AutoSize = False
     Caption = 'PSI - where the Australian Business Number was not quoted'
+    WordWrap = True
   end
   object Edit157: TTaxEdit
     Tag = 157
@@ -53,13 +58,13 @@ object QPSI_14: TQPSI_14
   end
   object Label261: TLabel
     Left = 8
-    Top = 124
+    Top = 138
     Caption = 'PSI - labour hire or other specified payments'
   end
   object Edit261: TTaxEdit
     Tag = 261
     Left = 300
-    Top = 120
+    Top = 134
     Width = 100
     Height = 21
     TabOrder = 2
@@ -69,13 +74,13 @@ object QPSI_14: TQPSI_14
   end
   object Label264: TLabel
     Left = 8
-    Top = 154
+    Top = 168
     Caption = 'PSI - other'
   end
   object Edit264: TTaxEdit
     Tag = 264
     Left = 300
-    Top = 150
+    Top = 164
     Width = 100
     Height = 21
     TabOrder = 3
@@ -85,13 +90,13 @@ object QPSI_14: TQPSI_14
   end
   object TotalLbl: TLabel
     Left = 8
-    Top = 184
+    Top = 198
     Font.Style = [fsBold]
     Caption = 'Total PSI before deductions'
   end
   object TotalEdit: TTaxEdit
     Left = 300
-    Top = 180
+    Top = 194
     Width = 100
     Height = 21
     TabOrder = 4
@@ -101,13 +106,17 @@ object QPSI_14: TQPSI_14
   end
   object Label284: TLabel
     Left = 8
-    Top = 214
+    Top = 228
+    Width = 285
+    Height = 28
+    AutoSize = False
     Caption = 'Deductions for payments to associates for principal work'
+    WordWrap = True
   end
   object Edit284: TTaxEdit
     Tag = 284
     Left = 300
-    Top = 210
+    Top = 224
     Width = 100
     Height = 21
     TabOrder = 5
@@ -117,13 +126,13 @@ object QPSI_14: TQPSI_14
   end
   object Label372: TLabel
     Left = 8
-    Top = 244
+    Top = 272
     Caption = 'Other deductions against PSI'
   end
   object Edit372: TTaxEdit
     Tag = 372
     Left = 300
-    Top = 240
+    Top = 268
     Width = 100
     Height = 21
     TabOrder = 6
@@ -133,14 +142,14 @@ object QPSI_14: TQPSI_14
   end
   object Label387: TLabel
     Left = 8
-    Top = 274
+    Top = 302
     Font.Style = [fsBold]
     Caption = 'Net PSI'
   end
   object Edit387: TTaxEdit
     Tag = 387
     Left = 300
-    Top = 270
+    Top = 298
     Width = 100
     Height = 21
     TabOrder = 7

@@ -16,7 +16,7 @@ object QR1_02: TQR1_02
     Left = 8
     Top = 8
     Width = 450
-    Height = 40
+    Height = 45
     Text.Strings = (
       '<S12;T1>Spouse details<.>'
       ''
@@ -24,12 +24,12 @@ object QR1_02: TQR1_02
   end
   object Label1: TLabel
     Left = 8
-    Top = 64
+    Top = 69
     Caption = 'Spouse''s family name'
   end
   object TaxEdit1: TTaxEdit
     Left = 170
-    Top = 60
+    Top = 65
     Width = 220
     Height = 21
     TabOrder = 0
@@ -41,12 +41,12 @@ object QR1_02: TQR1_02
   end
   object Label2: TLabel
     Left = 8
-    Top = 92
+    Top = 97
     Caption = 'First given name'
   end
   object TaxEdit2: TTaxEdit
     Left = 170
-    Top = 88
+    Top = 93
     Width = 150
     Height = 21
     TabOrder = 1
@@ -58,12 +58,12 @@ object QR1_02: TQR1_02
   end
   object Label3: TLabel
     Left = 8
-    Top = 120
+    Top = 125
     Caption = 'Other given names'
   end
   object TaxEdit3: TTaxEdit
     Left = 170
-    Top = 116
+    Top = 121
     Width = 220
     Height = 21
     TabOrder = 2
@@ -75,7 +75,7 @@ object QR1_02: TQR1_02
   end
   object CheckBox1: TCheckBox
     Left = 8
-    Top = 148
+    Top = 153
     Width = 450
     Height = 17
     Caption = 'Click here if you had a spouse for the full year - 1/7/2000 to 30/6/2001'
@@ -84,12 +84,12 @@ object QR1_02: TQR1_02
   end
   object Label4: TLabel
     Left = 8
-    Top = 180
+    Top = 185
     Caption = 'Date from'
   end
   object TaxEdit4: TTaxEdit
     Left = 80
-    Top = 176
+    Top = 181
     Width = 90
     Height = 21
     TabOrder = 4
@@ -101,12 +101,12 @@ object QR1_02: TQR1_02
   end
   object Label5: TLabel
     Left = 200
-    Top = 180
+    Top = 185
     Caption = 'Date to'
   end
   object TaxEdit5: TTaxEdit
     Left = 260
-    Top = 176
+    Top = 181
     Width = 90
     Height = 21
     TabOrder = 5
@@ -118,12 +118,12 @@ object QR1_02: TQR1_02
   end
   object Label6: TLabel
     Left = 8
-    Top = 212
+    Top = 217
     Caption = 'Spouse''s 2000-2001 taxable income'
   end
   object TaxEdit6: TTaxEdit
     Left = 300
-    Top = 208
+    Top = 213
     Width = 90
     Height = 21
     TabOrder = 6
@@ -135,12 +135,12 @@ object QR1_02: TQR1_02
   end
   object Label7: TLabel
     Left = 8
-    Top = 240
+    Top = 245
     Caption = 'Spouse''s separate net income (SNI)'
   end
   object TaxEdit7: TTaxEdit
     Left = 300
-    Top = 236
+    Top = 241
     Width = 90
     Height = 21
     TabOrder = 7

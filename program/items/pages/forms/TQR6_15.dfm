@@ -45,15 +45,15 @@ object QR6_15: TQR6_15
       24
       40
       96
-      56
-      60
+      84
+      90
       52
-      72
+      115
       48
       44
       60
       160)
-    TitleLines = 2
+    TitleLines = 3
     Display.Strings = (
       'Start'#13'Date|2|2|10|0|T|F|0|||||-1|0|F|F|'
       'End'#13'Date|2|2|10|0|T|F|0|||||-1|0|F|F|'

@@ -18,7 +18,8 @@ object Qdpr_01a: TQdpr_01a
     Width = 450
     Height = 40
     Text.Strings = (
-      '<T1>You have already chosen to use the low-value pooling arrangement for depreciation calculation.<.>')
+      '<T1>You have already chosen to use the low-value pooling arrangement for'
+      'depreciation calculation.<.>')
   end
   object CheckBox1: TCheckBox
     Left = 8

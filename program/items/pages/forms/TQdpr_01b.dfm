@@ -18,7 +18,8 @@ object Qdpr_01b: TQdpr_01b
     Width = 450
     Height = 40
     Text.Strings = (
-      '<T1>You have already chosen not to use the low-value pooling arrangement for depreciation calculation.<.>')
+      '<T1>You have already chosen not to use the low-value pooling arrangement'
+      'for depreciation calculation.<.>')
   end
   object CheckBox1: TCheckBox
     Left = 8

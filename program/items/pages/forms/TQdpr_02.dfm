@@ -8,7 +8,7 @@ object Qdpr_02: TQdpr_02
   Font.Name = 'Arial'
   Font.Height = -12
   HelpContext = 1139
-  VertScrollBar.Range = 780
+  VertScrollBar.Range = 897
   OnCreate = FormCreate
   OnShow = FormShow
   PixelsPerInch = 96
@@ -17,7 +17,7 @@ object Qdpr_02: TQdpr_02
     Left = 8
     Top = 4
     Width = 440
-    Height = 36
+    Height = 45
     Text.Strings = (
       '<S12;T1>Depreciation worksheet<.>'
       'One worksheet for each depreciable asset. The list on the left holds'
@@ -25,13 +25,13 @@ object Qdpr_02: TQdpr_02
   end
   object Label1: TLabel
     Left = 8
-    Top = 52
+    Top = 61
     Caption = 'Description of the depreciable asset'
   end
   object edDesc: TTaxEdit
     Tag = 710
     Left = 230
-    Top = 48
+    Top = 57
     Width = 210
     Height = 21
     TabOrder = 0
@@ -42,13 +42,13 @@ object Qdpr_02: TQdpr_02
   end
   object Label2: TLabel
     Left = 8
-    Top = 78
+    Top = 87
     Caption = 'Date acquired'
   end
   object edAcqDate: TTaxEdit
     Tag = 711
     Left = 230
-    Top = 74
+    Top = 83
     Width = 90
     Height = 21
     TabOrder = 1
@@ -59,13 +59,13 @@ object Qdpr_02: TQdpr_02
   end
   object Label3: TLabel
     Left = 8
-    Top = 104
+    Top = 113
     Caption = 'Depreciable cost'
   end
   object EdOrigCost: TTaxEdit
     Tag = 746
     Left = 230
-    Top = 100
+    Top = 109
     Width = 90
     Height = 21
     TabOrder = 2
@@ -76,13 +76,13 @@ object Qdpr_02: TQdpr_02
   end
   object Label4: TLabel
     Left = 8
-    Top = 130
+    Top = 139
     Caption = 'Details of an adjustment to the cost'
   end
   object edAdjDetails: TTaxEdit
     Tag = 712
     Left = 230
-    Top = 126
+    Top = 135
     Width = 210
     Height = 21
     TabOrder = 3
@@ -93,13 +93,13 @@ object Qdpr_02: TQdpr_02
   end
   object Label5: TLabel
     Left = 8
-    Top = 156
+    Top = 165
     Caption = 'Date of the adjustment'
   end
   object EdAdjDate: TTaxEdit
     Tag = 747
     Left = 230
-    Top = 152
+    Top = 161
     Width = 90
     Height = 21
     TabOrder = 4
@@ -110,13 +110,13 @@ object Qdpr_02: TQdpr_02
   end
   object Label6: TLabel
     Left = 8
-    Top = 182
+    Top = 191
     Caption = 'Amount of the adjustment'
   end
   object EdAdjCost: TTaxEdit
     Tag = 713
     Left = 230
-    Top = 178
+    Top = 187
     Width = 90
     Height = 21
     TabOrder = 5
@@ -127,13 +127,13 @@ object Qdpr_02: TQdpr_02
   end
   object Label7: TLabel
     Left = 8
-    Top = 208
+    Top = 217
     Caption = 'Total depreciable costs less adjustments'
   end
   object edAmount: TTaxEdit
     Tag = 714
     Left = 230
-    Top = 204
+    Top = 213
     Width = 90
     Height = 21
     TabOrder = 6
@@ -143,13 +143,13 @@ object Qdpr_02: TQdpr_02
   end
   object Label8: TLabel
     Left = 8
-    Top = 234
+    Top = 243
     Caption = 'Asset type'
   end
   object AssetTypeComboBox: TComboBox
     Tag = 1116
     Left = 230
-    Top = 230
+    Top = 239
     Width = 180
     Height = 21
     Style = csDropDownList
@@ -165,13 +165,13 @@ object Qdpr_02: TQdpr_02
   end
   object Label9: TLabel
     Left = 8
-    Top = 260
+    Top = 269
     Caption = 'Private use %'
   end
   object edPrivUse: TTaxEdit
     Tag = 724
     Left = 230
-    Top = 256
+    Top = 265
     Width = 60
     Height = 21
     TabOrder = 8
@@ -185,40 +185,40 @@ object Qdpr_02: TQdpr_02
   end
   object Label10: TLabel
     Left = 8
-    Top = 286
+    Top = 295
     Caption = 'Method'
   end
   object cbPrimeCost: TCheckBox
     Tag = 745
     Left = 230
-    Top = 282
+    Top = 291
     Width = 100
     Height = 17
-    Caption = '  Prime cost'
+    Caption = 'Prime cost'
     TabOrder = 9
     OnClick = cbPrimeCostClick
     OnExit = edAdjDetailsExit
   end
   object CbDimValue: TCheckBox
     Tag = 1115
-    Left = 340
-    Top = 282
-    Width = 110
+    Left = 330
+    Top = 291
+    Width = 120
     Height = 17
-    Caption = '  Diminishing value'
+    Caption = 'Diminishing value'
     TabOrder = 10
     OnClick = CbDimValueClick
     OnExit = edAdjDetailsExit
   end
   object Label11: TLabel
     Left = 8
-    Top = 312
+    Top = 321
     Caption = 'Effective life (years)'
   end
   object edEffLife: TTaxEdit
     Tag = 1120
     Left = 230
-    Top = 308
+    Top = 317
     Width = 60
     Height = 21
     TabOrder = 11
@@ -229,12 +229,12 @@ object Qdpr_02: TQdpr_02
   end
   object Label12: TLabel
     Left = 8
-    Top = 338
+    Top = 347
     Caption = 'Have you calculated a new effective life for this asset?'
   end
   object cbNewEffLifeYes: TCheckBox
     Left = 230
-    Top = 354
+    Top = 363
     Width = 60
     Height = 17
     Caption = 'Yes'
@@ -244,7 +244,7 @@ object Qdpr_02: TQdpr_02
   end
   object cbNewEffLifeNo: TCheckBox
     Left = 300
-    Top = 354
+    Top = 363
     Width = 60
     Height = 17
     Caption = 'No'
@@ -254,13 +254,13 @@ object Qdpr_02: TQdpr_02
   end
   object Label13: TLabel
     Left = 8
-    Top = 384
+    Top = 393
     Caption = 'Depreciation rate %'
   end
   object edRate: TTaxEdit
     Tag = 721
     Left = 230
-    Top = 380
+    Top = 389
     Width = 60
     Height = 21
     TabOrder = 14
@@ -274,13 +274,13 @@ object Qdpr_02: TQdpr_02
   end
   object Label14: TLabel
     Left = 8
-    Top = 410
+    Top = 419
     Caption = 'Opening written down value'
   end
   object edOpenVal: TTaxEdit
     Tag = 715
     Left = 230
-    Top = 406
+    Top = 415
     Width = 90
     Height = 21
     TabOrder = 15
@@ -291,13 +291,13 @@ object Qdpr_02: TQdpr_02
   end
   object Label15: TLabel
     Left = 8
-    Top = 436
+    Top = 445
     Caption = 'Opening undeducted cost'
   end
   object edOpenCost: TTaxEdit
     Tag = 716
     Left = 230
-    Top = 432
+    Top = 441
     Width = 90
     Height = 21
     TabOrder = 16
@@ -308,13 +308,13 @@ object Qdpr_02: TQdpr_02
   end
   object Label16: TLabel
     Left = 8
-    Top = 462
+    Top = 471
     Caption = 'Depreciation amount'
   end
   object edActPrimeCost: TTaxEdit
     Tag = 722
     Left = 230
-    Top = 458
+    Top = 467
     Width = 90
     Height = 21
     TabOrder = 17
@@ -325,7 +325,7 @@ object Qdpr_02: TQdpr_02
   object edActDimVal: TTaxEdit
     Tag = 723
     Left = 340
-    Top = 458
+    Top = 467
     Width = 90
     Height = 21
     TabOrder = 18
@@ -335,13 +335,13 @@ object Qdpr_02: TQdpr_02
   end
   object Label17: TLabel
     Left = 8
-    Top = 488
+    Top = 497
     Caption = 'Deductible amount'
   end
   object edDedAmt: TTaxEdit
     Tag = 725
     Left = 230
-    Top = 484
+    Top = 493
     Width = 90
     Height = 21
     TabOrder = 19
@@ -351,13 +351,13 @@ object Qdpr_02: TQdpr_02
   end
   object Label18: TLabel
     Left = 8
-    Top = 514
+    Top = 523
     Caption = 'Closing written down value'
   end
   object edCloseAmt: TTaxEdit
     Tag = 726
     Left = 230
-    Top = 510
+    Top = 519
     Width = 90
     Height = 21
     TabOrder = 20
@@ -367,13 +367,13 @@ object Qdpr_02: TQdpr_02
   end
   object Label19: TLabel
     Left = 8
-    Top = 540
+    Top = 549
     Caption = 'Closing undeducted cost'
   end
   object edCloseCost: TTaxEdit
     Tag = 727
     Left = 230
-    Top = 536
+    Top = 545
     Width = 90
     Height = 21
     TabOrder = 21
@@ -383,13 +383,13 @@ object Qdpr_02: TQdpr_02
   end
   object Label20: TLabel
     Left = 8
-    Top = 566
+    Top = 575
     Caption = 'Date of disposal'
   end
   object edDispDate: TTaxEdit
     Tag = 717
     Left = 230
-    Top = 562
+    Top = 571
     Width = 90
     Height = 21
     TabOrder = 22
@@ -400,13 +400,13 @@ object Qdpr_02: TQdpr_02
   end
   object Label21: TLabel
     Left = 8
-    Top = 592
+    Top = 601
     Caption = 'Termination value'
   end
   object edTerminVal: TTaxEdit
     Tag = 718
     Left = 230
-    Top = 588
+    Top = 597
     Width = 90
     Height = 21
     TabOrder = 23
@@ -417,13 +417,13 @@ object Qdpr_02: TQdpr_02
   end
   object Label22: TLabel
     Left = 8
-    Top = 618
+    Top = 627
     Caption = 'Assessable balancing adjustment'
   end
   object edAssIncome: TTaxEdit
     Tag = 719
     Left = 230
-    Top = 614
+    Top = 623
     Width = 90
     Height = 21
     TabOrder = 24
@@ -433,13 +433,13 @@ object Qdpr_02: TQdpr_02
   end
   object Label23: TLabel
     Left = 8
-    Top = 644
+    Top = 653
     Caption = 'Deductible balancing adjustment'
   end
   object edDeduct: TTaxEdit
     Tag = 720
     Left = 230
-    Top = 640
+    Top = 649
     Width = 90
     Height = 21
     TabOrder = 25
@@ -449,13 +449,17 @@ object Qdpr_02: TQdpr_02
   end
   object Label24: TLabel
     Left = 8
-    Top = 670
+    Top = 679
+    Width = 215
+    Height = 28
+    AutoSize = False
     Caption = 'Assessable balancing adjustment offset against other plant'
+    WordWrap = True
   end
   object edBalOffset: TTaxEdit
     Tag = 728
     Left = 230
-    Top = 666
+    Top = 675
     Width = 90
     Height = 21
     TabOrder = 26
@@ -466,13 +470,17 @@ object Qdpr_02: TQdpr_02
   end
   object Label25: TLabel
     Left = 8
-    Top = 696
+    Top = 719
+    Width = 215
+    Height = 28
+    AutoSize = False
     Caption = 'Further balancing adjustment - assessable'
+    WordWrap = True
   end
   object edBalAdjAss: TTaxEdit
     Tag = 1112
     Left = 230
-    Top = 692
+    Top = 715
     Width = 90
     Height = 21
     TabOrder = 27
@@ -482,13 +490,17 @@ object Qdpr_02: TQdpr_02
   end
   object Label26: TLabel
     Left = 8
-    Top = 722
+    Top = 759
+    Width = 215
+    Height = 28
+    AutoSize = False
     Caption = 'Further balancing adjustment - deductible'
+    WordWrap = True
   end
   object edBalAdjDed: TTaxEdit
     Tag = 1122
     Left = 230
-    Top = 718
+    Top = 755
     Width = 90
     Height = 21
     TabOrder = 28
@@ -499,13 +511,13 @@ object Qdpr_02: TQdpr_02
   end
   object Label27: TLabel
     Left = 8
-    Top = 748
+    Top = 799
     Caption = 'Excluded from further balancing adjustment'
   end
   object FBAexclYes: TCheckBox
     Tag = 1113
     Left = 300
-    Top = 744
+    Top = 795
     Width = 60
     Height = 17
     Caption = 'Yes'
@@ -516,7 +528,7 @@ object Qdpr_02: TQdpr_02
   object FBAexclNo: TCheckBox
     Tag = 1114
     Left = 370
-    Top = 744
+    Top = 795
     Width = 60
     Height = 17
     Caption = 'No'
@@ -526,7 +538,7 @@ object Qdpr_02: TQdpr_02
   end
   object HelpLbl: TTextLbl
     Left = 8
-    Top = 778
+    Top = 829
     Width = 440
     Height = 60
     Color = 9502719

@@ -38,15 +38,15 @@ object Qdpr_02a: TQdpr_02a
     TitleLines = 3
     ColWidths = (
       90
-      40
-      40
-      40
-      40
-      40
-      40
-      40
-      40
-      40)
+      46
+      78
+      71
+      58
+      73
+      60
+      60
+      75
+      71)
     Display.Strings = (
       'Description of'#13'LVP'#13'LCP|0|0|40|0|F|F|0|||||-1|0|F|F|'
       'Class of plant|0|0|3|0|F|T|1||||2|1|2|LVP - low undeducted-cost plant|LCP - low-cost plant|F|F|'

@@ -46,11 +46,11 @@ object Qdpr_02d: TQdpr_02d
     TitleLines = 2
     ColWidths = (
       70
-      110
+      137
       60
       60
       40
-      50
+      67
       60)
     Display.Strings = (
       'Date incurred|0|2|10|0|F|F|0|||||-1|0|F|F|'

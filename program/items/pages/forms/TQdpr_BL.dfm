@@ -19,7 +19,9 @@ object Qdpr_BL: TQdpr_BL
     Height = 70
     Text.Strings = (
       '<s1><S12;T1>Depreciation schedule 2001<.>'
-      'As you are not claiming depreciation expenses greater than $1000, you are not required to complete and lodge a depreciation schedule. No further information is required, click Next to continue.'
+      'As you are not claiming depreciation expenses greater than $1000, you are'
+      'not required to complete and lodge a depreciation schedule. No further'
+      'information is required, click Next to continue.'
       '<s2><S12;T1>Depreciation schedule 2001<.>'
       'As you are a small business taxpayer, you are only required to complete Part B Item 2 of the depreciation schedule.'
       '<s3><S12;T1>Depreciation schedule 2001<.>'
@@ -32,7 +34,7 @@ object Qdpr_BL: TQdpr_BL
     Top = 84
     Width = 450
     Height = 265
-    VertScrollBar.Range = 658
+    VertScrollBar.Range = 686
     TabOrder = 0
     object ItemLbl1: TLabel
       Left = 4
@@ -286,7 +288,7 @@ object Qdpr_BL: TQdpr_BL
       Left = 4
       Top = 416
       Width = 300
-      Height = 30
+      Height = 44
       AutoSize = False
       WordWrap = True
       Caption = 'Have you used accelerated depreciation rates for assets acquired since 11.45 a.m. on 21 September 1999?'
@@ -313,7 +315,7 @@ object Qdpr_BL: TQdpr_BL
     end
     object ItemLbl14: TLabel
       Left = 4
-      Top = 450
+      Top = 464
       Width = 300
       Height = 30
       AutoSize = False
@@ -323,7 +325,7 @@ object Qdpr_BL: TQdpr_BL
     object Edit727: TTaxEdit
       Tag = 727
       Left = 320
-      Top = 446
+      Top = 460
       Width = 90
       Height = 21
       TabOrder = 16
@@ -332,7 +334,7 @@ object Qdpr_BL: TQdpr_BL
     end
     object ItemLbl15: TLabel
       Left = 4
-      Top = 484
+      Top = 498
       Width = 300
       Height = 30
       AutoSize = False
@@ -342,7 +344,7 @@ object Qdpr_BL: TQdpr_BL
     object Edit728: TTaxEdit
       Tag = 728
       Left = 320
-      Top = 480
+      Top = 494
       Width = 90
       Height = 21
       TabOrder = 17
@@ -351,7 +353,7 @@ object Qdpr_BL: TQdpr_BL
     end
     object ItemLbl16: TLabel
       Left = 4
-      Top = 518
+      Top = 532
       Width = 300
       Height = 30
       AutoSize = False
@@ -361,7 +363,7 @@ object Qdpr_BL: TQdpr_BL
     object Edit729: TTaxEdit
       Tag = 729
       Left = 320
-      Top = 514
+      Top = 528
       Width = 90
       Height = 21
       TabOrder = 18
@@ -370,9 +372,9 @@ object Qdpr_BL: TQdpr_BL
     end
     object ItemLbl17: TLabel
       Left = 4
-      Top = 552
+      Top = 566
       Width = 300
-      Height = 30
+      Height = 44
       AutoSize = False
       WordWrap = True
       Caption = 'Part B 4: Did you work out a new effective life for any of your assets acquired since 11.45 a.m. on 21 September 1999?'
@@ -380,7 +382,7 @@ object Qdpr_BL: TQdpr_BL
     object Check730: TCheckBox
       Tag = 730
       Left = 320
-      Top = 548
+      Top = 562
       Width = 45
       Height = 17
       Caption = 'No'
@@ -390,7 +392,7 @@ object Qdpr_BL: TQdpr_BL
     object Check731: TCheckBox
       Tag = 731
       Left = 370
-      Top = 548
+      Top = 562
       Width = 45
       Height = 17
       Caption = 'Yes'
@@ -399,7 +401,7 @@ object Qdpr_BL: TQdpr_BL
     end
     object ItemLbl18: TLabel
       Left = 4
-      Top = 586
+      Top = 614
       Width = 300
       Height = 30
       AutoSize = False
@@ -409,7 +411,7 @@ object Qdpr_BL: TQdpr_BL
     object Edit732: TTaxEdit
       Tag = 732
       Left = 320
-      Top = 582
+      Top = 610
       Width = 90
       Height = 21
       TabOrder = 21
@@ -418,7 +420,7 @@ object Qdpr_BL: TQdpr_BL
     end
     object ItemLbl19: TLabel
       Left = 4
-      Top = 620
+      Top = 648
       Width = 300
       Height = 30
       AutoSize = False
@@ -428,7 +430,7 @@ object Qdpr_BL: TQdpr_BL
     object Edit733: TTaxEdit
       Tag = 733
       Left = 320
-      Top = 616
+      Top = 644
       Width = 90
       Height = 21
       TabOrder = 22

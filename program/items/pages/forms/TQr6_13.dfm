@@ -16,7 +16,7 @@ object Qr6_13: TQr6_13
     Left = 8
     Top = 8
     Width = 450
-    Height = 44
+    Height = 45
     Text.Strings = (
       'Complete the table for each health fund for which you, or your'
       'employer for you, paid a premium: one row for each policy and period'
@@ -25,7 +25,7 @@ object Qr6_13: TQr6_13
   object XGrid1: TXGrid
     Tag = 813
     Left = 8
-    Top = 56
+    Top = 57
     Width = 450
     Height = 176
     ColCount = 13
@@ -73,12 +73,12 @@ object Qr6_13: TQr6_13
   end
   object TotalCaptionLbl: TLabel
     Left = 250
-    Top = 240
+    Top = 241
     Caption = 'Total rebate'
   end
   object TotalLbl: TLabel
     Left = 360
-    Top = 240
+    Top = 241
     Alignment = taRightJustify
     AutoSize = False
     Width = 90
@@ -86,7 +86,7 @@ object Qr6_13: TQr6_13
   end
   object HelpLbl: TTextLbl
     Left = 8
-    Top = 262
+    Top = 263
     Width = 450
     Height = 84
     Color = 9502719

@@ -15,7 +15,7 @@ object SpouseScr2: TSpouseScr2
     Left = 8
     Top = 8
     Width = 450
-    Height = 56
+    Height = 60
     Text.Strings = (
       '<S12;T1>Spouse details<.>'
       ''
@@ -24,12 +24,12 @@ object SpouseScr2: TSpouseScr2
   end
   object Label1: TLabel
     Left = 8
-    Top = 76
+    Top = 80
     Caption = 'Spouse''s 2000-2001 taxable income:'
   end
   object TaxEdit1: TTaxEdit
     Left = 360
-    Top = 72
+    Top = 76
     Width = 90
     Height = 21
     TabOrder = 0
@@ -41,12 +41,12 @@ object SpouseScr2: TSpouseScr2
   end
   object Label2: TLabel
     Left = 8
-    Top = 106
+    Top = 110
     Caption = 'Trust income assessed to the trustee (section 98):'
   end
   object TaxEdit2: TTaxEdit
     Left = 360
-    Top = 102
+    Top = 106
     Width = 90
     Height = 21
     TabOrder = 1
@@ -58,12 +58,12 @@ object SpouseScr2: TSpouseScr2
   end
   object Label3: TLabel
     Left = 8
-    Top = 136
+    Top = 140
     Caption = 'Distributions on which family trust tax was paid:'
   end
   object TaxEdit3: TTaxEdit
     Left = 360
-    Top = 132
+    Top = 136
     Width = 90
     Height = 21
     TabOrder = 2
@@ -75,12 +75,12 @@ object SpouseScr2: TSpouseScr2
   end
   object Label4: TLabel
     Left = 8
-    Top = 166
+    Top = 170
     Caption = 'Spouse''s total reportable fringe benefits amounts:'
   end
   object TaxEdit4: TTaxEdit
     Left = 360
-    Top = 162
+    Top = 166
     Width = 90
     Height = 21
     TabOrder = 3
@@ -92,12 +92,12 @@ object SpouseScr2: TSpouseScr2
   end
   object Label5: TLabel
     Left = 8
-    Top = 196
+    Top = 200
     Caption = 'Australian government payments received by your spouse:'
   end
   object TaxEdit5: TTaxEdit
     Left = 360
-    Top = 192
+    Top = 196
     Width = 90
     Height = 21
     TabOrder = 4
@@ -109,12 +109,12 @@ object SpouseScr2: TSpouseScr2
   end
   object Label6: TLabel
     Left = 8
-    Top = 226
+    Top = 230
     Caption = 'Exempt pension income received by your spouse:'
   end
   object TaxEdit6: TTaxEdit
     Left = 360
-    Top = 222
+    Top = 226
     Width = 90
     Height = 21
     TabOrder = 5
@@ -126,12 +126,12 @@ object SpouseScr2: TSpouseScr2
   end
   object Label7: TLabel
     Left = 8
-    Top = 256
+    Top = 260
     Caption = 'Spouse''s separate net income:'
   end
   object TaxEdit7: TTaxEdit
     Left = 360
-    Top = 252
+    Top = 256
     Width = 90
     Height = 21
     TabOrder = 6

@@ -14,7 +14,7 @@ object AssessScr2: TAssessScr2
     Left = 10
     Top = 10
     Width = 450
-    Height = 340
+    Height = 308
     LineSpacing = 10
     Text.Strings = (
       '<L0;AL;Y0;X0;T1>Tax Offsets included in tax calculation are as follows:<.>'

@@ -15,7 +15,7 @@ object Lodge13: TLodge13
     Left = 8
     Top = 8
     Width = 450
-    Height = 310
+    Height = 308
     Font.Name = 'Arial'
     Font.Height = -12
     Text.Strings = (
