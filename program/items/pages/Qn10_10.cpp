@@ -12,7 +12,7 @@ class TQ10_10 final : public TQ10_10Form {
 
   void Loaded() override {
     TQ10_10Form::Loaded();
-    ShowStopSign(Image1);
+    ::ShowStopSign(Image1);
   }
 
   void FormShow(TObject*) override { ShowStopSign(true); }
