@@ -384,7 +384,8 @@ void TPrinter::EndDoc() {
   if (!WriteFileAtomically(target, data, 0600)) throw EPrinter("Cannot create file \"" + target + "\"");
   last_output_ = target;
   if (NoticeWhenWritten)
-    PostNotice("The printout has been written to the file\n" + target, Device() != nullptr ? Device()->Name : "Printer");
+    PostNotice("The printout has been written to the file\n" + target,
+               Device() != nullptr ? Device()->Name : "Printer");
 }
 
 void TPrinter::Abort() {
