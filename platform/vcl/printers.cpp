@@ -290,6 +290,41 @@ std::string TPrinter::TargetFile() const {
   return path;
 }
 
+namespace {
+
+// The PDF printer's notice waits for the message loop: whatever showed while
+// the document printed (a progress window) has done its work and gone by
+// then, and the notice does not show over it.
+struct TNotice {
+  std::string text, caption;
+  HWND window = nullptr;
+};
+
+TNotice& Notice() {
+  static TNotice notice;
+  return notice;
+}
+
+constexpr UINT kShowNotice = WM_USER + 1;
+
+void PostNotice(const std::string& text, const std::string& caption) {
+  TNotice& n = Notice();
+  if (n.window == nullptr || !IsWindow(n.window))
+    n.window = CreateMessageWindow([](HWND, UINT message, WPARAM, LPARAM) -> LRESULT {
+      TNotice& pending = Notice();
+      if (message != kShowNotice || pending.text.empty()) return 0;
+      const std::string text = std::move(pending.text);
+      pending.text.clear();
+      ShowMessageBox(text, pending.caption, MB_OK | MB_ICONINFORMATION);
+      return 0;
+    });
+  n.text = text;
+  n.caption = caption;
+  PostMessage(n.window, kShowNotice, 0, 0);
+}
+
+}  // namespace
+
 void TPrinter::BeginDoc() {
   if (printing_) throw EPrinter("Printing in progress");
   CheckDevice();
@@ -349,8 +384,8 @@ void TPrinter::EndDoc() {
   if (!WriteFileAtomically(target, data, 0600)) throw EPrinter("Cannot create file \"" + target + "\"");
   last_output_ = target;
   if (NoticeWhenWritten)
-    ShowMessageBox("The printout has been written to the file\n" + target,
-                   Device() != nullptr ? Device()->Name : "Printer", MB_OK | MB_ICONINFORMATION);
+    PostNotice("The printout has been written to the file\n" + target,
+               Device() != nullptr ? Device()->Name : "Printer");
 }
 
 void TPrinter::Abort() {

@@ -163,16 +163,17 @@ void TFrameWnd::CreateSidePanelParts() {
     c->SetBounds(left, top, width, height);
   };
 
-  // The worksheet panel.
+  // The worksheet panel: it begins where the navigator's "Getting started"
+  // band ends, so that the bands above it show whole.
   WsheetHdrLbl = new TTextLbl(this);
   place(WsheetHdrLbl, ActionPanel, "WsheetHdrLbl", 0, 0, 146, 26);
   WsheetHdrLbl->SetText("<s1><AC><X70><T1>Worksheets<.>");
   lstPickList = new TListBox(this);
-  place(lstPickList, ActionPanel, "lstPickList", 4, 30, 140, 168);
+  place(lstPickList, ActionPanel, "lstPickList", 4, 30, 140, 160);
   lstPickList->Font()->SetName("Arial");
   lstPickList->OnClick = TNotifyEvent(this, &TFrameWnd::lstPickListClick);
   btnRemove = new TBitBtn(this);
-  place(btnRemove, ActionPanel, "btnRemove", 4, 204, 140, 28);
+  place(btnRemove, ActionPanel, "btnRemove", 4, 196, 140, 28);
   btnRemove->SetKind(bkAbort);
   btnRemove->SetCaption("Delete");
   btnRemove->OnClick = TNotifyEvent(this, &TFrameWnd::btnRemoveClick);

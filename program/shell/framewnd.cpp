@@ -1,6 +1,7 @@
 #include "program/shell/framewnd.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -639,8 +640,21 @@ void TFrameWnd::FormCreate(TObject*) {
     image->Picture()->SetGraphic(&picture);
   }
   // The frame's own controls keep their proportions whatever its size (the
-  // button row follows the right edge).
+  // button row follows the right edge), and the captions of its buttons and
+  // labels grow and shrink with them.
   FormResizer1->CaptureLayout();
+  for (int i = 0; i < FormResizer1->ResizerCount(); ++i) {
+    const TControl* c = FormResizer1->Resizers(i).Control;
+    if (Is<TButtonControl>(c) || Is<TLabel>(c)) design_font_heights_[c] = c->Font()->Height();
+  }
+  FormResizer1->OnPostResize = TPostResizeEvent(this, &TFrameWnd::ScaleCaption);
+}
+
+void TFrameWnd::ScaleCaption(TObject*, TControl* Comp, double HeightRatio, double WidthRatio) {
+  const auto design = design_font_heights_.find(Comp);
+  if (design == design_font_heights_.end()) return;
+  const int height = static_cast<int>(std::lround(design->second * std::min(HeightRatio, WidthRatio)));
+  if (height != 0 && Comp->Font()->Height() != height) Comp->Font()->SetHeight(height);
 }
 
 void TFrameWnd::FormShow(TObject*) {

@@ -211,6 +211,11 @@ class TFrameWnd : public TForm {
   bool page_missing_ = false;
   // The navigator pictures, each decoded once, by picture type.
   std::map<int, std::unique_ptr<TBitmap>> navigator_pictures_;
+  // The captions of the frame's buttons and labels scale with them: each
+  // font's height as designed, scaled by the smaller of the frame's ratios
+  // (FormResizer1's OnPostResize).
+  void ScaleCaption(TObject* Sender, TControl* Comp, double HeightRatio, double WidthRatio);
+  std::map<const TControl*, int> design_font_heights_;
 };
 
 // The one interview frame of the program.

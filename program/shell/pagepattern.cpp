@@ -7,6 +7,9 @@
 #include "program/shell/textlbl.h"
 #include "program/shell/xgrid.h"
 
+// The program's stop sign and estimate pictures, compiled into the library.
+void RegisterEstimateImages();
+
 void ShowYesNoQuestion(TChildForm* page) {
   FrameWnd->BtnYes->Show();
   FrameWnd->BtnNo->Show();
@@ -171,6 +174,13 @@ void TLeaveCheck::FaultAtCell(const std::string& message, TXGrid* grid, int col,
 // ------------------------------------------------------------ help image, value tags, worksheets
 
 void ShowImageHelp(const TControl* image) { Application->HelpContext(image->Tag); }
+
+void ShowStopSign(TImage* image) {
+  RegisterEstimateImages();
+  TBitmap picture;
+  picture.LoadFromResourceName("STOPSIGN");
+  image->Picture()->SetGraphic(&picture);
+}
 
 void FieldValueTag(TObject*, int ScreenTagID, std::string& Tag) { Tag = GetFieldText(ScreenTagID); }
 

@@ -15,6 +15,7 @@
 #include "program/shell/childform.h"
 #include "program/shell/framewnd.h"  // PostShowPage, FrameWnd
 
+class TImage;
 class TTextLbl;
 class TXGrid;
 
@@ -174,6 +175,10 @@ class TLeaveCheck {
 // An Image1Click (or Image2Click, or the click of the label beside the stop
 // sign): the help topic whose context is the image's Tag.
 void ShowImageHelp(const TControl* image);
+
+// The stop sign in a page's help image: the page's Loaded override gives it
+// the picture once the form resource has been read.
+void ShowStopSign(TImage* image);
 
 // A TextLbl1ScreenTag handler: the V tag's number is a field id; its text is
 // the field's display text (GetFieldText).

@@ -160,6 +160,10 @@ TEST_F(PrinterTest, TheNoticeNamesTheFileWrittenWhenAsked) {
   TDialogScript::Answer(IDOK);
   printer_->BeginDoc();
   printer_->EndDoc();
+  // The notice waits for the message loop, when what showed while the
+  // document printed is gone.
+  EXPECT_TRUE(TDialogScript::Shown("MessageBox").empty());
+  Application->ProcessMessages();
   const auto shown = TDialogScript::Shown("MessageBox");
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].Text, "The printout has been written to the file\n" + dir_ + "/Tax workpapers (2).pdf");
@@ -167,6 +171,7 @@ TEST_F(PrinterTest, TheNoticeNamesTheFileWrittenWhenAsked) {
   // A document dropped writes nothing and says nothing.
   printer_->BeginDoc();
   printer_->Abort();
+  Application->ProcessMessages();
   EXPECT_EQ(TDialogScript::Shown("MessageBox").size(), 1u);
   SetCurrentDirectory(cwd.c_str());
 }

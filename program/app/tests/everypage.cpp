@@ -14,6 +14,7 @@
 #include "program/shell/childform.h"
 #include "program/shell/dispatch.h"
 #include "program/shell/framewnd.h"
+#include "program/shell/mainform.h"
 #include "program/shell/pages/pages.h"
 #include "program/shell/textlbl.h"
 #include "program/validation/pages/pages.h"
@@ -285,6 +286,26 @@ void CheckComboKeys(const TShownPage& shown, std::vector<TPageFault>& faults) {
 EveryPage::EveryPage()
     : PageTest({RegisterWelcomePages, RegisterValidationPages, RegisterItemPages, RegisterFamilyBenefitPages,
                 RegisterCapitalGainsPages}) {}
+
+void EveryPage::Maximise() {
+  screen_width_ = Screen->Width;
+  screen_height_ = Screen->Height;
+  Screen->Width = 1280;
+  Screen->Height = 1024;
+  const TCanResizeEvent rule = MainForm->OnCanResize;
+  MainForm->OnCanResize.Clear();
+  MainForm->WindowState = wsMaximized;
+  MainForm->SetBounds(0, 0, Screen->Width, Screen->Height);
+  MainForm->OnCanResize = rule;
+  Application->ProcessMessages();
+}
+
+void EveryPage::TearDown() {
+  PageTest::TearDown();
+  if (screen_width_ == 0) return;
+  Screen->Width = screen_width_;
+  Screen->Height = screen_height_;
+}
 
 std::vector<TPageFault> EveryPage::Walk(const std::vector<TPageCheck>& checks) {
   std::vector<TPageFault> faults;

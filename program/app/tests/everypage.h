@@ -77,6 +77,15 @@ class EveryPage : public page_test::PageTest {
   // Shows every page index of the dispatch table in turn and runs the checks
   // on it; a page index that shows another page, or none, is a fault too.
   std::vector<TPageFault> Walk(const std::vector<TPageCheck>& checks);
+  // The main window maximised on a screen of 1280 x 1024, as a window manager
+  // maximises it (its own 4:3 rule does not hold against the manager): the
+  // pages that follow show at that size.
+  void Maximise();
+  void TearDown() override;
+
+ private:
+  int screen_width_ = 0;  // the screen's size before Maximise, 0 when not maximised
+  int screen_height_ = 0;
 };
 
 }  // namespace every_page

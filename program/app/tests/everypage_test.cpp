@@ -1,4 +1,4 @@
-// Everything a page holds can be reached at the start-up size: every page
+// Everything a page holds can be reached, at the start-up size and maximised: every page
 // index of the dispatch table is shown, and every control that a user sees
 // or works lies in view or within reach of a scroll bar, a grid whose cells
 // do not fit has the bar that brings them, and Tab round the page brings
@@ -7,9 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
-#include <utility>
+#include <vector>
 
 #include "program/shell/dispatch.h"
 
@@ -17,27 +16,26 @@ namespace {
 
 using namespace every_page;
 
-// What the form resources place out of every view, by page index and
-// control. A listed control that comes into reach fails too, so that the
-// list only shrinks.
-const std::set<std::pair<int, std::string>> kPlacedOutOfView = {};
-
-class EveryPageTest : public EveryPage {};
-
-TEST_F(EveryPageTest, EveryControlIsInViewOrWithinReachOfAScrollBar) {
-  int pages = 0;
-  auto count = [&pages](const TShownPage&, std::vector<TPageFault>&) { ++pages; };
-  const std::vector<TPageFault> faults = Walk({count, CheckReach, CheckGrids, CheckTabWalk});
-  EXPECT_EQ(pages, static_cast<int>(PageDispatchTable().size()));
-  EXPECT_EQ(PageDispatchTable().size(), 608u);
-  std::set<std::pair<int, std::string>> seen;
-  for (const TPageFault& f : faults) {
-    seen.insert({f.PageIndex, f.Control});
-    if (kPlacedOutOfView.count({f.PageIndex, f.Control}) == 0) ADD_FAILURE() << f.Describe();
+class EveryPageTest : public EveryPage {
+ protected:
+  // Every control in view or within reach, every grid with the bars it
+  // needs, and the tab walk, over every page index at the main window's
+  // present size.
+  void CheckEveryPage() {
+    int pages = 0;
+    auto count = [&pages](const TShownPage&, std::vector<TPageFault>&) { ++pages; };
+    const std::vector<TPageFault> faults = Walk({count, CheckReach, CheckGrids, CheckTabWalk});
+    EXPECT_EQ(pages, static_cast<int>(PageDispatchTable().size()));
+    EXPECT_EQ(PageDispatchTable().size(), 608u);
+    for (const TPageFault& f : faults) ADD_FAILURE() << f.Describe();
   }
-  for (const auto& [page, control] : kPlacedOutOfView)
-    if (seen.count({page, control}) == 0)
-      ADD_FAILURE() << "page " << page << ": " << control << " is reached now; take it off the list";
+};
+
+TEST_F(EveryPageTest, EveryControlIsInViewOrWithinReachOfAScrollBar) { CheckEveryPage(); }
+
+TEST_F(EveryPageTest, MaximisedEveryControlIsInViewOrWithinReachOfAScrollBar) {
+  Maximise();
+  CheckEveryPage();
 }
 
 // Letters typed into a combo box stay with it on every page, and a worksheet

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -222,28 +224,132 @@ TEST_F(PageLayout, EveryViewOfTheCapitalGainsSummaryShowsItsTextsWhole) {
   }
 }
 
+// ------------------------------------------------------------ maximised
+
+// Maximised on a screen of 1280 x 1024 the page scales up; the captions of
+// the frame's buttons grow with their buttons; the title stands in the
+// middle of its band, as at the start-up size.
+TEST_F(PageLayout, MaximisedTheCaptionsGrowWithTheirButtonsAndTheTitleIsCentred) {
+  ASSERT_EQ(StartAt(7903), "");
+  TCanvas measure;
+  auto textHeight = [&measure](const TControl* c) {
+    measure.SetFont(c->Font());
+    return measure.TextHeight("Wg");
+  };
+  // The rows of the title band that its white letters take: the middle of
+  // them against the middle of the band, as a share of the band's height.
+  auto titleOffCentre = [this] {
+    const std::unique_ptr<TBitmap> band = vcltest::Render(frame->TitlePanel);
+    int first = -1;
+    int last = -1;
+    for (int y = 0; y < band->Height(); ++y)
+      for (int x = 0; x < band->Width(); ++x)
+        if (band->Canvas()->Pixel(x, y) == clWhite) {
+          if (first < 0) first = y;
+          last = y;
+          break;
+        }
+    return first < 0 ? 1.0 : std::abs((first + last) / 2.0 - band->Height() / 2.0) / band->Height();
+  };
+  TBitBtn* const buttons[] = {frame->BtnNext, frame->BtnPrev, frame->BtnCancel, frame->BtnIntHelp};
+  std::vector<double> designShares;
+  for (const TBitBtn* b : buttons) designShares.push_back(static_cast<double>(textHeight(b)) / b->Height());
+  const int designTitle = textHeight(frame->TitleLabel);
+  EXPECT_LT(titleOffCentre(), 0.1);
+
+  Maximise();
+  ASSERT_EQ(Shown(), 7903);
+  EXPECT_GT(CurPage->Width(), 2 * 466 - 20);
+  for (std::size_t i = 0; i < std::size(buttons); ++i) {
+    SCOPED_TRACE(buttons[i]->Name());
+    EXPECT_GT(buttons[i]->Height(), 50);
+    EXPECT_NEAR(static_cast<double>(textHeight(buttons[i])) / buttons[i]->Height(), designShares[i], 0.08);
+  }
+  EXPECT_GT(textHeight(frame->TitleLabel), 1.8 * designTitle);
+  EXPECT_LT(titleOffCentre(), 0.1);
+}
+
+// ------------------------------------------------------------ the worksheet panel
+
+// On a worksheet page the worksheet panel lies over the navigator's picture:
+// it covers whole bands of it (within a pixel of rounding), none cut in half,
+// and shows whole above the page index, at the start-up size and maximised.
+TEST_F(PageLayout, TheWorksheetPanelCutsNoBandOfTheNavigator) {
+  for (const bool maximised : {false, true}) {
+    SCOPED_TRACE(maximised ? "maximised" : "at the start-up size");
+    if (maximised) Maximise();
+    ASSERT_EQ(StartAt(1703), "");
+    const TPanel* panel = frame->ActionPanel;
+    ASSERT_TRUE(panel->Visible());
+    const TImage* navigator = frame->Image1;
+    const TGraphic* picture = navigator->Picture()->Graphic();
+    ASSERT_NE(picture, nullptr);
+    ASSERT_EQ(picture->Height(), 325);
+    // A row of the picture where the stretched image draws it.
+    auto drawn = [&](int row) { return navigator->Top() + row * navigator->Height() / picture->Height(); };
+    const int top = panel->Top();
+    const int bottom = panel->Top() + panel->Height();
+    for (int band = 0; band < 9; ++band) {
+      const int from = drawn(32 * (band + 1));
+      const int to = drawn(32 * (band + 2));
+      const bool covered = top <= from + 1 && to - 1 <= bottom;
+      const bool apart = to - 1 <= top || bottom <= from + 1;
+      EXPECT_TRUE(covered || apart) << "band " << band << " [" << from << ", " << to << ") cut by the panel [" << top
+                                    << ", " << bottom << ")";
+    }
+    EXPECT_LE(bottom, frame->Label1->Top());
+    EXPECT_LE(bottom, frame->ImagePanel->ClientHeight());
+    for (int i = 0; i < panel->ControlCount(); ++i) {
+      const TControl* c = panel->Controls(i);
+      EXPECT_TRUE(c->Left() >= 0 && c->Top() >= 0 && c->Left() + c->Width() <= panel->ClientWidth() &&
+                  c->Top() + c->Height() <= panel->ClientHeight())
+          << c->Name() << " cut by the panel's edge";
+    }
+  }
+}
+
+// ------------------------------------------------------------ help images
+
+// An image that answers a click (the stop sign beside "For important
+// information, click on Stop Sign") shows its whole picture, nothing lies
+// over it where the user clicks, and the click opens the help topic of its
+// Tag.
+TEST_F(PageLayout, EveryImageThatAnswersAClickShowsItsPictureAndOpensItsHelp) {
+  auto pictures = [](const every_page::TShownPage& shown, std::vector<every_page::TPageFault>& faults) {
+    for (TControl* c : every_page::ControlsToReach(shown.Page)) {
+      auto* image = dynamic_cast<TImage*>(c);
+      if (image == nullptr) continue;
+      auto fault = [&](const std::string& what) {
+        faults.push_back(
+            {shown.PageIndex, shown.ClassName, every_page::NameOf(image), every_page::RectIn(image, shown.Page), what});
+      };
+      const TGraphic* picture = image->Picture()->Graphic();
+      if (picture == nullptr || picture->Empty()) {
+        fault("shows no picture");
+        continue;
+      }
+      if (!image->Stretch && (picture->Width() > image->Width() || picture->Height() > image->Height()))
+        fault("cuts its picture of " + std::to_string(picture->Width()) + " x " + std::to_string(picture->Height()));
+      const int x = image->Width() / 2;
+      const int y = image->Height() / 2;
+      if (image->Parent()->ControlAtPos(image->Left() + x, image->Top() + y) != image)
+        fault("lies under another control");
+      HelpCalls().clear();
+      vcltest::ClickAt(image, x, y);
+      if (HelpCalls().empty() || HelpCalls().back().Data != image->Tag)
+        fault("a click opens no help topic " + std::to_string(image->Tag));
+    }
+  };
+  std::string report;
+  for (const every_page::TPageFault& f : Walk({pictures})) report += f.Describe() + "\n";
+  EXPECT_EQ(report, "");
+}
+
 // ------------------------------------------------------------ every page
 
-// What is left as it stands for a reason of its own (page index, the
-// control's form name); everything else a page shows is whole. A listed
-// control that is whole fails too, so that the list only shrinks.
-struct TPlacedSo {
-  int Page;
-  const char* Control;
-};
-const TPlacedSo kPlacedSo[] = {
-    // The stop sign's picture over the last line of the section pages: the
-    // picture is placed with the clickable stop sign that the pages gain.
-    {501, "Image1"},  {502, "Image1"},  {601, "Image1"},  {1201, "Image1"},
-    {1501, "Image1"}, {3303, "Image1"}, {6301, "Image1"}, {7301, "Image1"},
-};
-
 // The faults of every page and of the frame around it at the main window's
-// present size, one text each, less the listed ones; `met` gathers the
-// listed ones seen. A pass at another size sizes the window first.
-std::string LayoutReport(PageLayout& walk, std::set<std::pair<int, std::string>>& met) {
-  std::set<std::pair<int, std::string>> placed;
-  for (const TPlacedSo& p : kPlacedSo) placed.insert({p.Page, p.Control});
+// present size, one text each. A pass at another size sizes the window first.
+std::string LayoutReport(PageLayout& walk) {
   // The faults of the layout, each on the control it names.
   auto layout = [](const every_page::TShownPage& shown, std::vector<every_page::TPageFault>& faults) {
     auto note = [&](const std::vector<std::string>& texts, TControl* within) {
@@ -258,22 +364,15 @@ std::string LayoutReport(PageLayout& walk, std::set<std::pair<int, std::string>>
     note(pagelayout::FrameFaults(shown.Frame), shown.Frame);
   };
   std::string report;
-  for (const every_page::TPageFault& f : walk.WalkPages({layout})) {
-    const std::pair<int, std::string> key{f.PageIndex, f.Control};
-    if (placed.contains(key)) {
-      met.insert(key);
-      continue;
-    }
-    report += f.Describe() + "\n";
-  }
+  for (const every_page::TPageFault& f : walk.WalkPages({layout})) report += f.Describe() + "\n";
   return report;
 }
 
-TEST_F(PageLayout, EveryPageShowsItsTextsWholeAndNoControlOverAnother) {
-  std::set<std::pair<int, std::string>> met;
-  EXPECT_EQ(LayoutReport(*this, met), "");
-  for (const TPlacedSo& p : kPlacedSo)
-    EXPECT_TRUE(met.contains({p.Page, p.Control})) << p.Page << " " << p.Control << " is whole now: no exception";
+TEST_F(PageLayout, EveryPageShowsItsTextsWholeAndNoControlOverAnother) { EXPECT_EQ(LayoutReport(*this), ""); }
+
+TEST_F(PageLayout, MaximisedEveryPageShowsItsTextsWholeAndNoControlOverAnother) {
+  Maximise();
+  EXPECT_EQ(LayoutReport(*this), "");
 }
 
 }  // namespace

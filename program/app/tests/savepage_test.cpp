@@ -15,10 +15,10 @@
 #include "program/app/tests/everypage.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/listops.h"
+#include "program/engine/recalc.h"
 #include "program/engine/returnfile.h"
 #include "program/shell/childform.h"
 #include "program/shell/dispatch.h"
-#include "program/shell/framelinks.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/mainform.h"
 #include "program/shell/savebox.h"
@@ -199,9 +199,7 @@ void LeaveAsNextDoes(TFrameWnd* frame) {
   frame->DropPage();
 }
 
-void Recalculate() {
-  if (FrameLinks.RecalculateTotals) FrameLinks.RecalculateTotals();
-}
+void Recalculate() { RecalculateTotals(); }
 
 class SavePageTest : public EveryPage {
  protected:

@@ -15,6 +15,11 @@ class TQ02_01 final : public TQ02_01Form {
  public:
   using TQ02_01Form::TQ02_01Form;
 
+  void Loaded() override {
+    TQ02_01Form::Loaded();
+    ShowStopSign(Image1);
+  }
+
   void FormShow(TObject*) override { ShowYesNoQuestion(this); }
   void Image1Click(TObject*) override { ShowImageHelp(Image1); }
   void UserYesNo(TObject* Sender) override {

@@ -19,6 +19,11 @@ class TQ03_03 final : public TQ03_03Form {
  public:
   using TQ03_03Form::TQ03_03Form;
 
+  void Loaded() override {
+    TQ03_03Form::Loaded();
+    ShowStopSign(Image1);
+  }
+
   void FormShow(TObject*) override { ShowYesNoQuestion(this); }
   void Image1Click(TObject*) override { Application->HelpContext(Image1->Tag); }
   void UserYesNo(TObject* Sender) override {

@@ -15,6 +15,11 @@ class TQ03_10 final : public TQ03_10Form {
  public:
   using TQ03_10Form::TQ03_10Form;
 
+  void Loaded() override {
+    TQ03_10Form::Loaded();
+    ShowStopSign(Image1);
+  }
+
   void FormShow(TObject*) override { ShowYesNoQuestion(this); }
   void Image1Click(TObject*) override { Application->HelpContext(Image1->Tag); }
   void UserYesNo(TObject* Sender) override {

@@ -15,6 +15,11 @@ class TQ09_01 final : public TQ09_01Form {
  public:
   using TQ09_01Form::TQ09_01Form;
 
+  void Loaded() override {
+    TQ09_01Form::Loaded();
+    ShowStopSign(Image1);
+  }
+
   void FormShow(TObject*) override { ShowYesNoQuestion(this); }
   void Image1Click(TObject*) override { ShowImageHelp(Image1); }
   void UserYesNo(TObject* Sender) override {

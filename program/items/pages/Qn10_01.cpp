@@ -17,6 +17,11 @@ class TQ10_01 final : public TQ10_01Form {
  public:
   using TQ10_01Form::TQ10_01Form;
 
+  void Loaded() override {
+    TQ10_01Form::Loaded();
+    ShowStopSign(Image1);
+  }
+
   void FormShow(TObject*) override { ShowYesNoQuestion(this); }
   void Image1Click(TObject*) override { ShowImageHelp(Image1); }
   void UserYesNo(TObject* Sender) override {

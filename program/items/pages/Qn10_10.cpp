@@ -10,6 +10,11 @@ class TQ10_10 final : public TQ10_10Form {
  public:
   using TQ10_10Form::TQ10_10Form;
 
+  void Loaded() override {
+    TQ10_10Form::Loaded();
+    ::ShowStopSign(Image1);
+  }
+
   void FormShow(TObject*) override { ShowStopSign(true); }
   void Image1Click(TObject*) override { ShowImageHelp(Image1); }
   void FormDestroy(TObject*) override { StoreOwnFields(); }

@@ -7,6 +7,11 @@ class TQ19_01 final : public TQ19_01Form {
  public:
   using TQ19_01Form::TQ19_01Form;
 
+  void Loaded() override {
+    TQ19_01Form::Loaded();
+    ShowStopSign(Image1);
+  }
+
   void FormShow(TObject*) override { ShowYesNoQuestion(this); }
   void Image1Click(TObject*) override { ShowImageHelp(Image1); }
   void UserYesNo(TObject* Sender) override {

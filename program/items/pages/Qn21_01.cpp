@@ -16,6 +16,11 @@ class TQ21_01 final : public TQ21_01Form {
  public:
   using TQ21_01Form::TQ21_01Form;
 
+  void Loaded() override {
+    TQ21_01Form::Loaded();
+    ShowStopSign(Image1);
+  }
+
   void FormShow(TObject*) override {
     if (PlacedInFrame()) RecalculateTotals();
     ShowYesNoQuestion(this);

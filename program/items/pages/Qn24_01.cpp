@@ -19,6 +19,11 @@ class TQ24_01 final : public TQ24_01Form {
  public:
   using TQ24_01Form::TQ24_01Form;
 
+  void Loaded() override {
+    TQ24_01Form::Loaded();
+    ShowStopSign(Image1);
+  }
+
   void FormShow(TObject*) override { ShowYesNoQuestion(this); }
   void UserYesNo(TObject* Sender) override {
     if (AnsweredYes(Sender)) {

@@ -20,6 +20,11 @@ class TQ25_01 final : public TQ25_01Form {
  public:
   using TQ25_01Form::TQ25_01Form;
 
+  void Loaded() override {
+    TQ25_01Form::Loaded();
+    ShowStopSign(Image1);
+  }
+
   void FormShow(TObject*) override { ShowYesNoQuestion(this); }
   void UserYesNo(TObject* Sender) override {
     if (AnsweredYes(Sender)) {

@@ -19,6 +19,11 @@ class TQ25_03 final : public TQ25_03Form {
  public:
   using TQ25_03Form::TQ25_03Form;
 
+  void Loaded() override {
+    TQ25_03Form::Loaded();
+    ShowStopSign(Image1);
+  }
+
   void FormShow(TObject*) override { ShowYesNoQuestion(this); }
   void UserYesNo(TObject* Sender) override {
     if (AnsweredYes(Sender)) {

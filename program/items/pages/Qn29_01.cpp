@@ -21,6 +21,11 @@ class TQ29_01 final : public TQ29_01Form {
  public:
   using TQ29_01Form::TQ29_01Form;
 
+  void Loaded() override {
+    TQ29_01Form::Loaded();
+    ShowStopSign(Image1);
+  }
+
   void FormShow(TObject*) override { ShowYesNoQuestion(this); }
   void UserYesNo(TObject* Sender) override {
     if (!AnsweredYes(Sender)) {

@@ -15,6 +15,11 @@ class TQ30_01 final : public TQ30_01Form {
  public:
   using TQ30_01Form::TQ30_01Form;
 
+  void Loaded() override {
+    TQ30_01Form::Loaded();
+    ShowStopSign(Image1);
+  }
+
   void FormShow(TObject*) override { ShowYesNoQuestion(this); }
   void UserYesNo(TObject* Sender) override {
     if (AnsweredYes(Sender)) {

@@ -15,6 +15,11 @@ class TQ33_01 final : public TQ33_01Form {
  public:
   using TQ33_01Form::TQ33_01Form;
 
+  void Loaded() override {
+    TQ33_01Form::Loaded();
+    ShowStopSign(Image1);
+  }
+
   void FormShow(TObject*) override { ShowYesNoQuestion(this); }
   void UserYesNo(TObject* Sender) override {
     if (AnsweredYes(Sender)) {

@@ -21,6 +21,11 @@ class TQM2_01 final : public TQM2_01Form {
  public:
   using TQM2_01Form::TQM2_01Form;
 
+  void Loaded() override {
+    TQM2_01Form::Loaded();
+    ShowStopSign(Image1);
+  }
+
   void FormShow(TObject*) override { ShowYesNoQuestion(this); }
   void Image1Click(TObject*) override { ShowImageHelp(Image1); }
   void UserYesNo(TObject* Sender) override {

@@ -17,6 +17,11 @@ class TQR11_01a final : public TQR11_01aForm {
  public:
   using TQR11_01aForm::TQR11_01aForm;
 
+  void Loaded() override {
+    TQR11_01aForm::Loaded();
+    ShowStopSign(Image1);
+  }
+
   void FormShow(TObject*) override {
     MarkChosen(kLandcareBit);
     ShowYesNoQuestion(this);

@@ -97,16 +97,17 @@ class DepreciationLayoutsTest : public print_test::PdfPagesTest {
 };
 
 // Three assets (instances 2 to 4 after the pool worksheet) fill three rows of
-// one page; the totals rows sum their columns. A kind whose pool holds a value
-// prints its pool page.
+// one page, each column apart from the next (the opening undeducted cost
+// beside the rate); the totals rows sum their columns. A kind whose pool holds
+// a value prints its pool page.
 TEST_F(DepreciationLayoutsTest, ThreeAssetsGiveOneDepreciationPageWithTotals) {
   AddInstance(11, 1, [] { SetFieldStr(710, "Low-value pool worksheet", false); });
   const struct {
     const char* name;
-    int cost, opening, deduction, closing;
-  } assets[] = {{"Tractor", 40000, 30000, 4500, 25500},
-                {"Harvester", 90000, 80000, 12000, 68000},
-                {"Pump", 3000, 2000, 300, 1700}};
+    int cost, opening, undeducted, rate, deduction, closing;
+  } assets[] = {{"Tractor", 40000, 30000, 1200, 10, 4500, 25500},
+                {"Harvester", 90000, 80000, 3000, 33, 12000, 68000},
+                {"Pump", 3000, 2000, 500, 100, 300, 1700}};
   int n = 2;
   for (const auto& a : assets)
     AddInstance(11, n++, [&a] {
@@ -114,6 +115,8 @@ TEST_F(DepreciationLayoutsTest, ThreeAssetsGiveOneDepreciationPageWithTotals) {
       SetFieldStr(711, "01/07/1998", false);
       SetFieldVal(714, a.cost, false);
       SetFieldVal(715, a.opening, false);
+      SetFieldVal(716, a.undeducted, false);
+      SetFieldVal(721, a.rate, false);
       SetFieldVal(722, a.deduction, false);
       SetFieldVal(725, a.deduction, false);
       SetFieldVal(726, a.closing, false);
@@ -142,10 +145,11 @@ TEST_F(DepreciationLayoutsTest, ThreeAssetsGiveOneDepreciationPageWithTotals) {
   for (const auto& a : assets)
     EXPECT_TRUE(InOrder(LineWith(text, a.name),
                         {a.name, "01/07/1998", std::to_string(a.cost), std::to_string(a.opening),
-                         std::to_string(a.deduction), std::to_string(a.deduction), std::to_string(a.closing)}))
+                         std::to_string(a.undeducted), std::to_string(a.rate) + ".00%", std::to_string(a.deduction),
+                         std::to_string(a.deduction), std::to_string(a.closing)}))
         << a.name << "\n"
         << text;
-  EXPECT_TRUE(InOrder(LineWith(text, "Totals"), {"Totals", "112000", "16800", "16800", "95200"})) << text;
+  EXPECT_TRUE(InOrder(LineWith(text, "Totals"), {"Totals", "112000", "4700", "16800", "16800", "95200"})) << text;
   EXPECT_TRUE(InOrder(LineWith(text, "Depreciation deduction claimed"), {"claimed", "16800"})) << text;
   EXPECT_TRUE(PageMatches(1, "attachments_depreciation.png"));
 }

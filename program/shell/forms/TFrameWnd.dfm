@@ -42,6 +42,7 @@ object FrameWnd: TFrameWnd
         Font.Height = -19
         Font.Color = clWhite
         Font.Style = [fsBold]
+        Layout = tlCenter
         ParentColor = True
         ParentFont = False
         ShowAccelChar = False
@@ -294,9 +295,9 @@ object FrameWnd: TFrameWnd
       end
       object ActionPanel: TPanel
         Left = 5
-        Top = 90
+        Top = 106
         Width = 150
-        Height = 240
+        Height = 231
         Color = clWhite
         Visible = False
       end

@@ -9,9 +9,8 @@
 #include "program/engine/fieldstore.h"
 #include "program/engine/recalc.h"
 #include "program/shell/framewnd.h"
+#include "program/shell/pagepattern.h"
 #include "program/shell/pages/forms/TAssessScr1.h"
-
-void RegisterEstimateImages();
 
 namespace {
 
@@ -48,10 +47,7 @@ class TAssessScr1 final : public TAssessScr1Form {
 
 void TAssessScr1::Loaded() {
   TAssessScr1Form::Loaded();
-  RegisterEstimateImages();
-  TBitmap picture;
-  picture.LoadFromResourceName("STOPSIGN");
-  Image1->Picture()->SetGraphic(&picture);
+  ShowStopSign(Image1);
 }
 
 void TAssessScr1::FormCreate(TObject*) {

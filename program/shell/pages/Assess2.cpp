@@ -6,9 +6,8 @@
 #include "platform/rtl/sysutils.h"
 #include "program/engine/fieldstore.h"
 #include "program/shell/framewnd.h"
+#include "program/shell/pagepattern.h"
 #include "program/shell/pages/forms/TAssessScr2.h"
-
-void RegisterEstimateImages();
 
 class TAssessScr2 final : public TAssessScr2Form {
  public:
@@ -26,10 +25,7 @@ class TAssessScr2 final : public TAssessScr2Form {
 
 void TAssessScr2::Loaded() {
   TAssessScr2Form::Loaded();
-  RegisterEstimateImages();
-  TBitmap picture;
-  picture.LoadFromResourceName("STOPSIGN");
-  Image1->Picture()->SetGraphic(&picture);
+  ShowStopSign(Image1);
 }
 
 void TAssessScr2::ChildFormShow(TObject*) { PageNextHook = TChildFormEvent(this, &TAssessScr2::BackToEstimate); }

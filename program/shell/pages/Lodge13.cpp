@@ -5,12 +5,11 @@
 #include "platform/vcl/forms.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/mainform.h"
+#include "program/shell/pagepattern.h"
 #include "program/shell/pages/forms/TLodge13.h"
 #include "program/shell/preview.h"
 #include "program/shell/printdialog.h"
 #include "program/shell/xreport.h"
-
-void RegisterEstimateImages();
 
 class TLodge13 final : public TLodge13Form {
  public:
@@ -24,10 +23,7 @@ class TLodge13 final : public TLodge13Form {
 
 void TLodge13::Loaded() {
   TLodge13Form::Loaded();
-  RegisterEstimateImages();
-  TBitmap picture;
-  picture.LoadFromResourceName("STOPSIGN");
-  Image2->Picture()->SetGraphic(&picture);
+  ShowStopSign(Image2);
 }
 
 void TLodge13::ChildFormShow(TObject*) {

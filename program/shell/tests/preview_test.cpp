@@ -234,6 +234,33 @@ TEST_F(PreviewTest, WhilePrintingTheLabelFollowsThePagesAndClosingIsRefused) {
   EXPECT_FALSE(PreviewShown);
 }
 
+// The PDF printer's message that names the file comes once the printing
+// progress window has gone, not over it.
+TEST_F(PreviewTest, ThePrintersMessageShowsOnceTheProgressWindowIsGone) {
+  TPreviewForm* preview = Show("PVORIGIN", 1);
+  struct TWatchingHost : TDialogHost {
+    std::vector<std::string> texts;
+    std::vector<bool> underProgress;
+    int Ask(TDialogRecord& record) override {
+      texts.push_back(record.Text);
+      const auto* progress = dynamic_cast<TCustomForm*>(Application->FindComponent("FPrinting"));
+      underProgress.push_back(progress != nullptr && progress->Showing());
+      return IDOK;
+    }
+    void Beeped() override {}
+    void ModalShown(TCustomForm*) override {}
+    void ModalIdle(TCustomForm*) override {}
+  } host;
+  Printer()->NoticeWhenWritten = true;
+  TDialogHost* script = SetDialogHost(&host);
+  preview->btnPrint->Click();
+  Application->ProcessMessages();
+  SetDialogHost(script);
+  Printer()->NoticeWhenWritten = false;
+  ASSERT_EQ(host.texts, (std::vector<std::string>{"The printout has been written to the file\n" + pdf_}));
+  EXPECT_FALSE(host.underProgress.front()) << "the progress window shows under the message";
+}
+
 TEST_F(PreviewTest, CancelStopsAfterThePageBeingDrawnAndDropsTheJob) {
   int drawn = 0;
   Show("PVORIGIN", 2, [&] {

@@ -34,9 +34,9 @@ object Q03_03: TQ03_03
     OnClick = Image1Click
   end
   object TextLbl2: TTextLbl
-    Left = 8
+    Left = 105
     Top = 323
-    Width = 450
+    Width = 353
     Height = 20
     Cursor = crHandPoint
     Text.Strings = (

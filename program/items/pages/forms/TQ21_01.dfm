@@ -23,8 +23,9 @@ object Q21_01: TQ21_01
     Tag = 936
     Left = 8
     Top = 60
-    Width = 32
-    Height = 32
+    Width = 36
+    Height = 37
+    Cursor = crHandPoint
     OnClick = Image1Click
   end
 end

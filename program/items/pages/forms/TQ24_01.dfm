@@ -25,8 +25,9 @@ object Q24_01: TQ24_01
     Tag = 937
     Left = 8
     Top = 70
-    Width = 32
-    Height = 32
+    Width = 36
+    Height = 37
+    Cursor = crHandPoint
     OnClick = Image1Click
   end
 end

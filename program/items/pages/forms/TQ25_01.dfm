@@ -29,8 +29,9 @@ object Q25_01: TQ25_01
     Tag = 938
     Left = 8
     Top = 140
-    Width = 32
-    Height = 32
+    Width = 36
+    Height = 37
+    Cursor = crHandPoint
     OnClick = Image1Click
   end
 end

@@ -25,8 +25,9 @@ object Q25_03: TQ25_03
     Tag = 938
     Left = 8
     Top = 60
-    Width = 32
-    Height = 32
+    Width = 36
+    Height = 37
+    Cursor = crHandPoint
     OnClick = Image1Click
   end
 end

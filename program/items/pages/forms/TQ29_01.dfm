@@ -33,8 +33,9 @@ object Q29_01: TQ29_01
     Tag = 939
     Left = 8
     Top = 200
-    Width = 32
-    Height = 32
+    Width = 36
+    Height = 37
+    Cursor = crHandPoint
     OnClick = Image1Click
   end
 end

@@ -31,8 +31,9 @@ object Q30_01: TQ30_01
     Tag = 242
     Left = 8
     Top = 168
-    Width = 32
-    Height = 32
+    Width = 36
+    Height = 37
+    Cursor = crHandPoint
     OnClick = Image1Click
   end
 end

@@ -28,8 +28,9 @@ object Q33_01: TQ33_01
     Tag = 940
     Left = 8
     Top = 120
-    Width = 32
-    Height = 32
+    Width = 36
+    Height = 37
+    Cursor = crHandPoint
     OnClick = Image1Click
   end
 end

@@ -41,9 +41,9 @@ object QR11_01a: TQR11_01a
     OnClick = Image1Click
   end
   object TextLbl2: TTextLbl
-    Left = 8
+    Left = 105
     Top = 323
-    Width = 450
+    Width = 353
     Height = 20
     Cursor = crHandPoint
     Text.Strings = (
