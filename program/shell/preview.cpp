@@ -278,10 +278,14 @@ void TPreviewForm::btnPrintClick(TObject*) {
       for (int p = 1; p <= Report->PageCount(); ++p) pages.insert(p);
     Report->PrintPages(pages);
   } catch (...) {
+    progress->Hide();
     progress->Close();
     printing_ = false;
     throw;
   }
+  // Hidden at once (Close frees it later): what the printer has to say
+  // shows without the progress window under it.
+  progress->Hide();
   progress->Close();
   printing_ = false;
 }

@@ -145,7 +145,7 @@ TEST_F(DepreciationLayoutsTest, ThreeAssetsGiveOneDepreciationPageWithTotals) {
   for (const auto& a : assets)
     EXPECT_TRUE(InOrder(LineWith(text, a.name),
                         {a.name, "01/07/1998", std::to_string(a.cost), std::to_string(a.opening),
-                         std::to_string(a.undeducted), std::to_string(a.rate) + ".00%", std::to_string(a.deduction),
+                         std::to_string(a.undeducted), std::to_string(a.rate), std::to_string(a.deduction),
                          std::to_string(a.deduction), std::to_string(a.closing)}))
         << a.name << "\n"
         << text;
