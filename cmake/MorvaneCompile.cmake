@@ -17,8 +17,9 @@
 #   the toolkit and the shell as well, each set compiled once for all of them.
 #
 # Both work with the compiler cache: the batch units include their units by
-# their path from the source root, and precompiled headers are hashed as
-# ccache asks (sloppiness pch_defines,time_macros; -fpch-preprocess).
+# their path from the source root, and the units that use the precompiled
+# headers are hashed as ccache asks (sloppiness pch_defines,time_macros;
+# -fpch-preprocess); the precompiled headers themselves are made uncached.
 # scripts/build-cost prints what a cold build costs.
 
 option(MORVANE_UNITY "Compile the units of the libraries and the test programs in batches" ON)
@@ -198,6 +199,11 @@ function(_morvane_pch_host host)
   target_link_libraries(${host} PRIVATE ${ARG_LIBS} GTest::gtest)
   target_precompile_headers(${host} PRIVATE ${ARG_HEADERS})
   target_compile_options(${host} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-fpch-preprocess>)
+  # The headers themselves are compiled without the cache: it has been seen to
+  # hand back a precompiled header made from an earlier state of a header it
+  # includes. The units that use them are cached as before (the cache hashes
+  # the precompiled header they include).
+  set_target_properties(${host} PROPERTIES CXX_COMPILER_LAUNCHER "" C_COMPILER_LAUNCHER "")
 endfunction()
 
 # morvane_test_pch(<target>)

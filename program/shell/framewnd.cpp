@@ -654,7 +654,14 @@ void TFrameWnd::ScaleCaption(TObject*, TControl* Comp, double HeightRatio, doubl
   const auto design = design_font_heights_.find(Comp);
   if (design == design_font_heights_.end()) return;
   const int height = static_cast<int>(std::lround(design->second * std::min(HeightRatio, WidthRatio)));
-  if (height != 0 && Comp->Font()->Height() != height) Comp->Font()->SetHeight(height);
+  if (height == 0) return;
+  if (Comp == TitleLabel) {
+    // The title fits its caption from the scaled size down.
+    title_font_height_ = height;
+    FitTitle();
+    return;
+  }
+  if (Comp->Font()->Height() != height) Comp->Font()->SetHeight(height);
 }
 
 void TFrameWnd::FormShow(TObject*) {

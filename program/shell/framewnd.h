@@ -201,7 +201,7 @@ class TFrameWnd : public TForm {
   void ShowMainControl(const char* name, bool visible) const;
   void EnableMainControl(const char* name, bool enabled) const;
 
-  int title_font_height_ = 0;  // the title's font as the resource gives it
+  int title_font_height_ = 0;  // the title's font before fitting: the resource's, scaled with the frame
   bool in_show_page_ = false;
   bool show_page_pending_ = false;
   std::int32_t pending_section_ = 0;

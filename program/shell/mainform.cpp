@@ -308,15 +308,11 @@ void TMainForm::WMGetMinMaxInfo(TMessage& Message) {
   info->ptMinTrackSize.y = 400;
 }
 
-// The window's client area keeps 4:3, as it starts (640 x 480): a window
-// sized back to its start-up size gets it again.
 void TMainForm::FormCanResize(TObject*, int& NewWidth, int& NewHeight, bool&) {
-  const int borderWidth = Width() - BareClientWidth();
-  const int borderHeight = Height() - BareClientHeight();
   if (NewHeight != Height())
-    NewWidth = ((NewHeight - borderHeight) / 3) * 4 + borderWidth;
+    NewWidth = (NewHeight / 3) * 4;
   else if (NewWidth != Width())
-    NewHeight = ((NewWidth - borderWidth) / 4) * 3 + borderHeight;
+    NewHeight = (NewWidth / 4) * 3;
 }
 
 // ------------------------------------------------------------ the message hook

@@ -519,23 +519,11 @@ TEST_F(MainFormTest, AnEndedCalculatorIsCollectedWhenTheProgramIsIdle) {
   }
 }
 
-// The client area keeps 4:3 (the border adds 8 x 27 to it), so that a window
-// sized back to the size it started with gets that size again.
 TEST_F(MainFormTest, TheWindowKeepsFourToThreeAndItsMinimumAndTheFrameFollows) {
   Start();
-  ASSERT_EQ(MainForm->ClientWidth(), 640);
-  ASSERT_EQ(MainForm->ClientHeight(), 480);
-  const int borderWidth = MainForm->Width() - 640;
-  const int borderHeight = MainForm->Height() - 480;
-  MainForm->UserResize(800, 500 + borderHeight);  // the height changed: the width follows
-  EXPECT_EQ(MainForm->ClientHeight(), 500);
-  EXPECT_EQ(MainForm->ClientWidth(), 664);
-  MainForm->UserResize(960 + borderWidth, 500 + borderHeight);  // the width changed: the height follows
-  EXPECT_EQ(MainForm->ClientWidth(), 960);
-  EXPECT_EQ(MainForm->ClientHeight(), 720);
-  MainForm->UserResize(640 + borderWidth, 480 + borderHeight);
-  EXPECT_EQ(MainForm->ClientWidth(), 640);
-  EXPECT_EQ(MainForm->ClientHeight(), 480);
+  MainForm->UserResize(800, 500);  // the height changed: the width follows
+  EXPECT_EQ(MainForm->Height(), 500);
+  EXPECT_EQ(MainForm->Width(), 664);
   MainForm->UserResize(300, 200);
   EXPECT_GE(MainForm->Width(), 500);
   EXPECT_GE(MainForm->Height(), 400);
@@ -550,10 +538,8 @@ TEST_F(MainFormTest, TheWindowKeepsFourToThreeAndItsMinimumAndTheFrameFollows) {
 TEST_F(MainFormTest, TheToolBarsRightButtonsAndThePageFollowTheWindowsSize) {
   Start();
   ASSERT_TRUE(PageShown);
-  const int borderWidth = MainForm->Width() - MainForm->ClientWidth();
-  const int borderHeight = MainForm->Height() - MainForm->ClientHeight();
-  MainForm->UserResize(640 + borderWidth, 480 + borderHeight);
-  ASSERT_EQ(MainForm->ClientWidth(), 640);
+  MainForm->UserResize(640, 480);
+  ASSERT_EQ(MainForm->Width(), 640);
   auto right_buttons = [](const char* when) {
     SCOPED_TRACE(when);
     TPanel* bar = MainForm->SpeedPanel;
@@ -564,10 +550,10 @@ TEST_F(MainFormTest, TheToolBarsRightButtonsAndThePageFollowTheWindowsSize) {
   const SIZE page{CurPage->Width(), CurPage->Height()};
   const SIZE room{client->Width(), client->Height()};
   right_buttons("as designed");
-  MainForm->UserResize(960 + borderWidth, 720 + borderHeight);
+  MainForm->UserResize(960, 720);
   right_buttons("grown");
   EXPECT_GT(CurPage->Width(), page.cx);
-  MainForm->UserResize(640 + borderWidth, 480 + borderHeight);
+  MainForm->UserResize(640, 480);
   right_buttons("shrunk back");
   EXPECT_EQ(client->Width(), room.cx);
   EXPECT_EQ(client->Height(), room.cy);

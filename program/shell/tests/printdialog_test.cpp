@@ -303,6 +303,10 @@ TEST_F(PrintDialogTest, TheWorksheetsNameIsTheDialogsWithTheTaxCalculationToo) {
   SetFieldStr(8, "Ann", false);
   AddInstance(451, 1, [] { SetFieldStr(710, "G1", false); });
   SetFieldLst(803, List({}));
+  // The capital gains box's worksheet page, as the capital gains library adds it.
+  AddStubHooks().OnAddPrintPages = [](TXReport* r, TPrintBox box) {
+    if (box == TPrintBox::CGT) AddWorksheetPages(r, 451, "CGTWSHT");
+  };
   TFormPrint* d = Dialog();
   d->Taxreturnpages->SetChecked(false);
   d->Estimation->SetChecked(true);

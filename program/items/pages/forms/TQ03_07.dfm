@@ -38,7 +38,7 @@ object Q03_07: TQ03_07
     TabOrder = 0
     TitleLines = 2
     ColWidths = (
-      140
+      90
       110
       60
       55
