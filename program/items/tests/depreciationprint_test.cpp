@@ -143,10 +143,10 @@ TEST_F(DepreciationLayoutsTest, ThreeAssetsGiveOneDepreciationPageWithTotals) {
   EXPECT_NE(text.find("Depreciation worksheets"), std::string::npos) << text;
   EXPECT_NE(text.find("Depreciation - Business - Primary Production"), std::string::npos) << text;
   for (const auto& a : assets)
-    EXPECT_TRUE(InOrder(LineWith(text, a.name),
-                        {a.name, "01/07/1998", std::to_string(a.cost), std::to_string(a.opening),
-                         std::to_string(a.undeducted), std::to_string(a.rate), std::to_string(a.deduction),
-                         std::to_string(a.deduction), std::to_string(a.closing)}))
+    EXPECT_TRUE(InOrder(
+        LineWith(text, a.name),
+        {a.name, "01/07/1998", std::to_string(a.cost), std::to_string(a.opening), std::to_string(a.undeducted),
+         std::to_string(a.rate), std::to_string(a.deduction), std::to_string(a.deduction), std::to_string(a.closing)}))
         << a.name << "\n"
         << text;
   EXPECT_TRUE(InOrder(LineWith(text, "Totals"), {"Totals", "112000", "4700", "16800", "16800", "95200"})) << text;
