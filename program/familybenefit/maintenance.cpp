@@ -72,6 +72,22 @@ bool IsStartEvent(const std::string& event) {
   return false;
 }
 
+// A maintenance row whose payer is item `payer`: its first and last day and
+// its amount a day (a capitalised row's value by its percentage, spread over
+// its days); false when one of them cannot be read or the row ends before it
+// starts (it applies on no day).
+bool ReadMaintenanceRow(const TStrings* rows, int payer, bool capitalised, int& start, int& end, long double& daily) {
+  if (!ListItemDay(rows, payer + 1, start) || !ListItemDay(rows, payer + 2, end) || start > end) return false;
+  long double amount = 0, percentage = 0;
+  if (!ListItemNumber(rows, payer + 3, amount)) return false;
+  if (capitalised) {
+    if (!ListItemNumber(rows, payer + 4, percentage)) return false;
+    amount = percentage / 100 * amount;
+  }
+  daily = amount / std::nearbyint(static_cast<long double>(end - start + 1));
+  return true;
+}
+
 // The rows of a maintenance list that apply on the day: `first` is the item
 // of the row's payer, which the start, end and amount (or value and
 // percentage) follow. f(first item of the row, daily amount).
@@ -79,16 +95,10 @@ template <class F>
 void ForEachApplyingRow(const TStrings* rows, int width, int first, bool capitalised, int day, F f) {
   for (int i = 0; rows != nullptr && i + width <= rows->Count(); i += width) {
     int start = 0, end = 0;
-    if (!ListItemDay(rows, i + first + 1, start) || !ListItemDay(rows, i + first + 2, end)) continue;
+    long double daily = 0;
+    if (!ReadMaintenanceRow(rows, i + first, capitalised, start, end, daily)) continue;
     if (start > day || end < day) continue;
-    long double amount = 0, percentage = 0;
-    if (!ListItemNumber(rows, i + first + 3, amount)) continue;
-    if (capitalised) {
-      if (!ListItemNumber(rows, i + first + 4, percentage)) continue;
-      amount = percentage / 100 * amount;
-    }
-    const long double days = std::nearbyint(static_cast<long double>(end - start + 1));
-    f(i, amount / days);
+    f(i, daily);
   }
 }
 
@@ -395,16 +405,10 @@ void ReadMaintenanceRows(const TStrings* rows, int width, int first, bool capita
                          RecipientOf recipientOf, std::vector<TMaintenanceRow>& out) {
   for (int i = 0; rows != nullptr && i + width <= rows->Count(); i += width) {
     int start = 0, end = 0;
-    if (!ListItemDay(rows, i + first + 1, start) || !ListItemDay(rows, i + first + 2, end)) continue;
-    if (start > end || end < kYearStart || start > kYearEnd) continue;
-    long double amount = 0, percentage = 0;
-    if (!ListItemNumber(rows, i + first + 3, amount)) continue;
-    if (capitalised) {
-      if (!ListItemNumber(rows, i + first + 4, percentage)) continue;
-      amount = percentage / 100 * amount;
-    }
-    const long double days = std::nearbyint(static_cast<long double>(end - start + 1));
-    out.push_back({FindPayer(Item(rows, i + first)), recipientOf(i), dependant, start, end, amount / days, 0});
+    long double daily = 0;
+    if (!ReadMaintenanceRow(rows, i + first, capitalised, start, end, daily)) continue;
+    if (end < kYearStart || start > kYearEnd) continue;
+    out.push_back({FindPayer(Item(rows, i + first)), recipientOf(i), dependant, start, end, daily, 0});
   }
 }
 
