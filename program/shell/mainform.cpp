@@ -308,7 +308,14 @@ void TMainForm::WMGetMinMaxInfo(TMessage& Message) {
   info->ptMinTrackSize.y = 400;
 }
 
+// The window keeps 4:3. It starts with a client area of 640 x 480 inside its
+// frame, so a size whose client area is 4:3 (as a window manager asks for
+// the start-up size again) is taken as it is; any other size keeps the
+// window's own size 4:3 from the side that changed.
 void TMainForm::FormCanResize(TObject*, int& NewWidth, int& NewHeight, bool&) {
+  const int client_w = NewWidth - (Width() - BareClientWidth());
+  const int client_h = NewHeight - (Height() - BareClientHeight());
+  if (client_w > 0 && client_h > 0 && client_w % 4 == 0 && client_w / 4 * 3 == client_h) return;
   if (NewHeight != Height())
     NewWidth = (NewHeight / 3) * 4;
   else if (NewWidth != Width())

@@ -332,6 +332,15 @@ TEST_F(ProgramAtTheDisplay, ANewUserCreatesAReturnSavesItResizesAndCloses) {
   })) << MainForm->Width()
       << " x " << MainForm->Height() << ", window " << main_window->w() << " x " << main_window->h();
   EXPECT_EQ(MainForm->Width(), 532);
+  // Sized back to the size it started with (a client area of 640 x 480), the
+  // window gets that size.
+  vclxinput::Resize(main_window, 640, 480);
+  ASSERT_TRUE(PumpUntil([&] { return MainForm->Height() != 400 && window_follows(); }))
+      << MainForm->Width() << " x " << MainForm->Height();
+  EXPECT_EQ(main_window->w(), 640);
+  EXPECT_EQ(main_window->h(), 480);
+  EXPECT_EQ(MainForm->Width(), 640 + chrome_w);
+  EXPECT_EQ(MainForm->Height(), 480 + chrome_h);
 
   // A change, then the close box: the save question, answered No; the
   // program ends.

@@ -533,6 +533,37 @@ TEST_F(MainFormTest, TheWindowKeepsFourToThreeAndItsMinimumAndTheFrameFollows) {
   EXPECT_EQ(FrameWnd->Top(), 50 + 59);
 }
 
+// The window starts with a client area of 640 x 480 inside its frame (which
+// adds 8 x 27): sized back to that from any size, it gets it again, and so
+// does any size whose client area is 4:3, as a window manager asks for it
+// (by the client area).
+TEST_F(MainFormTest, TheWindowSizedBackToItsStartUpSizeGetsItAgain) {
+  Start();
+  ASSERT_EQ(MainForm->ClientWidth(), 640);
+  ASSERT_EQ(MainForm->ClientHeight(), 480);
+  const int frame_w = MainForm->Width() - 640;
+  const int frame_h = MainForm->Height() - 480;
+  const SIZE start{MainForm->Width(), MainForm->Height()};
+  const SIZE kFrom[] = {{900, 560}, {960, 720}, {500, 400}, {1200, 900}, {start.cx, 600}};
+  for (const SIZE& from : kFrom) {
+    SCOPED_TRACE(std::to_string(from.cx) + " x " + std::to_string(from.cy));
+    MainForm->UserResize(from.cx, from.cy);
+    ASSERT_NE(MainForm->Height(), start.cy);
+    MainForm->UserResize(start.cx, start.cy);
+    EXPECT_EQ(MainForm->Width(), start.cx);
+    EXPECT_EQ(MainForm->Height(), start.cy);
+    EXPECT_EQ(FrameWnd->Width(), 640);
+    EXPECT_EQ(FrameWnd->Height(), 480 - 36);
+  }
+  MainForm->UserResize(800 + frame_w, 600 + frame_h);
+  EXPECT_EQ(MainForm->ClientWidth(), 800);
+  EXPECT_EQ(MainForm->ClientHeight(), 600);
+  // A size that is 4:3 neither way keeps the window's own size 4:3.
+  MainForm->UserResize(700 + frame_w, 500 + frame_h);
+  EXPECT_EQ(MainForm->Height(), 500 + frame_h);
+  EXPECT_EQ(MainForm->Width(), (500 + frame_h) / 3 * 4);
+}
+
 // About and Help stay at the tool bar's right edge, and the page fills the
 // interview frame again after the window grew and shrank back.
 TEST_F(MainFormTest, TheToolBarsRightButtonsAndThePageFollowTheWindowsSize) {
