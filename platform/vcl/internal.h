@@ -7,6 +7,7 @@
 #include "platform/vcl/graphics.h"
 
 class TControl;
+class TStrings;
 
 namespace vcl_internal {
 
@@ -19,6 +20,11 @@ void SunkenBorder(TCanvas* c, RECT& r);
 void Fill(TCanvas* c, const RECT& r, TColor color);
 // The control's caption in its font, embossed in grey when it is disabled.
 void DrawCaption(TCanvas* c, const TControl* control, RECT r, UINT format);
+
+// The type-ahead step of the lists (stdlists.cpp): from the item after
+// `current`, round to the start, the first item that begins with the letter
+// `key` (in any case); -1 when none does or the key is a control key.
+int NextItemWithLetter(const TStrings& items, int current, char key);
 
 // Scroll bars (scrollbars.cpp): the bars of scrolling controls and grids.
 // A bar is `bar` in the control's picture; its position runs from 0 to

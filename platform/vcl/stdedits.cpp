@@ -710,17 +710,7 @@ void TCustomComboBox::DefaultChar(char key) {
   if (u == 13 || u == 27 || u == 9) return;
   if (ReadOnly) {
     // A list-only box selects the next item that starts with the letter.
-    if (u < 32) return;
-    const int n = items_->Count();
-    const std::string letter = AnsiUpperCase(std::string(1, key));
-    for (int step = 1; step <= n; ++step) {
-      const int i = (item_index_ + step + n) % n;
-      const std::string& s = items_->Strings(i);
-      if (!s.empty() && AnsiUpperCase(s.substr(0, 1)) == letter) {
-        UserSelect(i);
-        return;
-      }
-    }
+    if (const int i = vcl_internal::NextItemWithLetter(*items_, item_index_, key); i >= 0) UserSelect(i);
     return;
   }
   EditRules::Char(*this, key, MaxLength, false);

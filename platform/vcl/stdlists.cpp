@@ -121,19 +121,20 @@ void TCustomListBox::DefaultKeyDown(WORD key, TShiftState) {
   }
 }
 
-void TCustomListBox::DefaultChar(char key) {
-  const unsigned char u = static_cast<unsigned char>(key);
-  if (u < 32) return;
-  const int n = items_->Count();
+int vcl_internal::NextItemWithLetter(const TStrings& items, int current, char key) {
+  if (static_cast<unsigned char>(key) < 32) return -1;
+  const int n = items.Count();
   const std::string letter = AnsiUpperCase(std::string(1, key));
   for (int step = 1; step <= n; ++step) {
-    const int i = (item_index_ + step + n) % n;
-    const std::string& s = items_->Strings(i);
-    if (!s.empty() && AnsiUpperCase(s.substr(0, 1)) == letter) {
-      UserSelect(i);
-      return;
-    }
+    const int i = (current + step + n) % n;
+    const std::string& s = items.Strings(i);
+    if (!s.empty() && AnsiUpperCase(s.substr(0, 1)) == letter) return i;
   }
+  return -1;
+}
+
+void TCustomListBox::DefaultChar(char key) {
+  if (const int i = vcl_internal::NextItemWithLetter(*items_, item_index_, key); i >= 0) UserSelect(i);
 }
 
 void TCustomListBox::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {

@@ -54,13 +54,6 @@ void EligibleNoClick(const TCgtRollOverBoxes& boxes) {
   }
 }
 
-void AnswerRollOverPair(TCheckBox* ticked, TCheckBox* partner) {
-  if (!ticked->Checked()) return;
-  partner->SetChecked(false);
-  Store(ticked);
-  Store(partner);
-}
-
 void ShowExemptionBox(TCheckBox* exemption) {
   // Open for an active asset: a show that ran before the instance was loaded
   // must not leave it closed.

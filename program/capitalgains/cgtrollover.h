@@ -26,9 +26,6 @@ void EligibleYesClick(const TCgtRollOverBoxes& boxes);
 // Eligible No ticked: Yes unticked, the answer stored, the dependent pairs
 // unticked (their fields cleared) and closed.
 void EligibleNoClick(const TCgtRollOverBoxes& boxes);
-// A box of an exclusive pair ticked: its partner unticked, the pair stored
-// at once.
-void AnswerRollOverPair(TCheckBox* ticked, TCheckBox* partner);
 
 // FormShow: the exemption box is open for an active asset's type (field
 // 714), else closed and unticked.

@@ -443,6 +443,14 @@ int WorksheetInstanceCount(const TWorksheetSet* set) {
   return set->back()->Instance;
 }
 
+const TFieldCell* InstanceCell(const TWorksheetSet* set, int n, int id) {
+  if (set == nullptr) return nullptr;
+  const TFieldCell* found = nullptr;
+  for (const auto& record : *set)
+    if (record && record->Instance == n && record->FieldId == id) found = &record->Cell;
+  return found;
+}
+
 namespace {
 
 // Whether a record's cell holds a text or list of its own.

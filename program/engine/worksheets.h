@@ -76,6 +76,10 @@ TWorksheetSet* CreateWorksheetSet(int kind);  // the set, created empty when mis
 // The number of instances: the instance number of the last record, 0 for an
 // empty or missing set.
 int WorksheetInstanceCount(const TWorksheetSet* set);
+// The cell of field id in instance n of a set, read without loading the
+// instance; a later record of the same field wins. Nil when the set is
+// missing or the instance holds no record of the field.
+const TFieldCell* InstanceCell(const TWorksheetSet* set, int n, int id);
 
 // Takes every record of instance n out of the set and frees it. With
 // `freeCells` the text or list of each record's cell is freed too. Without

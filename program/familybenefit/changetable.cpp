@@ -215,7 +215,7 @@ void CarryCarePercent(TChangeRows& rows, const std::string& initialCare, const s
     const std::string cell = rows.Care(next);
     if (rows.Event(next) != kCareChangeEvent) {
       if (otherEvent && IsWholeNumber(cell) && StrToIntDef(Trim(cell), -1) != StrToIntDef(kept, -2))
-        ShowError(
+        ShowErrorBox(
             "You can only change this value when the event you have just entered is Change of shared care %. This "
             "value has been changed back to " +
             lastCellText);
@@ -236,7 +236,7 @@ void WarnOfChangesAfterDeath(const TChangeRows& rows) {
     latest = std::max(latest, Day(rows, r));
     if (rows.Event(r) == kDeceasedEvent && (death == 0 || Day(rows, r) < death)) death = Day(rows, r);
     if (death != 0 && death < latest) {
-      ShowError(
+      ShowErrorBox(
           "You have recorded dependant change of circumstances after \t\rthe date of the dependant's death.\t\rThese "
           "changes will be ignored by Morvane.");
       return;

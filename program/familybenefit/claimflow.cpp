@@ -8,8 +8,6 @@
 
 namespace ftb {
 
-bool ClaimGoingBack() { return FrameWnd != nullptr && FrameWnd->GoingBack; }
-
 void PostClaimStep(std::int32_t step) { PostShowPage(PageIndexOf(kClaimSection, step)); }
 
 void PostSameStep() { PostShowPage(PageIndexOf(CurSection, CurStep)); }

@@ -3,16 +3,20 @@
 // claim field. Answer handlers (Yes, No) end with one of these posts; Next
 // handlers set CurStep and let the frame show the page.
 //
-// The claim's pages keep their own checks, questions and deletions beside
-// the item pages' TLeaveCheck and DeleteItem* (program/shell/pagepattern.h):
-// their questions and warnings are the application's message boxes with the
-// claim's own titles ("Question", "Ineligible for FTB" ...), which
-// TLeaveCheck's ShowMessage and MessageDlg do not show, their grid checks
-// select the failing row themselves, and a deletion clears the claim's
-// tables and the page history (DeleteAllFtbData), not a list of fields.
+// The claim's pages follow the page pattern (program/shell/pagepattern.h)
+// with the claim's rules as its parameters: their answer and move handlers
+// do nothing while the frame is going back (kClaimHandlers), their leave
+// checks stop at the first fault and show it in an error box (ClaimCheck,
+// tables.h), their questions and warnings are the application's message
+// boxes with the claim's own titles ("Question", "Data deletion pending" ...).
+// Their grid checks select the failing row themselves, and an eligibility
+// exit clears the claim's tables and the page history (DeleteAllFtbData), not
+// a list of fields.
 #pragma once
 
 #include <cstdint>
+
+#include "program/shell/pagepattern.h"
 
 namespace ftb {
 
@@ -22,9 +26,9 @@ constexpr std::int32_t kClaimSection = 75;
 constexpr std::int32_t kAfterClaimSection = 77;
 constexpr std::int32_t kDepartedSection = 76;
 
-// Whether the frame is going back (Prev): the claim's handlers and most of
-// its checks then do nothing.
-bool ClaimGoingBack();
+// The claim's handler rule: its answer and move handlers do nothing while
+// the frame is going back (Prev), as most of its leave checks.
+constexpr THandlerRule kClaimHandlers = THandlerRule::kSkippedGoingBack;
 
 // Shows a step of the claim once the handler has returned.
 void PostClaimStep(std::int32_t step);

@@ -22,15 +22,6 @@ constexpr int kCapitalisedField = 743;        // rows of 6
 constexpr int kMaintenanceField = 744;        // rows of 5
 constexpr int kMaintenanceActionField = 745;  // rows of 4
 
-// The cell of a field in an instance; a later record of the same field wins.
-const TFieldCell* InstanceCell(const TWorksheetSet* set, int instance, int field) {
-  const TFieldCell* found = nullptr;
-  if (set == nullptr) return nullptr;
-  for (const auto& record : *set)
-    if (record && record->Instance == instance && record->FieldId == field) found = &record->Cell;
-  return found;
-}
-
 // The text of a text cell; false when the instance holds no text there.
 bool InstanceText(const TWorksheetSet* set, int instance, int field, std::string& text) {
   const TFieldCell* cell = InstanceCell(set, instance, field);

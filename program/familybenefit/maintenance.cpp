@@ -157,10 +157,10 @@ long double SpouseIncome(int index) {
   };
   const long double income = part(717) + part(718) + part(719) + part(720) + part(721) - 0.5L * part(722);
   if (missing && (scopeDepth == 0 || warnedSpouses.insert(index).second))
-    ShowError("You have not entered some of the income details required for " +
-              GetWorksheetField(kSpouseKind, index, kNameField).AsText() +
-              " please complete this data entry by going to \"Spouse Details\" from the navigation panel at a later "
-              "stage.");
+    ShowErrorBox("You have not entered some of the income details required for " +
+                 GetWorksheetField(kSpouseKind, index, kNameField).AsText() +
+                 " please complete this data entry by going to \"Spouse Details\" from the navigation panel at a later "
+                 "stage.");
   return income;
 }
 

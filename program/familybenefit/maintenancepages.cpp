@@ -109,7 +109,7 @@ int MaintenanceActionAnswered(const TXGrid* grid) {
     if (!Trim(grid->Cells(kFirstActionColumn, row)).empty() || !Trim(grid->Cells(kExemptionColumn, row)).empty())
       return 0;
   if (GridRowsBlank(grid)) {
-    ShowError(
+    ShowErrorBox(
         "You must enter the date on which you or your spouse were first entitled to claim or apply for maintenance "
         "for this dependant.\r\rIf you or your spouse were not entitled to receive or apply for maintenance for this "
         "dependant you should click \"Prev\" and answer \"No\" to the question on the previous screen.");

@@ -162,9 +162,9 @@ void ClearFields(const std::vector<int>& fields) {
 bool DeleteAllFtbData() {
   const std::vector<int> filled = FilledFtbFields();
   if (filled.empty()) return true;
-  if (!AskYesNoTitled("You have previously entered FTB data, are you sure you want to continue with this deletion?\r"
-                      "If you select \"Yes\" all FTB data will be lost.",
-                      "Warning You Are About to Delete Data"))
+  if (!AskYesNoBox("You have previously entered FTB data, are you sure you want to continue with this deletion?\r"
+                   "If you select \"Yes\" all FTB data will be lost.",
+                   "Warning You Are About to Delete Data"))
     return false;
   ClearFields(filled);
   return true;

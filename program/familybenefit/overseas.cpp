@@ -63,7 +63,7 @@ TPeriod PeriodOf(const TXGrid* grid, int row) {
 
 // A failing test: its message, its row selected, the page kept.
 void FailAt(TXGrid* grid, int row, const std::string& message) {
-  ShowError(message);
+  ShowErrorBox(message);
   if (grid->CanFocus()) grid->SetFocus();
   grid->SetRow(row);
   grid->SetCol(0);
@@ -97,8 +97,8 @@ void CheckOverseasPeriods(TXGrid* grid, TOverseasTexts texts) {
     }
     if (p.HasDeparture && p.Departure < kYearEnd && (!p.HasReturn || p.Return > kYearStart)) inYear = true;
   }
-  if (!inYear && !ClaimGoingBack()) {
-    ShowError(InYearText(texts));
+  if (!inYear && !FrameGoingBack()) {
+    ShowErrorBox(InYearText(texts));
     MayLeavePage = false;
     return;
   }

@@ -97,10 +97,7 @@ const TFieldCell* RowCell(int kind, int index, int fieldId) {
     if (static_cast<std::size_t>(index) >= rows.Rows.size()) return nullptr;
     return rows.Rows[static_cast<std::size_t>(index)][static_cast<std::size_t>(slot)];
   }
-  const TFieldCell* found = nullptr;
-  for (const auto& record : *set)
-    if (record && record->Instance == index + 1 && record->FieldId == fieldId) found = &record->Cell;
-  return found;
+  return InstanceCell(set, index + 1, fieldId);
 }
 
 // A navigation field: -1 when empty or not a whole number.
@@ -479,18 +476,6 @@ void SetErrorListPick(bool picked) {
     SetFieldUnchecked(kErrorListPickField);
 }
 
-// --- Message boxes ---------------------------------------------------------------------
-
-void ShowError(const std::string& text) { MessageDlg(text, mtError, TMsgDlgButtons{mbOK}, 0); }
-
-bool AskQuestion(const std::string& text) {
-  return Application->MessageBox(text, "Question", MB_YESNO | MB_ICONQUESTION) == IDYES;
-}
-
-bool AskYesNoTitled(const std::string& text, const std::string& caption) {
-  return Application->MessageBox(text, caption, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
-}
-
 // --- Clearing groups of fields ---------------------------------------------------------
 
 bool ClearFieldsAfterConfirm(std::span<const int> fields, std::string caption, const std::string& replacement,
@@ -499,20 +484,7 @@ bool ClearFieldsAfterConfirm(std::span<const int> fields, std::string caption, c
     caption = ReplaceAllCaseless(caption, "XXX", replacement);
     text = ReplaceAllCaseless(text, "XXX", replacement);
   }
-  bool allEmpty = true;
-  for (int id : fields) allEmpty = allEmpty && FieldEmpty(id);
-  if (allEmpty) return true;
-  if (!AskYesNoTitled(text, caption)) return false;
-  for (int id : fields) ClearField(id);
-  return true;
-}
-
-bool ClearFieldsIfAny(std::span<const int> fields) {
-  bool any = false;
-  for (int id : fields) any = any || !FieldEmpty(id);
-  if (!any) return false;
-  for (int id : fields) ClearField(id);
-  return true;
+  return DeleteItemAsked(fields, text, caption);
 }
 
 // --- Grid and edit tests ------------------------------------------------------------------
@@ -551,18 +523,12 @@ bool EditBlank(const TControl* edit) {
 
 // --- Page checks ------------------------------------------------------------------------
 
-void RequireEdit(TWinControl* edit, const std::string& message, bool show) {
-  if (!MayLeavePage || !EditBlank(edit)) return;
-  MayLeavePage = false;
-  if (!show) return;
-  if (edit->CanFocus()) edit->SetFocus();
-  ShowError(message);
+void RequireEdit(TLeaveCheck& check, TWinControl* edit, const std::string& message) {
+  if (check.Active() && EditBlank(edit)) check.Fault(message, edit);
 }
 
-void RequireYesNo(const TControl* yesButton, const TControl* noButton, const std::string& message, bool show) {
-  if (!MayLeavePage) return;
-  MayLeavePage = ButtonChecked(yesButton) || ButtonChecked(noButton);
-  if (!MayLeavePage && show) ShowError(message);
+void RequireYesNo(TLeaveCheck& check, const TControl* yesButton, const TControl* noButton, const std::string& message) {
+  if (check.Active() && !ButtonChecked(yesButton) && !ButtonChecked(noButton)) check.Fault(message);
 }
 
 bool CheckRequiredColumns(const TXGrid* grid, const std::string& optionalColumns, bool show) {
@@ -579,8 +545,8 @@ bool CheckRequiredColumns(const TXGrid* grid, const std::string& optionalColumns
     if (missing < 0 || blank) continue;
     passed = false;
     if (show)
-      ShowError("At least one instance of required field \"" + grid->Cells(missing, 0) +
-                "\" is blank. Please fill in this field before moving on.");
+      ShowErrorBox("At least one instance of required field \"" + grid->Cells(missing, 0) +
+                   "\" is blank. Please fill in this field before moving on.");
   }
   return passed;
 }
@@ -590,7 +556,7 @@ bool CheckDateOrder(const TXGrid* grid, int startColumn, int endColumn, bool sho
     int start = 0, end = 0;
     if (!RowPeriod(grid, row, startColumn, endColumn, start, end) || end >= start) continue;
     if (show)
-      ShowError(
+      ShowErrorBox(
           "You have at least one instance where dates on a table in this screen are in an incorrect order (i.e. from "
           "or start date is later than to or end date) please edit the table to correct this error before moving on.");
     return false;
@@ -611,9 +577,9 @@ bool CheckPeriodCoverage(const TXGrid* grid, int startColumn, int endColumn, int
     for (const auto& [start, end] : periods) covered = covered || (start <= day && day <= end);
     if (covered) continue;
     if (show)
-      ShowError("Information regarding the whole period from " + DayText(periodStart) + " to " + DayText(periodEnd) +
-                " has not been entered.\r\n\r\nAt least one date " + DayText(day) +
-                " is missing. Please check this table covers the whole period before moving on.");
+      ShowErrorBox("Information regarding the whole period from " + DayText(periodStart) + " to " + DayText(periodEnd) +
+                   " has not been entered.\r\n\r\nAt least one date " + DayText(day) +
+                   " is missing. Please check this table covers the whole period before moving on.");
     return false;
   }
   return true;
@@ -629,9 +595,9 @@ bool CheckNoOverlap(const TXGrid* grid, int startColumn, int endColumn, bool sho
         if (other == row || !RowPeriod(grid, other, startColumn, endColumn, otherStart, otherEnd)) continue;
         if (otherEnd < date || otherStart > date) continue;
         if (show)
-          ShowError("You have at least one overlapping date in a table on this screen (" + DayText(date) +
-                    ") please edit the table so there are no overlapping dates before moving on. Note date periods "
-                    "are inclusive of the from and to dates.");
+          ShowErrorBox("You have at least one overlapping date in a table on this screen (" + DayText(date) +
+                       ") please edit the table so there are no overlapping dates before moving on. Note date periods "
+                       "are inclusive of the from and to dates.");
         return false;
       }
     }

@@ -1,8 +1,9 @@
 // The claim's toolbox: the layout of its tables (worksheet sets of the field
 // store), one field of one table row read without loading the row, the
 // current spouse and dependant pointers and the other navigation fields, the
-// routing of section 75, the page checks with their messages, the message
-// boxes and the caption substitutions that put a name into a page's texts.
+// routing of section 75, the page checks with their messages, the clearing
+// of groups of fields and the caption substitutions that put a name into a
+// page's texts.
 //
 // Rows are addressed by zero-based index (instance number - 1); -1 is no row.
 #pragma once
@@ -11,7 +12,8 @@
 #include <span>
 #include <string>
 
-#include "program/shell/neighbours.h"  // ShowInfo, LastWorksheetNo, ScreenHasData
+#include "program/shell/neighbours.h"   // ShowInfo, LastWorksheetNo, ScreenHasData
+#include "program/shell/pagepattern.h"  // TLeaveCheck, ShowErrorBox, AskYesNoBox
 
 class TControl;
 class TStringList;
@@ -160,25 +162,21 @@ int Step30Marker();
 void SetStep30Marker(int n);
 void SetErrorListPick(bool picked);
 
-// --- Message boxes ------------------------------------------------------------------
+// --- Messages ---------------------------------------------------------------------
+// The claim's errors are error boxes (ShowErrorBox) and its questions the
+// application's message boxes with the claim's own captions (AskYesNoBox,
+// "Question" for a plain question); its information boxes are ShowInfo.
 
-void ShowError(const std::string& text);
 using ::ShowInfo;
-// "Question", Yes and No, the question icon; true on Yes.
-bool AskQuestion(const std::string& text);
-// The caption given, Yes and No, the warning icon, No the default; true on Yes.
-bool AskYesNoTitled(const std::string& text, const std::string& caption);
 
 // --- Clearing groups of fields ------------------------------------------------------------
 
-// True without asking when every field is empty; otherwise asks (every "XXX"
-// in caption and text, in any case, first replaced by `replacement` when
-// `substitute` is set) and clears the fields on Yes (true); No changes
-// nothing (false).
+// The page pattern's DeleteItemAsked, after every "XXX" in caption and text
+// (in any case) is replaced by `replacement` when `substitute` is set: true
+// without asking when every field is empty; otherwise asks, and clears the
+// fields on Yes (true); No changes nothing (false).
 bool ClearFieldsAfterConfirm(std::span<const int> fields, std::string caption, const std::string& replacement,
                              bool substitute, std::string text);
-// Clears the fields when any holds data: true then, else false.
-bool ClearFieldsIfAny(std::span<const int> fields);
 
 // --- Grid and edit tests ----------------------------------------------------------------
 
@@ -191,9 +189,19 @@ using ::ScreenHasData;
 
 // --- Page checks (only the first failure of a leave check speaks) ------------------
 
-void RequireEdit(TWinControl* edit, const std::string& message, bool show);
-// The buttons: radio buttons, check boxes or Cool Controls boxes.
-void RequireYesNo(const TControl* yesButton, const TControl* noButton, const std::string& message, bool show);
+// A claim page's leave check: the page pattern's, stopping at the first
+// fault, a fault its handler already found counting as the first, and every
+// fault shown in an error box. Silent while the frame is going back unless
+// the page's check runs then too.
+inline TLeaveCheck ClaimCheck(bool runsGoingBack = false) {
+  return TLeaveCheck(TLeaveCheck::kAfterHandler, runsGoingBack, TLeaveCheck::kErrorBox);
+}
+
+// A blank edit (EditBlank) is a fault: its message, then the edit focused.
+void RequireEdit(TLeaveCheck& check, TWinControl* edit, const std::string& message);
+// Neither button checked is a fault. The buttons: radio buttons, check boxes
+// or Cool Controls boxes.
+void RequireYesNo(TLeaveCheck& check, const TControl* yesButton, const TControl* noButton, const std::string& message);
 
 // Grid checks: true when the grid passes; with `show` each failure shows its message.
 bool CheckRequiredColumns(const TXGrid* grid, const std::string& optionalColumns, bool show);

@@ -10,6 +10,7 @@
 #include "program/engine/recalc.h"
 #include "program/shell/framelinks.h"
 #include "program/shell/framewnd.h"
+#include "program/shell/pagepattern.h"  // ScreenOrigin
 #include "program/shell/textlbl.h"
 
 // The navigator pictures, compiled into the library.
@@ -141,16 +142,6 @@ const std::vector<TMenuEntry> kOtherItems = {
     {0, "-"},
     {7601, "     - Spouse details"},
 };
-
-// The top-left corner of a control in screen coordinates.
-POINT ScreenOrigin(const TControl* control) {
-  POINT p{0, 0};
-  for (const TControl* c = control; c != nullptr; c = c->Parent()) {
-    p.x += c->Left();
-    p.y += c->Top();
-  }
-  return p;
-}
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "program/shell/pagepattern.h"
 
 #include "platform/vcl/menus.h"
+#include "platform/vcl/stdctrls.h"
 #include "platform/win32/win32.h"
 #include "program/engine/recalc.h"
 #include "program/shell/framewnd.h"
@@ -10,10 +11,22 @@
 // The program's stop sign and estimate pictures, compiled into the library.
 void RegisterEstimateImages();
 
-void ShowYesNoQuestion(TChildForm* page) {
+bool FrameGoingBack() { return FrameWnd != nullptr && FrameWnd->GoingBack; }
+
+void SetPageHandler(const TChildFormEvent& handler, THandlerRule rule) {
+  if (rule == THandlerRule::kRunsGoingBack || !handler) {
+    PageNextHook = handler;
+    return;
+  }
+  PageNextHook = TChildFormEvent([handler](TObject* Sender) {
+    if (!FrameGoingBack()) handler(Sender);
+  });
+}
+
+void ShowYesNoQuestion(TChildForm* page, THandlerRule rule) {
   FrameWnd->BtnYes->Show();
   FrameWnd->BtnNo->Show();
-  PageNextHook = page->OnYesNoClick;
+  SetPageHandler(page->OnYesNoClick, rule);
 }
 
 bool AnsweredYes(TObject* Sender) { return Sender == FrameWnd->BtnYes; }
@@ -35,6 +48,15 @@ bool DeleteItemReadResult(std::span<const int> fields, int pageIndex) {
   const bool cleared = DeleteItemData(fields.data(), static_cast<int>(fields.size()), true);
   PostShowPage(pageIndex);
   return cleared;
+}
+
+bool DeleteItemAsked(std::span<const int> fields, const std::string& text, const std::string& caption) {
+  bool holdsData = false;
+  for (int id : fields) holdsData = holdsData || !FieldEmpty(id);
+  if (!holdsData) return true;
+  if (!AskYesNoBox(text, caption, TQuestionBox::kWarning)) return false;
+  for (int id : fields) ClearField(id);
+  return true;
 }
 
 // ------------------------------------------------------------ creation and destruction
@@ -143,10 +165,21 @@ void SelectColumnHelp(TTextLbl* label, int col, int blockStart) {
 
 // ------------------------------------------------------------ leave checks
 
-TLeaveCheck::TLeaveCheck(TForm form, bool runsGoingBack)
-    : form_(form), skipped_(!runsGoingBack && FrameWnd != nullptr && FrameWnd->GoingBack) {}
+TLeaveCheck::TLeaveCheck(TForm form, bool runsGoingBack, TBox box)
+    : form_(form), skipped_(!runsGoingBack && FrameGoingBack()), box_(box) {}
 
-bool TLeaveCheck::Active() const { return !skipped_ && (form_ == kReadAll || faults_ == 0); }
+bool TLeaveCheck::Active() const {
+  if (skipped_) return false;
+  switch (form_) {
+    case kReadAll:
+      return true;
+    case kAfterHandler:
+      return faults_ == 0 && MayLeavePage;
+    case kStopAtFirst:
+      break;
+  }
+  return faults_ == 0;
+}
 
 void TLeaveCheck::Keep() {
   ++faults_;
@@ -154,7 +187,10 @@ void TLeaveCheck::Keep() {
 }
 
 void TLeaveCheck::Fault(const std::string& message, TWinControl* focus) {
-  ShowMessage(message);
+  if (box_ == kErrorBox)
+    ShowErrorBox(message);
+  else
+    ShowMessage(message);
   Keep();
   if (focus != nullptr && focus->CanFocus()) focus->SetFocus();
 }
@@ -169,6 +205,26 @@ void TLeaveCheck::FaultAtCell(const std::string& message, TXGrid* grid, int col,
   ShowMessage(message);
   Keep();
   FocusGridCell(grid, col, row);
+}
+
+// ------------------------------------------------------------ messages and questions
+
+void ShowErrorBox(const std::string& text) { MessageDlg(text, mtError, TMsgDlgButtons{mbOK}, 0); }
+
+bool AskYesNoBox(const std::string& text, const std::string& caption, TQuestionBox box) {
+  const UINT flags =
+      box == TQuestionBox::kQuestion ? MB_YESNO | MB_ICONQUESTION : MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2;
+  return Application->MessageBox(text, caption, flags) == IDYES;
+}
+
+// ------------------------------------------------------------ check-box pairs
+
+void TickPairBox(TCheckBox* ticked, TCheckBox* partner, TPairAnswer answer) {
+  if (!ticked->Checked()) return;
+  partner->SetChecked(false);
+  if (answer != TPairAnswer::kStored) return;
+  SetFieldChecked(ticked->Tag);
+  SetFieldUnchecked(partner->Tag);
 }
 
 // ------------------------------------------------------------ help image, value tags, worksheets
@@ -195,9 +251,6 @@ void ShowWorksheetPanel() { FrameWnd->ActionPanel->Show(); }
 
 // ------------------------------------------------------------ hub pages
 
-namespace {
-
-// The top-left corner of a control in screen coordinates.
 POINT ScreenOrigin(const TControl* control) {
   POINT p{0, 0};
   for (const TControl* c = control; c != nullptr; c = c->Parent()) {
@@ -206,8 +259,6 @@ POINT ScreenOrigin(const TControl* control) {
   }
   return p;
 }
-
-}  // namespace
 
 void HubBoxClick(TObject* Sender) {
   if (const auto* box = dynamic_cast<TComponent*>(Sender); box != nullptr && box->Tag != 0) PostShowPage(box->Tag);

@@ -15,9 +15,24 @@
 #include "program/shell/childform.h"
 #include "program/shell/framewnd.h"  // PostShowPage, FrameWnd
 
+class TCheckBox;
 class TImage;
 class TTextLbl;
 class TXGrid;
+
+// ------------------------------------------------------------ going back
+// While the frame is going back (Prev, or a rescale that builds the page
+// again) the pattern's leave checks are silent unless a page says they run
+// then too. Whether a page's answer and move handlers run then as well is its
+// section's rule: the item pages' handlers run, the claim's do nothing.
+
+// Whether the frame is going back.
+bool FrameGoingBack();
+
+enum class THandlerRule {
+  kRunsGoingBack,    // the handler runs whenever the frame calls it
+  kSkippedGoingBack  // the handler does nothing while the frame is going back
+};
 
 // ------------------------------------------------------------ answers
 // An answer handler ends by posting its page: PostShowPage (framewnd.h) sets
@@ -26,8 +41,13 @@ class TXGrid;
 // sets the position (MoveToPage); the frame then shows the page itself.
 
 // Shows the frame's Yes and No buttons (Next is then hidden) and makes the
-// page's OnYesNoClick the hook that Yes and No call. Run from FormShow.
-void ShowYesNoQuestion(TChildForm* page);
+// page's OnYesNoClick the hook that Yes and No call, under the handler rule.
+// Run from FormShow.
+void ShowYesNoQuestion(TChildForm* page, THandlerRule rule = THandlerRule::kRunsGoingBack);
+
+// Makes a page's move or answer handler the hook that Next (or Yes and No)
+// call, under the handler rule.
+void SetPageHandler(const TChildFormEvent& handler, THandlerRule rule);
 
 // True when the sender of a Yes/No hook is the frame's Yes button.
 bool AnsweredYes(TObject* Sender);
@@ -66,6 +86,12 @@ void DeleteItemMoveOn(std::span<const int> fields, int pageIndex);
 // cleared (nothing was there, or Yes to the warning), so that the page runs
 // its follow-up (defaults, check fields) only then.
 bool DeleteItemReadResult(std::span<const int> fields, int pageIndex);
+
+// A deletion list cleared after a question of the page's own (AskYesNoBox
+// with the warning icon): nothing is asked when every field is empty (true);
+// otherwise Yes clears the fields (true) and No changes nothing (false).
+// Nothing is posted: the handler goes on from the result.
+bool DeleteItemAsked(std::span<const int> fields, const std::string& text, const std::string& caption);
 
 // ------------------------------------------------------------ creation and destruction
 
@@ -145,15 +171,20 @@ void SelectColumnHelp(TTextLbl* label, int col, int blockStart);
 // unless the page's check runs then too. A fault shows its message, clears
 // MayLeavePage (the frame keeps the page) and focuses the control or cell.
 // Stop at first: once a fault is shown, Active() is false; read all: every
-// failing test shows its message.
+// failing test shows its message; after the handler: as stop at first, and a
+// fault the page's handler or an earlier check already found (MayLeavePage
+// cleared) counts as the first, so the check stays silent.
+// The box of Fault: a plain message (ShowMessage) or an error box (MessageDlg
+// of kind error with an OK button).
 class TLeaveCheck {
  public:
-  enum TForm { kStopAtFirst, kReadAll };
-  explicit TLeaveCheck(TForm form = kStopAtFirst, bool runsGoingBack = false);
+  enum TForm { kStopAtFirst, kReadAll, kAfterHandler };
+  enum TBox { kPlainMessage, kErrorBox };
+  explicit TLeaveCheck(TForm form = kStopAtFirst, bool runsGoingBack = false, TBox box = kPlainMessage);
 
   // Whether the next test is to run.
   bool Active() const;
-  // A failing test: ShowMessage with the text, or MessageDlg of the type
+  // A failing test: the check's box with the text, or MessageDlg of the type
   // with an OK button; then the focus.
   void Fault(const std::string& message, TWinControl* focus = nullptr);
   void FaultBox(const std::string& message, TMsgDlgType type, TWinControl* focus = nullptr);
@@ -167,8 +198,28 @@ class TLeaveCheck {
   void Keep();
   TForm form_;
   bool skipped_;
+  TBox box_;
   int faults_ = 0;
 };
+
+// ------------------------------------------------------------ messages and questions
+
+// An error box: MessageDlg of kind error with an OK button.
+void ShowErrorBox(const std::string& text);
+
+// The application's Yes/No message box with the caption given; true on Yes.
+// A warning has the warning icon and No as the default button; a question
+// has the question icon and Yes as the default.
+enum class TQuestionBox { kWarning, kQuestion };
+bool AskYesNoBox(const std::string& text, const std::string& caption, TQuestionBox box = TQuestionBox::kWarning);
+
+// ------------------------------------------------------------ check-box pairs
+// Two boxes that answer one question (Yes and No): ticking one unticks its
+// partner; unticking a box changes nothing. A stored pair also writes both
+// answers at once: the ticked box's field (its Tag) checked, the partner's
+// unchecked.
+enum class TPairAnswer { kBoxesOnly, kStored };
+void TickPairBox(TCheckBox* ticked, TCheckBox* partner, TPairAnswer answer = TPairAnswer::kBoxesOnly);
 
 // ------------------------------------------------------------ help image, value tags, worksheets
 
@@ -215,6 +266,10 @@ void HubMenuItemClick(TObject* Sender);
 // at (CurPageIndex): its place in pageIndexes, counted from 1; section 1 for
 // an index not listed. Run from the hub's OnCreate.
 void SelectHubSection(TTextLbl* body, std::span<const int> pageIndexes);
+
+// The top-left corner of a control in screen coordinates: the offsets of the
+// control and of every parent, added up.
+POINT ScreenOrigin(const TControl* control);
 
 // ------------------------------------------------------------ grid cells
 

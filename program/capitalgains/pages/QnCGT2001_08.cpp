@@ -12,6 +12,7 @@
 #include "platform/rtl/sysutils.h"
 #include "program/capitalgains/cgtcombos.h"
 #include "program/capitalgains/cgtrecords.h"
+#include "program/capitalgains/pages/cutoverpair.h"
 #include "program/capitalgains/pages/forms/TQCGT_08.h"
 #include "program/engine/fieldstore.h"
 #include "program/shell/datetext.h"
@@ -70,11 +71,6 @@ std::string TypeText(const char* code, int kind) {
   return c;
 }
 
-bool IsCutOverDate(const std::string& text) {
-  TDateTime date = 0;
-  return ReadTypedDate(text, date) && date == EncodeDate(1999, 9, 21);
-}
-
 }  // namespace
 
 class TQCGT_08 final : public TCgtTypeListPage<TQCGT_08Form> {
@@ -89,20 +85,30 @@ class TQCGT_08 final : public TCgtTypeListPage<TQCGT_08Form> {
   void DescEditExit(TObject*) override;
   void TypeTextComboBoxChange(TObject*) override;
   void DateofAcqEditExit(TObject*) override;
-  void PreLegalYesCheckBoxClick(TObject*) override { Pair(PreLegalYesCheckBox, PreLegalNoCheckBox); }
-  void PreLegalNoCheckBoxClick(TObject*) override { Pair(PreLegalNoCheckBox, PreLegalYesCheckBox); }
-  void AdjCostbaseYesCheckBoxClick(TObject*) override { Pair(AdjCostbaseYesCheckBox, AdjCostbaseNoCheckBox); }
-  void AdjCostbaseNoCheckBoxClick(TObject*) override { Pair(AdjCostbaseNoCheckBox, AdjCostbaseYesCheckBox); }
-  void NonAssPayYesCheckBoxClick(TObject*) override { Pair(NonAssPayYesCheckBox, NonAssPayNoCheckBox); }
-  void NonAssPayNoCheckBoxClick(TObject*) override { Pair(NonAssPayNoCheckBox, NonAssPayYesCheckBox); }
+  void PreLegalYesCheckBoxClick(TObject*) override {
+    TickPairBox(PreLegalYesCheckBox, PreLegalNoCheckBox, TPairAnswer::kStored);
+  }
+  void PreLegalNoCheckBoxClick(TObject*) override {
+    TickPairBox(PreLegalNoCheckBox, PreLegalYesCheckBox, TPairAnswer::kStored);
+  }
+  void AdjCostbaseYesCheckBoxClick(TObject*) override {
+    TickPairBox(AdjCostbaseYesCheckBox, AdjCostbaseNoCheckBox, TPairAnswer::kStored);
+  }
+  void AdjCostbaseNoCheckBoxClick(TObject*) override {
+    TickPairBox(AdjCostbaseNoCheckBox, AdjCostbaseYesCheckBox, TPairAnswer::kStored);
+  }
+  void NonAssPayYesCheckBoxClick(TObject*) override {
+    TickPairBox(NonAssPayYesCheckBox, NonAssPayNoCheckBox, TPairAnswer::kStored);
+  }
+  void NonAssPayNoCheckBoxClick(TObject*) override {
+    TickPairBox(NonAssPayNoCheckBox, NonAssPayYesCheckBox, TPairAnswer::kStored);
+  }
 
  private:
   void NextClick(TObject*);
   void LeaveCheck(TObject*, bool&);
   // A box ticked unticks its partner and stores the pair at once.
-  static void Pair(TCheckBox* ticked, TCheckBox* partner);
   // The 11.45am pair is open only for 21/09/1999.
-  bool OpenCutOverPair();
   bool Described() const { return !Trim(DescEdit->Text()).empty(); }
   bool Blank() const;
 
@@ -142,7 +148,7 @@ void TQCGT_08::FormShow(TObject*) {
   PageLeaveCheck = TPageLeaveCheckEvent(this, &TQCGT_08::LeaveCheck);
   PageNextHook = TChildFormEvent(this, &TQCGT_08::NextClick);
   ShowStoredType();
-  OpenCutOverPair();
+  OpenCutOverPair(DateofAcqEdit->Text(), PreLegalYesCheckBox, PreLegalNoCheckBox);
 }
 
 void TQCGT_08::TypeTextComboBoxChange(TObject*) { StoreChosenType(TypeTextComboBox); }
@@ -156,29 +162,7 @@ void TQCGT_08::DescEditExit(TObject* Sender) {
 }
 
 void TQCGT_08::DateofAcqEditExit(TObject*) {
-  if (!OpenCutOverPair() || focusing_) return;
-  // The move of the focus leaves the date edit again.
-  focusing_ = true;
-  PreLegalYesCheckBox->SetFocus();
-  focusing_ = false;
-}
-
-bool TQCGT_08::OpenCutOverPair() {
-  const bool open = IsCutOverDate(DateofAcqEdit->Text());
-  PreLegalYesCheckBox->SetEnabled(open);
-  PreLegalNoCheckBox->SetEnabled(open);
-  if (!open) {
-    PreLegalYesCheckBox->SetChecked(false);
-    PreLegalNoCheckBox->SetChecked(false);
-  }
-  return open;
-}
-
-void TQCGT_08::Pair(TCheckBox* ticked, TCheckBox* partner) {
-  if (!ticked->Checked()) return;
-  partner->SetChecked(false);
-  SetFieldChecked(ticked->Tag);
-  SetFieldUnchecked(partner->Tag);
+  CutOverDateExit(DateofAcqEdit->Text(), PreLegalYesCheckBox, PreLegalNoCheckBox, focusing_);
 }
 
 void TQCGT_08::StoreOwnFields() {

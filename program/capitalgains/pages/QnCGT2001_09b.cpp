@@ -76,8 +76,8 @@ class TQCGT_09b final : public TCgtEventListPage<TQCGT_09bForm> {
   void TypeTextComboBoxChange(TObject* Sender) override { StoreChosenType(Sender); }
   void Q2YesCheckBoxClick(TObject*) override { EligibleYesClick(Boxes()); }
   void Q2NoCheckBoxClick(TObject*) override { EligibleNoClick(Boxes()); }
-  void Q3YesCheckBoxClick(TObject*) override { AnswerRollOverPair(Q3YesCheckBox, Q3NoCheckBox); }
-  void Q3NoCheckBoxClick(TObject*) override { AnswerRollOverPair(Q3NoCheckBox, Q3YesCheckBox); }
+  void Q3YesCheckBoxClick(TObject*) override { TickPairBox(Q3YesCheckBox, Q3NoCheckBox, TPairAnswer::kStored); }
+  void Q3NoCheckBoxClick(TObject*) override { TickPairBox(Q3NoCheckBox, Q3YesCheckBox, TPairAnswer::kStored); }
   void Q1CheckBoxClick(TObject*) override { ExemptionBoxClick(Q1CheckBox); }
 
  private:

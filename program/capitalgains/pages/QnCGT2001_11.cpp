@@ -8,6 +8,7 @@
 
 #include "platform/rtl/sysutils.h"
 #include "program/capitalgains/cgtrecords.h"
+#include "program/capitalgains/pages/cutoverpair.h"
 #include "program/capitalgains/pages/forms/TQCGT_11.h"
 #include "program/engine/fieldstore.h"
 #include "program/shell/datetext.h"
@@ -34,9 +35,11 @@ class TQCGT_11 final : public TQCGT_11Form {
   void DateofRolloverEditExit(TObject*) override;
   void DeceasedCheckBoxYesClick(TObject*) override { Deceased(DeceasedCheckBoxYes, DeceasedCheckBoxNo, 1); }
   void DeceasedCheckBoxNoClick(TObject*) override { Deceased(DeceasedCheckBoxNo, DeceasedCheckBoxYes, 2); }
-  void PreLegalYesCheckBoxClick(TObject*) override { Pair(PreLegalYesCheckBox, PreLegalNoCheckBox); }
+  void PreLegalYesCheckBoxClick(TObject*) override {
+    TickPairBox(PreLegalYesCheckBox, PreLegalNoCheckBox, TPairAnswer::kStored);
+  }
   void PreLegalNoCheckBoxClick(TObject*) override {
-    Pair(PreLegalNoCheckBox, PreLegalYesCheckBox);
+    TickPairBox(PreLegalNoCheckBox, PreLegalYesCheckBox, TPairAnswer::kStored);
     if (PreLegalNoCheckBox->Checked()) AssetIndCostBaseEdit->SetEnabled(true);
   }
 
@@ -49,12 +52,6 @@ class TQCGT_11 final : public TQCGT_11Form {
     if (!ticked->Checked()) return;
     partner->SetChecked(false);
     SetFieldInt(kDeceasedField, answer, false);
-  }
-  static void Pair(TCheckBox* ticked, TCheckBox* partner) {
-    if (!ticked->Checked()) return;
-    partner->SetChecked(false);
-    SetFieldChecked(ticked->Tag);
-    SetFieldUnchecked(partner->Tag);
   }
   void FocusDeceased() {
     if (focusing_ || !DeceasedCheckBoxYes->CanFocus()) return;
@@ -97,13 +94,7 @@ bool TQCGT_11::SetRolloverBoxes() {
     DeceasedCheckBoxYes->SetChecked(false);
     DeceasedCheckBoxNo->SetChecked(false);
   }
-  const bool cutOver = present && rollover == CutOver();
-  PreLegalYesCheckBox->SetEnabled(cutOver);
-  PreLegalNoCheckBox->SetEnabled(cutOver);
-  if (!cutOver) {
-    PreLegalYesCheckBox->SetChecked(false);
-    PreLegalNoCheckBox->SetChecked(false);
-  }
+  OpenCutOverPair(DateofRolloverEdit->Text(), PreLegalYesCheckBox, PreLegalNoCheckBox);
   return present;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/rtl/sysutils.h"
 #include "program/capitalgains/cgtcombos.h"
 #include "program/capitalgains/cgtrecords.h"
+#include "program/capitalgains/pages/cutoverpair.h"
 #include "program/capitalgains/pages/forms/TQCGT_19.h"
 #include "program/engine/fieldstore.h"
 #include "program/shell/datetext.h"
@@ -95,11 +96,6 @@ std::string TypeText(const std::string& code, int kind) {
   return code;
 }
 
-bool IsCutOverDate(const std::string& text) {
-  TDateTime date = 0;
-  return ReadTypedDate(text, date) && date == EncodeDate(1999, 9, 21);
-}
-
 // The cell of a list field's row; empty past the end.
 std::string Cell(const TStringList* list, int cells, int row, int col) {
   const int i = row * cells + col;
@@ -118,15 +114,17 @@ class TQCGT_19 final : public TCgtEventListPage<TQCGT_19Form> {
   void CGTEventTextComboBoxChange(TObject* Sender) override { StoreChosenEvent(Sender); }
   void TypeTextComboBoxChange(TObject* Sender) override { StoreChosenType(Sender); }
   void DateofCGTEventEditExit(TObject*) override;
-  void PreLegalYesCheckBoxClick(TObject*) override { Pair(PreLegalYesCheckBox, PreLegalNoCheckBox); }
-  void PreLegalNoCheckBoxClick(TObject*) override { Pair(PreLegalNoCheckBox, PreLegalYesCheckBox); }
+  void PreLegalYesCheckBoxClick(TObject*) override {
+    TickPairBox(PreLegalYesCheckBox, PreLegalNoCheckBox, TPairAnswer::kStored);
+  }
+  void PreLegalNoCheckBoxClick(TObject*) override {
+    TickPairBox(PreLegalNoCheckBox, PreLegalYesCheckBox, TPairAnswer::kStored);
+  }
 
  private:
   void NextClick(TObject*) { CurStep += kind_ == kResidencyKind ? 2 : 1; }
   void LeaveCheck(TObject*, bool&);
   // The 11.45am pair is open only for an event on 21/09/1999.
-  bool OpenCutOverPair();
-  static void Pair(TCheckBox* ticked, TCheckBox* partner);
 
   int kind_ = 0;
   bool focusing_ = false;
@@ -167,33 +165,11 @@ void TQCGT_19::FormShow(TObject*) {
   PageLeaveCheck = TPageLeaveCheckEvent(this, &TQCGT_19::LeaveCheck);
   ShowStoredType();
   ShowStoredEvent();
-  OpenCutOverPair();
-}
-
-bool TQCGT_19::OpenCutOverPair() {
-  const bool open = IsCutOverDate(DateofCGTEventEdit->Text());
-  PreLegalYesCheckBox->SetEnabled(open);
-  PreLegalNoCheckBox->SetEnabled(open);
-  if (!open) {
-    PreLegalYesCheckBox->SetChecked(false);
-    PreLegalNoCheckBox->SetChecked(false);
-  }
-  return open;
+  OpenCutOverPair(DateofCGTEventEdit->Text(), PreLegalYesCheckBox, PreLegalNoCheckBox);
 }
 
 void TQCGT_19::DateofCGTEventEditExit(TObject*) {
-  if (!OpenCutOverPair() || focusing_) return;
-  // The move of the focus leaves the date edit again.
-  focusing_ = true;
-  PreLegalYesCheckBox->SetFocus();
-  focusing_ = false;
-}
-
-void TQCGT_19::Pair(TCheckBox* ticked, TCheckBox* partner) {
-  if (!ticked->Checked()) return;
-  partner->SetChecked(false);
-  SetFieldChecked(ticked->Tag);
-  SetFieldUnchecked(partner->Tag);
+  CutOverDateExit(DateofCGTEventEdit->Text(), PreLegalYesCheckBox, PreLegalNoCheckBox, focusing_);
 }
 
 void TQCGT_19::LeaveCheck(TObject*, bool&) {

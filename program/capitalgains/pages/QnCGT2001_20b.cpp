@@ -16,11 +16,11 @@ class TQCGT_20b final : public TRollOverPage<TQCGT_20bForm> {
     if (Q3YesCheckBox->Checked()) ScripforScripNoCheckBox->SetChecked(true);
   }
   void ScripforScripYesCheckBoxClick(TObject*) override {
-    AnswerRollOverPair(ScripforScripYesCheckBox, ScripforScripNoCheckBox);
+    TickPairBox(ScripforScripYesCheckBox, ScripforScripNoCheckBox, TPairAnswer::kStored);
     if (ScripforScripYesCheckBox->Checked()) Q3NoCheckBox->SetChecked(true);
   }
   void ScripforScripNoCheckBoxClick(TObject*) override {
-    AnswerRollOverPair(ScripforScripNoCheckBox, ScripforScripYesCheckBox);
+    TickPairBox(ScripforScripNoCheckBox, ScripforScripYesCheckBox, TPairAnswer::kStored);
   }
 
  protected:

@@ -29,8 +29,8 @@ class TQCGT_33 final : public TQCGT_33Form {
   void EventComboBoxChange(TObject*) override;
   void RollOverYesClick(TObject*) override;
   void RollOverNoClick(TObject*) override;
-  void AutomaticYesClick(TObject*) override { Exclusive(AutomaticYes, AutomaticNo); }
-  void AutomaticNoClick(TObject*) override { Exclusive(AutomaticNo, AutomaticYes); }
+  void AutomaticYesClick(TObject*) override { TickPairBox(AutomaticYes, AutomaticNo); }
+  void AutomaticNoClick(TObject*) override { TickPairBox(AutomaticNo, AutomaticYes); }
 
  private:
   bool AmountGiven() { return NetAmountEdit->NumValue() > EnteredZero; }
@@ -39,9 +39,6 @@ class TQCGT_33 final : public TQCGT_33Form {
     CheckCgtSpecialEvent(DescEdit, NetAmountEdit, AmountGiven(),
                          "Please enter a description for this trust distribution.", NetAmountEdit);
     PageNextHook = TChildFormEvent(this, &TQCGT_33::NextClick);
-  }
-  static void Exclusive(TCheckBox* ticked, TCheckBox* other) {
-    if (ticked->Checked()) other->SetChecked(false);
   }
   // The automatic roll-over is asked only after Yes to the roll-over.
   void EnableAutomatic() {
@@ -70,12 +67,12 @@ void TQCGT_33::EventComboBoxChange(TObject*) {
 }
 
 void TQCGT_33::RollOverYesClick(TObject*) {
-  Exclusive(RollOverYes, RollOverNo);
+  TickPairBox(RollOverYes, RollOverNo);
   EnableAutomatic();
 }
 
 void TQCGT_33::RollOverNoClick(TObject*) {
-  Exclusive(RollOverNo, RollOverYes);
+  TickPairBox(RollOverNo, RollOverYes);
   if (RollOverNo->Checked()) {
     AutomaticYes->SetChecked(false);
     AutomaticNo->SetChecked(false);

@@ -26,8 +26,12 @@ class TRollOverPage : public Form {
   }
   void Q2YesCheckBoxClick(TObject*) override { EligibleYesClick(Boxes()); }
   void Q2NoCheckBoxClick(TObject*) override { EligibleNoClick(Boxes()); }
-  void Q3YesCheckBoxClick(TObject*) override { AnswerRollOverPair(this->Q3YesCheckBox, this->Q3NoCheckBox); }
-  void Q3NoCheckBoxClick(TObject*) override { AnswerRollOverPair(this->Q3NoCheckBox, this->Q3YesCheckBox); }
+  void Q3YesCheckBoxClick(TObject*) override {
+    TickPairBox(this->Q3YesCheckBox, this->Q3NoCheckBox, TPairAnswer::kStored);
+  }
+  void Q3NoCheckBoxClick(TObject*) override {
+    TickPairBox(this->Q3NoCheckBox, this->Q3YesCheckBox, TPairAnswer::kStored);
+  }
   void Q1CheckBoxClick(TObject*) override { ExemptionBoxClick(this->Q1CheckBox); }
 
  protected:

@@ -9,9 +9,8 @@ class TQFTB_01 final : public TQFTB_01Form {
  public:
   using TQFTB_01Form::TQFTB_01Form;
 
-  void FormShow(TObject*) override { ShowYesNoQuestion(this); }
+  void FormShow(TObject*) override { ShowYesNoQuestion(this, ftb::kClaimHandlers); }
   void UserYesNo(TObject* Sender) override {
-    if (ftb::ClaimGoingBack()) return;
     if (AnsweredYes(Sender))
       ftb::PostClaimStep(CurStep + 1);
     else

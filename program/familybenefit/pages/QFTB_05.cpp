@@ -17,13 +17,12 @@ class TQFTB_05 final : public TQFTB_05Form {
   using TQFTB_05Form::TQFTB_05Form;
 
   void FormShow(TObject*) override {
-    PageNextHook = TChildFormEvent(this, &TQFTB_05::ChildFormYesNoClick);
+    SetPageHandler(TChildFormEvent(this, &TQFTB_05::ChildFormYesNoClick), ftb::kClaimHandlers);
     PageLeaveCheck = TPageLeaveCheckEvent(this, &TQFTB_05::CheckValid);
   }
 
  private:
   void ChildFormYesNoClick(TObject*) {
-    if (ftb::ClaimGoingBack()) return;
     if (RadioButton1->Checked() && RadioButton3->Checked()) {
       CurStep = 14;
       return;
@@ -38,14 +37,14 @@ class TQFTB_05 final : public TQFTB_05Form {
     CurStep = cleared ? 16 : 13;
   }
   void CheckValid(TObject*, bool&) {
-    if (ftb::ClaimGoingBack()) return;
+    TLeaveCheck check = ftb::ClaimCheck();
     const char* const income = "Please enter a value (which may be zero) in all income and expenditure fields.";
-    ftb::RequireEdit(TaxEdit1, income, true);
-    ftb::RequireEdit(TaxEdit2, income, true);
-    ftb::RequireEdit(TaxEdit3, income, true);
+    ftb::RequireEdit(check, TaxEdit1, income);
+    ftb::RequireEdit(check, TaxEdit2, income);
+    ftb::RequireEdit(check, TaxEdit3, income);
     const char* const overseas = "Please answer both Yes / No questions regarding overseas travel";
-    ftb::RequireYesNo(RadioButton2, RadioButton1, overseas, true);
-    ftb::RequireYesNo(RadioButton4, RadioButton3, overseas, true);
+    ftb::RequireYesNo(check, RadioButton2, RadioButton1, overseas);
+    ftb::RequireYesNo(check, RadioButton4, RadioButton3, overseas);
   }
 };
 

@@ -23,7 +23,7 @@ class TQFTB_05a final : public TQFTB_05aForm {
       ftb::PostClaimStep(22);
       return;
     }
-    ftb::ShowError(
+    ShowErrorBox(
         "You have already entered spouse information.\r\rYou should delete these spouses individually from the next "
         "screen.");
     ftb::PostClaimStep(18);

@@ -82,24 +82,26 @@ class TQFTB_06 final : public TQFTB_06Form {
     if (!hasTfn && !CheckBox730->Checked()) {
       if (ftb::ScreenHasData()) {
         MayLeavePage = false;
-        ftb::ShowError("You must specify your spouse's tax file number or check TFN exemption.");
+        ShowErrorBox("You must specify your spouse's tax file number or check TFN exemption.");
       }
       return;
     }
+    // With a number or an exemption the details are checked afresh, whatever
+    // the Next handler found.
     MayLeavePage = true;
-    ftb::RequireEdit(TaxEdit712, "Please enter the \"Family Name\" for this spouse.", true);
-    ftb::RequireEdit(TaxEdit715, "Please enter the \"Date of Birth\" for this spouse.", true);
-    ftb::RequireYesNo(RadioButton725, RadioButton726, "Please enter the \"Sex\" of this spouse.", true);
+    TLeaveCheck check = ftb::ClaimCheck(true);
+    ftb::RequireEdit(check, TaxEdit712, "Please enter the \"Family Name\" for this spouse.");
+    ftb::RequireEdit(check, TaxEdit715, "Please enter the \"Date of Birth\" for this spouse.");
+    ftb::RequireYesNo(check, RadioButton725, RadioButton726, "Please enter the \"Sex\" of this spouse.");
     const char* const income =
         "Please fill in all your spouse's income details (enter \"0\" where there was no income or expenditure).";
     for (TTaxEdit* edit : {TaxEdit717, TaxEdit718, TaxEdit719, TaxEdit720, TaxEdit721, TaxEdit722})
-      ftb::RequireEdit(edit, income, true);
-    if (hasTfn && CheckBox730->Checked()) {
-      ftb::ShowError(
+      ftb::RequireEdit(check, edit, income);
+    // This test speaks after any other fault.
+    if (hasTfn && CheckBox730->Checked())
+      check.Fault(
           "There is no need to specify a TFN exemption when you have entered a tax file number. \rYou should uncheck "
           "TFN exemption.");
-      MayLeavePage = false;
-    }
   }
 };
 

@@ -25,7 +25,7 @@ class TQFTB_06b final : public TQFTB_06bForm {
   using TQFTB_06bForm::TQFTB_06bForm;
 
   void FormShow(TObject*) override {
-    PageNextHook = TChildFormEvent(this, &TQFTB_06b::ChildFormYesNoClick);
+    SetPageHandler(TChildFormEvent(this, &TQFTB_06b::ChildFormYesNoClick), ftb::kClaimHandlers);
     PageLeaveCheck = TPageLeaveCheckEvent(this, &TQFTB_06b::CloseProc);
     // The pairs show the hidden checks; setting them mirrors nothing back.
     setting_ = true;
@@ -49,7 +49,7 @@ class TQFTB_06b final : public TQFTB_06bForm {
 
  private:
   void ChildFormYesNoClick(TObject*) {
-    if (ftb::ClaimGoingBack() || !MayLeavePage) return;
+    if (!MayLeavePage) return;
     if (RadioButton6->Checked() && RadioButton4->Checked() && RadioButton1->Checked()) {
       if (TStringList* table = GetFieldLst(kMaritalStatusField)) table->Clear();
       CurStep = 22;
@@ -58,12 +58,13 @@ class TQFTB_06b final : public TQFTB_06bForm {
     CurStep = 21;
   }
   void CloseProc(TObject*, bool&) {
-    if (ftb::ClaimGoingBack()) return;
+    TLeaveCheck check = ftb::ClaimCheck();
+    if (!check.Active()) return;
     FrameWnd->SavePageToStore();
-    MayLeavePage = (RadioButton1->Checked() || RadioButton2->Checked()) &&
-                   (RadioButton3->Checked() || RadioButton4->Checked()) &&
-                   (RadioButton5->Checked() || RadioButton6->Checked());
-    if (!MayLeavePage) ftb::ShowError("Please make a selection from each radio button pair before moving on.");
+    const bool answered = (RadioButton1->Checked() || RadioButton2->Checked()) &&
+                          (RadioButton3->Checked() || RadioButton4->Checked()) &&
+                          (RadioButton5->Checked() || RadioButton6->Checked());
+    if (!answered) check.Fault("Please make a selection from each radio button pair before moving on.");
   }
 
   bool setting_ = false;

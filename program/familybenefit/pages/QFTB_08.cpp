@@ -43,17 +43,17 @@ class TQFTB_08 final : public TQFTB_08Form {
     if (XGrid1->Cells(Col, Row).empty()) return;
     const std::string status = XGrid1->Cells(kStatusCol, Row);
     if (status.empty()) {
-      ftb::ShowError("You cannot enter values in this field without first specifying a \"Spouse Name\"");
+      ShowErrorBox("You cannot enter values in this field without first specifying a \"Spouse Name\"");
       XGrid1->SetCells(Col, Row, "");
       return;
     }
     if (Col != kPercentageCol) return;
     if (SingleOrWidowed(status)) {
-      ftb::ShowError("Leave this field blank. This field is not relevant for single parent families.");
+      ShowErrorBox("Leave this field blank. This field is not relevant for single parent families.");
       XGrid1->SetCells(Col, Row, "");
       return;
     }
-    if (!ftb::AskYesNoTitled(
+    if (!AskYesNoBox(
             "Are you sure you wish to split your FTB entitlement with your spouse?\r\n\r\nBy entering a value in "
             "this field you are indicating that you wish to split your FTB with your spouse during this period. This "
             "will result in a reduction in your entitlement. The other person can claim the balance of the "
@@ -70,7 +70,7 @@ class TQFTB_08 final : public TQFTB_08Form {
   // A blank table may be left going back; otherwise the periods must be
   // complete and cover the year once, each in order.
   void ChildFormClose(TObject*, bool&) {
-    if (ftb::GridRowsBlank(XGrid1) && ftb::ClaimGoingBack()) return;
+    if (ftb::GridRowsBlank(XGrid1) && FrameGoingBack()) return;
     bool valid = ftb::CheckRequiredColumns(XGrid1, "3", true);
     if (valid) valid = ftb::CheckPeriodCoverage(XGrid1, 1, 2, ftb::kYearStart, ftb::kYearEnd, true);
     if (valid) valid = ftb::CheckNoOverlap(XGrid1, 1, 2, true);

@@ -100,15 +100,16 @@ class TQFTB_09 final : public TQFTB_09Form {
     ftb::SetFtbNoBackStep(26);
     DependantNameLine();
     if (ftb::ScreenHasData()) {
-      ftb::RequireEdit(TaxEdit741, "Please enter this dependant's \"Family Name\".", true);
-      ftb::RequireEdit(TaxEdit711, "Please enter this dependant's \"Given Name\".", true);
-      ftb::RequireYesNo(RadioButton735, RadioButton736, "Please enter this dependant's \"Sex\".", true);
-      ftb::RequireEdit(TaxEdit713, "Please enter this dependant's \"Date of Birth\"", true);
-      ftb::RequireYesNo(RadioButton734, RadioButton737,
-                        "Please enter whether this dependant was in full time education for the whole year.", true);
+      TLeaveCheck check = ftb::ClaimCheck(true);
+      ftb::RequireEdit(check, TaxEdit741, "Please enter this dependant's \"Family Name\".");
+      ftb::RequireEdit(check, TaxEdit711, "Please enter this dependant's \"Given Name\".");
+      ftb::RequireYesNo(check, RadioButton735, RadioButton736, "Please enter this dependant's \"Sex\".");
+      ftb::RequireEdit(check, TaxEdit713, "Please enter this dependant's \"Date of Birth\"");
+      ftb::RequireYesNo(check, RadioButton734, RadioButton737,
+                        "Please enter whether this dependant was in full time education for the whole year.");
       const char* const overseas = "Please answer both questions pertaining to travel overseas.";
-      ftb::RequireYesNo(RadioButton748, RadioButton1100, overseas, true);
-      ftb::RequireYesNo(RadioButton749, RadioButton1102, overseas, true);
+      ftb::RequireYesNo(check, RadioButton748, RadioButton1100, overseas);
+      ftb::RequireYesNo(check, RadioButton749, RadioButton1102, overseas);
     }
     if (MayLeavePage) ftb::SetCurrentDependant(FrameWnd->CurrentWorksheetNo - 1);
   }

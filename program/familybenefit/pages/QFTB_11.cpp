@@ -37,7 +37,7 @@ class TQFTB_11 final : public TQFTB_11Form {
     ftb::SubstituteDependantName(Label1);
   }
   void FormShow(TObject*) override {
-    PageNextHook = TChildFormEvent(this, &TQFTB_11::ChildFormYesNoClick);
+    SetPageHandler(TChildFormEvent(this, &TQFTB_11::ChildFormYesNoClick), ftb::kClaimHandlers);
     PageLeaveCheck = TPageLeaveCheckEvent(this, &TQFTB_11::Cdlg);
   }
 
@@ -67,7 +67,7 @@ class TQFTB_11 final : public TQFTB_11Form {
   }
 
   void ChildFormYesNoClick(TObject*) {
-    if (ftb::ClaimGoingBack() || !AllFilled()) return;
+    if (!AllFilled()) return;
     CurStep = 31;
     if (DependantAdjustedIncome() <= kIncomeThreshold) return;
     int birth = 0;
@@ -77,8 +77,8 @@ class TQFTB_11 final : public TQFTB_11Form {
     }
   }
   void Cdlg(TObject*, bool&) {
-    if (ftb::ClaimGoingBack()) return;
-    ForEachIncomeEdit([](TTaxEdit* edit) { ftb::RequireEdit(edit, kIncomeMessage, true); });
+    TLeaveCheck check = ftb::ClaimCheck();
+    ForEachIncomeEdit([&check](TTaxEdit* edit) { ftb::RequireEdit(check, edit, kIncomeMessage); });
   }
 };
 

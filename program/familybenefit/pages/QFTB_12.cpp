@@ -10,15 +10,12 @@ class TQFTB_12 final : public TQFTB_12Form {
   using TQFTB_12Form::TQFTB_12Form;
 
   void FormShow(TObject*) override {
-    PageNextHook = TChildFormEvent(this, &TQFTB_12::ChildFormYesNoClick);
+    SetPageHandler(TChildFormEvent(this, &TQFTB_12::ChildFormYesNoClick), ftb::kClaimHandlers);
     HelpLbl->SetCurrentSection(ftb::Step30Marker());
   }
 
  private:
-  void ChildFormYesNoClick(TObject*) {
-    if (ftb::ClaimGoingBack()) return;
-    CurStep = 35;
-  }
+  void ChildFormYesNoClick(TObject*) { CurStep = 35; }
 };
 
 MORVANE_PAGE(TQFTB_12)

@@ -65,7 +65,7 @@ class TQFTB_13_Alternative final : public TQFTB_13_AlternativeForm {
   void FormCreate(TObject*) override { ftb::OpenCurrentDependantRow(); }
   void FormShow(TObject*) override {
     if (ftb::PassOverWithoutDependant(redirected_)) return;
-    PageNextHook = TChildFormEvent(this, &TQFTB_13_Alternative::ChildFormYesNoClick);
+    SetPageHandler(TChildFormEvent(this, &TQFTB_13_Alternative::ChildFormYesNoClick), ftb::kClaimHandlers);
     PageLeaveCheck = TPageLeaveCheckEvent(this, &TQFTB_13_Alternative::ValCheck);
     ftb::SubstituteDependantName(Label1);
     keptCare_ = TaxEditAgreedPer->Text();
@@ -114,7 +114,7 @@ class TQFTB_13_Alternative final : public TQFTB_13_AlternativeForm {
     if (Col == kDateCol && !XGrid1->Cells(Col, Row).empty() &&
         (!ftb::ClaimDay(XGrid1->Cells(Col, Row), day) || day <= ClaimStart() || day > ftb::kYearEnd)) {
       EnterExitCell = false;
-      ftb::ShowError("Please enter a date between " + ftb::DayText(ClaimStart() + 1) + " and 30/06/2001.");
+      ShowErrorBox("Please enter a date between " + ftb::DayText(ClaimStart() + 1) + " and 30/06/2001.");
       return;
     }
     ProcessEventRow(Row);
@@ -184,7 +184,6 @@ class TQFTB_13_Alternative final : public TQFTB_13_AlternativeForm {
 
   void ValCheck(TObject*, bool&) { MayLeavePage = ftb::CheckRequiredColumns(XGrid1, "", true); }
   void ChildFormYesNoClick(TObject*) {
-    if (ftb::ClaimGoingBack()) return;
     FrameWnd->StoreCurrentWorksheet();
     if (DependantQualifiesSomeDay()) {
       CurStep = ftb::DependantAgeAtStart(ftb::CurrentDependant()) > kMultipleBirthAge ? 35 : 34;

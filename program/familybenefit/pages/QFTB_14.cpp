@@ -25,7 +25,7 @@ class TQFTB_14 final : public TQFTB_14Form {
     FrameWnd->ActionPanel->Hide();
   }
   void FormShow(TObject*) override {
-    PageNextHook = TChildFormEvent(this, &TQFTB_14::ChildFormYesNoClick);
+    SetPageHandler(TChildFormEvent(this, &TQFTB_14::ChildFormYesNoClick), ftb::kClaimHandlers);
     if (TaxEditMultiBirth->Text().empty()) TaxEditMultiBirth->SetText("1");
     // Component names are found whatever their letter case.
     if (auto* radio = dynamic_cast<TRadioButton*>(FindComponent("Radiobutton" + TaxEditMultiBirth->Text())))
@@ -38,7 +38,6 @@ class TQFTB_14 final : public TQFTB_14Form {
 
  private:
   void ChildFormYesNoClick(TObject*) {
-    if (ftb::ClaimGoingBack()) return;
     FrameWnd->StoreCurrentWorksheet();
     CurStep = 35;
   }

@@ -15,7 +15,7 @@ class TQFTB_17 final : public ftb::TDependantMaintenancePage<TQFTB_17Form> {
   using TDependantMaintenancePage::TDependantMaintenancePage;
 
   void FormShow(TObject* Sender) override {
-    PageNextHook = TChildFormEvent(this, &TQFTB_17::ChildFormYesNoClick);
+    SetPageHandler(TChildFormEvent(this, &TQFTB_17::ChildFormYesNoClick), ftb::kClaimHandlers);
     TDependantMaintenancePage::FormShow(Sender);
   }
   void XGrid1EnterCell(TObject*, int Col, int) override { HelpLbl->SetCurrentSection(Col); }
@@ -24,7 +24,7 @@ class TQFTB_17 final : public ftb::TDependantMaintenancePage<TQFTB_17Form> {
   // The table passes its checks before the dependant counts as answered:
   // the leave check that follows then speaks.
   void ChildFormYesNoClick(TObject*) {
-    if (ftb::ClaimGoingBack() || !MayLeavePage || !TableValid(false)) return;
+    if (!MayLeavePage || !TableValid(false)) return;
     SetFieldStr(kMaintenanceAnswerField, "1", false);
     FrameWnd->StoreCurrentWorksheet();
     ftb::RouteAfterDependantAnswer(56);

@@ -51,7 +51,7 @@ class TQFTB_19 final : public TQFTB_19Form {
 
  private:
   void MaintenanceActionCheck(TObject*, bool&) {
-    if (ftb::ClaimGoingBack()) return;
+    if (FrameGoingBack()) return;
     MayLeavePage = ftb::CheckRequiredColumns(XGrid1, "2,3", true);
     if (!MayLeavePage) return;
     switch (ftb::MaintenanceActionAnswered(XGrid1)) {

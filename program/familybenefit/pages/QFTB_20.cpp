@@ -18,7 +18,7 @@ class TQFTB_20 final : public ftb::TPersonMaintenancePage<TQFTB_20Form, 1261, 72
   using TPersonMaintenancePage::TPersonMaintenancePage;
 
   void FormShow(TObject* Sender) override {
-    PageNextHook = TChildFormEvent(this, &TQFTB_20::ChildFormYesNoClick);
+    SetPageHandler(TChildFormEvent(this, &TQFTB_20::ChildFormYesNoClick), ftb::kClaimHandlers);
     TPersonMaintenancePage::FormShow(Sender);
   }
 
@@ -26,7 +26,7 @@ class TQFTB_20 final : public ftb::TPersonMaintenancePage<TQFTB_20Form, 1261, 72
   // The table passes its checks before the person counts as answered: the
   // leave check that follows then speaks.
   void ChildFormYesNoClick(TObject*) {
-    if (ftb::ClaimGoingBack() || !MayLeavePage || !TableValid(false)) return;
+    if (!MayLeavePage || !TableValid(false)) return;
     if (ftb::CurrentSpouse() == -1) {
       SetFieldStr(kClaimantAnswerField, "1", false);
       FrameWnd->SavePageToStore();

@@ -12,16 +12,13 @@ class TQFTB_21 final : public TQFTB_21Form {
   using TQFTB_21Form::TQFTB_21Form;
 
   void FormShow(TObject*) override {
-    PageNextHook = TChildFormEvent(this, &TQFTB_21::ChildFormYesNoClick);
+    SetPageHandler(TChildFormEvent(this, &TQFTB_21::ChildFormYesNoClick), ftb::kClaimHandlers);
     PageLeaveCheck = TPageLeaveCheckEvent(this, &TQFTB_21::CheckValid);
   }
   void XGrid1EnterCell(TObject*, int Col, int) override { HelpLbl->SetCurrentSection(Col); }
 
  private:
-  void ChildFormYesNoClick(TObject*) {
-    if (ftb::ClaimGoingBack()) return;
-    CurStep = 12;
-  }
+  void ChildFormYesNoClick(TObject*) { CurStep = 12; }
   void CheckValid(TObject*, bool&) {
     bool valid = ftb::CheckRequiredColumns(XGrid1, "", true);
     if (valid) valid = ftb::CheckNoOverlap(XGrid1, 0, 1, true);

@@ -9,9 +9,8 @@ class TQFTB_26 final : public TQFTB_26Form {
  public:
   using TQFTB_26Form::TQFTB_26Form;
 
-  void FormShow(TObject*) override { ShowYesNoQuestion(this); }
+  void FormShow(TObject*) override { ShowYesNoQuestion(this, ftb::kClaimHandlers); }
   void UserYesNo(TObject* Sender) override {
-    if (ftb::ClaimGoingBack()) return;
     if (AnsweredYes(Sender))
       ftb::PostClaimStep(3);
     else

@@ -12,11 +12,10 @@ class TQFTB_27 final : public TQFTB_27Form {
   using TQFTB_27Form::TQFTB_27Form;
 
   void FormShow(TObject*) override {
-    ShowYesNoQuestion(this);
+    ShowYesNoQuestion(this, ftb::kClaimHandlers);
     FrameWnd->BtnIntHelp->Show();
   }
   void UserYesNo(TObject* Sender) override {
-    if (ftb::ClaimGoingBack()) return;
     if (AnsweredYes(Sender))
       ftb::PostClaimStep(9);
     else

@@ -12,7 +12,7 @@ class TQFTB_28 final : public TQFTB_28Form {
   using TQFTB_28Form::TQFTB_28Form;
 
   void FormShow(TObject*) override {
-    PageNextHook = TChildFormEvent(this, &TQFTB_28::ChildFormYesNoClick);
+    SetPageHandler(TChildFormEvent(this, &TQFTB_28::ChildFormYesNoClick), ftb::kClaimHandlers);
     PageLeaveCheck = TPageLeaveCheckEvent(this, &TQFTB_28::FinalCheck);
   }
   // The hint of the cell: the first period's departure, another departure, a return.
@@ -21,10 +21,7 @@ class TQFTB_28 final : public TQFTB_28Form {
   }
 
  private:
-  void ChildFormYesNoClick(TObject*) {
-    if (ftb::ClaimGoingBack()) return;
-    CurStep = ftb::GridHasUnpairedRow(XGrid1) ? 15 : 16;
-  }
+  void ChildFormYesNoClick(TObject*) { CurStep = ftb::GridHasUnpairedRow(XGrid1) ? 15 : 16; }
   void FinalCheck(TObject*, bool&) { ftb::CheckOverseasPeriods(XGrid1, ftb::TOverseasTexts::kClaimant); }
 };
 

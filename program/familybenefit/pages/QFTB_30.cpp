@@ -29,9 +29,8 @@ class TQFTB_30 final : public TQFTB_30Form {
     else
       ftb::SubstituteSpouseName(Label1);
   }
-  void FormShow(TObject*) override { ShowYesNoQuestion(this); }
+  void FormShow(TObject*) override { ShowYesNoQuestion(this, ftb::kClaimHandlers); }
   void UserYesNo(TObject* Sender) override {
-    if (ftb::ClaimGoingBack()) return;
     if (AnsweredYes(Sender)) {
       ftb::PostClaimStep(45);
       return;

@@ -14,9 +14,8 @@ class TQFTB_31 final : public TQFTB_31Form {
   using TQFTB_31Form::TQFTB_31Form;
 
   void FormCreate(TObject*) override { ftb::SubstituteDependantName(Label1); }
-  void FormShow(TObject*) override { ShowYesNoQuestion(this); }
+  void FormShow(TObject*) override { ShowYesNoQuestion(this, ftb::kClaimHandlers); }
   void UserYesNo(TObject* Sender) override {
-    if (ftb::ClaimGoingBack()) return;
     if (AnsweredYes(Sender)) {
       ftb::PostClaimStep(54);
       return;

@@ -36,7 +36,7 @@ class TQFTB_32 final : public TQFTB_32Form {
     // A key pressed with Alt is the frame's accelerator (Alt+N for Next), not typing.
     if (Shift.Contains(ssAlt)) return;
     Key = 0;
-    ftb::ShowError(
+    ShowErrorBox(
         "You cannot delete or edit records already in this table.\r\rIf you have added a payer incorrectly, and you "
         "do not enter their name in later screens Morvane will ignore the incorrect payer.");
   }
@@ -44,7 +44,7 @@ class TQFTB_32 final : public TQFTB_32Form {
  private:
   void ChildFormYesNoClick(TObject*) {
     SortGridRows(XGrid1, "0");
-    if (ftb::ClaimGoingBack()) return;
+    if (FrameGoingBack()) return;
     bool named = false;
     for (int r = 1; r < XGrid1->RowCount(); ++r) named = named || !XGrid1->Cells(0, r).empty();
     CurStep = named ? 41 : 39;

@@ -11,14 +11,11 @@ class TQFTB_33 final : public TQFTB_33Form {
 
   void FormShow(TObject*) override {
     TextLbl1->SetCurrentSection(CurStep == 37 ? 2 : CurStep == 40 ? 0 : 1);
-    PageNextHook = TChildFormEvent(this, &TQFTB_33::ChildFormYesNoClick);
+    SetPageHandler(TChildFormEvent(this, &TQFTB_33::ChildFormYesNoClick), ftb::kClaimHandlers);
   }
 
  private:
-  void ChildFormYesNoClick(TObject*) {
-    if (ftb::ClaimGoingBack()) return;
-    CurStep = CurStep == 40 ? 48 : 57;
-  }
+  void ChildFormYesNoClick(TObject*) { CurStep = CurStep == 40 ? 48 : 57; }
 };
 
 MORVANE_PAGE(TQFTB_33)

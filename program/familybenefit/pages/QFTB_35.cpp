@@ -48,17 +48,17 @@ class TQFTB_35 final : public TQFTB_35Form {
     const long double period = TaxEditPeriod->NumValue();
     const long double nights = TaxEditNights->NumValue();
     if (period <= kEnteredZero || nights <= kEnteredZero) {
-      ftb::ShowError("You must fill in both fields prior to calculating.");
+      ShowErrorBox("You must fill in both fields prior to calculating.");
       return;
     }
     if (period > kMaxNights) {
-      ftb::ShowError("The maximum number of nights in an assessment period is 365");
+      ShowErrorBox("The maximum number of nights in an assessment period is 365");
       if (TaxEditPeriod->CanFocus()) TaxEditPeriod->SetFocus();
       return;
     }
     const long double percentage = RoundHalfEven(nights * 100 / period);
     if (percentage > 100) {
-      ftb::ShowError(
+      ShowErrorBox(
           "The number of nights you cared for this dependant must be less than or equal to the number of nights in "
           "the assessment period.");
       if (TaxEditNights->CanFocus()) TaxEditNights->SetFocus();
@@ -72,9 +72,10 @@ class TQFTB_35 final : public TQFTB_35Form {
   void ChildFormYesNoClick(TObject*) {
     const std::string percentage = LabelResult->Caption();
     if (percentage != kNoResult &&
-        ftb::AskQuestion("You have calculated a shared care percentage of " + percentage +
-                         ". Do you wish to make this value the initial shared care percentage for " +
-                         TaxEditRowName->Text() + "?")) {
+        AskYesNoBox("You have calculated a shared care percentage of " + percentage +
+                        ". Do you wish to make this value the initial shared care percentage for " +
+                        TaxEditRowName->Text() + "?",
+                    "Question", TQuestionBox::kQuestion)) {
       TaxEditCarePer->SetText(percentage);
       FrameWnd->StoreCurrentWorksheet();
     }

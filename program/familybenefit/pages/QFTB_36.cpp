@@ -17,9 +17,8 @@ class TQFTB_36 final : public TQFTB_36Form {
  public:
   using TQFTB_36Form::TQFTB_36Form;
 
-  void FormShow(TObject*) override { ShowYesNoQuestion(this); }
+  void FormShow(TObject*) override { ShowYesNoQuestion(this, ftb::kClaimHandlers); }
   void UserYesNo(TObject* Sender) override {
-    if (ftb::ClaimGoingBack()) return;
     const bool wholeYear =
         AnsweredYes(Sender) &&
         ftb::ClearFieldsAfterConfirm(

@@ -53,14 +53,13 @@ class TQFTB_37 final : public TQFTB_37Form {
     if (FieldKind(kResidencyTableField) != fkList) ClearField(kResidencyTableField);
   }
   void FormShow(TObject*) override {
-    PageNextHook = TChildFormEvent(this, &TQFTB_37::ChildFormYesNoClick);
+    SetPageHandler(TChildFormEvent(this, &TQFTB_37::ChildFormYesNoClick), ftb::kClaimHandlers);
     HelpLbl->SetCurrentSection(0);
   }
   void XGrid1Click(TObject*) override { SelectColumnHelp(HelpLbl, XGrid1->Col(), 0); }
 
  private:
   void ChildFormYesNoClick(TObject*) {
-    if (ftb::ClaimGoingBack()) return;
     if (ftb::GridHasData(XGrid1)) {
       if (!ftb::CheckPeriodTable(XGrid1, 1, 2, true, "", ftb::kYearStart, ftb::kYearEnd)) {
         MayLeavePage = false;
@@ -76,7 +75,7 @@ class TQFTB_37 final : public TQFTB_37Form {
 
   // Resident at no time: the claim is left once the user confirms it.
   void ConfirmNoClaim(const char* text) {
-    if (!ftb::AskYesNoTitled(text, "Warning")) {
+    if (!AskYesNoBox(text, "Warning")) {
       MayLeavePage = false;
       return;
     }

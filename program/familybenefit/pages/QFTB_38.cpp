@@ -93,7 +93,7 @@ class TQFTB_38 final : public TQFTB_38Form {
     step_ = CurStep;
     FreeFormSelectHook = TChildFormEvent(this, &TQFTB_38::ListClicked);
     PageLeaveCheck = TPageLeaveCheckEvent(this, &TQFTB_38::ChildFormClose);
-    PageNextHook = TChildFormEvent(this, &TQFTB_38::ChildFormYesNoClick);
+    SetPageHandler(TChildFormEvent(this, &TQFTB_38::ChildFormYesNoClick), ftb::kClaimHandlers);
     ftb::SetErrorListPick(false);
     if (CurStep == kCompletionStep || CurStep == kErrorListStep) {
       if (!ftb::WarningsKept) ftb::RebuildWarnings();
@@ -144,7 +144,7 @@ class TQFTB_38 final : public TQFTB_38Form {
     const std::size_t at = AnsiUpperCase(w.Text).find(kMaritalFault);
     if (at != std::string::npos) {
       const std::string name = w.Text.substr(0, at == 0 ? 0 : at - 1);
-      if (!ftb::AskQuestion(MaritalQuestion(name))) {
+      if (!AskYesNoBox(MaritalQuestion(name), "Question", TQuestionBox::kQuestion)) {
         CurStep = 18;
         ftb::SetCurrentSpouse(w.Row);
       }
@@ -159,7 +159,6 @@ class TQFTB_38 final : public TQFTB_38Form {
   int step_ = 0;
 
   void ChildFormYesNoClick(TObject*) {
-    if (ftb::ClaimGoingBack()) return;
     if (const int next = NextStep(CurStep); next != 0) {
       CurStep = next;
     } else {
@@ -176,7 +175,7 @@ class TQFTB_38 final : public TQFTB_38Form {
   }
 
   void ChildFormClose(TObject*, bool&) {
-    if (ftb::ClaimGoingBack()) {
+    if (FrameGoingBack()) {
       ftb::SetErrorListPick(true);
       return;
     }

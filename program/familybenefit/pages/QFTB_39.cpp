@@ -21,7 +21,7 @@ class TQFTB_39 final : public TQFTB_39Form {
     ftb::SubstituteDependantName(Label1);
   }
   void FormShow(TObject*) override {
-    PageNextHook = TChildFormEvent(this, &TQFTB_39::ChildFormYesNoClick);
+    SetPageHandler(TChildFormEvent(this, &TQFTB_39::ChildFormYesNoClick), ftb::kClaimHandlers);
     PageLeaveCheck = TPageLeaveCheckEvent(this, &TQFTB_39::FinalCheck);
   }
   // The hint of the cell: the first period's departure, another departure, a return.
@@ -31,7 +31,6 @@ class TQFTB_39 final : public TQFTB_39Form {
 
  private:
   void ChildFormYesNoClick(TObject*) {
-    if (ftb::ClaimGoingBack()) return;
     if (ftb::GridHasUnpairedRow(XGrid1))
       CurStep = 28;
     else

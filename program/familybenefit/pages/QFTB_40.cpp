@@ -34,14 +34,13 @@ class TQFTB_40 final : public TQFTB_40Form {
     delete periods;
     ftb::PutDepartureDate(TextLbl1, departure_);
   }
-  void FormShow(TObject*) override { ShowYesNoQuestion(this); }
+  void FormShow(TObject*) override { ShowYesNoQuestion(this, ftb::kClaimHandlers); }
   void UserYesNo(TObject* Sender) override {
-    if (ftb::ClaimGoingBack()) return;
     const bool yes = AnsweredYes(Sender);
     CheckBoxPermanentDeparture->SetChecked(yes);
     int day = 0;
     if (yes && ftb::ClaimDay(departure_, day) && day <= ftb::kYearStart) {
-      const bool confirmed = ftb::AskYesNoTitled(
+      const bool confirmed = AskYesNoBox(
           "You have entered a permanent departure date on or before the start of the income year, consequently "
           "this child will not be regarded as a dependant for FTB purposes this income year.\r\rIf this permanent "
           "departure date is correct click \"Yes\", otherwise select \"No\" and correct your departure date.",

@@ -25,9 +25,8 @@ class TQFTB_41 final : public TQFTB_41Form {
     departure_ = ftb::FirstOpenDeparture(GetFieldLst(kOverseasPeriodsField));
     ftb::PutDepartureDate(TextLbl1, departure_);
   }
-  void FormShow(TObject*) override { ShowYesNoQuestion(this); }
+  void FormShow(TObject*) override { ShowYesNoQuestion(this, ftb::kClaimHandlers); }
   void UserYesNo(TObject* Sender) override {
-    if (ftb::ClaimGoingBack()) return;
     const bool yes = AnsweredYes(Sender);
     CheckBoxPermanentDeparture->SetChecked(yes);
     int day = 0;
@@ -35,11 +34,11 @@ class TQFTB_41 final : public TQFTB_41Form {
       ftb::PostClaimStep(16);
       return;
     }
-    if (!ftb::AskYesNoTitled("You have entered a permanent departure date on or before the start of the income "
-                             "year, consequently you are not eligible to claim FTB for this income year.\r\rIf this "
-                             "permanent departure date is correct click \"Yes\" and Morvane will take you to the next "
-                             "topic. Otherwise select \"No\" and correct your departure date.",
-                             "Ineligible for FTB")) {
+    if (!AskYesNoBox("You have entered a permanent departure date on or before the start of the income "
+                     "year, consequently you are not eligible to claim FTB for this income year.\r\rIf this "
+                     "permanent departure date is correct click \"Yes\" and Morvane will take you to the next "
+                     "topic. Otherwise select \"No\" and correct your departure date.",
+                     "Ineligible for FTB")) {
       ftb::PostClaimStep(14);
       return;
     }

@@ -18,9 +18,8 @@ class TQFTB_42 final : public TQFTB_42Form {
  public:
   using TQFTB_42Form::TQFTB_42Form;
 
-  void FormShow(TObject*) override { ShowYesNoQuestion(this); }
+  void FormShow(TObject*) override { ShowYesNoQuestion(this, ftb::kClaimHandlers); }
   void UserYesNo(TObject* Sender) override {
-    if (ftb::ClaimGoingBack()) return;
     if (AnsweredYes(Sender)) {
       CheckBoxBlindY->SetChecked(true);
       CurStep = 24;

@@ -14,7 +14,7 @@ class TQFTB_43 final : public TQFTB_43Form {
   using TQFTB_43Form::TQFTB_43Form;
 
   void FormShow(TObject*) override {
-    PageNextHook = TChildFormEvent(this, &TQFTB_43::ChildFormYesNoClick);
+    SetPageHandler(TChildFormEvent(this, &TQFTB_43::ChildFormYesNoClick), ftb::kClaimHandlers);
     PageLeaveCheck = TPageLeaveCheckEvent(this, &TQFTB_43::CheckVal);
   }
   void XGrid1EnterCell(TObject*, int Col, int) override { HelpLbl->SetCurrentSection(Col); }
@@ -27,10 +27,7 @@ class TQFTB_43 final : public TQFTB_43Form {
   }
 
  private:
-  void ChildFormYesNoClick(TObject*) {
-    if (ftb::ClaimGoingBack()) return;
-    CurStep = 25;
-  }
+  void ChildFormYesNoClick(TObject*) { CurStep = 25; }
   void CheckVal(TObject*, bool&) { MayLeavePage = ftb::CheckDateOrder(XGrid1, 1, 2, true); }
 };
 

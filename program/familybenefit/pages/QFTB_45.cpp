@@ -25,12 +25,11 @@ class TQFTB_45 final : public TQFTB_45Form {
   using TQFTB_45Form::TQFTB_45Form;
 
   void FormShow(TObject*) override {
-    ShowYesNoQuestion(this);
+    ShowYesNoQuestion(this, ftb::kClaimHandlers);
     ftb::FillNameLines(RichEdit1, "DNames", ftb::MaintenanceDependantNames(), "Did you");
     PageLeaveCheck = TPageLeaveCheckEvent(this, &TQFTB_45::FormClose);
   }
   void UserYesNo(TObject* Sender) override {
-    if (ftb::ClaimGoingBack()) return;
     if (AnsweredYes(Sender)) {
       ftb::SetCurrentDependant(-1);
       ftb::RouteNextDependantMaintenance();

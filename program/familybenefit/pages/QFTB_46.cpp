@@ -46,10 +46,9 @@ class TQFTB_46 final : public TQFTB_46Form {
     }
     SelectCurrent();
   }
-  void FormShow(TObject*) override { ShowYesNoQuestion(this); }
+  void FormShow(TObject*) override { ShowYesNoQuestion(this, ftb::kClaimHandlers); }
   void FormDestroy(TObject*) override { ftb::HideFtbNavigator(); }
   void UserYesNo(TObject* Sender) override {
-    if (ftb::ClaimGoingBack()) return;
     if (AnsweredYes(Sender)) {
       ftb::PostClaimStep(52);
       return;

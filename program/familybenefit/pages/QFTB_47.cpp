@@ -27,14 +27,13 @@ class TQFTB_47 final : public TQFTB_47Form {
   using TQFTB_47Form::TQFTB_47Form;
 
   void FormShow(TObject*) override {
-    ShowYesNoQuestion(this);
+    ShowYesNoQuestion(this, ftb::kClaimHandlers);
     std::vector<std::string> names{"you"};
     std::unique_ptr<TStringList> spouses(ftb::ListWorksheetField(ftb::kSpouseKind, ftb::kNameField));
     for (int i = 0; i < spouses->Count(); ++i) names.push_back(spouses->Strings(i));
     ftb::FillNameLines(RichEdit1, "SNames", names, "Did any");
   }
   void UserYesNo(TObject* Sender) override {
-    if (ftb::ClaimGoingBack()) return;
     if (AnsweredYes(Sender)) {
       int missing = -1;
       if (ftb::FindMissingMaintenance(ftb::kSpouseKind, missing, true))

@@ -28,10 +28,9 @@ class TQFTB_48 final : public TQFTB_48Form {
   using TQFTB_48Form::TQFTB_48Form;
 
   void FormCreate(TObject*) override { SetUpPerson(); }
-  void FormShow(TObject*) override { ShowYesNoQuestion(this); }
+  void FormShow(TObject*) override { ShowYesNoQuestion(this, ftb::kClaimHandlers); }
   void FormDestroy(TObject*) override { ftb::HideFtbNavigator(); }
   void UserYesNo(TObject* Sender) override {
-    if (ftb::ClaimGoingBack()) return;
     if (AnsweredYes(Sender)) {
       ftb::PostClaimStep(44);
       return;

@@ -37,7 +37,7 @@ class TQFTB_49 final : public TQFTB_49Form {
   void FormCreate(TObject*) override { ftb::OpenCurrentDependantRow(); }
   void FormShow(TObject*) override {
     if (ftb::PassOverWithoutDependant(redirected_)) return;
-    PageNextHook = TChildFormEvent(this, &TQFTB_49::ChildFormYesNoClick);
+    SetPageHandler(TChildFormEvent(this, &TQFTB_49::ChildFormYesNoClick), ftb::kClaimHandlers);
     PageLeaveCheck = TPageLeaveCheckEvent(this, &TQFTB_49::CheckVal);
     setting_ = true;
     ShowStudy();
@@ -149,18 +149,18 @@ class TQFTB_49 final : public TQFTB_49Form {
       ftb::ShowInfo(kIneligible);
   }
 
-  void Checks() {
-    for (const TStatus& s : Statuses()) ftb::RequireYesNo(s.yes, s.no, kPairMessage, true);
-    ftb::RequireEdit(TaxEditAgreedPer, "Please enter a \"Care status\" before moving on", true);
+  void Checks(TLeaveCheck& check) {
+    for (const TStatus& s : Statuses()) ftb::RequireYesNo(check, s.yes, s.no, kPairMessage);
+    ftb::RequireEdit(check, TaxEditAgreedPer, "Please enter a \"Care status\" before moving on");
   }
   void ChildFormYesNoClick(TObject*) {
-    if (ftb::ClaimGoingBack()) return;
-    Checks();
+    TLeaveCheck check = ftb::ClaimCheck();
+    Checks(check);
     if (MayLeavePage) CurStep = 32;
   }
   void CheckVal(TObject*, bool&) {
-    if (ftb::ClaimGoingBack() || !MayLeavePage) return;
-    Checks();
+    TLeaveCheck check = ftb::ClaimCheck();
+    Checks(check);
   }
 
   bool setting_ = false;

@@ -7,13 +7,10 @@ class TQFTB_50 final : public TQFTB_50Form {
  public:
   using TQFTB_50Form::TQFTB_50Form;
 
-  void FormShow(TObject*) override { PageNextHook = TChildFormEvent(this, &TQFTB_50::NextClick); }
+  void FormShow(TObject*) override { SetPageHandler(TChildFormEvent(this, &TQFTB_50::NextClick), ftb::kClaimHandlers); }
 
  private:
-  void NextClick(TObject*) {
-    if (ftb::ClaimGoingBack()) return;
-    CurStep = 2;
-  }
+  void NextClick(TObject*) { CurStep = 2; }
 };
 
 MORVANE_PAGE(TQFTB_50)

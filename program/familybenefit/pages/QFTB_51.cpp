@@ -8,13 +8,10 @@ class TQFTB_51 final : public TQFTB_51Form {
  public:
   using TQFTB_51Form::TQFTB_51Form;
 
-  void FormShow(TObject*) override { PageNextHook = TChildFormEvent(this, &TQFTB_51::NextClick); }
+  void FormShow(TObject*) override { SetPageHandler(TChildFormEvent(this, &TQFTB_51::NextClick), ftb::kClaimHandlers); }
 
  private:
-  void NextClick(TObject*) {
-    if (ftb::ClaimGoingBack()) return;
-    CurStep = 4;
-  }
+  void NextClick(TObject*) { CurStep = 4; }
 };
 
 MORVANE_PAGE(TQFTB_51)

@@ -12,9 +12,8 @@ class TLeavingQuestionPage : public Form {
  public:
   using Form::Form;
 
-  void FormShow(TObject*) override { ShowYesNoQuestion(this); }
+  void FormShow(TObject*) override { ShowYesNoQuestion(this, ftb::kClaimHandlers); }
   void UserYesNo(TObject* Sender) override {
-    if (ftb::ClaimGoingBack()) return;
     if (AnsweredYes(Sender))
       ftb::DeleteAllAndLeave();
     else

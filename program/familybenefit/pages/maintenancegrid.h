@@ -38,7 +38,7 @@ class TMaintenanceGridPage : public Form {
 
  private:
   void LeaveCheck(TObject*, bool&) {
-    if (ClaimGoingBack()) return;
+    if (FrameGoingBack()) return;
     MayLeavePage = TableValid(true);
   }
 };

@@ -154,23 +154,56 @@ TEST_F(FtbTest, OnlyTheFirstFailingPageCheckSpeaks) {
   second->SetParent(page);
   second->SetText("  /  /    ");
   MayLeavePage = true;
-  ftb::RequireEdit(first, "First is required", true);
-  ftb::RequireEdit(second, "Second is required", true);
+  {
+    TLeaveCheck check = ftb::ClaimCheck();
+    ftb::RequireEdit(check, first, "First is required");
+    ftb::RequireEdit(check, second, "Second is required");
+  }
   EXPECT_FALSE(MayLeavePage);
   EXPECT_EQ(DialogTexts(), std::vector<std::string>{"First is required"});
+  ASSERT_EQ(TDialogScript::Shown().size(), 1u);
+  EXPECT_EQ(TDialogScript::Shown()[0].Kind, "MessageDlg");
+  EXPECT_EQ(TDialogScript::Shown()[0].Icon, "error");
 
-  // Unanswered yes/no buttons refuse silently when asked not to show.
+  // A fault the page's handler found (MayLeavePage cleared) counts as the
+  // first: the check is silent and the page stays.
   TDialogScript::Clear();
   auto* yes = new TRadioButton(page);
   auto* no = new TRadioButton(page);
-  MayLeavePage = true;
-  ftb::RequireYesNo(yes, no, "Answer the question", false);
+  MayLeavePage = false;
+  {
+    TLeaveCheck check = ftb::ClaimCheck();
+    ftb::RequireYesNo(check, yes, no, "Answer the question");
+  }
   EXPECT_FALSE(MayLeavePage);
+  EXPECT_TRUE(DialogTexts().empty());
+
+  // Going back the check is silent unless it runs then too.
+  MayLeavePage = true;
+  frame->GoingBack = true;
+  {
+    TLeaveCheck check = ftb::ClaimCheck();
+    ftb::RequireYesNo(check, yes, no, "Answer the question");
+  }
+  EXPECT_TRUE(MayLeavePage);
+  EXPECT_TRUE(DialogTexts().empty());
+  {
+    TLeaveCheck check = ftb::ClaimCheck(true);
+    ftb::RequireYesNo(check, yes, no, "Answer the question");
+  }
+  frame->GoingBack = false;
+  EXPECT_FALSE(MayLeavePage);
+  EXPECT_EQ(DialogTexts(), std::vector<std::string>{"Answer the question"});
+
+  TDialogScript::Clear();
   MayLeavePage = true;
   no->SetChecked(true);
-  ftb::RequireYesNo(yes, no, "Answer the question", true);
   first->SetText("Ann");
-  ftb::RequireEdit(first, "First is required", true);
+  {
+    TLeaveCheck check = ftb::ClaimCheck();
+    ftb::RequireYesNo(check, yes, no, "Answer the question");
+    ftb::RequireEdit(check, first, "First is required");
+  }
   EXPECT_TRUE(MayLeavePage);
   EXPECT_TRUE(DialogTexts().empty());
 }
@@ -302,7 +335,6 @@ TEST_F(FtbTest, ClearingGroupsOfFields) {
   const int fields[] = {1246, 1247, 1264};
   EXPECT_TRUE(ftb::ClearFieldsAfterConfirm(fields, "Delete XXX", "payers", true, "All xxx go"));
   EXPECT_TRUE(TDialogScript::Shown().empty());
-  EXPECT_FALSE(ftb::ClearFieldsIfAny(fields));
 
   SetFieldVal(1247, 100, false);
   TDialogScript::Answer(IDNO);
@@ -321,12 +353,8 @@ TEST_F(FtbTest, ClearingGroupsOfFields) {
   EXPECT_EQ(TDialogScript::Shown().back().Caption, "Delete XXX");
   EXPECT_TRUE(FieldEmpty(1247));
 
-  SetFieldStr(1246, "5", false);
-  EXPECT_TRUE(ftb::ClearFieldsIfAny(fields));
-  EXPECT_TRUE(FieldEmpty(1246));
-
   TDialogScript::Answer(IDYES);
-  EXPECT_TRUE(ftb::AskQuestion("Go on?"));
+  EXPECT_TRUE(AskYesNoBox("Go on?", "Question", TQuestionBox::kQuestion));
   EXPECT_EQ(TDialogScript::Shown().back().Caption, "Question");
   EXPECT_EQ(TDialogScript::Shown().back().Icon, "question");
 }

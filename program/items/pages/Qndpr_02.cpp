@@ -80,7 +80,6 @@ class TQdpr_02 final : public TQdpr_02Form {
   // The worksheet's calculation into the computed edits and their fields.
   void Recalculate();
   // Makes the other box of a pair unticked when one is ticked.
-  void Exclusive(TCheckBox* ticked, TCheckBox* other);
 
   std::string typed_;
   bool applying_ = false;
@@ -218,30 +217,26 @@ void TQdpr_02::edAdjDetailsExit(TObject*) {
   applying_ = false;
 }
 
-void TQdpr_02::Exclusive(TCheckBox* ticked, TCheckBox* other) {
-  if (ticked->Checked()) other->SetChecked(false);
-}
-
 void TQdpr_02::cbPrimeCostClick(TObject* Sender) {
-  Exclusive(cbPrimeCost, CbDimValue);
+  TickPairBox(cbPrimeCost, CbDimValue);
   edAdjDetailsExit(Sender);
 }
 
 void TQdpr_02::CbDimValueClick(TObject* Sender) {
-  Exclusive(CbDimValue, cbPrimeCost);
+  TickPairBox(CbDimValue, cbPrimeCost);
   edAdjDetailsExit(Sender);
 }
 
-void TQdpr_02::cbNewEffLifeYesClick(TObject*) { Exclusive(cbNewEffLifeYes, cbNewEffLifeNo); }
-void TQdpr_02::cbNewEffLifeNoClick(TObject*) { Exclusive(cbNewEffLifeNo, cbNewEffLifeYes); }
+void TQdpr_02::cbNewEffLifeYesClick(TObject*) { TickPairBox(cbNewEffLifeYes, cbNewEffLifeNo); }
+void TQdpr_02::cbNewEffLifeNoClick(TObject*) { TickPairBox(cbNewEffLifeNo, cbNewEffLifeYes); }
 
 void TQdpr_02::FBAexclYesClick(TObject* Sender) {
-  Exclusive(FBAexclYes, FBAexclNo);
+  TickPairBox(FBAexclYes, FBAexclNo);
   edAdjDetailsExit(Sender);
 }
 
 void TQdpr_02::FBAexclNoClick(TObject* Sender) {
-  Exclusive(FBAexclNo, FBAexclYes);
+  TickPairBox(FBAexclNo, FBAexclYes);
   edAdjDetailsExit(Sender);
 }
 
