@@ -10,6 +10,7 @@
 #include "platform/rtl/classes.h"
 #include "platform/rtl/sysutils.h"
 #include "program/capitalgains/cgtrecords.h"
+#include "program/capitalgains/fields.h"
 #include "program/engine/extended.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/listops.h"
@@ -21,37 +22,22 @@ namespace {
 // Fields of the return.
 constexpr int kEventYesField = 170;
 constexpr int kEventNoField = 171;
-constexpr int kNetCapitalGainField = 174;
 constexpr int kPriorCollectableField = 920;
 constexpr int kPriorOtherField = 921;
 
 // Fields of an asset worksheet.
-constexpr int kDescriptionField = 710;
 constexpr int kCalculatedField = 712;
-constexpr int kAssetTypeField = 714;
 constexpr int kSelfIndexedField = 715;
-constexpr int kSelfDiscountField = 716;
-constexpr int kSelfOtherField = 717;
-constexpr int kSelfLossField = 718;
 constexpr int kRollOverField = 720;
-constexpr int kRollOverAutomaticField = 722;
-constexpr int kExemptField = 746;
 constexpr int kIndexedGainField = 1132;
-constexpr int kDiscountGainField = 1135;
-constexpr int kOtherGainField = 1138;
-constexpr int kLossField = 1141;
 constexpr int kPaymentDiscountField = 1155;
 constexpr int kPaymentIndexedField = 1157;
 constexpr int kPaymentOtherField = 1159;
-constexpr int kTrustGainField = 1170;
-constexpr int kProceedsField = 1196;
-constexpr int kSelfCalculatedField = 1197;
-constexpr int kPaymentGainField = 1198;
 
-constexpr const char* kYes = "Yes";
-constexpr const char* kNo = "No";
-constexpr const char* kIndexed = "Indexed";
-constexpr const char* kDiscount = "Discount";
+constexpr const char* kYesText = "Yes";
+constexpr const char* kNoText = "No";
+constexpr const char* kIndexedMethod = "Indexed";
+constexpr const char* kDiscountMethod = "Discount";
 constexpr const char* kCollectable = "A";
 constexpr const char* kLossesApplied = "Losses Applied";
 constexpr long double kMarker = EnteredZero;
@@ -151,19 +137,21 @@ class TRowBuilder {
   void Instance(int kind, int n) {
     kind_ = kind;
     n_ = n;
-    if (FieldChecked(kExemptField) && IsActiveAssetCode(GetFieldStr(kAssetTypeField)) &&
-        !(Val(kLossField) > 0 && Val(kSelfLossField) > 0))
+    if (FieldChecked(cgt::kExemptField) && IsActiveAssetCode(GetFieldStr(cgt::kAssetTypeField)) &&
+        !(Val(cgt::kWorksheetLossField) > 0 && Val(cgt::kSelfLossField) > 0))
       return;
     applied_ = GetFieldLst(AppliedLossesField);
-    if ((kind == 452 || kind == 453) && FieldChecked(kTrustGainField))
+    if ((kind == 452 || kind == 453) && FieldChecked(cgt::kTrustGainField))
       for (const TTrustPart& part : kTrustParts) TrustRow(part);
     if ((kind == 451 || kind == 452 || kind == 453 || kind == 456 || kind == 457) && FieldChecked(kCalculatedField) &&
-        FieldChecked(kPaymentGainField))
+        FieldChecked(cgt::kPaymentGainField))
       ReceiptRow();
-    if (FieldChecked(kSelfCalculatedField))
-      DisposalRow(" - Self-calculated", {kSelfIndexedField, kSelfDiscountField, kSelfOtherField, kSelfLossField});
-    else if (FieldChecked(kCalculatedField) && FieldChecked(kProceedsField))
-      DisposalRow(" - Disposal", {kIndexedGainField, kDiscountGainField, kOtherGainField, kLossField});
+    if (FieldChecked(cgt::kSelfCalculatedField))
+      DisposalRow(" - Self-calculated",
+                  {kSelfIndexedField, cgt::kSelfDiscountField, cgt::kSelfOtherField, cgt::kSelfLossField});
+    else if (FieldChecked(kCalculatedField) && FieldChecked(cgt::kHasProceedsField))
+      DisposalRow(" - Disposal", {kIndexedGainField, cgt::kWorksheetDiscountGainField, cgt::kWorksheetOtherGainField,
+                                  cgt::kWorksheetLossField});
   }
 
   int Used() const { return next_ - 1; }
@@ -174,7 +162,7 @@ class TRowBuilder {
     const int row = next_++;
     if (row > table_.Rows()) table_.SetRows(row);
     table_.SetCell(ccGrouping, row, kGroupings[kind_ - CgtFirstKind]);
-    table_.SetCell(ccDescription, row, GetFieldStr(kDescriptionField) + suffix);
+    table_.SetCell(ccDescription, row, GetFieldStr(cgt::kDescriptionField) + suffix);
     table_.SetCell(ccKind, row, Amount(kind_));
     table_.SetCell(ccInstance, row, Amount(n_));
     table_.SetCell(ccPart, row, part);
@@ -196,8 +184,8 @@ class TRowBuilder {
     const int row = NewRow(part.Part, part.Suffix);
     table_.SetCell(ccType, row, part.Type);
     table_.SetCell(part.Col, row, Amount(Val(part.Field) * part.Times));
-    table_.SetCell(ccChoiceReqd, row, kNo);
-    table_.SetCell(ccCanDefer, row, kNo);
+    table_.SetCell(ccChoiceReqd, row, kNoText);
+    table_.SetCell(ccCanDefer, row, kNoText);
     AppliedLosses(row, part.Part);
   }
 
@@ -205,10 +193,10 @@ class TRowBuilder {
   void Choice(int row, long double indexed, long double discount) {
     const bool both = indexed >= kMarker && discount >= kMarker && !(indexed == kMarker && discount == kMarker);
     if (!both) {
-      table_.SetCell(ccChoiceReqd, row, kNo);
+      table_.SetCell(ccChoiceReqd, row, kNoText);
       return;
     }
-    table_.SetCell(ccChoiceReqd, row, kYes);
+    table_.SetCell(ccChoiceReqd, row, kYesText);
     table_.SetCell(ccIndexFactor, row, FactorText(indexed / discount * 100));
     table_.SetCell(ccMethod, row, Trim(GetFieldStr(MethodChoiceField)));
   }
@@ -222,14 +210,14 @@ class TRowBuilder {
     if (discount > 0) table_.SetCell(ccDiscount, row, Amount(discount));
     if (Val(kPaymentOtherField) > kMarker) table_.SetCell(ccOther, row, Amount(Val(kPaymentOtherField)));
     Choice(row, indexed, discount);
-    table_.SetCell(ccCanDefer, row, kNo);
+    table_.SetCell(ccCanDefer, row, kNoText);
     AppliedLosses(row, "B");
   }
 
   // Fields: indexed, discount, other gain, loss.
   void DisposalRow(const char* suffix, const std::array<int, 4>& fields) {
     const int row = NewRow("C", suffix);
-    table_.SetCell(ccType, row, GetFieldStr(kAssetTypeField));
+    table_.SetCell(ccType, row, GetFieldStr(cgt::kAssetTypeField));
     const int cols[] = {ccIndexed, ccDiscount, ccOther, ccLoss};
     std::array<long double, 4> values{};
     for (int i = 0; i < 4; ++i) {
@@ -238,13 +226,13 @@ class TRowBuilder {
     }
     Choice(row, values[0], values[1]);
     if (FieldChecked(kRollOverField)) {
-      table_.SetCell(ccCanDefer, row, kYes);
-      if (FieldChecked(kRollOverAutomaticField))
-        table_.SetCell(ccDeferAuto, row, kYes);
+      table_.SetCell(ccCanDefer, row, kYesText);
+      if (FieldChecked(cgt::kRollOverAutomaticField))
+        table_.SetCell(ccDeferAuto, row, kYesText);
       else
         table_.SetCell(ccDefer, row, GetFieldStr(DeferChoiceField));
     } else {
-      table_.SetCell(ccCanDefer, row, kNo);
+      table_.SetCell(ccCanDefer, row, kNoText);
     }
     AppliedLosses(row, "C");
   }
@@ -665,17 +653,17 @@ void CalculateNetCapitalGain(TChoiceTable& table) {
     }
     // The method that gives the net gain: 1 indexed, 2 discount, 3 other.
     int method = 0;
-    if (r.ChoiceReqd == kNo) {
+    if (r.ChoiceReqd == kNoText) {
       if (r.Indexed > 0)
         method = 1;
       else if (r.Discount > 0)
         method = 2;
       else if (r.Other > 0)
         method = 3;
-    } else if (r.ChoiceReqd == kYes) {
-      if (r.Method == kIndexed)
+    } else if (r.ChoiceReqd == kYesText) {
+      if (r.Method == kIndexedMethod)
         method = 1;
-      else if (r.Method == kDiscount)
+      else if (r.Method == kDiscountMethod)
         method = 2;
     }
     if (method == 0) continue;
@@ -715,7 +703,7 @@ void CalculateNetCapitalGain(TChoiceTable& table) {
   left(table.Ao, table.Loc, table.Po, table.Unapplied.CurrentOther, table.Unapplied.PriorOther);
 
   table.NetCapitalGain = TruncateWhole(table.ColumnTotal(ccNetGain));
-  SetFieldVal(kNetCapitalGainField, table.NetCapitalGain, false);
+  SetFieldVal(cgt::kNetCapitalGainField, table.NetCapitalGain, false);
 }
 
 std::optional<TChoiceFault> CheckChoiceTable(TChoiceTable& table) {
@@ -730,14 +718,14 @@ std::optional<TChoiceFault> CheckChoiceTable(TChoiceTable& table) {
   for (int row = 1; row <= table.Rows(); ++row) {
     const TChoiceRow r = ReadChoiceRow(table, row);
     const char* message = nullptr;
-    if (r.CanDefer == kYes && table.Cell(ccDefer, row).empty())
+    if (r.CanDefer == kYesText && table.Cell(ccDefer, row).empty())
       message = "You must advise if you wish to defer a gain that can be deferred.";
     else if (r.Deferred() && table.Number(ccNetGain, row) > kMarker)
       message = "If gain is deferred, net gain must be zero.";
     else if (r.Deferred() &&
              (table.Number(ccCollectApplied, row) > kMarker || table.Number(ccOtherApplied, row) > kMarker))
       message = "A loss cannot be applied against a deferred gain.";
-    else if (r.ChoiceReqd == kYes && r.Method != kIndexed && r.Method != kDiscount)
+    else if (r.ChoiceReqd == kYesText && r.Method != kIndexedMethod && r.Method != kDiscountMethod)
       message = "You must choose the method you wish to use.";
     else if (table.Number(ccNetGain, row) < -kMarker)
       message = "A loss applied canoot result in a negative gain.";

@@ -6,14 +6,8 @@
 #include <string>
 
 #include "platform/vcl/stdctrls.h"
+#include "program/capitalgains/fields.h"
 #include "program/shell/typeahead.h"
-
-// The field pairs (index, code) of the asset worksheet's coded lists: the
-// asset type and the CGT event.
-inline constexpr int kAssetTypeIndexField = 713;
-inline constexpr int kAssetTypeCodeField = 714;
-inline constexpr int kCgtEventIndexField = 749;
-inline constexpr int kCgtEventCodeField = 1100;
 
 // The entry a field pair holds: the index while the code field holds a text
 // that is not blank, else none (-1).
@@ -40,10 +34,11 @@ class TCgtTypeListPage : public Form {
 
  protected:
   void ShowStoredType() {
-    ShowStoredEntry(this->TypeTextComboBox, this->TypeCodeComboBox, kAssetTypeIndexField, kAssetTypeCodeField);
+    ShowStoredEntry(this->TypeTextComboBox, this->TypeCodeComboBox, cgt::kAssetTypeIndexField, cgt::kAssetTypeField);
   }
   void StoreChosenType(TObject* sender) {
-    StoreChosenEntry(sender, this->TypeTextComboBox, this->TypeCodeComboBox, kAssetTypeIndexField, kAssetTypeCodeField);
+    StoreChosenEntry(sender, this->TypeTextComboBox, this->TypeCodeComboBox, cgt::kAssetTypeIndexField,
+                     cgt::kAssetTypeField);
   }
 
   std::string typed_;
@@ -64,10 +59,11 @@ class TCgtEventListPage : public TCgtTypeListPage<Form> {
 
  protected:
   void ShowStoredEvent() {
-    ShowStoredEntry(this->CGTEventTextComboBox, this->CGTEventCodeComboBox, kCgtEventIndexField, kCgtEventCodeField);
+    ShowStoredEntry(this->CGTEventTextComboBox, this->CGTEventCodeComboBox, cgt::kEventIndexField,
+                    cgt::kEventCodeField);
   }
   void StoreChosenEvent(TObject* sender) {
-    StoreChosenEntry(sender, this->CGTEventTextComboBox, this->CGTEventCodeComboBox, kCgtEventIndexField,
-                     kCgtEventCodeField);
+    StoreChosenEntry(sender, this->CGTEventTextComboBox, this->CGTEventCodeComboBox, cgt::kEventIndexField,
+                     cgt::kEventCodeField);
   }
 };

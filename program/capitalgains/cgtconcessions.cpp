@@ -9,6 +9,7 @@
 #include "program/capitalgains/cgtchoice.h"
 #include "program/capitalgains/cgtrecords.h"
 #include "program/capitalgains/cgtschedule.h"
+#include "program/capitalgains/fields.h"
 #include "program/engine/extended.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/listops.h"
@@ -19,20 +20,11 @@
 namespace {
 
 // Fields of an asset worksheet.
-constexpr int kDescriptionField = 710;
-constexpr int kAssetTypeField = 714;
-constexpr int kSelfDiscountField = 716;
-constexpr int kSelfOtherField = 717;
-constexpr int kSelfLossField = 718;
 constexpr int kScripRollOverField = 724;
-constexpr int kExemptField = 746;
 constexpr int kDiscountProceedsField = 1133;
 constexpr int kDiscountCostBaseField = 1134;
-constexpr int kDiscountGainField = 1135;
 constexpr int kOtherProceedsField = 1136;
 constexpr int kOtherCostBaseField = 1137;
-constexpr int kOtherGainField = 1138;
-constexpr int kLossField = 1141;
 
 // Fields of the schedule: Part G (index, disc., other of each concession),
 // Part J, Part K.
@@ -42,21 +34,21 @@ constexpr int kExemptCodeField = 1135;
 constexpr int kRollOverChosenField = 1136;
 constexpr int kScripTotalsField = 1137;  // 1137 cost base, 1138 market value, 1139 cash
 
-constexpr long double kMarker = EnteredZero;
+constexpr long double kEnteredMarker = EnteredZero;
 
-long double Val(int field) { return GetFieldVal(field, false); }
+long double FieldValue(int field) { return GetFieldVal(field, false); }
 // The first of the fields above its threshold (the entered-zero marker for
 // the first, 0 for the others), else 0.
 long double FirstAbove(std::initializer_list<int> fields) {
   bool first = true;
   for (int field : fields) {
-    const long double value = Val(field);
-    if (value > (first ? kMarker : 0)) return value;
+    const long double value = FieldValue(field);
+    if (value > (first ? kEnteredMarker : 0)) return value;
     first = false;
   }
   return 0;
 }
-std::string Amount(long double value) { return FormatFixed(10, 0, value); }
+std::string AmountText(long double value) { return FormatFixed(10, 0, value); }
 
 std::string CellText(const TXGrid* grid, int col, int row) { return Trim(grid->Cells(col, row)); }
 bool InUse(const TXGrid* grid, int row) { return !CellText(grid, 0, row).empty(); }
@@ -176,13 +168,15 @@ void BuildExemptionRows(TXGrid* grid) {
     for (int n = 1; n <= index.Instances(); ++n) {
       ZeroCurrentRecordArea();
       LoadWorksheetValues(index, n);
-      const std::string type = Trim(GetFieldStr(kAssetTypeField));
-      if (FieldChecked(kExemptField) && IsActiveAssetCode(type) && !(Val(kLossField) > 0 && Val(kSelfLossField) > 0)) {
+      const std::string type = Trim(GetFieldStr(cgt::kAssetTypeField));
+      if (FieldChecked(cgt::kExemptField) && IsActiveAssetCode(type) &&
+          !(FieldValue(cgt::kWorksheetLossField) > 0 && FieldValue(cgt::kSelfLossField) > 0)) {
         EnsureRow(grid, ++row);
-        grid->SetCells(exDescription, row, GetFieldStr(kDescriptionField));
+        grid->SetCells(exDescription, row, GetFieldStr(cgt::kDescriptionField));
         grid->SetCells(exType, row, type.substr(0, 1));
         grid->SetCells(exGain, row,
-                       Amount(FirstAbove({kSelfDiscountField, kSelfOtherField, kDiscountGainField, kOtherGainField})));
+                       AmountText(FirstAbove({cgt::kSelfDiscountField, cgt::kSelfOtherField,
+                                              cgt::kWorksheetDiscountGainField, cgt::kWorksheetOtherGainField})));
       }
       DiscardWorksheetValues();
     }
@@ -210,11 +204,11 @@ void BuildScripRows(TXGrid* grid) {
       LoadWorksheetValues(index, n);
       if (FieldChecked(kScripRollOverField) && Trim(GetFieldStr(DeferChoiceField)) == "Yes") {
         EnsureRow(grid, ++row);
-        grid->SetCells(srDescription, row, GetFieldStr(kDescriptionField));
-        grid->SetCells(srCostBase, row, Amount(FirstAbove({kDiscountCostBaseField, kOtherCostBaseField})));
-        grid->SetCells(srMarketValue, row, Amount(std::max<long double>(Val(ScripMarketValueField), 0)));
-        grid->SetCells(srCash, row, Amount(std::max<long double>(Val(ScripCashField), 0)));
-        grid->SetCells(srProceeds, row, Amount(FirstAbove({kDiscountProceedsField, kOtherProceedsField})));
+        grid->SetCells(srDescription, row, GetFieldStr(cgt::kDescriptionField));
+        grid->SetCells(srCostBase, row, AmountText(FirstAbove({kDiscountCostBaseField, kOtherCostBaseField})));
+        grid->SetCells(srMarketValue, row, AmountText(std::max<long double>(FieldValue(ScripMarketValueField), 0)));
+        grid->SetCells(srCash, row, AmountText(std::max<long double>(FieldValue(ScripCashField), 0)));
+        grid->SetCells(srProceeds, row, AmountText(FirstAbove({kDiscountProceedsField, kOtherProceedsField})));
         grid->SetCells(srKind, row, IntToStr(kind));
         grid->SetCells(srInstance, row, IntToStr(n));
       }

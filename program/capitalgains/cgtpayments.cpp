@@ -8,6 +8,7 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/extctrls.h"
 #include "program/capitalgains/cgtdates.h"
+#include "program/capitalgains/fields.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/itemcalc.h"
 #include "program/engine/taxestimate.h"
@@ -50,22 +51,8 @@ using cgt::IndexationFrozen;
 using cgt::YearsHeld;
 
 constexpr int kStartRows = 5;
-constexpr int kAssetTypeField = 714;
-constexpr int kAcquiredField = 726;
-constexpr int kPreCgtAnswerField = 727;
-constexpr int kEffectiveField = 729;
-constexpr int kCostBaseDateField = 730;
-constexpr int kIndexationAnswerField = 732;
 constexpr int kOpeningFields[] = {734, 735, 736};
-constexpr int kElementsField = 737;
-constexpr int kReceiptsField = 738;
-constexpr int kEventDateField = 739;
-constexpr int kDiscountAnswerField = 741;
-constexpr int kEventCodeField = 748;
 constexpr int kTrustPaymentsField = 1193;
-constexpr int kThisYearGainField = 1198;
-constexpr int kElementCells = 8;
-constexpr int kReceiptCells = 6;
 constexpr int kTrustPaymentCells = 8;
 
 const char* const kProcessed = "*";
@@ -75,7 +62,7 @@ std::string Cell(const TStrings* list, int row, int cells, int cell) {
   return index < list->Count() ? Trim(list->Strings(index)) : std::string();
 }
 
-long double Amount(const std::string& text) { return StrToFloatDef(Trim(text), 0); }
+long double AmountOfText(const std::string& text) { return StrToFloatDef(Trim(text), 0); }
 
 std::string Money(long double value) { return FormatFloat("0.00", value); }
 
@@ -103,7 +90,7 @@ class TReplay {
   }
 
   void ShowAssetType() {
-    const std::string code = Trim(GetFieldStr(kAssetTypeField).substr(0, 2));
+    const std::string code = Trim(GetFieldStr(cgt::kAssetTypeField).substr(0, 2));
     int active = -1, type = -1;
     if (code == "UA" || code == "SA" || code == "RA" || code == "G" || code == "OA") active = 0;
     if (code == "UN" || code == "SN" || code == "RN" || code == "A" || code == "P" || code == "ON") active = 1;
@@ -113,8 +100,8 @@ class TReplay {
     if (code == "A") type = 3;
     page_.ActiveGroup->SetItemIndex(active);
     page_.TypeGroup->SetItemIndex(type);
-    const std::string costBaseDate = GetFieldStr(kCostBaseDateField);
-    const std::string acquired = GetFieldStr(kAcquiredField);
+    const std::string costBaseDate = GetFieldStr(cgt::kRolledOverAcquiredField);
+    const std::string acquired = GetFieldStr(cgt::kAcquiredField);
     base_ = DateOf(costBaseDate);
     if (base_ == 0) base_ = DateOf(acquired);
     page_.BaseDate->SetTextValue(base_ == 0 ? std::string() : DateText(base_));
@@ -122,8 +109,8 @@ class TReplay {
 
   void LastPaymentDate() {
     const bool trust = page_.Source == TPaymentSource::kTrustPayments;
-    const TStrings* list = GetFieldLst(trust ? kTrustPaymentsField : kReceiptsField);
-    const int cells = trust ? kTrustPaymentCells : kReceiptCells;
+    const TStrings* list = GetFieldLst(trust ? kTrustPaymentsField : cgt::kReceiptsField);
+    const int cells = trust ? kTrustPaymentCells : cgt::kReceiptCells;
     for (int row = 0; row < RowsOf(list, cells); ++row) {
       const std::string event = Cell(list, row, cells, trust ? 1 : 0);
       if (!event.empty()) last_payment_ = std::max(last_payment_, DateOf(event));
@@ -147,10 +134,10 @@ class TReplay {
     if (std::none_of(std::begin(kOpeningFields), std::end(kOpeningFields),
                      [](int field) { return GetFieldVal(field, false) > 0; }))
       return;
-    std::string date = GetFieldStr(kEffectiveField);
-    const TDateTime acquired = DateOf(GetFieldStr(kAcquiredField));
+    std::string date = GetFieldStr(cgt::kCostBaseDateField);
+    const TDateTime acquired = DateOf(GetFieldStr(cgt::kAcquiredField));
     const TDateTime effective = DateOf(date);
-    if (acquired != 0 && effective != 0 && effective < acquired) date = GetFieldStr(kAcquiredField);
+    if (acquired != 0 && effective != 0 && effective < acquired) date = GetFieldStr(cgt::kAcquiredField);
     const char* const texts[] = {"Cost base - indexed", "Cost base - discount/non-indexed", "Reduced cost base"};
     const char* const codes[] = {"1A", "1B", "1C"};
     for (int i = 0; i < 3; ++i) {
@@ -164,20 +151,20 @@ class TReplay {
   }
 
   void ElementRows() {
-    const TStrings* list = GetFieldLst(kElementsField);
-    for (int r = 0; r < RowsOf(list, kElementCells); ++r) {
-      const std::string element = Cell(list, r, kElementCells, 0);
-      const std::string incurred = Cell(list, r, kElementCells, 1);
+    const TStrings* list = GetFieldLst(cgt::kElementsField);
+    for (int r = 0; r < RowsOf(list, cgt::kElementCells); ++r) {
+      const std::string element = Cell(list, r, cgt::kElementCells, 0);
+      const std::string incurred = Cell(list, r, cgt::kElementCells, 1);
       if (element.empty() || DateOf(incurred) > last_payment_) continue;
       const std::string code = Trim(element.substr(0, 2));
-      const std::string excluded = Cell(list, r, kElementCells, 5);
+      const std::string excluded = Cell(list, r, cgt::kElementCells, 5);
       const int row = AddRow();
       grid_->SetCells(kSortCol, row, incurred);
       grid_->SetCells(kEffectiveCol, row, incurred);
-      grid_->SetCells(kPaidCol, row, Cell(list, r, kElementCells, 2));
-      grid_->SetCells(kTextCol, row, Cell(list, r, kElementCells, 3));
+      grid_->SetCells(kPaidCol, row, Cell(list, r, cgt::kElementCells, 2));
+      grid_->SetCells(kTextCol, row, Cell(list, r, cgt::kElementCells, 3));
       grid_->SetCells(kCodeCol, row, code);
-      grid_->SetCells(kAmountCol, row, Cell(list, r, kElementCells, 4));
+      grid_->SetCells(kAmountCol, row, Cell(list, r, cgt::kElementCells, 4));
       if (code != "3B") grid_->SetCells(kExcludedCol, row, excluded);
       if (code != "3A") grid_->SetCells(kReducedExcludedCol, row, excluded);
     }
@@ -191,7 +178,7 @@ class TReplay {
     grid_->SetCells(kPaidCol, row, paid);
     grid_->SetCells(kTextCol, row, "Capital receipt");
     grid_->SetCells(kCodeCol, row, "B");
-    grid_->SetCells(kEventCodeCol, row, Trim(GetFieldStr(kEventCodeField).substr(0, 2)));
+    grid_->SetCells(kEventCodeCol, row, Trim(GetFieldStr(cgt::kReceiptEventField).substr(0, 2)));
     grid_->SetCells(kReceiptCol, row, Money(amount));
     grid_->SetCells(kCostBaseReceiptCol, row, Money(costBaseExcluded));
     grid_->SetCells(kReducedReceiptCol, row, Money(reducedExcluded));
@@ -200,20 +187,20 @@ class TReplay {
   // The receipts of Section 4, one payment row for each date of CGT event:
   // receipts of the same date add up, the date of receipt being the last's.
   void ReceiptRows() {
-    const TStrings* list = GetFieldLst(kReceiptsField);
+    const TStrings* list = GetFieldLst(cgt::kReceiptsField);
     struct TPayment {
       std::string Event, Paid;
       long double Amount = 0, Excluded = 0;
     };
     std::vector<TPayment> payments;
-    for (int r = 0; r < RowsOf(list, kReceiptCells); ++r) {
-      const std::string event = Cell(list, r, kReceiptCells, 0);
+    for (int r = 0; r < RowsOf(list, cgt::kReceiptCells); ++r) {
+      const std::string event = Cell(list, r, cgt::kReceiptCells, 0);
       if (event.empty()) continue;
       auto same = std::find_if(payments.begin(), payments.end(), [&](const TPayment& p) { return p.Event == event; });
       if (same == payments.end()) same = payments.insert(payments.end(), TPayment{event, "", 0, 0});
-      same->Paid = Cell(list, r, kReceiptCells, 1);
-      same->Amount += Amount(Cell(list, r, kReceiptCells, 3));
-      same->Excluded += Amount(Cell(list, r, kReceiptCells, 4));
+      same->Paid = Cell(list, r, cgt::kReceiptCells, 1);
+      same->Amount += AmountOfText(Cell(list, r, cgt::kReceiptCells, 3));
+      same->Excluded += AmountOfText(Cell(list, r, cgt::kReceiptCells, 4));
     }
     for (const TPayment& p : payments) PaymentRow(p.Event, p.Paid, p.Amount, p.Excluded, p.Excluded);
   }
@@ -228,9 +215,9 @@ class TReplay {
     long double total = 0, costBase = 0, reduced = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
       auto cell = [&](std::size_t at, int c) { return Cell(list, rows[at], kTrustPaymentCells, c); };
-      const long double exempted = Amount(cell(i, 6));
-      total += Amount(cell(i, 3));
-      costBase += Amount(cell(i, 5)) + exempted;
+      const long double exempted = AmountOfText(cell(i, 6));
+      total += AmountOfText(cell(i, 3));
+      costBase += AmountOfText(cell(i, 5)) + exempted;
       reduced += exempted;
       const std::string event = cell(i, 1);
       const bool last = i + 1 == rows.size() || cell(i + 1, 1).empty() || cell(i + 1, 1) != event;
@@ -241,12 +228,12 @@ class TReplay {
   }
 
   void BarredMethods() {
-    const TDateTime costBaseDate = DateOf(GetFieldStr(kCostBaseDateField));
-    const TDateTime event = DateOf(GetFieldStr(kEventDateField));
+    const TDateTime costBaseDate = DateOf(GetFieldStr(cgt::kRolledOverAcquiredField));
+    const TDateTime event = DateOf(GetFieldStr(cgt::kEventDateField));
     indexation_barred_ = (base_ > IndexationFrozen() && costBaseDate == 0) ||
-                         (FieldChecked(kPreCgtAnswerField) && costBaseDate == 0) || costBaseDate > IndexationFrozen() ||
-                         FieldChecked(kIndexationAnswerField);
-    discount_barred_ = (event > 0 && event < IndexationFrozen()) || FieldChecked(kDiscountAnswerField);
+                         (FieldChecked(cgt::kPreCgtAnswerField) && costBaseDate == 0) ||
+                         costBaseDate > IndexationFrozen() || FieldChecked(cgt::kRolledOverAnswerField);
+    discount_barred_ = (event > 0 && event < IndexationFrozen()) || FieldChecked(cgt::kEventAnswerField);
     if (event > 0 && YearsHeld(base_, event) <= 0) indexation_barred_ = discount_barred_ = true;
   }
 
@@ -260,7 +247,7 @@ class TReplay {
   }
 
   void Replay() {
-    SetFieldUnchecked(kThisYearGainField);
+    SetFieldUnchecked(cgt::kPaymentGainField);
     const int passes = grid_->RowCount() - 1;
     for (int pass = 0; pass < passes; ++pass)
       if (!Pass()) break;
@@ -273,9 +260,9 @@ class TReplay {
       payment_text_ = Trim(grid_->Cells(kEventCol, row));
       payment_ = DateOf(payment_text_);
       payment_row_ = row;
-      const long double receipt = Amount(grid_->Cells(kReceiptCol, row));
-      costBaseReceipt = receipt - Amount(grid_->Cells(kCostBaseReceiptCol, row));
-      reducedReceipt = receipt - Amount(grid_->Cells(kReducedReceiptCol, row));
+      const long double receipt = AmountOfText(grid_->Cells(kReceiptCol, row));
+      costBaseReceipt = receipt - AmountOfText(grid_->Cells(kCostBaseReceiptCol, row));
+      reducedReceipt = receipt - AmountOfText(grid_->Cells(kReducedReceiptCol, row));
       grid_->SetCells(kProcessedCol, row, kProcessed);
       break;
     }
@@ -287,9 +274,9 @@ class TReplay {
       if (Trim(grid_->Cells(kEffectiveCol, row)).empty() || grid_->Cells(kProcessedCol, row) == kProcessed) continue;
       grid_->SetCells(kProcessedCol, row, kProcessed);
       const std::string code = Trim(grid_->Cells(kCodeCol, row));
-      const long double amount = Amount(grid_->Cells(kAmountCol, row));
-      const long double net = RoundNearest(amount - Amount(grid_->Cells(kExcludedCol, row)));
-      const long double reducedAmount = amount - Amount(grid_->Cells(kReducedExcludedCol, row));
+      const long double amount = AmountOfText(grid_->Cells(kAmountCol, row));
+      const long double net = RoundNearest(amount - AmountOfText(grid_->Cells(kExcludedCol, row)));
+      const long double reducedAmount = amount - AmountOfText(grid_->Cells(kReducedExcludedCol, row));
       if (code != "1B" && code != "1C") {
         const TDateTime effective = DateOf(grid_->Cells(kEffectiveCol, row));
         const long double elementCpi = effective == 0 ? paymentCpi : CpiForDate(effective);
@@ -327,12 +314,12 @@ class TReplay {
     if (adjustedNonIndexed < 0) {
       (thisYear ? non_indexed_gain_ : prior_non_indexed_gain_) -= adjustedNonIndexed;
       adjustedNonIndexed = 0;
-      if (thisYear) SetFieldChecked(kThisYearGainField);
+      if (thisYear) SetFieldChecked(cgt::kPaymentGainField);
     }
     if (adjustedIndexed < 0) {
       (thisYear ? indexed_gain_ : prior_indexed_gain_) -= adjustedIndexed;
       adjustedIndexed = 0;
-      if (thisYear) SetFieldChecked(kThisYearGainField);
+      if (thisYear) SetFieldChecked(cgt::kPaymentGainField);
     }
     if (adjustedReduced < 0) adjustedReduced = 0;
 

@@ -6,14 +6,12 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/stdctrls.h"
 #include "program/capitalgains/cgtrecords.h"
+#include "program/capitalgains/fields.h"
 #include "program/engine/fieldstore.h"
 #include "program/shell/datetext.h"
 #include "program/shell/pagepattern.h"
 
 namespace {
-
-constexpr int kTypeCodeField = 714;
-constexpr int kEventDateField = 739;
 
 // The pairs that only a roll-over asks.
 void OpenDependentPairs(const TCgtRollOverBoxes& boxes, bool open) {
@@ -57,7 +55,7 @@ void EligibleNoClick(const TCgtRollOverBoxes& boxes) {
 void ShowExemptionBox(TCheckBox* exemption) {
   // Open for an active asset: a show that ran before the instance was loaded
   // must not leave it closed.
-  const bool active = IsActiveAssetCode(GetFieldStr(kTypeCodeField));
+  const bool active = IsActiveAssetCode(GetFieldStr(cgt::kAssetTypeField));
   exemption->SetEnabled(active);
   if (!active) exemption->SetChecked(false);
 }
@@ -67,7 +65,7 @@ void ExemptionBoxClick(TCheckBox* exemption) { Store(exemption); }
 void CheckRollOver(TLeaveCheck& check, const TCgtRollOverBoxes& boxes, TCheckBox* exemption) {
   const bool eligibleAnswered = boxes.EligibleYes->Checked() || boxes.EligibleNo->Checked();
   TDateTime event = 0;
-  const bool dated = ReadTypedDate(GetFieldStr(kEventDateField), event);
+  const bool dated = ReadTypedDate(GetFieldStr(cgt::kEventDateField), event);
   if (check.Active() && !eligibleAnswered && dated)
     check.Fault("You must advise if the gain or loss for this event can be deferred", boxes.EligibleYes);
   if (check.Active() && boxes.EligibleYes->Checked() && !boxes.AutomaticYes->Checked() && !boxes.AutomaticNo->Checked())
@@ -75,7 +73,7 @@ void CheckRollOver(TLeaveCheck& check, const TCgtRollOverBoxes& boxes, TCheckBox
   if (check.Active() && boxes.ScripYes != nullptr && boxes.EligibleYes->Checked() && !boxes.ScripYes->Checked() &&
       !boxes.ScripNo->Checked())
     check.Fault("You must select either 'Yes' or 'No'.", boxes.ScripYes);
-  if (check.Active() && exemption->Checked() && !IsActiveAssetCode(GetFieldStr(kTypeCodeField)))
+  if (check.Active() && exemption->Checked() && !IsActiveAssetCode(GetFieldStr(cgt::kAssetTypeField)))
     check.Fault("Asset must be of an Active type to claim 15 year active asset exemption.", exemption);
 }
 

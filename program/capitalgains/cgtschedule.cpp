@@ -7,6 +7,7 @@
 #include "platform/rtl/sysutils.h"
 #include "program/capitalgains/cgtchoice.h"
 #include "program/capitalgains/cgtrecords.h"
+#include "program/capitalgains/fields.h"
 #include "program/engine/extended.h"
 #include "program/engine/fieldstore.h"
 
@@ -14,7 +15,6 @@ namespace {
 
 // Fields of the return.
 constexpr int kTotalGainsField = 169;
-constexpr int kNetCapitalGainField = 174;
 constexpr int kLossesCarriedField = 175;
 
 // The method columns of the schedule: index, disc., other.
@@ -41,7 +41,7 @@ constexpr int kTotalAfter = 1111;
 constexpr int kNonActiveDiscount = 1114;
 constexpr int kActiveDiscount = 1115;
 // Part G: active asset reduction, retirement exemption, roll-over.
-constexpr int kPartGRows[] = {1116, 1119, 1122};
+constexpr int kPartGRowFields[] = {1116, 1119, 1122};
 // Part H: total concessions, net capital gains and their total.
 constexpr int kConcessions = 1125;
 constexpr int kNetGains = 1128;
@@ -52,13 +52,13 @@ constexpr int kOtherCarried = 1133;
 
 // The row of an asset type code: its Part A row (index field), its Part B
 // loss line, and whether it counts as active in Part E.
-struct TGroup {
+struct TGainGroup {
   int PartA = 0;
   int LossLine = 0;
   bool Active = false;
 };
-bool GroupOf(const std::string& code, TGroup& group) {
-  const std::map<std::string, TGroup> groups = {
+bool GroupOf(const std::string& code, TGainGroup& group) {
+  const std::map<std::string, TGainGroup> groups = {
       {"SN", {711, 735, false}}, {"UN", {711, 735, false}}, {"SA", {723, 735, true}}, {"UA", {723, 735, true}},
       {"RN", {714, 736, false}}, {"RA", {726, 736, true}},  {"P", {717, 737, false}}, {"ON", {717, 737, false}},
       {"G", {729, 737, true}},   {"OA", {729, 737, true}},  {"A", {720, 737, false}},
@@ -118,7 +118,7 @@ void BuildCgtSchedule(TChoiceTable& table) {
   for (int row = 1; row <= table.Rows(); ++row) {
     const TChoiceRow r = ReadChoiceRow(table, row);
     if (r.Deferred()) continue;
-    TGroup group;
+    TGainGroup group;
     const bool known = GroupOf(Trim(table.Cell(ccType, row)), group);
     const long double c = r.CollectApplied, o = r.OtherApplied;
     auto gain = [&](int col, long double amount) {
@@ -212,7 +212,7 @@ void BuildCgtSchedule(TChoiceTable& table) {
 void WriteScheduleNetGains() {
   // Part H: each method column after the discount and the concessions.
   std::array<long double, kMethods> concessions{};
-  for (int first : kPartGRows)
+  for (int first : kPartGRowFields)
     for (int col = 0; col < kMethods; ++col) concessions[col] += Whole(first + col);
   concessions[kDiscCol] += Whole(kNonActiveDiscount) + Whole(kActiveDiscount);
   long double net = 0;
@@ -223,5 +223,5 @@ void WriteScheduleNetGains() {
     net += gain;
   }
   Put(kNetGainTotal, net);
-  SetFieldVal(kNetCapitalGainField, net, false);
+  SetFieldVal(cgt::kNetCapitalGainField, net, false);
 }

@@ -8,6 +8,7 @@
 #include "platform/rtl/classes.h"
 #include "program/capitalgains/cgtdates.h"
 #include "program/capitalgains/cgtrecords.h"
+#include "program/capitalgains/fields.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/itemcalc.h"
 #include "program/engine/taxestimate.h"
@@ -35,24 +36,13 @@ using cgt::IndexationFrozen;
 using cgt::YearsHeld;
 
 // Fields of the asset worksheet read here.
-constexpr int kAssetTypeField = 714;
 constexpr int kRollOverNoField = 721;
-constexpr int kRollOverAutomaticField = 722;
 constexpr int kRollOverChoiceField = 723;
-constexpr int kAcquiredField = 726;
-constexpr int kPreCgtAnswerField = 727;
-constexpr int kCostBaseDateField = 729;
-constexpr int kRolledOverAcquiredField = 730;
-constexpr int kRolledOverAnswerField = 732;
-constexpr int kOpeningFields[] = {734, 735, 736};  // indexed, non-indexed, reduced
-constexpr int kElementsField = 737;
-constexpr int kEventDateField = 739;
-constexpr int kEventAnswerField = 741;
+constexpr int kOpeningCostFields[] = {734, 735, 736};  // indexed, non-indexed, reduced
 constexpr int kProceedsField = 742;
-constexpr int kPercentageField = 743;
+constexpr int kDisposedPercentageField = 743;
 constexpr int kDaysNotExemptField = 744;
 constexpr int kTotalDaysField = 745;
-constexpr int kExemptionField = 746;
 constexpr int kAdjustedDateField = 1151;
 constexpr int kAdjustedFields[] = {1153, 1152, 1154};  // indexed, non-indexed, reduced
 constexpr int kTransferredGainFields[] = {1157, 1155, 1159};
@@ -61,16 +51,14 @@ constexpr int kTransferredGainFields[] = {1157, 1155, 1159};
 constexpr int kColumnTotalFields[] = {1106, 1107, 1108};
 constexpr int kMessage1Field = 1142;
 constexpr int kMessage2Field = 1143;
-constexpr int kHasProceedsField = 1196;
 
-constexpr int kElementCells = 8;
 // The event index number when the event has no date.
 constexpr long double kUndatedEventCpi = 123.4L;
 
 // The index of the non-indexed, indexed and reduced amounts in the arrays.
 enum { kNonIndexed, kIndexed, kReduced };
 
-long double Amount(const std::string& text) { return StrToFloatDef(Trim(text), 0); }
+long double ValueOfText(const std::string& text) { return StrToFloatDef(Trim(text), 0); }
 
 long double Round(long double value) { return RoundNearest(value); }
 
@@ -85,8 +73,8 @@ std::string RegisterAmount(const std::string& text) {
   return FormatFloat("0.00", value);
 }
 
-std::string Cell(const TStrings* list, int row, int cell) {
-  const int index = row * kElementCells + cell;
+std::string RowCell(const TStrings* list, int row, int cell) {
+  const int index = row * cgt::kElementCells + cell;
   return list != nullptr && index < list->Count() ? list->Strings(index) : std::string();
 }
 
@@ -151,7 +139,7 @@ class TCalculation {
  private:
   // 1. The asset type code and the two radio groups.
   void AssetType() {
-    const std::string& code = w_.AssetCode = TwoCharCode(GetFieldStr(kAssetTypeField));
+    const std::string& code = w_.AssetCode = TwoCharCode(GetFieldStr(cgt::kAssetTypeField));
     auto any = [&code](std::initializer_list<std::string_view> codes) {
       return std::find(codes.begin(), codes.end(), code) != codes.end();
     };
@@ -166,8 +154,8 @@ class TCalculation {
   // 2. The acquisition date of the asset rolled over into this one, else
   // this one's.
   void BaseDate() {
-    const std::string rolledOver = GetFieldStr(kRolledOverAcquiredField);
-    const std::string acquired = GetFieldStr(kAcquiredField);
+    const std::string rolledOver = GetFieldStr(cgt::kRolledOverAcquiredField);
+    const std::string acquired = GetFieldStr(cgt::kAcquiredField);
     if (!DateTextEmpty(rolledOver))
       w_.BaseDateText = rolledOver;
     else if (!DateTextEmpty(acquired))
@@ -179,7 +167,7 @@ class TCalculation {
   // the mark that the instance has them, only when field 742 (an entered 0
   // included) is above 0.
   void Event() {
-    w_.EventDate = DateOf(GetFieldStr(kEventDateField));
+    w_.EventDate = DateOf(GetFieldStr(cgt::kEventDateField));
     const long double proceeds = GetFieldVal(kProceedsField, false);
     w_.HasProceeds = proceeds > 0;
     proceeds_ = w_.HasProceeds ? proceeds : 0;
@@ -191,7 +179,7 @@ class TCalculation {
     auto anyPositive = [](const int(&fields)[3]) {
       return std::any_of(std::begin(fields), std::end(fields), [](int f) { return GetFieldVal(f, false) > 0; });
     };
-    section2_ = anyPositive(kOpeningFields);
+    section2_ = anyPositive(kOpeningCostFields);
     if (anyPositive(kAdjustedFields)) {
       opening_ = true;
       opening_date_ = GetFieldStr(kAdjustedDateField);
@@ -204,11 +192,11 @@ class TCalculation {
     }
     if (!section2_) return;
     opening_ = true;
-    opening_date_ = GetFieldStr(kCostBaseDateField);
-    const std::string acquired = GetFieldStr(kAcquiredField);
+    opening_date_ = GetFieldStr(cgt::kCostBaseDateField);
+    const std::string acquired = GetFieldStr(cgt::kAcquiredField);
     const TDateTime costBaseDate = DateOf(opening_date_), acquiredDate = DateOf(acquired);
     if (costBaseDate != 0 && acquiredDate != 0 && costBaseDate < acquiredDate) opening_date_ = acquired;
-    for (int i = 0; i < 3; ++i) opening_amounts_[i] = GetFieldVal(kOpeningFields[i], false);
+    for (int i = 0; i < 3; ++i) opening_amounts_[i] = GetFieldVal(kOpeningCostFields[i], false);
     opening_texts_ = register_texts_ = {"Cost base - indexed", "Cost base - discount/non-indexed", "Reduced cost base"};
   }
 
@@ -216,14 +204,14 @@ class TCalculation {
   // around 21/09/1999 (that day itself bars neither), and both when the
   // asset was not held for a completed year.
   void Barred() {
-    const std::string rolledOver = GetFieldStr(kRolledOverAcquiredField);
+    const std::string rolledOver = GetFieldStr(cgt::kRolledOverAcquiredField);
     const bool noRolledOver = DateTextEmpty(rolledOver);
     const TDateTime frozen = IndexationFrozen();
     w_.IndexationBarred = (w_.BaseDate > frozen && noRolledOver) ||
-                          (FieldChecked(kPreCgtAnswerField) && noRolledOver) || DateOf(rolledOver) > frozen ||
-                          FieldChecked(kRolledOverAnswerField) || (section2_ && FieldEmpty(kOpeningFields[0]));
-    w_.DiscountBarred = (w_.EventDate > 0 && w_.EventDate < frozen) || FieldChecked(kEventAnswerField) ||
-                        (section2_ && FieldEmpty(kOpeningFields[1]));
+                          (FieldChecked(cgt::kPreCgtAnswerField) && noRolledOver) || DateOf(rolledOver) > frozen ||
+                          FieldChecked(cgt::kRolledOverAnswerField) || (section2_ && FieldEmpty(kOpeningCostFields[0]));
+    w_.DiscountBarred = (w_.EventDate > 0 && w_.EventDate < frozen) || FieldChecked(cgt::kEventAnswerField) ||
+                        (section2_ && FieldEmpty(kOpeningCostFields[1]));
     w_.HeldForYear = YearsHeld(w_.BaseDate, w_.EventDate) > 0;
     if (!w_.HeldForYear) w_.IndexationBarred = w_.DiscountBarred = true;
   }
@@ -233,7 +221,7 @@ class TCalculation {
     if (w_.EventDate != 0) w_.EventDateText = DateText(w_.EventDate);
     w_.EventCpi = w_.EventDate != 0 ? CpiForDate(w_.EventDate) : kUndatedEventCpi;
     if (proceeds_ > 0) w_.CapitalProceeds = Round(proceeds_);
-    w_.PercentageDisposed = GetFieldVal(kPercentageField, false);
+    w_.PercentageDisposed = GetFieldVal(kDisposedPercentageField, false);
     w_.DaysNotExempt = Round(GetFieldVal(kDaysNotExemptField, false));
     w_.TotalDays = Round(GetFieldVal(kTotalDaysField, false));
     w_.NonAssessableAdjustments.fill(EnteredZero);
@@ -251,11 +239,11 @@ class TCalculation {
   // The cost elements taken, in list order: (row of field 737, code).
   template <class Visit>
   void ForEachElement(Visit visit) const {
-    const TStringList* list = GetFieldLst(kElementsField);
-    const int rows = list == nullptr ? 0 : list->Count() / kElementCells;
+    const TStringList* list = GetFieldLst(cgt::kElementsField);
+    const int rows = list == nullptr ? 0 : list->Count() / cgt::kElementCells;
     for (int r = 0; r < rows; ++r) {
-      const std::string element = Cell(list, r, 0);
-      if (Trim(element).empty() || !TakeElement(Cell(list, r, 1))) continue;
+      const std::string element = RowCell(list, r, 0);
+      if (Trim(element).empty() || !TakeElement(RowCell(list, r, 1))) continue;
       visit(list, r, TwoCharCode(element));
     }
   }
@@ -273,26 +261,26 @@ class TCalculation {
     }
     ForEachElement([this](const TStringList* list, int r, const std::string& code) {
       TCgtGridRow row(kRegisterCols);
-      row[kRegRelevantDateCol] = Cell(list, r, 1);
-      row[kRegPaidCol] = Cell(list, r, 2);
-      row[kRegTextCol] = Cell(list, r, 3);
+      row[kRegRelevantDateCol] = RowCell(list, r, 1);
+      row[kRegPaidCol] = RowCell(list, r, 2);
+      row[kRegTextCol] = RowCell(list, r, 3);
       row[kRegElementCol] = code;
-      row[kRegAmountCol] = RegisterAmount(Cell(list, r, 4));
-      const std::string excluded = RegisterAmount(Cell(list, r, 5));
+      row[kRegAmountCol] = RegisterAmount(RowCell(list, r, 4));
+      const std::string excluded = RegisterAmount(RowCell(list, r, 5));
       if (code != "3B" && code != "6R") row[kRegCostBaseAdjCol] = excluded;
       if (code != "3A" && code != "6C") row[kRegReducedAdjCol] = excluded;
-      row[kRegCommentsCol] = Cell(list, r, 7);
+      row[kRegCommentsCol] = RowCell(list, r, 7);
       w_.RegisterRows.push_back(row);
     });
     if (GetFieldVal(kProceedsField, false) > 0) {
       TCgtGridRow row(kRegisterCols);
-      row[kRegEventDateCol] = row[kRegRelevantDateCol] = GetFieldStr(kEventDateField);
+      row[kRegEventDateCol] = row[kRegRelevantDateCol] = GetFieldStr(cgt::kEventDateField);
       row[kRegTextCol] = "Capital proceeds";
       row[kRegElementCol] = row[kRegEventCol] = "O";
       row[kRegAmountCol] = FormatFloat("0.00", GetFieldVal(kProceedsField, false));
       if (FieldChecked(kRollOverNoField))
         row[kRegDeferredCol] = "N";
-      else if (FieldChecked(kRollOverAutomaticField))
+      else if (FieldChecked(cgt::kRollOverAutomaticField))
         row[kRegDeferredCol] = "Y";
       else if (FieldChecked(kRollOverChoiceField))
         row[kRegDeferredCol] = "C";
@@ -348,9 +336,9 @@ class TCalculation {
   }
 
   void ElementRow(const TStringList* list, int r, const std::string& code) {
-    const std::string incurred = Cell(list, r, 1);
-    const long double amount = Amount(Cell(list, r, 4));
-    const long double excluded = Amount(Cell(list, r, 5));
+    const std::string incurred = RowCell(list, r, 1);
+    const long double amount = ValueOfText(RowCell(list, r, 4));
+    const long double excluded = ValueOfText(RowCell(list, r, 5));
     const long double net = amount - excluded;
     if (code == "3B" || code == "6R") {
       AddAdjustment(kReduced, net);
@@ -364,7 +352,7 @@ class TCalculation {
     if (code == "3A" && (w_.AssetCode == "P" || w_.AssetCode == "A")) return;
     TCgtGridRow row(kCalcCols);
     row[kCalcDateCol] = incurred;
-    row[kCalcTextCol] = Cell(list, r, 3);
+    row[kCalcTextCol] = RowCell(list, r, 3);
     row[kCalcAmountCol] = Fixed(amount);
     row[kCalcExcludedCol] = Fixed(excluded);
     row[kCalcNetCol] = Fixed(net);
@@ -427,7 +415,7 @@ class TCalculation {
   // 11. Gains and the loss.
   void GainsAndLoss() {
     const long double proceeds = Round(w_.CapitalProceeds);
-    const bool noEventDate = DateTextEmpty(GetFieldStr(kEventDateField));
+    const bool noEventDate = DateTextEmpty(GetFieldStr(cgt::kEventDateField));
     for (TCgtMethod* m : {&w_.Indexed, &w_.Discount, &w_.Other}) {
       m->Proceeds = proceeds;
       m->Gain = Round(proceeds - m->CostBase);
@@ -464,12 +452,12 @@ class TCalculation {
     const bool result = gain || w_.Loss.Gain >= 1;
     const bool transferred = std::any_of(std::begin(kTransferredGainFields), std::end(kTransferredGainFields),
                                          [](int f) { return GetFieldVal(f, false) >= 1; });
-    const bool active = IsActiveAssetCode(GetFieldStr(kAssetTypeField));
+    const bool active = IsActiveAssetCode(GetFieldStr(cgt::kAssetTypeField));
     if (!result && !transferred)
       w_.Message1 = CgtNoResultMessage;
-    else if (result && FieldChecked(kRollOverAutomaticField))
+    else if (result && FieldChecked(cgt::kRollOverAutomaticField))
       w_.Message1 = CgtDisregardedMessage;
-    else if (gain && active && FieldChecked(kExemptionField))
+    else if (gain && active && FieldChecked(cgt::kExemptField))
       w_.Message1 = CgtExemptMessage;
     else if (gain && active)
       w_.Message1 = CgtConcessionMessage;
@@ -540,7 +528,7 @@ void StoreCgtWorksheetFields(const TCgtWorksheet& worksheet) {
   SetMessageField(kMessage1Field, worksheet.Message1);
   SetMessageField(kMessage2Field, worksheet.Message2);
   if (worksheet.HasProceeds)
-    SetFieldChecked(kHasProceedsField);
+    SetFieldChecked(cgt::kHasProceedsField);
   else
-    SetFieldUnchecked(kHasProceedsField);
+    SetFieldUnchecked(cgt::kHasProceedsField);
 }

@@ -9,6 +9,7 @@
 #include "program/engine/fieldstore.h"
 #include "program/engine/worksheets.h"
 #include "program/familybenefit/daymodel.h"
+#include "program/familybenefit/fields.h"
 #include "program/familybenefit/maintenance.h"
 #include "program/familybenefit/tables.h"
 #include "program/shell/framewnd.h"
@@ -16,17 +17,6 @@
 namespace ftb {
 
 namespace {
-
-constexpr int kClaimRecordField = 771;
-constexpr int kProfileField = 777;
-constexpr int kSpouseFamilyNameField = 712;
-constexpr int kCurrentSpouseMark = 1109;
-constexpr int kSpouseNumberField = 1110;
-constexpr int kPayerTotalsField = 1107;   // spouse rows; the dependant number in dependant rows
-constexpr int kPayerPeriodsField = 1108;  // spouse rows
-constexpr int kMultipleBirthField = 1136;
-constexpr int kMultipleBirthValueField = 733;
-constexpr int kDependantNumberField = 1107;
 
 // Empties an area field for a new value. A text or list lent by the row's
 // record stays the record's: a list is emptied in place, so that the row

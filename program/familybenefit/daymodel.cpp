@@ -13,6 +13,7 @@
 #include "platform/rtl/classes.h"
 #include "platform/rtl/sysutils.h"
 #include "program/engine/fieldstore.h"
+#include "program/familybenefit/fields.h"
 #include "program/familybenefit/tables.h"
 
 namespace ftb {
@@ -23,31 +24,6 @@ constexpr int kOverseasCountsFrom = 35612;  // 01/07/1997
 constexpr int kAbsenceAllowance = 98;       // days of absence or bereavement
 constexpr int kReturnWindow = 182;          // days after a return during which a new trip continues an absence
 constexpr int kLongAbsence = 183;
-
-// Claimant fields.
-constexpr int kClaimantOverseasField = 1249;
-constexpr int kMaritalStatusField = 1250;
-constexpr int kTarvelPeriodsField = 1252;
-constexpr int kMarriedAnswerField = 1255;
-constexpr int kMarriedAllYearField = 1275;
-constexpr int kResidencyTableField = 1266;
-constexpr int kResidentAllYearField = 1268;
-constexpr int kPermanentDepartureField = 1289;
-constexpr int kBlindPensionField = 1290;
-constexpr int kBlindPeriodsField = 1291;
-
-// Dependant fields.
-constexpr int kBirthField = 713;
-constexpr int kStudyingAllYearField = 734;
-constexpr int kCareField = 727;
-constexpr int kEducationField = 728;
-constexpr int kPensionField = 730;
-constexpr int kAbsenceField = 731;
-constexpr int kResidenceField = 715;
-constexpr int kSchemeField = 1104;
-constexpr int kEventsField = 732;
-constexpr int kDependantOverseasField = 747;
-constexpr int kDependantDepartedField = 1101;
 
 // A list cell of a dependant row, as the row holds it; an empty list when the
 // row has none.
@@ -221,7 +197,7 @@ struct TStatus {
   bool Present = false;
   bool AtStart = false;
 };
-constexpr int kStatusFields[] = {kResidenceField, kEducationField, kPensionField, kAbsenceField, kSchemeField};
+constexpr int kStatusFields[] = {kResidenceField, kEducationField, kReceivingPensionField, kAbsenceField, kSchemeField};
 struct TDependantFacts {
   bool Built = false;
   bool HasBirth = false;
@@ -285,7 +261,7 @@ long long IncomeOfRow(int index) {
 
 void ReadFacts(int index, TDependantFacts& facts) {
   facts.Built = true;
-  facts.HasBirth = ClaimDay(GetWorksheetField(kDependantKind, index, kBirthField).AsText(), facts.Birth);
+  facts.HasBirth = ClaimDay(GetWorksheetField(kDependantKind, index, kBirthDateField).AsText(), facts.Birth);
   for (std::size_t i = 0; i < std::size(kStatusFields); ++i) {
     const Variant status = GetWorksheetField(kDependantKind, index, kStatusFields[i]);
     facts.Statuses[i] = {!status.IsNull(), !status.IsNull() && status.AsNumber() != 1};
@@ -770,7 +746,7 @@ bool WorkOutDependantEligible(int index, int testKind, int day) {
   if (testKind == kMaintenanceTest && age >= 16) return false;
   if (DepartedBefore(facts, day)) return false;
   if (age >= 16 && StateOn(facts, kSchemeField, TEvent::kStartScheme, TEvent::kEndScheme, day)) return false;
-  if (StateOn(facts, kPensionField, TEvent::kStartPension, TEvent::kEndPension, day)) return false;
+  if (StateOn(facts, kReceivingPensionField, TEvent::kStartPension, TEvent::kEndPension, day)) return false;
   if (CareOn(facts, day) < 10) return false;
   if (StateOn(facts, kAbsenceField, TEvent::kStartAbsence, TEvent::kEndAbsence, day) &&
       AbsenceStart(facts, day) <= day - kAbsenceAllowance)

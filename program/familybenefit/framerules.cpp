@@ -8,19 +8,13 @@
 #include "platform/vcl/forms.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/worksheets.h"
+#include "program/familybenefit/fields.h"
 #include "program/familybenefit/integrity.h"
 #include "program/familybenefit/tables.h"
 
 namespace ftb {
 
 namespace {
-
-constexpr int kMaritalStatusField = 1250;  // rows of 4: spouse name or status, start, end, agreed %
-constexpr int kBlindPeriodsField = 1291;   // rows of 3: recipient, start, end
-// Lists of a dependant whose rows begin with the name of the person concerned.
-constexpr int kCapitalisedField = 743;        // rows of 6
-constexpr int kMaintenanceField = 744;        // rows of 5
-constexpr int kMaintenanceActionField = 745;  // rows of 4
 
 // The text of a text cell; false when the instance holds no text there.
 bool InstanceText(const TWorksheetSet* set, int instance, int field, std::string& text) {
@@ -101,9 +95,9 @@ bool ConfirmSpouseDelete(int instance) {
                "blind rate of service pension or income support supplement.";
   if (AnyDependantRowOf(kMaintenanceActionField, 4, name))
     message += std::string("\n\r") + "Maintenance action on behalf of a dependant taken taken";
-  if (AnyDependantRowOf(kCapitalisedField, 6, name))
+  if (AnyDependantRowOf(kDependantCapitalisedField, 6, name))
     message += std::string("\n\r") + "Capitalised maintenance received";
-  if (AnyDependantRowOf(kMaintenanceField, 5, name)) message += std::string("\n\r") + "Maintenance received";
+  if (AnyDependantRowOf(kDependantMaintenanceField, 5, name)) message += std::string("\n\r") + "Maintenance received";
   if (message.empty()) return true;
   if (!AskWarningYesNo("The following information has been recorded with regard to this spouse:\r\r" + message +
                        "\r\r" + "Are you sure you wish to continue with this deletion?"))
@@ -119,8 +113,8 @@ bool ConfirmSpouseDelete(int instance) {
   const TWorksheetSet* dependants = WorksheetSet(kDependantKind);
   for (int n = 1; n <= LastWorksheetNo(kDependantKind); ++n) {
     changed |= DeleteRowsOf(InstanceList(dependants, n, kMaintenanceActionField), 4, name, SameName);
-    changed |= DeleteRowsOf(InstanceList(dependants, n, kCapitalisedField), 6, name, SameName);
-    changed |= DeleteRowsOf(InstanceList(dependants, n, kMaintenanceField), 5, name, SameName);
+    changed |= DeleteRowsOf(InstanceList(dependants, n, kDependantCapitalisedField), 6, name, SameName);
+    changed |= DeleteRowsOf(InstanceList(dependants, n, kDependantMaintenanceField), 5, name, SameName);
   }
   if (changed) ReturnModified = true;
   return true;
@@ -136,9 +130,9 @@ bool ConfirmDependantDelete(int instance) {
   std::string message;
   if (holdsItems(kMaintenanceActionField))
     message += std::string("\n\r") + "Maintenance action test information has been recorded for this dependant.";
-  if (holdsItems(kCapitalisedField))
+  if (holdsItems(kDependantCapitalisedField))
     message += std::string("\n\r") + "The receipt of capitalised maintenance has been recorded for this dependant.";
-  if (holdsItems(kMaintenanceField))
+  if (holdsItems(kDependantMaintenanceField))
     message += std::string("\n\r") + "The receipt of non-capitalised maintenance has been recorded for this dependant.";
   if (message.empty()) return true;
   return AskWarningYesNo(

@@ -6,15 +6,13 @@
 #include "platform/rtl/sysutils.h"
 #include "program/engine/fieldstore.h"
 #include "program/familybenefit/daymodel.h"
+#include "program/familybenefit/fields.h"
 #include "program/familybenefit/maintenance.h"
 #include "program/familybenefit/tables.h"
 
 namespace ftb {
 
 namespace {
-
-constexpr int kMaritalStatusField = 1250;  // rows of 4
-constexpr int kBlindPeriodsField = 1291;   // rows of 3
 
 // Renames the first items of rows of `width` items; true when any changed.
 bool RenameRows(TStrings* list, int width, const std::string& oldName, const std::string& newName) {

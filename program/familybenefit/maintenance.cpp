@@ -10,6 +10,7 @@
 #include "program/engine/fieldstore.h"
 #include "program/engine/navstate.h"
 #include "program/familybenefit/daymodel.h"
+#include "program/familybenefit/fields.h"
 #include "program/familybenefit/tables.h"
 
 namespace ftb {
@@ -21,18 +22,6 @@ constexpr long double kPerYoungDependant = 6850;  // under 13
 constexpr long double kPerOlderDependant = 9551;  // 13 to 15
 constexpr long double kHigherThreshold = 70000;
 constexpr long double kPerEligibleDependant = 3000;
-
-constexpr int kClaimantCapitalisedField = 1260;  // rows of 5: payer, start, end, value, percentage
-constexpr int kClaimantMaintenanceField = 1261;  // rows of 4: payer, start, end, amount
-constexpr int kSpouseAnswerField = 1257;
-constexpr int kPayerNamesFieldId = 1264;
-constexpr int kSpouseCapitalisedField = 728;
-constexpr int kSpouseMaintenanceField = 729;
-constexpr int kMaintenanceAnswerField = 1106;
-constexpr int kDependantCapitalisedField = 743;  // rows of 6: recipient, payer, start, end, value, percentage
-constexpr int kDependantMaintenanceField = 744;  // rows of 5: recipient, payer, start, end, amount
-constexpr int kDependantOverseasField = 747;
-constexpr int kEventsField = 732;
 
 // The spouses whose missing-income message has shown in the outermost scope.
 int scopeDepth = 0;
@@ -286,7 +275,7 @@ bool FindMissingMaintenance(int kind, int& index, bool checkPayers) {
     return true;
   }
   if (checkPayers && !PayerNamesEntered()) return true;
-  if (Trim(GetFieldText(kSpouseAnswerField)) != "1") return false;
+  if (Trim(GetFieldText(kSpouseMaintenanceAnswerField)) != "1") return false;
   // A spouse is answered once its mark holds "1", the only value the
   // spousal maintenance pages write; a row without the mark has not been
   // asked yet and is missing, as an unanswered dependant is.
@@ -339,7 +328,7 @@ void RouteMaintenancePayers() {
 // --- Payer entries ----------------------------------------------------------------------------
 
 std::int32_t FindPayer(const std::string& name) {
-  const TStringList* names = GetFieldLst(kPayerNamesFieldId);
+  const TStringList* names = GetFieldLst(kPayerNamesField);
   for (int i = 0; names != nullptr && i < names->Count(); ++i)
     if (names->Strings(i) == name) return i + 1;
   return 0;

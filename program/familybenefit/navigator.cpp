@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "program/engine/fieldstore.h"
+#include "program/familybenefit/fields.h"
 #include "program/familybenefit/maintenance.h"
 #include "program/familybenefit/tables.h"
 #include "program/shell/framewnd.h"
@@ -22,20 +23,11 @@ constexpr TNavLookup kNavLookup[] = {
     {"Special circumstances", 23}, {"Validate and complete", 57},
 };
 
-constexpr int kResidencyAnswerField = 1268;
-constexpr int kTaxFreePensionsField = 1246;
-constexpr int kSpouseAnswerField = 1269;
-constexpr int kAnotherSpouseField = 1271;
-constexpr int kDependantsVisitedField = 1283;
-constexpr int kBlindRateField = 1290;
-constexpr int kBlindRateOtherField = 1299;
-constexpr int kNoPayersField = 1265;
-
 constexpr std::array<int, 70> MakeFtbDataFields() {
   std::array<int, 70> ids{};
   std::size_t n = 0;
   for (int id = 1231; id <= 1299; ++id)
-    if (id != kResidencyAnswerField && id != kErrorListPickField && id != kNoBackStepField) ids[n++] = id;
+    if (id != kResidentAllYearField && id != kErrorListPickField && id != kNoBackStepField) ids[n++] = id;
   for (int id : {773, 770, 771, 777}) ids[n++] = id;
   return ids;
 }
@@ -62,13 +54,13 @@ void BuildFtbNavigatorList() {
   NavigatorItems()->Clear();
   AddNavigatorItem("Start of FTB");
   // Both entries rest on the residency answer.
-  bool open = AddNavigatorItemIfPresent(kResidencyAnswerField, "Your residency");
-  if (open) open = AddNavigatorItemIfPresent(kResidencyAnswerField, "Tarvel periods");
+  bool open = AddNavigatorItemIfPresent(kResidentAllYearField, "Your residency");
+  if (open) open = AddNavigatorItemIfPresent(kResidentAllYearField, "Tarvel periods");
   if (open) open = AddNavigatorItemIfPresent(kTaxFreePensionsField, "Your details");
-  if (open) open = AddNavigatorItemIfPresent(kSpouseAnswerField, "Spouse / former spouse(s)");
+  if (open) open = AddNavigatorItemIfPresent(kMaritalHistoryAnswerField, "Spouse / former spouse(s)");
   if (open && SpouseRows() > 0) AddNavigatorItem("Marital status / agreed %");
   if (open) {
-    if (FieldChecked(kBlindRateField) || FieldChecked(kBlindRateOtherField))
+    if (FieldChecked(kBlindPensionField) || FieldChecked(kBlindRateOtherField))
       AddNavigatorItem("Special circumstances");
     else
       open = false;
@@ -76,7 +68,7 @@ void BuildFtbNavigatorList() {
   if (open) {
     // Dependants come once the spouses are done: no further spouse, or none.
     if (FieldChecked(kDependantsVisitedField) &&
-        (GetFieldText(kAnotherSpouseField) == "1" || GetFieldText(kSpouseAnswerField) == "0"))
+        (GetFieldText(kAnotherSpouseField) == "1" || GetFieldText(kMaritalHistoryAnswerField) == "0"))
       AddNavigatorItem("Dependant details");
     else
       open = false;

@@ -12,17 +12,13 @@
 #include "program/engine/fieldstore.h"
 #include "program/engine/worksheets.h"
 #include "program/familybenefit/claimperiods.h"
+#include "program/familybenefit/fields.h"
 #include "program/familybenefit/tables.h"
 #include "program/shell/framewnd.h"
 
 namespace ftb {
 
 namespace {
-
-constexpr int kScheduleField = 778;
-constexpr int kProfileField = 777;
-constexpr int kOverflowField = 1296;
-constexpr int kClaimantOverseasField = 1249;
 
 // A row is changed in the current-record area between its load and its
 // save. What a field of the loaded row holds is replaced by clearing it

@@ -10,6 +10,7 @@
 #include "program/engine/fieldstore.h"
 #include "program/engine/listops.h"
 #include "program/familybenefit/claimperiods.h"
+#include "program/familybenefit/fields.h"
 #include "program/familybenefit/printfields.h"
 #include "program/familybenefit/tables.h"
 #include "program/shell/neighbours.h"
@@ -20,9 +21,7 @@ namespace ftb {
 
 namespace {
 
-// The dependant register: its list, its heading and its items on one page.
-constexpr int kRegisterListField = 1296;
-constexpr int kRegisterHeadingField = 1297;
+// The dependant register's items on one page.
 constexpr int kRegisterItemsPerPage = 50;
 
 void RunBuilder(const std::function<void()>& builder) {
@@ -32,23 +31,23 @@ void RunBuilder(const std::function<void()>& builder) {
 // The register's items, each page's own standing in for the list while its
 // page is filled; the whole list is put back whatever happens.
 void AddRegisterPages(TXReport* report) {
-  TStringList* full = FieldKind(kRegisterListField) == fkList ? GetFieldLst(kRegisterListField) : nullptr;
+  TStringList* full = FieldKind(kOverflowField) == fkList ? GetFieldLst(kOverflowField) : nullptr;
   if (full == nullptr) return;
   SetFieldStr(kRegisterHeadingField,
               GetFieldText(7) + " " + GetFieldText(8) + " (TFN:" + GetFieldText(1) + ") (DOB:" + GetFieldText(27) + ")",
               false);
   struct TPutBack {
     TStringList* full;
-    ~TPutBack() { SetFieldLst(kRegisterListField, full); }
+    ~TPutBack() { SetFieldLst(kOverflowField, full); }
   } putBack{full};
   const int count = full->Count();
   int first = 0;
   do {
     std::unique_ptr<TStringList, void (*)(TStringList*)> part(NewStringList(), FreeStringList);
     for (int i = first; i < std::min(first + kRegisterItemsPerPage, count); ++i) part->Add(full->Strings(i));
-    SetFieldLst(kRegisterListField, part.get());
+    SetFieldLst(kOverflowField, part.get());
     AddFilledPage(report, "FTBDRsc");
-    SetFieldLst(kRegisterListField, full);
+    SetFieldLst(kOverflowField, full);
     first += kRegisterItemsPerPage;
   } while (first < count);
 }

@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 
+#include "program/familybenefit/fields.h"
 #include "program/shell/neighbours.h"   // ShowInfo, LastWorksheetNo, ScreenHasData
 #include "program/shell/pagepattern.h"  // TLeaveCheck, ShowErrorBox, AskYesNoBox
 
@@ -23,23 +24,13 @@ class TXGrid;
 
 namespace ftb {
 
-// --- Tables and fields --------------------------------------------------------------
+// --- Tables -----------------------------------------------------------------
 
 constexpr int kSpouseKind = 19;       // spouse table, set field 770
 constexpr int kClaimRecordKind = 20;  // the claim record, set field 771
 constexpr int kDependantKind = 22;    // dependant table, set field 773
 constexpr int kProfileKind = 26;      // family profile periods, set field 777
 constexpr int kScheduleKind = 27;     // print schedule rows, set field 778
-
-constexpr int kNameField = 710;  // a row's display name
-
-// Navigation fields: texts holding a whole number.
-constexpr int kCurrentSpouseField = 1279;
-constexpr int kCurrentDependantField = 1280;
-constexpr int kNoBackStepField = 1281;
-constexpr int kStep30MarkerField = 1292;
-constexpr int kErrorListPickField = 1277;  // a check
-constexpr int kPayerNamesField = 1264;     // one item per maintenance payer
 
 // --- Dates --------------------------------------------------------------------------
 

@@ -5,6 +5,7 @@
 
 #include "platform/rtl/classes.h"
 #include "platform/rtl/sysutils.h"
+#include "program/engine/fields.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/itemcalc.h"
 #include "program/engine/textutil.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr long double kRate = 0.15L;
 constexpr int kBirthdayAge = 55;
 constexpr int kMostDaysPaid = 365;
-constexpr int kBirthDateField = 27;
 
 TDateTime EndOfYear() { return EncodeDate(2001, 6, 30); }
 
@@ -35,7 +35,7 @@ long double NumberOf(std::span<const std::string> cells, int cell) { return Pars
 // no 29 February reaches it.
 TDateTime BirthdayInYear() {
   TDateTime born = 0;
-  if (!TryStrToDate(GetFieldText(kBirthDateField), born)) return 0;
+  if (!TryStrToDate(GetFieldText(kTaxpayerBirthDateField), born)) return 0;
   int year = 0, month = 0, day = 0;
   DecodeDate(born, year, month, day);
   TDateTime birthday = 0;

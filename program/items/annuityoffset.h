@@ -13,7 +13,7 @@
 namespace annuity {
 
 inline constexpr int kPensionsField = 408;
-inline constexpr int kOffsetField = 499;
+inline constexpr int kAnnuityOffsetField = 499;
 inline constexpr int kCellsPerRow = 10;
 
 enum TCell {

@@ -39,10 +39,10 @@ std::string LossOutcome() {
   return kNoOutcome;
 }
 
-void OpenLossWorksheet() { OpenItemWorksheet(kKind, DeferredLossReturn ? WorksheetReturnInstance : 1); }
+void OpenLossWorksheet() { OpenItemWorksheet(kLossKind, DeferredLossReturn ? WorksheetReturnInstance : 1); }
 
 std::string ActivityText() {
-  const std::string description = Trim(GetFieldStr(kDescriptionField));
+  const std::string description = Trim(GetFieldStr(kLossDescriptionField));
   return description.empty() ? "no business activity selected" : description;
 }
 
@@ -53,12 +53,12 @@ void FillDeferredLossSummary(TXGrid* grid) {
   for (int field = kFirstRowField; field <= kLastRowField; ++field) ClearField(field);
   ClearField(kPartnershipDeferredField);
   ClearField(kSoleTraderDeferredField);
-  ClearField(kSummaryField);
+  ClearField(kLossSummaryField);
   grid->ClearRows();
 
   // Each worksheet is lent to the current-record area in turn; the area is
   // emptied again once all are read.
-  const TWorksheetIndex worksheets(WorksheetSet(kKind));
+  const TWorksheetIndex worksheets(WorksheetSet(kLossKind));
   for (int n = 1; n <= worksheets.Instances(); ++n) {
     LoadWorksheetCells(worksheets, n);
     const bool partnership = FieldChecked(kPartnershipField);
@@ -66,7 +66,7 @@ void FillDeferredLossSummary(TXGrid* grid) {
     const long double loss = GetFieldVal(kLossField, false);
     const std::string outcome = LossOutcome();
     if (n < grid->RowCount()) {
-      grid->SetCells(0, n, Trim(GetFieldStr(kDescriptionField)).substr(0, kDescriptionLength));
+      grid->SetCells(0, n, Trim(GetFieldStr(kLossDescriptionField)).substr(0, kDescriptionLength));
       grid->SetCells(1, n, partnership ? "Partnership" : soleTrader ? "Sole trader" : " ");
       grid->SetCells(2, n, outcome);
       grid->SetCells(kLossCol, n, FloatToStrF(loss, ffFixed, 18, 0));

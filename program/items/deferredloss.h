@@ -12,8 +12,8 @@ namespace deferredloss {
 
 // The worksheet kind of the loss worksheets, and its fields in the
 // current-record area.
-inline constexpr int kKind = 5;
-inline constexpr int kDescriptionField = 710;
+inline constexpr int kLossKind = 5;
+inline constexpr int kLossDescriptionField = 710;
 inline constexpr int kPartnershipField = 711;
 inline constexpr int kSoleTraderField = 712;
 inline constexpr int kLossField = 713;
@@ -24,7 +24,7 @@ inline constexpr int kFirstOutcomeField = 714;
 inline constexpr int kDeferredField = 721;
 
 // The summary: its grid's list field and the totals of deferred losses.
-inline constexpr int kSummaryField = 582;
+inline constexpr int kLossSummaryField = 582;
 inline constexpr int kPartnershipDeferredField = 383;
 inline constexpr int kSoleTraderDeferredField = 391;
 

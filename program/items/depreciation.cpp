@@ -9,6 +9,7 @@
 #include "program/engine/fieldstore.h"
 #include "program/engine/itemcalc.h"
 #include "program/engine/worksheets.h"
+#include "program/items/fields.h"
 #include "program/shell/datetext.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/taxedit.h"
@@ -20,7 +21,6 @@ namespace depreciation {
 namespace {
 
 constexpr long double kEnteredZero = 0.0011L;
-constexpr int kYearDays = 365;
 
 }  // namespace
 
@@ -201,11 +201,11 @@ TAssetResult Recalculate(const TAssetValues& v) {
   else if (hasAcquired && acquired >= YearStart())
     start = acquired;
   if (start > end) start = end + 1;
-  r.DaysHeld = std::clamp(static_cast<int>(std::lround(end - start)) + 1, 0, kYearDays);
+  r.DaysHeld = std::clamp(static_cast<int>(std::lround(end - start)) + 1, 0, items::kYearDays);
 
   if (!(v.OpeningCost > 0) || !(v.OpeningValue > 0)) return r;
 
-  const long double share = static_cast<long double>(r.DaysHeld) / kYearDays;
+  const long double share = static_cast<long double>(r.DaysHeld) / items::kYearDays;
   const bool whole = RoundDollars(r.Rate) == 100;
   long double closingValue = 0;
   long double closingCost = 0;
@@ -400,7 +400,6 @@ void RemoveLowValuePools() {
 
 namespace {
 
-constexpr int kScheduleKind = 13;
 constexpr const char* kMotorVehicles = "Motor vehicles";
 
 long double Val(int id) { return GetFieldVal(id, false); }
@@ -471,7 +470,7 @@ void BuildDepreciationSchedule() {
   }
   // 4. Not required: no schedule. Typed by hand: left as it is.
   if (!required) {
-    ClearField(WorksheetField(kScheduleKind));
+    ClearField(WorksheetField(items::kDepreciationKind));
     return;
   }
   if (!inUse) return;
@@ -496,7 +495,7 @@ void BuildDepreciationSchedule() {
       if (GetFieldRounded(1119) == 1) (GetFieldStr(1116) != kMotorVehicles ? lifeOther : lifeMotor) += Val(716);
     });
   }
-  FrameWnd->LoadWorksheetInstance(kScheduleKind, 1);
+  FrameWnd->LoadWorksheetInstance(items::kDepreciationKind, 1);
   for (int id = 711; id <= 733; ++id) ClearField(id);
   SetFieldStr(710, "Depreciation schedule 2001", false);
   SetFieldVal(711, a1, false);
@@ -521,7 +520,7 @@ void BuildDepreciationSchedule() {
   TickOneOf(731, 730, lifeOther > 0 || lifeMotor > 0);
   SetFieldVal(732, lifeOther, false);
   SetFieldVal(733, lifeMotor, false);
-  FrameWnd->SaveWorksheetInstance(kScheduleKind, 1);
+  FrameWnd->SaveWorksheetInstance(items::kDepreciationKind, 1);
 }
 
 }  // namespace depreciation

@@ -81,9 +81,9 @@ long double PolicyRebateTotal(std::span<const std::string> offsetCells) {
 
 void StorePolicyRebate(long double total) {
   if (total > 0) {
-    SetFieldVal(kOffset, total, true);
+    SetFieldVal(kRebateOffset, total, true);
   } else {
-    ClearField(kOffset);
+    ClearField(kRebateOffset);
   }
 }
 

@@ -13,12 +13,12 @@
 namespace health_rebate {
 
 // Fields of the item.
-inline constexpr int kOffset = 106;     // the T4 offset: the rounded total
-inline constexpr int kPolicies = 813;   // list: thirteen cells a policy
-inline constexpr int kOtherFund = 962;  // check: a policy of a fund not listed ("OTH")
+inline constexpr int kRebateOffset = 106;  // the T4 offset: the rounded total
+inline constexpr int kPolicies = 813;      // list: thirteen cells a policy
+inline constexpr int kOtherFund = 962;     // check: a policy of a fund not listed ("OTH")
 
 // The item's deletion list.
-inline constexpr int kItemFields[] = {kOffset, kPolicies, kOtherFund};
+inline constexpr int kItemFields[] = {kRebateOffset, kPolicies, kOtherFund};
 
 // The columns of a policy row.
 enum TPolicyColumn : int {

@@ -2,11 +2,10 @@
 
 #include "program/engine/extended.h"
 #include "program/engine/fieldstore.h"
+#include "program/items/fields.h"
 
 namespace {
 
-constexpr int kContributionsField = 218;
-constexpr int kSpouseOffsetField = 219;
 constexpr int kSpouseAssessableField = 856;
 constexpr int kSpouseFringeBenefitsField = 808;
 
@@ -35,8 +34,8 @@ long double SpouseContributionsAmount(long double spouseIncome, long double cont
 
 long double StoreSpouseContributionsOffset() {
   const long double income = GetFieldVal(kSpouseAssessableField, true) + GetFieldVal(kSpouseFringeBenefitsField, true);
-  const long double amount = SpouseContributionsAmount(income, GetFieldVal(kContributionsField, true));
-  SetFieldVal(kSpouseOffsetField, RoundWhole(amount), true);
+  const long double amount = SpouseContributionsAmount(income, GetFieldVal(items::kContributionsField, true));
+  SetFieldVal(items::kSpouseOffsetField, RoundWhole(amount), true);
   return amount;
 }
 

@@ -7,12 +7,12 @@
 #include "platform/rtl/sysutils.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/listops.h"
+#include "program/items/fields.h"
 
 namespace parent_offset {
 
 namespace {
 
-constexpr int kYearDays = 365;
 constexpr long double kParentYearly = 1227;
 constexpr long double kParentDaily = 3.36L;
 constexpr long double kRelativeYearly = 614;
@@ -35,9 +35,9 @@ int ShareRow(const TStringList* shares, const std::string& name) {
 }  // namespace
 
 long double DependantAmount(bool parent, int sni, int days) {
-  days = std::min(days, kYearDays);
+  days = std::min(days, items::kYearDays);
   const long double yearly = parent ? kParentYearly : kRelativeYearly;
-  long double amount = days == kYearDays ? yearly : days * (parent ? kParentDaily : kRelativeDaily);
+  long double amount = days == items::kYearDays ? yearly : days * (parent ? kParentDaily : kRelativeDaily);
   if (sni > kIncomeReducing) amount -= (sni - kIncomeFree) / 4;
   return std::clamp(amount, 0.0L, yearly);
 }

@@ -7,6 +7,7 @@
 #include "platform/rtl/classes.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/textutil.h"
+#include "program/items/fields.h"
 #include "program/shell/datetext.h"
 
 namespace {
@@ -14,10 +15,8 @@ namespace {
 constexpr int kMonthsField = 123;
 constexpr int kDateUsedField = 124;
 constexpr int kStudentIncomeUsedField = 125;
-constexpr int kPensionField = 458;
 constexpr int kBecameResidentField = 513;
 constexpr int kStoppedResidentField = 515;
-constexpr int kStudentIncomeField = 869;
 constexpr int kDetailsField = 975;
 
 constexpr long double kPerMonth = 500;
@@ -57,7 +56,7 @@ long double WorkOutA2Threshold() {
   ClearField(kDateUsedField);
   const int chosen = GetFieldRounded(kA2MonthField);
   const int e = chosen < 0 ? 0 : chosen + 1;
-  const bool pension = FieldChecked(kPensionField);
+  const bool pension = FieldChecked(items::kPensionField);
   const std::string became = GetFieldStr(kBecameResidentField);
   const std::string stopped = GetFieldStr(kStoppedResidentField);
   const int c = pension ? 0 : IncomeYearMonth(became);
@@ -69,7 +68,7 @@ long double WorkOutA2Threshold() {
     SetFieldInt(kMonthsField, months.Threshold, true);
   else
     ClearField(kMonthsField);
-  const long double student = months.StudentIncome ? GetFieldVal(kStudentIncomeField, false) : 0;
+  const long double student = months.StudentIncome ? GetFieldVal(items::kStudentIncomeField, false) : 0;
   SetFieldVal(kStudentIncomeUsedField, student, true);
 
   const long double t = std::min(kFullThreshold, (months.Threshold > 0 ? months.Threshold : 12) * kPerMonth + student);

@@ -7,7 +7,7 @@
 
 namespace rental {
 
-inline constexpr int kKind = 4;
+inline constexpr int kRentalKind = 4;
 // Expenses D to V of a schedule, one field each.
 inline constexpr int kFirstExpenseField = 720;
 inline constexpr int kLastExpenseField = 738;

@@ -10,9 +10,16 @@
 #include "program/shell/framewnd.h"
 #include "program/shell/taxedit.h"
 
-using namespace spouse_fields;
-
 namespace {
+
+using spouse_fields::kDateFrom;
+using spouse_fields::kDateTo;
+using spouse_fields::kFamilyName;
+using spouse_fields::kFirstName;
+using spouse_fields::kFullYear;
+using spouse_fields::kOtherNames;
+using spouse_fields::kPartYear;
+using spouse_fields::kSpouseGivenNames;
 
 // A present date text outside 01/07/2000 to 30/06/2001, or not a date.
 bool OutsideIncomeYear(const std::string& text) {
@@ -142,7 +149,7 @@ void TSpouseBlock::StoreDerived() {
   std::string given = Trim(TextOf(kFirstName));
   const std::string others = Trim(TextOf(kOtherNames));
   if (!others.empty()) given += " " + others;
-  SetFieldStr(kGivenNames, given, true);
+  SetFieldStr(kSpouseGivenNames, given, true);
 }
 
 void TSpouseBlock::DateExit(TObject* Sender) {

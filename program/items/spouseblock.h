@@ -28,12 +28,12 @@ class TWinControl;
 // Field ids of the block.
 namespace spouse_fields {
 inline constexpr int kFamilyName = 262;
-inline constexpr int kGivenNames = 263;  // derived: first, a blank, the others
+inline constexpr int kSpouseGivenNames = 263;  // derived: first, a blank, the others
 inline constexpr int kFullYear = 266;
 inline constexpr int kPartYear = 267;  // derived: set when a date to is present
 inline constexpr int kDateFrom = 268;
 inline constexpr int kDateTo = 269;
-inline constexpr int kTaxableIncome = 270;
+inline constexpr int kSpouseTaxableIncome = 270;
 inline constexpr int kFirstName = 580;
 inline constexpr int kOtherNames = 581;
 }  // namespace spouse_fields
@@ -84,9 +84,9 @@ inline constexpr TSpouseCheck kToNeedsFrom{
     "enter 01/07/2000"};
 inline constexpr TSpouseCheck kToInYear{
     TSpouseTest::ToInYear, "If Date To is entered then Date To must\r             be within the current year     "};
-inline constexpr TSpouseCheck kTaxableIncome{TSpouseTest::EntryEmpty,
-                                             "Please Enter Spouses Taxable Income. If zero then enter 0",
-                                             spouse_fields::kTaxableIncome};
+inline constexpr TSpouseCheck kSpouseTaxableIncome{TSpouseTest::EntryEmpty,
+                                                   "Please Enter Spouses Taxable Income. If zero then enter 0",
+                                                   spouse_fields::kSpouseTaxableIncome};
 
 inline constexpr TSpouseCheck kSectionFromNeedsTo{
     TSpouseTest::FromNeedsTo,

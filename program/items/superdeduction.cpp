@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kFundNameField = 212;
 constexpr int kPolicyNumberField = 213;
-constexpr int kDeductionField = 214;
+constexpr int kSuperDeductionField = 214;
 
 constexpr long double kFullDeduction = 3000;
 constexpr long double kExcessRate = 0.75L;
@@ -80,10 +80,10 @@ TD12Deduction WorkOutD12Deduction(const std::vector<TD12Row>& rows) {
 
 void StoreD12Deduction(const TD12Deduction& deduction) {
   if (deduction.Allowed <= 0.001L) {
-    for (int id : {kFundNameField, kPolicyNumberField, kDeductionField}) ClearField(id);
+    for (int id : {kFundNameField, kPolicyNumberField, kSuperDeductionField}) ClearField(id);
     return;
   }
-  SetFieldVal(kDeductionField, deduction.Allowed, true);
+  SetFieldVal(kSuperDeductionField, deduction.Allowed, true);
   SetFieldStr(kFundNameField, deduction.FundName, true);
   SetFieldStr(kPolicyNumberField, deduction.PolicyNumber, true);
 }

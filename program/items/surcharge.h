@@ -8,13 +8,15 @@
 #include <span>
 #include <string>
 
+#include "program/items/fields.h"
+
 class TXGrid;
 
 namespace surcharge {
 
 // Fields of the item.
 inline constexpr int kDaysNotLiable = 117;
-inline constexpr int kDependants = 118;
+inline constexpr int kSurchargeDependants = 118;
 inline constexpr int kOtherFundFlag = 962;  // a policy row names the fund "OTH"
 inline constexpr int kPolicyList = 972;
 // Checked: the recalculation works the days not liable out from the policies.
@@ -29,7 +31,7 @@ inline constexpr char kPolicyEndBeforeStart[] =
 enum TPolicyColumn { kStartCol = 0, kEndCol = 1, kCoverCol = 2, kFundCol = 3, kMembershipCol = 4, kOtherCol = 5 };
 
 // The days of the whole income year 01/07/2000 to 30/06/2001.
-inline constexpr int kYearDays = 365;
+using items::kYearDays;
 
 // A policy's dates as typed.
 struct TPolicyDates {

@@ -5,7 +5,7 @@
 #include "program/shell/textlbl.h"
 
 namespace {
-constexpr int kButtonWidth = 17;
+constexpr int kDateButtonWidth = 17;
 }  // namespace
 
 // --------------------------------------------------------------- TEsEdButton
@@ -38,7 +38,7 @@ void TEsEdPopup::SetBounds(int left, int top, int width, int height) {
 
 void TEsEdPopup::PlaceButton() {
   if (button_ == nullptr) return;
-  const int w = ClientWidth() < kButtonWidth ? ClientWidth() : kButtonWidth;
+  const int w = ClientWidth() < kDateButtonWidth ? ClientWidth() : kDateButtonWidth;
   button_->SetBounds(ClientWidth() - w, 0, w, ClientHeight());
 }
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kButtonWidth = 16;           // a vertical scroll bar's width
+constexpr int kEllipsisButtonWidth = 16;   // a vertical scroll bar's width
 constexpr int kListItemHeight = 11;        // the pick list shows whole items of this height
 constexpr unsigned kSearchPauseMs = 2000;  // a pause this long starts a new search text
 constexpr std::size_t kSearchLength = 32;
@@ -85,7 +85,7 @@ TXGridButton TXGridInplaceEdit::ButtonKind() const {
 bool TXGridInplaceEdit::ListVisible() const { return list_ != nullptr && list_->Visible(); }
 
 RECT TXGridInplaceEdit::ButtonRect() const {
-  return RECT{ClientWidth() - kButtonWidth, 0, ClientWidth(), ClientHeight()};
+  return RECT{ClientWidth() - kEllipsisButtonWidth, 0, ClientWidth(), ClientHeight()};
 }
 
 bool TXGridInplaceEdit::OverButton(int x, int y) const {

@@ -14,7 +14,7 @@ namespace {
 constexpr int kCapitalGainsRecords[] = {801,  802,  803,  919,  920,  921,  1202, 1203, 1204, 1205,
                                         1206, 1207, 1208, 1209, 1210, 1211, 1212, 1213, 1220};
 // The summary page of section 23.
-constexpr int kSummaryStep = 23;
+constexpr int kCapitalGainsSummaryStep = 23;
 // Posted to the page once it is shown: No takes the focus.
 constexpr UINT kFocusNoMessage = WM_USER + 0x61;
 
@@ -43,7 +43,7 @@ class TQCGT_01a final : public TQCGT_01aForm {
       PostShowPage(PageIndexOf(CurSection, CurStep + 1));
       return;
     }
-    DeleteItemMoveOn(kCapitalGainsRecords, PageIndexOf(CurSection + 1, kSummaryStep));
+    DeleteItemMoveOn(kCapitalGainsRecords, PageIndexOf(CurSection + 1, kCapitalGainsSummaryStep));
   }
 };
 

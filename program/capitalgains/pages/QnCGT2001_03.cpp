@@ -7,6 +7,7 @@
 // carries the instance on.
 
 #include "program/capitalgains/cgtrecords.h"
+#include "program/capitalgains/fields.h"
 #include "program/capitalgains/pages/forms/TQCGT_03.h"
 #include "program/engine/fieldstore.h"
 #include "program/shell/framewnd.h"
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr int kUnitTrustKind = 452;
-constexpr int kNetGainField = 1170;
 constexpr int kTrustNetGainTotalField = 1182;
 
 }  // namespace
@@ -45,7 +45,7 @@ void TQCGT_03::UserYesNo(TObject* Sender) {
     PostShowPage(PageIndexOf(CurSection, CurStep + 1));
     return;
   }
-  if (GetFieldVal(kTrustNetGainTotalField, false) <= 0) ClearField(kNetGainField);
+  if (GetFieldVal(kTrustNetGainTotalField, false) <= 0) ClearField(cgt::kTrustGainField);
   PostShowPage(PageIndexOf(CurSection, CurStep + (kind_ == kUnitTrustKind ? 7 : 3)));
 }
 

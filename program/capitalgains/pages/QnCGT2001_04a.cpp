@@ -11,6 +11,7 @@
 
 #include "platform/rtl/sysutils.h"
 #include "program/capitalgains/cgtrecords.h"
+#include "program/capitalgains/fields.h"
 #include "program/capitalgains/pages/forms/TQCGT_04a.h"
 #include "program/engine/fieldstore.h"
 #include "program/shell/framewnd.h"
@@ -23,7 +24,6 @@ constexpr int kFirstGainCol = 1;
 constexpr int kLastGainCol = 9;
 constexpr int kNetGainCol = 10;
 
-constexpr int kNetGainField = 1170;
 // Fields 1173 to 1182 hold the totals of columns 1 to 10, fields 1183 to
 // 1191 those of columns 1 to 9 again (the copy the choice table reads).
 constexpr int kColumnTotalsField = 1173;
@@ -72,9 +72,9 @@ void TQCGT_04a::XGrid1Click(TObject*) {
 
 void TQCGT_04a::StoreOwnFields() {
   if (XGrid1->ColumnTotal(kNetGainCol) > 0)
-    SetFieldChecked(kNetGainField);
+    SetFieldChecked(cgt::kTrustGainField);
   else
-    SetFieldUnchecked(kNetGainField);
+    SetFieldUnchecked(cgt::kTrustGainField);
   for (int col = kFirstGainCol; col <= kNetGainCol; ++col)
     SetFieldVal(kColumnTotalsField + col - kFirstGainCol, XGrid1->ColumnTotal(col), false);
   for (int col = kFirstGainCol; col <= kLastGainCol; ++col)

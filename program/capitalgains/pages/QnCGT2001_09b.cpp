@@ -13,6 +13,7 @@
 #include "program/capitalgains/cgtcombos.h"
 #include "program/capitalgains/cgtrecords.h"
 #include "program/capitalgains/cgtrollover.h"
+#include "program/capitalgains/fields.h"
 #include "program/capitalgains/pages/forms/TQCGT_09b.h"
 #include "program/engine/fieldstore.h"
 #include "program/shell/framewnd.h"
@@ -21,8 +22,6 @@
 #include "program/shell/typeahead.h"
 
 namespace {
-
-constexpr int kAmountsEnteredField = 1197;
 
 struct TListEntry {
   const char* Text;
@@ -108,7 +107,7 @@ void TQCGT_09b::FormShow(TObject*) {
   ApplyEventRules();
   // The exemption is not claimed on this page.
   Q1CheckBox->SetEnabled(false);
-  if (!IsActiveAssetCode(GetFieldStr(kAssetTypeCodeField))) Q1CheckBox->SetChecked(false);
+  if (!IsActiveAssetCode(GetFieldStr(cgt::kAssetTypeField))) Q1CheckBox->SetChecked(false);
   ShowRollOverBoxes(Boxes());
 }
 
@@ -117,7 +116,7 @@ void TQCGT_09b::FormShow(TObject*) {
 void TQCGT_09b::ApplyEventRules() {
   for (TTaxEdit* edit : {SelfCalcIndGainEdit, SelfCalcDisGainEdit, SelfCalcOthGainEdit, SelfCalcLossEdit})
     edit->SetEnabled(true);
-  const std::string code = GetFieldStr(kCgtEventCodeField);
+  const std::string code = GetFieldStr(cgt::kEventCodeField);
   if (code.empty()) return;
   if (code == "E4" || code == "K6") {
     SelfCalcLossEdit->SetNumValue(0);
@@ -142,9 +141,9 @@ void TQCGT_09b::CGTEventTextComboBoxChange(TObject* Sender) {
 
 void TQCGT_09b::StoreOwnFields() {
   if (Amounts() >= 1)
-    SetFieldChecked(kAmountsEnteredField);
+    SetFieldChecked(cgt::kSelfCalculatedField);
   else
-    SetFieldUnchecked(kAmountsEnteredField);
+    SetFieldUnchecked(cgt::kSelfCalculatedField);
 }
 
 void TQCGT_09b::NextClick(TObject*) {

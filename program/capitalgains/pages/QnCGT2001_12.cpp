@@ -11,6 +11,7 @@
 
 #include "platform/rtl/sysutils.h"
 #include "program/capitalgains/cgtrecords.h"
+#include "program/capitalgains/fields.h"
 #include "program/capitalgains/pages/forms/TQCGT_12.h"
 #include "program/engine/fieldstore.h"
 #include "program/shell/datetext.h"
@@ -19,11 +20,15 @@
 
 namespace {
 
-enum TCol { kElementCol, kIncurredCol, kPaidCol, kDescriptionCol, kAmountCol, kExcludedCol, kReducedExcludedCol };
-
-constexpr int kAcquiredField = 726;
-constexpr int kEffectiveField = 729;
-constexpr int kPaymentsYesField = 1167;
+enum TCol {
+  kElementCol,
+  kIncurredCol,
+  kPaidCol,
+  kDescriptionCol,
+  kElementAmountCol,
+  kExcludedCol,
+  kReducedExcludedCol
+};
 
 // The cost elements, in list order.
 const char* const kElements[] = {
@@ -122,26 +127,26 @@ void TQCGT_12::XGrid1Click(TObject*) {
 void TQCGT_12::NextClick(TObject*) {
   SortGridRows(XGrid1, "1,2,0");
   const bool paymentsSection = kind_ == 451 || kind_ == 456 || kind_ == 457;
-  CurStep += paymentsSection && !FieldChecked(kPaymentsYesField) ? 2 : 1;
+  CurStep += paymentsSection && !FieldChecked(cgt::kPaymentsYesField) ? 2 : 1;
 }
 
 void TQCGT_12::LeaveCheck(TObject*, bool&) {
   TLeaveCheck check;
   if (!check.Active() || Trim(GetFieldStr(710)).empty()) return;
   TDateTime acquired = 0, effective = 0;
-  const bool hasAcquired = ReadTypedDate(GetFieldStr(kAcquiredField), acquired);
-  const bool hasEffective = ReadTypedDate(GetFieldStr(kEffectiveField), effective);
+  const bool hasAcquired = ReadTypedDate(GetFieldStr(cgt::kAcquiredField), acquired);
+  const bool hasEffective = ReadTypedDate(GetFieldStr(cgt::kCostBaseDateField), effective);
   for (int row = XGrid1->FixedRows(); row < XGrid1->RowCount() && check.Active(); ++row) {
     auto cell = [this, row](int col) { return XGrid1->Cells(col, row); };
     const std::string code = ElementCode(cell(kElementCol));
     TDateTime incurred = 0, paid = 0;
-    const long double amount = AmountOf(cell(kAmountCol));
+    const long double amount = AmountOf(cell(kElementAmountCol));
     const bool hasIncurred = ReadTypedDate(cell(kIncurredCol), incurred);
     const bool hasPaid = ReadTypedDate(cell(kPaidCol), paid);
     long double read = 0;
-    const bool hasAmount = ReadAmount(cell(kAmountCol), read);
+    const bool hasAmount = ReadAmount(cell(kElementAmountCol), read);
     const bool blank = Trim(cell(kElementCol)).empty() && Trim(cell(kIncurredCol)).empty() &&
-                       Trim(cell(kPaidCol)).empty() && Trim(cell(kAmountCol)).empty();
+                       Trim(cell(kPaidCol)).empty() && Trim(cell(kElementAmountCol)).empty();
     const bool complete = !code.empty() && hasIncurred && hasPaid && hasAmount;
     auto fault = [&](const std::string& message, int col) { check.FaultAtCell(message, XGrid1, col, row); };
     if (hasEffective && code == "1")
@@ -152,12 +157,12 @@ void TQCGT_12::LeaveCheck(TObject*, bool&) {
     else if (hasIncurred && hasEffective && effective > incurred)
       fault("Check dates. An expense must be incurred no earlier than the effective date entered previously..",
             kElementCol);
-    else if (!Trim(cell(kAmountCol)).empty() && !Trim(cell(kExcludedCol)).empty() &&
+    else if (!Trim(cell(kElementAmountCol)).empty() && !Trim(cell(kExcludedCol)).empty() &&
              AmountOf(cell(kExcludedCol)) > amount)
       fault(
           "Check Cost Base adjustment amount entered.  Amount entered must not exceed original amount already "
           "entered.",
-          kAmountCol);
+          kElementAmountCol);
     else if (!blank && !complete)
       fault("If either dates and amount are present then all must be completed.", kElementCol);
     else if (IsAdjustment(code) && amount > 0)

@@ -10,6 +10,7 @@
 #include "platform/rtl/sysutils.h"
 #include "program/capitalgains/cgtcombos.h"
 #include "program/capitalgains/cgtrecords.h"
+#include "program/capitalgains/fields.h"
 #include "program/capitalgains/pages/forms/TQCGT_18.h"
 #include "program/engine/fieldstore.h"
 #include "program/shell/datetext.h"
@@ -19,12 +20,7 @@
 
 namespace {
 
-enum TCol { kPaidCol, kReceivedCol, kDescriptionCol, kAmountCol };
-
-constexpr int kReceiptIndexField = 747;
-constexpr int kReceiptEventField = 748;
-constexpr int kTypeIndexField = 1149;
-constexpr int kTypeCodeField = 1150;
+enum TReceiptCol { kReceiptPaidCol, kReceivedCol, kReceiptDescriptionCol, kReceiptAmountCol };
 
 struct TSection4 {
   int Kind;
@@ -35,7 +31,7 @@ struct TSection4 {
   const char* EventCode;
 };
 
-const TSection4 kSections[] = {
+const TSection4 kReceiptSections[] = {
     {451, 65, 1, "G1 - Capital payment for shares", nullptr, "G1"},
     {456, 292, 2, "K1 - Partial realisation of an intellectual property right",
      "Section 4 - Payment for partial realisation of an intellectual right ", "K1"},
@@ -71,14 +67,14 @@ void TQCGT_18::FormCreate(TObject*) {
     TypeTextComboBox->Items()->Add(std::string(code) == "OA" ? "Active asset - Other asset or CGT event"
                                                              : "Non-active asset - Other asset CGT event");
   }
-  for (const TSection4& s : kSections) {
+  for (const TSection4& s : kReceiptSections) {
     if (s.Kind != kind) continue;
     HelpContext = s.HelpContext;
     BodyLbl->SetCurrentSection(s.BodySection);
     EventLbl->SetCaption(s.EventText);
     if (s.GroupCaption != nullptr) GroupLbl->SetCaption(s.GroupCaption);
-    SetFieldInt(kReceiptIndexField, -1, false);
-    SetFieldStr(kReceiptEventField, s.EventCode, false);
+    SetFieldInt(cgt::kReceiptIndexField, -1, false);
+    SetFieldStr(cgt::kReceiptEventField, s.EventCode, false);
   }
 }
 
@@ -86,14 +82,14 @@ void TQCGT_18::FormShow(TObject*) {
   ShowAssetWorksheet(this);
   PageNextHook = TChildFormEvent(this, &TQCGT_18::NextClick);
   PageLeaveCheck = TPageLeaveCheckEvent(this, &TQCGT_18::LeaveCheck);
-  SetFieldInt(kTypeIndexField, 1, false);
-  SetFieldStr(kTypeCodeField, "ON", false);
+  SetFieldInt(cgt::kReceiptTypeIndexField, 1, false);
+  SetFieldStr(cgt::kReceiptTypeCodeField, "ON", false);
   TypeTextComboBox->SetItemIndex(1);
   TypeCodeComboBox->SetItemIndex(1);
 }
 
 void TQCGT_18::TypeTextComboBoxChange(TObject* Sender) {
-  StoreChosenEntry(Sender, TypeTextComboBox, TypeCodeComboBox, kTypeIndexField, kTypeCodeField);
+  StoreChosenEntry(Sender, TypeTextComboBox, TypeCodeComboBox, cgt::kReceiptTypeIndexField, cgt::kReceiptTypeCodeField);
 }
 
 void TQCGT_18::LeaveCheck(TObject*, bool&) {
@@ -103,8 +99,8 @@ void TQCGT_18::LeaveCheck(TObject*, bool&) {
   const bool hasAcquired = ReadTypedDate(GetFieldStr(726), acquired);
   const bool hasEffective = ReadTypedDate(GetFieldStr(729), effective);
   for (int row = XGrid1->FixedRows(); row < XGrid1->RowCount() && check.Active(); ++row) {
-    const std::string paidText = Trim(XGrid1->Cells(kPaidCol, row));
-    const std::string amount = Trim(XGrid1->Cells(kAmountCol, row));
+    const std::string paidText = Trim(XGrid1->Cells(kReceiptPaidCol, row));
+    const std::string amount = Trim(XGrid1->Cells(kReceiptAmountCol, row));
     TDateTime paid = 0;
     const bool hasPaid = ReadTypedDate(paidText, paid);
     const char* message = nullptr;
@@ -114,7 +110,7 @@ void TQCGT_18::LeaveCheck(TObject*, bool&) {
       message = "Check dates. A non-assessable receipt cannot be received before the cost base effective date.";
     else if ((!paidText.empty() || !amount.empty()) && (paidText.empty() || amount.empty()))
       message = "If either dates and amount are present then all must be completed.";
-    if (message != nullptr) check.FaultAtCell(message, XGrid1, kPaidCol, row);
+    if (message != nullptr) check.FaultAtCell(message, XGrid1, kReceiptPaidCol, row);
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/rtl/sysutils.h"
 #include "program/capitalgains/cgtrecords.h"
+#include "program/capitalgains/fields.h"
 #include "program/capitalgains/pages/forms/TQCGT_18b.h"
 #include "program/engine/fieldstore.h"
 #include "program/shell/datetext.h"
@@ -18,10 +19,10 @@
 
 namespace {
 
-enum TCol {
-  kPaidCol,
+enum TPaymentCol {
+  kPaymentPaidCol,
   kEventCol,
-  kDescriptionCol,
+  kPaymentDescriptionCol,
   kTotalCol,
   kConcessionCol,
   kTaxFreeCol,
@@ -29,16 +30,11 @@ enum TCol {
   kTaxDeferredCol
 };
 
-constexpr int kReceiptIndexField = 747;
-constexpr int kReceiptEventField = 748;
-constexpr int kTypeIndexField = 1149;
-constexpr int kTypeCodeField = 1150;
-constexpr int kPaymentsYesField = 1167;
 constexpr int kPaymentsNoField = 1168;
 constexpr int kConcessionTotalField = 1194;
 
 // A cell read as a number; one that does not read counts 0.
-long double AmountOf(const std::string& cell) {
+long double CellAmount(const std::string& cell) {
   long double value = 0;
   return TryStrToFloat(Trim(cell), value) ? value : 0;
 }
@@ -53,15 +49,15 @@ class TQCGT_18b final : public TQCGT_18bForm {
 
   void FormCreate(TObject*) override {
     OpenAssetWorksheet(TCgtWorksheetOpen::kFirstInstance);
-    SetFieldInt(kReceiptIndexField, -1, false);
-    SetFieldStr(kReceiptEventField, "E4", false);
+    SetFieldInt(cgt::kReceiptIndexField, -1, false);
+    SetFieldStr(cgt::kReceiptEventField, "E4", false);
   }
   void FormShow(TObject*) override {
     ShowAssetWorksheet(this);
     PageNextHook = TChildFormEvent(this, &TQCGT_18b::NextClick);
     PageLeaveCheck = TPageLeaveCheckEvent(this, &TQCGT_18b::LeaveCheck);
-    SetFieldInt(kTypeIndexField, 1, false);
-    SetFieldStr(kTypeCodeField, "ON", false);
+    SetFieldInt(cgt::kReceiptTypeIndexField, 1, false);
+    SetFieldStr(cgt::kReceiptTypeCodeField, "ON", false);
   }
   void XGrid1Click(TObject*) override;
 
@@ -77,14 +73,14 @@ void TQCGT_18b::XGrid1Click(TObject*) {
   YBLbl->SetCurrentSection(XGrid1->Col() + 1);
   const int row = XGrid1->Row();
   TDateTime paid = 0;
-  const bool dated = ReadTypedDate(Trim(XGrid1->Cells(kPaidCol, row)), paid);
+  const bool dated = ReadTypedDate(Trim(XGrid1->Cells(kPaymentPaidCol, row)), paid);
   if (dated) {
     int year = 0, month = 0, day = 0;
     DecodeDate(paid, year, month, day);
     const int yearEnd = year + (month > 6 ? 1 : 0);
     XGrid1->SetCells(
         kEventCol, row,
-        paid <= EncodeDate(1998, 6, 30) ? Trim(XGrid1->Cells(kPaidCol, row)) : "30/06/" + IntToStr(yearEnd));
+        paid <= EncodeDate(1998, 6, 30) ? Trim(XGrid1->Cells(kPaymentPaidCol, row)) : "30/06/" + IntToStr(yearEnd));
   }
   for (int col : {kConcessionCol, kTaxFreeCol, kTaxExemptedCol}) XGrid1->UnlockColumn(col);
   if (dated) {
@@ -100,15 +96,15 @@ void TQCGT_18b::XGrid1Click(TObject*) {
       XGrid1->LockColumn(part.Col);
     }
   }
-  if (Trim(XGrid1->Cells(kPaidCol, row)).empty()) XGrid1->SetCells(kEventCol, row, "");
+  if (Trim(XGrid1->Cells(kPaymentPaidCol, row)).empty()) XGrid1->SetCells(kEventCol, row, "");
 }
 
 void TQCGT_18b::StoreOwnFields() {
   if (XGrid1->ColumnTotal(kTotalCol) > 0) {
-    SetFieldChecked(kPaymentsYesField);
+    SetFieldChecked(cgt::kPaymentsYesField);
     SetFieldUnchecked(kPaymentsNoField);
   } else {
-    SetFieldUnchecked(kPaymentsYesField);
+    SetFieldUnchecked(cgt::kPaymentsYesField);
     SetFieldChecked(kPaymentsNoField);
   }
   SetFieldVal(kConcessionTotalField, XGrid1->ColumnTotal(kConcessionCol), false);
@@ -129,11 +125,11 @@ void TQCGT_18b::LeaveCheck(TObject*, bool&) {
   for (int row = XGrid1->FixedRows(); row < XGrid1->RowCount() && check.Active(); ++row) {
     auto cell = [this, row](int col) { return Trim(XGrid1->Cells(col, row)); };
     TDateTime paid = 0;
-    const bool hasPaid = ReadTypedDate(cell(kPaidCol), paid);
-    const bool blank = cell(kPaidCol).empty() && cell(kDescriptionCol).empty() && cell(kTotalCol).empty();
-    const bool complete = !cell(kPaidCol).empty() && !cell(kTotalCol).empty();
-    const long double parts = AmountOf(cell(kConcessionCol)) + AmountOf(cell(kTaxFreeCol)) +
-                              AmountOf(cell(kTaxExemptedCol)) + AmountOf(cell(kTaxDeferredCol));
+    const bool hasPaid = ReadTypedDate(cell(kPaymentPaidCol), paid);
+    const bool blank = cell(kPaymentPaidCol).empty() && cell(kPaymentDescriptionCol).empty() && cell(kTotalCol).empty();
+    const bool complete = !cell(kPaymentPaidCol).empty() && !cell(kTotalCol).empty();
+    const long double parts = CellAmount(cell(kConcessionCol)) + CellAmount(cell(kTaxFreeCol)) +
+                              CellAmount(cell(kTaxExemptedCol)) + CellAmount(cell(kTaxDeferredCol));
     const char* message = nullptr;
     if (hasPaid && hasAcquired && acquired > paid)
       message = "Check dates. A non-assessable receipt cannot be received before the date of acquisition.";
@@ -141,11 +137,11 @@ void TQCGT_18b::LeaveCheck(TObject*, bool&) {
       message = "Check dates. A non-assessable receipt cannot be received before the cost base effective date.";
     else if (!blank && !complete)
       message = "If either dates and amount are present then all must be completed.";
-    else if (parts != AmountOf(cell(kTotalCol)))
+    else if (parts != CellAmount(cell(kTotalCol)))
       message =
           "The sum of CGT concession amounts, tax free amounts, tax exempted amounts and tax deferred amounts\r\n"
           "must equal the non-assessable amount received.";
-    if (message != nullptr) check.FaultAtCell(message, XGrid1, kPaidCol, row);
+    if (message != nullptr) check.FaultAtCell(message, XGrid1, kPaymentPaidCol, row);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/rtl/sysutils.h"
 #include "program/capitalgains/cgtcombos.h"
 #include "program/capitalgains/cgtrecords.h"
+#include "program/capitalgains/fields.h"
 #include "program/capitalgains/pages/cutoverpair.h"
 #include "program/capitalgains/pages/forms/TQCGT_19.h"
 #include "program/engine/fieldstore.h"
@@ -22,12 +23,6 @@
 
 namespace {
 
-constexpr int kAcquiredField = 726;
-constexpr int kEffectiveField = 729;
-constexpr int kElementsField = 737;
-constexpr int kElementCells = 8;
-constexpr int kReceiptsField = 738;
-constexpr int kReceiptCells = 6;
 constexpr int kResidencyKind = 461;
 
 // The events, in the texts each category's list shows them.
@@ -54,7 +49,7 @@ struct TSection5 {
   std::vector<const char*> Types;  // asset type codes, in list order
 };
 
-const TSection5 kSections[] = {
+const TSection5 kEventSections[] = {
     {451,
      {kA1, kC2, kE1, kE2, "G2 - Shifts in share values", "G3 - Liquidator declares shares worthless", kK4, kK6},
      {"SA", "SN"}},
@@ -78,8 +73,8 @@ const TSection5 kSections[] = {
      {"UA", "UN", "SA", "SN", "RA", "RN", "G", "A", "P", "OA", "ON"}},
 };
 
-const TSection5* SectionOf(int kind) {
-  for (const TSection5& s : kSections)
+const TSection5* Section5Of(int kind) {
+  for (const TSection5& s : kEventSections)
     if (s.Kind == kind) return &s;
   return nullptr;
 }
@@ -89,7 +84,7 @@ std::string EventCode(const std::string& text) { return Trim(text.substr(0, text
 
 // The list text of a type code; the ceasing-residency list writes its
 // personal-use assets with a hyphen.
-std::string TypeText(const std::string& code, int kind) {
+std::string TypeTextOf(const std::string& code, int kind) {
   if (kind == kResidencyKind && code == "P") return "Personal-use assets";
   for (const TCgtAssetType& t : CgtAssetTypes)
     if (code == t.Code) return t.Text;
@@ -132,7 +127,7 @@ class TQCGT_19 final : public TCgtEventListPage<TQCGT_19Form> {
 
 void TQCGT_19::FormCreate(TObject*) {
   kind_ = OpenAssetWorksheet(TCgtWorksheetOpen::kFirstInstance);
-  const TSection5* section = SectionOf(kind_);
+  const TSection5* section = Section5Of(kind_);
   if (section == nullptr) return;
   CGTEventTextComboBox->Items()->Clear();
   CGTEventCodeComboBox->Items()->Clear();
@@ -143,7 +138,7 @@ void TQCGT_19::FormCreate(TObject*) {
   TypeTextComboBox->Items()->Clear();
   TypeCodeComboBox->Items()->Clear();
   for (const char* code : section->Types) {
-    TypeTextComboBox->Items()->Add(TypeText(code, kind_));
+    TypeTextComboBox->Items()->Add(TypeTextOf(code, kind_));
     TypeCodeComboBox->Items()->Add(code);
   }
   for (TComboBox* combo : {CGTEventTextComboBox, CGTEventCodeComboBox, TypeTextComboBox, TypeCodeComboBox})
@@ -178,22 +173,22 @@ void TQCGT_19::LeaveCheck(TObject*, bool&) {
   const long double proceeds = CapitalProceedsEdit->NumValue();
   TDateTime event = 0, acquired = 0, effective = 0;
   const bool dated = ReadTypedDate(DateofCGTEventEdit->Text(), event);
-  const bool hasAcquired = ReadTypedDate(GetFieldStr(kAcquiredField), acquired);
-  const bool hasEffective = ReadTypedDate(GetFieldStr(kEffectiveField), effective);
+  const bool hasAcquired = ReadTypedDate(GetFieldStr(cgt::kAcquiredField), acquired);
+  const bool hasEffective = ReadTypedDate(GetFieldStr(cgt::kCostBaseDateField), effective);
   // 1. A receipt received after the event.
   bool receiptLater = false;
-  const TStringList* receipts = GetFieldLst(kReceiptsField);
-  for (int row = 0; row < Rows(receipts, kReceiptCells); ++row) {
+  const TStringList* receipts = GetFieldLst(cgt::kReceiptsField);
+  for (int row = 0; row < Rows(receipts, cgt::kReceiptCells); ++row) {
     TDateTime paid = 0;
-    if (ReadTypedDate(Cell(receipts, kReceiptCells, row, 0), paid) && dated && event < paid) receiptLater = true;
+    if (ReadTypedDate(Cell(receipts, cgt::kReceiptCells, row, 0), paid) && dated && event < paid) receiptLater = true;
   }
   // 2. An expense incurred after the event.
   bool elementLater = false;
-  const TStringList* elements = GetFieldLst(kElementsField);
-  for (int row = 0; row < Rows(elements, kElementCells); ++row) {
+  const TStringList* elements = GetFieldLst(cgt::kElementsField);
+  for (int row = 0; row < Rows(elements, cgt::kElementCells); ++row) {
     TDateTime incurred = 0;
-    if (Cell(elements, kElementCells, row, 0).empty()) continue;
-    if (dated && ReadTypedDate(Cell(elements, kElementCells, row, 1), incurred) && event < incurred)
+    if (Cell(elements, cgt::kElementCells, row, 0).empty()) continue;
+    if (dated && ReadTypedDate(Cell(elements, cgt::kElementCells, row, 1), incurred) && event < incurred)
       elementLater = true;
   }
   const bool chosen = CGTEventTextComboBox->ItemIndex() >= 0;

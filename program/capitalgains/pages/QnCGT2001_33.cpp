@@ -9,16 +9,10 @@
 #include "program/capitalgains/cgtcombos.h"
 #include "program/capitalgains/cgtgates.h"
 #include "program/capitalgains/cgtrecords.h"
+#include "program/capitalgains/fields.h"
 #include "program/capitalgains/pages/forms/TQCGT_33.h"
 #include "program/engine/fieldstore.h"
 #include "program/shell/pagepattern.h"
-
-namespace {
-
-constexpr int kEventIndexField = 749;
-constexpr int kEventCodeField = 1100;
-
-}  // namespace
 
 class TQCGT_33 final : public TQCGT_33Form {
  public:
@@ -49,7 +43,7 @@ class TQCGT_33 final : public TQCGT_33Form {
 
 void TQCGT_33::FormShow(TObject*) {
   ShowWorksheetPanel();
-  ShowStoredEntry(EventComboBox, CodeComboBox, kEventIndexField, kEventCodeField);
+  ShowStoredEntry(EventComboBox, CodeComboBox, cgt::kEventIndexField, cgt::kEventCodeField);
   for (TControl* c :
        std::initializer_list<TControl*>{RollOverLbl, RollOverYes, RollOverNo, AutomaticLbl, AutomaticYes, AutomaticNo})
     c->Hide();
@@ -62,8 +56,8 @@ void TQCGT_33::EventComboBoxChange(TObject*) {
   const int index = EventComboBox->ItemIndex();
   CodeComboBox->SetItemIndex(index);
   if (index < 0) return;
-  SetFieldInt(kEventIndexField, index, false);
-  SetFieldStr(kEventCodeField, CodeComboBox->Text(), false);
+  SetFieldInt(cgt::kEventIndexField, index, false);
+  SetFieldStr(cgt::kEventCodeField, CodeComboBox->Text(), false);
 }
 
 void TQCGT_33::RollOverYesClick(TObject*) {

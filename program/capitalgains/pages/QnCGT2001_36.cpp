@@ -16,7 +16,7 @@
 namespace {
 
 // An amount of an edit, a typed zero counted as nothing.
-long double AmountOf(TTaxEdit* edit) {
+long double EditAmount(TTaxEdit* edit) {
   const long double value = edit->NumValue();
   return value > EnteredZero ? value : 0;
 }
@@ -35,7 +35,7 @@ class TQCGT_36 final : public TQCGT_36Form {
   }
   // The description, the date, the proceeds and the costs share it.
   void ProceedsEditChange(TObject*) override {
-    long double gain = AmountOf(ProceedsEdit) - AmountOf(CostsEdit);
+    long double gain = EditAmount(ProceedsEdit) - EditAmount(CostsEdit);
     long double loss = 0;
     if (gain < 0) {
       loss = -gain;
@@ -46,9 +46,9 @@ class TQCGT_36 final : public TQCGT_36Form {
   }
 
  private:
-  void NextClick(TObject*) { EndCgtSpecialEvent(AmountOf(ProceedsEdit) > 0 || AmountOf(LossEdit) > 0); }
+  void NextClick(TObject*) { EndCgtSpecialEvent(EditAmount(ProceedsEdit) > 0 || EditAmount(LossEdit) > 0); }
   void LeaveCheck(TObject*, bool&) {
-    CheckCgtSpecialEvent(DescEdit, GainEdit, AmountOf(GainEdit) > 0 || AmountOf(LossEdit) > 0,
+    CheckCgtSpecialEvent(DescEdit, GainEdit, EditAmount(GainEdit) > 0 || EditAmount(LossEdit) > 0,
                          "Please enter a description for this receipt.", ProceedsEdit);
     PageNextHook = TChildFormEvent(this, &TQCGT_36::NextClick);
   }

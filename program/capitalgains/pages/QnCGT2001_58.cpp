@@ -12,6 +12,7 @@
 #include "platform/vcl/forms.h"
 #include "program/capitalgains/cgtrecords.h"
 #include "program/capitalgains/cgtworksheet.h"
+#include "program/capitalgains/fields.h"
 #include "program/capitalgains/pages/forms/TQCGT_58.h"
 #include "program/engine/fieldstore.h"
 #include "program/shell/framewnd.h"
@@ -25,7 +26,6 @@ namespace {
 
 constexpr int kEventCpiField = 1122;
 constexpr int kPercentageField = 1124;
-constexpr int kHasProceedsField = 1196;
 
 // The categories whose assets have a non-assessable payments worksheet.
 bool HasPaymentsWorksheet(int kind) { return kind == 451 || kind == 452 || kind == 456 || kind == 457; }
@@ -128,7 +128,7 @@ void TQCGT_58::FormShow(TObject*) {
     edit->SetNumValue(0);
     edit->SetEnabled(true);
   }
-  SetFieldUnchecked(kHasProceedsField);
+  SetFieldUnchecked(cgt::kHasProceedsField);
   Recalculate();
   PageNextHook = TChildFormEvent(this, &TQCGT_58::NextClick);
   PrintPanelHook = TChildFormEvent(this, &TQCGT_58::PrintPanelClick);

@@ -5,12 +5,9 @@
 
 #include "platform/vcl/forms.h"
 #include "program/capitalgains/cgtrecords.h"
+#include "program/capitalgains/fields.h"
 #include "program/capitalgains/pages/forms/TQCGT_67.h"
 #include "program/shell/framewnd.h"
-
-namespace {
-constexpr int kApplicationOfChoicesEntry = 14;
-}  // namespace
 
 class TQCGT_67 final : public TQCGT_67Form {
  public:
@@ -23,7 +20,7 @@ class TQCGT_67 final : public TQCGT_67Form {
     // worksheet panel the opening shows (whose "create new" would make a second).
     FrameWnd->ActionPanel->Hide();
     FrameWnd->CGTNavigatorPanel->Show();
-    FrameWnd->CGTItemsListBox->SetItemIndex(kApplicationOfChoicesEntry);
+    FrameWnd->CGTItemsListBox->SetItemIndex(cgt::kApplicationOfChoicesEntry);
     ScrollBox1->VertScrollBar()->SetPosition(0);
     PageLeaveCheck = TPageLeaveCheckEvent(this, &TQCGT_67::LeaveCheck);
     PageNextHook = TChildFormEvent(this, &TQCGT_67::NextClick);

@@ -5,17 +5,11 @@
 
 #include "program/engine/fieldstore.h"
 #include "program/familybenefit/claimflow.h"
+#include "program/familybenefit/fields.h"
 #include "program/familybenefit/pages/forms/TQFTB_06a.h"
 #include "program/familybenefit/tables.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/pagepattern.h"
-
-namespace {
-
-constexpr int kMaritalStatusField = 1250;
-constexpr int kSpouseAnswerField = 1269;
-
-}  // namespace
 
 class TQFTB_06a final : public TQFTB_06aForm {
  public:
@@ -42,8 +36,8 @@ class TQFTB_06a final : public TQFTB_06aForm {
       return;
     }
     // No spouse after all: the table's rows go, the list stays.
-    if (TStringList* table = GetFieldLst(kMaritalStatusField)) table->Clear();
-    SetFieldStr(kSpouseAnswerField, "0", false);
+    if (TStringList* table = GetFieldLst(ftb::kMaritalStatusField)) table->Clear();
+    SetFieldStr(ftb::kMaritalHistoryAnswerField, "0", false);
     ftb::PostClaimStep(22);
   }
 };

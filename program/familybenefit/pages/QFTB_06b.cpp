@@ -10,15 +10,10 @@
 
 #include "program/engine/fieldstore.h"
 #include "program/familybenefit/claimflow.h"
+#include "program/familybenefit/fields.h"
 #include "program/familybenefit/pages/forms/TQFTB_06b.h"
 #include "program/familybenefit/tables.h"
 #include "program/shell/framewnd.h"
-
-namespace {
-
-constexpr int kMaritalStatusField = 1250;
-
-}  // namespace
 
 class TQFTB_06b final : public TQFTB_06bForm {
  public:
@@ -51,7 +46,7 @@ class TQFTB_06b final : public TQFTB_06bForm {
   void ChildFormYesNoClick(TObject*) {
     if (!MayLeavePage) return;
     if (RadioButton6->Checked() && RadioButton4->Checked() && RadioButton1->Checked()) {
-      if (TStringList* table = GetFieldLst(kMaritalStatusField)) table->Clear();
+      if (TStringList* table = GetFieldLst(ftb::kMaritalStatusField)) table->Clear();
       CurStep = 22;
       return;
     }

@@ -9,6 +9,7 @@
 #include "platform/rtl/sysutils.h"
 #include "program/engine/fieldstore.h"
 #include "program/familybenefit/claimflow.h"
+#include "program/familybenefit/fields.h"
 #include "program/familybenefit/pages/forms/TQFTB_09.h"
 #include "program/familybenefit/tables.h"
 #include "program/shell/framewnd.h"
@@ -16,8 +17,7 @@
 
 namespace {
 
-constexpr int kDependantsVisitedField = 1283;
-constexpr int kOverseasPeriods[] = {747};
+constexpr int kDependantOverseasPeriods[] = {747};
 
 }  // namespace
 
@@ -41,7 +41,7 @@ class TQFTB_09 final : public TQFTB_09Form {
     ShowWorksheetPanel();
     PageNextHook = TChildFormEvent(this, &TQFTB_09::ChildFormYesNoClick);
     PageLeaveCheck = TPageLeaveCheckEvent(this, &TQFTB_09::CheckValid);
-    SetFieldChecked(kDependantsVisitedField);
+    SetFieldChecked(ftb::kDependantsVisitedField);
   }
   void FormDestroy(TObject*) override { FrameWnd->ActionPanel->Hide(); }
   void NameChange(TObject*) override { DependantNameLine(); }
@@ -79,7 +79,7 @@ class TQFTB_09 final : public TQFTB_09Form {
     }
     const int chosen = CurStep;
     const bool cleared = ftb::ClearFieldsAfterConfirm(
-        kOverseasPeriods, "Data deletion pending", "", false,
+        kDependantOverseasPeriods, "Data deletion pending", "", false,
         "As you have not answered \"Yes\" to both the questions relating to overseas travel, any time you spent "
         "overseas by this dependant will not affect your FTB claim. The information you have allreay entered in the "
         "overseas travel table (on the next screen) will be deleted. \r\rIf you wish to continue with this deletion "

@@ -11,6 +11,7 @@
 #include "program/engine/fieldstore.h"
 #include "program/engine/textutil.h"
 #include "program/familybenefit/claimflow.h"
+#include "program/familybenefit/fields.h"
 #include "program/familybenefit/pages/forms/TQFTB_11.h"
 #include "program/familybenefit/tables.h"
 #include "program/shell/framewnd.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr int kBirthDateField = 713;
 constexpr long double kIncomeThreshold = 7662;
 constexpr int kIncomeAge = 16;
 
@@ -71,7 +71,7 @@ class TQFTB_11 final : public TQFTB_11Form {
     CurStep = 31;
     if (DependantAdjustedIncome() <= kIncomeThreshold) return;
     int birth = 0;
-    if (ftb::ClaimDay(GetFieldStr(kBirthDateField), birth) && ftb::AgeAt(ftb::kYearStart, birth) >= kIncomeAge) {
+    if (ftb::ClaimDay(GetFieldStr(ftb::kBirthDateField), birth) && ftb::AgeAt(ftb::kYearStart, birth) >= kIncomeAge) {
       ftb::SetStep30Marker(2);
       CurStep = 30;
     }

@@ -13,6 +13,7 @@
 #include "program/familybenefit/changetable.h"
 #include "program/familybenefit/claimflow.h"
 #include "program/familybenefit/daymodel.h"
+#include "program/familybenefit/fields.h"
 #include "program/familybenefit/pages/forms/TQFTB_13_Alternative.h"
 #include "program/familybenefit/tables.h"
 #include "program/shell/framewnd.h"
@@ -21,8 +22,6 @@
 
 namespace {
 
-constexpr int kBirthDateField = 713;
-constexpr int kWholeYearStudyField = 734;
 constexpr int kDateCol = 0;
 constexpr int kEventCol = 1;
 constexpr int kCareCol = 2;
@@ -128,7 +127,7 @@ class TQFTB_13_Alternative final : public TQFTB_13_AlternativeForm {
   // 1 July 2000, else 1 July 2000.
   int ClaimStart() const {
     int birth = 0;
-    return ftb::ClaimDay(GetFieldStr(kBirthDateField), birth) && birth > ftb::kYearStart ? birth : ftb::kYearStart;
+    return ftb::ClaimDay(GetFieldStr(ftb::kBirthDateField), birth) && birth > ftb::kYearStart ? birth : ftb::kYearStart;
   }
   bool HasDate(int row) const {
     int day = 0;
@@ -143,7 +142,7 @@ class TQFTB_13_Alternative final : public TQFTB_13_AlternativeForm {
             .Absence = TaxEditAWOL->Text(),
             .Residence = TaxEditAussie->Text(),
             .Care = TaxEditAgreedPer->Text(),
-            .WholeYearStudy = !FieldEmpty(kWholeYearStudyField)};
+            .WholeYearStudy = !FieldEmpty(ftb::kStudyingAllYearField)};
   }
   void FillHint() {
     std::string hint =

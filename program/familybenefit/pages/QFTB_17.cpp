@@ -1,14 +1,9 @@
 // Step 55 of the claim: the current dependant's non-capitalised maintenance,
 // per recipient, payer and period. "Add Payer" adds a name to the payer list.
 
+#include "program/familybenefit/fields.h"
 #include "program/familybenefit/pages/forms/TQFTB_17.h"
 #include "program/familybenefit/pages/maintenancegrid.h"
-
-namespace {
-
-constexpr int kMaintenanceAnswerField = 1106;
-
-}  // namespace
 
 class TQFTB_17 final : public ftb::TDependantMaintenancePage<TQFTB_17Form> {
  public:
@@ -25,7 +20,7 @@ class TQFTB_17 final : public ftb::TDependantMaintenancePage<TQFTB_17Form> {
   // the leave check that follows then speaks.
   void ChildFormYesNoClick(TObject*) {
     if (!MayLeavePage || !TableValid(false)) return;
-    SetFieldStr(kMaintenanceAnswerField, "1", false);
+    SetFieldStr(ftb::kMaintenanceAnswerField, "1", false);
     FrameWnd->StoreCurrentWorksheet();
     ftb::RouteAfterDependantAnswer(56);
   }

@@ -7,6 +7,7 @@
 
 #include "program/engine/fieldstore.h"
 #include "program/familybenefit/claimflow.h"
+#include "program/familybenefit/fields.h"
 #include "program/familybenefit/maintenancepages.h"
 #include "program/familybenefit/pages/forms/TQFTB_19.h"
 #include "program/familybenefit/tables.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int kMaintenanceAnswerField = 1106;
 constexpr int kFirstActionColumn = 2;
 constexpr int kExemptionColumn = 3;
 
@@ -72,7 +72,7 @@ class TQFTB_19 final : public TQFTB_19Form {
   }
   // The dependant needs nothing more: marked answered, stored, and on.
   void Answered(int whenAll) {
-    SetFieldStr(kMaintenanceAnswerField, "1", false);
+    SetFieldStr(ftb::kMaintenanceAnswerField, "1", false);
     FrameWnd->StoreCurrentWorksheet();
     ftb::RouteAfterDependantAnswer(whenAll);
   }

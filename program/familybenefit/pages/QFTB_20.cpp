@@ -2,16 +2,10 @@
 // per payer and period. The grid's table is the claimant's (1261) or the
 // current spouse's row's (729), set when the page is created.
 
+#include "program/familybenefit/fields.h"
 #include "program/familybenefit/maintenance.h"
 #include "program/familybenefit/pages/forms/TQFTB_20.h"
 #include "program/familybenefit/pages/maintenancegrid.h"
-
-namespace {
-
-constexpr int kMaintenanceAnswerField = 1106;
-constexpr int kClaimantAnswerField = 1257;
-
-}  // namespace
 
 class TQFTB_20 final : public ftb::TPersonMaintenancePage<TQFTB_20Form, 1261, 729> {
  public:
@@ -28,10 +22,10 @@ class TQFTB_20 final : public ftb::TPersonMaintenancePage<TQFTB_20Form, 1261, 72
   void ChildFormYesNoClick(TObject*) {
     if (!MayLeavePage || !TableValid(false)) return;
     if (ftb::CurrentSpouse() == -1) {
-      SetFieldStr(kClaimantAnswerField, "1", false);
+      SetFieldStr(ftb::kSpouseMaintenanceAnswerField, "1", false);
       FrameWnd->SavePageToStore();
     } else {
-      SetFieldStr(kMaintenanceAnswerField, "1", false);
+      SetFieldStr(ftb::kMaintenanceAnswerField, "1", false);
       FrameWnd->StoreCurrentWorksheet();
     }
     ftb::RouteSpouseMaintenance();

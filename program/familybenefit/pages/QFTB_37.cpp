@@ -4,6 +4,7 @@
 // check 1267 is ticked and the claim is left.
 
 #include "program/familybenefit/claimflow.h"
+#include "program/familybenefit/fields.h"
 #include "program/familybenefit/navigator.h"
 #include "program/familybenefit/pages/forms/TQFTB_37.h"
 #include "program/familybenefit/tables.h"
@@ -11,8 +12,6 @@
 #include "program/shell/xgrid.h"
 
 namespace {
-
-constexpr int kResidencyTableField = 1266;
 
 // Some row says resident on a day of the income year.
 bool ResidentDuringYear(const TXGrid* grid) {
@@ -50,7 +49,7 @@ class TQFTB_37 final : public TQFTB_37Form {
 
   // A residency answer of another kind starts the grid empty.
   void FormCreate(TObject*) override {
-    if (FieldKind(kResidencyTableField) != fkList) ClearField(kResidencyTableField);
+    if (FieldKind(ftb::kResidencyTableField) != fkList) ClearField(ftb::kResidencyTableField);
   }
   void FormShow(TObject*) override {
     SetPageHandler(TChildFormEvent(this, &TQFTB_37::ChildFormYesNoClick), ftb::kClaimHandlers);

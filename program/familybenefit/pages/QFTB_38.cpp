@@ -12,6 +12,7 @@
 #include "program/engine/fieldstore.h"
 #include "program/familybenefit/claimflow.h"
 #include "program/familybenefit/errorlist.h"
+#include "program/familybenefit/fields.h"
 #include "program/familybenefit/maintenance.h"
 #include "program/familybenefit/navigator.h"
 #include "program/familybenefit/pages/forms/TQFTB_38.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr int kCompletionStep = 57;
 constexpr int kErrorListStep = 58;
-constexpr int kErrorListJumpField = 1282;
 constexpr const char* kMaritalFault = "NOT IN MARITAL STATUS TABLE";
 
 struct TStepText {
@@ -136,7 +136,7 @@ class TQFTB_38 final : public TQFTB_38Form {
     const ftb::Warning w = warnings[static_cast<std::size_t>(i)];
     CurStep = w.Screen;
     ftb::SetErrorListPick(true);
-    SetFieldStr(kErrorListJumpField, "0", true);
+    SetFieldStr(ftb::kErrorListJumpField, "0", true);
     // The dependant pages open the current dependant: an entry about a
     // dependant makes it current, the details page's as well.
     if (w.Screen == 26 || w.Screen == 29 || w.Screen == 31 || w.Screen == 52) ftb::SetCurrentDependant(w.Row);

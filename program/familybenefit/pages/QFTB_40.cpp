@@ -6,17 +6,12 @@
 // a row whose page leaves no edit with text, and this page has no other edit.
 
 #include "program/familybenefit/claimflow.h"
+#include "program/familybenefit/fields.h"
 #include "program/familybenefit/overseas.h"
 #include "program/familybenefit/pages/forms/TQFTB_40.h"
 #include "program/familybenefit/tables.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/pagepattern.h"
-
-namespace {
-
-constexpr int kDependantPeriodsField = 747;
-
-}  // namespace
 
 class TQFTB_40 final : public TQFTB_40Form {
  public:
@@ -29,7 +24,7 @@ class TQFTB_40 final : public TQFTB_40Form {
     FrameWnd->OpenWorksheetAt(ftb::kDependantKind, dependant + 1);
     ftb::SubstituteDependantName(Label1);
     TStringList* periods = nullptr;
-    ftb::GetWorksheetList(ftb::kDependantKind, dependant, kDependantPeriodsField, periods);
+    ftb::GetWorksheetList(ftb::kDependantKind, dependant, ftb::kDependantOverseasField, periods);
     departure_ = ftb::FirstOpenDeparture(periods);
     delete periods;
     ftb::PutDepartureDate(TextLbl1, departure_);

@@ -4,17 +4,12 @@
 
 #include "program/engine/fieldstore.h"
 #include "program/familybenefit/claimflow.h"
+#include "program/familybenefit/fields.h"
 #include "program/familybenefit/navigator.h"
 #include "program/familybenefit/overseas.h"
 #include "program/familybenefit/pages/forms/TQFTB_41.h"
 #include "program/familybenefit/tables.h"
 #include "program/shell/pagepattern.h"
-
-namespace {
-
-constexpr int kOverseasPeriodsField = 1249;
-
-}  // namespace
 
 class TQFTB_41 final : public TQFTB_41Form {
  public:
@@ -22,7 +17,7 @@ class TQFTB_41 final : public TQFTB_41Form {
 
   // The question names the departure of the first period without a return.
   void FormCreate(TObject*) override {
-    departure_ = ftb::FirstOpenDeparture(GetFieldLst(kOverseasPeriodsField));
+    departure_ = ftb::FirstOpenDeparture(GetFieldLst(ftb::kClaimantOverseasField));
     ftb::PutDepartureDate(TextLbl1, departure_);
   }
   void FormShow(TObject*) override { ShowYesNoQuestion(this, ftb::kClaimHandlers); }

@@ -7,18 +7,13 @@
 
 #include "program/engine/fieldstore.h"
 #include "program/familybenefit/claimflow.h"
+#include "program/familybenefit/fields.h"
 #include "program/familybenefit/maintenance.h"
 #include "program/familybenefit/maintenancepages.h"
 #include "program/familybenefit/pages/forms/TQFTB_45.h"
 #include "program/familybenefit/tables.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/pagepattern.h"
-
-namespace {
-
-constexpr int kMaintenanceAnswerField = 1106;
-
-}  // namespace
 
 class TQFTB_45 final : public TQFTB_45Form {
  public:
@@ -40,7 +35,7 @@ class TQFTB_45 final : public TQFTB_45Form {
     bool lastDeclined = false;
     for (int row : rows) {
       FrameWnd->LoadWorksheetInstance(ftb::kDependantKind, row + 1);
-      SetFieldStr(kMaintenanceAnswerField, "1", false);
+      SetFieldStr(ftb::kMaintenanceAnswerField, "1", false);
       lastDeclined = !ftb::ClearDependantMaintenance(GetFieldText(ftb::kNameField));
       FrameWnd->SaveWorksheetInstance(ftb::kDependantKind, row + 1);
     }

@@ -8,6 +8,7 @@
 
 #include "program/engine/fieldstore.h"
 #include "program/familybenefit/claimflow.h"
+#include "program/familybenefit/fields.h"
 #include "program/familybenefit/maintenancepages.h"
 #include "program/familybenefit/navigator.h"
 #include "program/familybenefit/pages/forms/TQFTB_46.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr int kMaintenanceAnswerField = 1106;
 constexpr const char* kHeading = "Receipt or entitlement to maintenance for\r\nDName";
 
 }  // namespace
@@ -53,7 +53,7 @@ class TQFTB_46 final : public TQFTB_46Form {
       ftb::PostClaimStep(52);
       return;
     }
-    SetFieldStr(kMaintenanceAnswerField, "1", false);
+    SetFieldStr(ftb::kMaintenanceAnswerField, "1", false);
     ftb::ClearDependantMaintenance(GetFieldText(ftb::kNameField));
     FrameWnd->StoreCurrentWorksheet();
     ftb::RouteAfterDependantAnswer(56);

@@ -8,19 +8,13 @@
 
 #include "program/engine/fieldstore.h"
 #include "program/familybenefit/claimflow.h"
+#include "program/familybenefit/fields.h"
 #include "program/familybenefit/maintenance.h"
 #include "program/familybenefit/maintenancepages.h"
 #include "program/familybenefit/pages/forms/TQFTB_47.h"
 #include "program/familybenefit/tables.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/pagepattern.h"
-
-namespace {
-
-constexpr int kMaintenanceAnswerField = 1106;
-constexpr int kClaimantAnswerField = 1257;
-
-}  // namespace
 
 class TQFTB_47 final : public TQFTB_47Form {
  public:
@@ -43,12 +37,12 @@ class TQFTB_47 final : public TQFTB_47Form {
       ftb::PostClaimStep(43);
       return;
     }
-    SetFieldStr(kClaimantAnswerField, "1", false);
+    SetFieldStr(ftb::kSpouseMaintenanceAnswerField, "1", false);
     bool declined = !ftb::ClearClaimantSpousalMaintenance();
     const int spouses = LastWorksheetNo(ftb::kSpouseKind);
     for (int n = 1; n <= spouses; ++n) {
       FrameWnd->LoadWorksheetInstance(ftb::kSpouseKind, n);
-      SetFieldStr(kMaintenanceAnswerField, "1", false);
+      SetFieldStr(ftb::kMaintenanceAnswerField, "1", false);
       if (!ftb::ClearSpouseSpousalMaintenance(GetFieldText(ftb::kNameField))) declined = true;
       FrameWnd->SaveWorksheetInstance(ftb::kSpouseKind, n);
     }

@@ -7,6 +7,7 @@
 
 #include "program/engine/fieldstore.h"
 #include "program/familybenefit/claimflow.h"
+#include "program/familybenefit/fields.h"
 #include "program/familybenefit/maintenance.h"
 #include "program/familybenefit/maintenancepages.h"
 #include "program/familybenefit/navigator.h"
@@ -17,9 +18,7 @@
 
 namespace {
 
-constexpr int kMaintenanceAnswerField = 1106;
-constexpr int kClaimantAnswerField = 1257;
-constexpr const char* kHeading = "Receipt of spousal maintenance for\r\nSName";
+constexpr const char* kSpousalHeading = "Receipt of spousal maintenance for\r\nSName";
 
 }  // namespace
 
@@ -37,11 +36,11 @@ class TQFTB_48 final : public TQFTB_48Form {
     }
     bool cleared = false;
     if (ftb::CurrentSpouse() == -1) {
-      SetFieldStr(kClaimantAnswerField, "1", false);
+      SetFieldStr(ftb::kSpouseMaintenanceAnswerField, "1", false);
       cleared = ftb::ClearClaimantSpousalMaintenance();
       FrameWnd->SavePageToStore();
     } else {
-      SetFieldStr(kMaintenanceAnswerField, "1", false);
+      SetFieldStr(ftb::kMaintenanceAnswerField, "1", false);
       cleared = ftb::ClearSpouseSpousalMaintenance(GetFieldText(ftb::kNameField));
       FrameWnd->StoreCurrentWorksheet();
     }
@@ -56,7 +55,7 @@ class TQFTB_48 final : public TQFTB_48Form {
   // The label, the chooser and the spouse's row for the current person.
   void SetUpPerson() {
     const int spouse = ftb::CurrentSpouse();
-    Label1->SetCaption(kHeading);
+    Label1->SetCaption(kSpousalHeading);
     if (spouse == -1)
       ftb::SubstituteClaimant(Label1);
     else

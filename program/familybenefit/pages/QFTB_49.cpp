@@ -13,6 +13,7 @@
 
 #include "program/engine/fieldstore.h"
 #include "program/familybenefit/claimflow.h"
+#include "program/familybenefit/fields.h"
 #include "program/familybenefit/pages/forms/TQFTB_49.h"
 #include "program/familybenefit/tables.h"
 #include "program/shell/framewnd.h"
@@ -20,8 +21,6 @@
 
 namespace {
 
-constexpr int kBirthDateField = 713;
-constexpr int kWholeYearStudyField = 734;
 constexpr int kSchemeAge = 16;
 
 const char* const kIneligible =
@@ -112,7 +111,7 @@ class TQFTB_49 final : public TQFTB_49Form {
     if (s.edit->Text() == "1") s.no->SetChecked(true);
   }
   void ShowStudy() {
-    const bool wholeYear = !FieldEmpty(kWholeYearStudyField);
+    const bool wholeYear = !FieldEmpty(ftb::kStudyingAllYearField);
     if (wholeYear) {
       RadioButton5->SetChecked(true);
       TaxEditFTEd->SetText("2");
@@ -123,7 +122,7 @@ class TQFTB_49 final : public TQFTB_49Form {
   void ShowCaption() {
     std::string caption = "Initial Circumstance (AtStart) for\r\nDName";
     int birth = 0;
-    const bool bornLater = ftb::ClaimDay(GetFieldStr(kBirthDateField), birth) && birth > ftb::kYearStart;
+    const bool bornLater = ftb::ClaimDay(GetFieldStr(ftb::kBirthDateField), birth) && birth > ftb::kYearStart;
     TextLbl1->SetCurrentSection(bornLater ? 1 : 0);
     caption.replace(caption.find("AtStart"), 7, ftb::DayText(bornLater ? birth : ftb::kYearStart));
     LabelName->SetCaption(caption);
@@ -138,7 +137,7 @@ class TQFTB_49 final : public TQFTB_49Form {
   }
   void SchemeMessage() {
     int birth = 0;
-    if (!ftb::ClaimDay(GetFieldStr(kBirthDateField), birth)) return;
+    if (!ftb::ClaimDay(GetFieldStr(ftb::kBirthDateField), birth)) return;
     const int atStart = ftb::AgeAt(ftb::kYearStart, birth);
     const int atEnd = ftb::AgeAt(ftb::kYearEnd, birth);
     if (atStart < kSchemeAge && atEnd >= kSchemeAge)

@@ -4,6 +4,7 @@
 // blind-rate answer and its periods.
 #include <memory>
 
+#include "program/familybenefit/fields.h"
 #include "program/familybenefit/tests/ftb_fixture.h"
 #include "program/shell/taxedit.h"
 #include "program/shell/textlbl.h"
@@ -12,7 +13,6 @@ using namespace ftb_test;
 
 namespace {
 
-constexpr int kSpouseName = 710;
 const std::string kAnn = "Ann  Lee (123456782)";
 
 // A spouse row as the spouse page leaves it, all of it filled in.
@@ -174,8 +174,8 @@ TEST_F(FtbSpouses, RenamingASpouse) {
               (std::vector<std::string>{renamed, "01/07/2000", "30/06/2001", "", "Single", "", "", ""}));
     EXPECT_EQ(FieldItems(1291),
               (std::vector<std::string>{"You", "01/07/2000", "31/12/2000", renamed, "01/01/2001", "30/06/2001"}));
-    EXPECT_EQ(ftb::GetWorksheetField(ftb::kSpouseKind, 1, kSpouseName).AsText(), renamed);
-    EXPECT_EQ(ftb::GetWorksheetField(ftb::kSpouseKind, 0, kSpouseName).AsText(), "Bob  Lee (123456782)");
+    EXPECT_EQ(ftb::GetWorksheetField(ftb::kSpouseKind, 1, ftb::kNameField).AsText(), renamed);
+    EXPECT_EQ(ftb::GetWorksheetField(ftb::kSpouseKind, 0, ftb::kNameField).AsText(), "Bob  Lee (123456782)");
     EXPECT_EQ(ftb::CurrentSpouse(), 1);
   }
 }

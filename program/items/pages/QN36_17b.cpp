@@ -4,7 +4,14 @@
 #include "program/items/pages/dependantpages.h"
 #include "program/items/pages/forms/TQ36_17b.h"
 
-using namespace dependants;
+namespace {
+
+using dependants::CheckDaysEntry;
+using dependants::kHousekeeperCaption;
+using dependants::TakeSection;
+using dependants::TypedDays;
+
+}  // namespace
 
 class TQ36_17b final : public TQ36_17bForm {
  public:

@@ -7,6 +7,7 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/dialogs.h"
 #include "program/engine/fieldstore.h"
+#include "program/items/fields.h"
 #include "program/items/pages/forms/TQ02_04A.h"
 #include "program/items/pensions.h"
 #include "program/items/spouseblock.h"
@@ -15,12 +16,6 @@
 #include "program/shell/pagepattern.h"
 
 namespace {
-
-constexpr int kSpouseBorn = 265;
-constexpr int kExemptPension = 272;
-constexpr int kGovernmentPensions = 271;
-constexpr int kTrustShare = 809;
-constexpr int kSpouseSenior = 923;
 
 const TSpouseCheck kChecks[] = {
     {TSpouseTest::FromNeedsTo,
@@ -33,21 +28,22 @@ const TSpouseCheck kChecks[] = {
      "enter 01/07/2000"},
     {TSpouseTest::ToInYear, "If date to is entered then Date To must\r             be within the current year     "},
     {TSpouseTest::EntryEmpty, "Please enter spouses taxable income. If zero then enter 0",
-     spouse_fields::kTaxableIncome},
-    {TSpouseTest::EntryEmpty, "Please enter spouse's exempt pension income. If zero then enter 0", kExemptPension},
+     spouse_fields::kSpouseTaxableIncome},
+    {TSpouseTest::EntryEmpty, "Please enter spouse's exempt pension income. If zero then enter 0",
+     items::kExemptPension},
     {TSpouseTest::EntryEmpty,
      "Please enter amount of Australian government pensions received by your spouse. If zero then enter 0",
-     kGovernmentPensions},
-    {TSpouseTest::EntryEmpty, "Please enter spouse's share of trust income. If zero then enter 0", kTrustShare},
-    {TSpouseTest::EntryEmpty, "Please enter your spouse's date of birth", kSpouseBorn},
+     items::kGovernmentPensions},
+    {TSpouseTest::EntryEmpty, "Please enter spouse's share of trust income. If zero then enter 0", items::kTrustShare},
+    {TSpouseTest::EntryEmpty, "Please enter your spouse's date of birth", items::kSpouseBorn},
 };
 const TSpouseProfile kPensionerSpouseProfile{.Checks = kChecks, .StopAtFirst = true};
 
 // The last test, for a spouse named without a period: the share of trust
 // income that its message asks for.
 const TSpouseCheck kNamedChecks[] = {
-    {TSpouseTest::EntryEmpty, "Please enter your spouse's share of trust income. If zero then enter 0", kTrustShare,
-     TSpouseWhen::Named},
+    {TSpouseTest::EntryEmpty, "Please enter your spouse's share of trust income. If zero then enter 0",
+     items::kTrustShare, TSpouseWhen::Named},
 };
 const TSpouseProfile kNamedSpouseProfile{.Checks = kNamedChecks, .StopAtFirst = true};
 
@@ -78,8 +74,8 @@ void TQ02_04A::FormShow(TObject*) {
   ScrollBox1->VertScrollBar()->SetPosition(0);
   PageNextHook = TChildFormEvent(this, &TQ02_04A::NextClick);
   PageLeaveCheck = TPageLeaveCheckEvent(this, &TQ02_04A::LeaveCheck);
-  TaxEdit265->SetText(GetFieldStr(kSpouseBorn));
-  ShowSenior(static_cast<int>(GetFieldVal(kSpouseSenior, true)));
+  TaxEdit265->SetText(GetFieldStr(items::kSpouseBorn));
+  ShowSenior(static_cast<int>(GetFieldVal(items::kSpouseSenior, true)));
   Block(kPensionerSpouseProfile).Open();
 }
 
@@ -90,11 +86,11 @@ void TQ02_04A::SeniorBoxClick(TObject* Sender) { SeniorBoxClicked(Sender, Senior
 void TQ02_04A::StoreOwnFields() {
   Block(kPensionerSpouseProfile).StoreDerived();
   if (SeniorYesBox->Checked()) {
-    SetFieldInt(kSpouseSenior, 1, false);
+    SetFieldInt(items::kSpouseSenior, 1, false);
   } else if (SeniorNoBox->Checked()) {
-    SetFieldInt(kSpouseSenior, 2, false);
+    SetFieldInt(items::kSpouseSenior, 2, false);
   } else {
-    ClearField(kSpouseSenior);
+    ClearField(items::kSpouseSenior);
   }
 }
 

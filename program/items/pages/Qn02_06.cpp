@@ -4,6 +4,7 @@
 
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/dialogs.h"
+#include "program/engine/fields.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/itemcalc.h"
 #include "program/items/pages/forms/TQ02_06.h"
@@ -13,8 +14,6 @@
 namespace {
 
 constexpr int kSenior = 922;
-constexpr int kMale = 4;
-constexpr int kFemale = 5;
 
 }  // namespace
 
@@ -38,7 +37,7 @@ class TQ02_06 final : public TQ02_06Form {
     TLeaveCheck check;
     if (!check.Active() || GetFieldVal(kSenior, false) != 1) return;
     const long double age = AgeOnDate(EncodeDate(2001, 6, 30));
-    if ((FieldChecked(kMale) && age < 60) || (FieldChecked(kFemale) && age < 56.5L))
+    if ((FieldChecked(kMaleField) && age < 60) || (FieldChecked(kFemaleField) && age < 56.5L))
       check.Fault(
           "Based on information entered you do not meet the minimum age requirements to qualify as a Senior "
           "Australian.");

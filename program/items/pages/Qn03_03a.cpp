@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr int kCodeField = 38;
-constexpr int kDescriptionField = 39;
+constexpr int kOccupationCodeField = 38;
+constexpr int kOccupationField = 39;
 constexpr int kIndexField = 587;
 
 }  // namespace
@@ -26,7 +26,7 @@ class TQ03_03a final : public TQ03_03aForm {
  public:
   using TQ03_03aForm::TQ03_03aForm;
 
-  void ChildFormCreate(TObject*) override { GuardFieldKind(kCodeField, fkInteger); }
+  void ChildFormCreate(TObject*) override { GuardFieldKind(kOccupationCodeField, fkInteger); }
   // The page is first shown while it is built, before its create handler
   // runs: the lists are filled then.
   void FormShow(TObject*) override {
@@ -57,8 +57,8 @@ class TQ03_03a final : public TQ03_03aForm {
   }
   void StoreChoice();
   void StoreOwnFields() override {
-    SetFieldInt(kCodeField, CodeAt(GetFieldRounded(kIndexField)), true);
-    SetFieldStr(kDescriptionField, ComboBox2->Text(), true);
+    SetFieldInt(kOccupationCodeField, CodeAt(GetFieldRounded(kIndexField)), true);
+    SetFieldStr(kOccupationField, ComboBox2->Text(), true);
   }
   void NextClick(TObject*) {
     StoreOwnFields();
@@ -74,8 +74,8 @@ void TQ03_03a::StoreChoice() {
   ListBox1->SetItemIndex(index);
   SetFieldInt(kIndexField, index, false);
   const int code = CodeAt(index);
-  SetFieldInt(kCodeField, code, true);
-  SetFieldStr(kDescriptionField, ComboBox2->Text(), true);
+  SetFieldInt(kOccupationCodeField, code, true);
+  SetFieldStr(kOccupationField, ComboBox2->Text(), true);
   const int section = OccupationSection(code);
   if (section == 0) {
     OccupationLbl->Hide();

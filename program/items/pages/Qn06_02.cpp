@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kDescription = 69;
+constexpr int kPensionDescriptionField = 69;
 
 bool RowBlank(const TXGrid* grid, int row) {
   for (int col = 0; col < grid->ColCount(); ++col)
@@ -36,7 +36,7 @@ class TQ06_02 final : public TQ06_02Form {
       if (RowBlank(XGrid1, row)) continue;
       if (++rows == 1) description = Trim(XGrid1->Cells(0, row));
     }
-    SetFieldStr(kDescription, rows > 1 ? std::string(SeeAttachments) : description, true);
+    SetFieldStr(kPensionDescriptionField, rows > 1 ? std::string(SeeAttachments) : description, true);
     StoreColumnTotals(XGrid1, kTotals, true);
   }
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override {

@@ -15,11 +15,11 @@
 
 namespace {
 
-constexpr int kPrimaryCol = 1;
-constexpr int kNonPrimaryCol = 3;
+constexpr int kIncomePrimaryCol = 1;
+constexpr int kIncomeNonPrimaryCol = 3;
 constexpr int kPrimaryProfitField = 952;
 constexpr int kNonPrimaryProfitField = 953;
-constexpr TColumnTotal kOtherIncomeTotals[] = {{kPrimaryCol, 497}, {kNonPrimaryCol, 498}};
+constexpr TColumnTotal kOtherIncomeTotals[] = {{kIncomePrimaryCol, 497}, {kIncomeNonPrimaryCol, 498}};
 
 std::string Whole(long double value) { return FloatToStrF(value, ffFixed, 18, 0); }
 
@@ -46,9 +46,9 @@ void TQ11_04::ShowTotals() {
   if (XGrid1 == nullptr || ProfitLbl == nullptr) return;  // still being read
   const long double primaryProfit = GetFieldVal(kPrimaryProfitField, false);
   const long double nonPrimaryProfit = GetFieldVal(kNonPrimaryProfitField, false);
-  long double primary = primaryProfit + XGrid1->ColumnTotal(kPrimaryCol);
+  long double primary = primaryProfit + XGrid1->ColumnTotal(kIncomePrimaryCol);
   for (TTaxEdit* edit : {TaxEdit285, TaxEdit288, TaxEdit593, TaxEdit291}) primary += edit->NumValue();
-  long double nonPrimary = nonPrimaryProfit + XGrid1->ColumnTotal(kNonPrimaryCol);
+  long double nonPrimary = nonPrimaryProfit + XGrid1->ColumnTotal(kIncomeNonPrimaryCol);
   for (TTaxEdit* edit : {TaxEdit286, TaxEdit289, TaxEdit594, TaxEdit293}) nonPrimary += edit->NumValue();
   TotalPP->SetCaption(Whole(primary));
   TotalNPP->SetCaption(Whole(nonPrimary));

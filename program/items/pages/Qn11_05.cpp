@@ -16,13 +16,15 @@
 #include "program/shell/pagepattern.h"
 #include "program/shell/xgrid.h"
 
-using namespace depreciation;
-
 namespace {
 
-constexpr int kPrimaryCol = 1;
-constexpr int kNonPrimaryCol = 3;
-constexpr TColumnTotal kOtherExpenseTotals[] = {{kPrimaryCol, 346}, {kNonPrimaryCol, 347}};
+using depreciation::EnterDepreciationBlock;
+using depreciation::kNonPrimaryKind;
+using depreciation::kPrimaryKind;
+
+constexpr int kExpensePrimaryCol = 1;
+constexpr int kExpenseNonPrimaryCol = 3;
+constexpr TColumnTotal kOtherExpenseTotals[] = {{kExpensePrimaryCol, 346}, {kExpenseNonPrimaryCol, 347}};
 constexpr int kCostOfSalesField = 314;
 constexpr int kReconciliationPage = 2626;
 // The block of the non-primary production kind starts eight steps after
@@ -30,7 +32,7 @@ constexpr int kReconciliationPage = 2626;
 constexpr int kPrimaryBlockOffset = 1;
 constexpr int kNonPrimaryBlockOffset = 9;
 
-std::string Whole(long double value) { return FloatToStrF(value, ffFixed, 18, 0); }
+std::string WholeText(long double value) { return FloatToStrF(value, ffFixed, 18, 0); }
 
 }  // namespace
 
@@ -85,18 +87,18 @@ void TQ11_05::ShowTotals() {
   if (XGrid1 == nullptr || TotalNPP == nullptr) return;  // still being read
   const long double primaryCost = CostOfSales(TaxEdit302, TaxEdit305, TaxEdit308);
   const long double nonPrimaryCost = CostOfSales(TaxEdit303, TaxEdit306, TaxEdit309);
-  long double primary = primaryCost + XGrid1->ColumnTotal(kPrimaryCol);
+  long double primary = primaryCost + XGrid1->ColumnTotal(kExpensePrimaryCol);
   for (TTaxEdit* edit : {TaxEdit315, TaxEdit318, TaxEdit321, TaxEdit324, TaxEdit327, TaxEdit330, TaxEdit333, TaxEdit336,
                          TaxEdit339, TaxEdit343})
     primary += edit->NumValue();
-  long double nonPrimary = nonPrimaryCost + XGrid1->ColumnTotal(kNonPrimaryCol);
+  long double nonPrimary = nonPrimaryCost + XGrid1->ColumnTotal(kExpenseNonPrimaryCol);
   for (TTaxEdit* edit : {TaxEdit316, TaxEdit319, TaxEdit322, TaxEdit325, TaxEdit328, TaxEdit331, TaxEdit334, TaxEdit337,
                          TaxEdit340, TaxEdit344})
     nonPrimary += edit->NumValue();
-  CostPP->SetCaption(Whole(primaryCost));
-  CostNPP->SetCaption(Whole(nonPrimaryCost));
-  TotalPP->SetCaption(Whole(primary));
-  TotalNPP->SetCaption(Whole(nonPrimary));
+  CostPP->SetCaption(WholeText(primaryCost));
+  CostNPP->SetCaption(WholeText(nonPrimaryCost));
+  TotalPP->SetCaption(WholeText(primary));
+  TotalNPP->SetCaption(WholeText(nonPrimary));
 }
 
 void TQ11_05::StoreOwnFields() {

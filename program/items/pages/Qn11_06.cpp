@@ -12,7 +12,7 @@
 
 namespace {
 
-std::string Whole(long double value) { return FloatToStrF(value, ffFixed, 18, 0); }
+std::string WholeDollars(long double value) { return FloatToStrF(value, ffFixed, 18, 0); }
 
 }  // namespace
 
@@ -47,8 +47,8 @@ void TQ11_06::ShowNet() {
   const long double nonPrimary = IncomeNPP->NumValue() - ExpensesNPP->NumValue() -
                                  (TaxEdit353->NumValue() + TaxEdit356->NumValue() + TaxEdit359->NumValue()) +
                                  TaxEdit362->NumValue() + TaxEdit375->NumValue();
-  NetPP->SetCaption(Whole(primary));
-  NetNPP->SetCaption(Whole(nonPrimary));
+  NetPP->SetCaption(WholeDollars(primary));
+  NetNPP->SetCaption(WholeDollars(nonPrimary));
 }
 
 MORVANE_PAGE(TQ11_06)

@@ -7,7 +7,12 @@
 #include "program/items/pages/forms/TQ11_12.h"
 #include "program/shell/framewnd.h"
 
-using namespace depreciation;
+namespace {
+
+using depreciation::BuildDepreciationSchedule;
+using depreciation::kSmallBusinessField;
+
+}  // namespace
 
 class TQ11_12 final : public TQ11_12Form {
  public:

@@ -5,13 +5,13 @@
 // and goes on to the next income category.
 
 #include "program/engine/fieldstore.h"
+#include "program/items/fields.h"
 #include "program/items/pages/forms/TQ12_01.h"
 #include "program/shell/pagepattern.h"
 
 namespace {
 
 constexpr int kItem16Fields[] = {167, 433};
-constexpr int kNextCategoryPage = 2901;
 // Business net income, primary production (item 14), and the distributions
 // from partnerships and trusts (item 12).
 constexpr int kPrimaryProductionFields[] = {163, 146, 147};
@@ -25,7 +25,7 @@ class TQ12_01 final : public TQ12_01Form {
   void FormShow(TObject*) override { ShowYesNoQuestion(this); }
   void UserYesNo(TObject* Sender) override {
     if (!AnsweredYes(Sender)) {
-      DeleteItemMoveOn(kItem16Fields, kNextCategoryPage);
+      DeleteItemMoveOn(kItem16Fields, items::kNextCategoryPage);
       return;
     }
     bool shown = false;

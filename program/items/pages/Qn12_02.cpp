@@ -5,6 +5,7 @@
 #include <string>
 
 #include "program/engine/fieldstore.h"
+#include "program/items/fields.h"
 #include "program/items/pages/forms/TQ12_02.h"
 #include "program/shell/pagepattern.h"
 #include "program/shell/xgrid.h"
@@ -13,8 +14,7 @@ namespace {
 
 constexpr int kDepositedCol = 1;
 constexpr int kWithdrawnCol = 2;
-constexpr int kNetField = 167;
-constexpr int kNextCategoryPage = 2901;
+constexpr int kFarmDepositsNetField = 167;
 
 }  // namespace
 
@@ -27,11 +27,11 @@ class TQ12_02 final : public TQ12_02Form {
 
  private:
   void StoreOwnFields() override {
-    SetFieldVal(kNetField, XGrid1->ColumnTotal(kWithdrawnCol) - XGrid1->ColumnTotal(kDepositedCol), true);
+    SetFieldVal(kFarmDepositsNetField, XGrid1->ColumnTotal(kWithdrawnCol) - XGrid1->ColumnTotal(kDepositedCol), true);
   }
   void NextClick(TObject*) {
     StoreOwnFields();
-    MoveToPage(kNextCategoryPage);
+    MoveToPage(items::kNextCategoryPage);
   }
 };
 

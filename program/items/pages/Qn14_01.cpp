@@ -6,7 +6,13 @@
 #include "program/items/pages/foreignpages.h"
 #include "program/items/pages/forms/TQ14_01.h"
 
-using namespace foreignpages;
+namespace {
+
+using foreignpages::kForeignAssetsPage;
+using foreignpages::kItems18And19Fields;
+using foreignpages::StorePair;
+
+}  // namespace
 
 class TQ14_01 final : public TQ14_01Form {
  public:

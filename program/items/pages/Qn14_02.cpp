@@ -5,7 +5,11 @@
 #include "program/items/pages/foreignpages.h"
 #include "program/items/pages/forms/TQ14_02.h"
 
-using namespace foreignpages;
+namespace {
+
+using foreignpages::StorePair;
+
+}  // namespace
 
 class TQ14_02 final : public TQ14_02Form {
  public:

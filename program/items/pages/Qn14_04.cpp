@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kAmountCol = 1;
+constexpr int kAttributedIncomeCol = 1;
 
 }  // namespace
 
@@ -17,7 +17,7 @@ class TQ14_04 final : public TQ14_04Form {
 
   void FormShow(TObject*) override { PageLeaveCheck = TPageLeaveCheckEvent(this, &TQ14_04::StoreTotals); }
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override {
-    DescriptionRuleAmountOnly(XGrid1, col, row, kAmountCol);
+    DescriptionRuleAmountOnly(XGrid1, col, row, kAttributedIncomeCol);
   }
 
  private:

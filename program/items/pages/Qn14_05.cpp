@@ -5,7 +5,11 @@
 #include "program/items/pages/foreignpages.h"
 #include "program/items/pages/forms/TQ14_05.h"
 
-using namespace foreignpages;
+namespace {
+
+using foreignpages::StorePair;
+
+}  // namespace
 
 class TQ14_05 final : public TQ14_05Form {
  public:

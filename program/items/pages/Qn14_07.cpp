@@ -6,7 +6,11 @@
 #include "program/items/pages/foreignpages.h"
 #include "program/items/pages/forms/TQ14_07.h"
 
-using namespace foreignpages;
+namespace {
+
+using foreignpages::StorePair;
+
+}  // namespace
 
 class TQ14_07 final : public TQ14_07Form {
  public:

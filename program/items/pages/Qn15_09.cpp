@@ -5,7 +5,12 @@
 #include "program/items/pages/foreignpages.h"
 #include "program/items/pages/forms/TQ15_09.h"
 
-using namespace foreignpages;
+namespace {
+
+using foreignpages::kForeignAssetsPage;
+using foreignpages::kItem19Fields;
+
+}  // namespace
 
 class TQ15_09 final : public TQ15_09Form {
  public:

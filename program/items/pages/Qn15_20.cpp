@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kAmountCol = 1;
+constexpr int kLumpSumAmountCol = 1;
 
 }  // namespace
 
@@ -19,7 +19,7 @@ class TQ15_20 final : public TQ15_20Form {
 
   void StoreOwnFields() override { foreignpages::StoreForeignTotals(XGrid1, kTotals); }
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override {
-    DescriptionRuleAmountOnly(XGrid1, col, row, kAmountCol);
+    DescriptionRuleAmountOnly(XGrid1, col, row, kLumpSumAmountCol);
   }
 
  private:

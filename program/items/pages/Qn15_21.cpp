@@ -6,9 +6,9 @@
 #include "program/items/pages/foreignpages.h"
 #include "program/items/pages/forms/TQ15_21.h"
 
-using namespace foreignpages;
-
 namespace {
+
+using foreignpages::kForeignAssetsPage;
 
 constexpr int kOtherIncomeFields[] = {443, 843, 844, 845, 861, 862, 863, 864, 865, 866,
                                       867, 868, 494, 495, 493, 965, 966, 967, 968};

@@ -27,7 +27,7 @@ constexpr TOtherIncomeKind kKinds[] = {
     {17, 493, {{1, 494}, {2, 967}, {3, 495}}},
     {18, 845, {{1, 867}, {2, 968}, {3, 868}}},
 };
-constexpr int kDescriptionHint = 43115;
+constexpr int kForeignIncomeDescriptionHint = 43115;
 
 // The kind of a step; the interest for a step outside 15 to 18.
 int KindOfStep(int step) {
@@ -43,7 +43,7 @@ class TQ15_23 final : public TQ15_23Form {
   using TQ15_23Form::TQ15_23Form;
 
   void FormCreate(TObject*) override {
-    RegisterStringResource(kDescriptionHint, "Enter the type of foreign income you received.");
+    RegisterStringResource(kForeignIncomeDescriptionHint, "Enter the type of foreign income you received.");
     kind_ = KindOfStep(CurStep);
     XGrid1->Tag = kKinds[kind_].List;
     TTextLbl* const labels[] = {InterestLbl, PassiveLbl, OffshoreLbl, OtherLbl};

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kDescriptionHint = 43114;
+constexpr int kLumpSumDescriptionHint = 43114;
 
 }  // namespace
 
@@ -17,7 +17,7 @@ class TQ15_24 final : public TQ15_24Form {
   using TQ15_24Form::TQ15_24Form;
 
   void FormCreate(TObject*) override {
-    RegisterStringResource(kDescriptionHint, "Enter the type of foreign income you received.");
+    RegisterStringResource(kLumpSumDescriptionHint, "Enter the type of foreign income you received.");
   }
   void FormShow(TObject*) override { PageNextHook = TChildFormEvent(this, &TQ15_24::NextClick); }
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override {

@@ -5,7 +5,11 @@
 #include "program/items/pages/foreignpages.h"
 #include "program/items/pages/forms/TQ15_25.h"
 
-using namespace foreignpages;
+namespace {
+
+using foreignpages::StorePair;
+
+}  // namespace
 
 class TQ15_25 final : public TQ15_25Form {
  public:

@@ -30,7 +30,7 @@ class TQ16_01 final : public TQ16_01Form {
       return;
     }
     DeleteItemMoveOn(kItem20Fields, kItem21Page);
-    RollUpWorksheets(rental::kKind);
+    RollUpWorksheets(rental::kRentalKind);
     for (int kind = depreciation::kFirstRentalKind; kind <= depreciation::kLastRentalKind; ++kind)
       RollUpWorksheets(kind);
   }

@@ -20,13 +20,18 @@
 #include "program/shell/pagepattern.h"
 #include "program/shell/typeahead.h"
 
-using namespace rental;
-
 namespace {
 
+using rental::kDepreciationKindField;
+using rental::kExpenseCount;
+using rental::kRentalKind;
+using rental::PropertyDepreciationKind;
+using rental::RentalTotals;
+using rental::TRentalTotals;
+
 constexpr int kGrossField = 719;
-constexpr int kExpensesField = 739;
-constexpr int kNetField = 740;
+constexpr int kRentExpensesField = 739;
+constexpr int kNetRentField = 740;
 constexpr int kFromWorksheetField = 741;
 constexpr int kProfitField = 742;
 constexpr int kRelatedAndProfitField = 743;
@@ -69,13 +74,13 @@ class TQ16_02 final : public TQ16_02Form {
 void TQ16_02::FormCreate(TObject*) {
   created_ = true;
   if (!RentDepreciationReturn) {
-    OpenItemWorksheet(kKind);
+    OpenItemWorksheet(kRentalKind);
     return;
   }
   // Back from the property's depreciation worksheets, whose roll-up left
   // their totals in 927 to 929.
   returned_ = true;
-  OpenItemWorksheet(kKind, WorksheetReturnInstance);
+  OpenItemWorksheet(kRentalKind, WorksheetReturnInstance);
   SetFieldVal(kCapitalAllowancesField, GetFieldVal(929, false) + GetFieldVal(928, false), false);
   SetFieldVal(kProfitField, GetFieldVal(927, false), false);
   if (DepreciationInUseRent) {
@@ -116,8 +121,8 @@ void TQ16_02::Recalculate() {
   SetFieldVal(kGrossField, totals.Gross, false);
   SetFieldVal(kRelatedAndProfitField, totals.RelatedAndProfit, false);
   edW->SetNumValue(totals.Expenses);
-  SetFieldVal(kExpensesField, totals.Expenses, false);
-  SetFieldVal(kNetField, totals.Net, false);
+  SetFieldVal(kRentExpensesField, totals.Expenses, false);
+  SetFieldVal(kNetRentField, totals.Net, false);
   edNet->SetNumValue(totals.NetShown);
 }
 

@@ -12,7 +12,7 @@
 namespace {
 
 // The page indexes of the hub, in the order of its body sections.
-constexpr std::array<int, 3> kHubIndexes = {3501, 4101, 5101};
+constexpr std::array<int, 3> kCarHubIndexes = {3501, 4101, 5101};
 
 }  // namespace
 
@@ -20,7 +20,7 @@ class TQ21_00 final : public TQ21_00Form {
  public:
   using TQ21_00Form::TQ21_00Form;
 
-  void ChildFormCreate(TObject*) override { SelectHubSection(BodyLbl, kHubIndexes); }
+  void ChildFormCreate(TObject*) override { SelectHubSection(BodyLbl, kCarHubIndexes); }
   void TextLbl2Click(TObject* Sender) override { HubBoxClick(Sender); }
   void TextLbl2MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) override {
     HubBoxMouseDown(Sender, Button, Shift, X, Y);

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kClaimField = 555;
+constexpr int kCarMethod1ClaimField = 555;
 constexpr int kCapacityCol = 3;
 
 }  // namespace
@@ -28,7 +28,7 @@ class TQ21_03 final : public carpages::TMethodTablePage<TQ21_03Form, 1> {
     TCarRows rows = carpages::GridRows(XGrid1);
     const long double claim = CentsPerKilometreClaim(rows);
     carpages::PutCorrectedCells(XGrid1, rows);
-    carpages::ShowClaim(ClaimLbl, kClaimField, claim);
+    carpages::ShowClaim(ClaimLbl, kCarMethod1ClaimField, claim);
   }
 };
 

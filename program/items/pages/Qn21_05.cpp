@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kClaimField = 557;
+constexpr int kCarMethod2ClaimField = 557;
 
 }  // namespace
 
@@ -30,7 +30,7 @@ class TQ21_05 final : public carpages::TMethodTablePage<TQ21_05Form, 2> {
     carpages::PutCorrectedCells(XGrid1, rows);
     for (std::size_t i = 0; i < capped.size(); ++i)
       MessageDlg(kCostPriceMessage + std::to_string(kMaxCarCostPrice), mtInformation, TMsgDlgButtons{mbOK}, 0);
-    carpages::ShowClaim(ClaimLbl, kClaimField, claim);
+    carpages::ShowClaim(ClaimLbl, kCarMethod2ClaimField, claim);
   }
 };
 

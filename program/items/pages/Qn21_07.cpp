@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kClaimField = 559;
+constexpr int kCarMethod3ClaimField = 559;
 constexpr int kKilometresCol = 1;
 
 }  // namespace
@@ -66,7 +66,7 @@ void TQ21_07::WorkOutClaim() {
   const TActualExpensesResult result =
       ActualExpensesClaim(carpages::GridRows(XGrid1), XGrid1->Col(), short_distance_armed_);
   if (result.ShortDistance) ShowMessage(kShortDistanceMessage);
-  carpages::ShowClaim(ClaimLbl, kClaimField, result.Claim);
+  carpages::ShowClaim(ClaimLbl, kCarMethod3ClaimField, result.Claim);
 }
 
 MORVANE_PAGE(TQ21_07)

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kClaimField = 561;
+constexpr int kCarMethod4ClaimField = 561;
 
 }  // namespace
 
@@ -31,7 +31,9 @@ class TQ21_09 final : public TQ21_09Form {
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override { DescriptionRule(XGrid1, col, row); }
 
  private:
-  void WorkOutClaim() { carpages::ShowClaim(ClaimLbl, kClaimField, LogbookClaim(carpages::GridRows(XGrid1))); }
+  void WorkOutClaim() {
+    carpages::ShowClaim(ClaimLbl, kCarMethod4ClaimField, LogbookClaim(carpages::GridRows(XGrid1)));
+  }
   void StoreOwnFields() override {
     WorkOutClaim();
     SummariseCarExpenses();

@@ -17,7 +17,7 @@ class TQ21_12 final : public TQ21_12Form {
 
  private:
   void StoreOwnFields() override {
-    SetFieldVal(carpages::kDeductionField, DeductionEdit->NumValue(), true);
+    SetFieldVal(carpages::kCarDeductionField, DeductionEdit->NumValue(), true);
     SetFieldVal(carpages::kIncomeField, IncomeEdit->NumValue(), true);
     SummariseCarExpenses();
   }

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr int kAmountField = 84;
-constexpr int kCodeField = 85;
+constexpr int kD3AmountField = 84;
+constexpr int kD3ClaimTypeField = 85;
 
 }  // namespace
 
@@ -37,7 +37,7 @@ class TQ23_03 final : public TQ23_03Form {
 
 void TQ23_03::FormShow(TObject*) {
   PageNextHook = TChildFormEvent(this, &TQ23_03::NextClick);
-  const std::string code = GetFieldStr(kCodeField);
+  const std::string code = GetFieldStr(kD3ClaimTypeField);
   const char first = code.empty() ? '\0' : code[0];
   TRadioButton* chosen = OccupationRadio;
   if (first == 'C') chosen = CompulsoryRadio;
@@ -51,8 +51,8 @@ void TQ23_03::StoreOwnFields() {
   if (ProtectiveRadio->Checked()) code = "P";
   if (CompulsoryRadio->Checked()) code = "C";
   if (NonCompulsoryRadio->Checked()) code = "N";
-  SetFieldStr(kCodeField, code, true);
-  SetFieldVal(kAmountField, RoundWhole(XGrid1->ColumnTotal(1)), true);
+  SetFieldStr(kD3ClaimTypeField, code, true);
+  SetFieldVal(kD3AmountField, RoundWhole(XGrid1->ColumnTotal(1)), true);
 }
 
 void TQ23_03::NextClick(TObject*) {

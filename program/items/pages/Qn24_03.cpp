@@ -7,12 +7,12 @@
 #include <string>
 
 #include "program/engine/fieldstore.h"
+#include "program/items/fields.h"
 #include "program/items/pages/forms/TQ24_03.h"
 #include "program/shell/pagepattern.h"
 
 namespace {
 
-constexpr int kClaimTypeField = 87;
 constexpr std::array<char, 3> kCodes = {'K', 'I', 'O'};
 
 }  // namespace
@@ -22,7 +22,7 @@ class TQ24_03 final : public TQ24_03Form {
   using TQ24_03Form::TQ24_03Form;
 
   void FormShow(TObject*) override {
-    const std::string code = GetFieldStr(kClaimTypeField);
+    const std::string code = GetFieldStr(items::kD4ClaimTypeField);
     const auto buttons = Buttons();
     for (std::size_t i = 0; i < kCodes.size(); ++i) {
       if (code.empty() || code[0] != kCodes[i]) continue;
@@ -36,7 +36,7 @@ class TQ24_03 final : public TQ24_03Form {
     const auto buttons = Buttons();
     for (std::size_t i = 0; i < kCodes.size(); ++i)
       if (buttons[i]->Checked()) code = std::string(1, kCodes[i]);
-    SetFieldStr(kClaimTypeField, code, true);
+    SetFieldStr(items::kD4ClaimTypeField, code, true);
   }
 
  private:

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "program/engine/fieldstore.h"
+#include "program/items/fields.h"
 #include "program/items/pages/forms/TQ24_04.h"
 #include "program/items/pages/selfeducationpages.h"
 #include "program/items/selfeducation.h"
@@ -16,10 +17,9 @@ namespace {
 
 constexpr int kCategoryA = 0;
 constexpr int kCategoryE = 4;
-constexpr int kAmountField = 86;
-constexpr int kClaimTypeField = 87;
+constexpr int kD4AmountField = 86;
 
-void ShowChoice(TColorButton* button) { button->SetCaption(button->Down() ? "Y" : "N"); }
+void ShowCategoryChoice(TColorButton* button) { button->SetCaption(button->Down() ? "Y" : "N"); }
 
 bool TableHoldsRows(int field) {
   const TStringList* list = GetFieldLst(field);
@@ -36,7 +36,7 @@ class TQ24_04 final : public TQ24_04Form {
   void SpeedButtonClick(TObject* Sender) override {
     auto* button = dynamic_cast<TColorButton*>(Sender);
     if (button == nullptr || button->Tag < 1 || button->Tag > 4) return;
-    ShowChoice(button);
+    ShowCategoryChoice(button);
     SelfEducationCategories[button->Tag - 1] = button->Down();
     SelfEducationCategories[kCategoryE] = SelfEducationCategories[kCategoryA];
   }
@@ -53,13 +53,13 @@ void TQ24_04::FormShow(TObject*) {
   for (TColorButton* button : std::array{CategoryABtn, CategoryBBtn, CategoryCBtn, CategoryDBtn}) {
     if (!SelfEducationCategories[button->Tag - 1]) continue;
     button->SetDown(true);
-    ShowChoice(button);
+    ShowCategoryChoice(button);
   }
   SummariseSelfEducation();
 }
 
 void TQ24_04::NextClick(TObject*) {
-  ClearField(kAmountField);
+  ClearField(kD4AmountField);
   for (int k = 0; k < 5; ++k) {
     if (SelfEducationCategories[k]) continue;
     ClearField(selfeducation::kTableFields[k]);
@@ -71,7 +71,7 @@ void TQ24_04::NextClick(TObject*) {
     MoveToPage(page);
     return;
   }
-  ClearField(kClaimTypeField);
+  ClearField(items::kD4ClaimTypeField);
   MoveToPage(4001);
 }
 

@@ -5,14 +5,13 @@
 // other deductions whatever the answer.
 
 #include "program/engine/fieldstore.h"
+#include "program/items/fields.h"
 #include "program/items/pages/forms/TQ25_01.h"
 #include "program/shell/pagepattern.h"
 
 namespace {
 
 constexpr int kDutyFields[] = {452, 590};
-constexpr int kAmountField = 88;
-constexpr int kOtherTotalField = 591;
 
 }  // namespace
 
@@ -32,7 +31,7 @@ class TQ25_01 final : public TQ25_01Form {
       return;
     }
     DeleteItemMoveOn(kDutyFields, 4003);
-    SetFieldVal(kAmountField, GetFieldVal(kOtherTotalField, false), true);
+    SetFieldVal(items::kD5AmountField, GetFieldVal(items::kOtherTotalField, false), true);
   }
   void Image1Click(TObject*) override { ShowImageHelp(Image1); }
 };

@@ -6,16 +6,9 @@
 #include "platform/vcl/stringtable.h"
 #include "program/engine/extended.h"
 #include "program/engine/fieldstore.h"
+#include "program/items/fields.h"
 #include "program/items/pages/forms/TQ25_02.h"
 #include "program/shell/pagepattern.h"
-
-namespace {
-
-constexpr int kAmountField = 88;
-constexpr int kDutyTotalField = 590;
-constexpr int kOtherTotalField = 591;
-
-}  // namespace
 
 class TQ25_02 final : public TQ25_02Form {
  public:
@@ -33,8 +26,9 @@ class TQ25_02 final : public TQ25_02Form {
 
  private:
   void StoreOwnFields() override {
-    SetFieldVal(kDutyTotalField, XGrid1->ColumnTotal(1), true);
-    SetFieldVal(kAmountField, RoundWhole(GetFieldVal(kDutyTotalField, false) + GetFieldVal(kOtherTotalField, false)),
+    SetFieldVal(items::kDutyTotalField, XGrid1->ColumnTotal(1), true);
+    SetFieldVal(items::kD5AmountField,
+                RoundWhole(GetFieldVal(items::kDutyTotalField, false) + GetFieldVal(items::kOtherTotalField, false)),
                 true);
   }
   void NextClick(TObject*) {

@@ -12,15 +12,13 @@
 #include "program/engine/fieldstore.h"
 #include "program/engine/worksheets.h"
 #include "program/items/depreciation.h"
+#include "program/items/fields.h"
 #include "program/items/pages/forms/TQ25_04.h"
 #include "program/shell/neighbours.h"
 #include "program/shell/pagepattern.h"
 
 namespace {
 
-constexpr int kAmountField = 88;
-constexpr int kDutyTotalField = 590;
-constexpr int kOtherTotalField = 591;
 constexpr int kSummaryPage = 4013;
 
 }  // namespace
@@ -52,9 +50,11 @@ class TQ25_04 final : public TQ25_04Form {
     TotalLbl->SetCaption(FormatFloat("0", total));
   }
   void StoreOwnFields() override {
-    SetFieldVal(kOtherTotalField, XGrid1->ColumnTotal(1) + edDepreciation->NumValue(), true);
-    SetFieldVal(kAmountField,
-                RoundWhole(GetFieldVal(kDutyTotalField, false) + GetFieldVal(kOtherTotalField, false) + 0.49L), true);
+    SetFieldVal(items::kOtherTotalField, XGrid1->ColumnTotal(1) + edDepreciation->NumValue(), true);
+    SetFieldVal(
+        items::kD5AmountField,
+        RoundWhole(GetFieldVal(items::kDutyTotalField, false) + GetFieldVal(items::kOtherTotalField, false) + 0.49L),
+        true);
   }
   void NextClick(TObject*) {
     StoreOwnFields();

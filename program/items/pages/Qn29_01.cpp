@@ -5,13 +5,13 @@
 // goes on to D7 whatever the answer.
 
 #include "program/engine/fieldstore.h"
+#include "program/items/fields.h"
 #include "program/items/pages/forms/TQ29_01.h"
 #include "program/shell/pagepattern.h"
 
 namespace {
 
 constexpr int kD6Fields[] = {89, 830};
-constexpr int kInterest = 73;
 constexpr int kDividends[] = {75, 76};
 constexpr long double kNoIncome = 0.012L;
 
@@ -33,7 +33,7 @@ class TQ29_01 final : public TQ29_01Form {
       return;
     }
     const long double income =
-        GetFieldVal(kInterest, false) + GetFieldVal(kDividends[0], false) + GetFieldVal(kDividends[1], false);
+        GetFieldVal(items::kInterest, false) + GetFieldVal(kDividends[0], false) + GetFieldVal(kDividends[1], false);
     PostShowPage(income < kNoIncome ? 4202 : 4203);
   }
   void Image1Click(TObject*) override { ShowImageHelp(Image1); }

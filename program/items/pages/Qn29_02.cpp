@@ -3,14 +3,9 @@
 
 #include "program/engine/extended.h"
 #include "program/engine/fieldstore.h"
+#include "program/items/fields.h"
 #include "program/items/pages/forms/TQ29_02.h"
 #include "program/shell/pagepattern.h"
-
-namespace {
-
-constexpr int kAmount = 89;
-
-}  // namespace
 
 class TQ29_02 final : public TQ29_02Form {
  public:
@@ -20,7 +15,7 @@ class TQ29_02 final : public TQ29_02Form {
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override { DescriptionRule(XGrid1, col, row); }
 
  private:
-  void StoreOwnFields() override { SetFieldVal(kAmount, RoundWhole(XGrid1->ColumnTotal(1)), true); }
+  void StoreOwnFields() override { SetFieldVal(items::kD6AmountField, RoundWhole(XGrid1->ColumnTotal(1)), true); }
   void NextClick(TObject*) {
     StoreOwnFields();
     MoveToPage(4301);

@@ -5,17 +5,16 @@
 // on to D7.
 
 #include "program/engine/fieldstore.h"
+#include "program/items/fields.h"
 #include "program/items/pages/forms/TQ29_02a.h"
 #include "program/shell/pagepattern.h"
 
 namespace {
 
-constexpr int kAmount = 89;
 constexpr int kTable = 830;
-constexpr int kInterest = 73;
-constexpr int kDividends = 75;
+constexpr int kDividendsField = 75;
 constexpr int kOtherDividends = 76;
-constexpr long double kNoIncome = 0.01L;
+constexpr long double kNilIncome = 0.01L;
 
 }  // namespace
 
@@ -27,15 +26,15 @@ class TQ29_02a final : public TQ29_02aForm {
   void UserYesNo(TObject* Sender) override {
     if (!AnsweredYes(Sender)) {
       ClearField(kTable);
-      ClearField(kAmount);
+      ClearField(items::kD6AmountField);
       PostShowPage(4301);
       return;
     }
-    const long double income =
-        GetFieldVal(kInterest, false) + GetFieldVal(kDividends, false) + GetFieldVal(kOtherDividends, false);
-    if (income < kNoIncome) {
-      SetFieldVal(kDividends, EnteredZero, true);
-      SetFieldVal(kInterest, EnteredZero, true);
+    const long double income = GetFieldVal(items::kInterest, false) + GetFieldVal(kDividendsField, false) +
+                               GetFieldVal(kOtherDividends, false);
+    if (income < kNilIncome) {
+      SetFieldVal(kDividendsField, EnteredZero, true);
+      SetFieldVal(items::kInterest, EnteredZero, true);
     }
     PostShowPage(4203);
   }

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kAmount = 90;
+constexpr int kD7AmountField = 90;
 
 }  // namespace
 
@@ -26,7 +26,7 @@ class TQ30_02 final : public TQ30_02Form {
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override { DescriptionRule(XGrid1, col, row); }
 
  private:
-  void StoreOwnFields() override { SetFieldVal(kAmount, RoundWhole(XGrid1->ColumnTotal(1)), true); }
+  void StoreOwnFields() override { SetFieldVal(kD7AmountField, RoundWhole(XGrid1->ColumnTotal(1)), true); }
   void NextClick(TObject*) {
     StoreOwnFields();
     MoveToPage(4401);

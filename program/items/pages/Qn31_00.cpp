@@ -7,26 +7,23 @@
 
 #include "platform/rtl/sysutils.h"
 #include "program/engine/fieldstore.h"
+#include "program/items/fields.h"
 #include "program/items/pages/forms/TQ31_00.h"
 #include "program/shell/pagepattern.h"
 
 namespace {
 
-constexpr int kAmount = 92;
-constexpr int kSchedule = 541;
-constexpr int kD8Fields[] = {kAmount, kSchedule};
+constexpr int kD8Fields[] = {items::kD8AmountField, items::kD8ScheduleField};
 constexpr int kPensionIncome = 71;
-constexpr int kPensions = 408;
-constexpr int kPensionCells = 10;
 constexpr int kDeductibleCell = 3;
 
 // Empties the deductible amount of every item 7 row that has a description.
 void ClearDeductibleAmounts() {
-  TStringList* list = GetFieldLst(kPensions);
+  TStringList* list = GetFieldLst(items::kPensions);
   if (list == nullptr) return;
-  for (int i = 0; i + kDeductibleCell < list->Count(); i += kPensionCells)
+  for (int i = 0; i + kDeductibleCell < list->Count(); i += items::kPensionCells)
     if (!Trim(list->Strings(i)).empty()) list->Put(i + kDeductibleCell, "");
-  SetFieldLst(kPensions, list);
+  SetFieldLst(items::kPensions, list);
 }
 
 }  // namespace
@@ -42,8 +39,8 @@ class TQ31_00 final : public TQ31_00Form {
       return;
     }
     if (GetFieldVal(kPensionIncome, false) < 0.01L) {
-      ClearField(kAmount);
-      ClearField(kSchedule);
+      ClearField(items::kD8AmountField);
+      ClearField(items::kD8ScheduleField);
       PostShowPage(4404);
       return;
     }

@@ -7,16 +7,14 @@
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/stringtable.h"
 #include "program/engine/fieldstore.h"
+#include "program/items/fields.h"
 #include "program/items/pages/forms/TQ31_01.h"
 #include "program/items/pages/uppviews.h"
 #include "program/shell/pagepattern.h"
 
 namespace {
 
-constexpr int kAmount = 92;
-constexpr int kPensions = 408;
-constexpr int kPensionCells = 10;
-constexpr int kReceivedCol = 1;
+constexpr int kPensionReceivedCol = 1;
 constexpr int kDeductibleCol = 3;
 
 }  // namespace
@@ -27,7 +25,7 @@ class TQ31_01 final : public TQ31_01Form {
 
   void FormCreate(TObject*) override {
     RegisterStringResource(40801, "Enter a description of the pension or annuity.");
-    upp_view::SizeRowsFromList(XGrid1, kPensions, kPensionCells);
+    upp_view::SizeRowsFromList(XGrid1, items::kPensions, items::kPensionCells);
   }
   void FormShow(TObject*) override { PageNextHook = TChildFormEvent(this, &TQ31_01::NextClick); }
   void SpeedButton2Click(TObject*) override { PostShowPage(CurSection * 100 + CurStep + 1); }
@@ -38,7 +36,7 @@ class TQ31_01 final : public TQ31_01Form {
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override { DescriptionRule(XGrid1, col, row); }
   void XGrid1KeyUp(TObject*, WORD&, TShiftState) override {
     const int row = XGrid1->Row();
-    if (upp_view::WholeCell(XGrid1, kReceivedCol, row) < upp_view::WholeCell(XGrid1, kDeductibleCol, row)) {
+    if (upp_view::WholeCell(XGrid1, kPensionReceivedCol, row) < upp_view::WholeCell(XGrid1, kDeductibleCol, row)) {
       MessageDlg("Deductible amount cannot be greater than the amount received", mtInformation, TMsgDlgButtons{mbOK},
                  0);
       XGrid1->SetCells(kDeductibleCol, row, "");
@@ -47,7 +45,7 @@ class TQ31_01 final : public TQ31_01Form {
   }
 
  private:
-  void StoreOwnFields() override { SetFieldVal(kAmount, XGrid1->ColumnTotal(kDeductibleCol), true); }
+  void StoreOwnFields() override { SetFieldVal(items::kD8AmountField, XGrid1->ColumnTotal(kDeductibleCol), true); }
   void NextClick(TObject*) {
     StoreOwnFields();
     CurStep += 3;  // past the section's last step: the next item

@@ -6,19 +6,18 @@
 #include "platform/rtl/classes.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/listops.h"
+#include "program/items/fields.h"
 #include "program/items/pages/forms/TQ31_02.h"
 #include "program/shell/pagepattern.h"
 
 namespace {
 
-constexpr int kSchedule = 541;
-
 // The field's list; a list field without one gets an empty one.
 TStringList* ScheduleList() {
-  TStringList* list = GetFieldLst(kSchedule);
+  TStringList* list = GetFieldLst(items::kD8ScheduleField);
   if (list == nullptr) {
     list = NewStringList();
-    SetFieldLst(kSchedule, list);
+    SetFieldLst(items::kD8ScheduleField, list);
   }
   return list;
 }
@@ -31,7 +30,7 @@ class TQ31_02 final : public TQ31_02Form {
 
   void FormShow(TObject*) override {
     VertScrollBar()->SetPosition(0);
-    if (FieldKind(kSchedule) == fkList) {
+    if (FieldKind(items::kD8ScheduleField) == fkList) {
       Memo1->SetLines(ScheduleList());
     } else {
       Memo1->Lines()->Clear();
@@ -42,7 +41,7 @@ class TQ31_02 final : public TQ31_02Form {
   void FormDestroy(TObject*) override { StoreOwnFields(); }
   void StoreOwnFields() override {
     if (!Memo1->Modified) return;
-    if (FieldKind(kSchedule) != fkList) SetFieldKind(kSchedule, fkList);
+    if (FieldKind(items::kD8ScheduleField) != fkList) SetFieldKind(items::kD8ScheduleField, fkList);
     TStringList* list = ScheduleList();
     StringListClear(list);
     for (int i = 0; i < Memo1->Lines()->Count(); ++i) StringListAdd(list, Memo1->Lines()->Strings(i));

@@ -6,13 +6,13 @@
 // the answer.
 
 #include "program/engine/fieldstore.h"
+#include "program/items/fields.h"
 #include "program/items/pages/forms/TQ31_03.h"
 #include "program/shell/pagepattern.h"
 
 namespace {
 
-constexpr int kAmount = 211;
-constexpr int kD11Fields[] = {kAmount};
+constexpr int kD11Fields[] = {items::kD11AmountField};
 constexpr int kForeignPensionIncome = 189;
 
 }  // namespace
@@ -28,7 +28,7 @@ class TQ31_03 final : public TQ31_03Form {
       return;
     }
     if (GetFieldVal(kForeignPensionIncome, false) < 0.01L) {
-      ClearField(kAmount);
+      ClearField(items::kD11AmountField);
       PostShowPage(4703);
       return;
     }

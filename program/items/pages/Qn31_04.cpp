@@ -6,16 +6,16 @@
 
 #include "platform/vcl/dialogs.h"
 #include "program/engine/fieldstore.h"
+#include "program/items/fields.h"
 #include "program/items/pages/forms/TQ31_04.h"
 #include "program/items/pages/uppviews.h"
 #include "program/shell/pagepattern.h"
 
 namespace {
 
-constexpr int kAmount = 211;
 constexpr int kForeignPensions = 442;
 constexpr int kForeignPensionCells = 5;
-constexpr int kReceivedCol = 1;
+constexpr int kForeignPensionReceivedCol = 1;
 constexpr int kDeductionsCol = 2;
 constexpr int kPriceCol = 4;
 
@@ -36,7 +36,8 @@ class TQ31_04 final : public TQ31_04Form {
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override { DescriptionRule(XGrid1, col, row); }
   void XGrid1KeyUp(TObject*, WORD&, TShiftState) override {
     const int row = XGrid1->Row();
-    const int net = upp_view::WholeCell(XGrid1, kReceivedCol, row) - upp_view::WholeCell(XGrid1, kDeductionsCol, row);
+    const int net =
+        upp_view::WholeCell(XGrid1, kForeignPensionReceivedCol, row) - upp_view::WholeCell(XGrid1, kDeductionsCol, row);
     if (net < upp_view::WholeCell(XGrid1, kPriceCol, row)) {
       MessageDlg("Deductible amount cannot be greater than the amount received less deductions", mtInformation,
                  TMsgDlgButtons{mbOK}, 0);
@@ -46,7 +47,7 @@ class TQ31_04 final : public TQ31_04Form {
   }
 
  private:
-  void StoreOwnFields() override { SetFieldVal(kAmount, XGrid1->ColumnTotal(kPriceCol), true); }
+  void StoreOwnFields() override { SetFieldVal(items::kD11AmountField, XGrid1->ColumnTotal(kPriceCol), true); }
   void NextClick(TObject*) {
     StoreOwnFields();
     MoveToPage(4801);

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kAmount = 93;
+constexpr int kD9AmountField = 93;
 
 }  // namespace
 
@@ -28,7 +28,7 @@ class TQ32_02 final : public TQ32_02Form {
     StoreOwnFields();
     RecalculateTotals();
   }
-  void StoreOwnFields() override { SetFieldVal(kAmount, RoundWhole(XGrid1->ColumnTotal(1)), true); }
+  void StoreOwnFields() override { SetFieldVal(kD9AmountField, RoundWhole(XGrid1->ColumnTotal(1)), true); }
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override { DescriptionRule(XGrid1, col, row); }
 };
 

@@ -20,10 +20,10 @@
 
 namespace {
 
-constexpr int kDescription = 215;
-constexpr int kAmount = 217;
+constexpr int kD13DescriptionField = 215;
+constexpr int kD13AmountField = 217;
 constexpr int kDescriptionCol = 0;
-constexpr int kAmountCol = 1;
+constexpr int kDeductionAmountCol = 1;
 
 bool Blank(const TXGrid* grid, int col, int row) { return Trim(grid->Cells(col, row)).empty(); }
 
@@ -44,17 +44,17 @@ class TQ33_02 final : public TQ33_02Form {
     RecalculateTotals();
   }
   void StoreOwnFields() override {
-    SetFieldVal(kAmount, XGrid1->ColumnTotal(kAmountCol), true);
+    SetFieldVal(kD13AmountField, XGrid1->ColumnTotal(kDeductionAmountCol), true);
     const std::string description =
         Blank(XGrid1, kDescriptionCol, 2) ? Trim(XGrid1->Cells(kDescriptionCol, 1)) : std::string(SeeAttachments);
-    SetFieldStr(kDescription, description, true);
+    SetFieldStr(kD13DescriptionField, description, true);
   }
   // An amount typed in a row without a description is dropped.
   void XGrid1KeyPress(TObject*, char& Key) override {
     const int row = XGrid1->Row();
-    if (XGrid1->Col() != kAmountCol || !Blank(XGrid1, kDescriptionCol, row)) return;
+    if (XGrid1->Col() != kDeductionAmountCol || !Blank(XGrid1, kDescriptionCol, row)) return;
     Key = 0;
-    XGrid1->SetCells(kAmountCol, row, "");
+    XGrid1->SetCells(kDeductionAmountCol, row, "");
   }
 
  private:
@@ -64,12 +64,12 @@ class TQ33_02 final : public TQ33_02Form {
     TLeaveCheck check(TLeaveCheck::kStopAtFirst, true);
     for (int row = XGrid1->FixedRows(); check.Active() && row < XGrid1->RowCount(); ++row) {
       const bool described = !Blank(XGrid1, kDescriptionCol, row);
-      const bool amounted = !Blank(XGrid1, kAmountCol, row);
+      const bool amounted = !Blank(XGrid1, kDeductionAmountCol, row);
       if (amounted && !described) {
         FocusGridCell(XGrid1, kDescriptionCol, row);
         check.FaultBox("Description of claim for other deductions required", mtError);
       } else if (described && !amounted) {
-        FocusGridCell(XGrid1, kAmountCol, row);
+        FocusGridCell(XGrid1, kDeductionAmountCol, row);
         check.FaultBox("Amount of other deductions required", mtError);
       }
     }

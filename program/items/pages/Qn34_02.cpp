@@ -12,7 +12,7 @@
 namespace {
 
 // The page indexes of the hub, in the order of its body sections.
-constexpr std::array<int, 3> kHubIndexes = {5201, 5501, 6501};
+constexpr std::array<int, 3> kOffsetHubIndexes = {5201, 5501, 6501};
 
 }  // namespace
 
@@ -20,7 +20,7 @@ class TQ34_02 final : public TQ34_02Form {
  public:
   using TQ34_02Form::TQ34_02Form;
 
-  void ChildFormCreate(TObject*) override { SelectHubSection(BodLbl, kHubIndexes); }
+  void ChildFormCreate(TObject*) override { SelectHubSection(BodLbl, kOffsetHubIndexes); }
   void TextLbl3Click(TObject* Sender) override { HubBoxClick(Sender); }
   void TextLbl3MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) override {
     HubBoxMouseDown(Sender, Button, Shift, X, Y);

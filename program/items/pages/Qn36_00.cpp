@@ -8,9 +8,13 @@
 #include "program/items/pages/forms/TQ36_00.h"
 #include "program/items/parentoffset.h"
 
-using namespace dependants;
-
 namespace {
+
+using dependants::kChildHousekeeperStatus;
+using dependants::kHousekeeperStatus;
+using dependants::kOffsetsHubPage;
+using dependants::kSpouseStatus;
+using dependants::SetStatus;
 
 constexpr int kSpouseFields[] = {97, 99, 100, 273, 464, 465, 467, 468, 469};
 constexpr int kChildHousekeeperFields[] = {97, 99, 100, 470, 471, 472, 473, 816};

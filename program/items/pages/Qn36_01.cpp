@@ -6,11 +6,12 @@
 #include "program/items/pages/dependantpages.h"
 #include "program/items/pages/forms/TQ36_01.h"
 
-using namespace dependants;
-
 namespace {
 
-constexpr int kSpouseFields[] = {273, 464, 465, 467, 468, 469};
+using dependants::kSpouseStatus;
+using dependants::SetStatus;
+
+constexpr int kSpouseOffsetFields[] = {273, 464, 465, 467, 468, 469};
 
 }  // namespace
 
@@ -23,7 +24,7 @@ class TQ36_01 final : public TQ36_01Form {
     if (AnsweredYes(Sender)) {
       SetStatus(kSpouseStatus, 1);
       PostShowPage(5303);
-    } else if (DeleteItemReadResult(kSpouseFields, 5311)) {
+    } else if (DeleteItemReadResult(kSpouseOffsetFields, 5311)) {
       SetStatus(kSpouseStatus, 6);
     }
     RecalculateTotals();

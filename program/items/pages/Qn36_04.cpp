@@ -4,7 +4,12 @@
 #include "program/items/pages/dependantpages.h"
 #include "program/items/pages/forms/TQ36_04.h"
 
-using namespace dependants;
+namespace {
+
+using dependants::kSpouseStatus;
+using dependants::SetStatus;
+
+}  // namespace
 
 class TQ36_04 final : public TQ36_04Form {
  public:

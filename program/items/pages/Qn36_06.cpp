@@ -6,9 +6,10 @@
 #include "program/items/pages/dependantpages.h"
 #include "program/items/pages/forms/TQ36_06.h"
 
-using namespace dependants;
-
 namespace {
+
+using dependants::kSpouseStatus;
+using dependants::SetStatus;
 
 constexpr int kDayCountField = 927;
 

@@ -4,7 +4,12 @@
 #include "program/items/pages/dependantpages.h"
 #include "program/items/pages/forms/TQ36_06a.h"
 
-using namespace dependants;
+namespace {
+
+using dependants::kChildHousekeeperStatus;
+using dependants::SetStatus;
+
+}  // namespace
 
 class TQ36_06a final : public TQ36_06aForm {
  public:

@@ -4,7 +4,12 @@
 #include "program/items/pages/dependantpages.h"
 #include "program/items/pages/forms/TQ36_06b.h"
 
-using namespace dependants;
+namespace {
+
+using dependants::kHousekeeperStatus;
+using dependants::SetStatus;
+
+}  // namespace
 
 class TQ36_06b final : public TQ36_06bForm {
  public:

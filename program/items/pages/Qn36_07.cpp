@@ -4,7 +4,12 @@
 #include "program/items/pages/dependantpages.h"
 #include "program/items/pages/forms/TQ36_07.h"
 
-using namespace dependants;
+namespace {
+
+using dependants::kSpouseCaption;
+using dependants::TakeSection;
+
+}  // namespace
 
 class TQ36_07 final : public TQ36_07Form {
  public:

@@ -5,9 +5,10 @@
 #include "program/items/pages/forms/TQ36_08.h"
 #include "program/shell/datetext.h"
 
-using namespace dependants;
-
 namespace {
+
+using dependants::kSpouseCaption;
+using dependants::TakeSection;
 
 enum class TBound { kBefore, kAfter };
 

@@ -4,7 +4,11 @@
 #include "program/items/pages/dependantpages.h"
 #include "program/items/pages/forms/TQ36_09.h"
 
-using namespace dependants;
+namespace {
+
+using dependants::ShowWholeDollars;
+
+}  // namespace
 
 class TQ36_09 final : public TQ36_09Form {
  public:

@@ -7,7 +7,11 @@
 #include "program/items/pages/dependantpages.h"
 #include "program/items/pages/forms/TQ36_09a.h"
 
-using namespace dependants;
+namespace {
+
+using dependants::kSpouseStatus;
+
+}  // namespace
 
 class TQ36_09a final : public TQ36_09aForm {
  public:

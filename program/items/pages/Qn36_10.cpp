@@ -6,11 +6,12 @@
 #include "program/items/pages/dependantpages.h"
 #include "program/items/pages/forms/TQ36_10.h"
 
-using namespace dependants;
-
 namespace {
 
-constexpr int kChildHousekeeperFields[] = {470, 471, 472, 473, 816};
+using dependants::kChildHousekeeperStatus;
+using dependants::SetStatus;
+
+constexpr int kChildHousekeeperOffsetFields[] = {470, 471, 472, 473, 816};
 
 }  // namespace
 
@@ -23,7 +24,7 @@ class TQ36_10 final : public TQ36_10Form {
     if (AnsweredYes(Sender)) {
       SetStatus(kChildHousekeeperStatus, 1);
       PostShowPage(5312);
-    } else if (DeleteItemReadResult(kChildHousekeeperFields, 5321)) {
+    } else if (DeleteItemReadResult(kChildHousekeeperOffsetFields, 5321)) {
       SetStatus(kChildHousekeeperStatus, 4);
     }
     RecalculateTotals();

@@ -3,7 +3,14 @@
 #include "program/items/pages/dependantpages.h"
 #include "program/items/pages/forms/TQ36_11.h"
 
-using namespace dependants;
+namespace {
+
+using dependants::kChildHousekeeperCaption;
+using dependants::kChildHousekeeperStatus;
+using dependants::SetStatus;
+using dependants::TakeSection;
+
+}  // namespace
 
 class TQ36_11 final : public TQ36_11Form {
  public:

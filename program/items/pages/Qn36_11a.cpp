@@ -6,12 +6,15 @@
 #include "program/items/pages/dependantpages.h"
 #include "program/items/pages/forms/TQ36_11a.h"
 
-using namespace dependants;
-
 namespace {
 
+using dependants::kChildHousekeeperCaption;
+using dependants::kChildHousekeeperStatus;
+using dependants::SetStatus;
+using dependants::TakeSection;
+
 constexpr int kAnotherChildField = 471;
-constexpr int kSniField = 470;
+constexpr int kChildSniField = 470;
 
 }  // namespace
 
@@ -38,7 +41,7 @@ void TQ36_11a::UserYesNo(TObject* Sender) {
     PostShowPage(6126);
     return;
   }
-  const long double sni = GetFieldVal(kSniField, false);
+  const long double sni = GetFieldVal(kChildSniField, false);
   if (!another && sni > 5741) {
     SetStatus(kChildHousekeeperStatus, 2);
     PostShowPage(5317);

@@ -4,7 +4,14 @@
 #include "program/items/pages/dependantpages.h"
 #include "program/items/pages/forms/TQ36_12.h"
 
-using namespace dependants;
+namespace {
+
+using dependants::CheckDaysEntry;
+using dependants::kChildHousekeeperCaption;
+using dependants::TakeSection;
+using dependants::TypedDays;
+
+}  // namespace
 
 class TQ36_12 final : public TQ36_12Form {
  public:

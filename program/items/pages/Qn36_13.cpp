@@ -5,9 +5,12 @@
 #include "program/items/pages/dependantpages.h"
 #include "program/items/pages/forms/TQ36_13.h"
 
-using namespace dependants;
-
 namespace {
+
+using dependants::kHousekeeperCaption;
+using dependants::kHousekeeperStatus;
+using dependants::SetStatus;
+using dependants::TakeSection;
 
 constexpr int kZoneHousekeeperField = 890;
 

@@ -6,11 +6,13 @@
 #include "program/items/pages/dependantpages.h"
 #include "program/items/pages/forms/TQ36_13a.h"
 
-using namespace dependants;
-
 namespace {
 
-constexpr int kHousekeeperFields[] = {475, 476, 477, 553, 829};
+using dependants::kHousekeeperStatus;
+using dependants::kParentOffsetPage;
+using dependants::SetStatus;
+
+constexpr int kHousekeeperOffsetFields[] = {475, 476, 477, 553, 829};
 
 }  // namespace
 
@@ -22,7 +24,7 @@ class TQ36_13a final : public TQ36_13aForm {
   void UserYesNo(TObject* Sender) override {
     if (AnsweredYes(Sender)) {
       PostShowPage(5322);
-    } else if (DeleteItemReadResult(kHousekeeperFields, kParentOffsetPage)) {
+    } else if (DeleteItemReadResult(kHousekeeperOffsetFields, kParentOffsetPage)) {
       SetStatus(kHousekeeperStatus, 4);
     }
     RecalculateTotals();

@@ -4,7 +4,12 @@
 #include "program/items/pages/dependantpages.h"
 #include "program/items/pages/forms/TQ36_14.h"
 
-using namespace dependants;
+namespace {
+
+using dependants::kHousekeeperStatus;
+using dependants::SetStatus;
+
+}  // namespace
 
 class TQ36_14 final : public TQ36_14Form {
  public:

@@ -4,7 +4,12 @@
 #include "program/items/pages/dependantpages.h"
 #include "program/items/pages/forms/TQ36_16a.h"
 
-using namespace dependants;
+namespace {
+
+using dependants::kHousekeeperStatus;
+using dependants::SetStatus;
+
+}  // namespace
 
 class TQ36_16a final : public TQ36_16aForm {
  public:

@@ -55,7 +55,7 @@ bool AnyFieldHoldsData(std::span<const int> fields) {
   return false;
 }
 
-void ShowChoice(TColorButton* button) { button->SetCaption(button->Down() ? "Y" : "N"); }
+void ShowOffsetChoice(TColorButton* button) { button->SetCaption(button->Down() ? "Y" : "N"); }
 
 }  // namespace
 
@@ -69,7 +69,7 @@ class TQ38_00 final : public TQ38_00Form {
 
   void FormShow(TObject*) override;
   void BtnClick(TObject* Sender) override {
-    if (auto* button = dynamic_cast<TColorButton*>(Sender)) ShowChoice(button);
+    if (auto* button = dynamic_cast<TColorButton*>(Sender)) ShowOffsetChoice(button);
   }
 
  private:
@@ -88,7 +88,7 @@ void TQ38_00::FormShow(TObject*) {
     auto* button = dynamic_cast<TColorButton*>(Components(i));
     if (button == nullptr || button->Tag <= 0 || (chosen & button->Tag) != button->Tag) continue;
     button->SetDown(true);
-    ShowChoice(button);
+    ShowOffsetChoice(button);
   }
 }
 
@@ -99,7 +99,7 @@ bool TQ38_00::KeepsReleasedOffset(TColorButton* button, const TOffsetLine& line)
     return false;
   }
   button->SetDown(true);
-  ShowChoice(button);
+  ShowOffsetChoice(button);
   return true;
 }
 

@@ -5,7 +5,13 @@
 #include "program/items/pages/forms/TQ38_01.h"
 #include "program/items/pages/zonepages.h"
 
-using namespace zone;
+namespace {
+
+using zone::Days;
+using zone::kZoneBit;
+using zone::SetChosenBit;
+
+}  // namespace
 
 class TQ38_01 final : public TQ38_01Form {
  public:

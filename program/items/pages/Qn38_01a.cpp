@@ -5,7 +5,12 @@
 #include "program/items/pages/forms/TQ38_01a.h"
 #include "program/items/pages/zonepages.h"
 
-using namespace zone;
+namespace {
+
+using zone::Days;
+using zone::FieldDays;
+
+}  // namespace
 
 class TQ38_01a final : public TQ38_01aForm {
  public:

@@ -5,7 +5,12 @@
 #include "program/items/pages/forms/TQ38_02a.h"
 #include "program/items/pages/zonepages.h"
 
-using namespace zone;
+namespace {
+
+using zone::kRouterStart;
+using zone::kZoneOffsetField;
+
+}  // namespace
 
 class TQ38_02a final : public TQ38_02aForm {
  public:
@@ -20,7 +25,7 @@ class TQ38_02a final : public TQ38_02aForm {
       MoveToPage(6112);
       return;
     }
-    ClearField(kOffsetField);
+    ClearField(kZoneOffsetField);
     MoveToPage(NextOtherOffsetPage(kRouterStart));
   }
 };

@@ -4,7 +4,12 @@
 #include "program/items/pages/forms/TQ38_03.h"
 #include "program/items/pages/zonepages.h"
 
-using namespace zone;
+namespace {
+
+using zone::FieldDays;
+using zone::TZoneDaysPage;
+
+}  // namespace
 
 class TQ38_03 final : public TZoneDaysPage<TQ38_03Form> {
  public:

@@ -14,7 +14,7 @@
 
 namespace {
 
-enum TColumn { kName, kAge, kSni, kStudent, kDays, kOffset, kFirstChild };
+enum TChildColumn { kName, kAge, kSni, kStudent, kDays, kOffset, kFirstChild };
 
 constexpr long double kStudentRate = 376;
 constexpr long double kChildRate = 282;

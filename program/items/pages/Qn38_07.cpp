@@ -6,7 +6,13 @@
 #include "program/items/pages/forms/TQ38_07.h"
 #include "program/items/pages/zonepages.h"
 
-using namespace zone;
+namespace {
+
+using zone::kOverseasForcesBit;
+using zone::SetChosenBit;
+using zone::Width3;
+
+}  // namespace
 
 class TQ38_07 final : public TQ38_07Form {
  public:

@@ -4,7 +4,12 @@
 #include "program/items/pages/forms/TQ38_08.h"
 #include "program/items/pages/zonepages.h"
 
-using namespace zone;
+namespace {
+
+using zone::Days;
+using zone::kRouterStart;
+
+}  // namespace
 
 class TQ38_08 final : public TQ38_08Form {
  public:

@@ -6,16 +6,16 @@
 
 #include "program/engine/fieldstore.h"
 #include "program/items/annuityoffset.h"
+#include "program/items/fields.h"
 #include "program/items/pages/forms/TQ39_03.h"
 #include "program/shell/pagepattern.h"
 
 namespace {
 
-constexpr int kOffsetFields[] = {annuity::kOffsetField};
+constexpr int kOffsetFields[] = {annuity::kAnnuityOffsetField};
 constexpr int kItem7Received = 71;
 constexpr int kRowsPage = 5707;
 constexpr int kNoIncomePage = 5708;
-constexpr int kNextItemPage = 5801;
 
 // The annuity clearing, moving on to the page in any case.
 void ClearAnnuityOffset(int pageIndex) {
@@ -31,7 +31,7 @@ class TQ39_03 final : public TQ39_03Form {
   void FormShow(TObject*) override { ShowYesNoQuestion(this); }
   void UserYesNo(TObject* Sender) override {
     if (!AnsweredYes(Sender)) {
-      ClearAnnuityOffset(kNextItemPage);
+      ClearAnnuityOffset(items::kAfterAnnuityOffsetPage);
     } else if (GetFieldVal(kItem7Received, false) < 0.01L) {
       ClearAnnuityOffset(kNoIncomePage);
     } else {

@@ -17,16 +17,28 @@
 #include "program/engine/recalc.h"
 #include "program/engine/textutil.h"
 #include "program/items/annuityoffset.h"
+#include "program/items/fields.h"
 #include "program/items/pages/forms/TQ39_04a.h"
 #include "program/shell/datetext.h"
 #include "program/shell/pagepattern.h"
 
-using namespace annuity;
-
 namespace {
 
+using annuity::AgeAtEndOfYear;
+using annuity::AgeAtStartOfYear;
+using annuity::DeathOrDisability;
+using annuity::kAfterFiftyFive;
+using annuity::kAnnuityOffsetField;
+using annuity::kCellsPerRow;
+using annuity::kDateStarted;
+using annuity::kDeathOrDisability;
+using annuity::kEligible;
+using annuity::kPensionsField;
+using annuity::kProportion;
+using annuity::kRowOffset;
+using annuity::RowOffsetText;
+
 constexpr int kFiftyFive = 55;
-constexpr int kNextItemPage = 5801;
 
 const char* const kUnderFiftyFive =
     "As you were aged less than 55 and this is not a death or disabilty pension you cannot claim a tax offset.";
@@ -52,7 +64,7 @@ class TQ39_04a final : public TQ39_04aForm {
  private:
   void NextClick(TObject*) {
     StoreOwnFields();
-    MoveToPage(kNextItemPage);
+    MoveToPage(items::kAfterAnnuityOffsetPage);
     RecalculateTotals();
   }
   // The recalculation takes 499 from the offsets of list 408: the rows as
@@ -93,7 +105,7 @@ void TQ39_04a::WorkOutRows() {
     if (const auto offset = RowOffsetText(cells)) XGrid1->SetCells(kRowOffset, row, *offset);
   }
   const long double total = RoundToInt(XGrid1->ColumnTotal(kRowOffset));
-  SetFieldVal(kOffsetField, total, true);
+  SetFieldVal(kAnnuityOffsetField, total, true);
   Label1->SetCaption(FloatToStrF(total, ffCurrency, 8, 0));
 }
 

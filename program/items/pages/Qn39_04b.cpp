@@ -12,7 +12,7 @@ class TQ39_04b final : public TQ39_04bForm {
   using TQ39_04bForm::TQ39_04bForm;
 
   void FormShow(TObject*) override {
-    ClearField(annuity::kOffsetField);
+    ClearField(annuity::kAnnuityOffsetField);
     PageNextHook = TChildFormEvent(this, &TQ39_04b::NextClick);
   }
 

@@ -6,15 +6,15 @@
 #include <string>
 
 #include "program/engine/textutil.h"
+#include "program/items/fields.h"
 #include "program/items/otheroffsets.h"
 #include "program/items/pages/forms/TQ40_01.h"
 #include "program/shell/pagepattern.h"
 
 namespace {
 
-constexpr int kExpensesField = 500;
-constexpr int kOffsetField = 221;
-constexpr int kChosenOffsetsField = 485;
+constexpr int kMedicalExpensesField = 500;
+constexpr int kMedicalOffsetField = 221;
 constexpr int kMedicalBit = 8;
 constexpr int kNetCol = 3;
 constexpr long double kThreshold = 1250;
@@ -36,9 +36,9 @@ class TQ40_01 final : public TQ40_01Form {
   using TQ40_01Form::TQ40_01Form;
 
   // Older returns hold the table's field as a whole-dollar amount.
-  void ChildFormCreate(TObject*) override { GuardFieldKind(kExpensesField, fkList); }
+  void ChildFormCreate(TObject*) override { GuardFieldKind(kMedicalExpensesField, fkList); }
   void FormShow(TObject*) override {
-    SetFieldInt(kChosenOffsetsField, GetFieldRounded(kChosenOffsetsField) | kMedicalBit, false);
+    SetFieldInt(items::kChosenOffsetsField, GetFieldRounded(items::kChosenOffsetsField) | kMedicalBit, false);
     PageNextHook = TChildFormEvent(this, &TQ40_01::NextClick);
     WorkOutOffset();
   }
@@ -72,7 +72,7 @@ void TQ40_01::WorkOutOffset() {
     const long double net = CellNumber(XGrid1->Cells(1, row)) - CellNumber(XGrid1->Cells(2, row));
     XGrid1->SetCells(kNetCol, row, FormatFixed(8, 0, net));
   }
-  SetFieldVal(kOffsetField, MedicalExpensesOffset(XGrid1->ColumnTotal(kNetCol)), true);
+  SetFieldVal(kMedicalOffsetField, MedicalExpensesOffset(XGrid1->ColumnTotal(kNetCol)), true);
   ResultLbl->Invalidate();
 }
 

@@ -5,18 +5,16 @@
 // residence question; anyone else is not eligible.
 
 #include "platform/rtl/sysutils.h"
+#include "program/engine/fields.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/itemcalc.h"
+#include "program/items/fields.h"
 #include "program/items/pages/forms/TQ41_01.h"
 #include "program/items/senioroffset.h"
 #include "program/shell/pagepattern.h"
 
 namespace {
 
-constexpr int kSeniorAnswer = 922;  // 1 yes
-constexpr int kMale = 4;
-constexpr int kFemale = 5;
-constexpr int kItem6Income = 67;
 constexpr int kTaxableIncome = 96;
 constexpr int kSpouseFamilyName = 262;
 constexpr long double kSingleIncomeLimit = 37840;
@@ -24,19 +22,18 @@ constexpr long double kSingleIncomeLimit = 37840;
 // The steps of the next pages.
 constexpr int kResidencePage = 5602;
 constexpr int kSeniorWithPensionPage = 5607;
-constexpr int kNotEligiblePage = 5608;
 
 int FirstTest() {
   const long double age = AgeOnDate(EncodeDate(2001, 6, 30));
-  const bool male = FieldChecked(kMale);
-  const bool female = FieldChecked(kFemale);
-  const bool senior = GetFieldRounded(kSeniorAnswer) == 1 && ((male && age >= 60) || (female && age >= 56.5L));
-  if (senior && FieldPositive(kItem6Income)) return kSeniorWithPensionPage;
+  const bool male = FieldChecked(kMaleField);
+  const bool female = FieldChecked(kFemaleField);
+  const bool senior = GetFieldRounded(kSeniorAnswerField) == 1 && ((male && age >= 60) || (female && age >= 56.5L));
+  if (senior && FieldPositive(items::kItem6Income)) return kSeniorWithPensionPage;
   const bool ofAge = !(female && age < 61.5L) && !(male && age < 65);
   const bool single = Trim(GetFieldText(kSpouseFamilyName)).empty();
   if (ofAge && !(single && GetFieldVal(kTaxableIncome, true) > kSingleIncomeLimit)) return kResidencePage;
   senior::MarkNotEligible();
-  return kNotEligiblePage;
+  return items::kNotEligiblePage;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "platform/rtl/sysutils.h"
 #include "program/engine/fieldstore.h"
+#include "program/items/fields.h"
 #include "program/items/pages/forms/TQ41_02B.h"
 #include "program/items/pensions.h"
 #include "program/items/senioroffset.h"
@@ -18,37 +19,31 @@
 
 namespace {
 
-constexpr int kItem6Income = 67;
 constexpr int kTaxpayerTaxable = 96;
-constexpr int kSpouseBorn = 265;
-constexpr int kExemptPension = 272;
-constexpr int kGovernmentPensions = 271;
-constexpr int kTrustShare = 809;
 constexpr int kLivedApart = 463;
-constexpr int kSpouseSenior = 923;
 
 constexpr long double kSingleLimit = 37840;
 constexpr long double kCoupleLimit = 58244;
 constexpr long double kApartLimit = 70404;
 
 constexpr int kCodesPage = 5605;
-constexpr int kNotEligiblePage = 5608;
 
-using spouse_fields::kTaxableIncome;
+using spouse_fields::kSpouseTaxableIncome;
 using TWhen = TSpouseWhen;
 
 // The checks before the senior question: the entries a named spouse, and a
 // spouse of the year, must have.
 const TSpouseCheck kEntryChecks[] = {
-    {TSpouseTest::EntryEmpty, "Please enter spouse's Taxable Income. If zero then enter 0", kTaxableIncome,
+    {TSpouseTest::EntryEmpty, "Please enter spouse's Taxable Income. If zero then enter 0", kSpouseTaxableIncome,
      TWhen::Named},
-    {TSpouseTest::EntryEmpty, "Please enter your spouse's date of birth", kSpouseBorn, TWhen::Named},
-    {TSpouseTest::EntryEmpty, "Please enter your spouse's share of trust income. If zero then enter 0", kTrustShare,
-     TWhen::Named},
-    {TSpouseTest::EntryEmpty, "Please enter spouse's exempt pension income. If zero then enter 0", kExemptPension},
+    {TSpouseTest::EntryEmpty, "Please enter your spouse's date of birth", items::kSpouseBorn, TWhen::Named},
+    {TSpouseTest::EntryEmpty, "Please enter your spouse's share of trust income. If zero then enter 0",
+     items::kTrustShare, TWhen::Named},
+    {TSpouseTest::EntryEmpty, "Please enter spouse's exempt pension income. If zero then enter 0",
+     items::kExemptPension},
     {TSpouseTest::EntryEmpty,
      "Please enter amount of Australian government pensions received by your spouse. If zero then enter 0",
-     kGovernmentPensions},
+     items::kGovernmentPensions},
 };
 // The checks after it: the dates of a part-year spouse.
 const TSpouseCheck kDateChecks[] = {
@@ -96,8 +91,8 @@ void TQ41_02B::FormShow(TObject*) {
   PageLeaveCheck = TPageLeaveCheckEvent(this, &TQ41_02B::LeaveCheck);
   Block(kEntryProfile).Open();
   CheckBox2->SetChecked(FieldChecked(kLivedApart));
-  TaxEdit265->SetText(GetFieldStr(kSpouseBorn));
-  ShowSenior(GetFieldRounded(kSpouseSenior));
+  TaxEdit265->SetText(GetFieldStr(items::kSpouseBorn));
+  ShowSenior(GetFieldRounded(items::kSpouseSenior));
   ScrollBox1->VertScrollBar()->SetPosition(0);
 }
 
@@ -108,11 +103,11 @@ void TQ41_02B::SeniorBoxClick(TObject* Sender) { SeniorBoxClicked(Sender, Senior
 // The income test, over the income typed on the page.
 void TQ41_02B::StoreOwnFields() {
   if (CheckBox3->Checked()) {
-    SetFieldInt(kSpouseSenior, 1, false);
+    SetFieldInt(items::kSpouseSenior, 1, false);
   } else if (CheckBox4->Checked()) {
-    SetFieldInt(kSpouseSenior, 2, false);
+    SetFieldInt(items::kSpouseSenior, 2, false);
   } else {
-    ClearField(kSpouseSenior);
+    ClearField(items::kSpouseSenior);
   }
   if (CheckBox2->Checked()) {
     SetFieldChecked(kLivedApart);
@@ -125,7 +120,7 @@ void TQ41_02B::StoreOwnFields() {
 void TQ41_02B::NextClick(TObject*) {
   StoreOwnFields();
   const long double taxable = GetFieldVal(kTaxpayerTaxable, true);
-  bool eligible = !FieldPositive(kItem6Income);
+  bool eligible = !FieldPositive(items::kItem6Income);
   if (eligible && !Named()) eligible = taxable <= kSingleLimit;
   if (eligible && Named()) {
     const long double combined = taxable + Typed(TaxEdit270) + Typed(TaxEdit809);
@@ -133,7 +128,7 @@ void TQ41_02B::NextClick(TObject*) {
   }
   if (!eligible) {
     senior::MarkNotEligible();
-    MoveToPage(kNotEligiblePage);
+    MoveToPage(items::kNotEligiblePage);
     return;
   }
   senior::MarkEligibleSoFar();

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "program/engine/fieldstore.h"
+#include "program/items/fields.h"
 #include "program/items/pages/forms/TQ41_04.h"
 #include "program/items/senioroffset.h"
 #include "program/shell/colorbutton.h"
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int kSpouseTaxable = 270;
 constexpr int kSpouseTrustShare = 809;
-constexpr int kSpouseSenior = 923;
 constexpr int kSpousePensions = 271;
 
 }  // namespace
@@ -37,7 +37,7 @@ class TQ41_04 final : public TQ41_04Form {
     const long double combined = GetFieldVal(kSpouseTaxable, true) + GetFieldVal(kSpouseTrustShare, true);
     SetFieldStr(
         senior::kCodeLetterField,
-        senior::CodeLetter(chosen, combined, GetFieldRounded(kSpouseSenior), GetFieldVal(kSpousePensions, true)),
+        senior::CodeLetter(chosen, combined, GetFieldRounded(items::kSpouseSenior), GetFieldVal(kSpousePensions, true)),
         false);
   }
 

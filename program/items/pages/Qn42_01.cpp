@@ -5,9 +5,13 @@
 #include "program/items/parentoffset.h"
 #include "program/shell/pagepattern.h"
 
-using namespace parent_offset;
-
 namespace {
+
+using parent_offset::kDependants;
+using parent_offset::kOffset;
+using parent_offset::kReturnOffset;
+using parent_offset::kShared;
+using parent_offset::kShares;
 
 constexpr int kItemT8Fields[] = {kReturnOffset, kDependants, kShares, kShared, kOffset};
 

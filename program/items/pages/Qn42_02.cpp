@@ -6,7 +6,12 @@
 #include "program/items/pages/forms/TQ42_02.h"
 #include "program/items/pages/parentpages.h"
 
-using namespace parent_offset;
+namespace {
+
+using parent_offset::FaultAtCellBox;
+using parent_offset::Named;
+
+}  // namespace
 
 class TQ42_02 final : public TQ42_02Form {
  public:

@@ -5,7 +5,12 @@
 #include "program/items/parentoffset.h"
 #include "program/shell/pagepattern.h"
 
-using namespace parent_offset;
+namespace {
+
+using parent_offset::kShared;
+using parent_offset::kShares;
+
+}  // namespace
 
 class TQ42_03 final : public TQ42_03Form {
  public:

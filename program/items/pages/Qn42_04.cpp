@@ -8,9 +8,13 @@
 #include "program/items/pages/parentpages.h"
 #include "program/items/parentoffset.h"
 
-using namespace parent_offset;
-
 namespace {
+
+using parent_offset::FaultAtCellBox;
+using parent_offset::kDependantColumns;
+using parent_offset::kDependants;
+using parent_offset::kShared;
+using parent_offset::Named;
 
 constexpr int kYoursCol = 1;
 constexpr int kOthersCol = 2;

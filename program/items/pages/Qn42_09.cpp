@@ -7,7 +7,16 @@
 #include "program/items/pages/forms/TQ42_09.h"
 #include "program/items/pages/otheroffsetpages.h"
 
-using namespace other_offsets;
+namespace {
+
+using other_offsets::EntryAmount;
+using other_offsets::kInfrastructureBit;
+using other_offsets::kInfrastructureItem;
+using other_offsets::MarkChosen;
+using other_offsets::MoveToNextOffset;
+using other_offsets::ShowWholeDollars;
+
+}  // namespace
 
 class TQ42_09 final : public TQ42_09Form {
  public:

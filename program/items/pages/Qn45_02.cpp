@@ -17,7 +17,7 @@
 
 namespace {
 
-enum TColumn { kPaidCol = 0, kDueCol = 1, kAmountCol = 2 };
+enum TInstalmentColumn { kPaidCol = 0, kDueCol = 1, kInstalmentAmountCol = 2 };
 
 }  // namespace
 
@@ -72,7 +72,8 @@ class TQ45_02 final : public TQ45_02Form {
 void TQ45_02::WorkOut() {
   std::vector<TC1Row> rows;
   for (int row = 1; row < XGrid1->RowCount(); ++row)
-    rows.push_back({XGrid1->Cells(kPaidCol, row), XGrid1->Cells(kDueCol, row), XGrid1->Cells(kAmountCol, row)});
+    rows.push_back(
+        {XGrid1->Cells(kPaidCol, row), XGrid1->Cells(kDueCol, row), XGrid1->Cells(kInstalmentAmountCol, row)});
   GuardFieldKind(kC1InterestField, fkCents);
   SetFieldVal(kC1InterestField, C1Interest(rows), true);
   TextLbl2->Invalidate();

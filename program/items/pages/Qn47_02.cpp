@@ -8,6 +8,7 @@
 
 #include "platform/vcl/dialogs.h"
 #include "program/engine/fieldstore.h"
+#include "program/items/fields.h"
 #include "program/items/pages/forms/TQ47_02.h"
 #include "program/items/partyearthreshold.h"
 #include "program/shell/datetext.h"
@@ -16,8 +17,7 @@
 
 namespace {
 
-constexpr int kStudentIncomeField = 869;
-constexpr const char* kOutsideYear =
+constexpr const char* kStudyOutsideYear =
     "The date the change in residency status occurred must be betweeen 01/07/2000 and 30/06/2001.";
 
 // A date text that is not blank and lies outside the income year.
@@ -79,7 +79,7 @@ class TQ47_02 final : public TQ47_02Form {
 void TQ47_02::LeaveCheck(TObject*, bool&) {
   TLeaveCheck check;
   for (TTaxEdit* edit : {TaxEdit1, TaxEdit2})
-    if (check.Active() && OutsideYear(edit->Text())) check.FaultBox(kOutsideYear, mtError, edit);
+    if (check.Active() && OutsideYear(edit->Text())) check.FaultBox(kStudyOutsideYear, mtError, edit);
 }
 
 void TQ47_02::NextClick(TObject*) {
@@ -89,7 +89,7 @@ void TQ47_02::NextClick(TObject*) {
   if (!DateTextEmpty(TaxEdit1->Text()) || !DateTextEmpty(TaxEdit2->Text())) {
     MoveToPage(6903);
   } else if (month < 0) {
-    ClearField(kStudentIncomeField);
+    ClearField(items::kStudentIncomeField);
     MoveToPage(6905);
   } else {
     MoveToPage(6904);

@@ -4,16 +4,10 @@
 // student income cleared.
 
 #include "program/engine/fieldstore.h"
+#include "program/items/fields.h"
 #include "program/items/pages/forms/TQ47_02b.h"
 #include "program/items/partyearthreshold.h"
 #include "program/shell/pagepattern.h"
-
-namespace {
-
-constexpr int kPensionField = 458;
-constexpr int kStudentIncomeField = 869;
-
-}  // namespace
 
 class TQ47_02b final : public TQ47_02bForm {
  public:
@@ -22,14 +16,14 @@ class TQ47_02b final : public TQ47_02bForm {
   void FormShow(TObject*) override { ShowYesNoQuestion(this); }
   void UserYesNo(TObject* Sender) override {
     if (AnsweredYes(Sender))
-      SetFieldChecked(kPensionField);
+      SetFieldChecked(items::kPensionField);
     else
-      SetFieldUnchecked(kPensionField);
+      SetFieldUnchecked(items::kPensionField);
     if (GetFieldRounded(kA2MonthField) > 0) {
       PostShowPage(6904);
       return;
     }
-    ClearField(kStudentIncomeField);
+    ClearField(items::kStudentIncomeField);
     PostShowPage(6905);
   }
 };

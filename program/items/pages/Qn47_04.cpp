@@ -3,14 +3,9 @@
 
 #include "platform/vcl/dialogs.h"
 #include "program/engine/fieldstore.h"
+#include "program/items/fields.h"
 #include "program/items/pages/forms/TQ47_04.h"
 #include "program/shell/pagepattern.h"
-
-namespace {
-
-constexpr int kStudentIncomeField = 869;
-
-}  // namespace
 
 class TQ47_04 final : public TQ47_04Form {
  public:
@@ -18,7 +13,7 @@ class TQ47_04 final : public TQ47_04Form {
 
   // Older returns may hold a check value in the student income field.
   void FormCreate(TObject*) override {
-    if (FieldKind(kStudentIncomeField) == fkCheck) GuardFieldKind(kStudentIncomeField, fkDollars);
+    if (FieldKind(items::kStudentIncomeField) == fkCheck) GuardFieldKind(items::kStudentIncomeField, fkDollars);
   }
   void FormShow(TObject*) override {
     PageNextHook = TChildFormEvent(this, &TQ47_04::NextClick);

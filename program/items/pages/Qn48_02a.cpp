@@ -6,14 +6,14 @@
 
 namespace {
 
-const TSpouseCheck kChecks[] = {
-    spouse_checks::kFromNeedsTo, spouse_checks::kFromInYear,    spouse_checks::kToNeedsFrom,
-    spouse_checks::kToInYear,    spouse_checks::kTaxableIncome,
+const TSpouseCheck kSpouseChecks[] = {
+    spouse_checks::kFromNeedsTo, spouse_checks::kFromInYear,          spouse_checks::kToNeedsFrom,
+    spouse_checks::kToInYear,    spouse_checks::kSpouseTaxableIncome,
 };
 
 // The item's profile of the spouse details block: every fault speaks, and
 // none while the interview goes back.
-const TSpouseProfile kMedicareSpouseProfile{.Checks = kChecks};
+const TSpouseProfile kMedicareSpouseProfile{.Checks = kSpouseChecks};
 
 }  // namespace
 

@@ -10,9 +10,12 @@
 #include "program/items/pages/forms/TQ48_03.h"
 #include "program/shell/pagepattern.h"
 
-using namespace medicare;
-
 namespace {
+
+using medicare::DayEntries;
+using medicare::kNextItemPage;
+using medicare::ResetWhenOver;
+using medicare::RouteByCategories;
 
 void ClearRange(int first, int last) {
   for (int field = first; field <= last; ++field) ClearField(field);

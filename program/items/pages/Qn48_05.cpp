@@ -5,7 +5,14 @@
 #include "program/items/pages/forms/TQ48_05.h"
 #include "program/shell/pagepattern.h"
 
-using namespace medicare;
+namespace {
+
+using medicare::Days;
+using medicare::HasDays;
+using medicare::kNextItemPage;
+using medicare::StoreFullExemptionDays;
+
+}  // namespace
 
 class TQ48_05 final : public TQ48_05Form {
  public:

@@ -6,7 +6,13 @@
 #include "program/items/pages/forms/TQ48_07.h"
 #include "program/shell/pagepattern.h"
 
-using namespace medicare;
+namespace {
+
+using medicare::Days;
+using medicare::HasDays;
+using medicare::OnwardRouting;
+
+}  // namespace
 
 class TQ48_07 final : public TQ48_07Form {
  public:

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kAmountField = 128;
+constexpr int kNonDisclosureAmountField = 128;
 
 }  // namespace
 
@@ -35,7 +35,7 @@ class TQA4_02 final : public TQA4_02Form {
     const int amount = RoundToInt(TaxEdit1->NumValue() - TaxEdit2->NumValue());
     const long double stored = amount < 0 ? 0 : amount;
     AmountLbl->SetCaption(FloatToStrF(stored, ffCurrency, 8, 0));
-    SetFieldVal(kAmountField, stored, true);
+    SetFieldVal(kNonDisclosureAmountField, stored, true);
   }
 };
 

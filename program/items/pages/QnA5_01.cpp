@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kItemFields[] = {107, 129, 130};
+constexpr int kItemA3Fields[] = {107, 129, 130};
 
 }  // namespace
 
@@ -22,7 +22,7 @@ class TQA5_01 final : public TQA5_01Form {
       PostShowPage(7002);
       return;
     }
-    DeleteItemMoveOn(kItemFields, 7101);
+    DeleteItemMoveOn(kItemA3Fields, 7101);
   }
 };
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kAmountField = 107;
+constexpr int kFamilyTrustTaxedField = 107;
 
 }  // namespace
 
@@ -34,7 +34,7 @@ class TQA5_02 final : public TQA5_02Form {
     const int amount = RoundToInt(TaxEdit1->NumValue() - TaxEdit2->NumValue());
     const long double stored = amount < 0 ? 0 : amount;
     AmountLbl->SetCaption(FloatToStrF(stored, ffCurrency, 8, 0));
-    SetFieldVal(kAmountField, stored, true);
+    SetFieldVal(kFamilyTrustTaxedField, stored, true);
   }
 };
 

@@ -19,7 +19,7 @@ constexpr int kItem16Page = 2801;
 // The distributions from partnerships and trusts (item 12).
 constexpr int kDistributionFields[] = {146, 151, 147, 152};
 // Personal services income (item 13) and business income (item 14).
-constexpr int kOtherIncomeFields[] = {387, 163, 164};
+constexpr int kNonCommercialFields[] = {387, 163, 164};
 
 bool AllEmpty(std::span<const int> fields) {
   for (int field : fields)
@@ -42,7 +42,7 @@ class TQDNCBL_02 final : public TQDNCBL_02Form {
     // Nothing shown at all: page 2702; nothing from partnerships or trusts:
     // page 2703; otherwise the partnership rules first (page 2704).
     const bool noDistributions = AllEmpty(kDistributionFields);
-    const int steps = noDistributions && AllEmpty(kOtherIncomeFields) ? 1 : noDistributions ? 2 : 3;
+    const int steps = noDistributions && AllEmpty(kNonCommercialFields) ? 1 : noDistributions ? 2 : 3;
     MoveByAnswer(Sender, steps, 0);
   }
 };

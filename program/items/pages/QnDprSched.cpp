@@ -7,14 +7,15 @@
 #include "program/engine/fieldstore.h"
 #include "program/engine/worksheets.h"
 #include "program/items/depreciation.h"
+#include "program/items/fields.h"
 #include "program/items/pages/forms/TQdpr_BL.h"
 #include "program/shell/framewnd.h"
 
-using namespace depreciation;
-
 namespace {
 
-constexpr int kScheduleKind = 13;
+using depreciation::BuildDepreciationSchedule;
+using depreciation::kSmallBusinessField;
+
 // The No and Yes fields of the schedule's questions.
 constexpr std::pair<int, int> kPairs[] = {{714, 715}, {723, 724}, {725, 726}, {730, 731}};
 
@@ -48,7 +49,7 @@ void TQdpr_BL::FormCreate(TObject*) {
     TextLbl1->SetCurrentSection(1);
   else
     TextLbl1->SetCurrentSection(4);
-  FrameWnd->OpenWorksheetAt(kScheduleKind, 1);
+  FrameWnd->OpenWorksheetAt(items::kDepreciationKind, 1);
 }
 
 void TQdpr_BL::FormShow(TObject*) {

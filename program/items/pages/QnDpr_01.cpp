@@ -10,7 +10,16 @@
 #include "program/shell/neighbours.h"
 #include "program/shell/pagepattern.h"
 
-using namespace depreciation;
+namespace {
+
+using depreciation::kElectionStep;
+using depreciation::KindCaption;
+using depreciation::kPoolElectionField;
+using depreciation::kSmallBusinessField;
+using depreciation::kWorksheetStep;
+using depreciation::ShowBlockPage;
+
+}  // namespace
 
 class TQdpr_01 final : public TQdpr_01Form {
  public:

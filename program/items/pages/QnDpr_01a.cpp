@@ -9,9 +9,13 @@
 #include "program/shell/framewnd.h"
 #include "program/shell/neighbours.h"
 
-using namespace depreciation;
-
 namespace {
+
+using depreciation::KindCaption;
+using depreciation::kPoolElectionField;
+using depreciation::kWorksheetStep;
+using depreciation::PoolValuesEntered;
+using depreciation::ShowBlockPage;
 
 constexpr const char* kOptOutWarning =
     "You have already entered low-value pool worksheets. \r\n"

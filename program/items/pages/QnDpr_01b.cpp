@@ -9,7 +9,15 @@
 #include "program/shell/framewnd.h"
 #include "program/shell/neighbours.h"
 
-using namespace depreciation;
+namespace {
+
+using depreciation::KindCaption;
+using depreciation::kPoolElectionField;
+using depreciation::kSmallBusinessField;
+using depreciation::kWorksheetStep;
+using depreciation::ShowBlockPage;
+
+}  // namespace
 
 class TQdpr_01b final : public TQdpr_01bForm {
  public:

@@ -11,7 +11,14 @@
 #include "program/shell/neighbours.h"
 #include "program/shell/pagepattern.h"
 
-using namespace depreciation;
+namespace {
+
+using depreciation::CalculatePool;
+using depreciation::KindCaption;
+using depreciation::ShowBlockPage;
+using depreciation::TPoolRow;
+
+}  // namespace
 
 class TQdpr_02a final : public TQdpr_02aForm {
  public:

@@ -10,7 +10,16 @@
 #include "program/shell/framewnd.h"
 #include "program/shell/neighbours.h"
 
-using namespace depreciation;
+namespace {
+
+using depreciation::KindCaption;
+using depreciation::kPoolStep;
+using depreciation::kSummaryStep;
+using depreciation::ShowBlockPage;
+using depreciation::SummarisePool;
+using depreciation::TPoolSummary;
+
+}  // namespace
 
 class TQdpr_02b final : public TQdpr_02bForm {
  public:

@@ -4,6 +4,7 @@
 // questions that let the recalculation work the days out.
 
 #include "program/engine/fieldstore.h"
+#include "program/items/fields.h"
 #include "program/items/pages/forms/TQM2_01.h"
 #include "program/items/surcharge.h"
 #include "program/shell/framewnd.h"  // PostShowPage
@@ -13,7 +14,6 @@ namespace {
 
 constexpr int kAnsweredNo = 119;
 constexpr int kAnsweredYes = 120;
-constexpr int kDaysByHand = 585;
 
 }  // namespace
 
@@ -33,14 +33,14 @@ class TQM2_01 final : public TQM2_01Form {
     if (AnsweredYes(Sender)) {
       SetFieldUnchecked(kAnsweredNo);
       SetFieldChecked(kAnsweredYes);
-      SetFieldVal(surcharge::kDependants, 0, true);
-      SetFieldChecked(kDaysByHand);
+      SetFieldVal(surcharge::kSurchargeDependants, 0, true);
+      SetFieldChecked(items::kDaysByHand);
       PostShowPage(7302);
       return;
     }
     SetFieldUnchecked(kAnsweredYes);
     SetFieldChecked(kAnsweredNo);
-    SetFieldUnchecked(kDaysByHand);
+    SetFieldUnchecked(items::kDaysByHand);
     PostShowPage(7303);
   }
 };

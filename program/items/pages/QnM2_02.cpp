@@ -13,9 +13,24 @@
 #include "program/items/surcharge.h"
 #include "program/shell/pagepattern.h"
 
-using namespace surcharge;
-
 namespace {
+
+using surcharge::BadFundMessage;
+using surcharge::CoveredDays;
+using surcharge::kCoverCol;
+using surcharge::kDaysNotLiable;
+using surcharge::kEndCol;
+using surcharge::kFundCol;
+using surcharge::kMembershipCol;
+using surcharge::kOtherCol;
+using surcharge::kOtherFundFlag;
+using surcharge::kPolicyList;
+using surcharge::kStartCol;
+using surcharge::kYearDays;
+using surcharge::PolicyRowUsed;
+using surcharge::StorePolicies;
+using surcharge::TidyPolicyDates;
+using surcharge::TPolicyDates;
 
 constexpr int kLastHelpCol = kMembershipCol;  // columns 0 to 4 have a help section each
 

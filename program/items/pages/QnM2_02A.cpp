@@ -3,17 +3,10 @@
 // answer goes on to the spouse's details.
 
 #include "program/engine/fieldstore.h"
+#include "program/items/fields.h"
 #include "program/items/pages/forms/TQM2_02A.h"
 #include "program/shell/framewnd.h"  // PostShowPage
 #include "program/shell/pagepattern.h"
-
-namespace {
-
-constexpr int kDaysByHand = 585;
-constexpr int kAboveThreshold = 924;
-constexpr int kNotAboveThreshold = 925;
-
-}  // namespace
 
 class TQM2_02A final : public TQM2_02AForm {
  public:
@@ -22,13 +15,13 @@ class TQM2_02A final : public TQM2_02AForm {
   void FormShow(TObject*) override { ShowYesNoQuestion(this); }
   void UserYesNo(TObject* Sender) override {
     if (AnsweredYes(Sender)) {
-      SetFieldChecked(kDaysByHand);
-      SetFieldChecked(kAboveThreshold);
+      SetFieldChecked(items::kDaysByHand);
+      SetFieldChecked(items::kAboveThreshold);
     } else {
-      SetFieldUnchecked(kDaysByHand);
-      SetFieldUnchecked(kAboveThreshold);
+      SetFieldUnchecked(items::kDaysByHand);
+      SetFieldUnchecked(items::kAboveThreshold);
     }
-    SetFieldUnchecked(kNotAboveThreshold);
+    SetFieldUnchecked(items::kNotAboveThreshold);
     PostShowPage(7305);
   }
 };

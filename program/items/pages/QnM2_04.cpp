@@ -10,32 +10,32 @@
 
 #include "program/engine/fieldstore.h"
 #include "program/engine/recalc.h"
+#include "program/items/fields.h"
 #include "program/items/pages/forms/TQM2_04.h"
 #include "program/items/spouseblock.h"
 #include "program/items/surcharge.h"
 #include "program/shell/pagepattern.h"
 
-using namespace spouse_fields;
-
 namespace {
+
+using spouse_fields::kDateFrom;
+using spouse_fields::kDateTo;
+using spouse_fields::kSpouseTaxableIncome;
 
 constexpr int kTrustIncome = 809;
 constexpr int kFamilyTrustDistributions = 810;
 constexpr int kFringeBenefits = 808;
 constexpr int kSurchargeDays = 814;
-constexpr int kDaysByHand = 585;
-constexpr int kAboveThreshold = 924;
-constexpr int kNotAboveThreshold = 925;
 
 const char kAllIncomes[] = "All spouse income fields need to be completed. If zero, then enter 0.";
 
-const TSpouseCheck kChecks[] = {
+const TSpouseCheck kSurchargeSpouseChecks[] = {
     spouse_checks::kSectionFromNeedsTo,
     spouse_checks::kSectionFromInYear,
     spouse_checks::kSectionToNeedsFrom,
     spouse_checks::kSectionToInYear,
     {TSpouseTest::ToAfterFrom, "The date To must be after the date From."},
-    {TSpouseTest::EntryEmpty, "Enter spouse's taxable income. If zero, then enter 0.", kTaxableIncome,
+    {TSpouseTest::EntryEmpty, "Enter spouse's taxable income. If zero, then enter 0.", kSpouseTaxableIncome,
      TSpouseWhen::FullYear},
     {TSpouseTest::EntryEmpty, kAllIncomes, kTrustIncome, TSpouseWhen::FullYear},
     {TSpouseTest::EntryEmpty, kAllIncomes, kFamilyTrustDistributions, TSpouseWhen::FullYear},
@@ -45,7 +45,7 @@ const TSpouseCheck kChecks[] = {
 // The surcharge's profile of the spouse details block: the first fault
 // speaks, none while the interview goes back; an unticked box sets 267;
 // leaving a date entry checks its date against the year.
-const TSpouseProfile kSurchargeSpouseProfile{.Checks = kChecks,
+const TSpouseProfile kSurchargeSpouseProfile{.Checks = kSurchargeSpouseChecks,
                                              .StopAtFirst = true,
                                              .UntickedSetsPartYear = true,
                                              .DateFromExitMessage = "The date From must\rbe within the current year.",
@@ -91,7 +91,7 @@ void TQM2_04::ShowIncomes() {
 void TQM2_04::StoreOwnFields() {
   SetFieldStr(kDateFrom, TaxEdit4->Text(), true);
   SetFieldStr(kDateTo, TaxEdit5->Text(), true);
-  SetFieldVal(kTaxableIncome, TaxEdit6->NumValue(), true);
+  SetFieldVal(kSpouseTaxableIncome, TaxEdit6->NumValue(), true);
   SetFieldVal(kTrustIncome, TaxEdit7->NumValue(), true);
   SetFieldVal(kFamilyTrustDistributions, TaxEdit8->NumValue(), true);
   SetFieldVal(kFringeBenefits, TaxEdit9->NumValue(), true);
@@ -101,17 +101,17 @@ void TQM2_04::StoreOwnFields() {
 void TQM2_04::NextClick(TObject*) {
   StoreOwnFields();
   RecalculateTotals();
-  if (FieldChecked(kDaysByHand)) {
+  if (FieldChecked(items::kDaysByHand)) {
     MoveToPage(7306);
     return;
   }
   if (GetFieldVal(kSurchargeDays, false) > 0) {
-    SetFieldChecked(kAboveThreshold);
-    SetFieldUnchecked(kNotAboveThreshold);
+    SetFieldChecked(items::kAboveThreshold);
+    SetFieldUnchecked(items::kNotAboveThreshold);
   } else {
     SetFieldVal(surcharge::kDaysNotLiable, surcharge::kYearDays, true);
-    SetFieldChecked(kNotAboveThreshold);
-    SetFieldUnchecked(kAboveThreshold);
+    SetFieldChecked(items::kNotAboveThreshold);
+    SetFieldUnchecked(items::kAboveThreshold);
   }
   MoveToPage(7307);
 }

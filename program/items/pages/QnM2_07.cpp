@@ -11,9 +11,12 @@
 #include "program/items/surcharge.h"
 #include "program/shell/pagepattern.h"
 
-using namespace surcharge;
-
 namespace {
+
+using surcharge::IsOtherFund;
+using surcharge::kFundCol;
+using surcharge::kOtherCol;
+using surcharge::kPolicyList;
 
 constexpr int kItemsPerRow = 6;
 constexpr int kSmallGridRows = 4;  // this many rows or fewer: the grid fits them

@@ -7,7 +7,19 @@
 #include "program/items/surcharge.h"
 #include "program/shell/pagepattern.h"
 
-using namespace surcharge;
+namespace {
+
+using surcharge::CheckFundIds;
+using surcharge::kDaysByPolicies;
+using surcharge::kDaysNotLiable;
+using surcharge::kOtherFundFlag;
+using surcharge::kPolicyEndBeforeStart;
+using surcharge::kPolicyList;
+using surcharge::kSurchargeDependants;
+using surcharge::StorePolicies;
+using surcharge::TidyPolicyDates;
+
+}  // namespace
 
 class TQM2_11 final : public TQM2_11Form {
  public:
@@ -32,7 +44,7 @@ class TQM2_11 final : public TQM2_11Form {
     const bool other = StorePolicies(XGrid1);
     const long double days = TaxEdit1->NumValue();
     if (days > 0) {
-      SetFieldVal(kDependants, GetFieldRounded(kDependants), true);
+      SetFieldVal(kSurchargeDependants, GetFieldRounded(kSurchargeDependants), true);
       SetFieldVal(kDaysNotLiable, days, true);
     }
     MoveToPage(other ? 7309 : 7401);

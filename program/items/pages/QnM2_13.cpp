@@ -8,7 +8,17 @@
 #include "program/items/surcharge.h"
 #include "program/shell/pagepattern.h"
 
-using namespace surcharge;
+namespace {
+
+using surcharge::CheckFundIds;
+using surcharge::kDaysByPolicies;
+using surcharge::kOtherFundFlag;
+using surcharge::kPolicyEndBeforeStart;
+using surcharge::kPolicyList;
+using surcharge::StorePolicies;
+using surcharge::TidyPolicyDates;
+
+}  // namespace
 
 class TQM2_13 final : public TQM2_13Form {
  public:

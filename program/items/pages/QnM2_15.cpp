@@ -9,7 +9,12 @@
 #include "program/items/surcharge.h"
 #include "program/shell/pagepattern.h"
 
-using namespace surcharge;
+namespace {
+
+using surcharge::kDaysNotLiable;
+using surcharge::kOtherFundFlag;
+
+}  // namespace
 
 class TQM2_15 final : public TQM2_15Form {
  public:

@@ -4,6 +4,7 @@
 
 #include <iterator>
 
+#include "program/items/fields.h"
 #include "program/items/pages/forms/TQPSI_01.h"
 #include "program/shell/pagepattern.h"
 
@@ -12,7 +13,6 @@ namespace {
 constexpr int kItem13Fields[] = {131, 157, 172, 173, 176, 177, 261, 264, 284, 372,
                                  380, 387, 388, 389, 390, 466, 474, 826, 827, 828};
 static_assert(std::size(kItem13Fields) == 20);
-constexpr int kItem14Page = 2601;
 
 }  // namespace
 
@@ -26,7 +26,7 @@ class TQPSI_01 final : public TQPSI_01Form {
       MoveByAnswer(Sender, 1, 0);
       return;
     }
-    DeleteItemMoveOn(kItem13Fields, kItem14Page);
+    DeleteItemMoveOn(kItem13Fields, items::kItem14Page);
   }
 };
 

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr int kYesField = 173;
-constexpr int kNoField = 172;
+constexpr int kCondition1YesField = 173;
+constexpr int kCondition1NoField = 172;
 
 }  // namespace
 
@@ -19,8 +19,8 @@ class TQPSI_03 final : public TQPSI_03Form {
   void FormShow(TObject*) override { ShowYesNoQuestion(this); }
   void UserYesNo(TObject* Sender) override {
     const bool yes = AnsweredYes(Sender);
-    SetFieldChecked(yes ? kYesField : kNoField);
-    ClearField(yes ? kNoField : kYesField);
+    SetFieldChecked(yes ? kCondition1YesField : kCondition1NoField);
+    ClearField(yes ? kCondition1NoField : kCondition1YesField);
     MoveByAnswer(Sender, 6, 1);
   }
 };

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr int kYesField = 177;
-constexpr int kNoField = 176;
+constexpr int kCondition2YesField = 177;
+constexpr int kCondition2NoField = 176;
 
 }  // namespace
 
@@ -20,8 +20,8 @@ class TQPSI_04 final : public TQPSI_04Form {
   void FormShow(TObject*) override { ShowYesNoQuestion(this); }
   void UserYesNo(TObject* Sender) override {
     const bool yes = AnsweredYes(Sender);
-    SetFieldChecked(yes ? kYesField : kNoField);
-    ClearField(yes ? kNoField : kYesField);
+    SetFieldChecked(yes ? kCondition2YesField : kCondition2NoField);
+    ClearField(yes ? kCondition2NoField : kCondition2YesField);
     MoveByAnswer(Sender, 5, 1);
   }
 };

@@ -7,12 +7,17 @@
 #include "program/items/pages/forms/TQR11_01.h"
 #include "program/items/pages/otheroffsetpages.h"
 
-using namespace other_offsets;
-
 namespace {
 
-constexpr int kTotalField = 887;
-constexpr int kCodeField = 884;
+using other_offsets::EntryAmount;
+using other_offsets::kLandcareBit;
+using other_offsets::kLandcareItem;
+using other_offsets::MarkChosen;
+using other_offsets::MoveToNextOffset;
+using other_offsets::ShowWholeDollars;
+
+constexpr int kLandcareTotalField = 887;
+constexpr int kLandcareCodeField = 884;
 
 }  // namespace
 
@@ -30,8 +35,8 @@ class TQR11_01 final : public TQR11_01Form {
   void WorkOutClaim() {
     const TLandcareClaim claim = LandcareClaim(EntryAmount(TaxEdit881), EntryAmount(TaxEdit882));
     ShowWholeDollars(TotalLbl, claim.Total);
-    SetFieldVal(kTotalField, claim.Total, true);
-    SetFieldStr(kCodeField, claim.Code, true);
+    SetFieldVal(kLandcareTotalField, claim.Total, true);
+    SetFieldStr(kLandcareCodeField, claim.Code, true);
     MarkChosen(kLandcareBit);
   }
   void NextClick(TObject*) { MoveToNextOffset(kLandcareItem); }

@@ -5,11 +5,13 @@
 #include "program/items/pages/forms/TQR11_01a.h"
 #include "program/items/pages/otheroffsetpages.h"
 
-using namespace other_offsets;
-
 namespace {
 
-constexpr int kLandcareFields[] = {881, 882, 884, 887, 955};
+using other_offsets::kLandcareBit;
+using other_offsets::kLandcareItem;
+using other_offsets::MarkChosen;
+
+constexpr int kLandcareItemFields[] = {881, 882, 884, 887, 955};
 
 }  // namespace
 
@@ -32,7 +34,7 @@ class TQR11_01a final : public TQR11_01aForm {
       PostShowPage(6302);
       return;
     }
-    DeleteItemMoveOn(kLandcareFields, NextOtherOffsetPage(kLandcareItem));
+    DeleteItemMoveOn(kLandcareItemFields, NextOtherOffsetPage(kLandcareItem));
   }
 };
 

@@ -6,11 +6,13 @@
 #include "program/items/pages/forms/TQr6_01.h"
 #include "program/items/pages/otheroffsetpages.h"
 
-using namespace other_offsets;
-
 namespace {
 
-constexpr int kSpouseSuperFields[] = {218, 219, 856};
+using other_offsets::kSpouseSuperBit;
+using other_offsets::kSpouseSuperItem;
+using other_offsets::MarkChosen;
+
+constexpr int kSpouseSuperItemFields[] = {218, 219, 856};
 
 }  // namespace
 
@@ -27,7 +29,7 @@ class TQr6_01 final : public TQr6_01Form {
       PostShowPage(6002);
       return;
     }
-    DeleteItemMoveOn(kSpouseSuperFields, NextOtherOffsetPage(kSpouseSuperItem));
+    DeleteItemMoveOn(kSpouseSuperItemFields, NextOtherOffsetPage(kSpouseSuperItem));
   }
 };
 

@@ -5,7 +5,11 @@
 #include "program/items/pages/forms/TQr6_02.h"
 #include "program/items/pages/otheroffsetpages.h"
 
-using namespace other_offsets;
+namespace {
+
+using other_offsets::kSpouseSuperItem;
+
+}  // namespace
 
 class TQr6_02 final : public TQr6_02Form {
  public:

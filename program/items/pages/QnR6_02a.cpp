@@ -3,24 +3,23 @@
 // and reportable fringe benefits come to more than $13,800 earns no offset
 // (its fields are cleared); otherwise the contributions follow.
 
+#include "program/items/fields.h"
 #include "program/items/pages/forms/TQR6_02a.h"
 #include "program/items/pages/otheroffsetpages.h"
 #include "program/items/spouseblock.h"
 
 namespace {
 
-constexpr int kContributionsField = 218;
-constexpr int kOffsetField = 219;
 constexpr int kAssessableField = 856;
 constexpr int kFringeBenefitsField = 808;
 constexpr long double kIncomeCeiling = 13800;
 
-const TSpouseCheck kChecks[] = {
+const TSpouseCheck kSuperSpouseChecks[] = {
     spouse_checks::kFromNeedsTo,
     spouse_checks::kFromInYear,
     spouse_checks::kToNeedsFrom,
     spouse_checks::kToInYear,
-    spouse_checks::kTaxableIncome,
+    spouse_checks::kSpouseTaxableIncome,
     {TSpouseTest::EntryEmpty,
      "Please Enter your Spouses total reportable fringe benefits amounts. If zero then enter 0", kFringeBenefitsField},
     {TSpouseTest::EntryEmpty, "Please Enter Spouses Assessable Income. If zero then enter 0", kAssessableField},
@@ -28,7 +27,7 @@ const TSpouseCheck kChecks[] = {
 
 // The item's profile of the spouse details block: the first fault speaks,
 // and none while the interview goes back.
-const TSpouseProfile kSpouseSuperProfile{.Checks = kChecks, .StopAtFirst = true};
+const TSpouseProfile kSpouseSuperProfile{.Checks = kSuperSpouseChecks, .StopAtFirst = true};
 
 }  // namespace
 
@@ -51,8 +50,8 @@ class TQR6_02a final : public TQR6_02aForm {
   void NextClick(TObject*) {
     const long double assessable = Block().Entry(kAssessableField)->NumValue();
     if (assessable + Block().Entry(kFringeBenefitsField)->NumValue() > kIncomeCeiling) {
-      ClearField(kContributionsField);
-      ClearField(kOffsetField);
+      ClearField(items::kContributionsField);
+      ClearField(items::kSpouseOffsetField);
       MoveToPage(6006);
       return;
     }

@@ -6,7 +6,13 @@
 #include "program/items/pages/forms/TQr6_04.h"
 #include "program/items/pages/otheroffsetpages.h"
 
-using namespace other_offsets;
+namespace {
+
+using other_offsets::kSpouseSuperItem;
+using other_offsets::MoveToNextOffset;
+using other_offsets::ShowWholeDollars;
+
+}  // namespace
 
 class TQr6_04 final : public TQr6_04Form {
  public:

@@ -4,7 +4,12 @@
 #include "program/items/pages/forms/TQr6_05.h"
 #include "program/items/pages/otheroffsetpages.h"
 
-using namespace other_offsets;
+namespace {
+
+using other_offsets::kSpouseSuperItem;
+using other_offsets::MoveToNextOffset;
+
+}  // namespace
 
 class TQr6_05 final : public TQr6_05Form {
  public:

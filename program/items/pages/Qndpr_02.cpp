@@ -18,9 +18,23 @@
 #include "program/shell/pagepattern.h"
 #include "program/shell/typeahead.h"
 
-using namespace depreciation;
-
 namespace {
+
+using depreciation::ApplyInputRules;
+using depreciation::DateTextEntered;
+using depreciation::KindCaption;
+using depreciation::kIndexationStep;
+using depreciation::kPoolElectionField;
+using depreciation::kPoolStep;
+using depreciation::kPoolWorksheetName;
+using depreciation::kSummaryStep;
+using depreciation::kWorksheetStep;
+using depreciation::ReadDateText;
+using depreciation::Recalculate;
+using depreciation::ShowBlockPage;
+using depreciation::TAssetResult;
+using depreciation::TAssetValues;
+using depreciation::TInputState;
 
 constexpr long double kEnteredZero = 0.0011L;
 

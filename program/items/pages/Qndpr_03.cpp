@@ -15,11 +15,21 @@
 #include "program/shell/neighbours.h"
 #include "program/shell/pagepattern.h"
 
-using namespace depreciation;
-
 namespace {
 
-std::string Dollars(int field) { return "$" + FormatFloat("#,##0", RoundDollars(GetFieldVal(field, true))); }
+using depreciation::BuildDepreciationSchedule;
+using depreciation::IsRentalKind;
+using depreciation::KindCaption;
+using depreciation::KindQuestion;
+using depreciation::kNonPrimaryKind;
+using depreciation::kPrimaryKind;
+using depreciation::kSummaryStep;
+using depreciation::kWorkKind;
+using depreciation::kWorksheetStep;
+using depreciation::RoundDollars;
+using depreciation::ShowBlockPage;
+
+std::string FieldDollars(int field) { return "$" + FormatFloat("#,##0", RoundDollars(GetFieldVal(field, true))); }
 
 // The owner's depreciation and its profit on disposals.
 void HandBack(int depreciationField, int profitField) {
@@ -51,9 +61,9 @@ void TQdpr_03::FormShow(TObject*) {
     RollUpWorksheets(kind);
   }
   TitleLbl->SetCaption(KindCaption(kind));
-  AssessableValue->SetCaption(Dollars(927));
-  DeductibleValue->SetCaption(Dollars(928));
-  DepreciationValue->SetCaption(Dollars(929));
+  AssessableValue->SetCaption(FieldDollars(927));
+  DeductibleValue->SetCaption(FieldDollars(928));
+  DepreciationValue->SetCaption(FieldDollars(929));
   QuestionLbl->SetCaption(KindQuestion(kind));
   ShowYesNoQuestion(this);
   ShowBlockPage();

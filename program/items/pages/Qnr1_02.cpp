@@ -10,27 +10,30 @@
 #include "program/items/pages/forms/TQR1_02.h"
 #include "program/items/spouseblock.h"
 
-using namespace dependants;
-
 namespace {
 
-constexpr int kSniField = 464;
+using dependants::kSpouseCaption;
+using dependants::kSpouseStatus;
+using dependants::SetStatus;
+using dependants::TakeSection;
+
+constexpr int kSpouseSniField = 464;
 constexpr int kSniCopyField = 273;
 constexpr long double kSniLimit = 5741;
 
-const TSpouseCheck kChecks[] = {
+const TSpouseCheck kDependantSpouseChecks[] = {
     {TSpouseTest::NoPeriod, "No period has been entered."},
     spouse_checks::kFromNeedsTo,
     spouse_checks::kFromInYear,
     spouse_checks::kToNeedsFrom,
     spouse_checks::kToInYear,
-    spouse_checks::kTaxableIncome,
-    {TSpouseTest::EntryEmpty, "Please Enter Spouses Separate Net Income. If zero then enter 0", kSniField},
+    spouse_checks::kSpouseTaxableIncome,
+    {TSpouseTest::EntryEmpty, "Please Enter Spouses Separate Net Income. If zero then enter 0", kSpouseSniField},
 };
 
 // The dependant offsets' profile of the spouse details block: the first
 // fault speaks, and none while the interview goes back.
-const TSpouseProfile kDependantSpouseProfile{.Checks = kChecks, .StopAtFirst = true};
+const TSpouseProfile kDependantSpouseProfile{.Checks = kDependantSpouseChecks, .StopAtFirst = true};
 
 }  // namespace
 

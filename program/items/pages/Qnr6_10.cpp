@@ -2,16 +2,11 @@
 // an appropriate private health insurance policy? No clears the item (asked)
 // and goes on to the other tax offsets either way.
 
+#include "program/items/fields.h"
 #include "program/items/healthrebate.h"
 #include "program/items/pages/forms/TQR6_10.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/pagepattern.h"
-
-namespace {
-
-constexpr int kOtherOffsetsPage = 5901;
-
-}  // namespace
 
 class TQR6_10 final : public TQR6_10Form {
  public:
@@ -23,7 +18,7 @@ class TQR6_10 final : public TQR6_10Form {
       PostShowPage(5802);
       return;
     }
-    DeleteItemMoveOn(health_rebate::kItemFields, kOtherOffsetsPage);
+    DeleteItemMoveOn(health_rebate::kItemFields, items::kOtherOffsetsPage);
   }
 };
 

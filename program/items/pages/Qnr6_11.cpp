@@ -3,16 +3,11 @@
 // item (asked) and goes on to the other tax offsets either way; No leads to
 // the policies.
 
+#include "program/items/fields.h"
 #include "program/items/healthrebate.h"
 #include "program/items/pages/forms/TQR6_11.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/pagepattern.h"
-
-namespace {
-
-constexpr int kOtherOffsetsPage = 5901;
-
-}  // namespace
 
 class TQR6_11 final : public TQR6_11Form {
  public:
@@ -21,7 +16,7 @@ class TQR6_11 final : public TQR6_11Form {
   void FormShow(TObject*) override { ShowYesNoQuestion(this); }
   void UserYesNo(TObject* Sender) override {
     if (AnsweredYes(Sender)) {
-      DeleteItemMoveOn(health_rebate::kItemFields, kOtherOffsetsPage);
+      DeleteItemMoveOn(health_rebate::kItemFields, items::kOtherOffsetsPage);
       return;
     }
     PostShowPage(5803);

@@ -11,17 +11,33 @@
 #include "platform/vcl/dialogs.h"
 #include "program/engine/itemcalc.h"
 #include "program/engine/predicates.h"
+#include "program/items/fields.h"
 #include "program/items/healthrebate.h"
 #include "program/items/pages/forms/TQr6_13.h"
 #include "program/shell/datetext.h"
 #include "program/shell/pagepattern.h"
 
-using namespace health_rebate;
-
 namespace {
 
+using health_rebate::kColumns;
+using health_rebate::kEndCol;
+using health_rebate::kFundCol;
+using health_rebate::kGrossCol;
+using health_rebate::kMedicareCol;
+using health_rebate::kOffsetCol;
+using health_rebate::kOldSchemeCol;
+using health_rebate::kOtherFund;
+using health_rebate::kPolicies;
+using health_rebate::kReductionCol;
+using health_rebate::kShareCol;
+using health_rebate::kStartCol;
+using health_rebate::kStatementCol;
+using health_rebate::PolicyRebateTotal;
+using health_rebate::StorePolicyRebate;
+using health_rebate::TPolicyRow;
+using health_rebate::WorkOutPolicyRow;
+
 constexpr int kOtherFundPage = 5804;
-constexpr int kOtherOffsetsPage = 5901;
 
 }  // namespace
 
@@ -144,7 +160,7 @@ void TQr6_13::StoreOwnFields() {
 void TQr6_13::NextClick(TObject*) {
   StoreOwnFields();
   BuildHealthInsuranceLists();
-  MoveToPage(FieldChecked(kOtherFund) ? kOtherFundPage : kOtherOffsetsPage);
+  MoveToPage(FieldChecked(kOtherFund) ? kOtherFundPage : items::kOtherOffsetsPage);
 }
 
 // Every row with a fund ID: a listed code, and a share.

@@ -6,15 +6,17 @@
 #include <algorithm>
 #include <string>
 
+#include "program/items/fields.h"
 #include "program/items/healthrebate.h"
 #include "program/items/pages/forms/TQR6_15.h"
 #include "program/shell/pagepattern.h"
 
-using namespace health_rebate;
-
 namespace {
 
-constexpr int kOtherOffsetsPage = 5901;
+using health_rebate::kColumns;
+using health_rebate::kFundCol;
+using health_rebate::kOtherFundCol;
+using health_rebate::kPolicies;
 
 }  // namespace
 
@@ -49,7 +51,7 @@ class TQR6_15 final : public TQR6_15Form {
 
  private:
   bool IsOtherFund(int row) const { return Trim(XGrid1->Cells(kFundCol, row)) == "OTH"; }
-  void NextClick(TObject*) { MoveToPage(kOtherOffsetsPage); }
+  void NextClick(TObject*) { MoveToPage(items::kOtherOffsetsPage); }
   void LeaveCheck(TObject*, bool&) {
     TLeaveCheck check;
     for (int row = 1; check.Active() && row < XGrid1->RowCount(); ++row) {

@@ -8,7 +8,7 @@
 
 namespace {
 
-const TSpouseCheck kChecks[] = {
+const TSpouseCheck kSpouseDetailChecks[] = {
     spouse_checks::kSectionFromNeedsTo,
     spouse_checks::kSectionFromInYear,
     spouse_checks::kSectionToNeedsFrom,
@@ -17,7 +17,8 @@ const TSpouseCheck kChecks[] = {
 
 // The spouse section's profile of the block: the first fault speaks, also
 // while the interview goes back.
-const TSpouseProfile kSpouseSectionProfile{.Checks = kChecks, .StopAtFirst = true, .CheckWhileGoingBack = true};
+const TSpouseProfile kSpouseSectionProfile{
+    .Checks = kSpouseDetailChecks, .StopAtFirst = true, .CheckWhileGoingBack = true};
 
 }  // namespace
 

@@ -23,7 +23,7 @@ inline constexpr int kTravelExpensesPage = 3701;
 inline constexpr int kDisposalPage = 3610;
 
 // The balancing adjustment on the car's disposal: a deduction, and income.
-inline constexpr int kDeductionField = 562;
+inline constexpr int kCarDeductionField = 562;
 inline constexpr int kIncomeField = 563;
 
 // The page of the first method chosen from `method` (1 to 4) on; `otherwise`
@@ -64,7 +64,7 @@ inline void ShowClaim(TLabel* label, int field, long double claim) {
 // No to the car's disposal or to its balancing adjustment: the adjustment
 // goes, the item is summed up again, and the travel expenses follow.
 inline void DropBalancingAdjustment() {
-  ClearField(kDeductionField);
+  ClearField(kCarDeductionField);
   ClearField(kIncomeField);
   SummariseCarExpenses();
   PostShowPage(kTravelExpensesPage);

@@ -10,9 +10,12 @@
 #include "program/items/pages/forms/TQ11_03b.h"
 #include "program/shell/pagepattern.h"
 
-using namespace depreciation;
-
 namespace {
+
+using depreciation::kPoolElectionField;
+using depreciation::kSmallBusinessField;
+using depreciation::PoolValuesEntered;
+using depreciation::RemoveLowValuePools;
 
 constexpr const char* kRemovePoolsWarning =
     "You have entered depreciation low-value pool worksheets.\r\n"

@@ -14,7 +14,7 @@
 
 namespace {
 
-enum TColumn { kAbnCol, kNameCol, kTypeCol, kPrimaryCol, kNonPrimaryCol, kTotalCol, kTaxCol };
+enum TPaymentColumn { kAbnCol, kPayerNameCol, kTypeCol, kPrimaryCol, kNonPrimaryCol, kTotalCol, kTaxCol };
 
 // Where the payments of a type go: PP and NPP gross payments, tax withheld.
 struct TPaymentType {
@@ -33,7 +33,7 @@ constexpr int kClearedFields[] = {285, 286, 287, 288, 289, 290, 593, 594, 595, 1
 constexpr const char* kIncompleteRow = "All columns must be completed. If zero then enter a '0' in the relevant column";
 
 long double CellAmount(const std::string& text) { return StrToRealDef(FilterChars(text, AmountChars()), 0); }
-bool Blank(const std::string& text) { return Trim(text).empty(); }
+bool BlankText(const std::string& text) { return Trim(text).empty(); }
 
 void AddTo(int field, long double amount) { SetFieldVal(field, GetFieldVal(field, false) + amount, false); }
 
@@ -71,7 +71,7 @@ void TQ11_09::StoreOwnFields() {
     const long double npp = CellAmount(nppText);
     const long double tax = CellAmount(XGrid1->Cells(kTaxCol, row));
     XGrid1->SetCells(kTotalCol, row,
-                     Blank(ppText) && Blank(nppText) ? std::string() : FloatToStrF(pp + npp, ffFixed, 18, 0));
+                     BlankText(ppText) && BlankText(nppText) ? std::string() : FloatToStrF(pp + npp, ffFixed, 18, 0));
     const std::string type = Trim(XGrid1->Cells(kTypeCol, row));
     const char code = type.empty() ? 'Z' : type[0];
     for (const TPaymentType& t : kPaymentTypes) {
@@ -88,9 +88,9 @@ void TQ11_09::StoreOwnFields() {
 void TQ11_09::LeaveCheck(TObject*, bool&) {
   TLeaveCheck check;
   for (int row = 1; check.Active() && row < XGrid1->RowCount(); ++row) {
-    auto blank = [&](int col) { return Blank(XGrid1->Cells(col, row)); };
+    auto blank = [&](int col) { return BlankText(XGrid1->Cells(col, row)); };
     if (blank(kAbnCol)) continue;
-    if (blank(kNameCol) || blank(kTypeCol) || (blank(kPrimaryCol) && blank(kNonPrimaryCol)) || blank(kTaxCol))
+    if (blank(kPayerNameCol) || blank(kTypeCol) || (blank(kPrimaryCol) && blank(kNonPrimaryCol)) || blank(kTaxCol))
       check.FaultBox(kIncompleteRow, mtError, XGrid1);
   }
 }

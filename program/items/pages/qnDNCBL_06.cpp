@@ -18,9 +18,9 @@ class TQDNCBL_06 final : public TQDNCBL_06Form {
 
   void FormCreate(TObject*) override {
     if (DeferredLossReturn)
-      OpenItemWorksheet(deferredloss::kKind, WorksheetReturnInstance);
+      OpenItemWorksheet(deferredloss::kLossKind, WorksheetReturnInstance);
     else
-      OpenItemWorksheet(deferredloss::kKind);
+      OpenItemWorksheet(deferredloss::kLossKind);
   }
   void FormShow(TObject*) override {
     ShowWorksheetPanel();

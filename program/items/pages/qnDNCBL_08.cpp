@@ -26,7 +26,7 @@ class TQDNCBL_08 final : public TQDNCBL_08Form {
   // A described activity needs a choice.
   void LeaveCheck(TObject*, bool&) {
     TLeaveCheck check;
-    if (!check.Active() || Trim(GetFieldStr(deferredloss::kDescriptionField)).empty()) return;
+    if (!check.Active() || Trim(GetFieldStr(deferredloss::kLossDescriptionField)).empty()) return;
     for (TRadioButton* choice : {ArtsBtn, PrimaryBtn})
       if (choice->Checked()) return;
     check.FaultBox("Type of exemption business activity must be present", mtError);

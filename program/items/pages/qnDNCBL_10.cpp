@@ -26,7 +26,7 @@ class TQDNCBL_10 final : public TQDNCBL_10Form {
   // A described activity needs a choice.
   void LeaveCheck(TObject*, bool&) {
     TLeaveCheck check;
-    if (!check.Active() || Trim(GetFieldStr(deferredloss::kDescriptionField)).empty()) return;
+    if (!check.Active() || Trim(GetFieldStr(deferredloss::kLossDescriptionField)).empty()) return;
     for (TRadioButton* choice : {IncomeTestBtn, ProfitsTestBtn, PropertyTestBtn, AssetsTestBtn})
       if (choice->Checked()) return;
     check.FaultBox("Type of business activity test must be present", mtError);

@@ -3,13 +3,13 @@
 // conditions, and goes on to item 14.
 
 #include "program/engine/fieldstore.h"
+#include "program/items/fields.h"
 #include "program/items/pages/forms/TQPSI_09.h"
 #include "program/shell/pagepattern.h"
 
 namespace {
 
 constexpr int kAmountFields[] = {387, 388, 389, 390, 380, 466, 474, 131, 157, 261, 264, 284, 372};
-constexpr int kItem14Page = 2601;
 
 }  // namespace
 
@@ -22,7 +22,7 @@ class TQPSI_09 final : public TQPSI_09Form {
  private:
   void NextClick(TObject*) {
     for (int field : kAmountFields) ClearField(field);
-    MoveToPage(kItem14Page);
+    MoveToPage(items::kItem14Page);
   }
 };
 

@@ -13,18 +13,18 @@
 
 namespace {
 
-constexpr int kTypeCol = 2;
+constexpr int kPsiTypeCol = 2;
 constexpr int kGrossCol = 3;
-constexpr int kTaxCol = 4;
+constexpr int kPsiTaxCol = 4;
 
 // The totals of one type of payment: its letter, the gross payments' field
 // and the tax withheld's field.
-struct TPaymentType {
+struct TPsiPaymentType {
   char Letter;
   int GrossField;
   int TaxField;
 };
-constexpr TPaymentType kPaymentTypes[] = {{'V', 131, 388}, {'N', 157, 389}, {'S', 261, 390}};
+constexpr TPsiPaymentType kPsiPaymentTypes[] = {{'V', 131, 388}, {'N', 157, 389}, {'S', 261, 390}};
 
 }  // namespace
 
@@ -38,18 +38,18 @@ class TQPSI_11 final : public TPsiGridPage<TQPSI_11Form> {
 };
 
 void TQPSI_11::AddRows() {
-  for (const TPaymentType& type : kPaymentTypes) {
+  for (const TPsiPaymentType& type : kPsiPaymentTypes) {
     ClearField(type.GrossField);
     ClearField(type.TaxField);
     SetFieldKind(type.TaxField, fkCents);
   }
   for (int row = 1; row < XGrid1->RowCount(); ++row) {
-    const std::string typeText = Trim(XGrid1->Cells(kTypeCol, row));
+    const std::string typeText = Trim(XGrid1->Cells(kPsiTypeCol, row));
     const char letter = typeText.empty() ? 'Z' : typeText[0];
-    for (const TPaymentType& type : kPaymentTypes) {
+    for (const TPsiPaymentType& type : kPsiPaymentTypes) {
       if (type.Letter != letter) continue;
       SetFieldVal(type.GrossField, GetFieldVal(type.GrossField, false) + CellAmount(kGrossCol, row), false);
-      SetFieldVal(type.TaxField, GetFieldVal(type.TaxField, false) + CellAmount(kTaxCol, row), false);
+      SetFieldVal(type.TaxField, GetFieldVal(type.TaxField, false) + CellAmount(kPsiTaxCol, row), false);
     }
   }
 }

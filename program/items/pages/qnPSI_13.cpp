@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kDeductionsField = 380;
 constexpr int kCategoryCol = 1;
-constexpr int kAmountCol = 2;
+constexpr int kPsiDeductionAmountCol = 2;
 constexpr int kAssociatesField = 284;
 constexpr int kOtherField = 372;
 
@@ -40,14 +40,14 @@ void TQPSI_13::AddRows() {
     const char letter = category.empty() ? 'Z' : category[0];
     const int field = letter == 'A' ? kAssociatesField : letter == 'O' ? kOtherField : 0;
     if (field == 0) continue;
-    SetFieldVal(field, GetFieldVal(field, false) + CellAmount(kAmountCol, row), false);
+    SetFieldVal(field, GetFieldVal(field, false) + CellAmount(kPsiDeductionAmountCol, row), false);
   }
 }
 
 void TQPSI_13::CheckRows(TLeaveCheck& check) {
   for (int row = 1; check.Active() && row < XGrid1->RowCount(); ++row) {
     if (Trim(XGrid1->Cells(0, row)).empty()) continue;
-    if (Trim(XGrid1->Cells(kCategoryCol, row)).empty() || Trim(XGrid1->Cells(kAmountCol, row)).empty())
+    if (Trim(XGrid1->Cells(kCategoryCol, row)).empty() || Trim(XGrid1->Cells(kPsiDeductionAmountCol, row)).empty())
       check.FaultBox("All columns must be completed", mtError, XGrid1);
   }
 }

@@ -14,13 +14,20 @@
 #include "program/shell/neighbours.h"
 #include "program/shell/pagepattern.h"
 
-using namespace depreciation;
-
 namespace {
 
-constexpr long double kEnteredZero = 0.0011L;
+using depreciation::CostRow;
+using depreciation::IndexCostElements;
+using depreciation::KindCaption;
+using depreciation::kIndexationStep;
+using depreciation::kSummaryStep;
+using depreciation::RoundDollars;
+using depreciation::ShowBlockPage;
+using depreciation::TCostRow;
 
-std::string Dollars(int field) { return "$" + FormatFloat("#,##0", RoundDollars(GetFieldVal(field, true))); }
+constexpr long double kTypedZero = 0.0011L;
+
+std::string FieldDollarsText(int field) { return "$" + FormatFloat("#,##0", RoundDollars(GetFieldVal(field, true))); }
 
 }  // namespace
 
@@ -66,11 +73,11 @@ void TQdpr_02d::IndexCostElements() {
     for (int col = 4; col < 7; ++col) XGrid1->SetCells(col, r + 1, rows[r][col]);
   SetFieldVal(1123, XGrid1->ColumnTotal(6) - GetFieldVal(746, false), false);
   const long double after = GetFieldVal(1121, false) - GetFieldVal(1123, false);
-  SetFieldVal(1124, after < 0 ? kEnteredZero : after, false);
-  AdjustmentLbl->SetCaption("The further assessable balancing adjustment of " + Dollars(1121) +
+  SetFieldVal(1124, after < 0 ? kTypedZero : after, false);
+  AdjustmentLbl->SetCaption("The further assessable balancing adjustment of " + FieldDollarsText(1121) +
                             " can be reduced by calculating the effect of indexation on the cost base.");
-  ReductionLbl->SetCaption("Indexation has reduced the further assessable adjustment by " + Dollars(1123));
-  TotalLbl->SetCaption("The total further assessable balancing adjustment is " + Dollars(1124));
+  ReductionLbl->SetCaption("Indexation has reduced the further assessable adjustment by " + FieldDollarsText(1123));
+  TotalLbl->SetCaption("The total further assessable balancing adjustment is " + FieldDollarsText(1124));
 }
 
 void TQdpr_02d::XGrid1Click(TObject*) {

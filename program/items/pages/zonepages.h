@@ -11,6 +11,7 @@
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/stdctrls.h"
 #include "program/engine/fieldstore.h"
+#include "program/items/fields.h"
 #include "program/items/otheroffsets.h"
 #include "program/shell/childform.h"
 #include "program/shell/pagepattern.h"
@@ -18,11 +19,11 @@
 
 namespace zone {
 
-inline constexpr int kChosenOffsetsField = 485;
+using items::kChosenOffsetsField;
 inline constexpr int kZoneBit = 2;            // bit 1: the zone offset
 inline constexpr int kOverseasForcesBit = 4;  // bit 2: the overseas forces offset
 inline constexpr int kLimitField = 927;
-inline constexpr int kOffsetField = 220;
+inline constexpr int kZoneOffsetField = 220;
 // The other offsets after item T6 start at bit position 3.
 inline constexpr int kRouterStart = 4;
 

@@ -124,9 +124,9 @@ TEST(HealthRebate, TotalAndItsField) {
 
   NewFieldStore();
   StorePolicyRebate(301);
-  EXPECT_EQ(GetFieldVal(kOffset, false), 301);
+  EXPECT_EQ(GetFieldVal(kRebateOffset, false), 301);
   StorePolicyRebate(0);
-  EXPECT_TRUE(FieldEmpty(kOffset));
+  EXPECT_TRUE(FieldEmpty(kRebateOffset));
   FreeFieldStore();
 }
 

@@ -71,9 +71,9 @@ class RentPages : public PageTest {
   // A field of an instance of the rental schedules, read while no worksheet
   // is open.
   long double PropertyValue(int n, int field) {
-    FrameWnd->LoadWorksheetInstance(rental::kKind, n);
+    FrameWnd->LoadWorksheetInstance(rental::kRentalKind, n);
     const long double value = GetFieldVal(field, false);
-    FrameWnd->SaveWorksheetInstance(rental::kKind, n);
+    FrameWnd->SaveWorksheetInstance(rental::kRentalKind, n);
     return value;
   }
   // Starts on the income hub, then lays out the return and shows the page.
@@ -101,14 +101,14 @@ TEST_F(RentPages, AnswersAndDeletion) {
   // A property and the depreciation set of another: No clears both sets, and
   // the roll-up leaves nothing of the rent.
   StartAt(1701, [this] {
-    AddInstance(rental::kKind, "1 Main St");
+    AddInstance(rental::kRentalKind, "1 Main St");
     AddInstance(190, "Low-value pool worksheet");
     SetFieldVal(195, 1200, false);
   });
   ASSERT_EQ(Do(Answer(mrYes)), "");
   ASSERT_EQ(Do(No()), "");
   EXPECT_EQ(Shown(), 1801);
-  EXPECT_FALSE(WorksheetHasInstances(rental::kKind));
+  EXPECT_FALSE(WorksheetHasInstances(rental::kRentalKind));
   EXPECT_FALSE(WorksheetHasInstances(190));
   EXPECT_TRUE(GetFieldVal(195, false) == 0);
 }
@@ -222,11 +222,11 @@ TEST_F(RentPages, DeletingAPropertyAsksAboutItsDepreciationSet) {
     SCOPED_TRACE(static_cast<double>(c.field744));
     StartAt(1703, [&] {
       AddInstance(c.otherKind, "Other");
-      AddInstance(rental::kKind, "1 Main St");
-      FrameWnd->LoadWorksheetInstance(rental::kKind, 1);
+      AddInstance(rental::kRentalKind, "1 Main St");
+      FrameWnd->LoadWorksheetInstance(rental::kRentalKind, 1);
       SetFieldVal(744, c.field744, false);
-      FrameWnd->SaveWorksheetInstance(rental::kKind, 1);
-      AddInstance(rental::kKind, "2 Side St");
+      FrameWnd->SaveWorksheetInstance(rental::kRentalKind, 1);
+      AddInstance(rental::kRentalKind, "2 Side St");
     });
     frame->lstPickList->SetItemIndex(0);
     frame->lstPickListClick(frame->lstPickList);
@@ -241,9 +241,9 @@ TEST_F(RentPages, DeletingAPropertyAsksAboutItsDepreciationSet) {
                 "selected worksheet?");
     }
     EXPECT_EQ(CurrentDepreciationKind, static_cast<int>(c.field744));
-    EXPECT_EQ(WorksheetInstanceCount(WorksheetSet(rental::kKind)), c.propertyDeleted ? 1 : 2);
+    EXPECT_EQ(WorksheetInstanceCount(WorksheetSet(rental::kRentalKind)), c.propertyDeleted ? 1 : 2);
     EXPECT_EQ(WorksheetHasInstances(c.otherKind), c.otherSetKept);
-    EXPECT_EQ(OpenWorksheetKind, rental::kKind);
+    EXPECT_EQ(OpenWorksheetKind, rental::kRentalKind);
     EXPECT_EQ(OnPage<TTaxEdit>("edAddress1")->Text(), c.propertyDeleted ? "2 Side St" : "1 Main St");
   }
 }

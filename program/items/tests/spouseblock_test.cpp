@@ -27,7 +27,7 @@ const TSpouseCheck kStopChecks[] = {
     {TSpouseTest::ToNeedsFrom, "to needs from"},
     {TSpouseTest::ToInYear, "to outside"},
     {TSpouseTest::ToAfterFrom, "to before from"},
-    {TSpouseTest::EntryEmpty, "income", spouse_fields::kTaxableIncome, TSpouseWhen::FullYear},
+    {TSpouseTest::EntryEmpty, "income", spouse_fields::kSpouseTaxableIncome, TSpouseWhen::FullYear},
     {TSpouseTest::EntryEmpty, "first name", spouse_fields::kFirstName, TSpouseWhen::Named},
 };
 const TSpouseProfile kStopAtFirst{.Checks = kStopChecks,
@@ -214,7 +214,7 @@ TEST_F(SpouseBlock, TheBoxRuleAndTheDerivedFields) {
     Edit("TaxEdit3")->SetText(c.others);
     Edit("TaxEdit5")->SetText(c.to);
     Block(kShowAll).StoreDerived();
-    EXPECT_EQ(GetFieldStr(spouse_fields::kGivenNames), c.given) << c.first << "|" << c.others;
+    EXPECT_EQ(GetFieldStr(spouse_fields::kSpouseGivenNames), c.given) << c.first << "|" << c.others;
     EXPECT_EQ(FieldChecked(spouse_fields::kFullYear), c.fullYear) << c.given;
     EXPECT_EQ(FieldChecked(spouse_fields::kPartYear), c.partYear) << c.given;
   }

@@ -16,9 +16,21 @@
 #include "platform/vcl/graphics.h"
 #include "program/shell/images/drawing.h"
 
-using namespace drawing;
-
 namespace {
+
+using drawing::Brush;
+using drawing::Fill;
+using drawing::kEraser;
+using drawing::kFieldEdge;
+using drawing::kFormBand;
+using drawing::kLine;
+using drawing::kOutline;
+using drawing::kPencil;
+using drawing::kPencilEdge;
+using drawing::kWood;
+using drawing::Pen;
+using drawing::Pixels;
+using drawing::Shape;
 
 constexpr int kSize = 27;
 

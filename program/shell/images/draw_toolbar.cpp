@@ -16,9 +16,23 @@
 #include "platform/vcl/graphics.h"
 #include "program/shell/images/drawing.h"
 
-using namespace drawing;
-
 namespace {
+
+using drawing::Brush;
+using drawing::Fill;
+using drawing::kEraser;
+using drawing::kFieldEdge;
+using drawing::kFormBand;
+using drawing::kLine;
+using drawing::kOutline;
+using drawing::kPencil;
+using drawing::kPencilEdge;
+using drawing::kWood;
+using drawing::Line;
+using drawing::NoPen;
+using drawing::Pen;
+using drawing::Pixels;
+using drawing::Shape;
 
 constexpr TColor kSeeThrough = clOlive;
 

@@ -3,6 +3,7 @@
 // Senior Australian on 30 June 2001 is refused when the page is left.
 
 #include "platform/vcl/dialogs.h"
+#include "program/engine/fields.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/itemcalc.h"
 #include "program/shell/framewnd.h"
@@ -11,9 +12,6 @@
 
 namespace {
 
-constexpr int kSeniorAnswer = 922;
-constexpr int kMale = 4;
-constexpr int kFemale = 5;
 // The lowest ages at which a man and a woman can be Senior Australians.
 constexpr long double kMinimumAgeMan = 60;
 constexpr long double kMinimumAgeWoman = 56.5L;
@@ -36,14 +34,14 @@ void TLodge11::FormShow(TObject*) {
 
 void TLodge11::SeniorYesNo(TObject* Sender) {
   const bool yes = AnsweredYes(Sender);
-  SetFieldInt(kSeniorAnswer, yes ? 1 : 2, false);
+  SetFieldInt(kSeniorAnswerField, yes ? 1 : 2, false);
   PostShowPage(PageIndexOf(CurSection, CurStep + (yes ? 1 : 2)));
 }
 
 void TLodge11::SeniorAgeCheck(TObject*, bool&) {
-  if (!FrameWnd->GoingBack && GetFieldVal(kSeniorAnswer, false) == 1) {
+  if (!FrameWnd->GoingBack && GetFieldVal(kSeniorAnswerField, false) == 1) {
     const long double age = AgeOnDate(EncodeDate(2001, 6, 30));
-    if ((FieldChecked(kMale) && age < kMinimumAgeMan) || (FieldChecked(kFemale) && age < kMinimumAgeWoman)) {
+    if ((FieldChecked(kMaleField) && age < kMinimumAgeMan) || (FieldChecked(kFemaleField) && age < kMinimumAgeWoman)) {
       ShowMessage(
           "Based on information entered you do not meet the minimum age requirements to qualify as a Senior "
           "Australian.");

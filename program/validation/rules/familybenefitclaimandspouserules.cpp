@@ -19,9 +19,26 @@
 #include "program/validation/rules/familybenefit.h"
 #include "program/validation/rules/sections.h"
 
-using namespace familybenefit;
-
 namespace {
+
+using familybenefit::AnyEmpty;
+using familybenefit::AnyPresent;
+using familybenefit::CheckOverseasPeriods;
+using familybenefit::Date;
+using familybenefit::DayAfter;
+using familybenefit::FirstCharNotLetter;
+using familybenefit::MarkDays;
+using familybenefit::NameWordTests;
+using familybenefit::PayerCount;
+using familybenefit::Screen;
+using familybenefit::SpouseCount;
+using familybenefit::State;
+using familybenefit::TagLabel;
+using familybenefit::TOverseasRules;
+using familybenefit::TPayerSlot;
+using familybenefit::TSectionState;
+using familybenefit::YearBase;
+using familybenefit::YearLimit;
 
 constexpr int ClaimKind = 20;
 constexpr int SpouseKind = 19;

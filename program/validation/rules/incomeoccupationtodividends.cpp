@@ -21,7 +21,18 @@
 
 namespace {
 
-using namespace incomewords;
+using incomewords::AllEmpty;
+using incomewords::Amount;
+using incomewords::AnyPresent;
+using incomewords::C;
+using incomewords::CodeIs;
+using incomewords::EachField;
+using incomewords::FieldRange;
+using incomewords::Half;
+using incomewords::Nearest;
+using incomewords::V;
+using incomewords::Whole;
+using incomewords::Worded;
 
 constexpr int OccupationCode = 38;
 constexpr int TerminationPayments = 2;  // worksheet kind, set 753

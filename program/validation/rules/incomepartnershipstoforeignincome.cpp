@@ -20,7 +20,17 @@
 
 namespace {
 
-using namespace incomewords;
+using incomewords::AllEmpty;
+using incomewords::Amount;
+using incomewords::AnyPositive;
+using incomewords::AnyPresent;
+using incomewords::C;
+using incomewords::EachField;
+using incomewords::FieldRange;
+using incomewords::Half;
+using incomewords::SumOfValues;
+using incomewords::V;
+using incomewords::Whole;
 
 constexpr int CapitalGainsSchedule = 469;  // worksheet kind, set 1220
 

@@ -22,7 +22,16 @@
 
 namespace {
 
-using namespace incomewords;
+using incomewords::AllEmpty;
+using incomewords::Amount;
+using incomewords::AnyPositive;
+using incomewords::C;
+using incomewords::EachField;
+using incomewords::FieldRange;
+using incomewords::Half;
+using incomewords::Nearest;
+using incomewords::V;
+using incomewords::Worded;
 
 constexpr int RentalProperties = 4;  // worksheet kind, set 755
 constexpr int PaymentSummaries = 600;
