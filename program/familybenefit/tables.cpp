@@ -584,7 +584,11 @@ bool CheckRequiredColumns(const TXGrid* grid, const std::string& optionalColumns
     for (int col = 0; col < grid->ColCount(); ++col) {
       const bool empty = grid->Cells(col, row).empty();
       if (!empty) blank = false;
-      if (empty && missing < 0 && optional.find("," + IntToStr(col) + ",") == std::string::npos) missing = col;
+      if (!empty || missing >= 0) continue;
+      std::string key(1, ',');
+      key += IntToStr(col);
+      key += ',';
+      if (optional.find(key) == std::string::npos) missing = col;
     }
     if (missing < 0 || blank) continue;
     passed = false;

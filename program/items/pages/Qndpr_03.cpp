@@ -19,7 +19,11 @@ using namespace depreciation;
 
 namespace {
 
-std::string Dollars(int field) { return "$" + FormatFloat("#,##0", RoundDollars(GetFieldVal(field, true))); }
+std::string Dollars(int field) {
+  std::string text(1, '$');
+  text += FormatFloat("#,##0", RoundDollars(GetFieldVal(field, true)));
+  return text;
+}
 
 // The owner's depreciation and its profit on disposals.
 void HandBack(int depreciationField, int profitField) {

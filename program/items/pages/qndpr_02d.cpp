@@ -20,7 +20,11 @@ namespace {
 
 constexpr long double kEnteredZero = 0.0011L;
 
-std::string Dollars(int field) { return "$" + FormatFloat("#,##0", RoundDollars(GetFieldVal(field, true))); }
+std::string Dollars(int field) {
+  std::string text(1, '$');
+  text += FormatFloat("#,##0", RoundDollars(GetFieldVal(field, true)));
+  return text;
+}
 
 }  // namespace
 
