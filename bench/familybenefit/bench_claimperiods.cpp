@@ -15,6 +15,11 @@
 // timed in each round in alternating order; "ratio" is the array's time over
 // the walk's, "run_vs_day_walk" the run's time over what the run took with
 // the walk in place of the array (the run, less the array, plus the walk).
+//
+// Beside the program as it was at an earlier commit: build this benchmark
+// there too, in a build folder of its own, and run both programs in paired
+// rounds with bench/common/pairedbinaries.py (the new program first, then
+// the old one; --filter 'BM_BuildFtbClaimPeriods/dependants:2/changes:5$').
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -17,10 +17,13 @@
 //
 // PageSwitch/P: the program's main window and frame, headless, with a return
 // of 1,000 rental properties and 1,000 termination payments; each iteration
-// reaches page P as a user does: 7901 by Next on the estimate (7801), 7904 by
-// Yes on the declaration (7903), which writes the lodgment file anew over a
-// stale one put in its place. The counters are the medians of the switches'
-// CPU and wall times in milliseconds.
+// is a round that reaches page P as a user does (7901 by Next on the
+// estimate, 7801; 7904 by Yes on the declaration, 7903, which writes the
+// lodgment file anew over a stale one put in its place) and as a jump from
+// the same page, in alternating order. The counters are the medians of the
+// switches' CPU times and of their ratio (the user's way over the jump): 1
+// when the user's way costs what the jump costs, one recalculation and, for
+// 7904, one lodgment-file write.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -252,22 +255,36 @@ void BM_PageSwitch(benchmark::State& state) {
   ApplyReturnText(ReturnText(1000, 1000));
   ReturnFileName = program.File("work/Jo.tax");
   const std::string lodgment = program.File("prog/MORVANE2001.VBN");
-  bench::TimeSteps(
-      state,
+  // Each side starts from the page before, with a stale lodgment file in
+  // place (untimed); only the switch itself is timed, by the thread's CPU.
+  double spent = 0;
+  std::string error;
+  auto timedSwitch = [&](auto&& step) {
+    bench::Program::Show(before);
+    std::ofstream(lodgment, std::ios::binary) << "stale";
+    const double start = bench::threadCpuMicros();
+    step();
+    spent += bench::threadCpuMicros() - start;
+    if (error.empty()) error = bench::OtherPageShown(page);
+    if (error.empty() && page == 7904 && FileStart(lodgment, 6) != "^AWRSI")
+      error = "the lodgment file was not written anew";
+    return 0;
+  };
+  bench::pairedRoundsTimedBy(
+      state, [&] { return spent; }, 1, "as_user_us", "jump_us",
       [&] {
-        bench::Program::Show(before);
-        std::ofstream(lodgment, std::ios::binary) << "stale";
+        return timedSwitch([&] {
+          (page == 7901 ? FrameWnd->BtnNext : FrameWnd->BtnYes)->Click();
+          Application->ProcessMessages();
+        });
       },
       [&] {
-        (page == 7901 ? FrameWnd->BtnNext : FrameWnd->BtnYes)->Click();
-        Application->ProcessMessages();
-      },
-      [&] {
-        std::string error = bench::OtherPageShown(page);
-        if (error.empty() && page == 7904 && FileStart(lodgment, 6) != "^AWRSI")
-          error = "the lodgment file was not written anew";
-        return error;
+        return timedSwitch([&] {
+          bench::Program::Show(page);
+          Application->ProcessMessages();
+        });
       });
+  if (!error.empty()) state.SkipWithError(error.c_str());
   state.counters["lodgment_bytes"] =
       std::filesystem::exists(lodgment) ? static_cast<double>(std::filesystem::file_size(lodgment)) : 0;
 }

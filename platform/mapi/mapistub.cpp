@@ -335,8 +335,10 @@ MAPI_EXPORT HRESULT HrQueryAllRows(IMAPITable* table, SPropTagArray* columns, SR
                                    SSortOrderSet* sortOrder, long rowLimit, SRowSet** rows) {
   STUB_LOCKED;
   std::string query = "columns=";
-  for (ULONG i = 0; columns != nullptr && i < columns->cValues; ++i)
-    query += (i ? "," : "") + Hex(columns->aulPropTag[i]);
+  for (ULONG i = 0; columns != nullptr && i < columns->cValues; ++i) {
+    if (i != 0) query += ',';
+    query += Hex(columns->aulPropTag[i]);
+  }
   query += " where=";
   if (restriction == nullptr) {
     query += "none";

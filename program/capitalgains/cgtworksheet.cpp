@@ -276,14 +276,14 @@ class TCalculation {
       TCgtGridRow row(kRegisterCols);
       row[kRegEventDateCol] = row[kRegRelevantDateCol] = GetFieldStr(cgt::kEventDateField);
       row[kRegTextCol] = "Capital proceeds";
-      row[kRegElementCol] = row[kRegEventCol] = "O";
+      row[kRegElementCol] = row[kRegEventCol] = 'O';
       row[kRegAmountCol] = FormatFloat("0.00", GetFieldVal(kProceedsField, false));
       if (FieldChecked(kRollOverNoField))
-        row[kRegDeferredCol] = "N";
+        row[kRegDeferredCol] = 'N';
       else if (FieldChecked(cgt::kRollOverAutomaticField))
-        row[kRegDeferredCol] = "Y";
+        row[kRegDeferredCol] = 'Y';
       else if (FieldChecked(kRollOverChoiceField))
-        row[kRegDeferredCol] = "C";
+        row[kRegDeferredCol] = 'C';
       w_.RegisterRows.push_back(row);
     }
   }

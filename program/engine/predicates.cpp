@@ -76,7 +76,10 @@ std::string Digits(const std::string& text) { return FilterChars(text, DigitChar
 bool HasWord(const std::string& subject, std::initializer_list<std::string_view> words) {
   const std::string padded = " " + subject + " ";
   return std::any_of(words.begin(), words.end(), [&](std::string_view word) {
-    return padded.find(" " + std::string(word) + " ") != std::string::npos;
+    std::string key(1, ' ');
+    key += word;
+    key += ' ';
+    return padded.find(key) != std::string::npos;
   });
 }
 

@@ -131,10 +131,27 @@ void MarkSpouseAtYearEnd() {
 
 void BuildFamilyProfile(TAllFamilyProfiles& profiles) {
   const TTableReadScope rows;
+  // The spouses' names, read once a walk (the tables do not change in it).
+  std::vector<std::string> names;
+  std::vector<bool> named;
+  auto spouseName = [&](int spouse) -> const std::string& {
+    static const std::string none = "No Spouse";
+    if (spouse < 0) return none;
+    const auto at = static_cast<std::size_t>(spouse);
+    if (at >= named.size()) {
+      names.resize(at + 1);
+      named.resize(at + 1, false);
+    }
+    if (!named[at]) {
+      names[at] = GetWorksheetField(kSpouseKind, spouse, kNameField).AsText();
+      named[at] = true;
+    }
+    return names[at];
+  };
   for (int day = kYearStart; day <= kYearEnd; ++day) {
     if (!ClaimantEligibleOn(kProfileTest, day)) continue;
     const int spouse = SpouseOn(day);
-    const std::string name = spouse < 0 ? "No Spouse" : GetWorksheetField(kSpouseKind, spouse, kNameField).AsText();
+    const std::string& name = spouseName(spouse);
     const int percentage = AgreedPercentageOn(day);
     auto found = std::find_if(profiles.begin(), profiles.end(), [&](const TFamilyProfile& p) {
       return p.SpouseName == name && p.To >= day - 1 && p.AgreedPercentage == percentage;
@@ -166,41 +183,70 @@ bool MergeCodes(std::string& old, const std::string& now) {
   return true;
 }
 
-void AddDependantsForDay(TFamilyProfile& period, int day) {
-  for (int j = 0, rowCount = TableRowCount(kDependantKind); j < rowCount; ++j) {
-    if (!DependantEligibleOn(j, kProfileTest, day)) continue;
-    const int death = DeathDate(j);
-    if (day > death) continue;
-    std::string codes;
-    if (!GetWorksheetField(kDependantKind, j, 734).IsNull() ||
-        EventStateOn(j, 728, kStartEducation, day, kEndEducation))
-      codes.push_back('S');
-    if (day == death)
+namespace {
+
+// What the day walk of the dependants reads of each dependant's row that does
+// not change from day to day.
+struct TDependantRow {
+  int Death = 0;
+  bool StudyingAllYear = false;
+  std::string Name;
+};
+
+std::vector<TDependantRow> ReadDependantRows() {
+  std::vector<TDependantRow> rows(static_cast<std::size_t>(std::max(TableRowCount(kDependantKind), 0)));
+  for (std::size_t j = 0; j < rows.size(); ++j) {
+    const int index = static_cast<int>(j);
+    rows[j].Death = DeathDate(index);
+    rows[j].StudyingAllYear = !GetWorksheetField(kDependantKind, index, 734).IsNull();
+    rows[j].Name = GetWorksheetField(kDependantKind, index, kNameField).AsText();
+  }
+  return rows;
+}
+
+void AddDependantRowsForDay(TFamilyProfile& period, int day, const std::vector<TDependantRow>& rows) {
+  std::string codes;
+  for (std::size_t j = 0; j < rows.size(); ++j) {
+    const int index = static_cast<int>(j);
+    if (!DependantEligibleOn(index, kProfileTest, day)) continue;
+    const TDependantRow& row = rows[j];
+    if (day > row.Death) continue;
+    codes.clear();
+    if (row.StudyingAllYear || EventStateOn(index, 728, kStartEducation, day, kEndEducation)) codes.push_back('S');
+    if (day == row.Death)
       codes.push_back('B');
-    else if (EventStateOn(j, 731, kStartAbsence, day, kEndAbsence))
+    else if (EventStateOn(index, 731, kStartAbsence, day, kEndAbsence))
       codes.push_back('A');
-    const int care = CarePercentageOn(j, day);
-    const std::string name = GetWorksheetField(kDependantKind, j, kNameField).AsText();
+    const int care = CarePercentageOn(index, day);
     bool taken = false;
     for (auto& dp : period.DependantPeriods) {
+      if (dp.Name != row.Name || dp.Care != care || dp.To < day - 1) continue;
       std::string agreed = dp.Codes;
-      if (dp.Name != name || dp.Care != care || dp.To < day - 1 || !MergeCodes(agreed, codes)) continue;
+      if (!MergeCodes(agreed, codes)) continue;
       dp.To = day;
-      dp.Codes = agreed;
+      dp.Codes = std::move(agreed);
       taken = true;
       break;
     }
-    if (!taken) period.DependantPeriods.push_back({j + 1, name, day, day, codes, care});
+    if (!taken) period.DependantPeriods.push_back({index + 1, row.Name, day, day, codes, care});
   }
+}
+
+}  // namespace
+
+void AddDependantsForDay(TFamilyProfile& period, int day) {
+  const TTableReadScope tableRows;
+  AddDependantRowsForDay(period, day, ReadDependantRows());
 }
 
 void BuildFamilyProfileWithDependants(TAllFamilyProfiles& profiles) {
   // The day-by-day walk reads the rows of the spouses and dependants for
   // every day of the year; nothing is written until it ends.
-  const TTableReadScope rows;
+  const TTableReadScope tableRows;
   BuildFamilyProfile(profiles);
+  const std::vector<TDependantRow> rows = ReadDependantRows();
   for (auto& period : profiles)
-    for (int day = period.From; day <= period.To; ++day) AddDependantsForDay(period, day);
+    for (int day = period.From; day <= period.To; ++day) AddDependantRowsForDay(period, day, rows);
   std::erase_if(profiles, [](const TFamilyProfile& p) { return p.DependantPeriods.empty(); });
 }
 

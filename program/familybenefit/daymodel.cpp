@@ -198,10 +198,31 @@ struct TStatus {
   bool AtStart = false;
 };
 constexpr int kStatusFields[] = {kResidenceField, kEducationField, kReceivingPensionField, kAbsenceField, kSchemeField};
+// A date's year, month and day.
+struct TYmd {
+  int Year = 0;
+  int Month = 0;
+  int Day = 0;
+};
+TYmd Ymd(int date) {
+  TYmd d;
+  DecodeDate(date, d.Year, d.Month, d.Day);
+  return d;
+}
+// The days of the income year, decoded once.
+const TYmd& YearDay(int day) {
+  static const std::vector<TYmd> days = [] {
+    std::vector<TYmd> all;
+    for (int d = kYearStart; d <= kYearEnd; ++d) all.push_back(Ymd(d));
+    return all;
+  }();
+  return days[static_cast<std::size_t>(day - kYearStart)];
+}
 struct TDependantFacts {
   bool Built = false;
   bool HasBirth = false;
   int Birth = 0;
+  TYmd BirthYmd;  // of a valid birth
   std::array<TStatus, std::size(kStatusFields)> Statuses;
   bool StudyingAllYear = false;
   bool HasCare = false;
@@ -223,6 +244,7 @@ struct TKeptAnswers {
   // The claimant's days: the spouse, the blind pension, the three-years rule.
   std::vector<int> Spouses;
   std::vector<unsigned char> Blind, AwayThreeYears;
+  std::map<std::string, int, std::less<>> SpousesByName;  // FindLastSpouseByName
 };
 TKeptAnswers kept;
 
@@ -262,6 +284,7 @@ long long IncomeOfRow(int index) {
 void ReadFacts(int index, TDependantFacts& facts) {
   facts.Built = true;
   facts.HasBirth = ClaimDay(GetWorksheetField(kDependantKind, index, kBirthDateField).AsText(), facts.Birth);
+  if (facts.HasBirth) facts.BirthYmd = Ymd(facts.Birth);
   for (std::size_t i = 0; i < std::size(kStatusFields); ++i) {
     const Variant status = GetWorksheetField(kDependantKind, index, kStatusFields[i]);
     facts.Statuses[i] = {!status.IsNull(), !status.IsNull() && status.AsNumber() != 1};
@@ -324,7 +347,13 @@ int AgeOn(const TDependantFacts& facts, int day) {
   auto& ages = const_cast<TDependantFacts&>(facts).Ages;
   if (ages.empty()) ages.assign(static_cast<std::size_t>(kYearEnd - kYearStart + 1), kNoAge);
   int& age = ages[static_cast<std::size_t>(day - kYearStart)];
-  if (age == kNoAge) age = AgeAt(day, facts.Birth);
+  if (age == kNoAge) {
+    // As AgeAt, with the dates decoded once.
+    const TYmd& on = YearDay(day);
+    const TYmd& birth = facts.BirthYmd;
+    age = on.Year - birth.Year;
+    if (on.Month < birth.Month || (on.Month == birth.Month && on.Day < birth.Day)) --age;
+  }
   return age;
 }
 
@@ -522,12 +551,19 @@ int WorkOutSpouse(int day) {
   const TStringList* table = GetFieldLst(kMaritalStatusField);
   if (table == nullptr || table->Count() == 0)
     return FieldChecked(kMarriedAnswerField) && FieldChecked(kMarriedAllYearField) ? 0 : -1;
-  int spouse = -1;
-  ForEachRow(table, 4, [&](int i) {
+  // The last row that covers the day names the spouse.
+  for (int i = (table->Count() - 1) / 4 * 4; i >= 0; i -= 4) {
     const std::string& name = table->Strings(i);
-    if (name != "Single" && name != "Widowed" && Covers(table, i + 1, i + 2, day)) spouse = FindLastSpouseByName(name);
-  });
-  return spouse;
+    if (name == "Single" || name == "Widowed" || !Covers(table, i + 1, i + 2, day)) continue;
+    TKeptAnswers* answers = KeptAnswers();
+    if (answers == nullptr) return FindLastSpouseByName(name);
+    const auto found = answers->SpousesByName.find(name);
+    if (found != answers->SpousesByName.end()) return found->second;
+    const int spouse = FindLastSpouseByName(name);
+    answers->SpousesByName.emplace(name, spouse);
+    return spouse;
+  }
+  return -1;
 }
 
 }  // namespace
@@ -537,8 +573,7 @@ int AgreedPercentageOn(int day) {
   int percentage = 100;
   ForEachRow(table, 4, [&](int i) {
     long double value = 0;
-    const std::string text = Trim(Item(table, i + 3));
-    if (!text.empty() && TryStrToFloat(text, value) && Covers(table, i + 1, i + 2, day))
+    if (ListItemNumber(table, i + 3, value) && Covers(table, i + 1, i + 2, day))
       percentage = static_cast<int>(std::nearbyint(value));
   });
   return percentage;

@@ -47,8 +47,14 @@ struct TReadRows {
   int LastKind = 0;
   TSetRows* Last = nullptr;
   std::unordered_map<const TStrings*, std::vector<int>> ListDays;
-  const TStrings* LastDaysList = nullptr;  // the list last read, and its days
-  std::vector<int>* LastDays = nullptr;
+  // The lists last read and their days (the walks of a day read a few lists
+  // in turn), the next place to take in Recent.
+  struct TRecentDays {
+    const TStrings* List = nullptr;
+    std::vector<int>* Days = nullptr;
+  };
+  std::array<TRecentDays, 4> Recent{};
+  std::size_t NextRecent = 0;
   // The number of each item of a list, when it holds one.
   struct TItemNumber {
     bool Read = false;
@@ -342,11 +348,15 @@ int TableRowCount(int kind) {
 bool ListItemDay(const TStrings* list, int item, int& day) {
   if (list == nullptr || item < 0 || item >= list->Count()) return false;
   if (readRows == nullptr) return ClaimDay(list->Strings(item), day);
-  if (readRows->LastDaysList != list) {
-    readRows->LastDaysList = list;
-    readRows->LastDays = &readRows->ListDays[list];
+  std::vector<int>* kept = nullptr;
+  for (const auto& recent : readRows->Recent)
+    if (recent.List == list) kept = recent.Days;
+  if (kept == nullptr) {
+    kept = &readRows->ListDays[list];
+    readRows->Recent[readRows->NextRecent] = {list, kept};
+    readRows->NextRecent = (readRows->NextRecent + 1) % readRows->Recent.size();
   }
-  std::vector<int>& days = *readRows->LastDays;
+  std::vector<int>& days = *kept;
   if (days.size() != static_cast<std::size_t>(list->Count())) {
     days.assign(static_cast<std::size_t>(list->Count()), kNoDay);
     for (int i = 0; i < list->Count(); ++i) {
@@ -540,7 +550,11 @@ bool CheckRequiredColumns(const TXGrid* grid, const std::string& optionalColumns
     for (int col = 0; col < grid->ColCount(); ++col) {
       const bool empty = grid->Cells(col, row).empty();
       if (!empty) blank = false;
-      if (empty && missing < 0 && optional.find("," + IntToStr(col) + ",") == std::string::npos) missing = col;
+      if (!empty || missing >= 0) continue;
+      std::string key(1, ',');
+      key += IntToStr(col);
+      key += ',';
+      if (optional.find(key) == std::string::npos) missing = col;
     }
     if (missing < 0 || blank) continue;
     passed = false;

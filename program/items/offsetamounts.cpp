@@ -43,11 +43,11 @@ TLandcareClaim LandcareClaim(long double partA, long double partB) {
   TLandcareClaim claim;
   claim.Total = partA + partB;
   if (partA > 0 && partB > 0) {
-    claim.Code = "B";
+    claim.Code = 'B';
   } else if (partA > 0) {
-    claim.Code = "C";
+    claim.Code = 'C';
   } else if (partB > 0) {
-    claim.Code = "W";
+    claim.Code = 'W';
   }
   return claim;
 }

@@ -66,8 +66,8 @@ std::string NormalizeBirthDate() {
   for (const char c : stored)
     if (c != ' ') date += c;
   if (date.size() < 6) return stored;
-  if (date[1] == '/') date.insert(0, "0");
-  if (date.size() >= 5 && date[4] == '/') date.insert(3, "0");
+  if (date[1] == '/') date.insert(0, 1, '0');
+  if (date.size() >= 5 && date[4] == '/') date.insert(3, 1, '0');
   if (date.size() == 8) date.insert(6, "19");
   SetFieldStr(BirthDateField, date, false);
   return date;

@@ -75,7 +75,9 @@ std::string UrlEncodeChar(char ch) {
   if (b == '*' || b == '-' || b == '.' || b == '@' || b == '_' || (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z'))
     return std::string(1, ch);
   if (b == ' ') return "+";
-  return "%" + HexByte(b);
+  std::string encoded(1, '%');
+  encoded += HexByte(b);
+  return encoded;
 }
 
 int UrlEncodeFile(const std::string& fileName, std::ostream* stream) {

@@ -551,7 +551,8 @@ struct Accumulator {
 // folded in (each column adds its products and those of the reduction
 // multiples, which keeps the running sum in three registers); the square
 // forms each cross product once. Up to 17 limbs (the primes of keys up to
-// 2048 bits) the columns are unrolled. The reduction multiples and the
+// 2048 bits) the columns are unrolled; above, a column takes its products
+// four a step (the moduli of 2048-bit keys). The reduction multiples and the
 // unreduced result live in the engine and are wiped when it goes, not after
 // each product. Same results as the general class.
 template <std::size_t K>
@@ -629,13 +630,35 @@ class FixedMontgomery {
   }
 
  private:
+  // acc += x[j] * y[i - j] for j from `from` below `to`. Unrolled whole
+  // where the columns are (K <= 17); for the larger sizes four products a
+  // step, then the rest one by one, so that a column's loop tests its end
+  // once every four products.
+  [[gnu::always_inline]] static void addProducts(Accumulator& acc, const Limb* x, const Limb* y, std::size_t i,
+                                                 std::size_t from, std::size_t to) {
+    if constexpr (K <= 17) {
+#pragma GCC unroll 32
+      for (std::size_t j = from; j < to; ++j) multiplyAdd(acc, x[j], y[i - j]);
+    } else {
+      std::size_t j = from;
+#pragma GCC unroll 1
+      for (; j + 4 <= to; j += 4) {
+        multiplyAdd(acc, x[j], y[i - j]);
+        multiplyAdd(acc, x[j + 1], y[i - j - 1]);
+        multiplyAdd(acc, x[j + 2], y[i - j - 2]);
+        multiplyAdd(acc, x[j + 3], y[i - j - 3]);
+      }
+#pragma GCC unroll 1
+      for (; j < to; ++j) multiplyAdd(acc, x[j], y[i - j]);
+    }
+  }
+
   // The reduction part of column i: adds m[j] * n[i - j] for the multiples
   // known so far, then either makes the column's low limb zero with a new
   // multiple (i < K) or emits it as a limb of the result.
   [[gnu::always_inline]] void reduceColumn(Accumulator& acc, std::size_t i) {
     const std::size_t from = i < K ? 0 : i - K + 1, to = i < K ? i : K;
-#pragma GCC unroll 32
-    for (std::size_t j = from; j < to; ++j) multiplyAdd(acc, m_[j], n_[i - j]);
+    addProducts(acc, m_, n_, i, from, to);
     if (i < K) {
       m_[i] = static_cast<Limb>(acc.lo) * n0inv_;
       multiplyAdd(acc, m_[i], n_[0]);
@@ -647,16 +670,15 @@ class FixedMontgomery {
 
   [[gnu::always_inline]] void mulColumn(Accumulator& acc, std::size_t i, const Limb* a, const Limb* b) {
     const std::size_t from = i < K ? 0 : i - K + 1, to = i < K ? i + 1 : K;
-#pragma GCC unroll 32
-    for (std::size_t j = from; j < to; ++j) multiplyAdd(acc, a[j], b[i - j]);
+    addProducts(acc, a, b, i, from, to);
     reduceColumn(acc, i);
   }
 
   [[gnu::always_inline]] void sqrColumn(Accumulator& acc, std::size_t i, const Limb* a) {
     const std::size_t from = i < K ? 0 : i - K + 1;
     Accumulator cross;
-#pragma GCC unroll 32
-    for (std::size_t j = from; j < i - j; ++j) multiplyAdd(cross, a[j], a[i - j]);
+    // The products a[j] * a[i - j] with j < i - j.
+    addProducts(cross, a, a, i, from, std::max(from, (i + 1) / 2));
     addTwice(acc, cross);
     if (i % 2 == 0) multiplyAdd(acc, a[i / 2], a[i / 2]);
     reduceColumn(acc, i);

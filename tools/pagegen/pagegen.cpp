@@ -241,8 +241,11 @@ int Run(const Options& options, std::ostream& err) {
   }
 
   if (!errors.empty()) {
-    for (const Diagnostic& d : errors)
-      err << d.file << (d.line > 0 ? ":" + std::to_string(d.line) : "") << ": error: " << d.text << "\n";
+    for (const Diagnostic& d : errors) {
+      err << d.file;
+      if (d.line > 0) err << ':' << std::to_string(d.line);
+      err << ": error: " << d.text << "\n";
+    }
     return 1;
   }
 

@@ -99,7 +99,9 @@ class Scanner {
       Skip(s_.size());
       return;
     }
-    const std::string close = ")" + std::string(s_.substr(pos_ + 1, open - pos_ - 1)) + "\"";
+    std::string close(1, ')');
+    close += s_.substr(pos_ + 1, open - pos_ - 1);
+    close += '"';
     const std::size_t end = s_.find(close, open);
     Skip(end == std::string_view::npos ? s_.size() : end + close.size());
   }

@@ -14,7 +14,11 @@ namespace {
 
 constexpr int kTaxableIncomeField = 543;
 
-std::string Dollars(long double amount) { return "$" + FormatFloat("#,##0", amount); }
+std::string Dollars(long double amount) {
+  std::string text(1, '$');
+  text += FormatFloat("#,##0", amount);
+  return text;
+}
 
 }  // namespace
 

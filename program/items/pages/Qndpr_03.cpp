@@ -29,7 +29,11 @@ using depreciation::kWorksheetStep;
 using depreciation::RoundDollars;
 using depreciation::ShowBlockPage;
 
-std::string FieldDollars(int field) { return "$" + FormatFloat("#,##0", RoundDollars(GetFieldVal(field, true))); }
+std::string FieldDollars(int field) {
+  std::string text(1, '$');
+  text += FormatFloat("#,##0", RoundDollars(GetFieldVal(field, true)));
+  return text;
+}
 
 // The owner's depreciation and its profit on disposals.
 void HandBack(int depreciationField, int profitField) {

@@ -27,7 +27,11 @@ using depreciation::TCostRow;
 
 constexpr long double kTypedZero = 0.0011L;
 
-std::string FieldDollarsText(int field) { return "$" + FormatFloat("#,##0", RoundDollars(GetFieldVal(field, true))); }
+std::string FieldDollarsText(int field) {
+  std::string text(1, '$');
+  text += FormatFloat("#,##0", RoundDollars(GetFieldVal(field, true)));
+  return text;
+}
 
 }  // namespace
 

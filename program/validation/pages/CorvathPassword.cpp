@@ -313,7 +313,8 @@ void TCorvathPassword::SendSecuredReturn() {
   Proceed = true;
   SignatureFound = true;
   MakeCurrent(folder_);
-  DataLine += "&" + IntToStr(FileSizeOf(InFolder(SecuredFileName)));
+  DataLine += '&';
+  DataLine += IntToStr(FileSizeOf(InFolder(SecuredFileName)));
   SetSendPageMessageHook(
       [](const std::string& caption, const std::string& text) { ShowMessageBox(text, caption, MB_OK); });
   PlaceSendPageTemplate();  // a program folder set up by hand may lack it
