@@ -93,12 +93,22 @@ TScrollingWinControl::TScrollingWinControl(TComponent* owner)
 
 void TScrollingWinControl::ChangeScale(int m, int d) {
   if (m == d) return;
-  if (!AutoScroll) {
-    horz_->range_ = MulDiv(horz_->range_, m, d);
-    vert_->range_ = MulDiv(vert_->range_, m, d);
-  }
+  ScaleRanges(m, d);
   TWinControl::ChangeScale(m, d);
   ClampPositions();
+}
+
+void TScrollingWinControl::ScaleBy(int m, int d) {
+  if (m == d) return;
+  ScaleRanges(m, d);
+  TWinControl::ScaleBy(m, d);
+  ClampPositions();
+}
+
+void TScrollingWinControl::ScaleRanges(int m, int d) {
+  if (AutoScroll) return;
+  horz_->range_ = MulDiv(horz_->range_, m, d);
+  vert_->range_ = MulDiv(vert_->range_, m, d);
 }
 
 // The far edge of the visible children that do not fill a side, where they

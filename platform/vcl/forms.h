@@ -60,7 +60,9 @@ class TScrollingWinControl : public TWinControl {
   TControlScrollBar* HorzScrollBar() const { return horz_.get(); }
   TControlScrollBar* VertScrollBar() const { return vert_.get(); }
   bool AutoScroll = true;
+  // Both scale a range that was set (not AutoScroll) with the children.
   void ChangeScale(int m, int d) override;
+  void ScaleBy(int m, int d) override;
   // The client area less the scroll bars that show.
   int ClientWidth() const override;
   int ClientHeight() const override;
@@ -85,6 +87,7 @@ class TScrollingWinControl : public TWinControl {
   friend class TControlScrollBar;
   void Bars(bool& horz, bool& vert) const;
   int AutoRange(TScrollBarKind kind) const;
+  void ScaleRanges(int m, int d);
   // Moves the children by a change of position.
   void Scrolled(TScrollBarKind kind, int delta);
   bool BarMouse(TMessage& message);

@@ -395,6 +395,7 @@ class TCustomListBox : public TWinControl {
   virtual RECT ItemRect(int index) const;
   void Clear();
   TDrawItemEvent OnDrawItem;
+  void ChangeScale(int m, int d) override;
 
   UINT DialogCode() const override { return DLGC_WANTARROWS | DLGC_WANTCHARS; }
 

@@ -57,6 +57,13 @@ void TCustomListBox::SetItemHeight(int height) {
   if (height > 0) item_height_ = height;
 }
 
+// The items grow and shrink with the font, which scales with the box.
+void TCustomListBox::ChangeScale(int m, int d) {
+  if (m == d) return;
+  item_height_ = std::max(1, MulDiv(item_height_, m, d));
+  TWinControl::ChangeScale(m, d);
+}
+
 void TCustomListBox::SetTopIndex(int index) { top_index_ = std::clamp(index, 0, std::max(0, items_->Count() - 1)); }
 
 bool TCustomListBox::Selected(int index) const {

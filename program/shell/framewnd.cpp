@@ -466,10 +466,20 @@ void TFrameWnd::ApplySectionColours() {
 // ------------------------------------------------------------ scaling
 
 void TFrameWnd::ScalePage() {
-  if (CurPage == nullptr || ScaleNum == ScaleDen || ScaleNum <= 0 || ScaleDen <= 0) return;
-  CurPage->ScaleBy(ScaleNum, ScaleDen);
-  FitAutoSizeLabels(CurPage);
-  PageScaled = true;
+  if (CurPage == nullptr) return;
+  if (ScaleNum != ScaleDen && ScaleNum > 0 && ScaleDen > 0) {
+    CurPage->ScaleBy(ScaleNum, ScaleDen);
+    FitAutoSizeLabels(CurPage);
+    PageScaled = true;
+  }
+  // A page whose resource gives its client size keeps the room of the
+  // border it had while it was read (8 pixels across, 27 down), and that
+  // room scales with it: the page ends at the panel's edges, so that its
+  // own scroll bars show and nothing of it lies beyond the panel.
+  const int width = std::min(CurPage->Width(), ClientPanel->ClientWidth() - CurPage->Left());
+  const int height = std::min(CurPage->Height(), ClientPanel->ClientHeight() - CurPage->Top());
+  if (width > 0 && height > 0 && (width != CurPage->Width() || height != CurPage->Height()))
+    CurPage->SetBounds(CurPage->Left(), CurPage->Top(), width, height);
 }
 
 void TFrameWnd::ClientPanelResize(TObject*) {

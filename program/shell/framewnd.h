@@ -138,7 +138,8 @@ class TFrameWnd : public TForm {
   bool DeleteWorksheetInstance(int n);
   void FillWorksheetNames();
   void RefreshPickList();
-  // Scales the page shown by ScaleNum / ScaleDen.
+  // Scales the page shown by ScaleNum / ScaleDen, and keeps it within the
+  // client panel.
   void ScalePage();
   // Shows QImage for kind 1, FImage for 2, nothing for 99, IImage otherwise.
   void SetPageKindIcon(int kind);

@@ -179,6 +179,32 @@ TEST_F(Scrolling, ABorderTakenAwayRealignsAFillingChild) {
   EXPECT_EQ(fill->Height(), 357);
 }
 
+TEST_F(Scrolling, AScaledControlScalesTheRangeItWasGivenWithItsChildren) {
+  // A page scaled up as a whole (ScaleBy) and a box scaled within its
+  // parent (ChangeScale): the range that was set grows with the children it
+  // reaches, so that the lowest one is still brought into view.
+  TForm* page = CreateNew<TForm>(Application);
+  page->SetBorderStyle(bsNone);
+  page->SetBounds(0, 0, 300, 200);
+  page->VertScrollBar()->SetRange(600);
+  auto* inner = new TScrollBox(page);
+  inner->SetParent(page);
+  inner->SetBounds(0, 0, 200, 100);
+  inner->HorzScrollBar()->SetRange(400);
+  auto* lowest = new TEdit(page);
+  lowest->SetParent(page);
+  lowest->SetBounds(10, 570, 80, 20);
+  page->ScaleBy(2, 1);
+  EXPECT_EQ(page->Height(), 400);
+  EXPECT_EQ(page->VertScrollBar()->Range(), 1200);
+  EXPECT_EQ(inner->HorzScrollBar()->Range(), 800);
+  EXPECT_EQ(lowest->Top() + lowest->Height(), 1180);
+  // An AutoScroll range follows its children as before.
+  EXPECT_EQ(box->VertScrollBar()->Range(), 280);
+  form->ScaleBy(3, 2);
+  EXPECT_EQ(box->VertScrollBar()->Range(), 420);
+}
+
 TEST_F(Scrolling, ThePictureShowsTheBarOverTheChildren) {
   low->SetBounds(0, 40, 200, 240);  // reaching under the bar
   low->SetColor(clRed);

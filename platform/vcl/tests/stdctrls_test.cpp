@@ -357,6 +357,22 @@ TEST_F(StdCtrls, ListBoxSelectsByMouseAndKeys) {
   EXPECT_EQ(l->ItemIndex(), -1);
 }
 
+TEST_F(StdCtrls, AScaledListBoxScalesItsItemsWithItsFont) {
+  TForm* f = CreateNew<TForm>(Application);
+  auto* l = Place<TListBox>(f, 0, 0);
+  l->SetParentFont(false);
+  l->Font()->SetHeight(-12);
+  for (const char* s : {"Shares", "Trust"}) l->Items()->Add(s);
+  f->ScaleBy(2, 1);
+  EXPECT_EQ(l->Font()->Height(), -24);
+  EXPECT_EQ(l->ItemHeight(), 32);
+  const RECT second = l->ItemRect(1);
+  EXPECT_EQ(second.bottom - second.top, 32);
+  TCanvas measure;
+  measure.SetFont(l->Font());
+  EXPECT_GE(l->ItemHeight(), measure.TextHeight("Shares"));
+}
+
 TEST_F(StdCtrls, ButtonsKindsGroupsAndCheckStates) {
   TForm* f = CreateNew<TForm>(Application);
   auto* ok = Place<TBitBtn>(f, 0, 0);

@@ -160,6 +160,16 @@ std::string Unreachable(const TControl* control, const TControl* page, bool now)
 }
 
 void CheckReach(const TShownPage& shown, std::vector<TPageFault>& faults) {
+  // The page itself within the frame's panel: what runs past the panel's
+  // edge, its own scroll bars too, no bar of the page brings back.
+  const TChildForm* page = shown.Page;
+  if (const TWinControl* panel = page->Parent();
+      panel != nullptr && !(Inside(page->Left(), page->Left() + page->Width(), 0, panel->ClientWidth()) &&
+                            Inside(page->Top(), page->Top() + page->Height(), 0, panel->ClientHeight())))
+    faults.push_back({shown.PageIndex, shown.ClassName, "(page)",
+                      RECT{page->Left(), page->Top(), page->Left() + page->Width(), page->Top() + page->Height()},
+                      "runs past " + NameOf(panel) + " (client " + std::to_string(panel->ClientWidth()) + " x " +
+                          std::to_string(panel->ClientHeight()) + ")"});
   for (TControl* c : ControlsToReach(shown.Page))
     if (const std::string why = Unreachable(c, shown.Page, false); !why.empty())
       faults.push_back({shown.PageIndex, shown.ClassName, NameOf(c), RectIn(c, shown.Page), why});

@@ -1,5 +1,6 @@
 // A walk over every page index of the dispatch table: each page is shown in
-// the main window at its start-up size, as the interview shows it, and
+// the main window at its present size (the start-up size, or maximised by
+// Maximise), as the interview shows it, and
 // handed to a list of checks. A check looks at the page as it stands and
 // notes its faults; a fault names the page index, the control and its
 // rectangle in the page, so that a failure says where to look.
@@ -56,7 +57,8 @@ std::vector<TControl*> ControlsToReach(TChildForm* page);
 // scrolled now, no bar moved).
 std::string Unreachable(const TControl* control, const TControl* page, bool now);
 
-// Every control to reach lies in view or within reach of a scroll bar.
+// The page lies within the frame's panel, and every control to reach lies
+// in view or within reach of a scroll bar.
 void CheckReach(const TShownPage& page, std::vector<TPageFault>& faults);
 // A grid whose columns (rows) do not all fit has the scroll bar that brings them.
 void CheckGrids(const TShownPage& page, std::vector<TPageFault>& faults);

@@ -1,8 +1,9 @@
-// Everything a page holds can be reached at the start-up size: every page
-// index of the dispatch table is shown, and every control that a user sees
-// or works lies in view or within reach of a scroll bar, a grid whose cells
-// do not fit has the bar that brings them, and Tab round the page brings
-// every control it gives the focus into view.
+// Everything a page holds can be reached, at the start-up size and
+// maximised: every page index of the dispatch table is shown within the
+// frame's panel, and every control that a user sees or works lies in view or
+// within reach of a scroll bar, a grid whose cells do not fit has the bar
+// that brings them, and Tab round the page brings every control it gives the
+// focus into view.
 #include "program/app/tests/everypage.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,11 @@ class EveryPageTest : public EveryPage {
 };
 
 TEST_F(EveryPageTest, EveryControlIsInViewOrWithinReachOfAScrollBar) { CheckEveryPage(); }
+
+TEST_F(EveryPageTest, MaximisedEveryControlIsInViewOrWithinReachOfAScrollBar) {
+  Maximise();
+  CheckEveryPage();
+}
 
 // Letters typed into a combo box stay with it on every page, and a worksheet
 // chosen in the frame's list gives the keyboard back to the page: no letter

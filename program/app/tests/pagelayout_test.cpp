@@ -1,7 +1,7 @@
-// The pages as a user sees them at the size the program starts with: every
-// page index of the dispatch table shows its texts whole and no control over
-// another (the exceptions are those the form resources place so), and what
-// the user met at the display: grid titles on two lines, the pick list's
+// The pages as a user sees them at the size the program starts with and
+// maximised: every page index of the dispatch table shows its texts whole
+// and no control over another, and what the user met at the display: grid
+// titles on two and three lines, the pick list's
 // rows, a click in a pick-list cell, a rescale on a worksheet page, the
 // frame's title, the change of circumstance's list.
 #include "program/app/tests/pagelayout.h"
@@ -11,7 +11,6 @@
 #include <cmath>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +21,8 @@
 #include "program/engine/fieldstore.h"
 #include "program/engine/navstate.h"
 #include "program/familybenefit/familybenefit.h"
+#include "program/familybenefit/tables.h"
+#include "program/familybenefit/tests/ftb_fixture.h"
 #include "program/items/items.h"
 #include "program/shell/dispatch.h"
 #include "program/shell/framewnd.h"
@@ -224,6 +225,39 @@ TEST_F(PageLayout, EveryViewOfTheCapitalGainsSummaryShowsItsTextsWhole) {
   }
 }
 
+// ------------------------------------------------------------ the change of circumstance
+
+// The change of circumstance table (7532) shows only with a dependant, so
+// the walk over every page index never fills it: with a dependant whose
+// status lines are the longest the page builds (a resident and not), the
+// lines stand whole above the table, at the start-up size and maximised.
+TEST_F(PageLayout, TheDependantsStatusStandsWholeAboveTheChangeTable) {
+  for (const bool maximised : {false, true}) {
+    if (maximised) Maximise();
+    for (const std::string resident : {"1", "2"}) {
+      SCOPED_TRACE(std::string(maximised ? "maximised" : "at the start-up size") +
+                   (resident == "2" ? ", resident" : ", not resident"));
+      ASSERT_EQ(StartAt(7501), "");
+      // Every status answered, in full care, no changes yet.
+      ftb_test::PutRow(ftb::kDependantKind, 0,
+                       {Text(710, "Kim  Lee (01/01/1990)"), Text(741, "Lee"), Text(711, "Kim"), Text(713, "01/01/1990"),
+                        Text(728, "1"), Text(730, "1"), Text(731, "1"), Text(715, resident), Text(1104, "1"),
+                        Number(727, 100), List(732, {})});
+      ftb::SetCurrentDependant(0);
+      TDialogScript::Clear();
+      ASSERT_EQ(Do(ShowIndex(7532)), "");
+      ASSERT_EQ(Shown(), 7532);
+      const auto* message = OnPage<TTextLbl>("MsgLbl");
+      ASSERT_NE(message, nullptr);
+      EXPECT_NE(message->Text()->Text().find(resident == "2" ? "\x95<X10>Australian resident for social security"
+                                                             : "\x95<X10>Not an Australian resident"),
+                std::string::npos)
+          << message->Text()->Text();
+      EXPECT_EQ(pagelayout::LayoutFaults(CurPage), std::vector<std::string>{});
+    }
+  }
+}
+
 // ------------------------------------------------------------ maximised
 
 // Maximised on a screen of 1280 x 1024 the page scales up; the captions of
@@ -347,16 +381,9 @@ TEST_F(PageLayout, EveryImageThatAnswersAClickShowsItsPictureAndOpensItsHelp) {
 
 // ------------------------------------------------------------ every page
 
-// What is left as it stands for now (page index, the control's form name):
-// 504's first title needs a third line, which the display's grid does not
-// yet give its title row. A listed control that is whole fails too, so that
-// the list only shrinks.
-const std::set<std::pair<int, std::string>> kPlacedSo = {{504, "XGrid1"}};
-
 // The faults of every page and of the frame around it at the main window's
-// present size, one text each, less the listed ones; `met` gathers the listed
-// ones seen. A pass at another size sizes the window first.
-std::string LayoutReport(PageLayout& walk, std::set<std::pair<int, std::string>>& met) {
+// present size, one text each. A pass at another size sizes the window first.
+std::string LayoutReport(PageLayout& walk) {
   // The faults of the layout, each on the control it names.
   auto layout = [](const every_page::TShownPage& shown, std::vector<every_page::TPageFault>& faults) {
     auto note = [&](const std::vector<std::string>& texts, TControl* within) {
@@ -371,21 +398,15 @@ std::string LayoutReport(PageLayout& walk, std::set<std::pair<int, std::string>>
     note(pagelayout::FrameFaults(shown.Frame), shown.Frame);
   };
   std::string report;
-  for (const every_page::TPageFault& f : walk.WalkPages({layout})) {
-    if (kPlacedSo.contains({f.PageIndex, f.Control})) {
-      met.insert({f.PageIndex, f.Control});
-      continue;
-    }
-    report += f.Describe() + "\n";
-  }
+  for (const every_page::TPageFault& f : walk.WalkPages({layout})) report += f.Describe() + "\n";
   return report;
 }
 
-TEST_F(PageLayout, EveryPageShowsItsTextsWholeAndNoControlOverAnother) {
-  std::set<std::pair<int, std::string>> met;
-  EXPECT_EQ(LayoutReport(*this, met), "");
-  for (const auto& [page, control] : kPlacedSo)
-    EXPECT_TRUE(met.contains({page, control})) << page << " " << control << " is whole now: no exception";
+TEST_F(PageLayout, EveryPageShowsItsTextsWholeAndNoControlOverAnother) { EXPECT_EQ(LayoutReport(*this), ""); }
+
+TEST_F(PageLayout, MaximisedEveryPageShowsItsTextsWholeAndNoControlOverAnother) {
+  Maximise();
+  EXPECT_EQ(LayoutReport(*this), "");
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ object QCGT_64: TQCGT_64
     Left = 8
     Top = 24
     Width = 450
-    Height = 45
+    Height = 47
     Text.Strings = (
       'Each gain from an active asset is listed below. Enter against it the'
       'small business concessions you elect: the 50% active asset reduction'

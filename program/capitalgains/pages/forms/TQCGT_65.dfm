@@ -23,7 +23,7 @@ object QCGT_65: TQCGT_65
     Left = 8
     Top = 24
     Width = 450
-    Height = 30
+    Height = 32
     Text.Strings = (
       'The gains from active assets that you marked as exempt under the small'
       'business 15 year exemption are listed below.')

@@ -30,7 +30,7 @@ object QCGT_67: TQCGT_67
       Left = 8
       Top = 28
       Width = 440
-      Height = 45
+      Height = 47
       Text.Strings = (
         'The schedule is lodged with your return only if your total current'
         'year capital gains or your net capital losses carried forward to later'

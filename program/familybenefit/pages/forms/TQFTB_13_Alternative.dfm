@@ -25,13 +25,13 @@ object QFTB_13_Alternative: TQFTB_13_Alternative
   object MsgLbl: TTextLbl
     Left = 8
     Top = 38
-    Width = 450
-    Height = 146
+    Width = 456
+    Height = 156
   end
   object XGrid1: TXGrid
     Tag = 732
     Left = 8
-    Top = 186
+    Top = 196
     Width = 450
     Height = 112
     ColCount = 3
@@ -57,7 +57,7 @@ object QFTB_13_Alternative: TQFTB_13_Alternative
   end
   object HelpLbl: TTextLbl
     Left = 8
-    Top = 302
+    Top = 312
     Width = 450
     Height = 34
     Color = 9502719

@@ -27,7 +27,7 @@ object Q03_07: TQ03_07
     Left = 8
     Top = 80
     Width = 450
-    Height = 150
+    Height = 156
     ColCount = 6
     DefaultRowHeight = 20
     FixedCols = 0
@@ -36,7 +36,7 @@ object Q03_07: TQ03_07
     Font.Height = -12
     ParentFont = False
     TabOrder = 0
-    TitleLines = 2
+    TitleLines = 3
     ColWidths = (
       90
       110
@@ -45,7 +45,7 @@ object Q03_07: TQ03_07
       55
       70)
     Display.Strings = (
-      'Payer''s ABN'#13'(Sent to the Corvath)|0|3|11|0|F|F|0|||||-1|0|F|F|'
+      'Payer''s ABN'#13'(Sent to the'#13'Corvath)|0|3|11|0|F|F|0|||||-1|0|F|F|'
       'Name|0|0|30|0|T|F|0|||||-1|0|F|F|'
       'Gross'#13'Salary|1|1|8|0|F|F|0|F||||-1|0|F|F|'
       'Lump'#13'Sum A|1|1|8|0|F|F|0|F||||-1|0|F|F|'
@@ -54,7 +54,7 @@ object Q03_07: TQ03_07
   end
   object XGridTotals1: TXGridTotals
     Left = 7
-    Top = 231
+    Top = 237
     Width = 452
     Height = 22
     XGrid = XGrid1

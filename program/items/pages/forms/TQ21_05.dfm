@@ -62,9 +62,9 @@ object Q21_05: TQ21_05
     ParentFont = False
   end
   object ClaimLbl: TLabel
-    Left = 340
+    Left = 344
     Top = 222
-    Width = 118
+    Width = 114
     Height = 16
     Alignment = taRightJustify
     AutoSize = False

@@ -60,9 +60,9 @@ object Q21_09: TQ21_09
     ParentFont = False
   end
   object ClaimLbl: TLabel
-    Left = 340
+    Left = 344
     Top = 222
-    Width = 118
+    Width = 114
     Height = 16
     Alignment = taRightJustify
     AutoSize = False

@@ -24,7 +24,7 @@ object Qdpr_02b: TQdpr_02b
     Left = 8
     Top = 32
     Width = 450
-    Height = 270
+    Height = 275
     Text.Strings = (
       '<AL;y15;X10>Reduced cost of low-value plant (LVP)  (O):<AR;X420;V1101>'
       '<AL;y15;X10>Add opening balance of low value pool  (B):<AR;X420;V1105>'

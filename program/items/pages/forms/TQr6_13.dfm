@@ -16,7 +16,7 @@ object Qr6_13: TQr6_13
     Left = 8
     Top = 8
     Width = 450
-    Height = 45
+    Height = 47
     Text.Strings = (
       'Complete the table for each health fund for which you, or your'
       'employer for you, paid a premium: one row for each policy and period'
