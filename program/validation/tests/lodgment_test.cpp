@@ -463,7 +463,9 @@ TEST_F(LodgmentFile, ShortDateTextsAreReadAsTheValidationReadsThem) {
         TDateTime read = 0;
         const bool date = std::string(c.written) != "^ABQ";
         ASSERT_EQ(TRuleContext::ReadDate(c.text, read), date);
-        if (date) EXPECT_EQ("^ABQ" + FormatDateTime("ddmmyyyy", read), c.written);
+        if (date) {
+          EXPECT_EQ("^ABQ" + FormatDateTime("ddmmyyyy", read), c.written);
+        }
       }
     }
   }
