@@ -232,12 +232,45 @@ void TFrameWnd::ShowPage() {
   show_page_pending_ = false;
 }
 
+void TFrameWnd::NoteReturnBeforeLeaving() {
+  unmodified_before_leaving_.reset();
+  if (PageShown && !ReturnModified) unmodified_before_leaving_ = ReturnDigest();
+}
+
+namespace {
+
+// After a page's move handler: whether what it stored itself changed the
+// return, told by what a save would write at the position the page was shown
+// at (the handler moves it).
+void JudgeWhatTheHandlerStored(std::optional<std::array<unsigned char, 32>>& before, std::int32_t section,
+                               std::int32_t step) {
+  if (!before) return;
+  if (!ReturnModified) {
+    const std::int32_t movedSection = CurSection;
+    const std::int32_t movedStep = CurStep;
+    CurSection = section;
+    CurStep = step;
+    ReturnModified = ReturnDigest() != *before;
+    CurSection = movedSection;
+    CurStep = movedStep;
+  }
+  before.reset();
+}
+
+}  // namespace
+
 void TFrameWnd::LeaveShownPage() {
   SavePageToStore();
   if (OpenWorksheetKind != 0) CloseWorksheet();
   TChildForm* page = CurPage;
   CurPage = nullptr;
+  // What the page stores itself as it is freed - the lines of a memo -
+  // changes lists in place, which no setter marks: whether it changed the
+  // return is told by what a save would write, as before a save.
+  std::optional<std::array<unsigned char, 32>> before;
+  if (!ReturnModified) before = ReturnDigest();
   FreePage(page);
+  if (before && !ReturnModified) ReturnModified = ReturnDigest() != *before;
   PageLeaveCheck.Clear();
   PageShown = false;
   FreeFormSelectHook.Clear();
@@ -527,7 +560,11 @@ void TFrameWnd::BtnPanelResize(TObject*) {
 void TFrameWnd::BtnNextClick(TObject*) {
   if (PageNextHook) {
     const TChildFormEvent hook = PageNextHook;
+    const std::int32_t section = CurSection;
+    const std::int32_t step = CurStep;
+    NoteReturnBeforeLeaving();
     hook(BtnNext);
+    JudgeWhatTheHandlerStored(unmodified_before_leaving_, section, step);
   } else {
     ++CurStep;
   }
@@ -539,7 +576,11 @@ void TFrameWnd::BtnNextClick(TObject*) {
 void TFrameWnd::BtnYesClick(TObject* Sender) {
   if (PageNextHook) {
     const TChildFormEvent hook = PageNextHook;
+    const std::int32_t section = CurSection;
+    const std::int32_t step = CurStep;
+    NoteReturnBeforeLeaving();
     hook(Sender);
+    JudgeWhatTheHandlerStored(unmodified_before_leaving_, section, step);
   }
   BtnNext->SetEnabled(true);
 }

@@ -9,9 +9,11 @@
 // main window as owner.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/vcl/buttons.h"
@@ -191,6 +193,10 @@ class TFrameWnd : public TForm {
   // of the two sections whose step loses 99 (22 for Next, 23 for ShowPage).
   static void ApplyStepOverflow(std::int32_t lessFrom);
   void LeaveShownPage();
+  // Before a page's Next, Yes or No handler runs, which may store what the
+  // page shows: what the return was, while it counts as unmodified, so that
+  // what the handler stores itself is judged as a save would judge it.
+  void NoteReturnBeforeLeaving();
   void FreePage(TChildForm* page);
   void ApplySectionColours();
   void FocusFirstControl();
@@ -208,6 +214,8 @@ class TFrameWnd : public TForm {
   std::int32_t pending_section_ = 0;
   std::int32_t pending_step_ = 0;
   bool leave_refused_ = false;
+  // The digest of the unmodified return before the page's move handler ran.
+  std::optional<std::array<unsigned char, 32>> unmodified_before_leaving_;
   // The last ShowPage found no page class for its index.
   bool page_missing_ = false;
   // The navigator pictures, each decoded once, by picture type.

@@ -136,6 +136,7 @@ void TFrameWnd::SavePageToStore() {
 
 void TFrameWnd::StoreShownPage() {
   if (!PageShown || CurPage == nullptr) return;
+  unmodified_before_leaving_.reset();
   // Whether this changed the return is told by what a save would write: a
   // value stored again as it was (a grid edited back, a mark cleared and set
   // again) is no change, and a list the page refills is one when it differs.

@@ -30,7 +30,7 @@ extern const char LodgmentFileName[];  // "MORVANE2001.VBN"
 // the reason + ")", which the caller shows, and secures nothing then. A
 // date field of the return whose text is no date is written as no date (the
 // validation names the field); a date text is read as the validation reads
-// it, a two-digit year included.
+// it, a two-digit year included, and a text without a year is no date.
 void WriteLodgmentFile();
 // The same into `folder`.
 void WriteLodgmentFile(const std::string& folder);

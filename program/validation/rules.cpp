@@ -140,6 +140,12 @@ int TRuleContext::ForEachInstance(int kind, TInstanceName name, const TRuleTable
 TDateTime TRuleContext::Today() { return Date(); }
 
 bool TRuleContext::ReadDate(const std::string& text, TDateTime& date) {
+  // The date edit gives a text without a year the clock's year; in a return
+  // file such a text is no full date, and no year is made up for it.
+  const std::size_t first = text.find('/');
+  const std::size_t second = first == std::string::npos ? first : text.find('/', first + 1);
+  const std::size_t year = second == std::string::npos ? second : text.find_first_not_of(' ', second + 1);
+  if (year == std::string::npos || text[year] < '0' || text[year] > '9') return false;
   const DateEditSettings settings;
   return TryStrToDate(text, date);
 }

@@ -118,7 +118,8 @@ class TRuleContext {
   static TDateTime Today();
   // A date text in the day/month/year order of the date edit, "/" between the
   // parts; a two-digit year falls in the hundred years that begin 89 years
-  // before the current year. False when the text is no date.
+  // before the current year. False when the text is no date, a text without
+  // a year included (the date edit would give it the clock's year).
   static bool ReadDate(const std::string& text, TDateTime& date);
   // A date as dd/mm/yyyy.
   static std::string DateText(TDateTime date);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -18,6 +19,7 @@
 #include "program/engine/recalc.h"
 #include "program/engine/returnfile.h"
 #include "program/shell/childform.h"
+#include "program/shell/colorbutton.h"
 #include "program/shell/dispatch.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/mainform.h"
@@ -29,6 +31,7 @@ namespace {
 
 using namespace every_page;
 using page_test::Click;
+using page_test::Number;
 using page_test::ShowIndex;
 using page_test::TPageStep;
 using page_test::Type;
@@ -60,45 +63,48 @@ std::string CellDump(const TFieldCell& cell) {
       for (int i = 0; i < StringListCount(list); ++i) lines += list->Strings(i) + "|";
       return lines.empty() ? "" : "list:" + lines;
     }
-    case fkWorksheets: {
-      const TWorksheetSet* set = CellWorksheets(cell);
-      std::string records;
-      if (set != nullptr)
-        for (const auto& r : *set)
-          if (const std::string value = CellDump(r->Cell); !value.empty())
-            records += std::to_string(r->Instance) + "/" + std::to_string(r->FieldId) + "=" + value + ";";
-      return records.empty() ? "" : "sets:" + records;
-    }
     default:
       return "";
   }
 }
 
-// Every field that holds something, by id. The current-record area is left
-// out: it shows the worksheet instance open, which its set holds.
-std::map<int, std::string> StoreDump() {
-  std::map<int, std::string> fields;
+// Every field that holds something, by id; a worksheet set by its records'
+// fields, as "set/field" with the field's value in each instance. The
+// current-record area is left out: it shows the worksheet instance open,
+// which its set holds.
+std::map<std::string, std::string> StoreDump() {
+  std::map<std::string, std::string> fields;
   for (int id = 1; id <= FieldCount; ++id) {
     if ((id >= CurrentRecordFirst && id <= CurrentRecordLast) ||
         (id >= CurrentRecordExtraFirst && id <= CurrentRecordExtraLast))
       continue;
-    if (std::string value = CellDump(FieldStore[id - 1]); !value.empty()) fields[id] = std::move(value);
+    const TFieldCell& cell = FieldStore[id - 1];
+    if (cell.Kind == fkWorksheets) {
+      if (const TWorksheetSet* set = CellWorksheets(cell))
+        for (const auto& r : *set)
+          if (const std::string value = CellDump(r->Cell); !value.empty())
+            fields[std::to_string(id) + "/" + std::to_string(r->FieldId)] +=
+                std::to_string(r->Instance) + "=" + value + ";";
+      continue;
+    }
+    if (std::string value = CellDump(cell); !value.empty()) fields[std::to_string(id)] = std::move(value);
   }
   return fields;
 }
 
-// The fields where two dumps differ, as "id: a | b".
-std::vector<std::string> Differences(const std::map<int, std::string>& a, const std::map<int, std::string>& b) {
-  std::set<int> ids;
-  for (const auto& [id, value] : a) ids.insert(id);
-  for (const auto& [id, value] : b) ids.insert(id);
-  std::vector<std::string> out;
-  for (const int id : ids) {
-    const auto x = a.find(id);
-    const auto y = b.find(id);
+// The fields where two dumps differ, by key, as "key: a | b".
+std::map<std::string, std::string> Differences(const std::map<std::string, std::string>& a,
+                                               const std::map<std::string, std::string>& b) {
+  std::set<std::string> keys;
+  for (const auto& [key, value] : a) keys.insert(key);
+  for (const auto& [key, value] : b) keys.insert(key);
+  std::map<std::string, std::string> out;
+  for (const std::string& key : keys) {
+    const auto x = a.find(key);
+    const auto y = b.find(key);
     const std::string left = x == a.end() ? "(nothing)" : x->second;
     const std::string right = y == b.end() ? "(nothing)" : y->second;
-    if (left != right) out.push_back(std::to_string(id) + ": " + left + " | " + right);
+    if (left != right) out[key] = key + ": " + left + " | " + right;
   }
   return out;
 }
@@ -219,50 +225,59 @@ class SavePageTest : public EveryPage {
 // writes what leaving the page with Next stores; right after it the question
 // of a close or an open finds nothing unsaved.
 TEST_F(SavePageTest, TheToolbarsSaveWritesWhatLeavingThePageStores) {
-  // What Next does beyond storing what the page shows, by page and field: it
-  // answers the page's question (Next means "no return needed", "none of
-  // these", "claimant answered"), settles a status or a route from the
-  // amounts, ends a capital gains event or builds the schedule from the
-  // choice table, marks the family benefit claim's navigation, or puts back
-  // days above their limit that the page's typing never lets stand.
-  const std::map<int, std::set<int>> kNextAnswers = {
-      // No return is needed; none of these; the claimant has answered.
-      {211, {700}},
-      {2711, {756}},
-      {2712, {756}},
-      {7546, {1257}},
-      // No for the boxes left unanswered; the special event ended; the
-      // schedule built from the choice table.
-      {2236, {1204}},
-      {2297, {1210}},
-      {2302, {1211}},
-      {2314, {1213}},
-      {2318, {79, 80, 96, 127, 132, 133, 174, 175, 1220}},
-      // A status settled from the amounts: the spouse's, a dependant's, the
-      // senior offset's eligibility so far, the year's days and threshold.
-      {5303, {99, 112, 469, 819, 854}},
-      {5307, {99, 112, 469, 819, 854}},
-      {5312, {818}},
-      {5316, {818}},
-      {5328, {817}},
-      {5601, {815}},
-      {5604, {815}},
-      {7302, {117}},
-      {7305, {117, 925}},
-      // Days above their limit put back.
-      {7216, {879, 880}},
-      {7217, {879, 880}},
-      // The family benefit claim's navigation.
-      {7504, {1281}},
-      {7512, {1281}},
-      {7516, {1281}},
-      {7522, {1281}},
-      {7525, {1281}},
-      {7526, {1280, 1292}},
-      {7536, {1281}},
-      {7541, {1281}},
-      {7548, {1281}},
-      {7558, {1281}},
+  // What Next does beyond storing what the page shows, by page and field (a
+  // worksheet record's field as "set/field"). None of these is on the screen
+  // before Next: Next is the answer, or works it out from more than the page
+  // shows, or ends something the page only describes. A status that the
+  // amounts typed on the page give is stored with the page, and is no
+  // exception.
+  const std::map<int, std::set<std::string>> kNextAnswers = {
+      // Next is the answer itself, which the page shows nowhere: no return
+      // is needed; the Commissioner's discretion allows the loss, or the
+      // loss is deferred; the child-housekeeper is claimed; the claimant has
+      // answered the maintenance question.
+      {211, {"700"}},
+      {2711, {"756/720"}},
+      {2712, {"756/721"}},
+      {5312, {"818"}},
+      {7546, {"1257"}},
+      // No for the cost-base and payments questions left unanswered (and
+      // for a kind that never asks them); an answer shown stays as shown.
+      {2236, {"1204/1166", "1204/1168"}},
+      // The special event ended: whether it goes to the choice table follows
+      // the gain, marked only as the page is left by Next.
+      {2297, {"1210/711", "1210/1197", "1210/714"}},
+      {2302, {"1211/711", "1211/1197", "1211/714"}},
+      {2314, {"1213/711", "1213/1197", "1213/714"}},
+      // The schedule built from the choice table, and the net capital gain
+      // and losses carried into the return from it.
+      {2318, {"79", "80", "96", "127", "132", "133", "174", "175", "1220/710", "1220/1132", "1220/1133"}},
+      // The senior offset's eligibility so far, tested over the taxable
+      // income of the whole return; not eligible also clears the code
+      // answers of the pages that follow, which a save must not.
+      {5601, {"815"}},
+      {5604, {"815"}},
+      // Days above the limit of categories 5 and 6, which the walk sets
+      // without keys and which typing never lets stand, put back.
+      {7216, {"879", "880"}},
+      {7217, {"879", "880"}},
+      // The surcharge's days not liable and threshold: the whole year once
+      // the leave check has found the cover whole (7302), and from the
+      // return recalculated (7305).
+      {7302, {"117"}},
+      {7305, {"117", "925"}},
+      // The family benefit claim's navigation: the step Prev may not pass,
+      // the dependant the claim goes on with and the step-30 mark.
+      {7504, {"1281"}},
+      {7512, {"1281"}},
+      {7516, {"1281"}},
+      {7522, {"1281"}},
+      {7525, {"1281"}},
+      {7526, {"1280", "1292"}},
+      {7536, {"1281"}},
+      {7541, {"1281"}},
+      {7548, {"1281"}},
+      {7558, {"1281"}},
   };
   int saved = 0;
   std::set<int> seen;
@@ -281,14 +296,14 @@ TEST_F(SavePageTest, TheToolbarsSaveWritesWhatLeavingThePageStores) {
     if (ReturnModified) fault("a close or an open right after the save would ask to save");
     LeaveAsNextDoes(shown.Frame);
     Recalculate();
-    const std::map<int, std::string> left = StoreDump();
+    const std::map<std::string, std::string> left = StoreDump();
     if (!LoadReturnFile(ReturnFileName, TReturnKey(kTfn))) return fault("the file does not read");
     Recalculate();
-    const std::map<int, std::string> file = StoreDump();
+    const std::map<std::string, std::string> file = StoreDump();
     std::vector<std::string> differ;
     const auto answers = kNextAnswers.find(shown.PageIndex);
-    for (const std::string& d : Differences(file, left))
-      if (answers == kNextAnswers.end() || answers->second.count(std::stoi(d)) == 0) differ.push_back(d);
+    for (const auto& [key, d] : Differences(file, left))
+      if (answers == kNextAnswers.end() || answers->second.count(key) == 0) differ.push_back(d);
     if (differ.empty()) return;
     std::string text = "saved | left:";
     for (const std::string& d : differ) text += "\n    " + d;
@@ -296,6 +311,98 @@ TEST_F(SavePageTest, TheToolbarsSaveWritesWhatLeavingThePageStores) {
   };
   for (const TPageFault& f : Walk({check})) ADD_FAILURE() << f.Describe();
   EXPECT_GT(saved, 500);
+}
+
+// What a page stores itself when it is left - the lines of a memo, the rows
+// of a grid that the page stores - marks the return modified when it changes
+// it, also when the page is left within its section (leaving a section marks
+// the return modified anyway): a close then asks, and a save keeps the lines.
+TEST_F(SavePageTest, LeavingAPageWithinItsSectionAfterAnEditMarksTheReturnModified) {
+  const struct {
+    const char* name;
+    int page;
+    std::function<void()> edit;
+    TPageStep leave;
+    int shown;  // the page index the leave shows, in the same section
+    int field;  // the list the page stores
+  } rows[] = {
+      {"a memo, left by a jump", 4403,
+       [] {
+         auto* memo = OnPage<TMemo>("Memo1");
+         memo->Lines()->Add("The pension began in 1990.");
+         memo->Modified = true;
+       },
+       ShowIndex(4401), 4401, 541},
+      {"a memo, left by Next", 5324,
+       [] {
+         auto* memo = OnPage<TMemo>("Memo1");
+         memo->Lines()->Add("Special circumstances.");
+         memo->Modified = true;
+       },
+       page_test::Next(), 5325, 553},
+      {"a grid, left by a jump", 5803,
+       [] {
+         auto* grid = OnPage<TXGrid>("XGrid1");
+         grid->SetCells(0, 1, "01/07/2000");
+         grid->SetCells(1, 1, "30/06/2001");
+         grid->Modified = true;
+       },
+       ShowIndex(5801), 5801, 813},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    ASSERT_TRUE(Check({row.name, {}, ShowIndex(row.page), {}, {row.page}}).empty());
+    SetFieldStr(1, kTfn, false);
+    ASSERT_TRUE(SaveAsTheToolbarDoes(frame, "LEFT"));
+    ASSERT_FALSE(ReturnModified);
+    row.edit();
+    TDialogScript::Answer(mrOk);  // a message the leave might show
+    ASSERT_EQ(Do(row.leave), "");
+    TDialogScript::Clear();
+    ASSERT_EQ(Shown(), row.shown);
+    EXPECT_TRUE(ReturnModified);
+    // The close asks (Cancel keeps the program open); Yes saves as the
+    // toolbar does.
+    TDialogScript::Answer(mrCancel);
+    bool canClose = true;
+    MainForm->FormCloseQuery(nullptr, canClose);
+    EXPECT_FALSE(canClose);
+    ASSERT_FALSE(Dialogs().empty());
+    EXPECT_EQ(Dialogs()[0].Text, "Do you wish to save your current Tax Return?");
+    TDialogScript::Clear();
+    ASSERT_TRUE(SaveAsTheToolbarDoes(frame, "LEFT"));
+    ASSERT_TRUE(LoadReturnFile(ReturnFileName, TReturnKey(kTfn)));
+    EXPECT_GT(StringListCount(GetFieldLst(row.field)), 0);
+  }
+}
+
+// An offset released on the other tax offsets' page while its data exist:
+// the page shows it unchosen, and a save stores it so without asking and
+// without deleting its data; the question whether to delete them is Next's,
+// asked when the page is left by Next, also after the return is opened again.
+TEST_F(SavePageTest, ASaveStoresAReleasedOffsetAsShownAndLeavesItsQuestionToNext) {
+  ASSERT_TRUE(Check({"5901", {Number(485, 2), Number(427, 120)}, ShowIndex(5901), {}, {5901}}).empty());
+  SetFieldStr(1, kTfn, false);
+  ASSERT_TRUE(OnPage<TColorButton>("BBtn")->Down());
+  ASSERT_EQ(Do(Click("BBtn")), "");
+  ASSERT_FALSE(OnPage<TColorButton>("BBtn")->Down());
+  ASSERT_TRUE(SaveAsTheToolbarDoes(frame, "RELEASED"));
+  EXPECT_TRUE(Dialogs().empty());
+  EXPECT_FALSE(ReturnModified);
+  ASSERT_TRUE(LoadReturnFile(ReturnFileName, TReturnKey(kTfn)));
+  EXPECT_EQ(GetFieldRounded(485), 0);
+  EXPECT_EQ(GetFieldRounded(427), 120);
+  // Opened again: the page shows the offset unchosen, and Next asks.
+  ASSERT_TRUE(Check({"5901 again", {}, ShowIndex(5901), {}, {5901}}).empty());
+  ASSERT_TRUE(LoadReturnFile(ReturnFileName, TReturnKey(kTfn)));
+  ASSERT_EQ(Do(ShowIndex(5901)), "");
+  EXPECT_FALSE(OnPage<TColorButton>("BBtn")->Down());
+  ASSERT_EQ(Do(page_test::Answer(mrNo)), "");
+  ASSERT_EQ(Do(page_test::Next()), "");
+  ASSERT_EQ(Dialogs().size(), 1u);
+  EXPECT_EQ(Dialogs()[0].Caption, "Warning");
+  EXPECT_EQ(GetFieldRounded(485), 2);
+  EXPECT_EQ(GetFieldRounded(427), 120);
 }
 
 class PersonalDetailsSaved : public SavePageTest {

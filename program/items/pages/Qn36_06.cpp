@@ -29,16 +29,15 @@ class TQ36_06 final : public TQ36_06Form {
   void TextLbl1ScreenTag(TObject* Sender, int ScreenTagID, std::string& Tag) override {
     FieldValueTag(Sender, ScreenTagID, Tag);
   }
+  // The status that the days shown give: FTB Part B for fewer days than
+  // the period claims the offset.
+  void StoreOwnFields() override { SetStatus(kSpouseStatus, Claims() ? 1 : 3); }
 
  private:
+  bool Claims() const { return FTBPartBDaysEdit->NumValue() < days_; }
   void NextClick(TObject*) {
-    if (FTBPartBDaysEdit->NumValue() < days_) {
-      SetStatus(kSpouseStatus, 1);
-      MoveToPage(5310);
-    } else {
-      SetStatus(kSpouseStatus, 3);
-      MoveToPage(5309);
-    }
+    StoreOwnFields();
+    MoveToPage(Claims() ? 5310 : 5309);
   }
 
   int days_ = 0;

@@ -19,16 +19,14 @@ class TQ36_06a final : public TQ36_06aForm {
   void TextLbl1ScreenTag(TObject* Sender, int ScreenTagID, std::string& Tag) override {
     FieldValueTag(Sender, ScreenTagID, Tag);
   }
+  // The status that the days shown give.
+  void StoreOwnFields() override { SetStatus(kChildHousekeeperStatus, Claims() ? 1 : 4); }
 
  private:
+  bool Claims() const { return TaxEdit1->NumValue() < GetFieldRounded(472); }
   void NextClick(TObject*) {
-    if (TaxEdit1->NumValue() < GetFieldRounded(472)) {
-      SetStatus(kChildHousekeeperStatus, 1);
-      MoveToPage(5320);
-    } else {
-      SetStatus(kChildHousekeeperStatus, 4);
-      MoveToPage(5319);
-    }
+    StoreOwnFields();
+    MoveToPage(Claims() ? 5320 : 5319);
   }
 };
 

@@ -19,16 +19,14 @@ class TQ36_06b final : public TQ36_06bForm {
   void TextLbl1ScreenTag(TObject* Sender, int ScreenTagID, std::string& Tag) override {
     FieldValueTag(Sender, ScreenTagID, Tag);
   }
+  // The status that the days shown give.
+  void StoreOwnFields() override { SetStatus(kHousekeeperStatus, Claims() ? 1 : 3); }
 
  private:
+  bool Claims() const { return TaxEdit1->NumValue() < GetFieldRounded(476); }
   void NextClick(TObject*) {
-    if (TaxEdit1->NumValue() < GetFieldRounded(476)) {
-      SetStatus(kHousekeeperStatus, 1);
-      MoveToPage(5331);
-    } else {
-      SetStatus(kHousekeeperStatus, 3);
-      MoveToPage(5330);
-    }
+    StoreOwnFields();
+    MoveToPage(Claims() ? 5331 : 5330);
   }
 };
 

@@ -54,29 +54,26 @@ class TQR1_02 final : public TQR1_02Form {
   void NextClick(TObject*);
   void LeaveCheck(TObject*, bool&) { Block().Check(); }
   TSpouseBlock Block() { return TSpouseBlock(this, CheckBox1, kDependantSpouseProfile); }
+  bool SniOverLimit() const { return std::trunc(TaxEdit7->NumValue()) > kSniLimit; }
 
   bool zone_ = false;
 };
 
+// The derived fields, the SNI's copy and, for the spouse tax offset, the
+// status that the SNI shown gives.
 void TQR1_02::StoreOwnFields() {
   Block().StoreDerived();
   SetFieldVal(kSniCopyField, TaxEdit7->NumValue(), false);
+  if (!zone_) SetStatus(kSpouseStatus, SniOverLimit() ? 2 : 1);
 }
 
 void TQR1_02::NextClick(TObject*) {
   StoreOwnFields();
-  const long double sni = TaxEdit7->NumValue();
   if (zone_) {
     ++CurStep;
     return;
   }
-  if (std::trunc(sni) > kSniLimit) {
-    SetStatus(kSpouseStatus, 2);
-    MoveToPage(5308);
-  } else {
-    SetStatus(kSpouseStatus, 1);
-    MoveToPage(5304);
-  }
+  MoveToPage(SniOverLimit() ? 5308 : 5304);
 }
 
 MORVANE_PAGE(TQR1_02)

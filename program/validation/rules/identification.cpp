@@ -347,7 +347,7 @@ TRule NoDate(int no, TDateField f) {
           [f](const TRuleContext&) {
             const std::string text = GetFieldStr(f.Field);
             TDateTime date = 0;
-            return !DateTextEmpty(text) && !TryStrToDate(text, date);
+            return !DateTextEmpty(text) && !TRuleContext::ReadDate(text, date);
           }};
 }
 

@@ -328,28 +328,36 @@ TEST_F(IdentificationRulesTest, DateOfDeathAfterTheYearHasNoMessageText) {
 
 // Every date field of the return that holds a text that is no date has its
 // line, which leads to the field's page and names it with what it holds; a
-// date, an empty date and a blank date mask add nothing.
+// text without a year is no full date, whatever the clock's year; a date,
+// an empty date and a blank date mask add nothing.
 TEST_F(IdentificationRulesTest, TextsThatAreNoDatesAreNamed) {
   const struct {
     int field;
     const char* line;
   } cases[] = {
-      {265, "145|103|28|V11    - Invalid Date8 format (Spouse's date of birth: 862492)"},
-      {268, "146|103|28|V11    - Invalid Date8 format (Dates you had a spouse, from: 862492)"},
-      {269, "147|103|28|V11    - Invalid Date8 format (Dates you had a spouse, to: 862492)"},
-      {256, "148|304|28|V11    - Invalid Date8 format (Spouse's date of birth: 862492)"},
-      {124, "149|6901|28|V11    - Invalid Date8 format (Date of the change of residency: 862492)"},
+      {27, "143|101|28|V11    - Invalid Date8 format (Date of birth: "},
+      {265, "145|103|28|V11    - Invalid Date8 format (Spouse's date of birth: "},
+      {268, "146|103|28|V11    - Invalid Date8 format (Dates you had a spouse, from: "},
+      {269, "147|103|28|V11    - Invalid Date8 format (Dates you had a spouse, to: "},
+      {256, "148|304|28|V11    - Invalid Date8 format (Spouse's date of birth: "},
+      {124, "149|6901|28|V11    - Invalid Date8 format (Date of the change of residency: "},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.field);
-    const std::string field = std::to_string(c.field) + " text ";
-    Validate(field + "862492\n");
-    EXPECT_EQ(Rule(std::stoi(c.line)), Lines{std::string(c.line).substr(4)});
-    for (const char* fine : {"01/01/2001", "", "  /  /    "}) {
-      Validate(field + fine + "\n");
-      EXPECT_EQ(Rule(std::stoi(c.line)), Lines{}) << '"' << fine << '"';
+  for (const int year : {2001, 2026}) {
+    win32clock::UseVirtualClock(year, 7, 1);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::to_string(c.field) + " in " + std::to_string(year));
+      const std::string field = std::to_string(c.field) + " text ";
+      for (const char* unreadable : {"862492", "14/3", "14/03/", "1/7"}) {
+        Validate(field + unreadable + "\n");
+        EXPECT_EQ(Rule(std::stoi(c.line)), Lines{std::string(c.line).substr(4) + unreadable + ")"}) << unreadable;
+      }
+      for (const char* fine : {"01/01/2001", "1/1/01", "", "  /  /    "}) {
+        Validate(field + fine + "\n");
+        EXPECT_EQ(Rule(std::stoi(c.line)), Lines{}) << '"' << fine << '"';
+      }
     }
   }
+  win32clock::UseRealClock();
 }
 
 TEST_F(IdentificationRulesTest, DateOfBirthAgainstToday) {

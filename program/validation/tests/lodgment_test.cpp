@@ -431,30 +431,47 @@ TEST_F(LodgmentFile, ATextThatIsNoDateIsWrittenAsNoDate) {
 
 // A date text of another form than the pages write (an older or hand-made
 // return file) is read as the validation and the date edit read it: a
-// two-digit year falls in the hundred years that begin 89 years back and a
-// text without a year takes the current year, whatever century window the
-// process itself has set; validation then names a date of birth after today.
+// two-digit year falls in the hundred years that begin 89 years back,
+// whatever century window the process itself has set. A text without a year
+// is no full date: it is written as no date, never in the clock's year, and
+// the validation names it.
 TEST_F(LodgmentFile, ShortDateTextsAreReadAsTheValidationReadsThem) {
-  win32clock::UseVirtualClock(2001, 7, 1);
   const int window = TwoDigitYearCenturyWindow;
   const struct {
     const char* text;
     const char* written;
   } cases[] = {
-      {"14/3/68", "^ABQ14031968"}, {"14/03/68", "^ABQ14031968"}, {"2/7/01", "^ABQ02072001"},
-      {"14/3", "^ABQ14032001"},    {"1/1/12", "^ABQ01011912"},   {"14/03/1968", "^ABQ14031968"},
+      {"14/3/68", "^ABQ14031968"},
+      {"14/03/68", "^ABQ14031968"},
+      {"2/7/01", "^ABQ02072001"},
+      {"14/03/1968", "^ABQ14031968"},
+      {"14/3", "^ABQ"},
+      {"14/03", "^ABQ"},
+      {"14/3/", "^ABQ"},
+      {" 14 / 3 / ", "^ABQ"},
+      {"14/3/ 68", "^ABQ14031968"},
   };
-  for (const int processWindow : {0, 89}) {
-    TwoDigitYearCenturyWindow = processWindow;
-    for (const auto& c : cases) {
-      SCOPED_TRACE(std::string(c.text) + ", the process's window " + std::to_string(processWindow));
-      const std::string fixture = std::string("27 text ") + c.text;
-      EXPECT_EQ(WithCode(Lodge(fixture), "ABQ"), Lines{c.written});
-      TDateTime read = 0;
-      ASSERT_TRUE(TRuleContext::ReadDate(c.text, read));
-      EXPECT_EQ("^ABQ" + FormatDateTime("ddmmyyyy", read), c.written);
+  for (const int year : {2001, 2026}) {
+    win32clock::UseVirtualClock(year, 7, 1);
+    for (const int processWindow : {0, 89}) {
+      TwoDigitYearCenturyWindow = processWindow;
+      for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + ", in " + std::to_string(year) + ", the process's window " +
+                     std::to_string(processWindow));
+        const std::string fixture = std::string("27 text ") + c.text;
+        EXPECT_EQ(WithCode(Lodge(fixture), "ABQ"), Lines{c.written});
+        TDateTime read = 0;
+        const bool date = std::string(c.written) != "^ABQ";
+        ASSERT_EQ(TRuleContext::ReadDate(c.text, read), date);
+        if (date) {
+          EXPECT_EQ("^ABQ" + FormatDateTime("ddmmyyyy", read), c.written);
+        }
+      }
     }
   }
+  // The window follows the clock, as the date edit's does.
+  win32clock::UseVirtualClock(2001, 7, 1);
+  EXPECT_EQ(WithCode(Lodge("27 text 1/1/12"), "ABQ"), Lines{"^ABQ01011912"});
   TwoDigitYearCenturyWindow = window;
   win32clock::UseRealClock();
 }
