@@ -17,6 +17,7 @@
 
 #include "platform/vcl/fltk/fltk_mirror.h"
 #include "platform/vcl/fltk/fltk_x11.h"
+#include "platform/win32/winmsg.h"
 
 namespace vclxinput {
 
@@ -346,7 +347,11 @@ void Settle() {
   XSync(d, False);
   // The events are in the connection's queue once the server has answered;
   // each turn of the loop handles those read so far and the messages posted.
-  for (int turn = 0; turn < 2 || (turn < 1000 && (XPending(d) > 0 || Fl::ready())); ++turn) vclfltk::Pump(0);
+  // A timer that comes due is neither: on a loaded machine a turn that draws
+  // a large window outlasts the caret's blink, so that the blink is due again
+  // after every turn, and waiting for none would keep the loop turning.
+  for (int turn = 0; turn < 2 || (turn < 1000 && (XPending(d) > 0 || win32msg::QueueLength() > 0)); ++turn)
+    vclfltk::Pump(0);
 }
 
 bool PumpUntil(const std::function<bool()>& done, double seconds) {

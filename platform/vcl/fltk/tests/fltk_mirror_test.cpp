@@ -283,6 +283,30 @@ TEST_F(FltkMirror, InputReachesTheModelAndDialogsAreReal) {
   EXPECT_EQ(WindowLabelled(Application->Title), nullptr);
 }
 
+// The display settles though every turn of its loop outlasts the caret's
+// blink, as on a loaded machine a turn that draws a large window does: the
+// blink's timer, due again after each turn, is nothing to wait for.
+TEST_F(FltkMirror, TheDisplaySettlesThoughEveryTurnOutlastsTheCaretsBlink) {
+  Fl_Window* w = ShowForm();
+  ASSERT_NE(w, nullptr);
+  InjectClick(w, edit->Left() + 20, edit->Top() + 10);
+  ASSERT_TRUE(PumpUntil([&] { return form->FocusedControl() == edit; }));  // its caret blinks
+  // A control that paints slowly: longer than the caret shows or hides.
+  struct SlowPicture : TGraphicControl {
+    using TGraphicControl::TGraphicControl;
+    void Paint() override {
+      ++paints;
+      usleep(600000);
+    }
+    int paints = 0;
+  };
+  auto* slow = new SlowPicture(form);
+  slow->SetParent(form);
+  slow->SetBounds(220, 32, 40, 24);
+  vclxinput::Settle();
+  EXPECT_LT(slow->paints, 20);
+}
+
 TEST_F(FltkMirror, InputBoxIsReal) {
   ASSERT_NE(ShowForm(), nullptr);
   std::string value;
