@@ -232,32 +232,28 @@ void TFrameWnd::ShowPage() {
   show_page_pending_ = false;
 }
 
-void TFrameWnd::NoteReturnBeforeLeaving() {
+void TFrameWnd::RunPageNextHook(TObject* sender) {
+  const TChildFormEvent hook = PageNextHook;
+  const std::int32_t section = CurSection;
+  const std::int32_t step = CurStep;
   unmodified_before_leaving_.reset();
   if (PageShown && !ReturnModified) unmodified_before_leaving_ = ReturnDigest();
-}
-
-namespace {
-
-// After a page's move handler: whether what it stored itself changed the
-// return, told by what a save would write at the position the page was shown
-// at (the handler moves it).
-void JudgeWhatTheHandlerStored(std::optional<std::array<unsigned char, 32>>& before, std::int32_t section,
-                               std::int32_t step) {
-  if (!before) return;
-  if (!ReturnModified) {
+  hook(sender);
+  // Whether what the handler stored itself changed the return, told by what
+  // a save would write at the position the page was shown at (the handler
+  // moves it). A store of the shown page meanwhile (a save the handler asks
+  // for) has judged it itself and dropped the digest.
+  if (unmodified_before_leaving_ && !ReturnModified) {
     const std::int32_t movedSection = CurSection;
     const std::int32_t movedStep = CurStep;
     CurSection = section;
     CurStep = step;
-    ReturnModified = ReturnDigest() != *before;
+    ReturnModified = ReturnDigest() != *unmodified_before_leaving_;
     CurSection = movedSection;
     CurStep = movedStep;
   }
-  before.reset();
+  unmodified_before_leaving_.reset();
 }
-
-}  // namespace
 
 void TFrameWnd::LeaveShownPage() {
   SavePageToStore();
@@ -559,12 +555,7 @@ void TFrameWnd::BtnPanelResize(TObject*) {
 
 void TFrameWnd::BtnNextClick(TObject*) {
   if (PageNextHook) {
-    const TChildFormEvent hook = PageNextHook;
-    const std::int32_t section = CurSection;
-    const std::int32_t step = CurStep;
-    NoteReturnBeforeLeaving();
-    hook(BtnNext);
-    JudgeWhatTheHandlerStored(unmodified_before_leaving_, section, step);
+    RunPageNextHook(BtnNext);
   } else {
     ++CurStep;
   }
@@ -575,12 +566,7 @@ void TFrameWnd::BtnNextClick(TObject*) {
 
 void TFrameWnd::BtnYesClick(TObject* Sender) {
   if (PageNextHook) {
-    const TChildFormEvent hook = PageNextHook;
-    const std::int32_t section = CurSection;
-    const std::int32_t step = CurStep;
-    NoteReturnBeforeLeaving();
-    hook(Sender);
-    JudgeWhatTheHandlerStored(unmodified_before_leaving_, section, step);
+    RunPageNextHook(Sender);
   }
   BtnNext->SetEnabled(true);
 }

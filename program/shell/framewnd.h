@@ -193,10 +193,10 @@ class TFrameWnd : public TForm {
   // of the two sections whose step loses 99 (22 for Next, 23 for ShowPage).
   static void ApplyStepOverflow(std::int32_t lessFrom);
   void LeaveShownPage();
-  // Before a page's Next, Yes or No handler runs, which may store what the
-  // page shows: what the return was, while it counts as unmodified, so that
-  // what the handler stores itself is judged as a save would judge it.
-  void NoteReturnBeforeLeaving();
+  // Runs the page's Next, Yes or No handler, which may store what the page
+  // shows: what it stores itself is judged as a save would judge it, against
+  // the return as it was while it counted as unmodified.
+  void RunPageNextHook(TObject* sender);
   void FreePage(TChildForm* page);
   void ApplySectionColours();
   void FocusFirstControl();
