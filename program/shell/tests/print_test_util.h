@@ -15,8 +15,11 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "platform/vcl/streaming.h"
 #include "platform/vcl/tests/bitmap_compare.h"
 #include "platform/vcl/tests/run_program.h"
 #include "program/engine/listops.h"
@@ -245,11 +248,12 @@ class PdfPagesTest : public PrintingTest {
 // directly; the test program links morvane_shell_print_test_layouts.
 class TestLayoutsTest : public PrintingTest {
  protected:
-  void BeforeStart() override { RegisterPrintTestLayouts(); }
+  void BeforeStart() override { Register(Layouts().test); }
   void TearDown() override {
     delete built_;
     built_ = nullptr;
     PrintingTest::TearDown();
+    Register(Layouts().program);
   }
   // A fresh renderer in place of the one before.
   TXReport* Fresh() {
@@ -259,6 +263,37 @@ class TestLayoutsTest : public PrintingTest {
   }
 
   TXReport* built_ = nullptr;
+
+ private:
+  // The test layouts replace program layouts of the same names. Both are
+  // registered once a process, so the two sets are kept: each test starts
+  // over the test layouts and puts the program's back at its end, so that a
+  // test after it in the same program prints with the program's layouts.
+  using Scripts = std::vector<std::pair<std::string, std::string>>;
+  struct LayoutSets {
+    Scripts program, test;
+  };
+  static Scripts RegisteredScripts() {
+    Scripts scripts;
+    for (const std::string& name : ResourceNames("SCRIPT")) {
+      std::string_view data;
+      if (FindResource("SCRIPT", name, &data)) scripts.emplace_back(name, std::string(data));
+    }
+    return scripts;
+  }
+  static const LayoutSets& Layouts() {
+    static const LayoutSets sets = [] {
+      LayoutSets s;
+      s.program = RegisteredScripts();
+      RegisterPrintTestLayouts();
+      s.test = RegisteredScripts();
+      return s;
+    }();
+    return sets;
+  }
+  static void Register(const Scripts& scripts) {
+    for (const auto& [name, data] : scripts) RegisterResource("SCRIPT", name, data);
+  }
 };
 
 }  // namespace print_test
