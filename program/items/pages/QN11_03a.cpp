@@ -5,13 +5,6 @@
 #include "program/items/pages/forms/TQ11_03a.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kInternetYesField = 529;
-constexpr int kInternetNoField = 530;
-
-}  // namespace
-
 class TQ11_03a final : public TQ11_03aForm {
  public:
   using TQ11_03aForm::TQ11_03aForm;
@@ -23,6 +16,10 @@ class TQ11_03a final : public TQ11_03aForm {
     SetFieldUnchecked(yes ? kInternetNoField : kInternetYesField);
     MoveByAnswer(Sender, 1, 1);
   }
+
+ private:
+  static constexpr int kInternetYesField = 529;
+  static constexpr int kInternetNoField = 530;
 };
 
 MORVANE_PAGE(TQ11_03a)

@@ -5,12 +5,6 @@
 #include "program/items/pages/forms/TQ11_07a.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kBelowCostField = 373;
-
-}  // namespace
-
 class TQ11_07a final : public TQ11_07aForm {
  public:
   using TQ11_07aForm::TQ11_07aForm;
@@ -23,6 +17,9 @@ class TQ11_07a final : public TQ11_07aForm {
       SetFieldUnchecked(kBelowCostField);
     MoveByAnswer(Sender, 1, 1);
   }
+
+ private:
+  static constexpr int kBelowCostField = 373;
 };
 
 MORVANE_PAGE(TQ11_07a)

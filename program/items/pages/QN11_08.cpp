@@ -5,25 +5,9 @@
 
 #include "program/engine/fieldstore.h"
 #include "program/items/depreciation.h"
+#include "program/items/fields.h"
 #include "program/items/pages/forms/TQ11_08.h"
 #include "program/shell/pagepattern.h"
-
-namespace {
-
-constexpr int kHoursField = 377;
-constexpr int kDepreciationField = 338;
-constexpr long double kScheduleThreshold = 1001;
-
-// The step after the hours page by the total depreciation and the small
-// business answer: +2 (no schedule needed), +3 (a small business taxpayer),
-// +1 (the schedule).
-int StepsAfterHours(long double depreciation, long double smallBusiness) {
-  if (depreciation < kScheduleThreshold) return 2;
-  if (smallBusiness == 1) return 3;
-  return 1;
-}
-
-}  // namespace
 
 class TQ11_08 final : public TQ11_08Form {
  public:
@@ -34,9 +18,21 @@ class TQ11_08 final : public TQ11_08Form {
   void FormShow(TObject*) override { PageNextHook = TChildFormEvent(this, &TQ11_08::NextClick); }
 
  private:
+  static constexpr int kHoursField = 377;
+  static constexpr long double kScheduleThreshold = 1001;
+
+  // The step after the hours page by the total depreciation and the small
+  // business answer: +2 (no schedule needed), +3 (a small business taxpayer),
+  // +1 (the schedule).
+  static int StepsAfterHours(long double depreciation, long double smallBusiness) {
+    if (depreciation < kScheduleThreshold) return 2;
+    if (smallBusiness == 1) return 3;
+    return 1;
+  }
+
   void NextClick(TObject*) {
-    CurStep +=
-        StepsAfterHours(GetFieldVal(kDepreciationField, false), GetFieldVal(depreciation::kSmallBusinessField, false));
+    CurStep += StepsAfterHours(GetFieldVal(items::kItem14Depreciation, false),
+                               GetFieldVal(depreciation::kSmallBusinessField, false));
   }
 };
 

@@ -8,13 +8,6 @@
 #include "program/items/pages/forms/TQ01_01.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-// The page indexes of the hub, in the order of its body sections.
-constexpr std::array<int, 9> kHubIndexes = {401, 1001, 1401, 1901, 2101, 2401, 2901, 3201, 3401};
-
-}  // namespace
-
 class TQ01_01 final : public TQ01_01Form {
  public:
   using TQ01_01Form::TQ01_01Form;
@@ -25,6 +18,10 @@ class TQ01_01 final : public TQ01_01Form {
     HubBoxMouseDown(Sender, Button, Shift, X, Y);
   }
   void MenuItemClick(TObject* Sender) override { HubMenuItemClick(Sender); }
+
+ private:
+  // The page indexes of the hub, in the order of its body sections.
+  static constexpr std::array<int, 9> kHubIndexes = {401, 1001, 1401, 1901, 2101, 2401, 2901, 3201, 3401};
 };
 
 void TQ01_01::FormCreate(TObject*) { SelectHubSection(BodyLbl, kHubIndexes); }

@@ -5,12 +5,6 @@
 #include "program/shell/framewnd.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kItem5Fields[] = {401, 64, 65};
-
-}  // namespace
-
 class TQ01_02 final : public TQ01_02Form {
  public:
   using TQ01_02Form::TQ01_02Form;
@@ -23,6 +17,9 @@ class TQ01_02 final : public TQ01_02Form {
     }
     DeleteItemMoveOn(kItem5Fields, 1201);
   }
+
+ private:
+  static constexpr int kItem5Fields[] = {401, 64, 65};
 };
 
 MORVANE_PAGE(TQ01_02)

@@ -5,12 +5,6 @@
 #include "program/shell/framewnd.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kItem6Fields[] = {66, 67, 68, 271, 272, 402, 411};
-
-}  // namespace
-
 class TQ02_01 final : public TQ02_01Form {
  public:
   using TQ02_01Form::TQ02_01Form;
@@ -29,6 +23,9 @@ class TQ02_01 final : public TQ02_01Form {
     }
     DeleteItemMoveOn(kItem6Fields, 1301);
   }
+
+ private:
+  static constexpr int kItem6Fields[] = {66, 67, 68, 271, 272, 402, 411};
 };
 
 MORVANE_PAGE(TQ02_01)

@@ -4,6 +4,7 @@
 // follows.
 
 #include "program/engine/fieldstore.h"
+#include "program/items/fields.h"
 #include "program/items/pages/forms/TQ02_02.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/pagepattern.h"
@@ -25,7 +26,7 @@ class TQ02_02 final : public TQ02_02Form {
       ++CurStep;
       return;
     }
-    ClearField(68);
+    ClearField(items::kItem6CodeField);
     MoveToPage(1301);
   }
 };

@@ -5,17 +5,11 @@
 
 #include "platform/vcl/dialogs.h"
 #include "program/engine/fieldstore.h"
+#include "program/items/fields.h"
 #include "program/items/pages/forms/TQ02_03.h"
 #include "program/items/pensions.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/pagepattern.h"
-
-namespace {
-
-constexpr int kCode = 68;
-constexpr int kCombination = 411;
-
-}  // namespace
 
 class TQ02_03 final : public TQ02_03Form {
  public:
@@ -23,7 +17,8 @@ class TQ02_03 final : public TQ02_03Form {
 
   void FormShow(TObject*) override {
     ScrollBox1->VertScrollBar()->SetPosition(0);
-    const TOffsetButtons down = OffsetButtonsOf(GetFieldStr(kCode), static_cast<int>(GetFieldVal(kCombination, true)));
+    const TOffsetButtons down =
+        OffsetButtonsOf(GetFieldStr(items::kItem6CodeField), static_cast<int>(GetFieldVal(kCombination, true)));
     if (down.S) SBtn->SetDown(true);
     if (down.I) IBtn->SetDown(true);
     if (down.P) PBtn->SetDown(true);
@@ -32,10 +27,12 @@ class TQ02_03 final : public TQ02_03Form {
   }
 
  private:
+  static constexpr int kCombination = 411;
+
   TOffsetCode Chosen() const { return OffsetCodeOf(SBtn->Down(), IBtn->Down(), PBtn->Down()); }
   void StoreOwnFields() override {
     const TOffsetCode chosen = Chosen();
-    SetFieldStr(kCode, chosen.Code, false);
+    SetFieldStr(items::kItem6CodeField, chosen.Code, false);
     SetFieldInt(kCombination, chosen.Combination, false);
   }
   void NextClick(TObject*) {

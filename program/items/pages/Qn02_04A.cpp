@@ -15,40 +15,6 @@
 #include "program/shell/framewnd.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-const TSpouseCheck kChecks[] = {
-    {TSpouseTest::FromNeedsTo,
-     "If date from is entered then date to must also be entered.\r\r      If date to is the end of the year enter "
-     "30/06/2001"},
-    {TSpouseTest::FromInYear,
-     "If date from is entered then date from must\r                 be within the current year"},
-    {TSpouseTest::ToNeedsFrom,
-     "If date to is entered then Date from must also be entered.\r\r      If date from is the start of the year "
-     "enter 01/07/2000"},
-    {TSpouseTest::ToInYear, "If date to is entered then Date To must\r             be within the current year     "},
-    {TSpouseTest::EntryEmpty, "Please enter spouses taxable income. If zero then enter 0",
-     spouse_fields::kSpouseTaxableIncome},
-    {TSpouseTest::EntryEmpty, "Please enter spouse's exempt pension income. If zero then enter 0",
-     items::kExemptPension},
-    {TSpouseTest::EntryEmpty,
-     "Please enter amount of Australian government pensions received by your spouse. If zero then enter 0",
-     items::kGovernmentPensions},
-    {TSpouseTest::EntryEmpty, "Please enter spouse's share of trust income. If zero then enter 0", items::kTrustShare},
-    {TSpouseTest::EntryEmpty, "Please enter your spouse's date of birth", items::kSpouseBorn},
-};
-const TSpouseProfile kPensionerSpouseProfile{.Checks = kChecks, .StopAtFirst = true};
-
-// The last test, for a spouse named without a period: the share of trust
-// income that its message asks for.
-const TSpouseCheck kNamedChecks[] = {
-    {TSpouseTest::EntryEmpty, "Please enter your spouse's share of trust income. If zero then enter 0",
-     items::kTrustShare, TSpouseWhen::Named},
-};
-const TSpouseProfile kNamedSpouseProfile{.Checks = kNamedChecks, .StopAtFirst = true};
-
-}  // namespace
-
 class TQ02_04A final : public TQ02_04AForm {
  public:
   using TQ02_04AForm::TQ02_04AForm;
@@ -60,6 +26,37 @@ class TQ02_04A final : public TQ02_04AForm {
   void SeniorBoxClick(TObject* Sender) override;
 
  private:
+  static inline const TSpouseCheck kChecks[] = {
+      {TSpouseTest::FromNeedsTo,
+       "If date from is entered then date to must also be entered.\r\r      If date to is the end of the year enter "
+       "30/06/2001"},
+      {TSpouseTest::FromInYear,
+       "If date from is entered then date from must\r                 be within the current year"},
+      {TSpouseTest::ToNeedsFrom,
+       "If date to is entered then Date from must also be entered.\r\r      If date from is the start of the year "
+       "enter 01/07/2000"},
+      {TSpouseTest::ToInYear, "If date to is entered then Date To must\r             be within the current year     "},
+      {TSpouseTest::EntryEmpty, "Please enter spouses taxable income. If zero then enter 0",
+       spouse_fields::kSpouseTaxableIncome},
+      {TSpouseTest::EntryEmpty, "Please enter spouse's exempt pension income. If zero then enter 0",
+       items::kExemptPension},
+      {TSpouseTest::EntryEmpty,
+       "Please enter amount of Australian government pensions received by your spouse. If zero then enter 0",
+       items::kGovernmentPensions},
+      {TSpouseTest::EntryEmpty, "Please enter spouse's share of trust income. If zero then enter 0",
+       items::kTrustShare},
+      {TSpouseTest::EntryEmpty, "Please enter your spouse's date of birth", items::kSpouseBorn},
+  };
+  static inline const TSpouseProfile kPensionerSpouseProfile{.Checks = kChecks, .StopAtFirst = true};
+
+  // The last test, for a spouse named without a period: the share of trust
+  // income that its message asks for.
+  static inline const TSpouseCheck kNamedChecks[] = {
+      {TSpouseTest::EntryEmpty, "Please enter your spouse's share of trust income. If zero then enter 0",
+       items::kTrustShare, TSpouseWhen::Named},
+  };
+  static inline const TSpouseProfile kNamedSpouseProfile{.Checks = kNamedChecks, .StopAtFirst = true};
+
   TSpouseBlock Block(const TSpouseProfile& profile) { return TSpouseBlock(this, CheckBox1, profile); }
   TSeniorBoxes Senior() const { return {SeniorYesBox, SeniorNoBox, TaxEdit265}; }
   // 1 ticks Yes, 2 ticks No, anything else neither.

@@ -11,23 +11,17 @@
 #include "program/shell/framewnd.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kSenior = 922;
-
-}  // namespace
-
 class TQ02_06 final : public TQ02_06Form {
  public:
   using TQ02_06Form::TQ02_06Form;
 
-  void FormCreate(TObject*) override { GuardFieldKind(kSenior, fkInteger); }
+  void FormCreate(TObject*) override { GuardFieldKind(kSeniorAnswerField, fkInteger); }
   void FormShow(TObject*) override {
     ShowYesNoQuestion(this);
     PageLeaveCheck = TPageLeaveCheckEvent(this, &TQ02_06::LeaveCheck);
   }
   void UserYesNo(TObject* Sender) override {
-    SetFieldInt(kSenior, AnsweredYes(Sender) ? 1 : 2, false);
+    SetFieldInt(kSeniorAnswerField, AnsweredYes(Sender) ? 1 : 2, false);
     MoveByAnswer(Sender, 1, 1);
   }
 
@@ -35,7 +29,7 @@ class TQ02_06 final : public TQ02_06Form {
   void LeaveCheck(TObject*, bool&) {
     PageNextHook = OnYesNoClick;
     TLeaveCheck check;
-    if (!check.Active() || GetFieldVal(kSenior, false) != 1) return;
+    if (!check.Active() || GetFieldVal(kSeniorAnswerField, false) != 1) return;
     const long double age = AgeOnDate(EncodeDate(2001, 6, 30));
     if ((FieldChecked(kMaleField) && age < 60) || (FieldChecked(kFemaleField) && age < 56.5L))
       check.Fault(

@@ -4,16 +4,10 @@
 
 #include "program/engine/fieldstore.h"
 #include "program/engine/itemcalc.h"
+#include "program/items/fields.h"
 #include "program/items/pages/forms/TQ03_03.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/pagepattern.h"
-
-namespace {
-
-constexpr int kItems1And3Fields[] = {38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48,
-                                     49, 50, 51, 52, 53, 54, 57, 58, 59, 60, 404};
-
-}  // namespace
 
 class TQ03_03 final : public TQ03_03Form {
  public:
@@ -31,9 +25,13 @@ class TQ03_03 final : public TQ03_03Form {
       PostShowPage(502);
       return;
     }
-    if (DeleteItemReadResult(kItems1And3Fields, 601)) SetFieldInt(587, -1, false);
+    if (DeleteItemReadResult(kItems1And3Fields, 601)) SetFieldInt(items::kOccupationIndex, -1, false);
     SpreadGridToLabels(1);
   }
+
+ private:
+  static constexpr int kItems1And3Fields[] = {38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48,
+                                              49, 50, 51, 52, 53, 54, 57, 58, 59, 60, 404};
 };
 
 MORVANE_PAGE(TQ03_03)

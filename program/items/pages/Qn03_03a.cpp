@@ -8,19 +8,12 @@
 
 #include "platform/rtl/sysutils.h"
 #include "program/engine/fieldstore.h"
+#include "program/items/fields.h"
 #include "program/items/occupations.h"
 #include "program/items/pages/forms/TQ03_03a.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/pagepattern.h"
 #include "program/shell/typeahead.h"
-
-namespace {
-
-constexpr int kOccupationCodeField = 38;
-constexpr int kOccupationField = 39;
-constexpr int kIndexField = 587;
-
-}  // namespace
 
 class TQ03_03a final : public TQ03_03aForm {
  public:
@@ -31,7 +24,7 @@ class TQ03_03a final : public TQ03_03aForm {
   // runs: the lists are filled then.
   void FormShow(TObject*) override {
     if (ComboBox2->Items()->Count() == 0) FillLists();
-    const int index = GetFieldRounded(kIndexField);
+    const int index = GetFieldRounded(items::kOccupationIndex);
     if (index >= 0 && index < ComboBox2->Items()->Count()) ComboBox2->SetItemIndex(index);
     typed_.clear();
     ComboBox2Change(ComboBox2);
@@ -43,6 +36,9 @@ class TQ03_03a final : public TQ03_03aForm {
   void ComboBox2KeyPress(TObject*, char& Key) override { ComboTypeAhead(ComboBox2, Key, typed_); }
 
  private:
+  static constexpr int kOccupationCodeField = 38;
+  static constexpr int kOccupationField = 39;
+
   // The occupations, and their codes in the hidden list beside them.
   void FillLists() {
     for (const TOccupationEntry& occupation : OccupationList()) {
@@ -57,7 +53,7 @@ class TQ03_03a final : public TQ03_03aForm {
   }
   void StoreChoice();
   void StoreOwnFields() override {
-    SetFieldInt(kOccupationCodeField, CodeAt(GetFieldRounded(kIndexField)), true);
+    SetFieldInt(kOccupationCodeField, CodeAt(GetFieldRounded(items::kOccupationIndex)), true);
     SetFieldStr(kOccupationField, ComboBox2->Text(), true);
   }
   void NextClick(TObject*) {
@@ -72,7 +68,7 @@ class TQ03_03a final : public TQ03_03aForm {
 void TQ03_03a::StoreChoice() {
   const int index = ComboBox2->ItemIndex();
   ListBox1->SetItemIndex(index);
-  SetFieldInt(kIndexField, index, false);
+  SetFieldInt(items::kOccupationIndex, index, false);
   const int code = CodeAt(index);
   SetFieldInt(kOccupationCodeField, code, true);
   SetFieldStr(kOccupationField, ComboBox2->Text(), true);

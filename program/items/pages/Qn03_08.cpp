@@ -6,12 +6,6 @@
 #include "program/shell/framewnd.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kItem4Fields[] = {61, 62, 63, 548, 549, 550, 551, 753};
-
-}  // namespace
-
 class TQ03_08 final : public TQ03_08Form {
  public:
   using TQ03_08Form::TQ03_08Form;
@@ -25,6 +19,9 @@ class TQ03_08 final : public TQ03_08Form {
     DeleteItemMoveOn(kItem4Fields, 801);
     RollUpWorksheets(2);
   }
+
+ private:
+  static constexpr int kItem4Fields[] = {61, 62, 63, 548, 549, 550, 551, 753};
 };
 
 MORVANE_PAGE(TQ03_08)

@@ -7,21 +7,6 @@
 #include "program/items/pages/forms/TQ03_08a.h"
 #include "program/shell/framewnd.h"
 
-namespace {
-
-// The eligible service after 30 June 1983 is at most this many days.
-constexpr long double kPostJune83MaxDays = 6576;
-
-// Of a group of check boxes at most one is ticked: ticking one clears the others.
-void TickOnly(TObject* sender, std::initializer_list<TCheckBox*> group) {
-  auto* ticked = dynamic_cast<TCheckBox*>(sender);
-  if (ticked == nullptr || !ticked->Checked()) return;
-  for (TCheckBox* box : group)
-    if (box != ticked) box->SetChecked(false);
-}
-
-}  // namespace
-
 class TQ03_08a final : public TQ03_08aForm {
  public:
   using TQ03_08aForm::TQ03_08aForm;
@@ -45,6 +30,18 @@ class TQ03_08a final : public TQ03_08aForm {
     TickOnly(Sender, {CheckBox715, CheckBox716, CheckBox717, CheckBox718});
   }
   void PayerTypeClick(TObject* Sender) override { TickOnly(Sender, {CheckBox730, CheckBox731}); }
+
+ private:
+  // The eligible service after 30 June 1983 is at most this many days.
+  static constexpr long double kPostJune83MaxDays = 6576;
+
+  // Of a group of check boxes at most one is ticked: ticking one clears the others.
+  static void TickOnly(TObject* sender, std::initializer_list<TCheckBox*> group) {
+    auto* ticked = dynamic_cast<TCheckBox*>(sender);
+    if (ticked == nullptr || !ticked->Checked()) return;
+    for (TCheckBox* box : group)
+      if (box != ticked) box->SetChecked(false);
+  }
 };
 
 MORVANE_PAGE(TQ03_08a)

@@ -5,12 +5,6 @@
 #include "program/shell/framewnd.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kItem2Fields[] = {405, 55, 56};
-
-}  // namespace
-
 class TQ03_10 final : public TQ03_10Form {
  public:
   using TQ03_10Form::TQ03_10Form;
@@ -29,6 +23,9 @@ class TQ03_10 final : public TQ03_10Form {
     }
     DeleteItemMoveOn(kItem2Fields, 701);
   }
+
+ private:
+  static constexpr int kItem2Fields[] = {405, 55, 56};
 };
 
 MORVANE_PAGE(TQ03_10)

@@ -5,12 +5,6 @@
 #include "program/shell/framewnd.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kItem7Fields[] = {69, 70, 71, 92, 408, 499, 541};
-
-}  // namespace
-
 class TQ06_01 final : public TQ06_01Form {
  public:
   using TQ06_01Form::TQ06_01Form;
@@ -23,6 +17,9 @@ class TQ06_01 final : public TQ06_01Form {
     }
     DeleteItemMoveOn(kItem7Fields, 1401);
   }
+
+ private:
+  static constexpr int kItem7Fields[] = {69, 70, 71, 92, 408, 499, 541};
 };
 
 MORVANE_PAGE(TQ06_01)

@@ -11,18 +11,6 @@
 #include "program/items/pages/forms/TQ06_02.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kPensionDescriptionField = 69;
-
-bool RowBlank(const TXGrid* grid, int row) {
-  for (int col = 0; col < grid->ColCount(); ++col)
-    if (!Trim(grid->Cells(col, row)).empty()) return false;
-  return true;
-}
-
-}  // namespace
-
 class TQ06_02 final : public TQ06_02Form {
  public:
   using TQ06_02Form::TQ06_02Form;
@@ -65,6 +53,14 @@ class TQ06_02 final : public TQ06_02Form {
   }
 
  private:
+  static constexpr int kPensionDescriptionField = 69;
+
+  static bool RowBlank(const TXGrid* grid, int row) {
+    for (int col = 0; col < grid->ColCount(); ++col)
+      if (!Trim(grid->Cells(col, row)).empty()) return false;
+    return true;
+  }
+
   static constexpr TColumnTotal kTotals[] = {{2, 70}, {1, 71}};
 };
 

@@ -5,12 +5,6 @@
 #include "program/shell/framewnd.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kItem9Fields[] = {126, 403};
-
-}  // namespace
-
 class TQ08_01 final : public TQ08_01Form {
  public:
   using TQ08_01Form::TQ08_01Form;
@@ -23,6 +17,9 @@ class TQ08_01 final : public TQ08_01Form {
     }
     DeleteItemMoveOn(kItem9Fields, 1001);
   }
+
+ private:
+  static constexpr int kItem9Fields[] = {126, 403};
 };
 
 MORVANE_PAGE(TQ08_01)

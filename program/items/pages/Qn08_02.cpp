@@ -8,19 +8,6 @@
 #include "program/shell/framewnd.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-// Grossed-up values below this are not reported; the test is on the total
-// over all employers.
-constexpr long double kReportingThreshold = 1943;
-
-const char* const kBelowThreshold =
-    "Please check the amounts you have entered as reportable. Grossed-up taxable values of fringe benefits less than "
-    "$1943 from a particular employer are not required to be reported. If the amounts entered are correct press Yes "
-    "to continue or else press No to make a correction";
-
-}  // namespace
-
 class TQ08_02 final : public TQ08_02Form {
  public:
   using TQ08_02Form::TQ08_02Form;
@@ -32,6 +19,15 @@ class TQ08_02 final : public TQ08_02Form {
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override { DescriptionRule(XGrid1, col, row); }
 
  private:
+  // Grossed-up values below this are not reported; the test is on the total
+  // over all employers.
+  static constexpr long double kReportingThreshold = 1943;
+
+  static constexpr const char* kBelowThreshold =
+      "Please check the amounts you have entered as reportable. Grossed-up taxable values of fringe benefits less than "
+      "$1943 from a particular employer are not required to be reported. If the amounts entered are correct press Yes "
+      "to continue or else press No to make a correction";
+
   static constexpr TColumnTotal kTotals[] = {{1, 126}};
 
   void StoreOwnFields() override { StoreColumnTotals(XGrid1, kTotals, false); }

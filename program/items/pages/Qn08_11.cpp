@@ -5,12 +5,6 @@
 #include "program/shell/framewnd.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kItem8Fields[] = {102, 385, 386};
-
-}  // namespace
-
 class TQ08_11 final : public TQ08_11Form {
  public:
   using TQ08_11Form::TQ08_11Form;
@@ -23,6 +17,9 @@ class TQ08_11 final : public TQ08_11Form {
     }
     DeleteItemMoveOn(kItem8Fields, 901);
   }
+
+ private:
+  static constexpr int kItem8Fields[] = {102, 385, 386};
 };
 
 MORVANE_PAGE(TQ08_11)

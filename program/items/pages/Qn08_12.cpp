@@ -9,12 +9,6 @@
 #include "program/shell/framewnd.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kEntities = 102;
-
-}  // namespace
-
 class TQ08_12 final : public TQ08_12Form {
  public:
   using TQ08_12Form::TQ08_12Form;
@@ -27,6 +21,8 @@ class TQ08_12 final : public TQ08_12Form {
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override { DescriptionRule(XGrid1, col, row); }
 
  private:
+  static constexpr int kEntities = 102;
+
   static constexpr TColumnTotal kTotals[] = {{3, 385}, {2, 386}};
 
   void StoreOwnFields() override { StoreColumnTotals(XGrid1, kTotals, true); }

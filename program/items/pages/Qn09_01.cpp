@@ -5,12 +5,6 @@
 #include "program/shell/framewnd.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kItem10Fields[] = {73, 74, 409};
-
-}  // namespace
-
 class TQ09_01 final : public TQ09_01Form {
  public:
   using TQ09_01Form::TQ09_01Form;
@@ -29,6 +23,9 @@ class TQ09_01 final : public TQ09_01Form {
     }
     DeleteItemMoveOn(kItem10Fields, 1601);
   }
+
+ private:
+  static constexpr int kItem10Fields[] = {73, 74, 409};
 };
 
 MORVANE_PAGE(TQ09_01)

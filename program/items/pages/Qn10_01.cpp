@@ -6,13 +6,6 @@
 #include "program/shell/framewnd.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kItem12Fields[] = {146, 147, 148, 149, 150, 151, 152, 153, 154, 155, 156, 158, 159, 160, 410, 419, 420,
-                                 421, 422, 820, 821, 822, 823, 894, 895, 896, 898, 899, 900, 903, 905, 906, 907};
-
-}  // namespace
-
 class TQ10_01 final : public TQ10_01Form {
  public:
   using TQ10_01Form::TQ10_01Form;
@@ -31,6 +24,11 @@ class TQ10_01 final : public TQ10_01Form {
     }
     DeleteItemMoveOn(kItem12Fields, 2101);
   }
+
+ private:
+  static constexpr int kItem12Fields[] = {146, 147, 148, 149, 150, 151, 152, 153, 154, 155, 156,
+                                          158, 159, 160, 410, 419, 420, 421, 422, 820, 821, 822,
+                                          823, 894, 895, 896, 898, 899, 900, 903, 905, 906, 907};
 };
 
 MORVANE_PAGE(TQ10_01)

@@ -6,12 +6,6 @@
 #include "program/shell/framewnd.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kPartnershipFields[] = {146, 151, 419, 420, 820, 821, 894, 896, 898, 899, 900};
-
-}  // namespace
-
 class TQ10_02 final : public TQ10_02Form {
  public:
   using TQ10_02Form::TQ10_02Form;
@@ -24,6 +18,9 @@ class TQ10_02 final : public TQ10_02Form {
     }
     DeleteItemMoveOn(kPartnershipFields, 2006);
   }
+
+ private:
+  static constexpr int kPartnershipFields[] = {146, 151, 419, 420, 820, 821, 894, 896, 898, 899, 900};
 };
 
 MORVANE_PAGE(TQ10_02)

@@ -6,12 +6,6 @@
 #include "program/shell/framewnd.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kTrustFields[] = {147, 152, 410, 421, 422, 822, 823, 895, 903, 905, 906, 907};
-
-}  // namespace
-
 class TQ10_06 final : public TQ10_06Form {
  public:
   using TQ10_06Form::TQ10_06Form;
@@ -24,6 +18,9 @@ class TQ10_06 final : public TQ10_06Form {
     }
     DeleteItemMoveOn(kTrustFields, 2101);
   }
+
+ private:
+  static constexpr int kTrustFields[] = {147, 152, 410, 421, 422, 822, 823, 895, 903, 905, 906, 907};
 };
 
 MORVANE_PAGE(TQ10_06)

@@ -8,16 +8,6 @@
 #include "program/items/pages/forms/TQ10_08.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kNameCol = 0;
-constexpr int kSituationCol = 1;
-constexpr int kColumns = 4;
-// With its trailing blank, as the message has always been shown.
-const char* const kIncomplete = "All columns must be completed ";
-
-}  // namespace
-
 class TQ10_08 final : public TQ10_08Form {
  public:
   using TQ10_08Form::TQ10_08Form;
@@ -29,6 +19,12 @@ class TQ10_08 final : public TQ10_08Form {
   }
 
  private:
+  static constexpr int kNameCol = 0;
+  static constexpr int kSituationCol = 1;
+  static constexpr int kColumns = 4;
+  // With its trailing blank, as the message has always been shown.
+  static constexpr const char* kIncomplete = "All columns must be completed ";
+
   // Rows without a name are not tested.
   void LeaveCheck(TObject*, bool&) {
     TLeaveCheck check;

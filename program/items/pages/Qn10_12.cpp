@@ -8,14 +8,6 @@
 #include "program/items/pages/forms/TQ10_12.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kPpLandcareCol = 3;
-constexpr int kNppLandcareCol = 5;
-constexpr int kReminderSection = 5;
-
-}  // namespace
-
 class TQ10_12 final : public TQ10_12Form {
  public:
   using TQ10_12Form::TQ10_12Form;
@@ -48,6 +40,10 @@ class TQ10_12 final : public TQ10_12Form {
   }
 
  private:
+  static constexpr int kPpLandcareCol = 3;
+  static constexpr int kNppLandcareCol = 5;
+  static constexpr int kReminderSection = 5;
+
   static constexpr int kFirstCol = 3;
   static constexpr int kLastCol = 6;
   static constexpr TColumnTotal kTotals[] = {{3, 822}, {4, 421}, {5, 823}, {6, 422}};

@@ -4,12 +4,6 @@
 #include "program/shell/pagepattern.h"
 #include "program/shell/typeahead.h"
 
-namespace {
-
-constexpr int kPostcodeField = 283;
-
-}  // namespace
-
 class TQ11_02 final : public TQ11_02Form {
  public:
   using TQ11_02Form::TQ11_02Form;
@@ -17,6 +11,9 @@ class TQ11_02 final : public TQ11_02Form {
   // Older returns hold the postcode as a number.
   void ChildFormCreate(TObject*) override { GuardFieldKind(kPostcodeField, fkShortText); }
   void StateKeyPress(TObject* Sender, char& Key) override { StateEditKeyPress(Sender, Key); }
+
+ private:
+  static constexpr int kPostcodeField = 283;
 };
 
 MORVANE_PAGE(TQ11_02)

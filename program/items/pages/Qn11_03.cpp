@@ -7,15 +7,6 @@
 #include "program/engine/fieldstore.h"
 #include "program/items/pages/forms/TQ11_03.h"
 
-namespace {
-
-constexpr int kCeasedField = 276;
-constexpr int kCommencedField = 277;
-constexpr int kStatusCodeField = 393;
-constexpr int kNoneApply = 2;
-
-}  // namespace
-
 class TQ11_03 final : public TQ11_03Form {
  public:
   using TQ11_03Form::TQ11_03Form;
@@ -25,6 +16,11 @@ class TQ11_03 final : public TQ11_03Form {
   void StoreOwnFields() override;
 
  private:
+  static constexpr int kCeasedField = 276;
+  static constexpr int kCommencedField = 277;
+  static constexpr int kStatusCodeField = 393;
+  static constexpr int kNoneApply = 2;
+
   std::array<TRadioButton*, 3> Options() const { return {RadioButton1, RadioButton2, RadioButton3}; }
   int ItemIndex() const;
 };

@@ -9,21 +9,10 @@
 
 #include "platform/rtl/sysutils.h"
 #include "program/engine/fieldstore.h"
+#include "program/items/fields.h"
 #include "program/items/pages/forms/TQ11_04.h"
 #include "program/shell/pagepattern.h"
 #include "program/shell/xgrid.h"
-
-namespace {
-
-constexpr int kIncomePrimaryCol = 1;
-constexpr int kIncomeNonPrimaryCol = 3;
-constexpr int kPrimaryProfitField = 952;
-constexpr int kNonPrimaryProfitField = 953;
-constexpr TColumnTotal kOtherIncomeTotals[] = {{kIncomePrimaryCol, 497}, {kIncomeNonPrimaryCol, 498}};
-
-std::string Whole(long double value) { return FloatToStrF(value, ffFixed, 18, 0); }
-
-}  // namespace
 
 class TQ11_04 final : public TQ11_04Form {
  public:
@@ -39,13 +28,19 @@ class TQ11_04 final : public TQ11_04Form {
   }
 
  private:
+  static constexpr int kIncomePrimaryCol = 1;
+  static constexpr int kIncomeNonPrimaryCol = 3;
+  static constexpr TColumnTotal kOtherIncomeTotals[] = {{kIncomePrimaryCol, 497}, {kIncomeNonPrimaryCol, 498}};
+
+  static std::string Whole(long double value) { return FloatToStrF(value, ffFixed, 18, 0); }
+
   void ShowTotals();
 };
 
 void TQ11_04::ShowTotals() {
   if (XGrid1 == nullptr || ProfitLbl == nullptr) return;  // still being read
-  const long double primaryProfit = GetFieldVal(kPrimaryProfitField, false);
-  const long double nonPrimaryProfit = GetFieldVal(kNonPrimaryProfitField, false);
+  const long double primaryProfit = GetFieldVal(items::kPrimaryProfit, false);
+  const long double nonPrimaryProfit = GetFieldVal(items::kNonPrimaryProfit, false);
   long double primary = primaryProfit + XGrid1->ColumnTotal(kIncomePrimaryCol);
   for (TTaxEdit* edit : {TaxEdit285, TaxEdit288, TaxEdit593, TaxEdit291}) primary += edit->NumValue();
   long double nonPrimary = nonPrimaryProfit + XGrid1->ColumnTotal(kIncomeNonPrimaryCol);

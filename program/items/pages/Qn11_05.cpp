@@ -22,18 +22,6 @@ using depreciation::EnterDepreciationBlock;
 using depreciation::kNonPrimaryKind;
 using depreciation::kPrimaryKind;
 
-constexpr int kExpensePrimaryCol = 1;
-constexpr int kExpenseNonPrimaryCol = 3;
-constexpr TColumnTotal kOtherExpenseTotals[] = {{kExpensePrimaryCol, 346}, {kExpenseNonPrimaryCol, 347}};
-constexpr int kCostOfSalesField = 314;
-constexpr int kReconciliationPage = 2626;
-// The block of the non-primary production kind starts eight steps after
-// that of the primary production kind.
-constexpr int kPrimaryBlockOffset = 1;
-constexpr int kNonPrimaryBlockOffset = 9;
-
-std::string WholeText(long double value) { return FloatToStrF(value, ffFixed, 18, 0); }
-
 }  // namespace
 
 class TQ11_05 final : public TQ11_05Form {
@@ -59,6 +47,18 @@ class TQ11_05 final : public TQ11_05Form {
   void DepreciationMouseDown(TObject* Sender, TMouseButton Button, TShiftState, int, int) override;
 
  private:
+  static constexpr int kExpensePrimaryCol = 1;
+  static constexpr int kExpenseNonPrimaryCol = 3;
+  static constexpr TColumnTotal kOtherExpenseTotals[] = {{kExpensePrimaryCol, 346}, {kExpenseNonPrimaryCol, 347}};
+  static constexpr int kCostOfSalesField = 314;
+  static constexpr int kReconciliationPage = 2626;
+  // The block of the non-primary production kind starts eight steps after
+  // that of the primary production kind.
+  static constexpr int kPrimaryBlockOffset = 1;
+  static constexpr int kNonPrimaryBlockOffset = 9;
+
+  static std::string WholeText(long double value) { return FloatToStrF(value, ffFixed, 18, 0); }
+
   void NextClick(TObject*) { MoveToPage(kReconciliationPage); }
   void ShowTotals();
   long double CostOfSales(TTaxEdit* opening, TTaxEdit* purchases, TTaxEdit* closing) const {

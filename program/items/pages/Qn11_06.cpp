@@ -10,12 +10,6 @@
 #include "program/engine/recalc.h"
 #include "program/items/pages/forms/TQ11_06.h"
 
-namespace {
-
-std::string WholeDollars(long double value) { return FloatToStrF(value, ffFixed, 18, 0); }
-
-}  // namespace
-
 class TQ11_06 final : public TQ11_06Form {
  public:
   using TQ11_06Form::TQ11_06Form;
@@ -24,6 +18,8 @@ class TQ11_06 final : public TQ11_06Form {
   void AmountChange(TObject*) override { ShowNet(); }
 
  private:
+  static std::string WholeDollars(long double value) { return FloatToStrF(value, ffFixed, 18, 0); }
+
   void ShowNet();
 };
 

@@ -4,6 +4,7 @@
 
 #include "program/engine/fieldstore.h"
 #include "program/items/depreciation.h"
+#include "program/items/fields.h"
 #include "program/items/pages/forms/TQ11_12.h"
 #include "program/shell/framewnd.h"
 
@@ -29,7 +30,7 @@ class TQ11_12 final : public TQ11_12Form {
 void TQ11_12::FormCreate(TObject*) {
   BuildDepreciationSchedule();
   const bool smallBusiness = GetFieldVal(kSmallBusinessField, false) == 1;
-  TextLbl1->SetCurrentSection(GetFieldVal(338, false) >= 1001 && smallBusiness ? 2 : 1);
+  TextLbl1->SetCurrentSection(GetFieldVal(items::kItem14Depreciation, false) >= 1001 && smallBusiness ? 2 : 1);
 }
 
 MORVANE_PAGE(TQ11_12)

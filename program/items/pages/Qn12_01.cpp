@@ -9,15 +9,6 @@
 #include "program/items/pages/forms/TQ12_01.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kItem16Fields[] = {167, 433};
-// Business net income, primary production (item 14), and the distributions
-// from partnerships and trusts (item 12).
-constexpr int kPrimaryProductionFields[] = {163, 146, 147};
-
-}  // namespace
-
 class TQ12_01 final : public TQ12_01Form {
  public:
   using TQ12_01Form::TQ12_01Form;
@@ -34,6 +25,12 @@ class TQ12_01 final : public TQ12_01Form {
       for (int field : kItem16Fields) ClearField(field);
     MoveByAnswer(Sender, shown ? 1 : 2, 0);
   }
+
+ private:
+  static constexpr int kItem16Fields[] = {167, 433};
+  // Business net income, primary production (item 14), and the distributions
+  // from partnerships and trusts (item 12).
+  static constexpr int kPrimaryProductionFields[] = {163, 146, 147};
 };
 
 MORVANE_PAGE(TQ12_01)

@@ -10,14 +10,6 @@
 #include "program/shell/pagepattern.h"
 #include "program/shell/xgrid.h"
 
-namespace {
-
-constexpr int kDepositedCol = 1;
-constexpr int kWithdrawnCol = 2;
-constexpr int kFarmDepositsNetField = 167;
-
-}  // namespace
-
 class TQ12_02 final : public TQ12_02Form {
  public:
   using TQ12_02Form::TQ12_02Form;
@@ -26,6 +18,10 @@ class TQ12_02 final : public TQ12_02Form {
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override { DescriptionRule(XGrid1, col, row); }
 
  private:
+  static constexpr int kDepositedCol = 1;
+  static constexpr int kWithdrawnCol = 2;
+  static constexpr int kFarmDepositsNetField = 167;
+
   void StoreOwnFields() override {
     SetFieldVal(kFarmDepositsNetField, XGrid1->ColumnTotal(kWithdrawnCol) - XGrid1->ColumnTotal(kDepositedCol), true);
   }

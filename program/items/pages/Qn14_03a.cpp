@@ -6,13 +6,6 @@
 #include "program/items/pages/forms/TQ14_03a.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kTrustCol = 0;
-constexpr int kTrusteesCol = 1;
-
-}  // namespace
-
 class TQ14_03a final : public TQ14_03aForm {
  public:
   using TQ14_03aForm::TQ14_03aForm;
@@ -23,6 +16,9 @@ class TQ14_03a final : public TQ14_03aForm {
   }
 
  private:
+  static constexpr int kTrustCol = 0;
+  static constexpr int kTrusteesCol = 1;
+
   static constexpr TColumnTotal kTotals[] = {{2, 183}};
 
   // Never keeps the page.

@@ -5,12 +5,6 @@
 #include "program/items/pages/forms/TQ14_04.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kAttributedIncomeCol = 1;
-
-}  // namespace
-
 class TQ14_04 final : public TQ14_04Form {
  public:
   using TQ14_04Form::TQ14_04Form;
@@ -21,6 +15,8 @@ class TQ14_04 final : public TQ14_04Form {
   }
 
  private:
+  static constexpr int kAttributedIncomeCol = 1;
+
   static constexpr TColumnTotal kTotals[] = {{1, 180}};
 
   // Never keeps the page.

@@ -5,12 +5,6 @@
 #include "program/items/pages/foreignpages.h"
 #include "program/items/pages/forms/TQ15_20.h"
 
-namespace {
-
-constexpr int kLumpSumAmountCol = 1;
-
-}  // namespace
-
 class TQ15_20 final : public TQ15_20Form {
  public:
   using TQ15_20Form::TQ15_20Form;
@@ -23,6 +17,8 @@ class TQ15_20 final : public TQ15_20Form {
   }
 
  private:
+  static constexpr int kLumpSumAmountCol = 1;
+
   static constexpr TColumnTotal kTotals[] = {{1, 417}};
 };
 

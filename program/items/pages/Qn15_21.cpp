@@ -10,9 +10,6 @@ namespace {
 
 using foreignpages::kForeignAssetsPage;
 
-constexpr int kOtherIncomeFields[] = {443, 843, 844, 845, 861, 862, 863, 864, 865, 866,
-                                      867, 868, 494, 495, 493, 965, 966, 967, 968};
-
 }  // namespace
 
 class TQ15_21 final : public TQ15_21Form {
@@ -27,6 +24,10 @@ class TQ15_21 final : public TQ15_21Form {
       DeleteItemMoveOn(kOtherIncomeFields, kForeignAssetsPage);
     ForeignIncomeTotals();
   }
+
+ private:
+  static constexpr int kOtherIncomeFields[] = {443, 843, 844, 845, 861, 862, 863, 864, 865, 866,
+                                               867, 868, 494, 495, 493, 965, 966, 967, 968};
 };
 
 MORVANE_PAGE(TQ15_21)

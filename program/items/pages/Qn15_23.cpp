@@ -13,31 +13,6 @@
 #include "program/items/pages/foreignpages.h"
 #include "program/items/pages/forms/TQ15_23.h"
 
-namespace {
-
-struct TOtherIncomeKind {
-  int Step;
-  int List;
-  TColumnTotal Totals[3];  // gross, deductions, foreign tax
-};
-
-constexpr TOtherIncomeKind kKinds[] = {
-    {15, 443, {{1, 861}, {2, 965}, {3, 862}}},
-    {16, 843, {{1, 863}, {2, 966}, {3, 864}}},
-    {17, 493, {{1, 494}, {2, 967}, {3, 495}}},
-    {18, 845, {{1, 867}, {2, 968}, {3, 868}}},
-};
-constexpr int kForeignIncomeDescriptionHint = 43115;
-
-// The kind of a step; the interest for a step outside 15 to 18.
-int KindOfStep(int step) {
-  for (int k = 0; k < static_cast<int>(std::size(kKinds)); ++k)
-    if (kKinds[k].Step == step) return k;
-  return 0;
-}
-
-}  // namespace
-
 class TQ15_23 final : public TQ15_23Form {
  public:
   using TQ15_23Form::TQ15_23Form;
@@ -55,6 +30,27 @@ class TQ15_23 final : public TQ15_23Form {
   }
 
  private:
+  struct TOtherIncomeKind {
+    int Step;
+    int List;
+    TColumnTotal Totals[3];  // gross, deductions, foreign tax
+  };
+
+  static constexpr TOtherIncomeKind kKinds[] = {
+      {15, 443, {{1, 861}, {2, 965}, {3, 862}}},
+      {16, 843, {{1, 863}, {2, 966}, {3, 864}}},
+      {17, 493, {{1, 494}, {2, 967}, {3, 495}}},
+      {18, 845, {{1, 867}, {2, 968}, {3, 868}}},
+  };
+  static constexpr int kForeignIncomeDescriptionHint = 43115;
+
+  // The kind of a step; the interest for a step outside 15 to 18.
+  static int KindOfStep(int step) {
+    for (int k = 0; k < static_cast<int>(std::size(kKinds)); ++k)
+      if (kKinds[k].Step == step) return k;
+    return 0;
+  }
+
   void StoreOwnFields() override { foreignpages::StoreForeignTotals(XGrid1, kKinds[kind_].Totals); }
   void NextClick(TObject*) {
     StoreOwnFields();

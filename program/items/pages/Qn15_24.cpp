@@ -6,12 +6,6 @@
 #include "program/items/pages/foreignpages.h"
 #include "program/items/pages/forms/TQ15_24.h"
 
-namespace {
-
-constexpr int kLumpSumDescriptionHint = 43114;
-
-}  // namespace
-
 class TQ15_24 final : public TQ15_24Form {
  public:
   using TQ15_24Form::TQ15_24Form;
@@ -25,6 +19,8 @@ class TQ15_24 final : public TQ15_24Form {
   }
 
  private:
+  static constexpr int kLumpSumDescriptionHint = 43114;
+
   static constexpr TColumnTotal kTotals[] = {{1, 865}, {2, 866}};
 
   void StoreOwnFields() override { foreignpages::StoreForeignTotals(XGrid1, kTotals); }

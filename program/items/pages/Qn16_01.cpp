@@ -9,16 +9,6 @@
 #include "program/shell/framewnd.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-// The rental totals, the schedules' set and the sets of depreciation kinds
-// 180 to 199.
-constexpr int kItem20Fields[] = {195, 196, 197, 198, 199, 755, 931, 932, 933, 934, 935, 936, 937,
-                                 938, 939, 940, 941, 942, 943, 944, 945, 946, 947, 948, 949, 950};
-constexpr int kItem21Page = 1801;
-
-}  // namespace
-
 class TQ16_01 final : public TQ16_01Form {
  public:
   using TQ16_01Form::TQ16_01Form;
@@ -34,6 +24,13 @@ class TQ16_01 final : public TQ16_01Form {
     for (int kind = depreciation::kFirstRentalKind; kind <= depreciation::kLastRentalKind; ++kind)
       RollUpWorksheets(kind);
   }
+
+ private:
+  // The rental totals, the schedules' set and the sets of depreciation kinds
+  // 180 to 199.
+  static constexpr int kItem20Fields[] = {195, 196, 197, 198, 199, 755, 931, 932, 933, 934, 935, 936, 937,
+                                          938, 939, 940, 941, 942, 943, 944, 945, 946, 947, 948, 949, 950};
+  static constexpr int kItem21Page = 1801;
 };
 
 MORVANE_PAGE(TQ16_01)

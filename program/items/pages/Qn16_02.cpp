@@ -12,6 +12,7 @@
 #include "program/engine/fieldstore.h"
 #include "program/engine/worksheets.h"
 #include "program/items/depreciation.h"
+#include "program/items/fields.h"
 #include "program/items/pages/forms/TQ16_02.h"
 #include "program/items/pagestate.h"
 #include "program/items/rentalschedule.h"
@@ -28,16 +29,6 @@ using rental::kRentalKind;
 using rental::PropertyDepreciationKind;
 using rental::RentalTotals;
 using rental::TRentalTotals;
-
-constexpr int kGrossField = 719;
-constexpr int kRentExpensesField = 739;
-constexpr int kNetRentField = 740;
-constexpr int kFromWorksheetField = 741;
-constexpr int kProfitField = 742;
-constexpr int kRelatedAndProfitField = 743;
-constexpr int kCapitalAllowancesField = 725;
-// The question of another property follows the depreciation pages.
-constexpr int kAnotherPropertySteps = 9;
 
 }  // namespace
 
@@ -56,6 +47,16 @@ class TQ16_02 final : public TQ16_02Form {
   void DepnButtonClick(TObject*) override;
 
  private:
+  static constexpr int kGrossField = 719;
+  static constexpr int kRentExpensesField = 739;
+  static constexpr int kNetRentField = 740;
+  static constexpr int kFromWorksheetField = 741;
+  static constexpr int kProfitField = 742;
+  static constexpr int kRelatedAndProfitField = 743;
+  static constexpr int kCapitalAllowancesField = 725;
+  // The question of another property follows the depreciation pages.
+  static constexpr int kAnotherPropertySteps = 9;
+
   // The pick list's last entry makes a new worksheet.
   static bool NewEntrySelected() {
     const TListBox* list = FrameWnd->lstPickList;
@@ -82,7 +83,7 @@ void TQ16_02::FormCreate(TObject*) {
   returned_ = true;
   OpenItemWorksheet(kRentalKind, WorksheetReturnInstance);
   SetFieldVal(kCapitalAllowancesField, GetFieldVal(929, false) + GetFieldVal(928, false), false);
-  SetFieldVal(kProfitField, GetFieldVal(927, false), false);
+  SetFieldVal(kProfitField, GetFieldVal(items::kWorkingValueField, false), false);
   if (DepreciationInUseRent) {
     SetFieldChecked(kFromWorksheetField);
     GuardFieldKind(kDepreciationKindField, fkInteger);

@@ -5,12 +5,6 @@
 #include "program/shell/framewnd.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kItem11Fields[] = {75, 76, 77, 78, 508};
-
-}  // namespace
-
 class TQ17_01 final : public TQ17_01Form {
  public:
   using TQ17_01Form::TQ17_01Form;
@@ -23,6 +17,9 @@ class TQ17_01 final : public TQ17_01Form {
     }
     DeleteItemMoveOn(kItem11Fields, 1701);
   }
+
+ private:
+  static constexpr int kItem11Fields[] = {75, 76, 77, 78, 508};
 };
 
 MORVANE_PAGE(TQ17_01)

@@ -5,12 +5,6 @@
 #include "program/shell/framewnd.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kItem21Fields[] = {428, 429, 431, 540, 200, 201};
-
-}  // namespace
-
 class TQ18_01 final : public TQ18_01Form {
  public:
   using TQ18_01Form::TQ18_01Form;
@@ -23,6 +17,9 @@ class TQ18_01 final : public TQ18_01Form {
     }
     DeleteItemMoveOn(kItem21Fields, PageIndexOf(CurSection + 1, 1));
   }
+
+ private:
+  static constexpr int kItem21Fields[] = {428, 429, 431, 540, 200, 201};
 };
 
 MORVANE_PAGE(TQ18_01)

@@ -14,15 +14,6 @@
 #include "program/shell/pagepattern.h"
 #include "program/shell/xgrid.h"
 
-namespace {
-
-constexpr int kLifeCol = 1;
-constexpr int kFriendlyCol = 2;
-
-bool HoldsText(const std::string& cell) { return !Trim(cell).empty(); }
-
-}  // namespace
-
 class TQ18_02 final : public TQ18_02Form {
  public:
   using TQ18_02Form::TQ18_02Form;
@@ -46,6 +37,11 @@ class TQ18_02 final : public TQ18_02Form {
   }
 
  private:
+  static constexpr int kLifeCol = 1;
+  static constexpr int kFriendlyCol = 2;
+
+  static bool HoldsText(const std::string& cell) { return !Trim(cell).empty(); }
+
   void NextClick(TObject*);
 };
 

@@ -7,12 +7,6 @@
 #include "program/shell/framewnd.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kSpecialProfessionalFields[] = {412, 413, 414, 415, 543};
-
-}  // namespace
-
 class TQ19_05 final : public TQ19_05Form {
  public:
   using TQ19_05Form::TQ19_05Form;
@@ -26,6 +20,9 @@ class TQ19_05 final : public TQ19_05Form {
     DeleteItemMoveOn(kSpecialProfessionalFields, PageIndexOf(CurSection, CurStep + 2));
     BuildOtherIncomeItem();
   }
+
+ private:
+  static constexpr int kSpecialProfessionalFields[] = {412, 413, 414, 415, 543};
 };
 
 MORVANE_PAGE(TQ19_05)

@@ -10,18 +10,6 @@
 #include "program/items/pages/forms/TQ19_06.h"
 #include "program/items/pages/otherincomepages.h"
 
-namespace {
-
-constexpr int kTaxableIncomeField = 543;
-
-std::string Dollars(long double amount) {
-  std::string text(1, '$');
-  text += FormatFloat("#,##0", amount);
-  return text;
-}
-
-}  // namespace
-
 class TQ19_06 final : public TQ19_06Form {
  public:
   using TQ19_06Form::TQ19_06Form;
@@ -34,6 +22,14 @@ class TQ19_06 final : public TQ19_06Form {
   void AmountKeyUp(TObject*, WORD&, TShiftState) override { ShowResults(); }
 
  private:
+  static constexpr int kTaxableIncomeField = 543;
+
+  static std::string Dollars(long double amount) {
+    std::string text(1, '$');
+    text += FormatFloat("#,##0", amount);
+    return text;
+  }
+
   void ShowResults();
   void NextClick(TObject*) { MoveToPage(PageIndexOf(CurSection, CurStep + 1)); }
 };

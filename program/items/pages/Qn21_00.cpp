@@ -9,13 +9,6 @@
 #include "program/items/pages/forms/TQ21_00.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-// The page indexes of the hub, in the order of its body sections.
-constexpr std::array<int, 3> kCarHubIndexes = {3501, 4101, 5101};
-
-}  // namespace
-
 class TQ21_00 final : public TQ21_00Form {
  public:
   using TQ21_00Form::TQ21_00Form;
@@ -26,6 +19,10 @@ class TQ21_00 final : public TQ21_00Form {
     HubBoxMouseDown(Sender, Button, Shift, X, Y);
   }
   void PopupMenuClick(TObject* Sender) override { HubMenuItemClick(Sender); }
+
+ private:
+  // The page indexes of the hub, in the order of its body sections.
+  static constexpr std::array<int, 3> kCarHubIndexes = {3501, 4101, 5101};
 };
 
 MORVANE_PAGE(TQ21_00)

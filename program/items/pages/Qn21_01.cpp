@@ -6,12 +6,6 @@
 #include "program/items/pages/forms/TQ21_01.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kCarExpenseFields[] = {81, 82, 554, 555, 556, 557, 558, 559, 560, 561, 562, 563, 831, 832, 833, 834};
-
-}  // namespace
-
 class TQ21_01 final : public TQ21_01Form {
  public:
   using TQ21_01Form::TQ21_01Form;
@@ -34,6 +28,10 @@ class TQ21_01 final : public TQ21_01Form {
     DeleteItemMoveOn(kCarExpenseFields, 3701);
   }
   void Image1Click(TObject*) override { Application->HelpContext(Image1->Tag); }
+
+ private:
+  static constexpr int kCarExpenseFields[] = {81,  82,  554, 555, 556, 557, 558, 559,
+                                              560, 561, 562, 563, 831, 832, 833, 834};
 };
 
 MORVANE_PAGE(TQ21_01)

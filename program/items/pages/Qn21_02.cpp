@@ -10,12 +10,6 @@
 #include "program/items/pages/forms/TQ21_02.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-void ShowChoice(TColorButton* button) { button->SetCaption(button->Down() ? "Y" : "N"); }
-
-}  // namespace
-
 class TQ21_02 final : public TQ21_02Form {
  public:
   using TQ21_02Form::TQ21_02Form;
@@ -29,6 +23,8 @@ class TQ21_02 final : public TQ21_02Form {
   }
 
  private:
+  static void ShowChoice(TColorButton* button) { button->SetCaption(button->Down() ? "Y" : "N"); }
+
   void StoreOwnFields() override {
     StoreCarMethods();
     SummariseCarExpenses();

@@ -3,16 +3,10 @@
 // on to the next method chosen, or to the travel expenses.
 
 #include "program/items/carexpenses.h"
+#include "program/items/fields.h"
 #include "program/items/pages/carpages.h"
 #include "program/items/pages/forms/TQ21_03.h"
 #include "program/shell/pagepattern.h"
-
-namespace {
-
-constexpr int kCarMethod1ClaimField = 555;
-constexpr int kCapacityCol = 3;
-
-}  // namespace
 
 class TQ21_03 final : public carpages::TMethodTablePage<TQ21_03Form, 1> {
  public:
@@ -24,11 +18,13 @@ class TQ21_03 final : public carpages::TMethodTablePage<TQ21_03Form, 1> {
   }
 
  private:
+  static constexpr int kCapacityCol = 3;
+
   void WorkOutClaim() override {
     TCarRows rows = carpages::GridRows(XGrid1);
     const long double claim = CentsPerKilometreClaim(rows);
     carpages::PutCorrectedCells(XGrid1, rows);
-    carpages::ShowClaim(ClaimLbl, kCarMethod1ClaimField, claim);
+    carpages::ShowClaim(ClaimLbl, items::kCarMethod1Claim, claim);
   }
 };
 

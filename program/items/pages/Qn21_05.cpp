@@ -8,15 +8,10 @@
 
 #include "platform/vcl/dialogs.h"
 #include "program/items/carexpenses.h"
+#include "program/items/fields.h"
 #include "program/items/pages/carpages.h"
 #include "program/items/pages/forms/TQ21_05.h"
 #include "program/shell/pagepattern.h"
-
-namespace {
-
-constexpr int kCarMethod2ClaimField = 557;
-
-}  // namespace
 
 class TQ21_05 final : public carpages::TMethodTablePage<TQ21_05Form, 2> {
  public:
@@ -30,7 +25,7 @@ class TQ21_05 final : public carpages::TMethodTablePage<TQ21_05Form, 2> {
     carpages::PutCorrectedCells(XGrid1, rows);
     for (std::size_t i = 0; i < capped.size(); ++i)
       MessageDlg(kCostPriceMessage + std::to_string(kMaxCarCostPrice), mtInformation, TMsgDlgButtons{mbOK}, 0);
-    carpages::ShowClaim(ClaimLbl, kCarMethod2ClaimField, claim);
+    carpages::ShowClaim(ClaimLbl, items::kCarMethod2Claim, claim);
   }
 };
 

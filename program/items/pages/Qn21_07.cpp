@@ -7,16 +7,10 @@
 
 #include "platform/vcl/dialogs.h"
 #include "program/items/carexpenses.h"
+#include "program/items/fields.h"
 #include "program/items/pages/carpages.h"
 #include "program/items/pages/forms/TQ21_07.h"
 #include "program/shell/pagepattern.h"
-
-namespace {
-
-constexpr int kCarMethod3ClaimField = 559;
-constexpr int kKilometresCol = 1;
-
-}  // namespace
 
 class TQ21_07 final : public TQ21_07Form {
  public:
@@ -35,6 +29,8 @@ class TQ21_07 final : public TQ21_07Form {
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override { DescriptionRule(XGrid1, col, row); }
 
  private:
+  static constexpr int kKilometresCol = 1;
+
   void WorkOutClaim();
   void NextClick(TObject*) {
     short_distance_armed_ = true;
@@ -66,7 +62,7 @@ void TQ21_07::WorkOutClaim() {
   const TActualExpensesResult result =
       ActualExpensesClaim(carpages::GridRows(XGrid1), XGrid1->Col(), short_distance_armed_);
   if (result.ShortDistance) ShowMessage(kShortDistanceMessage);
-  carpages::ShowClaim(ClaimLbl, kCarMethod3ClaimField, result.Claim);
+  carpages::ShowClaim(ClaimLbl, items::kCarMethod3Claim, result.Claim);
 }
 
 MORVANE_PAGE(TQ21_07)

@@ -5,15 +5,10 @@
 
 #include "platform/vcl/dialogs.h"
 #include "program/items/carexpenses.h"
+#include "program/items/fields.h"
 #include "program/items/pages/carpages.h"
 #include "program/items/pages/forms/TQ21_09.h"
 #include "program/shell/pagepattern.h"
-
-namespace {
-
-constexpr int kCarMethod4ClaimField = 561;
-
-}  // namespace
 
 class TQ21_09 final : public TQ21_09Form {
  public:
@@ -32,7 +27,7 @@ class TQ21_09 final : public TQ21_09Form {
 
  private:
   void WorkOutClaim() {
-    carpages::ShowClaim(ClaimLbl, kCarMethod4ClaimField, LogbookClaim(carpages::GridRows(XGrid1)));
+    carpages::ShowClaim(ClaimLbl, items::kCarMethod4Claim, LogbookClaim(carpages::GridRows(XGrid1)));
   }
   void StoreOwnFields() override {
     WorkOutClaim();

@@ -5,6 +5,7 @@
 
 #include "program/engine/fieldstore.h"
 #include "program/items/carexpenses.h"
+#include "program/items/fields.h"
 #include "program/items/pages/carpages.h"
 #include "program/items/pages/forms/TQ21_12.h"
 #include "program/shell/pagepattern.h"
@@ -17,8 +18,8 @@ class TQ21_12 final : public TQ21_12Form {
 
  private:
   void StoreOwnFields() override {
-    SetFieldVal(carpages::kCarDeductionField, DeductionEdit->NumValue(), true);
-    SetFieldVal(carpages::kIncomeField, IncomeEdit->NumValue(), true);
+    SetFieldVal(items::kCarDisposalLoss, DeductionEdit->NumValue(), true);
+    SetFieldVal(items::kCarDisposalProfit, IncomeEdit->NumValue(), true);
     SummariseCarExpenses();
   }
   void NextClick(TObject*) {

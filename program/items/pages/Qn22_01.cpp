@@ -5,12 +5,6 @@
 #include "program/items/pages/forms/TQ22_01.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kTravelFields[] = {83, 449};
-
-}  // namespace
-
 class TQ22_01 final : public TQ22_01Form {
  public:
   using TQ22_01Form::TQ22_01Form;
@@ -23,6 +17,9 @@ class TQ22_01 final : public TQ22_01Form {
     }
     DeleteItemMoveOn(kTravelFields, 3801);
   }
+
+ private:
+  static constexpr int kTravelFields[] = {83, 449};
 };
 
 MORVANE_PAGE(TQ22_01)

@@ -5,12 +5,6 @@
 #include "program/items/pages/forms/TQ23_01.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kClothingFields[] = {84, 85, 450};
-
-}  // namespace
-
 class TQ23_01 final : public TQ23_01Form {
  public:
   using TQ23_01Form::TQ23_01Form;
@@ -23,6 +17,9 @@ class TQ23_01 final : public TQ23_01Form {
     }
     DeleteItemMoveOn(kClothingFields, 3901);
   }
+
+ private:
+  static constexpr int kClothingFields[] = {84, 85, 450};
 };
 
 MORVANE_PAGE(TQ23_01)

@@ -10,13 +10,6 @@
 #include "program/items/pages/forms/TQ23_03.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kD3AmountField = 84;
-constexpr int kD3ClaimTypeField = 85;
-
-}  // namespace
-
 class TQ23_03 final : public TQ23_03Form {
  public:
   using TQ23_03Form::TQ23_03Form;
@@ -32,6 +25,9 @@ class TQ23_03 final : public TQ23_03Form {
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override { DescriptionRule(XGrid1, col, row); }
 
  private:
+  static constexpr int kD3AmountField = 84;
+  static constexpr int kD3ClaimTypeField = 85;
+
   void NextClick(TObject*);
 };
 

@@ -9,12 +9,6 @@
 #include "program/items/pages/forms/TQ24_01.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kSelfEducationFields[] = {86, 87, 564, 565, 566, 567, 568, 569, 570, 571, 572, 573};
-
-}  // namespace
-
 class TQ24_01 final : public TQ24_01Form {
  public:
   using TQ24_01Form::TQ24_01Form;
@@ -34,6 +28,9 @@ class TQ24_01 final : public TQ24_01Form {
     DeleteItemMoveOn(kSelfEducationFields, 4001);
   }
   void Image1Click(TObject*) override { ShowImageHelp(Image1); }
+
+ private:
+  static constexpr int kSelfEducationFields[] = {86, 87, 564, 565, 566, 567, 568, 569, 570, 571, 572, 573};
 };
 
 MORVANE_PAGE(TQ24_01)

@@ -11,12 +11,6 @@
 #include "program/items/pages/forms/TQ24_03.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr std::array<char, 3> kCodes = {'K', 'I', 'O'};
-
-}  // namespace
-
 class TQ24_03 final : public TQ24_03Form {
  public:
   using TQ24_03Form::TQ24_03Form;
@@ -40,6 +34,8 @@ class TQ24_03 final : public TQ24_03Form {
   }
 
  private:
+  static constexpr std::array<char, 3> kCodes = {'K', 'I', 'O'};
+
   std::array<TRadioButton*, 3> Buttons() const { return {SkillRadio, IncomeRadio, OtherRadio}; }
 };
 

@@ -13,21 +13,6 @@
 #include "program/items/selfeducation.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kCategoryA = 0;
-constexpr int kCategoryE = 4;
-constexpr int kD4AmountField = 86;
-
-void ShowCategoryChoice(TColorButton* button) { button->SetCaption(button->Down() ? "Y" : "N"); }
-
-bool TableHoldsRows(int field) {
-  const TStringList* list = GetFieldLst(field);
-  return list != nullptr && list->Count() > 0;
-}
-
-}  // namespace
-
 class TQ24_04 final : public TQ24_04Form {
  public:
   using TQ24_04Form::TQ24_04Form;
@@ -42,6 +27,16 @@ class TQ24_04 final : public TQ24_04Form {
   }
 
  private:
+  static constexpr int kCategoryA = 0;
+  static constexpr int kCategoryE = 4;
+
+  static void ShowCategoryChoice(TColorButton* button) { button->SetCaption(button->Down() ? "Y" : "N"); }
+
+  static bool TableHoldsRows(int field) {
+    const TStringList* list = GetFieldLst(field);
+    return list != nullptr && list->Count() > 0;
+  }
+
   void NextClick(TObject*);
 };
 
@@ -59,7 +54,7 @@ void TQ24_04::FormShow(TObject*) {
 }
 
 void TQ24_04::NextClick(TObject*) {
-  ClearField(kD4AmountField);
+  ClearField(items::kD4AmountField);
   for (int k = 0; k < 5; ++k) {
     if (SelfEducationCategories[k]) continue;
     ClearField(selfeducation::kTableFields[k]);

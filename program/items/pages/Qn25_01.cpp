@@ -9,12 +9,6 @@
 #include "program/items/pages/forms/TQ25_01.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kDutyFields[] = {452, 590};
-
-}  // namespace
-
 class TQ25_01 final : public TQ25_01Form {
  public:
   using TQ25_01Form::TQ25_01Form;
@@ -34,6 +28,9 @@ class TQ25_01 final : public TQ25_01Form {
     SetFieldVal(items::kD5AmountField, GetFieldVal(items::kOtherTotalField, false), true);
   }
   void Image1Click(TObject*) override { ShowImageHelp(Image1); }
+
+ private:
+  static constexpr int kDutyFields[] = {452, 590};
 };
 
 MORVANE_PAGE(TQ25_01)

@@ -9,12 +9,6 @@
 #include "program/items/pages/forms/TQ25_03.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kOtherFields[] = {453, 496, 591, 951};
-
-}  // namespace
-
 class TQ25_03 final : public TQ25_03Form {
  public:
   using TQ25_03Form::TQ25_03Form;
@@ -34,6 +28,9 @@ class TQ25_03 final : public TQ25_03Form {
     RollUpWorksheets(depreciation::kWorkKind);
   }
   void Image1Click(TObject*) override { ShowImageHelp(Image1); }
+
+ private:
+  static constexpr int kOtherFields[] = {453, 496, 591, 951};
 };
 
 MORVANE_PAGE(TQ25_03)

@@ -17,12 +17,6 @@
 #include "program/shell/neighbours.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kSummaryPage = 4013;
-
-}  // namespace
-
 class TQ25_04 final : public TQ25_04Form {
  public:
   using TQ25_04Form::TQ25_04Form;
@@ -44,6 +38,8 @@ class TQ25_04 final : public TQ25_04Form {
   }
 
  private:
+  static constexpr int kSummaryPage = 4013;
+
   void RefreshTotal() {
     if (!refresh_allowed_) return;
     const long double total = RoundWhole(XGrid1->ColumnTotal(1) + 0.49L + edDepreciation->NumValue());

@@ -5,12 +5,6 @@
 #include "program/items/pages/forms/TQ26_01.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kL1Fields[] = {208, 209, 516};
-
-}  // namespace
-
 class TQ26_01 final : public TQ26_01Form {
  public:
   using TQ26_01Form::TQ26_01Form;
@@ -23,6 +17,9 @@ class TQ26_01 final : public TQ26_01Form {
     }
     DeleteItemMoveOn(kL1Fields, 5101);
   }
+
+ private:
+  static constexpr int kL1Fields[] = {208, 209, 516};
 };
 
 MORVANE_PAGE(TQ26_01)

@@ -7,12 +7,6 @@
 #include "program/items/pages/forms/TQ26_02.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr TColumnTotal kClaimed[] = {{1, 208}, {2, 209}};
-
-}  // namespace
-
 class TQ26_02 final : public TQ26_02Form {
  public:
   using TQ26_02Form::TQ26_02Form;
@@ -26,6 +20,9 @@ class TQ26_02 final : public TQ26_02Form {
     }
   }
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override { DescriptionRule(XGrid1, col, row); }
+
+ private:
+  static constexpr TColumnTotal kClaimed[] = {{1, 208}, {2, 209}};
 };
 
 MORVANE_PAGE(TQ26_02)

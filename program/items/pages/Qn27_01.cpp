@@ -5,12 +5,6 @@
 #include "program/items/pages/forms/TQ27_01.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kD10Fields[] = {210, 510};
-
-}  // namespace
-
 class TQ27_01 final : public TQ27_01Form {
  public:
   using TQ27_01Form::TQ27_01Form;
@@ -23,6 +17,9 @@ class TQ27_01 final : public TQ27_01Form {
     }
     DeleteItemMoveOn(kD10Fields, 4701);
   }
+
+ private:
+  static constexpr int kD10Fields[] = {210, 510};
 };
 
 MORVANE_PAGE(TQ27_01)

@@ -15,16 +15,6 @@
 #include "program/shell/datetext.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-enum TColumn { kDateCol = 0, kFundCol = 1, kPolicyCol = 2, kAmountCol = 3, kClaimedCol = 4 };
-
-constexpr const char* kOutsideYear = "Date of Last Contribution must be within current year.";
-
-bool Present(const std::string& cell) { return !Trim(cell).empty(); }
-
-}  // namespace
-
 class TQ28_05 final : public TQ28_05Form {
  public:
   using TQ28_05Form::TQ28_05Form;
@@ -44,6 +34,12 @@ class TQ28_05 final : public TQ28_05Form {
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override { DescriptionRule(XGrid1, col, row); }
 
  private:
+  enum TColumn { kDateCol = 0, kFundCol = 1, kPolicyCol = 2, kAmountCol = 3, kClaimedCol = 4 };
+
+  static constexpr const char* kOutsideYear = "Date of Last Contribution must be within current year.";
+
+  static bool Present(const std::string& cell) { return !Trim(cell).empty(); }
+
   void NextClick(TObject*) { MoveToPage(kD12NextItemPage); }
   void LeaveCheck(TObject*, bool&);
   // The deduction of the table into its claimed column, its label and the return.

@@ -9,14 +9,6 @@
 #include "program/items/pages/forms/TQ29_01.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kD6Fields[] = {89, 830};
-constexpr int kDividends[] = {75, 76};
-constexpr long double kNoIncome = 0.012L;
-
-}  // namespace
-
 class TQ29_01 final : public TQ29_01Form {
  public:
   using TQ29_01Form::TQ29_01Form;
@@ -37,6 +29,11 @@ class TQ29_01 final : public TQ29_01Form {
     PostShowPage(income < kNoIncome ? 4202 : 4203);
   }
   void Image1Click(TObject*) override { ShowImageHelp(Image1); }
+
+ private:
+  static constexpr int kD6Fields[] = {89, 830};
+  static constexpr int kDividends[] = {75, 76};
+  static constexpr long double kNoIncome = 0.012L;
 };
 
 MORVANE_PAGE(TQ29_01)

@@ -10,6 +10,7 @@
 #include "platform/vcl/stdctrls.h"
 #include "program/engine/fieldstore.h"
 #include "program/items/carexpenses.h"
+#include "program/items/fields.h"
 #include "program/shell/framewnd.h"  // PostShowPage
 #include "program/shell/pagepattern.h"
 #include "program/shell/xgrid.h"
@@ -21,10 +22,6 @@ namespace carpages {
 inline constexpr int kMethodPages[4] = {3603, 3604, 3606, 3608};
 inline constexpr int kTravelExpensesPage = 3701;
 inline constexpr int kDisposalPage = 3610;
-
-// The balancing adjustment on the car's disposal: a deduction, and income.
-inline constexpr int kCarDeductionField = 562;
-inline constexpr int kIncomeField = 563;
 
 // The page of the first method chosen from `method` (1 to 4) on; `otherwise`
 // when none of them is chosen.
@@ -64,8 +61,8 @@ inline void ShowClaim(TLabel* label, int field, long double claim) {
 // No to the car's disposal or to its balancing adjustment: the adjustment
 // goes, the item is summed up again, and the travel expenses follow.
 inline void DropBalancingAdjustment() {
-  ClearField(kCarDeductionField);
-  ClearField(kIncomeField);
+  ClearField(items::kCarDisposalLoss);
+  ClearField(items::kCarDisposalProfit);
   SummariseCarExpenses();
   PostShowPage(kTravelExpensesPage);
 }

@@ -8,14 +8,13 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/stdctrls.h"
 #include "program/engine/fieldstore.h"
+#include "program/items/fields.h"
 #include "program/items/otheroffsets.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/pagepattern.h"
 #include "program/shell/taxedit.h"
 
 namespace other_offsets {
-
-inline constexpr int kChosenField = 485;
 
 // The bits of field 485 and the numbers that the offsets pass to
 // NextOtherOffsetPage.
@@ -31,7 +30,9 @@ inline constexpr int kSecuritiesItem = 8;
 inline constexpr int kInfrastructureItem = 9;
 
 // Sets the offset's bit of field 485 (view flag clear).
-inline void MarkChosen(int bit) { SetFieldInt(kChosenField, GetFieldRounded(kChosenField) | bit, false); }
+inline void MarkChosen(int bit) {
+  SetFieldInt(items::kChosenOffsetsField, GetFieldRounded(items::kChosenOffsetsField) | bit, false);
+}
 
 // A move handler's way on after the item.
 inline void MoveToNextOffset(int item) { MoveToPage(NextOtherOffsetPage(item)); }

@@ -22,8 +22,7 @@ namespace zone {
 using items::kChosenOffsetsField;
 inline constexpr int kZoneBit = 2;            // bit 1: the zone offset
 inline constexpr int kOverseasForcesBit = 4;  // bit 2: the overseas forces offset
-inline constexpr int kLimitField = 927;
-inline constexpr int kZoneOffsetField = 220;
+using items::kZoneOffsetField;
 // The other offsets after item T6 start at bit position 3.
 inline constexpr int kRouterStart = 4;
 
@@ -52,7 +51,7 @@ class TZoneDaysPage : public Form {
 
   void FormShow(TObject*) override {
     limit_ = std::min(Limit(), 365);
-    SetFieldVal(kLimitField, limit_, false);
+    SetFieldVal(items::kWorkingValueField, limit_, false);
     PageNextHook = TChildFormEvent(this, &TZoneDaysPage::NextClick);
     PageLeaveCheck = TPageLeaveCheckEvent(this, &TZoneDaysPage::LeaveCheck);
     ShowTotal();
