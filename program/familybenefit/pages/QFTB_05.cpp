@@ -6,12 +6,6 @@
 #include "program/familybenefit/pages/forms/TQFTB_05.h"
 #include "program/familybenefit/tables.h"
 
-namespace {
-
-constexpr int kOverseasPeriods[] = {1249};
-
-}  // namespace
-
 class TQFTB_05 final : public TQFTB_05Form {
  public:
   using TQFTB_05Form::TQFTB_05Form;
@@ -22,6 +16,8 @@ class TQFTB_05 final : public TQFTB_05Form {
   }
 
  private:
+  static constexpr int kOverseasPeriods[] = {ftb::kClaimantOverseasField};
+
   void ChildFormYesNoClick(TObject*) {
     if (RadioButton1->Checked() && RadioButton3->Checked()) {
       CurStep = 14;

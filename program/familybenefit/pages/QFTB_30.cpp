@@ -11,14 +11,6 @@
 #include "program/shell/framewnd.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr std::array kClaimantCapitalised{1260};
-constexpr std::array kSpouseCapitalised{728};
-constexpr const char* kCaption = "Deleting capitalised maintenance information for xxx";
-
-}  // namespace
-
 class TQFTB_30 final : public TQFTB_30Form {
  public:
   using TQFTB_30Form::TQFTB_30Form;
@@ -52,6 +44,11 @@ class TQFTB_30 final : public TQFTB_30Form {
     }
     ftb::PostClaimStep(cleared ? 46 : 45);
   }
+
+ private:
+  static constexpr std::array kClaimantCapitalised{ftb::kClaimantCapitalisedField};
+  static constexpr std::array kSpouseCapitalised{ftb::kSpouseCapitalisedField};
+  static constexpr const char* kCaption = "Deleting capitalised maintenance information for xxx";
 };
 
 MORVANE_PAGE(TQFTB_30)

@@ -7,12 +7,6 @@
 #include "program/familybenefit/tables.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kResidencyTable[] = {1266};
-
-}  // namespace
-
 class TQFTB_36 final : public TQFTB_36Form {
  public:
   using TQFTB_36Form::TQFTB_36Form;
@@ -29,6 +23,9 @@ class TQFTB_36 final : public TQFTB_36Form {
     TaxEditResQuetionAnswered->SetText(wholeYear ? "1" : "0");
     ftb::PostClaimStep(wholeYear ? 11 : 10);
   }
+
+ private:
+  static constexpr int kResidencyTable[] = {ftb::kResidencyTableField};
 };
 
 MORVANE_PAGE(TQFTB_36)

@@ -8,12 +8,6 @@
 #include "program/familybenefit/tables.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kBlindPeriods[] = {1291};
-
-}  // namespace
-
 class TQFTB_42 final : public TQFTB_42Form {
  public:
   using TQFTB_42Form::TQFTB_42Form;
@@ -35,6 +29,9 @@ class TQFTB_42 final : public TQFTB_42Form {
     CheckBoxBlindN->SetChecked(!CheckBoxBlindY->Checked());
     ftb::PostClaimStep(CurStep);
   }
+
+ private:
+  static constexpr int kBlindPeriods[] = {ftb::kBlindPeriodsField};
 };
 
 MORVANE_PAGE(TQFTB_42)
