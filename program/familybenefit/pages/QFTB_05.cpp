@@ -3,6 +3,7 @@
 // otherwise its rows no longer matter and go, with the user's consent.
 
 #include "program/familybenefit/claimflow.h"
+#include "program/familybenefit/fields.h"
 #include "program/familybenefit/pages/forms/TQFTB_05.h"
 #include "program/familybenefit/tables.h"
 

@@ -6,6 +6,7 @@
 
 #include "program/engine/fieldstore.h"
 #include "program/familybenefit/claimflow.h"
+#include "program/familybenefit/fields.h"
 #include "program/familybenefit/pages/forms/TQFTB_30.h"
 #include "program/familybenefit/tables.h"
 #include "program/shell/framewnd.h"

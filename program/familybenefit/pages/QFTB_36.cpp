@@ -3,6 +3,7 @@
 // consent); the hidden edit keeps the answer in field 1268.
 
 #include "program/familybenefit/claimflow.h"
+#include "program/familybenefit/fields.h"
 #include "program/familybenefit/pages/forms/TQFTB_36.h"
 #include "program/familybenefit/tables.h"
 #include "program/shell/pagepattern.h"

@@ -4,6 +4,7 @@
 // here, the answer already switched to No.
 
 #include "program/familybenefit/claimflow.h"
+#include "program/familybenefit/fields.h"
 #include "program/familybenefit/pages/forms/TQFTB_42.h"
 #include "program/familybenefit/tables.h"
 #include "program/shell/pagepattern.h"
