@@ -9,17 +9,6 @@
 #include "program/shell/framewnd.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kCapitalGainsRecords[] = {801,  802,  803,  919,  920,  921,  1202, 1203, 1204, 1205,
-                                        1206, 1207, 1208, 1209, 1210, 1211, 1212, 1213, 1220};
-// The summary page of section 23.
-constexpr int kCapitalGainsSummaryStep = 23;
-// Posted to the page once it is shown: No takes the focus.
-constexpr UINT kFocusNoMessage = WM_USER + 0x61;
-
-}  // namespace
-
 class TQCGT_01a final : public TQCGT_01aForm {
  public:
   using TQCGT_01aForm::TQCGT_01aForm;
@@ -45,6 +34,14 @@ class TQCGT_01a final : public TQCGT_01aForm {
     }
     DeleteItemMoveOn(kCapitalGainsRecords, PageIndexOf(CurSection + 1, kCapitalGainsSummaryStep));
   }
+
+ private:
+  static constexpr int kCapitalGainsRecords[] = {801,  802,  803,  919,  920,  921,  1202, 1203, 1204, 1205,
+                                                 1206, 1207, 1208, 1209, 1210, 1211, 1212, 1213, 1220};
+  // The summary page of section 23.
+  static constexpr int kCapitalGainsSummaryStep = 23;
+  // Posted to the page once it is shown: No takes the focus.
+  static constexpr UINT kFocusNoMessage = WM_USER + 0x61;
 };
 
 MORVANE_PAGE(TQCGT_01a)

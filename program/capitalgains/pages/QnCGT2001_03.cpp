@@ -14,13 +14,6 @@
 #include "program/shell/pagepattern.h"
 #include "program/shell/textlbl.h"
 
-namespace {
-
-constexpr int kUnitTrustKind = 452;
-constexpr int kTrustNetGainTotalField = 1182;
-
-}  // namespace
-
 class TQCGT_03 final : public TQCGT_03Form {
  public:
   using TQCGT_03Form::TQCGT_03Form;
@@ -36,6 +29,8 @@ class TQCGT_03 final : public TQCGT_03Form {
   void UserYesNo(TObject* Sender) override;
 
  private:
+  static constexpr int kUnitTrustKind = 452;
+
   int kind_ = 0;
 };
 
@@ -45,7 +40,7 @@ void TQCGT_03::UserYesNo(TObject* Sender) {
     PostShowPage(PageIndexOf(CurSection, CurStep + 1));
     return;
   }
-  if (GetFieldVal(kTrustNetGainTotalField, false) <= 0) ClearField(cgt::kTrustGainField);
+  if (GetFieldVal(cgt::kTrustNetGainTotalField, false) <= 0) ClearField(cgt::kTrustGainField);
   PostShowPage(PageIndexOf(CurSection, CurStep + (kind_ == kUnitTrustKind ? 7 : 3)));
 }
 

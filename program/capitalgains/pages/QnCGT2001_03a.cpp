@@ -8,17 +8,6 @@
 #include "program/shell/framewnd.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kTrustSets[] = {1203, 1204};
-constexpr int kTrustInformationEntry = 1;
-constexpr int kAnsweredMarker = 2;
-constexpr int kNoTrustMarker = 4;
-// From here to the real estate gate.
-constexpr int kNoSteps = 26;
-
-}  // namespace
-
 class TQCGT_03a final : public TQCGT_03aForm {
  public:
   using TQCGT_03aForm::TQCGT_03aForm;
@@ -37,6 +26,14 @@ class TQCGT_03a final : public TQCGT_03aForm {
     DeleteItemMoveOn(kTrustSets, PageIndexOf(CurSection, CurStep + kNoSteps));
     RaiseCgtProgress(kNoTrustMarker, kTrustInformationEntry);
   }
+
+ private:
+  static constexpr int kTrustSets[] = {1203, 1204};
+  static constexpr int kTrustInformationEntry = 1;
+  static constexpr int kAnsweredMarker = 2;
+  static constexpr int kNoTrustMarker = 4;
+  // From here to the real estate gate.
+  static constexpr int kNoSteps = 26;
 };
 
 MORVANE_PAGE(TQCGT_03a)

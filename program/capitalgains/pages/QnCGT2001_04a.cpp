@@ -17,20 +17,6 @@
 #include "program/shell/framewnd.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kPeriodCol = 0;
-constexpr int kFirstGainCol = 1;
-constexpr int kLastGainCol = 9;
-constexpr int kNetGainCol = 10;
-
-// Fields 1173 to 1182 hold the totals of columns 1 to 10, fields 1183 to
-// 1191 those of columns 1 to 9 again (the copy the choice table reads).
-constexpr int kColumnTotalsField = 1173;
-constexpr int kChoiceTotalsField = 1183;
-
-}  // namespace
-
 class TQCGT_04a final : public TQCGT_04aForm {
  public:
   using TQCGT_04aForm::TQCGT_04aForm;
@@ -49,6 +35,11 @@ class TQCGT_04a final : public TQCGT_04aForm {
   void XGrid1Click(TObject*) override;
 
  private:
+  static constexpr int kPeriodCol = 0;
+  static constexpr int kFirstGainCol = 1;
+  static constexpr int kLastGainCol = 9;
+  static constexpr int kNetGainCol = 10;
+
   void NextClick(TObject*);
   void LeaveCheck(TObject*, bool&);
 };
@@ -76,9 +67,9 @@ void TQCGT_04a::StoreOwnFields() {
   else
     SetFieldUnchecked(cgt::kTrustGainField);
   for (int col = kFirstGainCol; col <= kNetGainCol; ++col)
-    SetFieldVal(kColumnTotalsField + col - kFirstGainCol, XGrid1->ColumnTotal(col), false);
+    SetFieldVal(cgt::kTrustColumnTotalsField + col - kFirstGainCol, XGrid1->ColumnTotal(col), false);
   for (int col = kFirstGainCol; col <= kLastGainCol; ++col)
-    SetFieldVal(kChoiceTotalsField + col - kFirstGainCol, XGrid1->ColumnTotal(col), false);
+    SetFieldVal(cgt::kTrustChoiceTotalsField + col - kFirstGainCol, XGrid1->ColumnTotal(col), false);
 }
 
 void TQCGT_04a::NextClick(TObject*) {

@@ -20,59 +20,6 @@
 #include "program/shell/pagepattern.h"
 #include "program/shell/typeahead.h"
 
-namespace {
-
-// What a category's Section 1 offers and asks.
-struct TSection1 {
-  int Kind;
-  std::vector<const char*> Codes;  // the asset types offered, in list order
-  int DefaultType;                 // chosen when a description is left without a type; -1 none
-  const char* PaymentsQuestion;    // null: the payments question is hidden
-  bool Creation;                   // the acquisition question asks for the creation too
-  bool NoAcquisition;              // no acquisition date, 11.45am or cost-base question
-};
-
-const TSection1 kSections[] = {
-    {451, {"SA", "SN"}, 1, "Have you received any non-assessable payments in respect of these shares?", false, false},
-    {452, {"UA", "UN"}, 1, nullptr, false, false},
-    {453, {"OA", "ON"}, 1, nullptr, false, true},
-    {454, {"RA", "RN"}, 1, nullptr, false, false},
-    {455, {"A", "P"}, -1, nullptr, false, false},
-    {456,
-     {"G", "OA", "ON"},
-     2,
-     "Have you received any non-assessable payments in respect of this intellectual right?",
-     false,
-     false},
-    {457,
-     {"OA", "ON"},
-     1,
-     "If your CGT asset is a lease, have you received any non-assessable payments in respect of it?",
-     true,
-     false},
-    {458, {"OA", "ON"}, 1, nullptr, false, false},
-    {461, {"UA", "UN", "SA", "SN", "RA", "RN", "G", "A", "P", "OA", "ON"}, 10, nullptr, false, false},
-};
-
-const TSection1* SectionOf(int kind) {
-  for (const TSection1& s : kSections)
-    if (s.Kind == kind) return &s;
-  return nullptr;
-}
-
-// The list text of a type code; the ceasing-residency list has two texts of
-// its own.
-std::string TypeText(const char* code, int kind) {
-  const std::string c = code;
-  if (kind == 461 && c == "G") return "Goodwill";
-  if (kind == 461 && c == "P") return "Personal-use assets";
-  for (const TCgtAssetType& t : CgtAssetTypes)
-    if (c == t.Code) return t.Text;
-  return c;
-}
-
-}  // namespace
-
 class TQCGT_08 final : public TCgtTypeListPage<TQCGT_08Form> {
  public:
   using TCgtTypeListPage::TCgtTypeListPage;
@@ -105,6 +52,55 @@ class TQCGT_08 final : public TCgtTypeListPage<TQCGT_08Form> {
   }
 
  private:
+  // What a category's Section 1 offers and asks.
+  struct TSection1 {
+    int Kind;
+    std::vector<const char*> Codes;  // the asset types offered, in list order
+    int DefaultType;                 // chosen when a description is left without a type; -1 none
+    const char* PaymentsQuestion;    // null: the payments question is hidden
+    bool Creation;                   // the acquisition question asks for the creation too
+    bool NoAcquisition;              // no acquisition date, 11.45am or cost-base question
+  };
+
+  static inline const TSection1 kSections[] = {
+      {451, {"SA", "SN"}, 1, "Have you received any non-assessable payments in respect of these shares?", false, false},
+      {452, {"UA", "UN"}, 1, nullptr, false, false},
+      {453, {"OA", "ON"}, 1, nullptr, false, true},
+      {454, {"RA", "RN"}, 1, nullptr, false, false},
+      {455, {"A", "P"}, -1, nullptr, false, false},
+      {456,
+       {"G", "OA", "ON"},
+       2,
+       "Have you received any non-assessable payments in respect of this intellectual right?",
+       false,
+       false},
+      {457,
+       {"OA", "ON"},
+       1,
+       "If your CGT asset is a lease, have you received any non-assessable payments in respect of it?",
+       true,
+       false},
+      {458, {"OA", "ON"}, 1, nullptr, false, false},
+      {461, {"UA", "UN", "SA", "SN", "RA", "RN", "G", "A", "P", "OA", "ON"}, 10, nullptr, false, false},
+  };
+
+  static const TSection1* SectionOf(int kind) {
+    for (const TSection1& s : kSections)
+      if (s.Kind == kind) return &s;
+    return nullptr;
+  }
+
+  // The list text of a type code; the ceasing-residency list has two texts of
+  // its own.
+  static std::string TypeText(const char* code, int kind) {
+    const std::string c = code;
+    if (kind == 461 && c == "G") return "Goodwill";
+    if (kind == 461 && c == "P") return "Personal-use assets";
+    for (const TCgtAssetType& t : CgtAssetTypes)
+      if (c == t.Code) return t.Text;
+    return c;
+  }
+
   void NextClick(TObject*);
   void LeaveCheck(TObject*, bool&);
   // A box ticked unticks its partner and stores the pair at once.

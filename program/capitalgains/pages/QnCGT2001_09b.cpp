@@ -21,48 +21,6 @@
 #include "program/shell/textlbl.h"
 #include "program/shell/typeahead.h"
 
-namespace {
-
-struct TListEntry {
-  const char* Text;
-  const char* Code;
-};
-
-constexpr TListEntry kTypes[] = {
-    {"Active asset - Other asset or CGT event", "OA"},
-    {"Non-active asset - Other asset CGT event", "ON"},
-};
-
-constexpr TListEntry kEvents[] = {
-    {"A1 - disposal of a CGT asset", "A1"},
-    {"C2 - cancellation, surrender and similar endings", "C2"},
-    {"E1 - creating a trust over a CGT asset", "E1"},
-    {"E2 - transferring a CGT asset to a trust", "E2"},
-    {"E3 - converting a trust to a unit trust", "E3"},
-    {"E4 - capital payment for trust interest", "E4"},
-    {"E5 - beneficiary becoming entitled to a trust asset", "E5"},
-    {"E6 - disposal to beneficiary to end income right", "E6"},
-    {"E7 - disposal to beneficiary to end capital interest", "E7"},
-    {"E8 - Disposal by a beneficiary of capital interest", "E8"},
-    {"K3 - asset passes to a tax-advantaged entity", "K3"},
-    {"K4 - CGT asset starts being trading stock", "K4"},
-    {"K5 - special capital loss from a collectable that has fallen in market value", "K5"},
-    {"K6 - Pre-CGT shares or trust interest", "K6"},
-};
-
-void FillList(TComboBox* texts, TComboBox* codes, std::span<const TListEntry> entries) {
-  texts->Items()->Clear();
-  codes->Items()->Clear();
-  for (const TListEntry& e : entries) {
-    texts->Items()->Add(e.Text);
-    codes->Items()->Add(e.Code);
-  }
-  texts->SetItemIndex(0);
-  codes->SetItemIndex(0);
-}
-
-}  // namespace
-
 class TQCGT_09b final : public TCgtEventListPage<TQCGT_09bForm> {
  public:
   using TCgtEventListPage::TCgtEventListPage;
@@ -80,6 +38,44 @@ class TQCGT_09b final : public TCgtEventListPage<TQCGT_09bForm> {
   void Q1CheckBoxClick(TObject*) override { ExemptionBoxClick(Q1CheckBox); }
 
  private:
+  struct TListEntry {
+    const char* Text;
+    const char* Code;
+  };
+
+  static constexpr TListEntry kTypes[] = {
+      {"Active asset - Other asset or CGT event", "OA"},
+      {"Non-active asset - Other asset CGT event", "ON"},
+  };
+
+  static constexpr TListEntry kEvents[] = {
+      {"A1 - disposal of a CGT asset", "A1"},
+      {"C2 - cancellation, surrender and similar endings", "C2"},
+      {"E1 - creating a trust over a CGT asset", "E1"},
+      {"E2 - transferring a CGT asset to a trust", "E2"},
+      {"E3 - converting a trust to a unit trust", "E3"},
+      {"E4 - capital payment for trust interest", "E4"},
+      {"E5 - beneficiary becoming entitled to a trust asset", "E5"},
+      {"E6 - disposal to beneficiary to end income right", "E6"},
+      {"E7 - disposal to beneficiary to end capital interest", "E7"},
+      {"E8 - Disposal by a beneficiary of capital interest", "E8"},
+      {"K3 - asset passes to a tax-advantaged entity", "K3"},
+      {"K4 - CGT asset starts being trading stock", "K4"},
+      {"K5 - special capital loss from a collectable that has fallen in market value", "K5"},
+      {"K6 - Pre-CGT shares or trust interest", "K6"},
+  };
+
+  static void FillList(TComboBox* texts, TComboBox* codes, std::span<const TListEntry> entries) {
+    texts->Items()->Clear();
+    codes->Items()->Clear();
+    for (const TListEntry& e : entries) {
+      texts->Items()->Add(e.Text);
+      codes->Items()->Add(e.Code);
+    }
+    texts->SetItemIndex(0);
+    codes->SetItemIndex(0);
+  }
+
   void NextClick(TObject*);
   void LeaveCheck(TObject*, bool&);
   // What the event of field 1100 opens and closes.

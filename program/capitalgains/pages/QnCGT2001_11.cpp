@@ -14,15 +14,6 @@
 #include "program/shell/datetext.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kDeceasedField = 731;
-
-bool DateOf(const std::string& text, TDateTime& date) { return ReadTypedDate(text, date); }
-TDateTime CutOver() { return EncodeDate(1999, 9, 21); }
-
-}  // namespace
-
 class TQCGT_11 final : public TQCGT_11Form {
  public:
   using TQCGT_11Form::TQCGT_11Form;
@@ -44,6 +35,11 @@ class TQCGT_11 final : public TQCGT_11Form {
   }
 
  private:
+  static constexpr int kDeceasedField = 731;
+
+  static bool DateOf(const std::string& text, TDateTime& date) { return ReadTypedDate(text, date); }
+  static TDateTime CutOver() { return EncodeDate(1999, 9, 21); }
+
   void LeaveCheck(TObject*, bool&);
   // The deceased-estate and 11.45am boxes after the roll-over date; true
   // when a roll-over date is present.

@@ -18,70 +18,6 @@
 #include "program/shell/framewnd.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-enum TCol {
-  kElementCol,
-  kIncurredCol,
-  kPaidCol,
-  kDescriptionCol,
-  kElementAmountCol,
-  kExcludedCol,
-  kReducedExcludedCol
-};
-
-// The cost elements, in list order.
-const char* const kElements[] = {
-    "1 - Original Purchase",
-    "1D - Purchase by instalments",
-    "2A - Incidentals re holding & acquisition",
-    "2B - Incidentals re specific CGT event",
-    "3A - Non-capital costs of ownership",
-    "3B - Balancing charges",
-    "4 - Capital expenditure - increase value",
-    "5 - Capital expenditure - maintain title",
-    "6C - Adjustments to the cost base",
-    "6R -  Adjustments to the reduced cost base",
-};
-
-struct TElementList {
-  std::vector<int> Kinds;
-  std::vector<std::string> Codes;
-};
-
-const TElementList kElementLists[] = {
-    {{451, 452}, {"1", "1D", "2A", "2B", "3A", "5"}},
-    {{454, 458}, {"1", "2A", "2B", "3A", "3B", "4", "5", "6C", "6R"}},
-    {{455}, {"1", "2A", "2B", "4", "5"}},
-    {{456, 457}, {"1", "2A", "2B", "3A", "4", "5"}},
-    {{461}, {"1", "1D", "2A", "2B", "3A", "3B", "4", "5", "6C", "6R"}},
-};
-
-// The element code of a cell: its text before " - ".
-std::string ElementCode(const std::string& cell) { return Trim(cell.substr(0, cell.find(" - "))); }
-
-bool ElementOffered(const std::string& code, int kind) {
-  for (const TElementList& list : kElementLists)
-    for (int k : list.Kinds)
-      if (k == kind)
-        for (const std::string& c : list.Codes)
-          if (c == code) return true;
-  return false;
-}
-
-bool IsAdjustment(const std::string& code) { return code == "6C" || code == "6R"; }
-
-bool ReadAmount(const std::string& cell, long double& value) {
-  const std::string text = Trim(cell);
-  return !text.empty() && TryStrToFloat(text, value);
-}
-long double AmountOf(const std::string& cell) {
-  long double value = 0;
-  return ReadAmount(cell, value) ? value : 0;
-}
-
-}  // namespace
-
 class TQCGT_12 final : public TQCGT_12Form {
  public:
   using TQCGT_12Form::TQCGT_12Form;
@@ -103,6 +39,66 @@ class TQCGT_12 final : public TQCGT_12Form {
   }
 
  private:
+  enum TCol {
+    kElementCol,
+    kIncurredCol,
+    kPaidCol,
+    kDescriptionCol,
+    kElementAmountCol,
+    kExcludedCol,
+    kReducedExcludedCol
+  };
+
+  // The cost elements, in list order.
+  static constexpr const char* kElements[] = {
+      "1 - Original Purchase",
+      "1D - Purchase by instalments",
+      "2A - Incidentals re holding & acquisition",
+      "2B - Incidentals re specific CGT event",
+      "3A - Non-capital costs of ownership",
+      "3B - Balancing charges",
+      "4 - Capital expenditure - increase value",
+      "5 - Capital expenditure - maintain title",
+      "6C - Adjustments to the cost base",
+      "6R -  Adjustments to the reduced cost base",
+  };
+
+  struct TElementList {
+    std::vector<int> Kinds;
+    std::vector<std::string> Codes;
+  };
+
+  static inline const TElementList kElementLists[] = {
+      {{451, 452}, {"1", "1D", "2A", "2B", "3A", "5"}},
+      {{454, 458}, {"1", "2A", "2B", "3A", "3B", "4", "5", "6C", "6R"}},
+      {{455}, {"1", "2A", "2B", "4", "5"}},
+      {{456, 457}, {"1", "2A", "2B", "3A", "4", "5"}},
+      {{461}, {"1", "1D", "2A", "2B", "3A", "3B", "4", "5", "6C", "6R"}},
+  };
+
+  // The element code of a cell: its text before " - ".
+  static std::string ElementCode(const std::string& cell) { return Trim(cell.substr(0, cell.find(" - "))); }
+
+  static bool ElementOffered(const std::string& code, int kind) {
+    for (const TElementList& list : kElementLists)
+      for (int k : list.Kinds)
+        if (k == kind)
+          for (const std::string& c : list.Codes)
+            if (c == code) return true;
+    return false;
+  }
+
+  static bool IsAdjustment(const std::string& code) { return code == "6C" || code == "6R"; }
+
+  static bool ReadAmount(const std::string& cell, long double& value) {
+    const std::string text = Trim(cell);
+    return !text.empty() && TryStrToFloat(text, value);
+  }
+  static long double AmountOf(const std::string& cell) {
+    long double value = 0;
+    return ReadAmount(cell, value) ? value : 0;
+  }
+
   void NextClick(TObject*);
   void LeaveCheck(TObject*, bool&);
 

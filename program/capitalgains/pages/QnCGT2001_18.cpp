@@ -18,29 +18,6 @@
 #include "program/shell/pagepattern.h"
 #include "program/shell/textlbl.h"
 
-namespace {
-
-enum TReceiptCol { kReceiptPaidCol, kReceivedCol, kReceiptDescriptionCol, kReceiptAmountCol };
-
-struct TSection4 {
-  int Kind;
-  int HelpContext;
-  int BodySection;
-  const char* EventText;
-  const char* GroupCaption;  // null: the form's
-  const char* EventCode;
-};
-
-const TSection4 kReceiptSections[] = {
-    {451, 65, 1, "G1 - Capital payment for shares", nullptr, "G1"},
-    {456, 292, 2, "K1 - Partial realisation of an intellectual property right",
-     "Section 4 - Payment for partial realisation of an intellectual right ", "K1"},
-    {457, 63, 3, "F4 - payment from a lessor for changing a lease",
-     "Section 4 - Payment from a lessor for changing a lease ", "F4"},
-};
-
-}  // namespace
-
 class TQCGT_18 final : public TQCGT_18Form {
  public:
   using TQCGT_18Form::TQCGT_18Form;
@@ -51,6 +28,25 @@ class TQCGT_18 final : public TQCGT_18Form {
   void XGrid1Click(TObject*) override { YBLbl->SetCurrentSection(XGrid1->Col() + 1); }
 
  private:
+  enum TReceiptCol { kReceiptPaidCol, kReceivedCol, kReceiptDescriptionCol, kReceiptAmountCol };
+
+  struct TSection4 {
+    int Kind;
+    int HelpContext;
+    int BodySection;
+    const char* EventText;
+    const char* GroupCaption;  // null: the form's
+    const char* EventCode;
+  };
+
+  static constexpr TSection4 kReceiptSections[] = {
+      {451, 65, 1, "G1 - Capital payment for shares", nullptr, "G1"},
+      {456, 292, 2, "K1 - Partial realisation of an intellectual property right",
+       "Section 4 - Payment for partial realisation of an intellectual right ", "K1"},
+      {457, 63, 3, "F4 - payment from a lessor for changing a lease",
+       "Section 4 - Payment from a lessor for changing a lease ", "F4"},
+  };
+
   void NextClick(TObject*) {
     SortGridRows(XGrid1, "0,1");
     ++CurStep;

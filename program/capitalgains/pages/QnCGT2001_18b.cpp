@@ -17,30 +17,6 @@
 #include "program/shell/pagepattern.h"
 #include "program/shell/textlbl.h"
 
-namespace {
-
-enum TPaymentCol {
-  kPaymentPaidCol,
-  kEventCol,
-  kPaymentDescriptionCol,
-  kTotalCol,
-  kConcessionCol,
-  kTaxFreeCol,
-  kTaxExemptedCol,
-  kTaxDeferredCol
-};
-
-constexpr int kPaymentsNoField = 1168;
-constexpr int kConcessionTotalField = 1194;
-
-// A cell read as a number; one that does not read counts 0.
-long double CellAmount(const std::string& cell) {
-  long double value = 0;
-  return TryStrToFloat(Trim(cell), value) ? value : 0;
-}
-
-}  // namespace
-
 class TQCGT_18b final : public TQCGT_18bForm {
  public:
   using TQCGT_18bForm::TQCGT_18bForm;
@@ -62,6 +38,26 @@ class TQCGT_18b final : public TQCGT_18bForm {
   void XGrid1Click(TObject*) override;
 
  private:
+  enum TPaymentCol {
+    kPaymentPaidCol,
+    kEventCol,
+    kPaymentDescriptionCol,
+    kTotalCol,
+    kConcessionCol,
+    kTaxFreeCol,
+    kTaxExemptedCol,
+    kTaxDeferredCol
+  };
+
+  static constexpr int kPaymentsNoField = 1168;
+  static constexpr int kConcessionTotalField = 1194;
+
+  // A cell read as a number; one that does not read counts 0.
+  static long double CellAmount(const std::string& cell) {
+    long double value = 0;
+    return TryStrToFloat(Trim(cell), value) ? value : 0;
+  }
+
   void NextClick(TObject*);
   void LeaveCheck(TObject*, bool&);
 };

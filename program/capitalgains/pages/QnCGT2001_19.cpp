@@ -21,85 +21,6 @@
 #include "program/shell/textlbl.h"
 #include "program/shell/typeahead.h"
 
-namespace {
-
-constexpr int kResidencyKind = 461;
-
-// The events, in the texts each category's list shows them.
-const char* const kA1 = "A1 - Disposal of a CGT asset";
-const char* const kA1Assign = "A1 - disposal or assignment";
-const char* const kB1 = "B1 - use and enjoyment before title passes";
-const char* const kC1 = "C1 - Loss or destruction of a CGT asset";
-const char* const kC2 = "C2 - Cancellation, surrender and similar endings";
-const char* const kC2Lower = "C2 - cancellation, surrender or a similar ending";
-const char* const kD1 = "D1 - creating contractual or other rights";
-const char* const kD2 = "D2 - granting an option";
-const char* const kD3 = "D3 - granting a right to income from mining";
-const char* const kE1 = "E1 - Creating a trust over a CGT asset";
-const char* const kE1Lower = "E1 - creating a trust over a CGT asset";
-const char* const kE2 = "E2 - Transferring a CGT asset to a trust";
-const char* const kE2Lower = "E2 - transferring a CGT asset to a trust";
-const char* const kK3 = "K3 - Asset passing to a tax-advantaged entity";
-const char* const kK4 = "K4 - CGT asset starts being trading stock";
-const char* const kK6 = "K6 - Pre-CGT shares or trust interest";
-
-struct TSection5 {
-  int Kind;
-  std::vector<const char*> Events;
-  std::vector<const char*> Types;  // asset type codes, in list order
-};
-
-const TSection5 kEventSections[] = {
-    {451,
-     {kA1, kC2, kE1, kE2, "G2 - Shifts in share values", "G3 - Liquidator declares shares worthless", kK4, kK6},
-     {"SA", "SN"}},
-    {452, {kA1, kC2, kE1, kE2, kK3, kK4, kK6}, {"UA", "UN"}},
-    {454, {kA1, kB1, kC1, kE1Lower, kE2Lower, "K3 - asset passes to a tax-advantaged entity", kK4}, {"RA", "RN"}},
-    {455,
-     {kA1, kB1, kC1, kK3, kK4, "K5 - Special capital loss from a collectable that has fallen in market value"},
-     {"A", "P"}},
-    {456, {kA1, kC1, kC2, kE1Lower, kE2Lower, kK4}, {"G", "OA", "ON"}},
-    {457,
-     {kA1Assign, kC1, kC2Lower, kD1, kD2, kD3, "F1 - granting a lease", "F2 - granting a long term lease",
-      "F3 - lessor pays lessee to get lease changed", "F5 - lessor receives payment for changing a lease", kK4},
-     {"OA", "ON"}},
-    {458,
-     {kA1Assign, "B1 - use and enjoyment before title passes - hire purchase", kC1, kC2Lower,
-      "C3 - End of an option to acquire shares and so\xA0on *Does not apply to individual taxpayers", kD1, kD2, kD3,
-      kK3, kK4},
-     {"OA", "ON"}},
-    {kResidencyKind,
-     {"I1 - individual or company stops being a resident"},
-     {"UA", "UN", "SA", "SN", "RA", "RN", "G", "A", "P", "OA", "ON"}},
-};
-
-const TSection5* Section5Of(int kind) {
-  for (const TSection5& s : kEventSections)
-    if (s.Kind == kind) return &s;
-  return nullptr;
-}
-
-// An event's code is the text before " - ".
-std::string EventCode(const std::string& text) { return Trim(text.substr(0, text.find(" - "))); }
-
-// The list text of a type code; the ceasing-residency list writes its
-// personal-use assets with a hyphen.
-std::string TypeTextOf(const std::string& code, int kind) {
-  if (kind == kResidencyKind && code == "P") return "Personal-use assets";
-  for (const TCgtAssetType& t : CgtAssetTypes)
-    if (code == t.Code) return t.Text;
-  return code;
-}
-
-// The cell of a list field's row; empty past the end.
-std::string Cell(const TStringList* list, int cells, int row, int col) {
-  const int i = row * cells + col;
-  return list != nullptr && i < list->Count() ? list->Strings(i) : std::string();
-}
-int Rows(const TStringList* list, int cells) { return list == nullptr ? 0 : (list->Count() + cells - 1) / cells; }
-
-}  // namespace
-
 class TQCGT_19 final : public TCgtEventListPage<TQCGT_19Form> {
  public:
   using TCgtEventListPage::TCgtEventListPage;
@@ -117,6 +38,83 @@ class TQCGT_19 final : public TCgtEventListPage<TQCGT_19Form> {
   }
 
  private:
+  static constexpr int kResidencyKind = 461;
+
+  // The events, in the texts each category's list shows them.
+  static constexpr const char* kA1 = "A1 - Disposal of a CGT asset";
+  static constexpr const char* kA1Assign = "A1 - disposal or assignment";
+  static constexpr const char* kB1 = "B1 - use and enjoyment before title passes";
+  static constexpr const char* kC1 = "C1 - Loss or destruction of a CGT asset";
+  static constexpr const char* kC2 = "C2 - Cancellation, surrender and similar endings";
+  static constexpr const char* kC2Lower = "C2 - cancellation, surrender or a similar ending";
+  static constexpr const char* kD1 = "D1 - creating contractual or other rights";
+  static constexpr const char* kD2 = "D2 - granting an option";
+  static constexpr const char* kD3 = "D3 - granting a right to income from mining";
+  static constexpr const char* kE1 = "E1 - Creating a trust over a CGT asset";
+  static constexpr const char* kE1Lower = "E1 - creating a trust over a CGT asset";
+  static constexpr const char* kE2 = "E2 - Transferring a CGT asset to a trust";
+  static constexpr const char* kE2Lower = "E2 - transferring a CGT asset to a trust";
+  static constexpr const char* kK3 = "K3 - Asset passing to a tax-advantaged entity";
+  static constexpr const char* kK4 = "K4 - CGT asset starts being trading stock";
+  static constexpr const char* kK6 = "K6 - Pre-CGT shares or trust interest";
+
+  struct TSection5 {
+    int Kind;
+    std::vector<const char*> Events;
+    std::vector<const char*> Types;  // asset type codes, in list order
+  };
+
+  static inline const TSection5 kEventSections[] = {
+      {451,
+       {kA1, kC2, kE1, kE2, "G2 - Shifts in share values", "G3 - Liquidator declares shares worthless", kK4, kK6},
+       {"SA", "SN"}},
+      {452, {kA1, kC2, kE1, kE2, kK3, kK4, kK6}, {"UA", "UN"}},
+      {454, {kA1, kB1, kC1, kE1Lower, kE2Lower, "K3 - asset passes to a tax-advantaged entity", kK4}, {"RA", "RN"}},
+      {455,
+       {kA1, kB1, kC1, kK3, kK4, "K5 - Special capital loss from a collectable that has fallen in market value"},
+       {"A", "P"}},
+      {456, {kA1, kC1, kC2, kE1Lower, kE2Lower, kK4}, {"G", "OA", "ON"}},
+      {457,
+       {kA1Assign, kC1, kC2Lower, kD1, kD2, kD3, "F1 - granting a lease", "F2 - granting a long term lease",
+        "F3 - lessor pays lessee to get lease changed", "F5 - lessor receives payment for changing a lease", kK4},
+       {"OA", "ON"}},
+      {458,
+       {kA1Assign, "B1 - use and enjoyment before title passes - hire purchase", kC1, kC2Lower,
+        "C3 - End of an option to acquire shares and so\xA0on *Does not apply to individual taxpayers", kD1, kD2, kD3,
+        kK3, kK4},
+       {"OA", "ON"}},
+      {kResidencyKind,
+       {"I1 - individual or company stops being a resident"},
+       {"UA", "UN", "SA", "SN", "RA", "RN", "G", "A", "P", "OA", "ON"}},
+  };
+
+  static const TSection5* Section5Of(int kind) {
+    for (const TSection5& s : kEventSections)
+      if (s.Kind == kind) return &s;
+    return nullptr;
+  }
+
+  // An event's code is the text before " - ".
+  static std::string EventCode(const std::string& text) { return Trim(text.substr(0, text.find(" - "))); }
+
+  // The list text of a type code; the ceasing-residency list writes its
+  // personal-use assets with a hyphen.
+  static std::string TypeTextOf(const std::string& code, int kind) {
+    if (kind == kResidencyKind && code == "P") return "Personal-use assets";
+    for (const TCgtAssetType& t : CgtAssetTypes)
+      if (code == t.Code) return t.Text;
+    return code;
+  }
+
+  // The cell of a list field's row; empty past the end.
+  static std::string Cell(const TStringList* list, int cells, int row, int col) {
+    const int i = row * cells + col;
+    return list != nullptr && i < list->Count() ? list->Strings(i) : std::string();
+  }
+  static int Rows(const TStringList* list, int cells) {
+    return list == nullptr ? 0 : (list->Count() + cells - 1) / cells;
+  }
+
   void NextClick(TObject*) { CurStep += kind_ == kResidencyKind ? 2 : 1; }
   void LeaveCheck(TObject*, bool&);
   // The 11.45am pair is open only for an event on 21/09/1999.

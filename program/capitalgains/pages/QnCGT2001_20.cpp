@@ -9,10 +9,6 @@
 #include "program/capitalgains/pages/rolloverpage.h"
 #include "program/shell/textlbl.h"
 
-namespace {
-constexpr int kPersonalUseKind = 455;
-}  // namespace
-
 class TQCGT_20 final : public TRollOverPage<TQCGT_20Form> {
  public:
   using TRollOverPage::TRollOverPage;
@@ -24,6 +20,9 @@ class TQCGT_20 final : public TRollOverPage<TQCGT_20Form> {
     Q1CheckBox->SetVisible(!personalUse);
     ExemptionLbl->SetVisible(!personalUse);
   }
+
+ private:
+  static constexpr int kPersonalUseKind = 455;
 };
 
 MORVANE_PAGE(TQCGT_20)

@@ -8,16 +8,6 @@
 #include "program/shell/framewnd.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kUnappliedLossesEntry = 13;
-constexpr int kCollectablesCol = 1;
-constexpr int kOtherAssetsCol = 2;
-constexpr TColumnTotal kTotals[] = {{kCollectablesCol, 920}, {kOtherAssetsCol, 921}};
-constexpr const char* kYears[] = {"1996 or prior years", "1997", "1998", "1999", "2000"};
-
-}  // namespace
-
 class TQCGT_56 final : public TQCGT_56Form {
  public:
   using TQCGT_56Form::TQCGT_56Form;
@@ -30,6 +20,12 @@ class TQCGT_56 final : public TQCGT_56Form {
   }
 
  private:
+  static constexpr int kUnappliedLossesEntry = 13;
+  static constexpr int kCollectablesCol = 1;
+  static constexpr int kOtherAssetsCol = 2;
+  static constexpr TColumnTotal kTotals[] = {{kCollectablesCol, 920}, {kOtherAssetsCol, 921}};
+  static constexpr const char* kYears[] = {"1996 or prior years", "1997", "1998", "1999", "2000"};
+
   void StoreOwnFields() override { StoreColumnTotals(XGrid1, kTotals, false); }
   void NextClick(TObject*) {
     ++CurStep;

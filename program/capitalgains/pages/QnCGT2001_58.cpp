@@ -22,39 +22,6 @@
 #include "program/shell/printdialog.h"
 #include "program/shell/xreport.h"
 
-namespace {
-
-constexpr int kEventCpiField = 1122;
-constexpr int kPercentageField = 1124;
-
-// The categories whose assets have a non-assessable payments worksheet.
-bool HasPaymentsWorksheet(int kind) { return kind == 451 || kind == 452 || kind == 456 || kind == 457; }
-
-enum TView { kTaxpayerView, kRegisterView, kWorksheetView };
-
-// The horizontal position of the calculation grid's box for a column.
-int GridScrollFor(int col) {
-  if (col <= 3) return 0;
-  if (col <= 6) return 250;
-  if (col <= 10) return 540;
-  return 675;
-}
-
-// The rows into a grid from row 1 on, the grid one row longer for each.
-void FillGrid(TXGrid* grid, const std::vector<TCgtGridRow>& rows) {
-  grid->ClearRows();
-  grid->SetRowCount(2);
-  int at = 1;
-  for (const TCgtGridRow& row : rows) {
-    if (at >= grid->RowCount()) grid->SetRowCount(at + 1);
-    for (int col = 0; col < static_cast<int>(row.size()) && col < grid->ColCount(); ++col)
-      grid->SetCells(col, at, row[col]);
-    ++at;
-  }
-}
-
-}  // namespace
-
 class TQCGT_58 final : public TQCGT_58Form {
  public:
   using TQCGT_58Form::TQCGT_58Form;
@@ -71,6 +38,35 @@ class TQCGT_58 final : public TQCGT_58Form {
   static void FillForm(TXReport* report, int N) { FillPageFields(report, N); }
 
  private:
+  static constexpr int kEventCpiField = 1122;
+  static constexpr int kPercentageField = 1124;
+
+  // The categories whose assets have a non-assessable payments worksheet.
+  static bool HasPaymentsWorksheet(int kind) { return kind == 451 || kind == 452 || kind == 456 || kind == 457; }
+
+  enum TView { kTaxpayerView, kRegisterView, kWorksheetView };
+
+  // The horizontal position of the calculation grid's box for a column.
+  static int GridScrollFor(int col) {
+    if (col <= 3) return 0;
+    if (col <= 6) return 250;
+    if (col <= 10) return 540;
+    return 675;
+  }
+
+  // The rows into a grid from row 1 on, the grid one row longer for each.
+  static void FillGrid(TXGrid* grid, const std::vector<TCgtGridRow>& rows) {
+    grid->ClearRows();
+    grid->SetRowCount(2);
+    int at = 1;
+    for (const TCgtGridRow& row : rows) {
+      if (at >= grid->RowCount()) grid->SetRowCount(at + 1);
+      for (int col = 0; col < static_cast<int>(row.size()) && col < grid->ColCount(); ++col)
+        grid->SetCells(col, at, row[col]);
+      ++at;
+    }
+  }
+
   // The category of the page (the frame's while none is shown).
   int Kind() const {
     const int kind = CgtKindOfPage(CurPageIndex);

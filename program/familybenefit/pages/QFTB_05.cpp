@@ -3,14 +3,9 @@
 // otherwise its rows no longer matter and go, with the user's consent.
 
 #include "program/familybenefit/claimflow.h"
+#include "program/familybenefit/fields.h"
 #include "program/familybenefit/pages/forms/TQFTB_05.h"
 #include "program/familybenefit/tables.h"
-
-namespace {
-
-constexpr int kOverseasPeriods[] = {1249};
-
-}  // namespace
 
 class TQFTB_05 final : public TQFTB_05Form {
  public:
@@ -22,6 +17,8 @@ class TQFTB_05 final : public TQFTB_05Form {
   }
 
  private:
+  static constexpr int kOverseasPeriods[] = {ftb::kClaimantOverseasField};
+
   void ChildFormYesNoClick(TObject*) {
     if (RadioButton1->Checked() && RadioButton3->Checked()) {
       CurStep = 14;

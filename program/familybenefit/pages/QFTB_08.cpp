@@ -9,15 +9,6 @@
 #include "program/familybenefit/tables.h"
 #include "program/shell/xgrid.h"
 
-namespace {
-
-constexpr int kStatusCol = 0;
-constexpr int kPercentageCol = 3;
-
-bool SingleOrWidowed(const std::string& status) { return status == "Single" || status == "Widowed"; }
-
-}  // namespace
-
 class TQFTB_08 final : public TQFTB_08Form {
  public:
   using TQFTB_08Form::TQFTB_08Form;
@@ -66,6 +57,11 @@ class TQFTB_08 final : public TQFTB_08Form {
   }
 
  private:
+  static constexpr int kStatusCol = 0;
+  static constexpr int kPercentageCol = 3;
+
+  static bool SingleOrWidowed(const std::string& status) { return status == "Single" || status == "Widowed"; }
+
   void ChildFormYesNoClick(TObject*) { CurStep = 22; }
   // A blank table may be left going back; otherwise the periods must be
   // complete and cover the year once, each in order.

@@ -15,12 +15,6 @@
 #include "program/shell/framewnd.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kDependantOverseasPeriods[] = {747};
-
-}  // namespace
-
 class TQFTB_09 final : public TQFTB_09Form {
  public:
   using TQFTB_09Form::TQFTB_09Form;
@@ -48,6 +42,8 @@ class TQFTB_09 final : public TQFTB_09Form {
   void PageClick(TObject*) override { DependantNameLine(); }
 
  private:
+  static constexpr int kDependantOverseasPeriods[] = {ftb::kDependantOverseasField};
+
   bool BirthDateBlank() const {
     const std::string birth = Trim(TaxEdit713->Text());
     return birth.empty() || birth == "/  /";

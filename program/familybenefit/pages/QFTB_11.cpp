@@ -17,16 +17,6 @@
 #include "program/shell/framewnd.h"
 #include "program/shell/taxedit.h"
 
-namespace {
-
-constexpr long double kIncomeThreshold = 7662;
-constexpr int kIncomeAge = 16;
-
-const char* const kIncomeMessage =
-    "Please fill in all the fields on this screen. Where there is no income or expenditure enter \"0\"";
-
-}  // namespace
-
 class TQFTB_11 final : public TQFTB_11Form {
  public:
   using TQFTB_11Form::TQFTB_11Form;
@@ -42,6 +32,12 @@ class TQFTB_11 final : public TQFTB_11Form {
   }
 
  private:
+  static constexpr long double kIncomeThreshold = 7662;
+  static constexpr int kIncomeAge = 16;
+
+  static constexpr const char* kIncomeMessage =
+      "Please fill in all the fields on this screen. Where there is no income or expenditure enter \"0\"";
+
   // The income edits the user fills in, in component order.
   template <typename F>
   void ForEachIncomeEdit(F f) {

@@ -20,43 +20,6 @@
 #include "program/shell/taxedit.h"
 #include "program/shell/xgrid.h"
 
-namespace {
-
-constexpr int kDateCol = 0;
-constexpr int kEventCol = 1;
-constexpr int kCareCol = 2;
-constexpr int kEligibilityTest = 3;
-constexpr int kMultipleBirthAge = 5;
-
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-}
-
-// The grid's data rows (from row 1) as the table's rows (from 0).
-class TGridChangeRows final : public ftb::TChangeRows {
- public:
-  explicit TGridChangeRows(TXGrid* grid) : grid_(grid) {}
-  int Count() const override { return grid_->RowCount() - 1; }
-  std::string Date(int row) const override { return grid_->Cells(kDateCol, row + 1); }
-  std::string Event(int row) const override { return grid_->Cells(kEventCol, row + 1); }
-  std::string Care(int row) const override { return grid_->Cells(kCareCol, row + 1); }
-  void SetCare(int row, const std::string& text) override { grid_->SetCells(kCareCol, row + 1, text); }
-  void DeleteRow(int row) override {
-    if (grid_->RowCount() > 2) {
-      grid_->DeleteRow(row + 1);
-    } else {
-      for (int c = 0; c < grid_->ColCount(); ++c) grid_->SetCells(c, row + 1, "");
-    }
-    grid_->Modified = true;
-  }
-
- private:
-  TXGrid* grid_;
-};
-
-}  // namespace
-
 class TQFTB_13_Alternative final : public TQFTB_13_AlternativeForm {
  public:
   using TQFTB_13_AlternativeForm::TQFTB_13_AlternativeForm;
@@ -123,6 +86,39 @@ class TQFTB_13_Alternative final : public TQFTB_13_AlternativeForm {
   }
 
  private:
+  static constexpr int kDateCol = 0;
+  static constexpr int kEventCol = 1;
+  static constexpr int kCareCol = 2;
+  static constexpr int kEligibilityTest = 3;
+  static constexpr int kMultipleBirthAge = 5;
+
+  static void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+      text.replace(at, from.size(), to);
+  }
+
+  // The grid's data rows (from row 1) as the table's rows (from 0).
+  class TGridChangeRows final : public ftb::TChangeRows {
+   public:
+    explicit TGridChangeRows(TXGrid* grid) : grid_(grid) {}
+    int Count() const override { return grid_->RowCount() - 1; }
+    std::string Date(int row) const override { return grid_->Cells(kDateCol, row + 1); }
+    std::string Event(int row) const override { return grid_->Cells(kEventCol, row + 1); }
+    std::string Care(int row) const override { return grid_->Cells(kCareCol, row + 1); }
+    void SetCare(int row, const std::string& text) override { grid_->SetCells(kCareCol, row + 1, text); }
+    void DeleteRow(int row) override {
+      if (grid_->RowCount() > 2) {
+        grid_->DeleteRow(row + 1);
+      } else {
+        for (int c = 0; c < grid_->ColCount(); ++c) grid_->SetCells(c, row + 1, "");
+      }
+      grid_->Modified = true;
+    }
+
+   private:
+    TXGrid* grid_;
+  };
+
   // The claim's start for this dependant: the day of birth when it is after
   // 1 July 2000, else 1 July 2000.
   int ClaimStart() const {

@@ -10,12 +10,6 @@
 #include "program/familybenefit/tables.h"
 #include "program/shell/framewnd.h"
 
-namespace {
-
-constexpr const char* kRadioName = "RadioButton";
-
-}  // namespace
-
 class TQFTB_14 final : public TQFTB_14Form {
  public:
   using TQFTB_14Form::TQFTB_14Form;
@@ -37,6 +31,8 @@ class TQFTB_14 final : public TQFTB_14Form {
   }
 
  private:
+  static constexpr const char* kRadioName = "RadioButton";
+
   void ChildFormYesNoClick(TObject*) {
     FrameWnd->StoreCurrentWorksheet();
     CurStep = 35;

@@ -15,13 +15,6 @@
 #include "program/shell/textlbl.h"
 #include "program/shell/xgrid.h"
 
-namespace {
-
-constexpr int kFirstActionColumn = 2;
-constexpr int kExemptionColumn = 3;
-
-}  // namespace
-
 class TQFTB_19 final : public TQFTB_19Form {
  public:
   using TQFTB_19Form::TQFTB_19Form;
@@ -50,6 +43,9 @@ class TQFTB_19 final : public TQFTB_19Form {
   }
 
  private:
+  static constexpr int kFirstActionColumn = 2;
+  static constexpr int kExemptionColumn = 3;
+
   void MaintenanceActionCheck(TObject*, bool&) {
     if (FrameGoingBack()) return;
     MayLeavePage = ftb::CheckRequiredColumns(XGrid1, "2,3", true);

@@ -6,18 +6,11 @@
 
 #include "program/engine/fieldstore.h"
 #include "program/familybenefit/claimflow.h"
+#include "program/familybenefit/fields.h"
 #include "program/familybenefit/pages/forms/TQFTB_30.h"
 #include "program/familybenefit/tables.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/pagepattern.h"
-
-namespace {
-
-constexpr std::array kClaimantCapitalised{1260};
-constexpr std::array kSpouseCapitalised{728};
-constexpr const char* kCaption = "Deleting capitalised maintenance information for xxx";
-
-}  // namespace
 
 class TQFTB_30 final : public TQFTB_30Form {
  public:
@@ -52,6 +45,11 @@ class TQFTB_30 final : public TQFTB_30Form {
     }
     ftb::PostClaimStep(cleared ? 46 : 45);
   }
+
+ private:
+  static constexpr std::array kClaimantCapitalised{ftb::kClaimantCapitalisedField};
+  static constexpr std::array kSpouseCapitalised{ftb::kSpouseCapitalisedField};
+  static constexpr const char* kCaption = "Deleting capitalised maintenance information for xxx";
 };
 
 MORVANE_PAGE(TQFTB_30)

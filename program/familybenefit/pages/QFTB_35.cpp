@@ -10,28 +10,12 @@
 #include <string>
 
 #include "platform/rtl/sysutils.h"
+#include "program/engine/fieldstore.h"
 #include "program/familybenefit/claimflow.h"
 #include "program/familybenefit/pages/forms/TQFTB_35.h"
 #include "program/familybenefit/tables.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/taxedit.h"
-
-namespace {
-
-constexpr long double kMaxNights = 365;
-constexpr long double kEnteredZero = 0.0011L;
-constexpr const char* kNoResult = "??";
-
-// A percentage to the nearest whole number, halves to the even neighbour.
-long double RoundHalfEven(long double value) {
-  const int mode = std::fegetround();
-  std::fesetround(FE_TONEAREST);
-  const long double rounded = std::nearbyint(value);
-  std::fesetround(mode);
-  return rounded;
-}
-
-}  // namespace
 
 class TQFTB_35 final : public TQFTB_35Form {
  public:
@@ -47,7 +31,7 @@ class TQFTB_35 final : public TQFTB_35Form {
   void ButtonCalculateClick(TObject*) override {
     const long double period = TaxEditPeriod->NumValue();
     const long double nights = TaxEditNights->NumValue();
-    if (period <= kEnteredZero || nights <= kEnteredZero) {
+    if (period <= EnteredZero || nights <= EnteredZero) {
       ShowErrorBox("You must fill in both fields prior to calculating.");
       return;
     }
@@ -68,6 +52,18 @@ class TQFTB_35 final : public TQFTB_35Form {
   }
 
  private:
+  static constexpr long double kMaxNights = 365;
+  static constexpr const char* kNoResult = "??";
+
+  // A percentage to the nearest whole number, halves to the even neighbour.
+  static long double RoundHalfEven(long double value) {
+    const int mode = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const long double rounded = std::nearbyint(value);
+    std::fesetround(mode);
+    return rounded;
+  }
+
   // Also while going back: the calculator is reached that way.
   void ChildFormYesNoClick(TObject*) {
     const std::string percentage = LabelResult->Caption();

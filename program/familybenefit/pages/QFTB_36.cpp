@@ -3,15 +3,10 @@
 // consent); the hidden edit keeps the answer in field 1268.
 
 #include "program/familybenefit/claimflow.h"
+#include "program/familybenefit/fields.h"
 #include "program/familybenefit/pages/forms/TQFTB_36.h"
 #include "program/familybenefit/tables.h"
 #include "program/shell/pagepattern.h"
-
-namespace {
-
-constexpr int kResidencyTable[] = {1266};
-
-}  // namespace
 
 class TQFTB_36 final : public TQFTB_36Form {
  public:
@@ -29,6 +24,9 @@ class TQFTB_36 final : public TQFTB_36Form {
     TaxEditResQuetionAnswered->SetText(wholeYear ? "1" : "0");
     ftb::PostClaimStep(wholeYear ? 11 : 10);
   }
+
+ private:
+  static constexpr int kResidencyTable[] = {ftb::kResidencyTableField};
 };
 
 MORVANE_PAGE(TQFTB_36)

@@ -11,38 +11,6 @@
 #include "program/shell/pagepattern.h"
 #include "program/shell/xgrid.h"
 
-namespace {
-
-// Some row says resident on a day of the income year.
-bool ResidentDuringYear(const TXGrid* grid) {
-  for (int r = 1; r < grid->RowCount(); ++r) {
-    int start = 0;
-    int end = 0;
-    if (grid->Cells(0, r) == "Australian resident" && ftb::ClaimDay(grid->Cells(1, r), start) &&
-        ftb::ClaimDay(grid->Cells(2, r), end) && start <= ftb::kYearEnd && end >= ftb::kYearStart)
-      return true;
-  }
-  return false;
-}
-
-const char* const kNotResidentText =
-    "The data you have entered indicates you were not an Australian resident at any stage throughout the income "
-    "year. Are you sure you wish to continue?\r\n\r\nIf this information is correct and you were not an Australian "
-    "resident for social security purposes you will not be eligible for family tax benefit.\r\n\r\nIf this is "
-    "correct and you wish to continue select \"Yes\". All FTB data will be deleted and you will be taken to the "
-    "next section of Morvane. If this is incorrect (you were an Australian resident for social security purposes "
-    "at some stage) select \"No\" and enter your residency information in the table.";
-
-const char* const kEmptyTableText =
-    "You have not entered any data in the residency grid. Are you sure you wish to continue?\r\n\r\nLeaving this "
-    "grid blank indicates you were not an Australian resident for social security purposes at any time during the "
-    "income year 1 July 2000 to 30 June 2001. This being the case you will not be eligible for family tax "
-    "benefit.\r\n\r\nIf this is correct and you wish to continue select \"Yes\". All FTB data will be deleted and "
-    "you will be taken to the next section of Morvane. If this is incorrect (you were an Australian resident for "
-    "social security purposes) select \"No\" and enter your residency information in the table.";
-
-}  // namespace
-
 class TQFTB_37 final : public TQFTB_37Form {
  public:
   using TQFTB_37Form::TQFTB_37Form;
@@ -58,6 +26,34 @@ class TQFTB_37 final : public TQFTB_37Form {
   void XGrid1Click(TObject*) override { SelectColumnHelp(HelpLbl, XGrid1->Col(), 0); }
 
  private:
+  // Some row says resident on a day of the income year.
+  static bool ResidentDuringYear(const TXGrid* grid) {
+    for (int r = 1; r < grid->RowCount(); ++r) {
+      int start = 0;
+      int end = 0;
+      if (grid->Cells(0, r) == "Australian resident" && ftb::ClaimDay(grid->Cells(1, r), start) &&
+          ftb::ClaimDay(grid->Cells(2, r), end) && start <= ftb::kYearEnd && end >= ftb::kYearStart)
+        return true;
+    }
+    return false;
+  }
+
+  static constexpr const char* kNotResidentText =
+      "The data you have entered indicates you were not an Australian resident at any stage throughout the income "
+      "year. Are you sure you wish to continue?\r\n\r\nIf this information is correct and you were not an Australian "
+      "resident for social security purposes you will not be eligible for family tax benefit.\r\n\r\nIf this is "
+      "correct and you wish to continue select \"Yes\". All FTB data will be deleted and you will be taken to the "
+      "next section of Morvane. If this is incorrect (you were an Australian resident for social security purposes "
+      "at some stage) select \"No\" and enter your residency information in the table.";
+
+  static constexpr const char* kEmptyTableText =
+      "You have not entered any data in the residency grid. Are you sure you wish to continue?\r\n\r\nLeaving this "
+      "grid blank indicates you were not an Australian resident for social security purposes at any time during the "
+      "income year 1 July 2000 to 30 June 2001. This being the case you will not be eligible for family tax "
+      "benefit.\r\n\r\nIf this is correct and you wish to continue select \"Yes\". All FTB data will be deleted and "
+      "you will be taken to the next section of Morvane. If this is incorrect (you were an Australian resident for "
+      "social security purposes) select \"No\" and enter your residency information in the table.";
+
   void ChildFormYesNoClick(TObject*) {
     if (ftb::GridHasData(XGrid1)) {
       if (!ftb::CheckPeriodTable(XGrid1, 1, 2, true, "", ftb::kYearStart, ftb::kYearEnd)) {

@@ -20,70 +20,6 @@
 #include "program/shell/framewnd.h"
 #include "program/shell/textlbl.h"
 
-namespace {
-
-constexpr int kCompletionStep = 57;
-constexpr int kErrorListStep = 58;
-constexpr const char* kMaritalFault = "NOT IN MARITAL STATUS TABLE";
-
-struct TStepText {
-  int step;
-  int section;  // of the intro text
-  int help;
-};
-constexpr TStepText kStepTexts[] = {
-    {4, 1, 530},  {12, 2, 553}, {16, 3, 553}, {22, 4, 553}, {25, 5, 553},
-    {36, 6, 545}, {41, 7, 583}, {48, 8, 553}, {57, 0, 553}, {58, -1, 546},
-};
-
-// Where Next leads from a navigation step; 0 for the two closing steps.
-int NextStep(int step) {
-  switch (step) {
-    case 4:
-      return 5;
-    case 12:
-      return 13;
-    case 16:
-      return 17;
-    case 22:
-      return 23;
-    case 25:
-      return 26;
-    case 36:
-      return 38;
-    case 41:
-      return 42;
-    case 48: {
-      TStringList dependants;
-      ftb::MaintenanceDependants(&dependants);
-      return dependants.Count() == 0 ? 49 : 50;
-    }
-    default:
-      return 0;
-  }
-}
-
-std::string MaritalQuestion(const std::string& name) {
-  return name +
-         " does not appear in the marital status table. Do You wish to change the marital status table?"
-         "\r\n\r\n"
-         "The reason for this error message is that you have entered spouse details for " +
-         name +
-         "but have not included this spouse in the table of marital status at any time during the income year 1 "
-         "July 2000 to 30 June 2001. "
-         "\r\n"
-         "\r\n"
-         "If you wish to edit the marital status table select \"Yes\" and Morvane will now return you to the "
-         "marital status table. If " +
-         name +
-         " was not your partner at any time throughout the income "
-         "You should delete their details from Morvane. To delete this spouse's details select \"No\" and Morvane "
-         "will return you to the \"Spouse Details\" screen from where you can delete the record for " +
-         name;
-}
-
-}  // namespace
-
 class TQFTB_38 final : public TQFTB_38Form {
  public:
   using TQFTB_38Form::TQFTB_38Form;
@@ -155,6 +91,66 @@ class TQFTB_38 final : public TQFTB_38Form {
   }
 
  private:
+  static constexpr int kCompletionStep = 57;
+  static constexpr int kErrorListStep = 58;
+  static constexpr const char* kMaritalFault = "NOT IN MARITAL STATUS TABLE";
+
+  struct TStepText {
+    int step;
+    int section;  // of the intro text
+    int help;
+  };
+  static constexpr TStepText kStepTexts[] = {
+      {4, 1, 530},  {12, 2, 553}, {16, 3, 553}, {22, 4, 553}, {25, 5, 553},
+      {36, 6, 545}, {41, 7, 583}, {48, 8, 553}, {57, 0, 553}, {58, -1, 546},
+  };
+
+  // Where Next leads from a navigation step; 0 for the two closing steps.
+  static int NextStep(int step) {
+    switch (step) {
+      case 4:
+        return 5;
+      case 12:
+        return 13;
+      case 16:
+        return 17;
+      case 22:
+        return 23;
+      case 25:
+        return 26;
+      case 36:
+        return 38;
+      case 41:
+        return 42;
+      case 48: {
+        TStringList dependants;
+        ftb::MaintenanceDependants(&dependants);
+        return dependants.Count() == 0 ? 49 : 50;
+      }
+      default:
+        return 0;
+    }
+  }
+
+  static std::string MaritalQuestion(const std::string& name) {
+    return name +
+           " does not appear in the marital status table. Do You wish to change the marital status table?"
+           "\r\n\r\n"
+           "The reason for this error message is that you have entered spouse details for " +
+           name +
+           "but have not included this spouse in the table of marital status at any time during the income year 1 "
+           "July 2000 to 30 June 2001. "
+           "\r\n"
+           "\r\n"
+           "If you wish to edit the marital status table select \"Yes\" and Morvane will now return you to the "
+           "marital status table. If " +
+           name +
+           " was not your partner at any time throughout the income "
+           "You should delete their details from Morvane. To delete this spouse's details select \"No\" and Morvane "
+           "will return you to the \"Spouse Details\" screen from where you can delete the record for " +
+           name;
+  }
+
   // The step the page was made for.
   int step_ = 0;
 

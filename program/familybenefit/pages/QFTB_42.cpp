@@ -4,15 +4,10 @@
 // here, the answer already switched to No.
 
 #include "program/familybenefit/claimflow.h"
+#include "program/familybenefit/fields.h"
 #include "program/familybenefit/pages/forms/TQFTB_42.h"
 #include "program/familybenefit/tables.h"
 #include "program/shell/pagepattern.h"
-
-namespace {
-
-constexpr int kBlindPeriods[] = {1291};
-
-}  // namespace
 
 class TQFTB_42 final : public TQFTB_42Form {
  public:
@@ -35,6 +30,9 @@ class TQFTB_42 final : public TQFTB_42Form {
     CheckBoxBlindN->SetChecked(!CheckBoxBlindY->Checked());
     ftb::PostClaimStep(CurStep);
   }
+
+ private:
+  static constexpr int kBlindPeriods[] = {ftb::kBlindPeriodsField};
 };
 
 MORVANE_PAGE(TQFTB_42)

@@ -16,12 +16,6 @@
 #include "program/shell/framewnd.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr const char* kHeading = "Receipt or entitlement to maintenance for\r\nDName";
-
-}  // namespace
-
 class TQFTB_46 final : public TQFTB_46Form {
  public:
   using TQFTB_46Form::TQFTB_46Form;
@@ -61,6 +55,8 @@ class TQFTB_46 final : public TQFTB_46Form {
   }
 
  private:
+  static constexpr const char* kHeading = "Receipt or entitlement to maintenance for\r\nDName";
+
   // The side list's entry of the current dependant selected.
   void SelectCurrent() {
     if (!FrameWnd->PanelFreeFormSelect->Visible()) return;

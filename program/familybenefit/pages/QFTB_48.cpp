@@ -16,12 +16,6 @@
 #include "program/shell/framewnd.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr const char* kSpousalHeading = "Receipt of spousal maintenance for\r\nSName";
-
-}  // namespace
-
 class TQFTB_48 final : public TQFTB_48Form {
  public:
   using TQFTB_48Form::TQFTB_48Form;
@@ -52,6 +46,8 @@ class TQFTB_48 final : public TQFTB_48Form {
   }
 
  private:
+  static constexpr const char* kSpousalHeading = "Receipt of spousal maintenance for\r\nSName";
+
   // The label, the chooser and the spouse's row for the current person.
   void SetUpPerson() {
     const int spouse = ftb::CurrentSpouse();

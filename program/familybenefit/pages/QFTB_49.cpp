@@ -19,16 +19,6 @@
 #include "program/shell/framewnd.h"
 #include "program/shell/taxedit.h"
 
-namespace {
-
-constexpr int kSchemeAge = 16;
-
-const char* const kIneligible =
-    "This dependant will be ineligible for FTB unless this circumstance changes at some time during the income year.";
-const char* const kPairMessage = "Please make a selection for all Yes / No answers before moving on.";
-
-}  // namespace
-
 class TQFTB_49 final : public TQFTB_49Form {
  public:
   using TQFTB_49Form::TQFTB_49Form;
@@ -93,6 +83,12 @@ class TQFTB_49 final : public TQFTB_49Form {
   }
 
  private:
+  static constexpr int kSchemeAge = 16;
+
+  static constexpr const char* kIneligible =
+      "This dependant will be ineligible for FTB unless this circumstance changes at some time during the income year.";
+  static constexpr const char* kPairMessage = "Please make a selection for all Yes / No answers before moving on.";
+
   struct TStatus {
     TRadioButton* yes;
     TRadioButton* no;
