@@ -9,15 +9,6 @@
 #include "program/items/pages/forms/TQ29_02a.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kTable = 830;
-constexpr int kDividendsField = 75;
-constexpr int kOtherDividends = 76;
-constexpr long double kNilIncome = 0.01L;
-
-}  // namespace
-
 class TQ29_02a final : public TQ29_02aForm {
  public:
   using TQ29_02aForm::TQ29_02aForm;
@@ -25,19 +16,22 @@ class TQ29_02a final : public TQ29_02aForm {
   void FormShow(TObject*) override { ShowYesNoQuestion(this); }
   void UserYesNo(TObject* Sender) override {
     if (!AnsweredYes(Sender)) {
-      ClearField(kTable);
+      ClearField(items::kD6TableField);
       ClearField(items::kD6AmountField);
       PostShowPage(4301);
       return;
     }
-    const long double income = GetFieldVal(items::kInterest, false) + GetFieldVal(kDividendsField, false) +
-                               GetFieldVal(kOtherDividends, false);
+    const long double income = GetFieldVal(items::kInterest, false) + GetFieldVal(items::kUnfrankedDividends, false) +
+                               GetFieldVal(items::kFrankedDividends, false);
     if (income < kNilIncome) {
-      SetFieldVal(kDividendsField, EnteredZero, true);
+      SetFieldVal(items::kUnfrankedDividends, EnteredZero, true);
       SetFieldVal(items::kInterest, EnteredZero, true);
     }
     PostShowPage(4203);
   }
+
+ private:
+  static constexpr long double kNilIncome = 0.01L;
 };
 
 MORVANE_PAGE(TQ29_02a)

@@ -5,12 +5,6 @@
 #include "program/items/pages/forms/TQ30_01.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kD7Fields[] = {459, 90};
-
-}  // namespace
-
 class TQ30_01 final : public TQ30_01Form {
  public:
   using TQ30_01Form::TQ30_01Form;
@@ -29,6 +23,9 @@ class TQ30_01 final : public TQ30_01Form {
     DeleteItemMoveOn(kD7Fields, 4401);
   }
   void Image1Click(TObject*) override { ShowImageHelp(Image1); }
+
+ private:
+  static constexpr int kD7Fields[] = {459, 90};
 };
 
 MORVANE_PAGE(TQ30_01)

@@ -4,14 +4,9 @@
 #include "platform/vcl/stringtable.h"
 #include "program/engine/extended.h"
 #include "program/engine/fieldstore.h"
+#include "program/items/fields.h"
 #include "program/items/pages/forms/TQ30_02.h"
 #include "program/shell/pagepattern.h"
-
-namespace {
-
-constexpr int kD7AmountField = 90;
-
-}  // namespace
 
 class TQ30_02 final : public TQ30_02Form {
  public:
@@ -26,7 +21,7 @@ class TQ30_02 final : public TQ30_02Form {
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override { DescriptionRule(XGrid1, col, row); }
 
  private:
-  void StoreOwnFields() override { SetFieldVal(kD7AmountField, RoundWhole(XGrid1->ColumnTotal(1)), true); }
+  void StoreOwnFields() override { SetFieldVal(items::kD7AmountField, RoundWhole(XGrid1->ColumnTotal(1)), true); }
   void NextClick(TObject*) {
     StoreOwnFields();
     MoveToPage(4401);

@@ -11,23 +11,6 @@
 #include "program/items/pages/forms/TQ31_00.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kD8Fields[] = {items::kD8AmountField, items::kD8ScheduleField};
-constexpr int kPensionIncome = 71;
-constexpr int kDeductibleCell = 3;
-
-// Empties the deductible amount of every item 7 row that has a description.
-void ClearDeductibleAmounts() {
-  TStringList* list = GetFieldLst(items::kPensions);
-  if (list == nullptr) return;
-  for (int i = 0; i + kDeductibleCell < list->Count(); i += items::kPensionCells)
-    if (!Trim(list->Strings(i)).empty()) list->Put(i + kDeductibleCell, "");
-  SetFieldLst(items::kPensions, list);
-}
-
-}  // namespace
-
 class TQ31_00 final : public TQ31_00Form {
  public:
   using TQ31_00Form::TQ31_00Form;
@@ -38,13 +21,26 @@ class TQ31_00 final : public TQ31_00Form {
       if (DeleteItemReadResult(kD8Fields, 4501)) ClearDeductibleAmounts();
       return;
     }
-    if (GetFieldVal(kPensionIncome, false) < 0.01L) {
+    if (GetFieldVal(items::kItem7Income, false) < 0.01L) {
       ClearField(items::kD8AmountField);
       ClearField(items::kD8ScheduleField);
       PostShowPage(4404);
       return;
     }
     PostShowPage(4402);
+  }
+
+ private:
+  static constexpr int kD8Fields[] = {items::kD8AmountField, items::kD8ScheduleField};
+  static constexpr int kDeductibleCell = 3;
+
+  // Empties the deductible amount of every item 7 row that has a description.
+  static void ClearDeductibleAmounts() {
+    TStringList* list = GetFieldLst(items::kPensions);
+    if (list == nullptr) return;
+    for (int i = 0; i + kDeductibleCell < list->Count(); i += items::kPensionCells)
+      if (!Trim(list->Strings(i)).empty()) list->Put(i + kDeductibleCell, "");
+    SetFieldLst(items::kPensions, list);
   }
 };
 

@@ -12,13 +12,6 @@
 #include "program/items/pages/uppviews.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kPensionReceivedCol = 1;
-constexpr int kDeductibleCol = 3;
-
-}  // namespace
-
 class TQ31_01 final : public TQ31_01Form {
  public:
   using TQ31_01Form::TQ31_01Form;
@@ -45,6 +38,9 @@ class TQ31_01 final : public TQ31_01Form {
   }
 
  private:
+  static constexpr int kPensionReceivedCol = 1;
+  static constexpr int kDeductibleCol = 3;
+
   void StoreOwnFields() override { SetFieldVal(items::kD8AmountField, XGrid1->ColumnTotal(kDeductibleCol), true); }
   void NextClick(TObject*) {
     StoreOwnFields();

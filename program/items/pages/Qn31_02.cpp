@@ -10,20 +10,6 @@
 #include "program/items/pages/forms/TQ31_02.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-// The field's list; a list field without one gets an empty one.
-TStringList* ScheduleList() {
-  TStringList* list = GetFieldLst(items::kD8ScheduleField);
-  if (list == nullptr) {
-    list = NewStringList();
-    SetFieldLst(items::kD8ScheduleField, list);
-  }
-  return list;
-}
-
-}  // namespace
-
 class TQ31_02 final : public TQ31_02Form {
  public:
   using TQ31_02Form::TQ31_02Form;
@@ -48,6 +34,16 @@ class TQ31_02 final : public TQ31_02Form {
   }
 
  private:
+  // The field's list; a list field without one gets an empty one.
+  static TStringList* ScheduleList() {
+    TStringList* list = GetFieldLst(items::kD8ScheduleField);
+    if (list == nullptr) {
+      list = NewStringList();
+      SetFieldLst(items::kD8ScheduleField, list);
+    }
+    return list;
+  }
+
   void NextClick(TObject*) { MoveToPage(4501); }
 };
 

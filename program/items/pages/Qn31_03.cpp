@@ -10,13 +10,6 @@
 #include "program/items/pages/forms/TQ31_03.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kD11Fields[] = {items::kD11AmountField};
-constexpr int kForeignPensionIncome = 189;
-
-}  // namespace
-
 class TQ31_03 final : public TQ31_03Form {
  public:
   using TQ31_03Form::TQ31_03Form;
@@ -27,13 +20,16 @@ class TQ31_03 final : public TQ31_03Form {
       DeleteItemMoveOn(kD11Fields, 4801);
       return;
     }
-    if (GetFieldVal(kForeignPensionIncome, false) < 0.01L) {
+    if (GetFieldVal(items::kPurchasedPensions, false) < 0.01L) {
       ClearField(items::kD11AmountField);
       PostShowPage(4703);
       return;
     }
     PostShowPage(4702);
   }
+
+ private:
+  static constexpr int kD11Fields[] = {items::kD11AmountField};
 };
 
 MORVANE_PAGE(TQ31_03)

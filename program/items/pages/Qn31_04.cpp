@@ -11,22 +11,12 @@
 #include "program/items/pages/uppviews.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kForeignPensions = 442;
-constexpr int kForeignPensionCells = 5;
-constexpr int kForeignPensionReceivedCol = 1;
-constexpr int kDeductionsCol = 2;
-constexpr int kPriceCol = 4;
-
-}  // namespace
-
 class TQ31_04 final : public TQ31_04Form {
  public:
   using TQ31_04Form::TQ31_04Form;
 
   void ChildFormCreate(TObject*) override {
-    upp_view::SizeRowsFromList(XGrid1, kForeignPensions, kForeignPensionCells);
+    upp_view::SizeRowsFromList(XGrid1, items::kForeignPensions, kForeignPensionCells);
   }
   void FormShow(TObject*) override { PageNextHook = TChildFormEvent(this, &TQ31_04::NextClick); }
   void XGrid1Enter(TObject*) override { EnterFirstEditableColumn(XGrid1, kPriceCol); }
@@ -47,6 +37,11 @@ class TQ31_04 final : public TQ31_04Form {
   }
 
  private:
+  static constexpr int kForeignPensionCells = 5;
+  static constexpr int kForeignPensionReceivedCol = 1;
+  static constexpr int kDeductionsCol = 2;
+  static constexpr int kPriceCol = 4;
+
   void StoreOwnFields() override { SetFieldVal(items::kD11AmountField, XGrid1->ColumnTotal(kPriceCol), true); }
   void NextClick(TObject*) {
     StoreOwnFields();

@@ -5,12 +5,6 @@
 #include "program/items/pages/forms/TQ32_01.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kD9Fields[] = {93, 461};
-
-}  // namespace
-
 class TQ32_01 final : public TQ32_01Form {
  public:
   using TQ32_01Form::TQ32_01Form;
@@ -23,6 +17,9 @@ class TQ32_01 final : public TQ32_01Form {
     }
     DeleteItemMoveOn(kD9Fields, 4601);
   }
+
+ private:
+  static constexpr int kD9Fields[] = {93, 461};
 };
 
 MORVANE_PAGE(TQ32_01)

@@ -6,14 +6,9 @@
 #include "program/engine/extended.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/recalc.h"
+#include "program/items/fields.h"
 #include "program/items/pages/forms/TQ32_02.h"
 #include "program/shell/pagepattern.h"
-
-namespace {
-
-constexpr int kD9AmountField = 93;
-
-}  // namespace
 
 class TQ32_02 final : public TQ32_02Form {
  public:
@@ -28,7 +23,7 @@ class TQ32_02 final : public TQ32_02Form {
     StoreOwnFields();
     RecalculateTotals();
   }
-  void StoreOwnFields() override { SetFieldVal(kD9AmountField, RoundWhole(XGrid1->ColumnTotal(1)), true); }
+  void StoreOwnFields() override { SetFieldVal(items::kD9AmountField, RoundWhole(XGrid1->ColumnTotal(1)), true); }
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override { DescriptionRule(XGrid1, col, row); }
 };
 

@@ -5,12 +5,6 @@
 #include "program/items/pages/forms/TQ33_01.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kD13Fields[] = {462, 215, 216, 217};
-
-}  // namespace
-
 class TQ33_01 final : public TQ33_01Form {
  public:
   using TQ33_01Form::TQ33_01Form;
@@ -29,6 +23,9 @@ class TQ33_01 final : public TQ33_01Form {
     DeleteItemMoveOn(kD13Fields, 5001);
   }
   void Image1Click(TObject*) override { ShowImageHelp(Image1); }
+
+ private:
+  static constexpr int kD13Fields[] = {462, 215, 216, 217};
 };
 
 MORVANE_PAGE(TQ33_01)

@@ -15,19 +15,9 @@
 #include "program/engine/fieldstore.h"
 #include "program/engine/itemcalc.h"
 #include "program/engine/recalc.h"
+#include "program/items/fields.h"
 #include "program/items/pages/forms/TQ33_02.h"
 #include "program/shell/pagepattern.h"
-
-namespace {
-
-constexpr int kD13DescriptionField = 215;
-constexpr int kD13AmountField = 217;
-constexpr int kDescriptionCol = 0;
-constexpr int kDeductionAmountCol = 1;
-
-bool Blank(const TXGrid* grid, int col, int row) { return Trim(grid->Cells(col, row)).empty(); }
-
-}  // namespace
 
 class TQ33_02 final : public TQ33_02Form {
  public:
@@ -44,10 +34,10 @@ class TQ33_02 final : public TQ33_02Form {
     RecalculateTotals();
   }
   void StoreOwnFields() override {
-    SetFieldVal(kD13AmountField, XGrid1->ColumnTotal(kDeductionAmountCol), true);
+    SetFieldVal(items::kD13AmountField, XGrid1->ColumnTotal(kDeductionAmountCol), true);
     const std::string description =
         Blank(XGrid1, kDescriptionCol, 2) ? Trim(XGrid1->Cells(kDescriptionCol, 1)) : std::string(SeeAttachments);
-    SetFieldStr(kD13DescriptionField, description, true);
+    SetFieldStr(items::kD13Description, description, true);
   }
   // An amount typed in a row without a description is dropped.
   void XGrid1KeyPress(TObject*, char& Key) override {
@@ -58,6 +48,11 @@ class TQ33_02 final : public TQ33_02Form {
   }
 
  private:
+  static constexpr int kDescriptionCol = 0;
+  static constexpr int kDeductionAmountCol = 1;
+
+  static bool Blank(const TXGrid* grid, int col, int row) { return Trim(grid->Cells(col, row)).empty(); }
+
   // Every row needs both its description and its amount; the first row that
   // lacks one keeps the page, its empty cell made current.
   void FormClose(TObject*, bool&) {

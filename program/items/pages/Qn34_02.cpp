@@ -9,13 +9,6 @@
 #include "program/items/pages/forms/TQ34_02.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-// The page indexes of the hub, in the order of its body sections.
-constexpr std::array<int, 3> kOffsetHubIndexes = {5201, 5501, 6501};
-
-}  // namespace
-
 class TQ34_02 final : public TQ34_02Form {
  public:
   using TQ34_02Form::TQ34_02Form;
@@ -26,6 +19,10 @@ class TQ34_02 final : public TQ34_02Form {
     HubBoxMouseDown(Sender, Button, Shift, X, Y);
   }
   void PopupMenuClick(TObject* Sender) override { HubMenuItemClick(Sender); }
+
+ private:
+  // The page indexes of the hub, in the order of its body sections.
+  static constexpr std::array<int, 3> kOffsetHubIndexes = {5201, 5501, 6501};
 };
 
 MORVANE_PAGE(TQ34_02)

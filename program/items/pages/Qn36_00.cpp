@@ -16,12 +16,6 @@ using dependants::kOffsetsHubPage;
 using dependants::kSpouseStatus;
 using dependants::SetStatus;
 
-constexpr int kSpouseFields[] = {97, 99, 100, 273, 464, 465, 467, 468, 469};
-constexpr int kChildHousekeeperFields[] = {97, 99, 100, 470, 471, 472, 473, 816};
-constexpr int kHousekeeperFields[] = {97, 99, 100, 475, 476, 477, 553, 829};
-constexpr int kParentFields[] = {parent_offset::kReturnOffset, parent_offset::kDependants, parent_offset::kShares,
-                                 parent_offset::kShared, parent_offset::kOffset};
-
 }  // namespace
 
 class TQ36_00 final : public TQ36_00Form {
@@ -45,6 +39,13 @@ class TQ36_00 final : public TQ36_00Form {
     SetStatus(kChildHousekeeperStatus, 4);
     SetStatus(kSpouseStatus, 6);
   }
+
+ private:
+  static constexpr int kSpouseFields[] = {97, 99, 100, 273, 464, 465, 467, 468, 469};
+  static constexpr int kChildHousekeeperFields[] = {97, 99, 100, 470, 471, 472, 473, 816};
+  static constexpr int kHousekeeperFields[] = {97, 99, 100, 475, 476, 477, 553, 829};
+  static constexpr int kParentFields[] = {parent_offset::kReturnOffset, parent_offset::kDependants,
+                                          parent_offset::kShares, parent_offset::kShared, parent_offset::kOffset};
 };
 
 MORVANE_PAGE(TQ36_00)

@@ -11,8 +11,6 @@ namespace {
 using dependants::kSpouseStatus;
 using dependants::SetStatus;
 
-constexpr int kSpouseOffsetFields[] = {273, 464, 465, 467, 468, 469};
-
 }  // namespace
 
 class TQ36_01 final : public TQ36_01Form {
@@ -29,6 +27,9 @@ class TQ36_01 final : public TQ36_01Form {
     }
     RecalculateTotals();
   }
+
+ private:
+  static constexpr int kSpouseOffsetFields[] = {273, 464, 465, 467, 468, 469};
 };
 
 MORVANE_PAGE(TQ36_01)

@@ -3,6 +3,7 @@
 // period means no offset.
 
 #include "program/engine/offsetcalc.h"
+#include "program/items/fields.h"
 #include "program/items/pages/dependantpages.h"
 #include "program/items/pages/forms/TQ36_06.h"
 
@@ -10,8 +11,6 @@ namespace {
 
 using dependants::kSpouseStatus;
 using dependants::SetStatus;
-
-constexpr int kDayCountField = 927;
 
 }  // namespace
 
@@ -23,7 +22,7 @@ class TQ36_06 final : public TQ36_06Form {
   // dependency period within the spouse period, none when they do not meet.
   void FormShow(TObject*) override {
     days_ = DependentSpouseDays();
-    SetFieldVal(kDayCountField, days_, false);
+    SetFieldVal(items::kWorkingValueField, days_, false);
     PageNextHook = TChildFormEvent(this, &TQ36_06::NextClick);
   }
   void TextLbl1ScreenTag(TObject* Sender, int ScreenTagID, std::string& Tag) override {

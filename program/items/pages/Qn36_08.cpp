@@ -10,16 +10,6 @@ namespace {
 using dependants::kSpouseCaption;
 using dependants::TakeSection;
 
-enum class TBound { kBefore, kAfter };
-
-// A given date (neither blank nor the empty date) on the wrong side of the
-// year's bound; a text that is no date is left to the entry's own check.
-bool Outside(const TTaxEdit* edit, TBound bound) {
-  TDateTime date = 0;
-  if (DateTextEmpty(edit->Text()) || !ReadTypedDate(edit->Text(), date)) return false;
-  return bound == TBound::kBefore ? date < EncodeDate(2000, 7, 1) : date > EncodeDate(2001, 6, 30);
-}
-
 }  // namespace
 
 class TQ36_08 final : public TQ36_08Form {
@@ -30,6 +20,16 @@ class TQ36_08 final : public TQ36_08Form {
   void FormShow(TObject*) override { PageLeaveCheck = TPageLeaveCheckEvent(this, &TQ36_08::LeaveCheck); }
 
  private:
+  enum class TBound { kBefore, kAfter };
+
+  // A given date (neither blank nor the empty date) on the wrong side of the
+  // year's bound; a text that is no date is left to the entry's own check.
+  static bool Outside(const TTaxEdit* edit, TBound bound) {
+    TDateTime date = 0;
+    if (DateTextEmpty(edit->Text()) || !ReadTypedDate(edit->Text(), date)) return false;
+    return bound == TBound::kBefore ? date < EncodeDate(2000, 7, 1) : date > EncodeDate(2001, 6, 30);
+  }
+
   void LeaveCheck(TObject*, bool&);
 };
 

@@ -4,12 +4,6 @@
 #include "program/items/pages/dependantpages.h"
 #include "program/items/pages/forms/TQ36_09.h"
 
-namespace {
-
-using dependants::ShowWholeDollars;
-
-}  // namespace
-
 class TQ36_09 final : public TQ36_09Form {
  public:
   using TQ36_09Form::TQ36_09Form;
@@ -17,7 +11,7 @@ class TQ36_09 final : public TQ36_09Form {
   // The amount is worked out once the frame has placed the page.
   void FormShow(TObject*) override {
     if (PlacedInFrame()) RecalculateTotals();
-    ShowWholeDollars(Label1, 469);
+    dependants::ShowWholeDollars(Label1, 469);
     PageNextHook = TChildFormEvent(this, &TQ36_09::NextClick);
   }
 

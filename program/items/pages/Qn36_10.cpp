@@ -11,8 +11,6 @@ namespace {
 using dependants::kChildHousekeeperStatus;
 using dependants::SetStatus;
 
-constexpr int kChildHousekeeperOffsetFields[] = {470, 471, 472, 473, 816};
-
 }  // namespace
 
 class TQ36_10 final : public TQ36_10Form {
@@ -29,6 +27,9 @@ class TQ36_10 final : public TQ36_10Form {
     }
     RecalculateTotals();
   }
+
+ private:
+  static constexpr int kChildHousekeeperOffsetFields[] = {470, 471, 472, 473, 816};
 };
 
 MORVANE_PAGE(TQ36_10)

@@ -3,6 +3,7 @@
 // child-housekeeper's SNI (as stored) is then held against the limit that
 // the answer sets: $5,741 without another child, $6,830 with one.
 
+#include "program/items/fields.h"
 #include "program/items/pages/dependantpages.h"
 #include "program/items/pages/forms/TQ36_11a.h"
 
@@ -12,9 +13,6 @@ using dependants::kChildHousekeeperCaption;
 using dependants::kChildHousekeeperStatus;
 using dependants::SetStatus;
 using dependants::TakeSection;
-
-constexpr int kAnotherChildField = 471;
-constexpr int kChildSniField = 470;
 
 }  // namespace
 
@@ -33,15 +31,15 @@ class TQ36_11a final : public TQ36_11aForm {
 void TQ36_11a::UserYesNo(TObject* Sender) {
   const bool another = AnsweredYes(Sender);
   if (another) {
-    SetFieldChecked(kAnotherChildField);
+    SetFieldChecked(items::kAnotherChildField);
   } else {
-    SetFieldUnchecked(kAnotherChildField);
+    SetFieldUnchecked(items::kAnotherChildField);
   }
   if (zone_) {
     PostShowPage(6126);
     return;
   }
-  const long double sni = GetFieldVal(kChildSniField, false);
+  const long double sni = GetFieldVal(items::kChildSniField, false);
   if (!another && sni > 5741) {
     SetStatus(kChildHousekeeperStatus, 2);
     PostShowPage(5317);

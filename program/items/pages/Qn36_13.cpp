@@ -2,6 +2,7 @@
 // offset: the housekeeper's answers are cleared. In the zone offset the
 // answer decides whether the housekeeper component is worked out.
 
+#include "program/items/fields.h"
 #include "program/items/pages/dependantpages.h"
 #include "program/items/pages/forms/TQ36_13.h"
 
@@ -11,8 +12,6 @@ using dependants::kHousekeeperCaption;
 using dependants::kHousekeeperStatus;
 using dependants::SetStatus;
 using dependants::TakeSection;
-
-constexpr int kZoneHousekeeperField = 890;
 
 }  // namespace
 
@@ -32,9 +31,9 @@ void TQ36_13::UserYesNo(TObject* Sender) {
   const bool met = AnsweredYes(Sender);
   if (zone_) {
     if (met) {
-      SetFieldChecked(kZoneHousekeeperField);
+      SetFieldChecked(items::kZoneHousekeeper);
     } else {
-      SetFieldUnchecked(kZoneHousekeeperField);
+      SetFieldUnchecked(items::kZoneHousekeeper);
     }
     PostShowPage(met ? 6130 : 6131);
     return;
@@ -47,7 +46,7 @@ void TQ36_13::UserYesNo(TObject* Sender) {
   SetFieldVal(476, 0, true);
   SetFieldVal(477, 0, true);
   SetFieldStr(100, "", true);
-  ClearField(553);
+  ClearField(items::kCircumstancesField);
   ClearField(829);
   SetStatus(kHousekeeperStatus, 2);
   PostShowPage(5329);

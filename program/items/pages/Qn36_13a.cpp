@@ -12,8 +12,6 @@ using dependants::kHousekeeperStatus;
 using dependants::kParentOffsetPage;
 using dependants::SetStatus;
 
-constexpr int kHousekeeperOffsetFields[] = {475, 476, 477, 553, 829};
-
 }  // namespace
 
 class TQ36_13a final : public TQ36_13aForm {
@@ -29,6 +27,9 @@ class TQ36_13a final : public TQ36_13aForm {
     }
     RecalculateTotals();
   }
+
+ private:
+  static constexpr int kHousekeeperOffsetFields[] = {475, 476, 477, 553, 829};
 };
 
 MORVANE_PAGE(TQ36_13a)

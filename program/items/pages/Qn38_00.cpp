@@ -13,52 +13,6 @@
 #include "program/items/pages/forms/TQ38_00.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-#define DELETE_QUESTION(item) \
-  "Data exists for " item     \
-  "\r\rAre you sure you want to delete it?\r\rIf you select 'Yes' all data for this item will be lost"
-
-constexpr int kSpouseSuperFields[] = {218, 219, 856};
-constexpr int kZoneFields[] = {427, 486, 487, 488, 489, 490, 491};
-constexpr int kOverseasFields[] = {424, 430, 454, 455, 456, 457};
-constexpr int kMedicalFields[] = {221, 500};
-constexpr int kLandcareFields[] = {881, 882, 884, 887, 955};
-constexpr int kHeritageFields[] = {501, 502};
-constexpr int kSecuritiesFields[] = {503, 504};
-constexpr int kInfrastructureFields[] = {505, 506};
-// What the zone and the overseas forces offsets share: kept while either is chosen.
-constexpr int kSharedT6Fields[] = {101, 220, 478, 479, 492, 854, 855, 857, 858, 859, 888, 889, 890, 891, 892};
-
-struct TOffsetLine {
-  std::span<const int> Fields;
-  const char* Question;
-};
-
-// In the order of the buttons, ABtn to HBtn.
-const std::array<TOffsetLine, 8> kLines = {{
-    {kSpouseSuperFields, DELETE_QUESTION("T5 - Tax Offsets - Superannuation Contributions for Spouse")},
-    {kZoneFields, DELETE_QUESTION("T6 - Tax Offsets - Zone")},
-    {kOverseasFields, DELETE_QUESTION("T6 - Tax Offsets - Overseas Forces")},
-    {kMedicalFields, DELETE_QUESTION("T7 - Tax Offsets - Medical Expenses over $1,250")},
-    {kLandcareFields, DELETE_QUESTION("T9 -Tax Offsets - Landcare and/or Water Facility")},
-    {kHeritageFields, DELETE_QUESTION("T10 - Tax Offsets - Other Tax Offsets - Heritage")},
-    {kSecuritiesFields, DELETE_QUESTION("T10 - Tax Offsets - Other Tax Offsets - Interst government securities")},
-    {kInfrastructureFields, DELETE_QUESTION("T10 - Tax Offsets - Other Tax Offsets - Infrastructure borrowings")},
-}};
-
-#undef DELETE_QUESTION
-
-bool AnyFieldHoldsData(std::span<const int> fields) {
-  for (int id : fields)
-    if (!FieldEmpty(id)) return true;
-  return false;
-}
-
-void ShowOffsetChoice(TColorButton* button) { button->SetCaption(button->Down() ? "Y" : "N"); }
-
-}  // namespace
-
 class TQ38_00 final : public TQ38_00Form {
  public:
   using TQ38_00Form::TQ38_00Form;
@@ -73,6 +27,48 @@ class TQ38_00 final : public TQ38_00Form {
   }
 
  private:
+#define DELETE_QUESTION(item) \
+  "Data exists for " item     \
+  "\r\rAre you sure you want to delete it?\r\rIf you select 'Yes' all data for this item will be lost"
+
+  static constexpr int kSpouseSuperFields[] = {218, 219, 856};
+  static constexpr int kZoneFields[] = {427, 486, 487, 488, 489, 490, 491};
+  static constexpr int kOverseasFields[] = {424, 430, 454, 455, 456, 457};
+  static constexpr int kMedicalFields[] = {221, 500};
+  static constexpr int kLandcareFields[] = {881, 882, 884, 887, 955};
+  static constexpr int kHeritageFields[] = {501, 502};
+  static constexpr int kSecuritiesFields[] = {503, 504};
+  static constexpr int kInfrastructureFields[] = {505, 506};
+  // What the zone and the overseas forces offsets share: kept while either is chosen.
+  static constexpr int kSharedT6Fields[] = {101, 220, 478, 479, 492, 854, 855, 857, 858, 859, 888, 889, 890, 891, 892};
+
+  struct TOffsetLine {
+    std::span<const int> Fields;
+    const char* Question;
+  };
+
+  // In the order of the buttons, ABtn to HBtn.
+  static inline const std::array<TOffsetLine, 8> kLines = {{
+      {kSpouseSuperFields, DELETE_QUESTION("T5 - Tax Offsets - Superannuation Contributions for Spouse")},
+      {kZoneFields, DELETE_QUESTION("T6 - Tax Offsets - Zone")},
+      {kOverseasFields, DELETE_QUESTION("T6 - Tax Offsets - Overseas Forces")},
+      {kMedicalFields, DELETE_QUESTION("T7 - Tax Offsets - Medical Expenses over $1,250")},
+      {kLandcareFields, DELETE_QUESTION("T9 -Tax Offsets - Landcare and/or Water Facility")},
+      {kHeritageFields, DELETE_QUESTION("T10 - Tax Offsets - Other Tax Offsets - Heritage")},
+      {kSecuritiesFields, DELETE_QUESTION("T10 - Tax Offsets - Other Tax Offsets - Interst government securities")},
+      {kInfrastructureFields, DELETE_QUESTION("T10 - Tax Offsets - Other Tax Offsets - Infrastructure borrowings")},
+  }};
+
+#undef DELETE_QUESTION
+
+  static bool AnyFieldHoldsData(std::span<const int> fields) {
+    for (int id : fields)
+      if (!FieldEmpty(id)) return true;
+    return false;
+  }
+
+  static void ShowOffsetChoice(TColorButton* button) { button->SetCaption(button->Down() ? "Y" : "N"); }
+
   std::array<TColorButton*, 8> Buttons() const { return {ABtn, BBtn, CBtn, DBtn, EBtn, FBtn, GBtn, HBtn}; }
   void NextClick(TObject*);
   // A released offset: true when it stays chosen because the user kept its data.

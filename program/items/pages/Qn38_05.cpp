@@ -12,30 +12,6 @@
 #include "program/items/pages/forms/TQ38_05.h"
 #include "program/items/pages/zonepages.h"
 
-namespace {
-
-enum TChildColumn { kName, kAge, kSni, kStudent, kDays, kOffset, kFirstChild };
-
-constexpr long double kStudentRate = 376;
-constexpr long double kChildRate = 282;
-constexpr int kStudentAge = 25;
-constexpr int kChildAge = 16;
-constexpr long double kIncomeFree = 282;
-constexpr long double kIncomeReducing = 286;
-
-// A cell as a whole number, 0 when it is none.
-int CellInt(const TXGrid* grid, int col, int row) { return StrToIntDef(Trim(grid->Cells(col, row)), 0); }
-
-// A row's notional offset at a yearly rate: rounded to the dollar, half to
-// even, never below 0.
-long double NotionalOffset(long double rate, int sni, int days) {
-  long double value = days * rate / 365;
-  if (sni > kIncomeReducing) value -= (sni - kIncomeFree) / 4;
-  return std::max<long double>(RoundToInt(value), 0);
-}
-
-}  // namespace
-
 class TQ38_05 final : public TQ38_05Form {
  public:
   using TQ38_05Form::TQ38_05Form;
@@ -61,6 +37,26 @@ class TQ38_05 final : public TQ38_05Form {
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override { DescriptionRule(XGrid1, col, row); }
 
  private:
+  enum TChildColumn { kName, kAge, kSni, kStudent, kDays, kOffset, kFirstChild };
+
+  static constexpr long double kStudentRate = 376;
+  static constexpr long double kChildRate = 282;
+  static constexpr int kStudentAge = 25;
+  static constexpr int kChildAge = 16;
+  static constexpr long double kIncomeFree = 282;
+  static constexpr long double kIncomeReducing = 286;
+
+  // A cell as a whole number, 0 when it is none.
+  static int CellInt(const TXGrid* grid, int col, int row) { return StrToIntDef(Trim(grid->Cells(col, row)), 0); }
+
+  // A row's notional offset at a yearly rate: rounded to the dollar, half to
+  // even, never below 0.
+  static long double NotionalOffset(long double rate, int sni, int days) {
+    long double value = days * rate / 365;
+    if (sni > kIncomeReducing) value -= (sni - kIncomeFree) / 4;
+    return std::max<long double>(RoundToInt(value), 0);
+  }
+
   void StoreOwnFields() override { WorkOutOffsets(); }
   // The next page (6117) works out the return when it is shown, after the
   // grid is stored: Next itself does not.

@@ -1,6 +1,7 @@
 // Base amount: a housekeeper whose offset was not allowed or reduced because of FTB Part B? The answer (890) decides
 // whether the housekeeper component is worked out again.
 
+#include "program/items/fields.h"
 #include "program/items/pages/forms/TQ38_15.h"
 #include "program/items/pages/zonepages.h"
 
@@ -11,11 +12,11 @@ class TQ38_15 final : public TQ38_15Form {
   void FormShow(TObject*) override { ShowYesNoQuestion(this); }
   void UserYesNo(TObject* Sender) override {
     if (AnsweredYes(Sender)) {
-      SetFieldChecked(890);
+      SetFieldChecked(items::kZoneHousekeeper);
       PostShowPage(6129);
       return;
     }
-    SetFieldUnchecked(890);
+    SetFieldUnchecked(items::kZoneHousekeeper);
     PostShowPage(6131);
   }
 };

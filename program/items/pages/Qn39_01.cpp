@@ -7,14 +7,6 @@
 #include "program/items/pages/forms/TQ39_01.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kContributionsFields[] = {108, 460, 484};
-constexpr int kAmountPage = 5702;
-constexpr int kAnnuityPage = 5706;
-
-}  // namespace
-
 class TQ39_01 final : public TQ39_01Form {
  public:
   using TQ39_01Form::TQ39_01Form;
@@ -28,6 +20,11 @@ class TQ39_01 final : public TQ39_01Form {
     }
     RecalculateTotals();
   }
+
+ private:
+  static constexpr int kContributionsFields[] = {108, 460, 484};
+  static constexpr int kAmountPage = 5702;
+  static constexpr int kAnnuityPage = 5706;
 };
 
 MORVANE_PAGE(TQ39_01)

@@ -9,12 +9,6 @@
 #include "program/items/pages/forms/TQ39_01a.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr long double kIncomeLimit = 31000;
-
-}  // namespace
-
 class TQ39_01a final : public TQ39_01aForm {
  public:
   using TQ39_01aForm::TQ39_01aForm;
@@ -25,6 +19,8 @@ class TQ39_01a final : public TQ39_01aForm {
   }
 
  private:
+  static constexpr long double kIncomeLimit = 31000;
+
   // Both pages it leads to work the return out when shown: worked out here
   // to choose between them, it is not worked out there again.
   void NextClick(TObject*) {

@@ -10,20 +10,6 @@
 #include "program/items/pages/forms/TQ39_03.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kOffsetFields[] = {annuity::kAnnuityOffsetField};
-constexpr int kItem7Received = 71;
-constexpr int kRowsPage = 5707;
-constexpr int kNoIncomePage = 5708;
-
-// The annuity clearing, moving on to the page in any case.
-void ClearAnnuityOffset(int pageIndex) {
-  if (DeleteItemReadResult(kOffsetFields, pageIndex)) annuity::EmptyAnnuityCells();
-}
-
-}  // namespace
-
 class TQ39_03 final : public TQ39_03Form {
  public:
   using TQ39_03Form::TQ39_03Form;
@@ -32,11 +18,21 @@ class TQ39_03 final : public TQ39_03Form {
   void UserYesNo(TObject* Sender) override {
     if (!AnsweredYes(Sender)) {
       ClearAnnuityOffset(items::kAfterAnnuityOffsetPage);
-    } else if (GetFieldVal(kItem7Received, false) < 0.01L) {
+    } else if (GetFieldVal(items::kItem7Income, false) < 0.01L) {
       ClearAnnuityOffset(kNoIncomePage);
     } else {
       PostShowPage(kRowsPage);
     }
+  }
+
+ private:
+  static constexpr int kOffsetFields[] = {annuity::kAnnuityOffsetField};
+  static constexpr int kRowsPage = 5707;
+  static constexpr int kNoIncomePage = 5708;
+
+  // The annuity clearing, moving on to the page in any case.
+  static void ClearAnnuityOffset(int pageIndex) {
+    if (DeleteItemReadResult(kOffsetFields, pageIndex)) annuity::EmptyAnnuityCells();
   }
 };
 

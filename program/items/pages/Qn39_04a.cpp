@@ -38,14 +38,6 @@ using annuity::kProportion;
 using annuity::kRowOffset;
 using annuity::RowOffsetText;
 
-constexpr int kFiftyFive = 55;
-
-const char* const kUnderFiftyFive =
-    "As you were aged less than 55 and this is not a death or disabilty pension you cannot claim a tax offset.";
-const char* const kDeathOrDisabilityPension =
-    "As you received a death or diability pension or annuity no further information, other than rebatable "
-    "proportion is required.";
-
 }  // namespace
 
 class TQ39_04a final : public TQ39_04aForm {
@@ -62,6 +54,14 @@ class TQ39_04a final : public TQ39_04aForm {
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override { DescriptionRule(XGrid1, col, row); }
 
  private:
+  static constexpr int kFiftyFive = 55;
+
+  static inline const char* const kUnderFiftyFive =
+      "As you were aged less than 55 and this is not a death or disabilty pension you cannot claim a tax offset.";
+  static inline const char* const kDeathOrDisabilityPension =
+      "As you received a death or diability pension or annuity no further information, other than rebatable "
+      "proportion is required.";
+
   void NextClick(TObject*) {
     StoreOwnFields();
     MoveToPage(items::kAfterAnnuityOffsetPage);

@@ -11,32 +11,12 @@
 #include "program/items/pages/forms/TQ40_01.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kMedicalExpensesField = 500;
-constexpr int kMedicalOffsetField = 221;
-constexpr int kMedicalBit = 8;
-constexpr int kNetCol = 3;
-constexpr long double kThreshold = 1250;
-constexpr long double kRate = 0.2L;
-
-// A cell read as a number, 0 when it holds none.
-long double CellNumber(const std::string& text) { return StrToRealDef(FilterChars(text, AmountChars()), 0); }
-
-// The offset of a total net: rounded to the dollar, never below 0.
-long double MedicalExpensesOffset(long double totalNet) {
-  const int offset = RoundToInt((totalNet - kThreshold) * kRate);
-  return offset < 0 ? 0 : offset;
-}
-
-}  // namespace
-
 class TQ40_01 final : public TQ40_01Form {
  public:
   using TQ40_01Form::TQ40_01Form;
 
   // Older returns hold the table's field as a whole-dollar amount.
-  void ChildFormCreate(TObject*) override { GuardFieldKind(kMedicalExpensesField, fkList); }
+  void ChildFormCreate(TObject*) override { GuardFieldKind(items::kMedicalExpenses, fkList); }
   void FormShow(TObject*) override {
     SetFieldInt(items::kChosenOffsetsField, GetFieldRounded(items::kChosenOffsetsField) | kMedicalBit, false);
     PageNextHook = TChildFormEvent(this, &TQ40_01::NextClick);
@@ -62,6 +42,20 @@ class TQ40_01 final : public TQ40_01Form {
   void TextLbl1ScreenTag(TObject*, int ScreenTagID, std::string& Tag) override { Tag = GetFieldText(ScreenTagID); }
 
  private:
+  static constexpr int kMedicalBit = 8;
+  static constexpr int kNetCol = 3;
+  static constexpr long double kThreshold = 1250;
+  static constexpr long double kRate = 0.2L;
+
+  // A cell read as a number, 0 when it holds none.
+  static long double CellNumber(const std::string& text) { return StrToRealDef(FilterChars(text, AmountChars()), 0); }
+
+  // The offset of a total net: rounded to the dollar, never below 0.
+  static long double MedicalExpensesOffset(long double totalNet) {
+    const int offset = RoundToInt((totalNet - kThreshold) * kRate);
+    return offset < 0 ? 0 : offset;
+  }
+
   void NextClick(TObject*) { MoveToPage(NextOtherOffsetPage(5)); }
   void WorkOutOffset();
 };
@@ -72,7 +66,7 @@ void TQ40_01::WorkOutOffset() {
     const long double net = CellNumber(XGrid1->Cells(1, row)) - CellNumber(XGrid1->Cells(2, row));
     XGrid1->SetCells(kNetCol, row, FormatFixed(8, 0, net));
   }
-  SetFieldVal(kMedicalOffsetField, MedicalExpensesOffset(XGrid1->ColumnTotal(kNetCol)), true);
+  SetFieldVal(items::kMedicalOffsetField, MedicalExpensesOffset(XGrid1->ColumnTotal(kNetCol)), true);
   ResultLbl->Invalidate();
 }
 

@@ -1,6 +1,7 @@
 // Medical expenses for a non-resident: no offset can be claimed, so the
 // offset is cleared. Next goes on to the next chosen other tax offset.
 
+#include "program/items/fields.h"
 #include "program/items/otheroffsets.h"
 #include "program/items/pages/forms/TQ40_02.h"
 #include "program/shell/pagepattern.h"
@@ -11,7 +12,7 @@ class TQ40_02 final : public TQ40_02Form {
 
   void FormShow(TObject*) override {
     SetFieldInt(485, GetFieldRounded(485) | 8, false);
-    ClearField(221);
+    ClearField(items::kMedicalOffsetField);
     PageNextHook = TChildFormEvent(this, &TQ40_02::NextClick);
   }
 

@@ -11,32 +11,8 @@
 #include "program/items/fields.h"
 #include "program/items/pages/forms/TQ41_01.h"
 #include "program/items/senioroffset.h"
+#include "program/items/spouseblock.h"
 #include "program/shell/pagepattern.h"
-
-namespace {
-
-constexpr int kTaxableIncome = 96;
-constexpr int kSpouseFamilyName = 262;
-constexpr long double kSingleIncomeLimit = 37840;
-
-// The steps of the next pages.
-constexpr int kResidencePage = 5602;
-constexpr int kSeniorWithPensionPage = 5607;
-
-int FirstTest() {
-  const long double age = AgeOnDate(EncodeDate(2001, 6, 30));
-  const bool male = FieldChecked(kMaleField);
-  const bool female = FieldChecked(kFemaleField);
-  const bool senior = GetFieldRounded(kSeniorAnswerField) == 1 && ((male && age >= 60) || (female && age >= 56.5L));
-  if (senior && FieldPositive(items::kItem6Income)) return kSeniorWithPensionPage;
-  const bool ofAge = !(female && age < 61.5L) && !(male && age < 65);
-  const bool single = Trim(GetFieldText(kSpouseFamilyName)).empty();
-  if (ofAge && !(single && GetFieldVal(kTaxableIncome, true) > kSingleIncomeLimit)) return kResidencePage;
-  senior::MarkNotEligible();
-  return items::kNotEligiblePage;
-}
-
-}  // namespace
 
 class TQ41_01 final : public TQ41_01Form {
  public:
@@ -45,6 +21,25 @@ class TQ41_01 final : public TQ41_01Form {
   void FormShow(TObject*) override { PageNextHook = TChildFormEvent(this, &TQ41_01::NextClick); }
 
  private:
+  static constexpr long double kSingleIncomeLimit = 37840;
+
+  // The steps of the next pages.
+  static constexpr int kResidencePage = 5602;
+  static constexpr int kSeniorWithPensionPage = 5607;
+
+  static int FirstTest() {
+    const long double age = AgeOnDate(EncodeDate(2001, 6, 30));
+    const bool male = FieldChecked(kMaleField);
+    const bool female = FieldChecked(kFemaleField);
+    const bool senior = GetFieldRounded(kSeniorAnswerField) == 1 && ((male && age >= 60) || (female && age >= 56.5L));
+    if (senior && FieldPositive(items::kItem6Income)) return kSeniorWithPensionPage;
+    const bool ofAge = !(female && age < 61.5L) && !(male && age < 65);
+    const bool single = Trim(GetFieldText(spouse_fields::kFamilyName)).empty();
+    if (ofAge && !(single && GetFieldVal(kTaxpayerTaxableIncome, true) > kSingleIncomeLimit)) return kResidencePage;
+    senior::MarkNotEligible();
+    return items::kNotEligiblePage;
+  }
+
   void NextClick(TObject*) {
     senior::MarkEligibleSoFar();
     MoveToPage(FirstTest());

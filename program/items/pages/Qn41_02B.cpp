@@ -7,6 +7,7 @@
 // the code letters, else is not eligible.
 
 #include "platform/rtl/sysutils.h"
+#include "program/engine/fields.h"
 #include "program/engine/fieldstore.h"
 #include "program/items/fields.h"
 #include "program/items/pages/forms/TQ41_02B.h"
@@ -19,47 +20,7 @@
 
 namespace {
 
-constexpr int kTaxpayerTaxable = 96;
-constexpr int kLivedApart = 463;
-
-constexpr long double kSingleLimit = 37840;
-constexpr long double kCoupleLimit = 58244;
-constexpr long double kApartLimit = 70404;
-
-constexpr int kCodesPage = 5605;
-
 using spouse_fields::kSpouseTaxableIncome;
-using TWhen = TSpouseWhen;
-
-// The checks before the senior question: the entries a named spouse, and a
-// spouse of the year, must have.
-const TSpouseCheck kEntryChecks[] = {
-    {TSpouseTest::EntryEmpty, "Please enter spouse's Taxable Income. If zero then enter 0", kSpouseTaxableIncome,
-     TWhen::Named},
-    {TSpouseTest::EntryEmpty, "Please enter your spouse's date of birth", items::kSpouseBorn, TWhen::Named},
-    {TSpouseTest::EntryEmpty, "Please enter your spouse's share of trust income. If zero then enter 0",
-     items::kTrustShare, TWhen::Named},
-    {TSpouseTest::EntryEmpty, "Please enter spouse's exempt pension income. If zero then enter 0",
-     items::kExemptPension},
-    {TSpouseTest::EntryEmpty,
-     "Please enter amount of Australian government pensions received by your spouse. If zero then enter 0",
-     items::kGovernmentPensions},
-};
-// The checks after it: the dates of a part-year spouse.
-const TSpouseCheck kDateChecks[] = {
-    spouse_checks::kFromNeedsTo,
-    spouse_checks::kFromInYear,
-    spouse_checks::kToNeedsFrom,
-    spouse_checks::kToInYear,
-};
-// An amount as typed; a typed zero counts as 0.
-long double Typed(TTaxEdit* edit) {
-  const long double value = edit->NumValue();
-  return value > 0 && value < 0.005L ? 0 : value;
-}
-
-const TSpouseProfile kEntryProfile{.Checks = kEntryChecks, .StopAtFirst = true};
-const TSpouseProfile kDateProfile{.Checks = kDateChecks, .StopAtFirst = true};
 
 }  // namespace
 
@@ -75,6 +36,46 @@ class TQ41_02B final : public TQ41_02BForm {
   void SeniorBoxClick(TObject* Sender) override;
 
  private:
+  static constexpr int kLivedApart = 463;
+
+  static constexpr long double kSingleLimit = 37840;
+  static constexpr long double kCoupleLimit = 58244;
+  static constexpr long double kApartLimit = 70404;
+
+  static constexpr int kCodesPage = 5605;
+
+  using TWhen = TSpouseWhen;
+
+  // The checks before the senior question: the entries a named spouse, and a
+  // spouse of the year, must have.
+  static inline const TSpouseCheck kEntryChecks[] = {
+      {TSpouseTest::EntryEmpty, "Please enter spouse's Taxable Income. If zero then enter 0", kSpouseTaxableIncome,
+       TWhen::Named},
+      {TSpouseTest::EntryEmpty, "Please enter your spouse's date of birth", items::kSpouseBorn, TWhen::Named},
+      {TSpouseTest::EntryEmpty, "Please enter your spouse's share of trust income. If zero then enter 0",
+       items::kTrustShare, TWhen::Named},
+      {TSpouseTest::EntryEmpty, "Please enter spouse's exempt pension income. If zero then enter 0",
+       items::kExemptPension},
+      {TSpouseTest::EntryEmpty,
+       "Please enter amount of Australian government pensions received by your spouse. If zero then enter 0",
+       items::kGovernmentPensions},
+  };
+  // The checks after it: the dates of a part-year spouse.
+  static inline const TSpouseCheck kDateChecks[] = {
+      spouse_checks::kFromNeedsTo,
+      spouse_checks::kFromInYear,
+      spouse_checks::kToNeedsFrom,
+      spouse_checks::kToInYear,
+  };
+  // An amount as typed; a typed zero counts as 0.
+  static long double Typed(TTaxEdit* edit) {
+    const long double value = edit->NumValue();
+    return value > 0 && value < 0.005L ? 0 : value;
+  }
+
+  static inline const TSpouseProfile kEntryProfile{.Checks = kEntryChecks, .StopAtFirst = true};
+  static inline const TSpouseProfile kDateProfile{.Checks = kDateChecks, .StopAtFirst = true};
+
   TSpouseBlock Block(const TSpouseProfile& profile) { return TSpouseBlock(this, CheckBox1, profile); }
   TSeniorBoxes Senior() const { return {CheckBox3, CheckBox4, TaxEdit265}; }
   // 1 ticks Yes, 2 ticks No, anything else neither.
@@ -119,7 +120,7 @@ void TQ41_02B::StoreOwnFields() {
 
 void TQ41_02B::NextClick(TObject*) {
   StoreOwnFields();
-  const long double taxable = GetFieldVal(kTaxpayerTaxable, true);
+  const long double taxable = GetFieldVal(kTaxpayerTaxableIncome, true);
   bool eligible = !FieldPositive(items::kItem6Income);
   if (eligible && !Named()) eligible = taxable <= kSingleLimit;
   if (eligible && Named()) {

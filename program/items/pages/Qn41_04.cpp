@@ -9,15 +9,8 @@
 #include "program/items/fields.h"
 #include "program/items/pages/forms/TQ41_04.h"
 #include "program/items/senioroffset.h"
+#include "program/items/spouseblock.h"
 #include "program/shell/colorbutton.h"
-
-namespace {
-
-constexpr int kSpouseTaxable = 270;
-constexpr int kSpouseTrustShare = 809;
-constexpr int kSpousePensions = 271;
-
-}  // namespace
 
 class TQ41_04 final : public TQ41_04Form {
  public:
@@ -34,11 +27,12 @@ class TQ41_04 final : public TQ41_04Form {
     for (const TColorButton* button : Buttons())
       if (button->Down()) chosen += button->Tag;
     SetFieldInt(senior::kCodeButtonsField, chosen, false);
-    const long double combined = GetFieldVal(kSpouseTaxable, true) + GetFieldVal(kSpouseTrustShare, true);
-    SetFieldStr(
-        senior::kCodeLetterField,
-        senior::CodeLetter(chosen, combined, GetFieldRounded(items::kSpouseSenior), GetFieldVal(kSpousePensions, true)),
-        false);
+    const long double combined =
+        GetFieldVal(spouse_fields::kSpouseTaxableIncome, true) + GetFieldVal(items::kTrustShare, true);
+    SetFieldStr(senior::kCodeLetterField,
+                senior::CodeLetter(chosen, combined, GetFieldRounded(items::kSpouseSenior),
+                                   GetFieldVal(items::kGovernmentPensions, true)),
+                false);
   }
 
  private:

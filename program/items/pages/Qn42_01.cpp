@@ -13,8 +13,6 @@ using parent_offset::kReturnOffset;
 using parent_offset::kShared;
 using parent_offset::kShares;
 
-constexpr int kItemT8Fields[] = {kReturnOffset, kDependants, kShares, kShared, kOffset};
-
 }  // namespace
 
 class TQ42_01 final : public TQ42_01Form {
@@ -29,6 +27,9 @@ class TQ42_01 final : public TQ42_01Form {
     }
     DeleteItemMoveOn(kItemT8Fields, 5501);
   }
+
+ private:
+  static constexpr int kItemT8Fields[] = {kReturnOffset, kDependants, kShares, kShared, kOffset};
 };
 
 MORVANE_PAGE(TQ42_01)

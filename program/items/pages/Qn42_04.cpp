@@ -16,9 +16,6 @@ using parent_offset::kDependants;
 using parent_offset::kShared;
 using parent_offset::Named;
 
-constexpr int kYoursCol = 1;
-constexpr int kOthersCol = 2;
-
 }  // namespace
 
 class TQ42_04 final : public TQ42_04Form {
@@ -34,6 +31,9 @@ class TQ42_04 final : public TQ42_04Form {
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override { DescriptionRule(XGrid1, col, row); }
 
  private:
+  static constexpr int kYoursCol = 1;
+  static constexpr int kOthersCol = 2;
+
   void LeaveCheck(TObject*, bool&);
 };
 

@@ -15,12 +15,6 @@
 #include "program/shell/datetext.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-enum TInstalmentColumn { kPaidCol = 0, kDueCol = 1, kInstalmentAmountCol = 2 };
-
-}  // namespace
-
 class TQ45_02 final : public TQ45_02Form {
  public:
   using TQ45_02Form::TQ45_02Form;
@@ -56,6 +50,8 @@ class TQ45_02 final : public TQ45_02Form {
   void TextLbl2ScreenTag(TObject*, int ScreenTagID, std::string& Tag) override { Tag = GetFieldText(ScreenTagID); }
 
  private:
+  enum TInstalmentColumn { kPaidCol = 0, kDueCol = 1, kInstalmentAmountCol = 2 };
+
   void NextClick(TObject*) {
     WorkOut();
     MoveToPage(kC1NextItemPage);

@@ -15,21 +15,6 @@
 #include "program/shell/framewnd.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr const char* kStudyOutsideYear =
-    "The date the change in residency status occurred must be betweeen 01/07/2000 and 30/06/2001.";
-
-// A date text that is not blank and lies outside the income year.
-bool OutsideYear(const std::string& text) {
-  if (DateTextEmpty(text)) return false;
-  TDateTime date = 0;
-  if (!ReadTypedDate(text, date)) return false;
-  return date < EncodeDate(2000, 7, 1) || date > EncodeDate(2001, 6, 30);
-}
-
-}  // namespace
-
 class TQ47_02 final : public TQ47_02Form {
  public:
   using TQ47_02Form::TQ47_02Form;
@@ -70,6 +55,17 @@ class TQ47_02 final : public TQ47_02Form {
   }
 
  private:
+  static constexpr const char* kStudyOutsideYear =
+      "The date the change in residency status occurred must be betweeen 01/07/2000 and 30/06/2001.";
+
+  // A date text that is not blank and lies outside the income year.
+  static bool OutsideYear(const std::string& text) {
+    if (DateTextEmpty(text)) return false;
+    TDateTime date = 0;
+    if (!ReadTypedDate(text, date)) return false;
+    return date < EncodeDate(2000, 7, 1) || date > EncodeDate(2001, 6, 30);
+  }
+
   void LeaveCheck(TObject*, bool&);
   void NextClick(TObject*);
 

@@ -8,6 +8,7 @@
 #include "program/engine/fieldstore.h"
 #include "program/items/medicarelevy.h"
 #include "program/items/pages/forms/TQ48_03.h"
+#include "program/items/spouseblock.h"
 #include "program/shell/pagepattern.h"
 
 namespace {
@@ -16,10 +17,6 @@ using medicare::DayEntries;
 using medicare::kNextItemPage;
 using medicare::ResetWhenOver;
 using medicare::RouteByCategories;
-
-void ClearRange(int first, int last) {
-  for (int field = first; field <= last; ++field) ClearField(field);
-}
 
 }  // namespace
 
@@ -33,6 +30,10 @@ class TQ48_03 final : public TQ48_03Form {
   }
 
  private:
+  static void ClearRange(int first, int last) {
+    for (int field = first; field <= last; ++field) ClearField(field);
+  }
+
   void NextClick(TObject*);
 };
 
@@ -41,7 +42,7 @@ void TQ48_03::NextClick(TObject*) {
   long double days[6];
   for (int i = 0; i < 6; ++i) days[i] = entries[i]->NumValue();
   if (days[0] + days[1] > 0) {
-    if (Trim(GetFieldStr(262)).empty()) {
+    if (Trim(GetFieldStr(spouse_fields::kFamilyName)).empty()) {
       ClearRange(873, 875);
       MoveToPage(7208);
     } else if (FieldChecked(266)) {

@@ -6,13 +6,6 @@
 #include "program/shell/framewnd.h"  // PostShowPage
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kItemM1Fields[] = {406, 407, 517, 518, 519, 520, 521, 522, 531, 532,
-                                 871, 872, 873, 874, 875, 876, 877, 878, 879, 880};
-
-}  // namespace
-
 class TQ48_03a final : public TQ48_03aForm {
  public:
   using TQ48_03aForm::TQ48_03aForm;
@@ -25,6 +18,10 @@ class TQ48_03a final : public TQ48_03aForm {
     }
     DeleteItemMoveOn(kItemM1Fields, medicare::kNextItemPage);
   }
+
+ private:
+  static constexpr int kItemM1Fields[] = {406, 407, 517, 518, 519, 520, 521, 522, 531, 532,
+                                          871, 872, 873, 874, 875, 876, 877, 878, 879, 880};
 };
 
 MORVANE_PAGE(TQ48_03a)

@@ -1,13 +1,13 @@
 // Medicare levy: days in categories 3 or 4 only, all of them fully exempt.
 
 #include "program/engine/fieldstore.h"
+#include "program/items/fields.h"
 #include "program/items/medicarelevy.h"
 #include "program/items/pages/forms/TQ48_05.h"
 #include "program/shell/pagepattern.h"
 
 namespace {
 
-using medicare::Days;
 using medicare::HasDays;
 using medicare::kNextItemPage;
 using medicare::StoreFullExemptionDays;
@@ -19,7 +19,7 @@ class TQ48_05 final : public TQ48_05Form {
   using TQ48_05Form::TQ48_05Form;
 
   void FormCreate(TObject*) override {
-    SetFieldVal(927, Days(519) + Days(520), false);
+    SetFieldVal(items::kWorkingValueField, medicare::Days(519) + medicare::Days(520), false);
     ClearField(879);
     ClearField(880);
   }
@@ -30,7 +30,7 @@ class TQ48_05 final : public TQ48_05Form {
   void StoreOwnFields() override {
     SetFieldVal(532, 0, true);
     StoreFullExemptionDays();
-    SetFieldStr(115, HasDays(Days(522)) ? "C" : "", true);
+    SetFieldStr(115, HasDays(medicare::Days(522)) ? "C" : "", true);
   }
   void NextClick(TObject*) {
     StoreOwnFields();

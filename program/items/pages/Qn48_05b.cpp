@@ -1,5 +1,6 @@
 // Medicare levy: days in categories 3 or 4 and in categories 5 or 6.
 
+#include "program/items/fields.h"
 #include "program/items/pages/forms/TQ48_05b.h"
 #include "program/items/pages/medicarepages.h"
 
@@ -9,7 +10,7 @@ class TQ48_05b final : public medicare::TCategoryFiveSixPage<TQ48_05bForm> {
 
  protected:
   void StoreTotals() override {
-    SetFieldVal(927, medicare::Days(519) + medicare::Days(520), false);
+    SetFieldVal(items::kWorkingValueField, medicare::Days(519) + medicare::Days(520), false);
     SetFieldVal(928, medicare::Days(521) + medicare::Days(522), false);
   }
 };

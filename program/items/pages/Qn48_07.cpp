@@ -4,11 +4,11 @@
 #include "program/engine/fieldstore.h"
 #include "program/items/medicarelevy.h"
 #include "program/items/pages/forms/TQ48_07.h"
+#include "program/items/spouseblock.h"
 #include "program/shell/pagepattern.h"
 
 namespace {
 
-using medicare::Days;
 using medicare::HasDays;
 using medicare::OnwardRouting;
 
@@ -30,11 +30,12 @@ void TQ48_07::FormShow(TObject*) {
   const std::string taxpayer = GetFieldStr(8) + " " + GetFieldStr(7);
   SetFieldStr(397, taxpayer, false);
   NameLbl->SetCaption(taxpayer);
-  const std::string spouse = GetFieldStr(262) + " " + GetFieldStr(263);
+  const std::string spouse =
+      GetFieldStr(spouse_fields::kFamilyName) + " " + GetFieldStr(spouse_fields::kSpouseGivenNames);
   TaxEdit1->SetText(spouse);
-  if (HasDays(Days(875))) {
+  if (HasDays(medicare::Days(875))) {
     TaxEdit2->SetText(spouse);
-  } else if (!HasDays(Days(878))) {
+  } else if (!HasDays(medicare::Days(878))) {
     TaxEdit2->SetText("");
   } else {
     TaxEdit2->SetText(taxpayer);

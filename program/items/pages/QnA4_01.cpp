@@ -6,12 +6,6 @@
 #include "program/items/pages/forms/TQA4_01.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kItemFields[] = {128, 144, 145};
-
-}  // namespace
-
 class TQA4_01 final : public TQA4_01Form {
  public:
   using TQA4_01Form::TQA4_01Form;
@@ -24,6 +18,9 @@ class TQA4_01 final : public TQA4_01Form {
     }
     DeleteItemMoveOn(kItemFields, 7201);
   }
+
+ private:
+  static constexpr int kItemFields[] = {128, 144, 145};
 };
 
 MORVANE_PAGE(TQA4_01)

@@ -6,14 +6,9 @@
 #include "platform/rtl/sysutils.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/textutil.h"
+#include "program/items/fields.h"
 #include "program/items/pages/forms/TQA4_02.h"
 #include "program/shell/pagepattern.h"
-
-namespace {
-
-constexpr int kNonDisclosureAmountField = 128;
-
-}  // namespace
 
 class TQA4_02 final : public TQA4_02Form {
  public:
@@ -35,7 +30,7 @@ class TQA4_02 final : public TQA4_02Form {
     const int amount = RoundToInt(TaxEdit1->NumValue() - TaxEdit2->NumValue());
     const long double stored = amount < 0 ? 0 : amount;
     AmountLbl->SetCaption(FloatToStrF(stored, ffCurrency, 8, 0));
-    SetFieldVal(kNonDisclosureAmountField, stored, true);
+    SetFieldVal(items::kA4AmountField, stored, true);
   }
 };
 

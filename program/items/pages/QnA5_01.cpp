@@ -6,12 +6,6 @@
 #include "program/items/pages/forms/TQA5_01.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kItemA3Fields[] = {107, 129, 130};
-
-}  // namespace
-
 class TQA5_01 final : public TQA5_01Form {
  public:
   using TQA5_01Form::TQA5_01Form;
@@ -24,6 +18,9 @@ class TQA5_01 final : public TQA5_01Form {
     }
     DeleteItemMoveOn(kItemA3Fields, 7101);
   }
+
+ private:
+  static constexpr int kItemA3Fields[] = {107, 129, 130};
 };
 
 MORVANE_PAGE(TQA5_01)

@@ -5,14 +5,9 @@
 #include "platform/rtl/sysutils.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/textutil.h"
+#include "program/items/fields.h"
 #include "program/items/pages/forms/TQA5_02.h"
 #include "program/shell/pagepattern.h"
-
-namespace {
-
-constexpr int kFamilyTrustTaxedField = 107;
-
-}  // namespace
 
 class TQA5_02 final : public TQA5_02Form {
  public:
@@ -34,7 +29,7 @@ class TQA5_02 final : public TQA5_02Form {
     const int amount = RoundToInt(TaxEdit1->NumValue() - TaxEdit2->NumValue());
     const long double stored = amount < 0 ? 0 : amount;
     AmountLbl->SetCaption(FloatToStrF(stored, ffCurrency, 8, 0));
-    SetFieldVal(kFamilyTrustTaxedField, stored, true);
+    SetFieldVal(items::kA3AmountField, stored, true);
   }
 };
 

@@ -16,11 +16,6 @@ namespace {
 using depreciation::BuildDepreciationSchedule;
 using depreciation::kSmallBusinessField;
 
-// The No and Yes fields of the schedule's questions.
-constexpr std::pair<int, int> kPairs[] = {{714, 715}, {723, 724}, {725, 726}, {730, 731}};
-
-bool BusinessWorksheetsInUse() { return PrimaryDepreciationEntered || NonPrimaryDepreciationEntered; }
-
 }  // namespace
 
 class TQdpr_BL final : public TQdpr_BLForm {
@@ -35,6 +30,12 @@ class TQdpr_BL final : public TQdpr_BLForm {
     CurStep = 1;
   }
   void LeaveCheck(TObject*, bool&) {}
+
+ private:
+  // The No and Yes fields of the schedule's questions.
+  static constexpr std::pair<int, int> kPairs[] = {{714, 715}, {723, 724}, {725, 726}, {730, 731}};
+
+  static bool BusinessWorksheetsInUse() { return PrimaryDepreciationEntered || NonPrimaryDepreciationEntered; }
 };
 
 void TQdpr_BL::FormCreate(TObject*) {

@@ -17,17 +17,6 @@ using depreciation::kWorksheetStep;
 using depreciation::PoolValuesEntered;
 using depreciation::ShowBlockPage;
 
-constexpr const char* kOptOutWarning =
-    "You have already entered low-value pool worksheets. \r\n"
-    "If you choose not to use the low value pooling arrangement, \r\n"
-    "you must delete any low-cost items of plant previously  \r\n"
-    "allocated to the low value pool worksheets at items 14, \r\n"
-    "20 or D5, and enter a separate depreciation worksheet for \r\n"
-    "all items.\r\n"
-    "\r\n"
-    "Are you sure you want to choose not to use the low value \r\n"
-    "pooling arrangement?";
-
 }  // namespace
 
 class TQdpr_01a final : public TQdpr_01aForm {
@@ -41,6 +30,18 @@ class TQdpr_01a final : public TQdpr_01aForm {
   }
   void CheckBox1Click(TObject* Sender) override;
   void NextClick(TObject*) { CurStep += kWorksheetStep - 1; }
+
+ private:
+  static constexpr const char* kOptOutWarning =
+      "You have already entered low-value pool worksheets. \r\n"
+      "If you choose not to use the low value pooling arrangement, \r\n"
+      "you must delete any low-cost items of plant previously  \r\n"
+      "allocated to the low value pool worksheets at items 14, \r\n"
+      "20 or D5, and enter a separate depreciation worksheet for \r\n"
+      "all items.\r\n"
+      "\r\n"
+      "Are you sure you want to choose not to use the low value \r\n"
+      "pooling arrangement?";
 };
 
 void TQdpr_01a::CheckBox1Click(TObject*) {

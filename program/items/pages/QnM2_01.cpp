@@ -10,13 +10,6 @@
 #include "program/shell/framewnd.h"  // PostShowPage
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kAnsweredNo = 119;
-constexpr int kAnsweredYes = 120;
-
-}  // namespace
-
 class TQM2_01 final : public TQM2_01Form {
  public:
   using TQM2_01Form::TQM2_01Form;
@@ -43,6 +36,10 @@ class TQM2_01 final : public TQM2_01Form {
     SetFieldUnchecked(items::kDaysByHand);
     PostShowPage(7303);
   }
+
+ private:
+  static constexpr int kAnsweredNo = 119;
+  static constexpr int kAnsweredYes = 120;
 };
 
 MORVANE_PAGE(TQM2_01)

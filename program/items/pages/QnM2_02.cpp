@@ -32,15 +32,6 @@ using surcharge::StorePolicies;
 using surcharge::TidyPolicyDates;
 using surcharge::TPolicyDates;
 
-constexpr int kLastHelpCol = kMembershipCol;  // columns 0 to 4 have a help section each
-
-const char kEndBeforeStart[] = "EndDate entered is before StartDate, please correct before proceeding";
-const char kNoCover[] = "Please enter the type of Cover for this policy.";
-const char kNotWholeYear[] =
-    "Details of Private patient hospital cover entered do not cover the full year.\rPlease check details entered or "
-    "if you did not have private patient hospital\rcover for the full year, click on the Prev button and answer No "
-    "to the question.";
-
 }  // namespace
 
 class TQM2_02 final : public TQM2_02Form {
@@ -72,6 +63,15 @@ class TQM2_02 final : public TQM2_02Form {
   }
 
  private:
+  static constexpr int kLastHelpCol = kMembershipCol;  // columns 0 to 4 have a help section each
+
+  static inline const char kEndBeforeStart[] = "EndDate entered is before StartDate, please correct before proceeding";
+  static inline const char kNoCover[] = "Please enter the type of Cover for this policy.";
+  static inline const char kNotWholeYear[] =
+      "Details of Private patient hospital cover entered do not cover the full year.\rPlease check details entered or "
+      "if you did not have private patient hospital\rcover for the full year, click on the Prev button and answer No "
+      "to the question.";
+
   void StoreOwnFields() override { StorePolicies(XGrid1); }
   void NextClick(TObject*) {
     const bool other = StorePolicies(XGrid1);

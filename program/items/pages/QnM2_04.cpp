@@ -22,35 +22,6 @@ using spouse_fields::kDateFrom;
 using spouse_fields::kDateTo;
 using spouse_fields::kSpouseTaxableIncome;
 
-constexpr int kTrustIncome = 809;
-constexpr int kFamilyTrustDistributions = 810;
-constexpr int kFringeBenefits = 808;
-constexpr int kSurchargeDays = 814;
-
-const char kAllIncomes[] = "All spouse income fields need to be completed. If zero, then enter 0.";
-
-const TSpouseCheck kSurchargeSpouseChecks[] = {
-    spouse_checks::kSectionFromNeedsTo,
-    spouse_checks::kSectionFromInYear,
-    spouse_checks::kSectionToNeedsFrom,
-    spouse_checks::kSectionToInYear,
-    {TSpouseTest::ToAfterFrom, "The date To must be after the date From."},
-    {TSpouseTest::EntryEmpty, "Enter spouse's taxable income. If zero, then enter 0.", kSpouseTaxableIncome,
-     TSpouseWhen::FullYear},
-    {TSpouseTest::EntryEmpty, kAllIncomes, kTrustIncome, TSpouseWhen::FullYear},
-    {TSpouseTest::EntryEmpty, kAllIncomes, kFamilyTrustDistributions, TSpouseWhen::FullYear},
-    {TSpouseTest::EntryEmpty, kAllIncomes, kFringeBenefits, TSpouseWhen::FullYear},
-};
-
-// The surcharge's profile of the spouse details block: the first fault
-// speaks, none while the interview goes back; an unticked box sets 267;
-// leaving a date entry checks its date against the year.
-const TSpouseProfile kSurchargeSpouseProfile{.Checks = kSurchargeSpouseChecks,
-                                             .StopAtFirst = true,
-                                             .UntickedSetsPartYear = true,
-                                             .DateFromExitMessage = "The date From must\rbe within the current year.",
-                                             .DateToExitMessage = "The date To must\rbe within the current year."};
-
 }  // namespace
 
 class TQM2_04 final : public TQM2_04Form {
@@ -72,6 +43,34 @@ class TQM2_04 final : public TQM2_04Form {
   void DateEditExit(TObject* Sender) override { Block().DateExit(Sender); }
 
  private:
+  static constexpr int kFamilyTrustDistributions = 810;
+  static constexpr int kSurchargeDays = 814;
+
+  static inline const char kAllIncomes[] = "All spouse income fields need to be completed. If zero, then enter 0.";
+
+  static inline const TSpouseCheck kSurchargeSpouseChecks[] = {
+      spouse_checks::kSectionFromNeedsTo,
+      spouse_checks::kSectionFromInYear,
+      spouse_checks::kSectionToNeedsFrom,
+      spouse_checks::kSectionToInYear,
+      {TSpouseTest::ToAfterFrom, "The date To must be after the date From."},
+      {TSpouseTest::EntryEmpty, "Enter spouse's taxable income. If zero, then enter 0.", kSpouseTaxableIncome,
+       TSpouseWhen::FullYear},
+      {TSpouseTest::EntryEmpty, kAllIncomes, items::kTrustShare, TSpouseWhen::FullYear},
+      {TSpouseTest::EntryEmpty, kAllIncomes, kFamilyTrustDistributions, TSpouseWhen::FullYear},
+      {TSpouseTest::EntryEmpty, kAllIncomes, items::kSpouseFringeAmount, TSpouseWhen::FullYear},
+  };
+
+  // The surcharge's profile of the spouse details block: the first fault
+  // speaks, none while the interview goes back; an unticked box sets 267;
+  // leaving a date entry checks its date against the year.
+  static inline const TSpouseProfile kSurchargeSpouseProfile{
+      .Checks = kSurchargeSpouseChecks,
+      .StopAtFirst = true,
+      .UntickedSetsPartYear = true,
+      .DateFromExitMessage = "The date From must\rbe within the current year.",
+      .DateToExitMessage = "The date To must\rbe within the current year."};
+
   void NextClick(TObject*);
   void LeaveCheck(TObject*, bool&) { Block().Check(); }
   TSpouseBlock Block() { return TSpouseBlock(this, CheckBox1, kSurchargeSpouseProfile); }
@@ -92,9 +91,9 @@ void TQM2_04::StoreOwnFields() {
   SetFieldStr(kDateFrom, TaxEdit4->Text(), true);
   SetFieldStr(kDateTo, TaxEdit5->Text(), true);
   SetFieldVal(kSpouseTaxableIncome, TaxEdit6->NumValue(), true);
-  SetFieldVal(kTrustIncome, TaxEdit7->NumValue(), true);
+  SetFieldVal(items::kTrustShare, TaxEdit7->NumValue(), true);
   SetFieldVal(kFamilyTrustDistributions, TaxEdit8->NumValue(), true);
-  SetFieldVal(kFringeBenefits, TaxEdit9->NumValue(), true);
+  SetFieldVal(items::kSpouseFringeAmount, TaxEdit9->NumValue(), true);
   Block().StoreDerived();
 }
 

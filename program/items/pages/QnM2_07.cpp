@@ -18,13 +18,6 @@ using surcharge::kFundCol;
 using surcharge::kOtherCol;
 using surcharge::kPolicyList;
 
-constexpr int kItemsPerRow = 6;
-constexpr int kSmallGridRows = 4;  // this many rows or fewer: the grid fits them
-constexpr int kSmallGridWidth = 414;
-
-const char kNameMissing[] =
-    "Please enter the Name of the private health fund insurance fund\rin the Other Fund Details column in the table.";
-
 }  // namespace
 
 class TQM2_07 final : public TQM2_07Form {
@@ -61,6 +54,13 @@ class TQM2_07 final : public TQM2_07Form {
   }
 
  private:
+  static constexpr int kItemsPerRow = 6;
+  static constexpr int kSmallGridRows = 4;  // this many rows or fewer: the grid fits them
+  static constexpr int kSmallGridWidth = 414;
+
+  static inline const char kNameMissing[] =
+      "Please enter the Name of the private health fund insurance fund\rin the Other Fund Details column in the table.";
+
   void NextClick(TObject*) { MoveToPage(7401); }
   void LeaveCheck(TObject*, bool&) {
     TLeaveCheck check;

@@ -8,14 +8,6 @@
 #include "program/items/pages/forms/TQPSI_01.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kItem13Fields[] = {131, 157, 172, 173, 176, 177, 261, 264, 284, 372,
-                                 380, 387, 388, 389, 390, 466, 474, 826, 827, 828};
-static_assert(std::size(kItem13Fields) == 20);
-
-}  // namespace
-
 class TQPSI_01 final : public TQPSI_01Form {
  public:
   using TQPSI_01Form::TQPSI_01Form;
@@ -28,6 +20,11 @@ class TQPSI_01 final : public TQPSI_01Form {
     }
     DeleteItemMoveOn(kItem13Fields, items::kItem14Page);
   }
+
+ private:
+  static constexpr int kItem13Fields[] = {131, 157, 172, 173, 176, 177, 261, 264, 284, 372,
+                                          380, 387, 388, 389, 390, 466, 474, 826, 827, 828};
+  static_assert(std::size(kItem13Fields) == 20);
 };
 
 MORVANE_PAGE(TQPSI_01)

@@ -2,15 +2,9 @@
 // excludes the taxpayer from the rules (page 2509). The answer is kept in the check pair 173 (yes) and 172 (no).
 
 #include "program/engine/fieldstore.h"
+#include "program/items/fields.h"
 #include "program/items/pages/forms/TQPSI_03.h"
 #include "program/shell/pagepattern.h"
-
-namespace {
-
-constexpr int kCondition1YesField = 173;
-constexpr int kCondition1NoField = 172;
-
-}  // namespace
 
 class TQPSI_03 final : public TQPSI_03Form {
  public:
@@ -19,8 +13,8 @@ class TQPSI_03 final : public TQPSI_03Form {
   void FormShow(TObject*) override { ShowYesNoQuestion(this); }
   void UserYesNo(TObject* Sender) override {
     const bool yes = AnsweredYes(Sender);
-    SetFieldChecked(yes ? kCondition1YesField : kCondition1NoField);
-    ClearField(yes ? kCondition1NoField : kCondition1YesField);
+    SetFieldChecked(yes ? items::kCondition1YesField : items::kCondition1NoField);
+    ClearField(yes ? items::kCondition1NoField : items::kCondition1YesField);
     MoveByAnswer(Sender, 6, 1);
   }
 };

@@ -3,15 +3,9 @@
 // 177 (yes) and 176 (no).
 
 #include "program/engine/fieldstore.h"
+#include "program/items/fields.h"
 #include "program/items/pages/forms/TQPSI_04.h"
 #include "program/shell/pagepattern.h"
-
-namespace {
-
-constexpr int kCondition2YesField = 177;
-constexpr int kCondition2NoField = 176;
-
-}  // namespace
 
 class TQPSI_04 final : public TQPSI_04Form {
  public:
@@ -20,8 +14,8 @@ class TQPSI_04 final : public TQPSI_04Form {
   void FormShow(TObject*) override { ShowYesNoQuestion(this); }
   void UserYesNo(TObject* Sender) override {
     const bool yes = AnsweredYes(Sender);
-    SetFieldChecked(yes ? kCondition2YesField : kCondition2NoField);
-    ClearField(yes ? kCondition2NoField : kCondition2YesField);
+    SetFieldChecked(yes ? items::kCondition2YesField : items::kCondition2NoField);
+    ClearField(yes ? items::kCondition2NoField : items::kCondition2YesField);
     MoveByAnswer(Sender, 5, 1);
   }
 };

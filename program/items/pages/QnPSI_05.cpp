@@ -6,12 +6,6 @@
 #include "program/items/pages/forms/TQPSI_05.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kTestFields[] = {826, 827, 828};
-
-}  // namespace
-
 class TQPSI_05 final : public TQPSI_05Form {
  public:
   using TQPSI_05Form::TQPSI_05Form;
@@ -22,6 +16,9 @@ class TQPSI_05 final : public TQPSI_05Form {
       for (int field : kTestFields) ClearField(field);
     MoveByAnswer(Sender, 1, 5);
   }
+
+ private:
+  static constexpr int kTestFields[] = {826, 827, 828};
 };
 
 MORVANE_PAGE(TQPSI_05)

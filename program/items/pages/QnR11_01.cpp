@@ -3,6 +3,7 @@
 // 884) are worked out as the page opens and as the amounts are typed. Next
 // goes on to the next chosen offset.
 
+#include "program/items/fields.h"
 #include "program/items/offsetamounts.h"
 #include "program/items/pages/forms/TQR11_01.h"
 #include "program/items/pages/otheroffsetpages.h"
@@ -15,9 +16,6 @@ using other_offsets::kLandcareItem;
 using other_offsets::MarkChosen;
 using other_offsets::MoveToNextOffset;
 using other_offsets::ShowWholeDollars;
-
-constexpr int kLandcareTotalField = 887;
-constexpr int kLandcareCodeField = 884;
 
 }  // namespace
 
@@ -35,8 +33,8 @@ class TQR11_01 final : public TQR11_01Form {
   void WorkOutClaim() {
     const TLandcareClaim claim = LandcareClaim(EntryAmount(TaxEdit881), EntryAmount(TaxEdit882));
     ShowWholeDollars(TotalLbl, claim.Total);
-    SetFieldVal(kLandcareTotalField, claim.Total, true);
-    SetFieldStr(kLandcareCodeField, claim.Code, true);
+    SetFieldVal(items::kLandcareTotalField, claim.Total, true);
+    SetFieldStr(items::kLandcareCodeField, claim.Code, true);
     MarkChosen(kLandcareBit);
   }
   void NextClick(TObject*) { MoveToNextOffset(kLandcareItem); }

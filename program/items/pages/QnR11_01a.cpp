@@ -11,8 +11,6 @@ using other_offsets::kLandcareBit;
 using other_offsets::kLandcareItem;
 using other_offsets::MarkChosen;
 
-constexpr int kLandcareItemFields[] = {881, 882, 884, 887, 955};
-
 }  // namespace
 
 class TQR11_01a final : public TQR11_01aForm {
@@ -36,6 +34,9 @@ class TQR11_01a final : public TQR11_01aForm {
     }
     DeleteItemMoveOn(kLandcareItemFields, NextOtherOffsetPage(kLandcareItem));
   }
+
+ private:
+  static constexpr int kLandcareItemFields[] = {881, 882, 884, 887, 955};
 };
 
 MORVANE_PAGE(TQR11_01a)

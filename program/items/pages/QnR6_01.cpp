@@ -12,8 +12,6 @@ using other_offsets::kSpouseSuperBit;
 using other_offsets::kSpouseSuperItem;
 using other_offsets::MarkChosen;
 
-constexpr int kSpouseSuperItemFields[] = {218, 219, 856};
-
 }  // namespace
 
 class TQr6_01 final : public TQr6_01Form {
@@ -31,6 +29,9 @@ class TQr6_01 final : public TQr6_01Form {
     }
     DeleteItemMoveOn(kSpouseSuperItemFields, NextOtherOffsetPage(kSpouseSuperItem));
   }
+
+ private:
+  static constexpr int kSpouseSuperItemFields[] = {218, 219, 856};
 };
 
 MORVANE_PAGE(TQr6_01)

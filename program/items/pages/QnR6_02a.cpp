@@ -8,29 +8,6 @@
 #include "program/items/pages/otheroffsetpages.h"
 #include "program/items/spouseblock.h"
 
-namespace {
-
-constexpr int kAssessableField = 856;
-constexpr int kFringeBenefitsField = 808;
-constexpr long double kIncomeCeiling = 13800;
-
-const TSpouseCheck kSuperSpouseChecks[] = {
-    spouse_checks::kFromNeedsTo,
-    spouse_checks::kFromInYear,
-    spouse_checks::kToNeedsFrom,
-    spouse_checks::kToInYear,
-    spouse_checks::kSpouseTaxableIncome,
-    {TSpouseTest::EntryEmpty,
-     "Please Enter your Spouses total reportable fringe benefits amounts. If zero then enter 0", kFringeBenefitsField},
-    {TSpouseTest::EntryEmpty, "Please Enter Spouses Assessable Income. If zero then enter 0", kAssessableField},
-};
-
-// The item's profile of the spouse details block: the first fault speaks,
-// and none while the interview goes back.
-const TSpouseProfile kSpouseSuperProfile{.Checks = kSuperSpouseChecks, .StopAtFirst = true};
-
-}  // namespace
-
 class TQR6_02a final : public TQR6_02aForm {
  public:
   using TQR6_02aForm::TQR6_02aForm;
@@ -45,17 +22,36 @@ class TQR6_02a final : public TQR6_02aForm {
   void CheckBox1Click(TObject*) override { Block().ApplyFullYear(); }
 
  private:
+  static constexpr long double kIncomeCeiling = 13800;
+
+  static inline const TSpouseCheck kSuperSpouseChecks[] = {
+      spouse_checks::kFromNeedsTo,
+      spouse_checks::kFromInYear,
+      spouse_checks::kToNeedsFrom,
+      spouse_checks::kToInYear,
+      spouse_checks::kSpouseTaxableIncome,
+      {TSpouseTest::EntryEmpty,
+       "Please Enter your Spouses total reportable fringe benefits amounts. If zero then enter 0",
+       items::kSpouseFringeAmount},
+      {TSpouseTest::EntryEmpty, "Please Enter Spouses Assessable Income. If zero then enter 0",
+       items::kSpouseAssessable},
+  };
+
+  // The item's profile of the spouse details block: the first fault speaks,
+  // and none while the interview goes back.
+  static inline const TSpouseProfile kSpouseSuperProfile{.Checks = kSuperSpouseChecks, .StopAtFirst = true};
+
   TSpouseBlock Block() { return TSpouseBlock(this, CheckBox1, kSpouseSuperProfile); }
   void LeaveCheck(TObject*, bool&) { Block().Check(); }
   void NextClick(TObject*) {
-    const long double assessable = Block().Entry(kAssessableField)->NumValue();
-    if (assessable + Block().Entry(kFringeBenefitsField)->NumValue() > kIncomeCeiling) {
+    const long double assessable = Block().Entry(items::kSpouseAssessable)->NumValue();
+    if (assessable + Block().Entry(items::kSpouseFringeAmount)->NumValue() > kIncomeCeiling) {
       ClearField(items::kContributionsField);
       ClearField(items::kSpouseOffsetField);
       MoveToPage(6006);
       return;
     }
-    SetFieldVal(kAssessableField, assessable, true);
+    SetFieldVal(items::kSpouseAssessable, assessable, true);
     MoveToPage(6004);
   }
 };

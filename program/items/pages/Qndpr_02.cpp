@@ -36,36 +36,6 @@ using depreciation::TAssetResult;
 using depreciation::TAssetValues;
 using depreciation::TInputState;
 
-constexpr long double kEnteredZero = 0.0011L;
-
-// The effective life as its edit holds it: blank 0, a typed zero the
-// entered-zero marker.
-long double LifeOf(const std::string& text) {
-  const std::string t = Trim(text);
-  if (t.empty()) return 0;
-  char* end = nullptr;
-  const long double value = std::strtold(t.c_str(), &end);
-  if (end == t.c_str()) return 0;
-  return value == 0 ? kEnteredZero : value;
-}
-
-std::string LifeText(long double life) {
-  if (life <= 0.001L) return "";
-  return FormatFloat("0.###", life);
-}
-
-// A date that reads as one and lies before 21/09/1999.
-bool AcquiredBeforeNewRules(const std::string& text) {
-  TDateTime date = 0;
-  return ReadDateText(text, date) && date < EncodeDate(1999, 9, 21);
-}
-
-// Shows a computed amount in its edit and stores it in its field.
-void Put(TTaxEdit* edit, int field, long double value) {
-  edit->SetNumValue(value);
-  SetFieldVal(field, value, false);
-}
-
 }  // namespace
 
 class TQdpr_02 final : public TQdpr_02Form {
@@ -90,6 +60,36 @@ class TQdpr_02 final : public TQdpr_02Form {
   void LeaveCheck(TObject* Sender, bool& CanLeave);
 
  private:
+  static constexpr long double kEnteredZero = 0.0011L;
+
+  // The effective life as its edit holds it: blank 0, a typed zero the
+  // entered-zero marker.
+  static long double LifeOf(const std::string& text) {
+    const std::string t = Trim(text);
+    if (t.empty()) return 0;
+    char* end = nullptr;
+    const long double value = std::strtold(t.c_str(), &end);
+    if (end == t.c_str()) return 0;
+    return value == 0 ? kEnteredZero : value;
+  }
+
+  static std::string LifeText(long double life) {
+    if (life <= 0.001L) return "";
+    return FormatFloat("0.###", life);
+  }
+
+  // A date that reads as one and lies before 21/09/1999.
+  static bool AcquiredBeforeNewRules(const std::string& text) {
+    TDateTime date = 0;
+    return ReadDateText(text, date) && date < EncodeDate(1999, 9, 21);
+  }
+
+  // Shows a computed amount in its edit and stores it in its field.
+  static void Put(TTaxEdit* edit, int field, long double value) {
+    edit->SetNumValue(value);
+    SetFieldVal(field, value, false);
+  }
+
   TAssetValues Values();
   // The worksheet's calculation into the computed edits and their fields.
   void Recalculate();

@@ -29,18 +29,6 @@ using depreciation::kWorksheetStep;
 using depreciation::RoundDollars;
 using depreciation::ShowBlockPage;
 
-std::string FieldDollars(int field) {
-  std::string text(1, '$');
-  text += FormatFloat("#,##0", RoundDollars(GetFieldVal(field, true)));
-  return text;
-}
-
-// The owner's depreciation and its profit on disposals.
-void HandBack(int depreciationField, int profitField) {
-  SetFieldVal(depreciationField, GetFieldVal(929, false) + GetFieldVal(928, false), false);
-  SetFieldVal(profitField, GetFieldVal(927, false), false);
-}
-
 }  // namespace
 
 class TQdpr_03 final : public TQdpr_03Form {
@@ -50,6 +38,19 @@ class TQdpr_03 final : public TQdpr_03Form {
   void FormCreate(TObject* Sender) override;
   void FormShow(TObject* Sender) override;
   void UserYesNo(TObject* Sender) override;
+
+ private:
+  static std::string FieldDollars(int field) {
+    std::string text(1, '$');
+    text += FormatFloat("#,##0", RoundDollars(GetFieldVal(field, true)));
+    return text;
+  }
+
+  // The owner's depreciation and its profit on disposals.
+  static void HandBack(int depreciationField, int profitField) {
+    SetFieldVal(depreciationField, GetFieldVal(929, false) + GetFieldVal(928, false), false);
+    SetFieldVal(profitField, GetFieldVal(927, false), false);
+  }
 };
 
 void TQdpr_03::FormCreate(TObject*) {

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "program/items/fields.h"
 #include "program/items/pages/dependantpages.h"
 #include "program/items/pages/forms/TQR1_02.h"
 #include "program/items/spouseblock.h"
@@ -16,24 +17,6 @@ using dependants::kSpouseCaption;
 using dependants::kSpouseStatus;
 using dependants::SetStatus;
 using dependants::TakeSection;
-
-constexpr int kSpouseSniField = 464;
-constexpr int kSniCopyField = 273;
-constexpr long double kSniLimit = 5741;
-
-const TSpouseCheck kDependantSpouseChecks[] = {
-    {TSpouseTest::NoPeriod, "No period has been entered."},
-    spouse_checks::kFromNeedsTo,
-    spouse_checks::kFromInYear,
-    spouse_checks::kToNeedsFrom,
-    spouse_checks::kToInYear,
-    spouse_checks::kSpouseTaxableIncome,
-    {TSpouseTest::EntryEmpty, "Please Enter Spouses Separate Net Income. If zero then enter 0", kSpouseSniField},
-};
-
-// The dependant offsets' profile of the spouse details block: the first
-// fault speaks, and none while the interview goes back.
-const TSpouseProfile kDependantSpouseProfile{.Checks = kDependantSpouseChecks, .StopAtFirst = true};
 
 }  // namespace
 
@@ -50,6 +33,23 @@ class TQR1_02 final : public TQR1_02Form {
   void CheckBox1Click(TObject*) override { Block().ApplyFullYear(); }
 
  private:
+  static constexpr long double kSniLimit = 5741;
+
+  static inline const TSpouseCheck kDependantSpouseChecks[] = {
+      {TSpouseTest::NoPeriod, "No period has been entered."},
+      spouse_checks::kFromNeedsTo,
+      spouse_checks::kFromInYear,
+      spouse_checks::kToNeedsFrom,
+      spouse_checks::kToInYear,
+      spouse_checks::kSpouseTaxableIncome,
+      {TSpouseTest::EntryEmpty, "Please Enter Spouses Separate Net Income. If zero then enter 0",
+       items::kSpouseSniField},
+  };
+
+  // The dependant offsets' profile of the spouse details block: the first
+  // fault speaks, and none while the interview goes back.
+  static inline const TSpouseProfile kDependantSpouseProfile{.Checks = kDependantSpouseChecks, .StopAtFirst = true};
+
   void StoreOwnFields() override;
   void NextClick(TObject*);
   void LeaveCheck(TObject*, bool&) { Block().Check(); }
@@ -63,7 +63,7 @@ class TQR1_02 final : public TQR1_02Form {
 // status that the SNI shown gives.
 void TQR1_02::StoreOwnFields() {
   Block().StoreDerived();
-  SetFieldVal(kSniCopyField, TaxEdit7->NumValue(), false);
+  SetFieldVal(items::kSniCopyField, TaxEdit7->NumValue(), false);
   if (!zone_) SetStatus(kSpouseStatus, SniOverLimit() ? 2 : 1);
 }
 

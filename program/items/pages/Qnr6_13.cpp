@@ -20,8 +20,6 @@
 namespace {
 
 using health_rebate::kColumns;
-using health_rebate::kEndCol;
-using health_rebate::kFundCol;
 using health_rebate::kGrossCol;
 using health_rebate::kMedicareCol;
 using health_rebate::kOffsetCol;
@@ -30,14 +28,11 @@ using health_rebate::kOtherFund;
 using health_rebate::kPolicies;
 using health_rebate::kReductionCol;
 using health_rebate::kShareCol;
-using health_rebate::kStartCol;
 using health_rebate::kStatementCol;
 using health_rebate::PolicyRebateTotal;
 using health_rebate::StorePolicyRebate;
 using health_rebate::TPolicyRow;
 using health_rebate::WorkOutPolicyRow;
-
-constexpr int kOtherFundPage = 5804;
 
 }  // namespace
 
@@ -59,6 +54,8 @@ class TQr6_13 final : public TQr6_13Form {
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override;
 
  private:
+  static constexpr int kOtherFundPage = 5804;
+
   bool Blank(int col, int row) const { return Trim(XGrid1->Cells(col, row)).empty(); }
   void Empty(int col, int row) {
     if (!XGrid1->Cells(col, row).empty()) XGrid1->SetCells(col, row, "");
@@ -76,7 +73,7 @@ void TQr6_13::WorkOutRow(int row) {
   TPolicyRow cells;
   for (int col = 0; col < kColumns; ++col) cells[col] = XGrid1->Cells(col, row);
   if (WorkOutPolicyRow(cells)) SetFieldChecked(kOtherFund);
-  for (int col : {kEndCol, kOldSchemeCol, kOffsetCol})
+  for (int col : {health_rebate::kEndCol, kOldSchemeCol, kOffsetCol})
     if (XGrid1->Cells(col, row) != cells[col]) XGrid1->SetCells(col, row, cells[col]);
 }
 
@@ -99,11 +96,11 @@ void TQr6_13::XGrid1Click(TObject*) {
   const int row = XGrid1->Row();
   TDateTime start = 0;
   TDateTime end = 0;
-  if (ReadTypedDate(XGrid1->Cells(kStartCol, row), start) && ReadTypedDate(XGrid1->Cells(kEndCol, row), end) &&
-      end < start) {
+  if (ReadTypedDate(XGrid1->Cells(health_rebate::kStartCol, row), start) &&
+      ReadTypedDate(XGrid1->Cells(health_rebate::kEndCol, row), end) && end < start) {
     MessageDlg("End Date entered is before Start Date, please correct before proceeding", mtError, TMsgDlgButtons{mbOK},
                0);
-    XGrid1->SetCells(kEndCol, row, XGrid1->Cells(kStartCol, row));
+    XGrid1->SetCells(health_rebate::kEndCol, row, XGrid1->Cells(health_rebate::kStartCol, row));
   }
   WorkOutRow(row);
   WorkOutTotal();
@@ -128,7 +125,7 @@ void TQr6_13::XGrid1KeyDown(TObject*, WORD& Key, TShiftState Shift) {
   const int col = XGrid1->Col();
   if (col == kOffsetCol) {
     XGrid1->SetRow(XGrid1->Row() >= XGrid1->RowCount() - 1 ? 1 : XGrid1->Row() + 1);
-    XGrid1->SetCol(kStartCol);
+    XGrid1->SetCol(health_rebate::kStartCol);
   } else if (col < kOffsetCol) {
     XGrid1->SetCol(col + 1);
   }
@@ -139,7 +136,8 @@ void TQr6_13::XGrid1KeyDown(TObject*, WORD& Key, TShiftState Shift) {
 // gross premium exclude each other, G prevailing, and G excludes the premium
 // reduction.
 void TQr6_13::XGrid1SetEditText(TObject*, int col, int row, const std::string&) {
-  if (DateTextEmpty(XGrid1->Cells(kStartCol, row)) && DateTextEmpty(XGrid1->Cells(kEndCol, row))) {
+  if (DateTextEmpty(XGrid1->Cells(health_rebate::kStartCol, row)) &&
+      DateTextEmpty(XGrid1->Cells(health_rebate::kEndCol, row))) {
     Empty(col, row);
     return;
   }
@@ -167,7 +165,7 @@ void TQr6_13::NextClick(TObject*) {
 void TQr6_13::LeaveCheck(TObject*, bool&) {
   TLeaveCheck check;
   for (int row = 1; check.Active() && row < XGrid1->RowCount(); ++row) {
-    const std::string fund = Trim(XGrid1->Cells(kFundCol, row));
+    const std::string fund = Trim(XGrid1->Cells(health_rebate::kFundCol, row));
     if (fund.empty()) continue;
     if (!IsHealthFundCode(fund)) {
       check.Fault(fund +

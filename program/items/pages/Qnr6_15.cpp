@@ -14,7 +14,6 @@
 namespace {
 
 using health_rebate::kColumns;
-using health_rebate::kFundCol;
 using health_rebate::kOtherFundCol;
 using health_rebate::kPolicies;
 
@@ -50,7 +49,7 @@ class TQR6_15 final : public TQR6_15Form {
   }
 
  private:
-  bool IsOtherFund(int row) const { return Trim(XGrid1->Cells(kFundCol, row)) == "OTH"; }
+  bool IsOtherFund(int row) const { return Trim(XGrid1->Cells(health_rebate::kFundCol, row)) == "OTH"; }
   void NextClick(TObject*) { MoveToPage(items::kOtherOffsetsPage); }
   void LeaveCheck(TObject*, bool&) {
     TLeaveCheck check;

@@ -6,22 +6,6 @@
 #include "program/items/pages/forms/TSpouseScr1.h"
 #include "program/items/spouseblock.h"
 
-namespace {
-
-const TSpouseCheck kSpouseDetailChecks[] = {
-    spouse_checks::kSectionFromNeedsTo,
-    spouse_checks::kSectionFromInYear,
-    spouse_checks::kSectionToNeedsFrom,
-    spouse_checks::kSectionToInYear,
-};
-
-// The spouse section's profile of the block: the first fault speaks, also
-// while the interview goes back.
-const TSpouseProfile kSpouseSectionProfile{
-    .Checks = kSpouseDetailChecks, .StopAtFirst = true, .CheckWhileGoingBack = true};
-
-}  // namespace
-
 class TSpouseScr1 final : public TSpouseScr1Form {
  public:
   using TSpouseScr1Form::TSpouseScr1Form;
@@ -34,6 +18,18 @@ class TSpouseScr1 final : public TSpouseScr1Form {
   void CheckBox1Click(TObject*) override { Block().ApplyFullYear(); }
 
  private:
+  static inline const TSpouseCheck kSpouseDetailChecks[] = {
+      spouse_checks::kSectionFromNeedsTo,
+      spouse_checks::kSectionFromInYear,
+      spouse_checks::kSectionToNeedsFrom,
+      spouse_checks::kSectionToInYear,
+  };
+
+  // The spouse section's profile of the block: the first fault speaks, also
+  // while the interview goes back.
+  static inline const TSpouseProfile kSpouseSectionProfile{
+      .Checks = kSpouseDetailChecks, .StopAtFirst = true, .CheckWhileGoingBack = true};
+
   void StoreOwnFields() override { Block().StoreDerived(); }
   void NextClick(TObject*) {
     StoreOwnFields();

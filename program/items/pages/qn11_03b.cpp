@@ -17,26 +17,6 @@ using depreciation::kSmallBusinessField;
 using depreciation::PoolValuesEntered;
 using depreciation::RemoveLowValuePools;
 
-constexpr const char* kRemovePoolsWarning =
-    "You have entered depreciation low-value pool worksheets.\r\n"
-    "The low-value pool arrangement is not available to small business taxpayers.\r\n"
-    "\r\n"
-    "If you answer Yes ALL the low-value pool worksheets will be deleted and \r\n"
-    "you will be treated as a Small Business Taxpayer. Also, you will need to \r\n"
-    "enter a separate depreciation worksheet for each item previously entered \r\n"
-    "in the low-value pool worksheets. \r\n"
-    "NOTE: You will need to access the depreciation worksheets previously \r\n"
-    "entered to ensure depreciation is correctly calculated for each item. \r\n"
-    "\r\n"
-    "If you answer No ALL the low-value pool worksheets will be retained but \r\n"
-    "you will NOT be treated as a Small Business Taxpayer.\r\n"
-    "\r\n"
-    "Are you sure you want to be treated as a Small Business taxpayer and delete  \r\n"
-    "ALL the low-value pool worksheets previously entered?. ";
-
-constexpr int kYes = 1;
-constexpr int kNo = 2;
-
 }  // namespace
 
 class TQ11_03b final : public TQ11_03bForm {
@@ -45,6 +25,27 @@ class TQ11_03b final : public TQ11_03bForm {
 
   void FormShow(TObject*) override { ShowYesNoQuestion(this); }
   void UserYesNo(TObject* Sender) override;
+
+ private:
+  static constexpr const char* kRemovePoolsWarning =
+      "You have entered depreciation low-value pool worksheets.\r\n"
+      "The low-value pool arrangement is not available to small business taxpayers.\r\n"
+      "\r\n"
+      "If you answer Yes ALL the low-value pool worksheets will be deleted and \r\n"
+      "you will be treated as a Small Business Taxpayer. Also, you will need to \r\n"
+      "enter a separate depreciation worksheet for each item previously entered \r\n"
+      "in the low-value pool worksheets. \r\n"
+      "NOTE: You will need to access the depreciation worksheets previously \r\n"
+      "entered to ensure depreciation is correctly calculated for each item. \r\n"
+      "\r\n"
+      "If you answer No ALL the low-value pool worksheets will be retained but \r\n"
+      "you will NOT be treated as a Small Business Taxpayer.\r\n"
+      "\r\n"
+      "Are you sure you want to be treated as a Small Business taxpayer and delete  \r\n"
+      "ALL the low-value pool worksheets previously entered?. ";
+
+  static constexpr int kYes = 1;
+  static constexpr int kNo = 2;
 };
 
 void TQ11_03b::UserYesNo(TObject* Sender) {

@@ -12,33 +12,6 @@
 #include "program/shell/pagepattern.h"
 #include "program/shell/xgrid.h"
 
-namespace {
-
-enum TPaymentColumn { kAbnCol, kPayerNameCol, kTypeCol, kPrimaryCol, kNonPrimaryCol, kTotalCol, kTaxCol };
-
-// Where the payments of a type go: PP and NPP gross payments, tax withheld.
-struct TPaymentType {
-  char Code;
-  int Primary;
-  int NonPrimary;
-  int TaxWithheld;
-};
-constexpr TPaymentType kPaymentTypes[] = {
-    {'V', 288, 289, 166},  // voluntary agreement
-    {'S', 593, 594, 168},  // labour hire or other specified payments
-    {'N', 285, 286, 165},  // withholding where ABN not quoted
-};
-constexpr int kClearedFields[] = {285, 286, 287, 288, 289, 290, 593, 594, 595, 165, 166, 168};
-
-constexpr const char* kIncompleteRow = "All columns must be completed. If zero then enter a '0' in the relevant column";
-
-long double CellAmount(const std::string& text) { return StrToRealDef(FilterChars(text, AmountChars()), 0); }
-bool BlankText(const std::string& text) { return Trim(text).empty(); }
-
-void AddTo(int field, long double amount) { SetFieldVal(field, GetFieldVal(field, false) + amount, false); }
-
-}  // namespace
-
 class TQ11_09 final : public TQ11_09Form {
  public:
   using TQ11_09Form::TQ11_09Form;
@@ -51,6 +24,30 @@ class TQ11_09 final : public TQ11_09Form {
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override { DescriptionRule(XGrid1, col, row); }
 
  private:
+  enum TPaymentColumn { kAbnCol, kPayerNameCol, kTypeCol, kPrimaryCol, kNonPrimaryCol, kTotalCol, kTaxCol };
+
+  // Where the payments of a type go: PP and NPP gross payments, tax withheld.
+  struct TPaymentType {
+    char Code;
+    int Primary;
+    int NonPrimary;
+    int TaxWithheld;
+  };
+  static constexpr TPaymentType kPaymentTypes[] = {
+      {'V', 288, 289, 166},  // voluntary agreement
+      {'S', 593, 594, 168},  // labour hire or other specified payments
+      {'N', 285, 286, 165},  // withholding where ABN not quoted
+  };
+  static constexpr int kClearedFields[] = {285, 286, 287, 288, 289, 290, 593, 594, 595, 165, 166, 168};
+
+  static constexpr const char* kIncompleteRow =
+      "All columns must be completed. If zero then enter a '0' in the relevant column";
+
+  static long double CellAmount(const std::string& text) { return StrToRealDef(FilterChars(text, AmountChars()), 0); }
+  static bool BlankText(const std::string& text) { return Trim(text).empty(); }
+
+  static void AddTo(int field, long double amount) { SetFieldVal(field, GetFieldVal(field, false) + amount, false); }
+
   void NextClick(TObject*);
   // The totals of each payment type from the grid's rows.
   void StoreOwnFields() override;

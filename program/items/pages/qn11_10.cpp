@@ -5,14 +5,6 @@
 #include "program/items/pages/forms/TQ11_10.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kProvisionsNoField = 245;
-constexpr int kProvisionsYesField = 246;
-constexpr int kPrepaidFields[] = {247, 248};
-
-}  // namespace
-
 class TQ11_10 final : public TQ11_10Form {
  public:
   using TQ11_10Form::TQ11_10Form;
@@ -26,6 +18,11 @@ class TQ11_10 final : public TQ11_10Form {
       for (int id : kPrepaidFields) ClearField(id);
     MoveByAnswer(Sender, 1, 2);
   }
+
+ private:
+  static constexpr int kProvisionsNoField = 245;
+  static constexpr int kProvisionsYesField = 246;
+  static constexpr int kPrepaidFields[] = {247, 248};
 };
 
 MORVANE_PAGE(TQ11_10)

@@ -3,16 +3,9 @@
 // rules (page 2509); otherwise the rules apply (page 2510).
 
 #include "program/engine/fieldstore.h"
+#include "program/items/fields.h"
 #include "program/items/pages/forms/TQPSI_08.h"
 #include "program/shell/pagepattern.h"
-
-namespace {
-
-constexpr int kUnrelatedClientsField = 826;
-constexpr int kEmploymentField = 827;
-constexpr int kBusinessPremisesField = 828;
-
-}  // namespace
 
 class TQPSI_08 final : public TQPSI_08Form {
  public:
@@ -21,13 +14,13 @@ class TQPSI_08 final : public TQPSI_08Form {
   void FormShow(TObject*) override { ShowYesNoQuestion(this); }
   void UserYesNo(TObject* Sender) override {
     if (AnsweredYes(Sender)) {
-      SetFieldChecked(kBusinessPremisesField);
+      SetFieldChecked(items::kPremisesTest);
       MoveByAnswer(Sender, 1, 0);
       return;
     }
-    ClearField(kBusinessPremisesField);
+    ClearField(items::kPremisesTest);
     const bool passed =
-        FieldChecked(kUnrelatedClientsField) || FieldChecked(kEmploymentField) || FieldChecked(kBusinessPremisesField);
+        FieldChecked(items::kClientsTest) || FieldChecked(items::kEmploymentTest) || FieldChecked(items::kPremisesTest);
     MoveByAnswer(Sender, 0, passed ? 1 : 2);
   }
 };

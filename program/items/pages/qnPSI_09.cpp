@@ -7,12 +7,6 @@
 #include "program/items/pages/forms/TQPSI_09.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-constexpr int kAmountFields[] = {387, 388, 389, 390, 380, 466, 474, 131, 157, 261, 264, 284, 372};
-
-}  // namespace
-
 class TQPSI_09 final : public TQPSI_09Form {
  public:
   using TQPSI_09Form::TQPSI_09Form;
@@ -20,6 +14,8 @@ class TQPSI_09 final : public TQPSI_09Form {
   void FormShow(TObject*) override { PageNextHook = TChildFormEvent(this, &TQPSI_09::NextClick); }
 
  private:
+  static constexpr int kAmountFields[] = {387, 388, 389, 390, 380, 466, 474, 131, 157, 261, 264, 284, 372};
+
   void NextClick(TObject*) {
     for (int field : kAmountFields) ClearField(field);
     MoveToPage(items::kItem14Page);

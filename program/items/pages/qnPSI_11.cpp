@@ -11,28 +11,24 @@
 #include "program/items/pages/forms/TQPSI_11.h"
 #include "program/items/pages/psipages.h"
 
-namespace {
-
-constexpr int kPsiTypeCol = 2;
-constexpr int kGrossCol = 3;
-constexpr int kPsiTaxCol = 4;
-
-// The totals of one type of payment: its letter, the gross payments' field
-// and the tax withheld's field.
-struct TPsiPaymentType {
-  char Letter;
-  int GrossField;
-  int TaxField;
-};
-constexpr TPsiPaymentType kPsiPaymentTypes[] = {{'V', 131, 388}, {'N', 157, 389}, {'S', 261, 390}};
-
-}  // namespace
-
 class TQPSI_11 final : public TPsiGridPage<TQPSI_11Form> {
  public:
   using TPsiGridPage::TPsiGridPage;
 
  private:
+  static constexpr int kPsiTypeCol = 2;
+  static constexpr int kGrossCol = 3;
+  static constexpr int kPsiTaxCol = 4;
+
+  // The totals of one type of payment: its letter, the gross payments' field
+  // and the tax withheld's field.
+  struct TPsiPaymentType {
+    char Letter;
+    int GrossField;
+    int TaxField;
+  };
+  static constexpr TPsiPaymentType kPsiPaymentTypes[] = {{'V', 131, 388}, {'N', 157, 389}, {'S', 261, 390}};
+
   void AddRows() override;
   void CheckRows(TLeaveCheck& check) override;
 };

@@ -11,12 +11,6 @@
 #include "program/shell/pagepattern.h"
 #include "program/shell/textlbl.h"
 
-namespace {
-
-constexpr TColumnTotal kOtherIncomeTotal[] = {{1, 264}};
-
-}  // namespace
-
 class TQPSI_12 final : public TQPSI_12Form {
  public:
   using TQPSI_12Form::TQPSI_12Form;
@@ -30,6 +24,8 @@ class TQPSI_12 final : public TQPSI_12Form {
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override { DescriptionRule(XGrid1, col, row); }
 
  private:
+  static constexpr TColumnTotal kOtherIncomeTotal[] = {{1, 264}};
+
   void StoreOwnFields() override { StoreColumnTotals(XGrid1, kOtherIncomeTotal, false); }
   void NextClick(TObject*) {
     StoreOwnFields();

@@ -7,38 +7,32 @@
 
 #include "platform/vcl/dialogs.h"
 #include "program/engine/fieldstore.h"
+#include "program/items/fields.h"
 #include "program/items/pages/forms/TQPSI_13.h"
 #include "program/items/pages/psipages.h"
-
-namespace {
-
-constexpr int kDeductionsField = 380;
-constexpr int kCategoryCol = 1;
-constexpr int kPsiDeductionAmountCol = 2;
-constexpr int kAssociatesField = 284;
-constexpr int kOtherField = 372;
-
-}  // namespace
 
 class TQPSI_13 final : public TPsiGridPage<TQPSI_13Form> {
  public:
   using TPsiGridPage::TPsiGridPage;
 
   // Older returns may hold the table's field as an amount.
-  void ChildFormCreate(TObject*) override { GuardFieldKind(kDeductionsField, fkList); }
+  void ChildFormCreate(TObject*) override { GuardFieldKind(items::kPsiDeductionsField, fkList); }
 
  private:
+  static constexpr int kCategoryCol = 1;
+  static constexpr int kPsiDeductionAmountCol = 2;
+
   void AddRows() override;
   void CheckRows(TLeaveCheck& check) override;
 };
 
 void TQPSI_13::AddRows() {
-  ClearField(kAssociatesField);
-  ClearField(kOtherField);
+  ClearField(items::kPsiAssociatesField);
+  ClearField(items::kPsiOtherDeductions);
   for (int row = 1; row < XGrid1->RowCount(); ++row) {
     const std::string category = Trim(XGrid1->Cells(kCategoryCol, row));
     const char letter = category.empty() ? 'Z' : category[0];
-    const int field = letter == 'A' ? kAssociatesField : letter == 'O' ? kOtherField : 0;
+    const int field = letter == 'A' ? items::kPsiAssociatesField : letter == 'O' ? items::kPsiOtherDeductions : 0;
     if (field == 0) continue;
     SetFieldVal(field, GetFieldVal(field, false) + CellAmount(kPsiDeductionAmountCol, row), false);
   }

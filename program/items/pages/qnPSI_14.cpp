@@ -5,13 +5,6 @@
 #include "program/engine/fieldstore.h"
 #include "program/items/pages/forms/TQPSI_14.h"
 
-namespace {
-
-constexpr int kIncomeFields[] = {131, 157, 261, 264};
-constexpr int kDeductionFields[] = {284, 372};
-
-}  // namespace
-
 class TQPSI_14 final : public TQPSI_14Form {
  public:
   using TQPSI_14Form::TQPSI_14Form;
@@ -24,6 +17,10 @@ class TQPSI_14 final : public TQPSI_14Form {
     TotalEdit->SetNumValue(total);
     Edit387->SetNumValue(net);
   }
+
+ private:
+  static constexpr int kIncomeFields[] = {131, 157, 261, 264};
+  static constexpr int kDeductionFields[] = {284, 372};
 };
 
 MORVANE_PAGE(TQPSI_14)

@@ -25,14 +25,6 @@ using depreciation::RoundDollars;
 using depreciation::ShowBlockPage;
 using depreciation::TCostRow;
 
-constexpr long double kTypedZero = 0.0011L;
-
-std::string FieldDollarsText(int field) {
-  std::string text(1, '$');
-  text += FormatFloat("#,##0", RoundDollars(GetFieldVal(field, true)));
-  return text;
-}
-
 }  // namespace
 
 class TQdpr_02d final : public TQdpr_02dForm {
@@ -45,6 +37,14 @@ class TQdpr_02d final : public TQdpr_02dForm {
   void NextClick(TObject* Sender);
 
  private:
+  static constexpr long double kTypedZero = 0.0011L;
+
+  static std::string FieldDollarsText(int field) {
+    std::string text(1, '$');
+    text += FormatFloat("#,##0", RoundDollars(GetFieldVal(field, true)));
+    return text;
+  }
+
   void FillCostRow();
   void IndexCostElements();
 };
