@@ -125,11 +125,15 @@ void TTextLbl::Loaded() {
 }
 
 void TTextLbl::ChangeScale(int m, int d) {
-  if (d != 0) {
-    position_scale_ = static_cast<double>(m) / d;
-    font_scale_ = std::trunc(position_scale_ * 100.0) / 100.0;
-  }
+  if (d != 0) ScaleText(static_cast<double>(m) / d);
   TGraphicControl::ChangeScale(m, d);
+}
+
+void TTextLbl::ScaleText(double scale) {
+  if (scale == position_scale_) return;
+  position_scale_ = scale;
+  font_scale_ = std::trunc(position_scale_ * 100.0) / 100.0;
+  Invalidate();
 }
 
 int TTextLbl::Scaled(int n) const { return RoundHalfEven(n * position_scale_); }

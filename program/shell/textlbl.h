@@ -88,6 +88,9 @@ class TTextLbl : public TGraphicControl {
 
   void Loaded() override;
   void ChangeScale(int m, int d) override;
+  // Draws its text (fonts and positions) at `scale` times the design, as
+  // ChangeScale does, and leaves its bounds to whoever sizes it.
+  void ScaleText(double scale);
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void MouseMove(TShiftState shift, int x, int y) override;
 
