@@ -682,15 +682,23 @@ void TFrameWnd::FormCreate(TObject*) {
   FormResizer1->CaptureLayout();
   for (int i = 0; i < FormResizer1->ResizerCount(); ++i) {
     const TControl* c = FormResizer1->Resizers(i).Control;
-    if (Is<TButtonControl>(c) || Is<TLabel>(c)) design_font_heights_[c] = c->Font()->Height();
+    if (Is<TButtonControl>(c) || Is<TLabel>(c) || Is<TCustomListBox>(c) || Is<TTextLbl>(c))
+      design_font_heights_[c] = c->Font()->Height();
+    if (const auto* list = dynamic_cast<const TCustomListBox*>(c)) design_item_heights_[c] = list->ItemHeight();
   }
   FormResizer1->OnPostResize = TPostResizeEvent(this, &TFrameWnd::ScaleCaption);
 }
 
 void TFrameWnd::ScaleCaption(TObject*, TControl* Comp, double HeightRatio, double WidthRatio) {
+  const double ratio = std::min(HeightRatio, WidthRatio);
+  // The side panels' headers place their tab stops at the scale (their
+  // letters follow their font, below).
+  if (auto* markup = dynamic_cast<TTextLbl*>(Comp); markup != nullptr && ratio > 0) markup->ScaleText(ratio);
+  if (const auto item = design_item_heights_.find(Comp); item != design_item_heights_.end())
+    static_cast<TCustomListBox*>(Comp)->SetItemHeight(std::max(1, static_cast<int>(std::lround(item->second * ratio))));
   const auto design = design_font_heights_.find(Comp);
   if (design == design_font_heights_.end()) return;
-  const int height = static_cast<int>(std::lround(design->second * std::min(HeightRatio, WidthRatio)));
+  const int height = static_cast<int>(std::lround(design->second * ratio));
   if (height == 0) return;
   if (Comp == TitleLabel) {
     // The title fits its caption from the scaled size down.

@@ -223,8 +223,11 @@ class TFrameWnd : public TForm {
   // The captions of the frame's buttons and labels scale with them: each
   // font's height as designed, scaled by the smaller of the frame's ratios
   // (FormResizer1's OnPostResize).
+  // The side panels' lists and their headers scale with their panels too:
+  // a list's font and its item height, a header's lines.
   void ScaleCaption(TObject* Sender, TControl* Comp, double HeightRatio, double WidthRatio);
   std::map<const TControl*, int> design_font_heights_;
+  std::map<const TControl*, int> design_item_heights_;
 };
 
 // The one interview frame of the program.

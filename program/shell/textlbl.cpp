@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/rtl/sysutils.h"
 
@@ -39,6 +40,10 @@ struct TTextLbl::Pass {
   int indent = 0;
   int spacing = 10;
   bool pass = true;
+  // The extent of the runs read, drawn or not.
+  int left = std::numeric_limits<int>::max();
+  int right = std::numeric_limits<int>::min();
+  int bottom = std::numeric_limits<int>::min();
 };
 
 TTextLbl::TTextLbl(TComponent* owner) : TGraphicControl(owner), text_(std::make_unique<TStringList>()) {
@@ -125,14 +130,26 @@ void TTextLbl::Loaded() {
 }
 
 void TTextLbl::ChangeScale(int m, int d) {
-  if (d != 0) {
-    position_scale_ = static_cast<double>(m) / d;
-    font_scale_ = std::trunc(position_scale_ * 100.0) / 100.0;
-  }
+  if (d != 0) ScaleText(static_cast<double>(m) / d);
   TGraphicControl::ChangeScale(m, d);
 }
 
+void TTextLbl::ScaleText(double scale) {
+  if (scale == position_scale_) return;
+  position_scale_ = scale;
+  font_scale_ = std::trunc(position_scale_ * 100.0) / 100.0;
+  Invalidate();
+}
+
 int TTextLbl::Scaled(int n) const { return RoundHalfEven(n * position_scale_); }
+
+// A size's pixels at the design, scaled: the letters grow with the label.
+// (Scaled in points, 10 points, 13 pixels, would come out as 27 pixels at
+// twice the size, and a line that fits at the design runs past the label.)
+int TTextLbl::ScaledHeight(int points) const {
+  const int design = MulDiv(points, Font()->PixelsPerInch, 72);
+  return -static_cast<int>(std::lround(design * fit_ * font_scale_));
+}
 
 int TTextLbl::BevelOffset() const {
   return (bevel_inner_ != bvNone ? bevel_width_ : 0) + (bevel_outer_ != bvNone ? bevel_width_ : 0);
@@ -147,6 +164,7 @@ int TTextLbl::LineAdvance(Pass& pass) const {
 
 void TTextLbl::ResetPass(Pass& pass) {
   pass.canvas->SetFont(Font());
+  if (fit_ != 1.0) pass.canvas->Font()->SetHeight(static_cast<int>(std::lround(Font()->Height() * fit_)));
   pass.spacing = line_spacing_;
   pass.indent = 0;
   pass.x = pass.client.left + BevelOffset();
@@ -216,7 +234,7 @@ bool TTextLbl::Directive(Pass& pass, const std::string& d, std::string& rest, in
   switch (letter) {
     case '.': {
       c->SetFont(Font());
-      c->Font()->SetSize(static_cast<int>(base_font_size_ * font_scale_));
+      c->Font()->SetHeight(ScaledHeight(base_font_size_));
       c->Font()->SetStyle(Font()->Style());
       cur_jump_ = 0;
       cur_screen_ = 0;
@@ -254,7 +272,7 @@ bool TTextLbl::Directive(Pass& pass, const std::string& d, std::string& rest, in
         Beep();
         break;
       }
-      c->Font()->SetSize(static_cast<int>(n * font_scale_));
+      c->Font()->SetHeight(ScaledHeight(n));
       break;
     case 'T': {
       if (!RequiredNumber(d, 3, n)) {
@@ -351,6 +369,9 @@ void TTextLbl::TextRun(Pass& pass, const std::string& run) {
     pass.x -= size.cx;
   else if (alignment_ == tlaCenter)
     pass.x -= size.cx / 2;
+  pass.left = std::min(pass.left, pass.x);
+  pass.right = std::max(pass.right, pass.x + static_cast<int>(size.cx));
+  pass.bottom = std::max(pass.bottom, pass.y + static_cast<int>(size.cy));
   if (pass.draw) {
     c->TextOut(pass.x, pass.y, run);
     const RECT r{pass.x, pass.y, pass.x + size.cx, pass.y + size.cy};
@@ -410,10 +431,22 @@ void TTextLbl::Paint() {
     return;
   }
 
+  // A label scaled up keeps its lines within its bounds: the letters of a
+  // larger font may be wider or taller by a few pixels more than the scale
+  // (at the design size their widths round to whole pixels), so its fonts
+  // step down until the lines fit, by a fifth at most.
   Pass measure;
-  measure.canvas = c;
-  measure.client = client;
-  ReadLines(measure);
+  fit_ = 1.0;
+  for (;;) {
+    measure = Pass{};
+    measure.canvas = c;
+    measure.client = client;
+    ReadLines(measure);
+    const bool fits = measure.right <= client.right && measure.left >= client.left &&
+                      (calculate_height_ || measure.bottom <= client.bottom);
+    if (fits || position_scale_ <= 1.0 || fit_ <= 0.8) break;
+    fit_ -= 0.02;
+  }
 
   if (!transparent_) {
     c->Brush()->SetStyle(bsSolid);

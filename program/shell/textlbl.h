@@ -88,6 +88,9 @@ class TTextLbl : public TGraphicControl {
 
   void Loaded() override;
   void ChangeScale(int m, int d) override;
+  // Draws its text (fonts and positions) at `scale` times the design, as
+  // ChangeScale does, and leaves its bounds to whoever sizes it.
+  void ScaleText(double scale);
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void MouseMove(TShiftState shift, int x, int y) override;
 
@@ -106,6 +109,9 @@ class TTextLbl : public TGraphicControl {
   void TextRun(Pass& pass, const std::string& run);
   int LineAdvance(Pass& pass) const;
   int Scaled(int n) const;
+  // The font height (negative: the letters' pixels) of a size in points at
+  // the label's scale.
+  int ScaledHeight(int points) const;
   int BevelOffset() const;
   void ResetPass(Pass& pass);
   void DrawBevel(TCanvas* c, RECT& r, TBevelCut cut);
@@ -131,4 +137,7 @@ class TTextLbl : public TGraphicControl {
   TCursor saved_cursor_ = crDefault;
   double position_scale_ = 1.0;
   double font_scale_ = 1.0;
+  // The share of the scaled fonts that the last paint drew with, so that its
+  // lines fit the label's width (1 at the design size).
+  double fit_ = 1.0;
 };

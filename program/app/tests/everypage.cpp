@@ -305,7 +305,11 @@ void EveryPage::Maximise() {
   const TCanResizeEvent rule = MainForm->OnCanResize;
   MainForm->OnCanResize.Clear();
   MainForm->WindowState = wsMaximized;
-  MainForm->SetBounds(0, 0, Screen->Width, Screen->Height);
+  // A manager gives a maximised window the whole screen less its title bar
+  // (openbox's: 19 pixels), and no border: the client area is that size.
+  constexpr int kTitleBar = 19;
+  MainForm->SetBounds(0, 0, Screen->Width + MainForm->Width() - MainForm->ClientWidth(),
+                      Screen->Height - kTitleBar + MainForm->Height() - MainForm->ClientHeight());
   MainForm->OnCanResize = rule;
   Application->ProcessMessages();
 }

@@ -80,8 +80,9 @@ class EveryPage : public page_test::PageTest {
   // on it; a page index that shows another page, or none, is a fault too.
   std::vector<TPageFault> Walk(const std::vector<TPageCheck>& checks);
   // The main window maximised on a screen of 1280 x 1024, as a window manager
-  // maximises it (its own 4:3 rule does not hold against the manager): the
-  // pages that follow show at that size.
+  // maximises it (its own 4:3 rule does not hold against the manager): a
+  // client area of 1280 x 1005, as openbox gives it; the pages that follow
+  // show at that size.
   void Maximise();
   void TearDown() override;
 

@@ -303,6 +303,64 @@ TEST_F(PageLayout, MaximisedTheCaptionsGrowWithTheirButtonsAndTheTitleIsCentred)
   EXPECT_LT(titleOffCentre(), 0.1);
 }
 
+// Maximised, the side panels grow, and their lists and headers with them:
+// a list's letters and rows by the panel's scale, a header's title in the
+// middle of its band, as at the start-up size.
+TEST_F(PageLayout, MaximisedTheSidePanelsListsAndHeadersGrowWithTheirPanels) {
+  struct TSide {
+    int Page;
+    const char* Panel;
+    const char* List;
+    const char* Header;
+  };
+  const TSide sides[] = {{1703, "ActionPanel", "lstPickList", "WsheetHdrLbl"},
+                         {2317, "CGTNavigatorPanel", "CGTItemsListBox", "TextLbl2"}};
+  struct TLook {
+    int PanelWidth, PanelHeight, FontHeight, ItemHeight, HeaderTextHeight;
+    double HeaderOffCentre;
+  };
+  auto look = [this](const TSide& side) {
+    const auto* panel = dynamic_cast<TPanel*>(vcltest::FindByName(side.Panel, frame));
+    const auto* list = dynamic_cast<TListBox*>(vcltest::FindByName(side.List, frame));
+    auto* header = dynamic_cast<TTextLbl*>(vcltest::FindByName(side.Header, frame));
+    EXPECT_TRUE(panel != nullptr && list != nullptr && header != nullptr);
+    if (panel == nullptr || list == nullptr || header == nullptr) return TLook{};
+    EXPECT_TRUE(panel->Visible());
+    TCanvas measure;
+    measure.SetFont(list->Font());
+    (void)vcltest::Render(header);  // the header's lines as it paints them
+    const RECT text = header->TextBounds();
+    return TLook{panel->Width(),
+                 panel->Height(),
+                 measure.TextHeight("Wg"),
+                 list->ItemHeight(),
+                 static_cast<int>(text.bottom - text.top),
+                 std::abs((text.left + text.right) / 2.0 - header->Width() / 2.0) / header->Width()};
+  };
+  std::vector<TLook> design;
+  for (const TSide& side : sides) {
+    SCOPED_TRACE(side.Page);
+    ASSERT_EQ(StartAt(side.Page), "");
+    design.push_back(look(side));
+    EXPECT_LT(design.back().HeaderOffCentre, 0.1);
+  }
+  Maximise();
+  for (std::size_t i = 0; i < std::size(sides); ++i) {
+    SCOPED_TRACE(sides[i].Page);
+    ASSERT_EQ(StartAt(sides[i].Page), "");
+    const TLook now = look(sides[i]);
+    // The frame's smaller ratio, as its captions take it.
+    const double scale = std::min(static_cast<double>(now.PanelHeight) / design[i].PanelHeight,
+                                  static_cast<double>(now.PanelWidth) / design[i].PanelWidth);
+    ASSERT_GT(scale, 1.5);
+    EXPECT_NEAR(now.FontHeight, design[i].FontHeight * scale, 0.2 * design[i].FontHeight * scale);
+    EXPECT_NEAR(now.ItemHeight, design[i].ItemHeight * scale, 2);
+    EXPECT_GE(now.ItemHeight, now.FontHeight);
+    EXPECT_NEAR(now.HeaderTextHeight, design[i].HeaderTextHeight * scale, 0.2 * design[i].HeaderTextHeight * scale);
+    EXPECT_LT(now.HeaderOffCentre, 0.1);
+  }
+}
+
 // ------------------------------------------------------------ the worksheet panel
 
 // On a worksheet page the worksheet panel lies over the navigator's picture:

@@ -378,6 +378,28 @@ TEST_F(TextLblTest, ScaledPositionsAndFonts) {
   EXPECT_EQ(lbl->JumpHotSpots()[1].bottom, Extent("M", 12).cy);            // base size 10 x 1.23
 }
 
+// A label whose lines just fit at the design size, scaled to twice its size
+// as a maximised page scales it: its letters grow by the scale in pixels, so
+// that its lines fit as they did (sized in points, 10 points are 13 pixels
+// and 20 points 27, and the line would run past the label), a line after
+// the reset tag and a line of a size tag alike.
+TEST_F(TextLblTest, ScaledUpTheLinesStayWithinTheLabel) {
+  const std::string line = "Other income includes lump sum payments in arrears, reimbursed tax-related";
+  for (const std::string first : {"<T1>Item<.>", "<S10>Item"}) {
+    SCOPED_TRACE(first);
+    Fresh();
+    Lines({first, line});
+    lbl->SetBounds(0, 0, Extent(line, 10).cx + 3, 40);
+    Paint();
+    EXPECT_EQ(lbl->TextBounds().right, Extent(line, 10).cx);
+    lbl->ChangeScale(2, 1);
+    ASSERT_GT(Extent(line, 20).cx, lbl->Width());  // in points it would not fit
+    Paint();
+    EXPECT_LE(lbl->TextBounds().right, lbl->Width());
+    EXPECT_GE(lbl->TextBounds().right, 2 * Extent(line, 10).cx - 20);  // grown with the label
+  }
+}
+
 TEST_F(TextLblTest, BevelsFrameTheLabelAndMoveThePen) {
   lbl->SetBevelOuter(bvLowered);
   lbl->SetBevelWidth(2);
