@@ -31,9 +31,9 @@
 #include "program/shell/taxedit.h"
 #include "program/validation/pages/pages.h"
 
-namespace {
+namespace atthedisplay::interview_display_test {
 
-using namespace atthedisplay;
+namespace {
 
 bool SameRect(const RECT& a, const RECT& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
@@ -286,3 +286,5 @@ TEST_F(InterviewAtTheDisplay, MaximisedAndRestoredTheWindowKeepsItsSizes) {
 int main(int argc, char** argv) {
   return vclxinput::RunDisplayTests(argc, argv, "the interview's display test is", 240);
 }
+
+}  // namespace atthedisplay::interview_display_test

@@ -36,12 +36,12 @@
 
 namespace fs = std::filesystem;
 
+namespace atthedisplay::lodgment_display_test {
+
 namespace {
 
 using securing_test::Quoted;
 using securing_test::Shell;
-
-using namespace atthedisplay;
 
 constexpr const char* kDateOfBirth = "14/03/1968";  // the taxpayer of the test PKI
 constexpr const char* kAbn = "51824753556";         // the payer's business number
@@ -270,3 +270,5 @@ TEST_F(LodgmentAtTheDisplay, ASalaryAndWagesReturnIsLodged) {
 int main(int argc, char** argv) {
   return vclxinput::RunDisplayTests(argc, argv, "the lodgment's display test is", 240);
 }
+
+}  // namespace atthedisplay::lodgment_display_test

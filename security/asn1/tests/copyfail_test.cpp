@@ -11,6 +11,8 @@
 #include "security/asn1/tests/testutil.h"
 #include "security/asn1/tests/x509der.h"
 
+namespace copyfail_test {
+
 namespace {
 
 long g_allocationsLeft = -1;  // -1: none fails
@@ -92,3 +94,5 @@ TEST(FailingRead, ListElementThatCannotBeMadeEndsTheRead) {
   }
   EXPECT_GT(refused, 0);
 }
+
+}  // namespace copyfail_test

@@ -14,6 +14,8 @@
 
 // The largest array allocation while watched: a refused length must be
 // refused before anything of its size is allocated.
+namespace pstream_test {
+
 namespace {
 std::atomic<bool> g_watch{false};
 std::atomic<std::size_t> g_largest{0};
@@ -320,3 +322,5 @@ TEST(NativeStream, TheLengthLimitIsASetting) {
 }
 
 }  // namespace
+
+}  // namespace pstream_test
