@@ -34,16 +34,22 @@ void* allocateOrNull(std::size_t n) noexcept {
 
 }  // namespace
 
-void* operator new(std::size_t n) { return allocate(n); }
-void* operator new[](std::size_t n) { return allocate(n); }
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return allocateOrNull(n); }
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return allocateOrNull(n); }
+}  // namespace copyfail_test
+
+// (The replaced allocation functions are the program's own, outside the
+// unit's namespace.)
+void* operator new(std::size_t n) { return copyfail_test::allocate(n); }
+void* operator new[](std::size_t n) { return copyfail_test::allocate(n); }
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return copyfail_test::allocateOrNull(n); }
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return copyfail_test::allocateOrNull(n); }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+
+namespace copyfail_test {
 
 TEST(FailingCopy, CertificateCopyFailsAtEveryAllocation) {
   TbsCert tbs;
