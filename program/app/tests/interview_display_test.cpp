@@ -283,8 +283,8 @@ TEST_F(InterviewAtTheDisplay, MaximisedAndRestoredTheWindowKeepsItsSizes) {
 
 }  // namespace
 
+}  // namespace atthedisplay::interview_display_test
+
 int main(int argc, char** argv) {
   return vclxinput::RunDisplayTests(argc, argv, "the interview's display test is", 240);
 }
-
-}  // namespace atthedisplay::interview_display_test

@@ -267,8 +267,8 @@ TEST_F(LodgmentAtTheDisplay, ASalaryAndWagesReturnIsLodged) {
 
 }  // namespace
 
+}  // namespace atthedisplay::lodgment_display_test
+
 int main(int argc, char** argv) {
   return vclxinput::RunDisplayTests(argc, argv, "the lodgment's display test is", 240);
 }
-
-}  // namespace atthedisplay::lodgment_display_test

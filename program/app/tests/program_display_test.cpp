@@ -508,6 +508,6 @@ TEST_F(ProgramAtTheDisplay, TheCalculatorButtonOpensACalculator) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return vclxinput::RunDisplayTests(argc, argv, "the program's display test is", 240); }
-
 }  // namespace atthedisplay::program_display_test
+
+int main(int argc, char** argv) { return vclxinput::RunDisplayTests(argc, argv, "the program's display test is", 240); }

@@ -275,6 +275,6 @@ TEST_F(ScrollingAtTheDisplay, TheChoiceTablesNetGainColumnIsReachedByTheHorizont
 
 }  // namespace
 
-int main(int argc, char** argv) { return vclxinput::RunDisplayTests(argc, argv, "the scrolling display test is", 240); }
-
 }  // namespace atthedisplay::scrolling_display_test
+
+int main(int argc, char** argv) { return vclxinput::RunDisplayTests(argc, argv, "the scrolling display test is", 240); }

@@ -112,6 +112,6 @@ TEST_F(GridAtTheDisplay, TypingAltDownDownAndEnterChooseAnEntryAndTabMovesRight)
 
 }  // namespace
 
-int main(int argc, char** argv) { return vclxinput::RunDisplayTests(argc, argv, "the grid's display test is", 180); }
-
 }  // namespace xgrid_display_test
+
+int main(int argc, char** argv) { return vclxinput::RunDisplayTests(argc, argv, "the grid's display test is", 180); }

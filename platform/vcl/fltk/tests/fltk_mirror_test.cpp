@@ -960,6 +960,6 @@ TEST_F(FltkMirror, AfterAModalFormTheControlThatHadTheFocusTypesAgainAndThePaneS
 
 }  // namespace
 
-int main(int argc, char** argv) { return vclxinput::RunDisplayTests(argc, argv, "the mirror tests are", 180); }
-
 }  // namespace fltk_mirror_test
+
+int main(int argc, char** argv) { return vclxinput::RunDisplayTests(argc, argv, "the mirror tests are", 180); }
