@@ -36,8 +36,6 @@ ScratchDir::~ScratchDir() {
   fs::remove_all(m_path, ec);
 }
 
-namespace tool_run_test {
-
 namespace {
 
 // A new empty file in the folder for one captured stream.
@@ -86,5 +84,3 @@ ToolRun runTool(const std::vector<std::string>& args, const ScratchDir& dir) {
   r.err = takeCapture(errFd, errName);
   return r;
 }
-
-}  // namespace tool_run_test
