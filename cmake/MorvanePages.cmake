@@ -6,7 +6,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/../platform/vcl/cmake/VclResources.cmake)
 #                   [HEADERS <headers...>] [CALL <functions...>])
 # The pages of <folder> (relative to the current source folder): its form
 # resources <folder>/forms/TXxx.dfm and its units <folder>/*.cpp. The units
-# (in batches: morvane_batches, cmake/MorvaneCompile.cmake) and the
+# (in batches: morvane_unity, cmake/MorvaneCompile.cmake) and the
 # resources (registered by <RegisterFn>Forms) go into <library>;
 # morvane_pagegen writes the header of each form class, included as
 # "<folder from the project root>/forms/TXxx.h", and the unit defining
@@ -26,7 +26,8 @@ function(morvane_add_pages library)
   list(SORT forms)
   list(SORT units)
 
-  morvane_batches(${library} ${units})
+  target_sources(${library} PRIVATE ${units})
+  morvane_unity(${library})
   vcl_add_resources(${library} TYPE FORM FUNCTION ${ARG_FUNCTION}Forms FILES ${forms})
 
   set(include_root ${CMAKE_CURRENT_BINARY_DIR}/${ARG_FUNCTION}_include)

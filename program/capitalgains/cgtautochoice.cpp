@@ -19,11 +19,6 @@
 
 namespace {
 
-constexpr const char* kYes = "Yes";
-constexpr const char* kNo = "No";
-constexpr const char* kIndexed = "Indexed";
-constexpr const char* kDiscount = "Discount";
-
 // Between passes: the choice passes take the rows by asset type and index
 // factor; the order the rows were built in is restored after.
 constexpr const char* kByTypeAndFactor = "2,20";
@@ -98,31 +93,31 @@ void ChooseWhileApplying(TChoiceTable& table, TLoss loss, TGroup group) {
   for (int row = 1; row <= table.Rows(); ++row) {
     const TChoiceRow r = ReadChoiceRow(table, row);
     if (r.Deferred() || !InGroup(table.Cell(ccType, row), group)) continue;
-    if (r.ChoiceReqd != kYes || !MethodEmpty(table, row) || r.Indexed <= 0 || r.Discount <= 0) continue;
+    if (r.ChoiceReqd != kYesText || !MethodEmpty(table, row) || r.Indexed <= 0 || r.Discount <= 0) continue;
     const long double left = loss == TLoss::Collectable ? table.Rc : table.Ro;
     const long double c = loss == TLoss::Collectable ? 0 : r.Collectable;
     if (left >= r.Indexed) {
-      table.SetCell(ccMethod, row, kIndexed);
+      table.SetCell(ccMethod, row, kIndexedMethod);
       WriteLoss(table, row, loss, r.Indexed - c);
     } else if ((r.Discount - left) / 2 > r.Indexed - left) {
-      table.SetCell(ccMethod, row, kIndexed);
+      table.SetCell(ccMethod, row, kIndexedMethod);
       WriteLoss(table, row, loss, left - c);
     } else {
-      table.SetCell(ccMethod, row, kDiscount);
+      table.SetCell(ccMethod, row, kDiscountMethod);
       WriteLoss(table, row, loss, left);
     }
   }
 }
 
-bool NoChoiceOr(const TChoiceRow& r, const char* method) { return r.ChoiceReqd == kNo || r.Method == method; }
+bool NoChoiceOr(const TChoiceRow& r, const char* method) { return r.ChoiceReqd == kNoText || r.Method == method; }
 
 // The four passes over one group, with the sorts between them.
 void ApplyToGroup(TChoiceTable& table, TLoss loss, TGroup group) {
-  ApplyToGains(table, loss, group, TGain::Indexed, [](const TChoiceRow& r) { return NoChoiceOr(r, kIndexed); });
-  ApplyToGains(table, loss, group, TGain::Other, [](const TChoiceRow& r) { return r.ChoiceReqd == kNo; });
+  ApplyToGains(table, loss, group, TGain::Indexed, [](const TChoiceRow& r) { return NoChoiceOr(r, kIndexedMethod); });
+  ApplyToGains(table, loss, group, TGain::Other, [](const TChoiceRow& r) { return r.ChoiceReqd == kNoText; });
   table.SortRows(kByTypeAndFactor);
   ChooseWhileApplying(table, loss, group);
-  ApplyToGains(table, loss, group, TGain::Discount, [](const TChoiceRow& r) { return NoChoiceOr(r, kDiscount); });
+  ApplyToGains(table, loss, group, TGain::Discount, [](const TChoiceRow& r) { return NoChoiceOr(r, kDiscountMethod); });
   table.SortRows(kBuildOrder);
 }
 
@@ -132,8 +127,8 @@ void MakeDeferChoices(TChoiceTable& table) {
   for (int row = 1; row <= table.Rows(); ++row) {
     const TChoiceRow r = ReadChoiceRow(table, row);
     const std::string& answer = table.Cell(ccDefer, row);
-    if (r.CanDefer != kYes || !(answer.empty() || answer == kYes)) continue;
-    table.SetCell(ccDefer, row, table.Number(ccLoss, row) > 0 ? kNo : kYes);
+    if (r.CanDefer != kYesText || !(answer.empty() || answer == kYesText)) continue;
+    table.SetCell(ccDefer, row, table.Number(ccLoss, row) > 0 ? kNoText : kYesText);
   }
   CalculateNetCapitalGain(table);
 }
@@ -141,8 +136,8 @@ void MakeDeferChoices(TChoiceTable& table) {
 void MakeMethodChoices(TChoiceTable& table) {
   for (int row = 1; row <= table.Rows(); ++row) {
     const TChoiceRow r = ReadChoiceRow(table, row);
-    if (r.ChoiceReqd != kYes || !MethodEmpty(table, row)) continue;
-    table.SetCell(ccMethod, row, r.Discount / 2 > r.Indexed ? kIndexed : kDiscount);
+    if (r.ChoiceReqd != kYesText || !MethodEmpty(table, row)) continue;
+    table.SetCell(ccMethod, row, r.Discount / 2 > r.Indexed ? kIndexedMethod : kDiscountMethod);
   }
 }
 

@@ -34,10 +34,6 @@ constexpr int kPaymentDiscountField = 1155;
 constexpr int kPaymentIndexedField = 1157;
 constexpr int kPaymentOtherField = 1159;
 
-constexpr const char* kYesText = "Yes";
-constexpr const char* kNoText = "No";
-constexpr const char* kIndexedMethod = "Indexed";
-constexpr const char* kDiscountMethod = "Discount";
 constexpr const char* kCollectable = "A";
 constexpr const char* kLossesApplied = "Losses Applied";
 constexpr long double kMarker = EnteredZero;

@@ -19,6 +19,12 @@
 #include <vector>
 
 // The list field the page's grid is bound to, and its cells a row.
+// The texts of the choice table's cells: the answers and the two methods.
+inline constexpr const char* kYesText = "Yes";
+inline constexpr const char* kNoText = "No";
+inline constexpr const char* kIndexedMethod = "Indexed";
+inline constexpr const char* kDiscountMethod = "Discount";
+
 constexpr int ChoiceTableField = 803;
 constexpr int ChoiceColumns = 21;
 // The gains of active assets offered for the concessions, 9 cells a row.

@@ -18,30 +18,30 @@
 
 namespace {
 
-enum TCol {
-  kSortCol,
-  kEffectiveCol,
-  kPaidCol,
-  kEventCol,
-  kTextCol,
-  kCodeCol,
-  kEventCodeCol,
-  kAmountCol,
-  kExcludedCol,
-  kNetCol,
-  kElementCpiCol,
-  kEventCpiCol,
-  kFactorCol,
-  kIndexedCol,
-  kReducedExcludedCol,
-  kReducedCol,
-  kReceiptCol,
-  kCostBaseReceiptCol,
-  kReducedReceiptCol,
-  kTotalNonIndexedCol,
-  kTotalIndexedCol,
-  kTotalReducedCol,
-  kProcessedCol,
+enum TPaymentCol {
+  kPaymentSortCol,
+  kPaymentEffectiveCol,
+  kPaymentPaidCol,
+  kPaymentEventCol,
+  kPaymentTextCol,
+  kPaymentCodeCol,
+  kPaymentEventCodeCol,
+  kPaymentAmountCol,
+  kPaymentExcludedCol,
+  kPaymentNetCol,
+  kPaymentElementCpiCol,
+  kPaymentEventCpiCol,
+  kPaymentFactorCol,
+  kPaymentIndexedCol,
+  kPaymentReducedExcludedCol,
+  kPaymentReducedCol,
+  kPaymentReceiptCol,
+  kPaymentCostBaseReceiptCol,
+  kPaymentReducedReceiptCol,
+  kPaymentTotalNonIndexedCol,
+  kPaymentTotalIndexedCol,
+  kPaymentTotalReducedCol,
+  kPaymentProcessedCol,
 };
 
 using cgt::DateOf;
@@ -142,11 +142,11 @@ class TReplay {
     const char* const codes[] = {"1A", "1B", "1C"};
     for (int i = 0; i < 3; ++i) {
       const int row = AddRow();
-      grid_->SetCells(kSortCol, row, Trim(date));
-      grid_->SetCells(kEffectiveCol, row, Trim(date));
-      grid_->SetCells(kTextCol, row, texts[i]);
-      grid_->SetCells(kCodeCol, row, codes[i]);
-      grid_->SetCells(kAmountCol, row, Money(GetFieldVal(kOpeningFields[i], false)));
+      grid_->SetCells(kPaymentSortCol, row, Trim(date));
+      grid_->SetCells(kPaymentEffectiveCol, row, Trim(date));
+      grid_->SetCells(kPaymentTextCol, row, texts[i]);
+      grid_->SetCells(kPaymentCodeCol, row, codes[i]);
+      grid_->SetCells(kPaymentAmountCol, row, Money(GetFieldVal(kOpeningFields[i], false)));
     }
   }
 
@@ -159,29 +159,29 @@ class TReplay {
       const std::string code = Trim(element.substr(0, 2));
       const std::string excluded = Cell(list, r, cgt::kElementCells, 5);
       const int row = AddRow();
-      grid_->SetCells(kSortCol, row, incurred);
-      grid_->SetCells(kEffectiveCol, row, incurred);
-      grid_->SetCells(kPaidCol, row, Cell(list, r, cgt::kElementCells, 2));
-      grid_->SetCells(kTextCol, row, Cell(list, r, cgt::kElementCells, 3));
-      grid_->SetCells(kCodeCol, row, code);
-      grid_->SetCells(kAmountCol, row, Cell(list, r, cgt::kElementCells, 4));
-      if (code != "3B") grid_->SetCells(kExcludedCol, row, excluded);
-      if (code != "3A") grid_->SetCells(kReducedExcludedCol, row, excluded);
+      grid_->SetCells(kPaymentSortCol, row, incurred);
+      grid_->SetCells(kPaymentEffectiveCol, row, incurred);
+      grid_->SetCells(kPaymentPaidCol, row, Cell(list, r, cgt::kElementCells, 2));
+      grid_->SetCells(kPaymentTextCol, row, Cell(list, r, cgt::kElementCells, 3));
+      grid_->SetCells(kPaymentCodeCol, row, code);
+      grid_->SetCells(kPaymentAmountCol, row, Cell(list, r, cgt::kElementCells, 4));
+      if (code != "3B") grid_->SetCells(kPaymentExcludedCol, row, excluded);
+      if (code != "3A") grid_->SetCells(kPaymentReducedExcludedCol, row, excluded);
     }
   }
 
   void PaymentRow(const std::string& event, const std::string& paid, long double amount, long double costBaseExcluded,
                   long double reducedExcluded) {
     const int row = AddRow();
-    grid_->SetCells(kSortCol, row, event);
-    grid_->SetCells(kEventCol, row, event);
-    grid_->SetCells(kPaidCol, row, paid);
-    grid_->SetCells(kTextCol, row, "Capital receipt");
-    grid_->SetCells(kCodeCol, row, "B");
-    grid_->SetCells(kEventCodeCol, row, Trim(GetFieldStr(cgt::kReceiptEventField).substr(0, 2)));
-    grid_->SetCells(kReceiptCol, row, Money(amount));
-    grid_->SetCells(kCostBaseReceiptCol, row, Money(costBaseExcluded));
-    grid_->SetCells(kReducedReceiptCol, row, Money(reducedExcluded));
+    grid_->SetCells(kPaymentSortCol, row, event);
+    grid_->SetCells(kPaymentEventCol, row, event);
+    grid_->SetCells(kPaymentPaidCol, row, paid);
+    grid_->SetCells(kPaymentTextCol, row, "Capital receipt");
+    grid_->SetCells(kPaymentCodeCol, row, "B");
+    grid_->SetCells(kPaymentEventCodeCol, row, Trim(GetFieldStr(cgt::kReceiptEventField).substr(0, 2)));
+    grid_->SetCells(kPaymentReceiptCol, row, Money(amount));
+    grid_->SetCells(kPaymentCostBaseReceiptCol, row, Money(costBaseExcluded));
+    grid_->SetCells(kPaymentReducedReceiptCol, row, Money(reducedExcluded));
   }
 
   // The receipts of Section 4, one payment row for each date of CGT event:
@@ -256,14 +256,15 @@ class TReplay {
   bool Pass() {
     long double costBaseReceipt = 0, reducedReceipt = 0;
     for (int row = 1; row < grid_->RowCount(); ++row) {
-      if (grid_->Cells(kProcessedCol, row) == kProcessed || Trim(grid_->Cells(kEventCol, row)).empty()) continue;
-      payment_text_ = Trim(grid_->Cells(kEventCol, row));
+      if (grid_->Cells(kPaymentProcessedCol, row) == kProcessed || Trim(grid_->Cells(kPaymentEventCol, row)).empty())
+        continue;
+      payment_text_ = Trim(grid_->Cells(kPaymentEventCol, row));
       payment_ = DateOf(payment_text_);
       payment_row_ = row;
-      const long double receipt = AmountOfText(grid_->Cells(kReceiptCol, row));
-      costBaseReceipt = receipt - AmountOfText(grid_->Cells(kCostBaseReceiptCol, row));
-      reducedReceipt = receipt - AmountOfText(grid_->Cells(kReducedReceiptCol, row));
-      grid_->SetCells(kProcessedCol, row, kProcessed);
+      const long double receipt = AmountOfText(grid_->Cells(kPaymentReceiptCol, row));
+      costBaseReceipt = receipt - AmountOfText(grid_->Cells(kPaymentCostBaseReceiptCol, row));
+      reducedReceipt = receipt - AmountOfText(grid_->Cells(kPaymentReducedReceiptCol, row));
+      grid_->SetCells(kPaymentProcessedCol, row, kProcessed);
       break;
     }
     long double paymentCpi = CpiForDate(payment_);
@@ -271,30 +272,32 @@ class TReplay {
 
     long double nonIndexed = 0, indexed = 0, reduced = 0;
     for (int row = 1; row <= payment_row_; ++row) {
-      if (Trim(grid_->Cells(kEffectiveCol, row)).empty() || grid_->Cells(kProcessedCol, row) == kProcessed) continue;
-      grid_->SetCells(kProcessedCol, row, kProcessed);
-      const std::string code = Trim(grid_->Cells(kCodeCol, row));
-      const long double amount = AmountOfText(grid_->Cells(kAmountCol, row));
-      const long double net = RoundNearest(amount - AmountOfText(grid_->Cells(kExcludedCol, row)));
-      const long double reducedAmount = amount - AmountOfText(grid_->Cells(kReducedExcludedCol, row));
+      if (Trim(grid_->Cells(kPaymentEffectiveCol, row)).empty() ||
+          grid_->Cells(kPaymentProcessedCol, row) == kProcessed)
+        continue;
+      grid_->SetCells(kPaymentProcessedCol, row, kProcessed);
+      const std::string code = Trim(grid_->Cells(kPaymentCodeCol, row));
+      const long double amount = AmountOfText(grid_->Cells(kPaymentAmountCol, row));
+      const long double net = RoundNearest(amount - AmountOfText(grid_->Cells(kPaymentExcludedCol, row)));
+      const long double reducedAmount = amount - AmountOfText(grid_->Cells(kPaymentReducedExcludedCol, row));
       if (code != "1B" && code != "1C") {
-        const TDateTime effective = DateOf(grid_->Cells(kEffectiveCol, row));
+        const TDateTime effective = DateOf(grid_->Cells(kPaymentEffectiveCol, row));
         const long double elementCpi = effective == 0 ? paymentCpi : CpiForDate(effective);
         const long double factor = Factor(effective);
         const long double value = RoundNearest(net * factor);
         indexed += value;
-        grid_->SetCells(kElementCpiCol, row, FormatFloat("0.0", elementCpi));
-        grid_->SetCells(kEventCpiCol, row, FormatFloat("0.0", paymentCpi));
-        grid_->SetCells(kFactorCol, row, FormatFloat("0.000", factor));
-        grid_->SetCells(kIndexedCol, row, Money(value));
+        grid_->SetCells(kPaymentElementCpiCol, row, FormatFloat("0.0", elementCpi));
+        grid_->SetCells(kPaymentEventCpiCol, row, FormatFloat("0.0", paymentCpi));
+        grid_->SetCells(kPaymentFactorCol, row, FormatFloat("0.000", factor));
+        grid_->SetCells(kPaymentIndexedCol, row, Money(value));
       }
       if (code != "1A" && code != "1C") {
         nonIndexed += net;
-        grid_->SetCells(kNetCol, row, Money(net));
+        grid_->SetCells(kPaymentNetCol, row, Money(net));
       }
       if (code != "1A" && code != "1B") {
         reduced += reducedAmount;
-        grid_->SetCells(kReducedCol, row, Money(reducedAmount));
+        grid_->SetCells(kPaymentReducedCol, row, Money(reducedAmount));
       }
     }
     if (nonIndexed <= 0 && indexed <= 0 && reduced <= 0 && costBaseReceipt <= 0 && reducedReceipt <= 0) return false;
@@ -338,30 +341,31 @@ class TReplay {
   // The row of the payment after a sort: its date and code, processed.
   int FindRow(const std::string& date, const char* code) const {
     for (int row = 1; row < grid_->RowCount(); ++row)
-      if (Trim(grid_->Cells(kEventCol, row)) == date && Trim(grid_->Cells(kCodeCol, row)) == code) return row;
+      if (Trim(grid_->Cells(kPaymentEventCol, row)) == date && Trim(grid_->Cells(kPaymentCodeCol, row)) == code)
+        return row;
     return 0;
   }
 
   void SummaryRow(const char* code, const std::string& text, long double nonIndexed, long double indexed,
                   long double reduced) {
     const int row = AddRow();
-    grid_->SetCells(kSortCol, row, payment_text_);
-    grid_->SetCells(kEffectiveCol, row, payment_text_);
-    grid_->SetCells(kTextCol, row, text);
-    grid_->SetCells(kCodeCol, row, code);
-    grid_->SetCells(kTotalNonIndexedCol, row, Money(nonIndexed));
-    grid_->SetCells(kTotalIndexedCol, row, Money(indexed));
-    grid_->SetCells(kTotalReducedCol, row, Money(reduced));
-    grid_->SetCells(kProcessedCol, row, kProcessed);
+    grid_->SetCells(kPaymentSortCol, row, payment_text_);
+    grid_->SetCells(kPaymentEffectiveCol, row, payment_text_);
+    grid_->SetCells(kPaymentTextCol, row, text);
+    grid_->SetCells(kPaymentCodeCol, row, code);
+    grid_->SetCells(kPaymentTotalNonIndexedCol, row, Money(nonIndexed));
+    grid_->SetCells(kPaymentTotalIndexedCol, row, Money(indexed));
+    grid_->SetCells(kPaymentTotalReducedCol, row, Money(reduced));
+    grid_->SetCells(kPaymentProcessedCol, row, kProcessed);
   }
 
   void CarriedRow(const std::string& date, const char* code, const std::string& text, long double amount) {
     const int row = AddRow();
-    grid_->SetCells(kSortCol, row, date);
-    grid_->SetCells(kEffectiveCol, row, date);
-    grid_->SetCells(kTextCol, row, text);
-    grid_->SetCells(kCodeCol, row, code);
-    grid_->SetCells(kAmountCol, row, Money(amount));
+    grid_->SetCells(kPaymentSortCol, row, date);
+    grid_->SetCells(kPaymentEffectiveCol, row, date);
+    grid_->SetCells(kPaymentTextCol, row, text);
+    grid_->SetCells(kPaymentCodeCol, row, code);
+    grid_->SetCells(kPaymentAmountCol, row, Money(amount));
   }
 
   void WriteOutputs(long double nonIndexed, long double indexed, long double reduced) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/rtl/sysutils.h"
+#include "program/engine/calcfields.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/itemcalc.h"
 #include "program/engine/taxestimate.h"
@@ -13,18 +14,13 @@
 
 namespace {
 
-// Fields are read with the entered-zero marker as 0.
-long double Val(int id) { return GetFieldVal(id, true); }
+using calc::AtLeastZero;
+using calc::SafeDivide;
+using calc::Store;
+using calc::Val;
 
 // A field's value when it is present, else 0.
 long double ValIfPresent(int id) { return FieldPresent(id) ? Val(id) : 0; }
-
-void Store(int id, long double value) { SetFieldVal(id, value, false); }
-
-long double AtLeastZero(long double value) { return value < 0 ? 0 : value; }
-
-// a / b, and 0 where b is 0, so that no NaN or infinity reaches the store.
-long double SafeDivide(long double a, long double b) { return b == 0 ? 0 : a / b; }
 
 // The sum of those of the fields that are present.
 template <std::size_t N>

@@ -5,6 +5,7 @@
 
 #include "platform/rtl/classes.h"
 #include "platform/rtl/sysutils.h"
+#include "program/engine/calcfields.h"
 #include "program/engine/extended.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/textutil.h"
@@ -64,8 +65,7 @@ TStringList* TakeList(int id) {
 
 std::string Cut(const std::string& text, std::size_t length) { return text.substr(0, length); }
 
-// Whole part of 5 % of an amount: the assessable share of a lump sum.
-long double FivePercentWhole(long double amount) { return TruncateWhole(amount * 0.05L); }
+using calc::FivePercentWhole;
 
 void AddToField(int id, long double value) { SetFieldVal(id, GetFieldVal(id, false) + value, false); }
 

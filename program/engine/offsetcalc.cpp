@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "program/engine/calcfields.h"
 #include "program/engine/estimate.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/itemcalc.h"
@@ -15,11 +16,11 @@
 
 namespace {
 
-// Fields are read with the entered-zero marker as 0.
-long double Val(int id) { return GetFieldVal(id, true); }
+using calc::AtLeastZero;
+using calc::Store;
+using calc::Val;
+
 int Rounded(int id) { return RoundToInt(Val(id)); }
-void Store(int id, long double value) { SetFieldVal(id, value, false); }
-long double AtLeastZero(long double value) { return value < 0 ? 0 : value; }
 
 long double YearStart() { return EncodeDate(2000, 7, 1); }
 long double YearEnd() { return EncodeDate(2001, 6, 30); }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/rtl/sysutils.h"
+#include "program/engine/calcfields.h"
 #include "program/engine/estimate.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/itemcalc.h"
@@ -21,7 +22,7 @@ long double V(int id) { return GetFieldVal(id, false); }
 // The value with an entered-zero marker read as 0.
 long double Z(int id) { return GetFieldVal(id, true); }
 
-void Store(int id, long double value) { SetFieldVal(id, value, false); }
+using calc::Store;
 void StoreShown(int id, long double value) { SetFieldVal(id, value, true); }
 
 // A result strictly between -1 and 0 is stored as the entered-zero marker.

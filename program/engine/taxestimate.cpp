@@ -7,6 +7,7 @@
 
 #include "platform/rtl/classes.h"
 #include "platform/rtl/sysutils.h"
+#include "program/engine/calcfields.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/itemcalc.h"
 #include "program/engine/taxrates.h"
@@ -38,15 +39,10 @@ ScaleRegisterSave::~ScaleRegisterSave() {
 
 namespace {
 
-// Fields are read with the entered-zero marker as 0.
-long double Val(int id) { return GetFieldVal(id, true); }
-
-void Store(int id, long double value) { SetFieldVal(id, value, false); }
-
-long double AtLeastZero(long double value) { return value < 0 ? 0 : value; }
-
-// a / b, and 0 where b is 0: no NaN or infinity ever reaches the store.
-long double SafeDivide(long double a, long double b) { return b == 0 ? 0 : a / b; }
+using calc::AtLeastZero;
+using calc::SafeDivide;
+using calc::Store;
+using calc::Val;
 
 // The last day of the income year, 30/06/2001.
 TDateTime IncomeYearEndDate() { return EncodeDate(2001, 6, 30); }

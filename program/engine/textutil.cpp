@@ -1,5 +1,6 @@
 #include "program/engine/textutil.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -165,4 +166,8 @@ std::string FormatAbn(const std::string& text) {
     t.append(11 - t.size(), '0');
   }
   return t.substr(0, 2) + " " + t.substr(2, 3) + " " + t.substr(5, 3) + " " + t.substr(8, 3);
+}
+
+bool IsAllDigits(const std::string& text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }

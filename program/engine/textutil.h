@@ -23,7 +23,8 @@ void SplitToList(const std::string& text, char separator, TStringList& list);
 long double StrToRealDef(const std::string& text, long double defaultValue);
 std::string FormatFixed(int width, int decimals, long double value);
 double RaiseToPower(int base, int exponent);
-int RoundToInt(long double value);  // to the nearest, halves to even, clamped to int
+bool IsAllDigits(const std::string& text);  // not empty, and nothing but 0 to 9
+int RoundToInt(long double value);          // to the nearest, halves to even, clamped to int
 
 bool IsValidTfn(const std::string& text);
 std::string FormatTfn(const std::string& text);

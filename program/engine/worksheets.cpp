@@ -15,6 +15,8 @@
 #include "program/engine/predicates.h"
 
 int OpenWorksheetKind = 0;
+#include "program/engine/calcfields.h"
+
 namespace {
 
 // The ids of the area in ascending order.
@@ -28,14 +30,15 @@ void ForEachAreaField(F&& f) {
   }
 }
 
-// Inlined always: an extended argument of a call goes through memory.
-[[gnu::always_inline]] inline long double Val(int id) { return GetFieldVal(id, false); }
+// A field's value as stored, the entered-zero marker kept. Inlined always:
+// an extended argument of a call goes through memory.
+[[gnu::always_inline]] inline long double RawVal(int id) { return GetFieldVal(id, false); }
 
 [[gnu::always_inline]] inline void Set(int id, long double value) { SetFieldVal(id, value, false); }
 
-[[gnu::always_inline]] inline void Add(int id, long double value) { Set(id, Val(id) + value); }
+[[gnu::always_inline]] inline void Add(int id, long double value) { Set(id, RawVal(id) + value); }
 
-// Set, then what Val reads back: the value stored, unless the field refused
+// Set, then what RawVal reads back: the value stored, unless the field refused
 // it (a field of another kind) or the value is not finite (stored through the
 // portable codec), where the field is read. An extended value stored a moment
 // ago is slow to load again.
@@ -45,25 +48,24 @@ void ForEachAreaField(F&& f) {
   if ((kind == fkInteger || kind == fkDollars || kind == fkCents) && std::isfinite(value)) {
     return value;
   }
-  return Val(id);
+  return RawVal(id);
 }
 
 [[gnu::always_inline]] inline long double AddAndRead(int id, long double value) {
-  return SetAndRead(id, Val(id) + value);
+  return SetAndRead(id, RawVal(id) + value);
 }
 
-// Whole part of 5 % of an amount: the assessable share of a lump sum.
-long double FivePercentWhole(long double amount) { return TruncateWhole(amount * 0.05L); }
+using calc::FivePercentWhole;
 
 // --- Roll-up of each kind, one instance at a time (the instance is in the area) ---------
 
 // Eligible termination payments.
 void RollUpTerminationPayment() {
-  Add(549, Val(721));
-  Add(548, Val(714));
+  Add(549, RawVal(721));
+  Add(548, RawVal(714));
   if (!FieldChecked(712)) {
-    Add(550, Val(722));
-    Add(551, FivePercentWhole(Val(725)) + FivePercentWhole(Val(726)) + Val(727) + Val(728));
+    Add(550, RawVal(722));
+    Add(551, FivePercentWhole(RawVal(725)) + FivePercentWhole(RawVal(726)) + RawVal(727) + RawVal(728));
   }
 }
 
@@ -73,20 +75,20 @@ constexpr int LastExpense = 738;
 
 // Rental properties: the property's own totals, then the return's rent labels.
 void RollUpRentalProperty() {
-  const long double scratch = SetAndRead(743, Val(718) + Val(742));
-  const long double rent = SetAndRead(719, Val(717) + scratch);
-  const long double expenses = SumFieldRangeInOrder<FirstExpense, LastExpense>([](int id) { return Val(id); });
+  const long double scratch = SetAndRead(743, RawVal(718) + RawVal(742));
+  const long double rent = SetAndRead(719, RawVal(717) + scratch);
+  const long double expenses = SumFieldRangeInOrder<FirstExpense, LastExpense>([](int id) { return RawVal(id); });
   const long double allExpenses = SetAndRead(739, expenses);
   const long double net = SetAndRead(740, rent - allExpenses);
   if (rent > 0 && net == 0) {
     Set(740, EnteredZero);
   }
-  const long double interest = Val(728);
-  const long double capitalWorks = Val(734);
+  const long double interest = RawVal(728);
+  const long double capitalWorks = RawVal(734);
   const long double grossRent = AddAndRead(195, rent);
   const long double interestTotal = AddAndRead(196, interest);
   const long double capitalWorksTotal = AddAndRead(197, capitalWorks);
-  const long double otherTotal = SetAndRead(198, Val(198) + allExpenses - interest - capitalWorks);
+  const long double otherTotal = SetAndRead(198, RawVal(198) + allExpenses - interest - capitalWorks);
   SetFieldVal(199, grossRent - (interestTotal + capitalWorksTotal + otherTotal), true);
 }
 
@@ -106,7 +108,7 @@ bool* DepreciationFlag(int kind) {
 // The in-use flag is set once an instance holds any of these above 0.
 bool HoldsDepreciationEntry() {
   for (int id : {719, 1121, 1123, 728, 1122, 720, 725, 1106, 1103}) {
-    if (Val(id) > 0) {
+    if (RawVal(id) > 0) {
       return true;
     }
   }
@@ -114,9 +116,9 @@ bool HoldsDepreciationEntry() {
 }
 
 void RollUpDepreciation(int kind) {
-  Set(927, Val(927) + Val(719) + Val(1121) - Val(1123) - Val(728));
-  Set(928, Val(928) + Val(1122) + Val(720));
-  Add(929, Val(725));
+  Set(927, RawVal(927) + RawVal(719) + RawVal(1121) - RawVal(1123) - RawVal(728));
+  Set(928, RawVal(928) + RawVal(1122) + RawVal(720));
+  Add(929, RawVal(725));
   bool* entered = DepreciationFlag(kind);
   if (entered == nullptr) {
     return;
@@ -132,21 +134,21 @@ void RollUpDepreciation(int kind) {
   int total = 0;  // the field that takes the kind's full total once an entry is seen
   switch (kind) {
     case 10:
-      Set(496, Val(927));
+      Set(496, RawVal(927));
       BuildOtherIncomeItem();
       total = 951;
       break;
     case 11:
-      Set(952, Val(927));
+      Set(952, RawVal(927));
       total = 336;
       break;
     default:
-      Set(953, Val(927));
+      Set(953, RawVal(927));
       total = 337;
       break;
   }
   if (*entered) {
-    Set(total, Val(928) + Val(929));
+    Set(total, RawVal(928) + RawVal(929));
   }
 }
 
@@ -411,9 +413,9 @@ void RollUpWorksheets(int kind) {
   DiscardWorksheetValues();
 
   if (kind == 2) {
-    Set(61, Val(551));
-    Set(62, Val(549));
-    Set(63, Val(548));
+    Set(61, RawVal(551));
+    Set(62, RawVal(549));
+    Set(63, RawVal(548));
     BuildOtherIncomeItem();
   }
 }

@@ -33,8 +33,6 @@ const TStrings* DependantList(int index, int fieldId) {
   return list != nullptr ? list : &empty;
 }
 
-std::string Item(const TStrings* list, int i) { return list != nullptr && i < list->Count() ? list->Strings(i) : ""; }
-
 // The rows of a list of `width` items: f(first item of the row).
 template <class F>
 void ForEachRow(const TStrings* list, int width, F f) {
@@ -303,7 +301,7 @@ void ReadFacts(int index, TDependantFacts& facts) {
     if (item.Event == TEvent::kOther) continue;
     item.Dated = ListItemDay(events, i - 1, item.Day);
     long double value = 0;
-    if (item.Event == TEvent::kCareChange && TryStrToFloat(Trim(Item(events, i + 1)), value)) {
+    if (item.Event == TEvent::kCareChange && TryStrToFloat(Trim(ListItem(events, i + 1)), value)) {
       item.CareRead = true;
       item.Care = static_cast<int>(std::nearbyint(value));
     }
@@ -800,6 +798,10 @@ bool WorkOutDependantEligible(int index, int testKind, int day) {
 
 int DaysOverseasSince1997(int returnDate, int departureDate) {
   return returnDate - std::max(departureDate, kOverseasCountsFrom) - 1;
+}
+
+std::string ListItem(const TStrings* list, int i) {
+  return list != nullptr && i < list->Count() ? list->Strings(i) : "";
 }
 
 }  // namespace ftb

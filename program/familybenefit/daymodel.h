@@ -12,6 +12,9 @@ class TStrings;
 
 namespace ftb {
 
+// Item i of a list: "" past its end or where there is no list.
+std::string ListItem(const TStrings* list, int i);
+
 // Test kinds of the eligibility tests.
 constexpr int kThresholdTest = 0;    // the higher income threshold count
 constexpr int kMaintenanceTest = 1;  // maintenance

@@ -35,8 +35,6 @@ const TStrings* RowList(int kind, int index, int fieldId) {
   return list != nullptr ? list : &empty;
 }
 
-std::string Item(const TStrings* list, int i) { return list != nullptr && i < list->Count() ? list->Strings(i) : ""; }
-
 void AddDay(std::vector<int>& dates, int day) {
   if (std::find(dates.begin(), dates.end(), day) == dates.end()) dates.push_back(day);
 }
@@ -349,7 +347,7 @@ void AddMaintenanceForDay(TPayerArray& payers, const TStrings* dependants, int d
   if (BlindPeriodOn(day)) return;
   auto add = [&](const TStrings* rows, int width, int first, bool capitalised, auto recipientOf) {
     ForEachApplyingRow(rows, width, first, capitalised, day, [&](int row, long double daily) {
-      AddPayerDay(payers, FindPayer(Item(rows, row + first)), recipientOf(row), daily, day);
+      AddPayerDay(payers, FindPayer(ListItem(rows, row + first)), recipientOf(row), daily, day);
     });
   };
   auto claimant = [](int) { return std::int32_t{0}; };
@@ -367,7 +365,7 @@ void AddMaintenanceForDay(TPayerArray& payers, const TStrings* dependants, int d
     for (const auto& [field, width] :
          {std::pair{kDependantMaintenanceField, 5}, std::pair{kDependantCapitalisedField, 6}}) {
       const TStrings* rows = RowList(kDependantKind, d, field);
-      add(rows, width, 1, width == 6, [&](int row) { return RecipientOf(Item(rows, row)); });
+      add(rows, width, 1, width == 6, [&](int row) { return RecipientOf(ListItem(rows, row)); });
     }
   }
 }
@@ -397,7 +395,7 @@ void ReadMaintenanceRows(const TStrings* rows, int width, int first, bool capita
     long double daily = 0;
     if (!ReadMaintenanceRow(rows, i + first, capitalised, start, end, daily)) continue;
     if (end < kYearStart || start > kYearEnd) continue;
-    out.push_back({FindPayer(Item(rows, i + first)), recipientOf(i), dependant, start, end, daily, 0});
+    out.push_back({FindPayer(ListItem(rows, i + first)), recipientOf(i), dependant, start, end, daily, 0});
   }
 }
 
@@ -472,7 +470,7 @@ void BuildPayerArray(TPayerArray& payers) {
          {std::pair{kDependantMaintenanceField, 5}, std::pair{kDependantCapitalisedField, 6}}) {
       const TStrings* list = RowList(kDependantKind, d, field);
       ReadMaintenanceRows(
-          list, width, 1, width == 6, d, [&](int row) { return RecipientOf(Item(list, row)); }, rows);
+          list, width, 1, width == 6, d, [&](int row) { return RecipientOf(ListItem(list, row)); }, rows);
     }
   }
 

@@ -11,14 +11,10 @@
 #include "program/shell/framewnd.h"
 #include "program/shell/mainform.h"
 #include "program/shell/printdialog.h"
+#include "program/shell/rounding.h"
 #include "program/shell/taxedit.h"
 
-namespace {
-
-// Rounds to the nearest integer, halves to even.
-int Rnd(double v) { return static_cast<int>(std::nearbyint(v)); }
-
-}  // namespace
+namespace {}  // namespace
 
 // ------------------------------------------------------------ size and scrolling
 
@@ -26,10 +22,10 @@ void TMainForm::SizeFormView() {
   if (FormViewReport == nullptr) return;
   Notebook1->SetActivePage("HidingPage");
   const double w = (ClientWidth() + 5) / 640.0;
-  const int width = Rnd(592 * w), height = Rnd(880 * w);
+  const int width = RoundHalfEven(592 * w), height = RoundHalfEven(880 * w);
   Image1->Picture()->Bitmap()->SetSize(width, height);
   Image1->SetBounds(0, 0, width, height);
-  FormViewLeft = Rnd(12 * w);
+  FormViewLeft = RoundHalfEven(12 * w);
   Image1->SetLeft(FormViewLeft);
   ScrollBox1->VertScrollBar()->SetRange(height);
   FormViewScale = w * 0.32 * 25.4 / (Screen->PixelsPerInch * FormViewReport->UnitFactor);
@@ -167,8 +163,8 @@ void DrawCentsMark(TCanvas* c, int L, int T, int R, int B, double F, double X, d
   c->Brush()->SetColor(brush);
   c->Brush()->SetStyle(bsDiagCross);
   const int mid = T + (B - T) / 2;
-  c->Ellipse(ellipseX, mid, ellipseX + Rnd(5 * X), mid + Rnd(5 * Y));
-  const int x = R + Rnd(20 * X);
+  c->Ellipse(ellipseX, mid, ellipseX + RoundHalfEven(5 * X), mid + RoundHalfEven(5 * Y));
+  const int x = R + RoundHalfEven(20 * X);
   const int y = T + (B - T - c->TextHeight("00")) / 2;
   c->TextOut(x, y, "00");
   const TEXTMETRIC m = c->TextMetrics();
@@ -199,7 +195,7 @@ void TMainForm::PlaceFormViewEdit(int EdtIdx, TPageRec& APageRec, TCanvas* ACanv
   c->Brush()->SetColor(clWindow);
   c->Pen()->SetWidth(1);
   c->Pen()->SetColor(kGrey);
-  if (flags & 2) R -= Rnd(40 * X);
+  if (flags & 2) R -= RoundHalfEven(40 * X);
   if (!(flags & 1)) {
     c->Rectangle(L - 1, T - 1, R + 1, B + 1);
     c->Pen()->SetColor(clWhite);
@@ -212,7 +208,8 @@ void TMainForm::PlaceFormViewEdit(int EdtIdx, TPageRec& APageRec, TCanvas* ACanv
   T += 1;
   R -= 2;
   B -= 1;
-  if (flags & 2) DrawCentsMark(c, L, T, R, B, F, X, Y, 1, id >= 81 && id <= 88 ? kGreen : kPaleYellow, R + Rnd(10 * X));
+  if (flags & 2)
+    DrawCentsMark(c, L, T, R, B, F, X, Y, 1, id >= 81 && id <= 88 ? kGreen : kPaleYellow, R + RoundHalfEven(10 * X));
   // 6-7.
   if (flags & 4) L += static_cast<int>(std::trunc(35 * X));
   if (flags & 8) T += static_cast<int>(std::trunc(40 * Y));
@@ -221,7 +218,7 @@ void TMainForm::PlaceFormViewEdit(int EdtIdx, TPageRec& APageRec, TCanvas* ACanv
   // 8.
   TTaxEdit* e = FormViewControls[static_cast<std::size_t>(EdtIdx - 1)];
   e->SetBounds(FormViewLeft + L - ScrollBox1->HorzScrollBar()->Position(), T, R - L + 1, B - T + 1);
-  e->Font()->SetSize(Rnd(11 * F));
+  e->Font()->SetSize(RoundHalfEven(11 * F));
   SetFormViewTag(e, id);
   e->HelpContext = APageRec.Column();
   e->TabStop = true;
@@ -279,7 +276,7 @@ void TMainForm::DrawField(char AField, TPageRec& APageRec, TCanvas* ACanvas, con
   int L = AR.left, T = AR.top, R = AR.right, B = AR.bottom;
   const TCanvasState kept(c);
   if (AField == '1') {
-    const int d = (R - L) / 2, p = Rnd(0.2 * d);
+    const int d = (R - L) / 2, p = RoundHalfEven(0.2 * d);
     c->Brush()->SetStyle(bsSolid);
     c->Brush()->SetColor(RGB(255, 255, 0));
     c->Polygon({POINT{L, T + d - p}, POINT{L, T + d + p}, POINT{L + d - p, B}, POINT{L + d + p, B}, POINT{R, T + d + p},
@@ -310,7 +307,7 @@ void TMainForm::DrawField(char AField, TPageRec& APageRec, TCanvas* ACanvas, con
   c->Brush()->SetColor(printing || editSlot ? clWhite : clWindow);
   if (flags != 1) {
     c->Pen()->SetColor(clBlack);
-    c->Pen()->SetWidth(Rnd(0.5 * Y));
+    c->Pen()->SetWidth(RoundHalfEven(0.5 * Y));
   }
   c->Pen()->SetStyle(psSolid);
   c->Font()->SetName("Courier New");
@@ -318,7 +315,7 @@ void TMainForm::DrawField(char AField, TPageRec& APageRec, TCanvas* ACanvas, con
   c->Font()->SetColor(clBlack);
   c->Font()->SetSize(static_cast<int>(std::trunc(12 * F + 0.2)));
   // 4.
-  if (flags & 2) R -= Rnd(40 * X);
+  if (flags & 2) R -= RoundHalfEven(40 * X);
   if (!(flags & 1)) c->Rectangle(L, T, R, B);
   if (flags & 4) L += static_cast<int>(std::trunc(35 * X));
   if (flags & 8) T += static_cast<int>(std::trunc(40 * Y));
@@ -327,7 +324,7 @@ void TMainForm::DrawField(char AField, TPageRec& APageRec, TCanvas* ACanvas, con
   --R;
   --B;
   // 5.
-  const int o = Rnd(10 * X);
+  const int o = RoundHalfEven(10 * X);
   const int y = T + (B - T - c->TextHeight(text)) / 2;
   const RECT box{L, T, R, B};
   switch (type) {
@@ -363,7 +360,8 @@ void TMainForm::DrawField(char AField, TPageRec& APageRec, TCanvas* ACanvas, con
       break;
   }
   // 6.
-  if (flags & 2) DrawCentsMark(c, L, T, R, B, F, X, Y, Rnd(2 * Y), printing || editSlot ? clWhite : kPaleYellow, R + o);
+  if (flags & 2)
+    DrawCentsMark(c, L, T, R, B, F, X, Y, RoundHalfEven(2 * Y), printing || editSlot ? clWhite : kPaleYellow, R + o);
 }
 
 void TMainForm::RefreshFormView() {

@@ -36,8 +36,6 @@ const char* NavigatorResourceOf(int type) {
   return "MORVANEONLINE";
 }
 
-const char* kCreateNewEntry = "** Create new worksheet **";
-
 struct TMenuEntry {
   int tag;
   const char* caption;
@@ -355,7 +353,7 @@ void TFrameWnd::ShowSidePanel(const std::string& name) {
 void TFrameWnd::ListBoxFFSClick(TObject*) {
   const int i = ListBoxFFS->ItemIndex();
   std::string text = i >= 0 && i < ListBoxFFS->Items()->Count() ? ListBoxFFS->Items()->Strings(i) : std::string();
-  if (text == kCreateNewEntry) text.clear();
+  if (text == kCreateNewWorksheetEntry) text.clear();
   FreeFormText = text;
   if (FreeFormSelectHook) {
     const TChildFormEvent hook = FreeFormSelectHook;

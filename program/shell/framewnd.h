@@ -233,6 +233,9 @@ class TFrameWnd : public TForm {
 // The one interview frame of the program.
 extern TFrameWnd* FrameWnd;
 
+// The last entry of the worksheet list, which makes a new worksheet.
+inline constexpr const char* kCreateNewWorksheetEntry = "** Create new worksheet **";
+
 // Services of the frame for pages, so that no page posts window messages of
 // its own. PostShowPage moves the position to a page index (section * 100 +
 // step) and asks the frame to show that page once the current handler has

@@ -8,6 +8,7 @@
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/printers.h"
 #include "program/shell/printing.h"
+#include "program/shell/rounding.h"
 #include "program/shell/taxedit.h"
 
 void RegisterPreviewForms();
@@ -16,8 +17,6 @@ bool PreviewShown = false;
 TPreviewForm* PreviewForm = nullptr;
 
 namespace {
-
-int Rnd(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 // The next number of a page filter from `at`: characters up to the first
 // digit are dropped, then the digits are read. False when no digit is left;
@@ -145,8 +144,8 @@ void TPreviewForm::FormActivate(TObject*) {
 void TPreviewForm::SizeImage() {
   if (Report == nullptr) return;
   TBitmap* bitmap = Image1->Picture()->Bitmap();
-  const int width = Rnd(Report->PageWidthMM() * PixelsPerMMX * ViewZoom);
-  const int height = Rnd(Report->PageHeightMM() * PixelsPerMMY * ViewZoom);
+  const int width = RoundHalfEven(Report->PageWidthMM() * PixelsPerMMX * ViewZoom);
+  const int height = RoundHalfEven(Report->PageHeightMM() * PixelsPerMMY * ViewZoom);
   bitmap->SetSize(width, height);
   Image1->SetBounds(-ScrollBox1->HorzScrollBar()->Position(), -ScrollBox1->VertScrollBar()->Position(), width, height);
   bitmap->Canvas()->Brush()->SetColor(clWhite);

@@ -3,11 +3,8 @@
 #include <cmath>
 
 #include "platform/vcl/stdctrls.h"
+#include "program/shell/rounding.h"
 #include "program/shell/textlbl.h"
-
-namespace {
-int RoundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
-}  // namespace
 
 // ------------------------------------------------------------ TSingleResizer
 

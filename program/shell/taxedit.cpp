@@ -33,10 +33,6 @@ bool IsFilteredNumberKind(TNumericType t) {
   return t == ntCurrency || t == ntCurrencyCnt || t == ntNumeric || t == ntCPI;
 }
 
-bool IsAllDigits(const std::string& s) {
-  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 std::string WithDecimalSeparator(const char* items) { return std::string(items) + DecimalSeparator; }
 
 }  // namespace
@@ -58,14 +54,14 @@ namespace {
 // refused: the digits typed after it are refused too, so that "523.75" stays
 // 523 instead of running on to 52375. Only the edit being typed into can hold
 // it; entering or leaving the edit, or Backspace, ends it.
-const TCustomNumEdit* refusedSeparator = nullptr;
+const TCustomNumEdit* separatorRefusedEdit = nullptr;
 
 bool IsWholeAmountKind(TNumericType t) { return t == ntCurrency || t == ntNumeric; }
 
 }  // namespace
 
 TCustomNumEdit::~TCustomNumEdit() {
-  if (refusedSeparator == this) refusedSeparator = nullptr;
+  if (separatorRefusedEdit == this) separatorRefusedEdit = nullptr;
 }
 
 // ------------------------------------------------------------------ properties
@@ -382,15 +378,15 @@ bool TCustomNumEdit::ValidateValue(long double value) {
 
 void TCustomNumEdit::KeyPress(char& key) {
   const unsigned char c = static_cast<unsigned char>(key);
-  if (c == VK_BACK && refusedSeparator == this) refusedSeparator = nullptr;
+  if (c == VK_BACK && separatorRefusedEdit == this) separatorRefusedEdit = nullptr;
   if (c >= 27 && !(numeric_type_ == ntNone && char_set_.none())) {
     if (!char_set_.test(c)) {
-      if (key == DecimalSeparator && decimals_ == 0 && IsWholeAmountKind(numeric_type_)) refusedSeparator = this;
+      if (key == DecimalSeparator && decimals_ == 0 && IsWholeAmountKind(numeric_type_)) separatorRefusedEdit = this;
       Beep();
       key = 0;
       return;
     }
-    if (refusedSeparator == this && c >= '0' && c <= '9') {
+    if (separatorRefusedEdit == this && c >= '0' && c <= '9') {
       Beep();
       key = 0;
       return;
@@ -424,7 +420,7 @@ void TCustomNumEdit::KeyPress(char& key) {
 // ------------------------------------------------------------------ focus
 
 void TCustomNumEdit::DoEnter() {
-  if (refusedSeparator == this) refusedSeparator = nullptr;
+  if (separatorRefusedEdit == this) separatorRefusedEdit = nullptr;
   if (change_focus_color_) {
     SetColor(kFocusColor);
     Font()->SetColor(clWhite);
@@ -483,7 +479,7 @@ bool TCustomNumEdit::DateExit() {
 }
 
 void TCustomNumEdit::DoExit() {
-  if (refusedSeparator == this) refusedSeparator = nullptr;
+  if (separatorRefusedEdit == this) separatorRefusedEdit = nullptr;
   if (change_focus_color_) {
     SetColor(kNormalColor);
     Font()->SetColor(clBlack);

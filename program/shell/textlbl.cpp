@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/rtl/sysutils.h"
+#include "program/shell/rounding.h"
 
 namespace {
 
@@ -21,8 +22,6 @@ int OptionalNumber(const std::string& d, std::size_t width, int defaultValue) {
   int n = 0;
   return TryStrToInt(Arg(d, width), n) ? n : defaultValue;
 }
-
-int RoundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 }  // namespace
 

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr const char* kCreateNewEntry = "** Create new worksheet **";
 constexpr const char* kEmptyDateMask = "  /  /    ";
 
 // The kinds whose instances add up into the return when the kind is closed.
@@ -155,7 +154,7 @@ void TFrameWnd::FillWorksheetNames() {
       WorksheetNames->Add(kind == fkLongText || kind == fkShortText ? CellText(record->Cell) : std::string());
     }
   }
-  WorksheetNames->Add(kCreateNewEntry);
+  WorksheetNames->Add(kCreateNewWorksheetEntry);
 }
 
 void TFrameWnd::RefreshPickList() {

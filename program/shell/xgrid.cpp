@@ -9,6 +9,7 @@
 #include "platform/vcl/stringtable.h"
 #include "platform/win32/win32.h"
 #include "program/engine/fieldstore.h"
+#include "program/engine/textutil.h"
 #include "program/shell/xgridtotals.h"
 
 const char* const DefaultColumnDefinition = "Title|0|0|30|0|F|F|||||||0|0|F|F|";
@@ -36,10 +37,6 @@ std::vector<std::string> SplitItems(const std::string& text) {
     if (bar == std::string::npos) return items;
     start = bar + 1;
   }
-}
-
-bool IsAllDigits(const std::string& s) {
-  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool Contains(const std::string& s, char c) { return s.find(c) != std::string::npos; }
@@ -141,13 +138,13 @@ struct TRefusedSeparator {
   int Col = -1;
   int Row = -1;
 };
-TRefusedSeparator refusedSeparator;
+TRefusedSeparator separatorRefusedCell;
 
 bool SeparatorRefusedIn(const TXGrid* grid, int col, int row) {
-  return refusedSeparator.Grid == grid && refusedSeparator.Col == col && refusedSeparator.Row == row;
+  return separatorRefusedCell.Grid == grid && separatorRefusedCell.Col == col && separatorRefusedCell.Row == row;
 }
 void ForgetRefusedSeparator(const TXGrid* grid) {
-  if (refusedSeparator.Grid == grid) refusedSeparator = {};
+  if (separatorRefusedCell.Grid == grid) separatorRefusedCell = {};
 }
 
 }  // namespace
@@ -477,7 +474,7 @@ void TXGrid::KeyPress(char& key) {
       case xkNumber:
         take = take && current_.CharSet.test(c) && !((key == '-' || key == DecimalSeparator) && Contains(text, key));
         if (current_.Decimals == 0 && key == DecimalSeparator && !take)
-          refusedSeparator = {this, Col(), Row()};
+          separatorRefusedCell = {this, Col(), Row()};
         else if (c >= '0' && c <= '9' && SeparatorRefusedIn(this, Col(), Row()))
           take = false;
         break;

@@ -8,6 +8,7 @@
 #include "platform/vcl/forms.h"
 #include "platform/vcl/printers.h"
 #include "platform/vcl/streaming.h"
+#include "program/shell/rounding.h"
 #include "program/shell/textlbl.h"
 
 // The program's layouts (program/shell/layouts), compiled in.
@@ -20,7 +21,6 @@ const TColor kGrey = RGB(128, 128, 128);
 const TColor kSilver = RGB(192, 192, 192);
 const char* const kFaces[] = {"Arial", "Arial Narrow", "Courier New", "Times New Roman"};
 
-int Rnd(double v) { return static_cast<int>(std::nearbyint(v)); }
 int Trunc(double v) { return static_cast<int>(std::trunc(v)); }
 
 bool OneOf(int v, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
@@ -138,8 +138,8 @@ struct TXReport::Draw {
   std::array<POINT, 3> corners{};
   int edits = 0;
   bool firstJump = true;
-  int X(int v) const { return Rnd(v * xScl) + x0; }
-  int Y(int v) const { return Rnd(v * yScl) + y0; }
+  int X(int v) const { return RoundHalfEven(v * xScl) + x0; }
+  int Y(int v) const { return RoundHalfEven(v * yScl) + y0; }
 };
 
 // A tagged text block being written.
@@ -181,10 +181,10 @@ void TXReport::ReadPrinterMetrics() {
     ppmm_x_ = c->GetDeviceCaps(LOGPIXELSX) / 25.4;
     ppmm_y_ = c->GetDeviceCaps(LOGPIXELSY) / 25.4;
     const int offX = c->GetDeviceCaps(PHYSICALOFFSETX), offY = c->GetDeviceCaps(PHYSICALOFFSETY);
-    unprintable_[0] = Rnd(offX / ppmm_x_);
-    unprintable_[1] = Rnd(offY / ppmm_y_);
-    unprintable_[2] = Rnd((c->GetDeviceCaps(PHYSICALWIDTH) - c->GetDeviceCaps(HORZRES) - offX) / ppmm_x_);
-    unprintable_[3] = Rnd((c->GetDeviceCaps(PHYSICALHEIGHT) - c->GetDeviceCaps(VERTRES) - offY) / ppmm_y_);
+    unprintable_[0] = RoundHalfEven(offX / ppmm_x_);
+    unprintable_[1] = RoundHalfEven(offY / ppmm_y_);
+    unprintable_[2] = RoundHalfEven((c->GetDeviceCaps(PHYSICALWIDTH) - c->GetDeviceCaps(HORZRES) - offX) / ppmm_x_);
+    unprintable_[3] = RoundHalfEven((c->GetDeviceCaps(PHYSICALHEIGHT) - c->GetDeviceCaps(VERTRES) - offY) / ppmm_y_);
   }
   SetLeftMargin(left_margin_);
   SetRightMargin(right_margin_);
@@ -194,12 +194,12 @@ void TXReport::ReadPrinterMetrics() {
 
 int TXReport::PageWidthMM() const {
   if (NoPrinter()) return 210;
-  return Rnd(Printer()->PageWidth() / ppmm_x_ + unprintable_[0] + unprintable_[2]);
+  return RoundHalfEven(Printer()->PageWidth() / ppmm_x_ + unprintable_[0] + unprintable_[2]);
 }
 
 int TXReport::PageHeightMM() const {
   if (NoPrinter()) return 297;
-  return Rnd(Printer()->PageHeight() / ppmm_y_ + unprintable_[1] + unprintable_[3]);
+  return RoundHalfEven(Printer()->PageHeight() / ppmm_y_ + unprintable_[1] + unprintable_[3]);
 }
 
 void TXReport::SetPaperSize(int, int, int) {}
@@ -310,11 +310,11 @@ void TXReport::DrawPage(int N, TCanvas* Canvas, bool FieldsOnly, double Scale) {
   if (!FieldsOnly) Canvas->FillRect(Canvas->ClipRect());
   d.printStyle = d.printing || !OnAddTaxEdit.Assigned();
   if (d.printStyle) {
-    d.x0 = Rnd(left_margin_ * ppx);
-    d.y0 = Rnd(top_margin_ * ppy);
+    d.x0 = RoundHalfEven(left_margin_ * ppx);
+    d.y0 = RoundHalfEven(top_margin_ * ppy);
     if (d.printing) {
-      d.x0 -= Rnd(ppx * unprintable_[0]);
-      d.y0 -= Rnd(ppy * unprintable_[1]);
+      d.x0 -= RoundHalfEven(ppx * unprintable_[0]);
+      d.y0 -= RoundHalfEven(ppy * unprintable_[1]);
     }
   }
   d.xScl = ppx * UnitFactor * FitScale;
@@ -362,7 +362,7 @@ void TXReport::DrawRecord(Draw& d, TPageRec& r) {
     }
     case 'A': {
       const int brush = r.Bytes[2], pen = r.Bytes[4];
-      c->Pen()->SetWidth(Rnd(r.Bytes[5] * d.xScl / 10));
+      c->Pen()->SetWidth(RoundHalfEven(r.Bytes[5] * d.xScl / 10));
       if (d.printStyle) {
         c->Brush()->SetColor(OneOf(brush, {9, 15, 18, 19})            ? clWhite
                              : OneOf(brush, {17, 21, 22, 23, 25, 26}) ? kSilver
@@ -386,7 +386,7 @@ void TXReport::DrawRecord(Draw& d, TPageRec& r) {
       if (r.Bytes[5] & 2) style.Include(fsItalic);
       if (r.Bytes[5] & 4) style.Include(fsUnderline);
       f->SetStyle(style);
-      c->SetTextCharacterExtra(Rnd(r.Int16(8) * d.fontScl / 10));
+      c->SetTextCharacterExtra(RoundHalfEven(r.Int16(8) * d.fontScl / 10));
       if (d.printStyle) {
         c->Brush()->SetColor(OneOf(back, {9, 15, 17, 18}) ? clWhite : kGrey);
         f->SetColor(text == 15 ? clWhite : clBlack);
@@ -404,13 +404,13 @@ void TXReport::DrawRecord(Draw& d, TPageRec& r) {
       break;
     case 'P': {
       const POINT o{rect.left, rect.top};
-      d.corners = {o, POINT{o.x + Rnd(r.Int16(2) * d.xScl), o.y + Rnd(r.Int16(4) * d.yScl)},
-                   POINT{o.x + Rnd(r.Int16(6) * d.xScl), o.y + Rnd(r.Int16(8) * d.yScl)}};
+      d.corners = {o, POINT{o.x + RoundHalfEven(r.Int16(2) * d.xScl), o.y + RoundHalfEven(r.Int16(4) * d.yScl)},
+                   POINT{o.x + RoundHalfEven(r.Int16(6) * d.xScl), o.y + RoundHalfEven(r.Int16(8) * d.yScl)}};
       c->Polygon({d.corners.begin(), d.corners.end()});
       break;
     }
     case '@': {
-      const int dx = Rnd(r.Int16(2) * d.xScl), dy = Rnd(r.Int16(4) * d.yScl);
+      const int dx = RoundHalfEven(r.Int16(2) * d.xScl), dy = RoundHalfEven(r.Int16(4) * d.yScl);
       const RECT moved = Moved(rect, dx, dy);
       switch (d.last) {
         case 'C':
@@ -491,7 +491,8 @@ void TXReport::DrawText(Draw& d, TPageRec& r, const RECT& rect, bool repeated) {
       if (repeated) break;
       c->Brush()->SetStyle(bsSolid);
       c->FillRect(rect);
-      c->TextRect(rect, rect.left + Rnd(r.Int16(2) * d.xScl), rect.top + Rnd(r.Int16(4) * d.yScl), text);
+      c->TextRect(rect, rect.left + RoundHalfEven(r.Int16(2) * d.xScl), rect.top + RoundHalfEven(r.Int16(4) * d.yScl),
+                  text);
       break;
     case 23:
     case 24:
@@ -524,7 +525,7 @@ void TXReport::DrawTextBlock(TCanvas* Canvas, const std::string& Text, const REC
     start = end == std::string::npos ? Text.size() + 1 : end + 2;
     b.x = Mode == 3 ? R.left + b.xOffset : MeasureTaggedLine(Canvas, line, R);
     WalkTaggedLine(Canvas, line, R, &b);
-    b.y += Rnd(Canvas->TextHeight("H") * b.spacing / 10.0);
+    b.y += RoundHalfEven(Canvas->TextHeight("H") * b.spacing / 10.0);
   }
   Canvas->Font()->Assign(saved_font_.get());
 }
@@ -603,7 +604,7 @@ void TXReport::ApplyTextTag(TCanvas* Canvas, const std::string& tag, const RECT&
           break;
         }
         const TEXTMETRIC before = Canvas->TextMetrics();
-        f->SetSize(Rnd(n * font_scl_ + 0.2));
+        f->SetSize(RoundHalfEven(n * font_scl_ + 0.2));
         const TEXTMETRIC after = Canvas->TextMetrics();
         if (block != nullptr)
           block->y += before.tmAscent + before.tmExternalLeading - after.tmAscent - after.tmExternalLeading;

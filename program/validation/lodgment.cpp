@@ -12,6 +12,7 @@
 
 #include "platform/rtl/sysutils.h"
 #include "platform/win32/winfiles.h"
+#include "program/engine/fields.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/itemcalc.h"
 #include "program/engine/listops.h"
@@ -27,7 +28,6 @@ std::vector<TFieldCodeRecord> ReadFieldCodeTable() { return DecodeFieldCodeTable
 
 namespace {
 
-constexpr int OccupationCode = 38;
 constexpr long double LastOccupationCode = 9100;
 constexpr long double OtherOccupationCode = 9900;
 constexpr int HomeAddressLine1 = 21;
@@ -688,8 +688,8 @@ void WriteAll(int fd, const std::string& data, const std::string& target) {
 void WriteLodgmentFile() { WriteLodgmentFile(std::string()); }
 
 void WriteLodgmentFile(const std::string& folder) {
-  if (GetFieldVal(OccupationCode, false) > LastOccupationCode) {
-    SetFieldVal(OccupationCode, OtherOccupationCode, false);
+  if (GetFieldVal(kOccupationCodeField, false) > LastOccupationCode) {
+    SetFieldVal(kOccupationCodeField, OtherOccupationCode, false);
   }
   LodgmentWalk walk(ReadFieldCodeTable());
 

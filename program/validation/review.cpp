@@ -6,14 +6,14 @@
 #include "program/engine/itemcalc.h"
 #include "program/engine/predicates.h"
 #include "program/validation/rules.h"
+#include "program/validation/rules/fieldtests.h"
 #include "program/validation/validationlist.h"
 
 namespace {
 
 using C = const TRuleContext&;
 
-// An amount as stored: the entered-zero marker counts as a value just above 0.
-long double Value(int id) { return GetFieldVal(id, false); }
+using rulefields::Value;
 
 // Messages of the review.
 constexpr int WorkDeductionsOver300 = 5002;

@@ -19,7 +19,7 @@ CCertificate::~CCertificate() = default;
 
 namespace {
 
-constexpr const char* kUnit = "certificate";
+constexpr const char* kCertificateUnit = "certificate";
 
 // Adds the error to env's session chain and gives the chain's first code;
 // without a session the error's own code.
@@ -91,7 +91,7 @@ short CCertificate::verifyLevel(CDate& date, CCryptoEnv* env, CDataBlock& rootHa
   // Stores whose certificates name each other as signers would never reach
   // a root.
   if (depth >= kMaxChainDepth)
-    return record(env, new CertificateError(kUnit, __LINE__, 12,
+    return record(env, new CertificateError(kCertificateUnit, __LINE__, 12,
                                             "CCertificate::verify - the chain of signers is longer than 10 "
                                             "certificates"));
 
@@ -99,8 +99,8 @@ short CCertificate::verifyLevel(CDate& date, CCryptoEnv* env, CDataBlock& rootHa
   CCertificate* signer = newSignerCert();
   if (!signer) {
     bits |= VERIFY_NO_SIGNER;
-    return record(env,
-                  new CertificateError(kUnit, __LINE__, 8, "CX509Cert::newSignerCert - could not get signer cert"));
+    return record(env, new CertificateError(kCertificateUnit, __LINE__, 8,
+                                            "CX509Cert::newSignerCert - could not get signer cert"));
   }
   // Deletes the signer when it is not this certificate.
   struct SignerOwner {
@@ -118,27 +118,27 @@ short CCertificate::verifyLevel(CDate& date, CCryptoEnv* env, CDataBlock& rootHa
     CPubKey* key = signer->newPubKey(env);
     if (!key) {
       bits |= VERIFY_SIGNER_CANNOT_SIGN;
-      return record(env, new CertificateError(kUnit, __LINE__, 12, kCannotSign));
+      return record(env, new CertificateError(kCertificateUnit, __LINE__, 12, kCannotSign));
     }
     const int canSign = key->useFor(4);
     delete key;
     if (!canSign) {
       bits |= VERIFY_SIGNER_CANNOT_SIGN;
-      return record(env, new CertificateError(kUnit, __LINE__, 12, kCannotSign));
+      return record(env, new CertificateError(kCertificateUnit, __LINE__, 12, kCannotSign));
     }
     if (signer->verifyLevel(date, env, rootHash, encRootHash, status, depth + 1) != 0)
-      return record(env, new CertificateError(kUnit, __LINE__, 12,
+      return record(env, new CertificateError(kCertificateUnit, __LINE__, 12,
                                               "CCertificate::verify - could not verify the signer's certificate"));
   } else {
     if (certStatus() & CERT_STATUS_UNTRUSTED) bits |= VERIFY_ROOT_UNTRUSTED;
     CCryptoBlock hashed(env);
     if (getHashedCertInfo(hashed) != 0)
-      return record(env,
-                    new InternalError(kUnit, __LINE__, 5, "CCertificate::verify - failed to get Root cert's block"));
+      return record(env, new InternalError(kCertificateUnit, __LINE__, 5,
+                                           "CCertificate::verify - failed to get Root cert's block"));
     rootHash = hashed;
     if (encryptRootHash(env, rootHash, encRootHash) != 0)
-      return record(env,
-                    new InternalError(kUnit, __LINE__, 5, "CCertificate::verify - failed to encrypt Root cert's hash"));
+      return record(env, new InternalError(kCertificateUnit, __LINE__, 5,
+                                           "CCertificate::verify - failed to encrypt Root cert's hash"));
   }
 
   int revoked = 0;
@@ -148,20 +148,22 @@ short CCertificate::verifyLevel(CDate& date, CCryptoEnv* env, CDataBlock& rootHa
   }
   if (revoked) {
     bits |= VERIFY_REVOKED;
-    return record(env,
-                  new CertificateError(kUnit, __LINE__, 12, "CCertificate::verify - this certificate is in the CRL"));
+    return record(env, new CertificateError(kCertificateUnit, __LINE__, 12,
+                                            "CCertificate::verify - this certificate is in the CRL"));
   }
   return checkCertIntegrity(signer, env);
 }
 
 short CCertificate::encryptRootHash(CCryptoEnv* env, CDataBlock& hash, CDataBlock& out) {
   if (!env)
-    return record(env, new InternalError(kUnit, __LINE__, 5, "CCertificate::encryptHash - root hash encrypt failed"));
+    return record(
+        env, new InternalError(kCertificateUnit, __LINE__, 5, "CCertificate::encryptHash - root hash encrypt failed"));
   if (ROOTHASHKEY.length() != CInstallSettings::kRootHashKeySize) CInstallSettings::rootHashKey(ROOTHASHKEY);
   CDESKey key(env, nullptr, CCryptoEnv::CBC, ROOTHASHKEY, static_cast<short>(ROOTHASHKEY.length()));
   CDataBlock iv;
   if (key.encrypt(hash, iv, out, ONLY) != 0)
-    return record(env, new InternalError(kUnit, __LINE__, 5, "CCertificate::encryptHash - root hash encrypt failed"));
+    return record(
+        env, new InternalError(kCertificateUnit, __LINE__, 5, "CCertificate::encryptHash - root hash encrypt failed"));
   CASCIIFilterAlg filter;
   filter.filter(out, out, ONLY);
   return 0;

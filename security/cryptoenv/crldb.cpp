@@ -15,13 +15,14 @@
 
 #include "platform/qodbm/qodbm.h"
 #include "security/asn1/qoparse32.h"
+#include "security/cryptoenv/derblock.h"
 #include "security/cryptoenv/internal.h"
 #include "security/cryptoenv/odbcstore.h"
 #include "security/cryptoenv/storepath.h"
 
 namespace {
 
-constexpr unsigned int kSigLen = 8;
+using qocry_detail::kSigLen;
 constexpr unsigned int kInvalidAt = 150;
 constexpr unsigned int kReasonAt = 165;
 constexpr unsigned int kHoldAt = 167;
@@ -30,10 +31,7 @@ constexpr unsigned int kNumberAt = 127;
 constexpr unsigned int kUpdateAt = 131;
 
 // Reads one DER element of the block into object; bytes after it are left.
-ParseStatus readDer(ASN1Object& object, const CDataBlock& block) {
-  std::istringstream in(std::string(reinterpret_cast<const char*>(block.data()), block.length()));
-  return object.Read(in, nullptr, TAG::EXPLICIT);
-}
+using qocry_detail::readDer;
 
 void putLe16(unsigned char* at, unsigned int v) {
   at[0] = static_cast<unsigned char>(v & 0xFF);
@@ -123,7 +121,7 @@ bool writeControl(const std::string& path, const std::vector<unsigned char>& ent
   return ok;
 }
 
-short fail(CThreadStatus* ts, Error* error) {
+short failCrlDb(CThreadStatus* ts, Error* error) {
   if (!ts) {
     const short code = error->returnCode();
     delete error;
@@ -153,13 +151,13 @@ CCRLRec& CCRLRec::operator=(const CCRLRec& other) {
 CCRLRec::~CCRLRec() = default;
 
 // The errors of the record's signature.
-const CQoDbmRecord::SigTexts kSigTexts = {"crldb", "CUser::signRecord - failed to compute Sig",
-                                          "CUser::checkIntegrity - failed to compute Sig",
-                                          "CUser::checkIntegrity - badDataBaseIntegrity"};
+const CQoDbmRecord::SigTexts kCrlDbSigTexts = {"crldb", "CUser::signRecord - failed to compute Sig",
+                                               "CUser::checkIntegrity - failed to compute Sig",
+                                               "CUser::checkIntegrity - badDataBaseIntegrity"};
 
-short CCRLRec::signRecord(CThreadStatus* ts) { return signBuffer(ts, m_rec, kSigAt, kSigLen, kSigTexts); }
+short CCRLRec::signRecord(CThreadStatus* ts) { return signBuffer(ts, m_rec, kSigAt, kSigLen, kCrlDbSigTexts); }
 
-short CCRLRec::checkIntegrity(CThreadStatus* ts) { return checkBuffer(ts, m_rec, kSigAt, kSigLen, kSigTexts); }
+short CCRLRec::checkIntegrity(CThreadStatus* ts) { return checkBuffer(ts, m_rec, kSigAt, kSigLen, kCrlDbSigTexts); }
 
 short CCRLRec::getSerial(CDataBlock& out) { return out.set(m_rec + kSerialAt, kSerialSize); }
 
@@ -275,10 +273,11 @@ short CCRLDB::loadCRL(CThreadStatus* ts, CertificateList& list, CCryptoEnv* env)
 
   CDataBlock caId;
   if (!listCaId(list, caId))
-    return fail(
+    return failCrlDb(
         ts, new InternalError("crldb", __LINE__, 5, "CCRLDB::loadCRL - could not parse issuer name to get caID from"));
   if (!named)
-    return fail(ts, new InternalError("crldb", __LINE__, 5, "CCRLDB::loadCRL - could not create the control record"));
+    return failCrlDb(ts,
+                     new InternalError("crldb", __LINE__, 5, "CCRLDB::loadCRL - could not create the control record"));
 
   // The authority's old entries go; the failing read that ends the search
   // is expected, so the chain is cleared after it.
@@ -293,27 +292,30 @@ short CCRLDB::loadCRL(CThreadStatus* ts, CertificateList& list, CCryptoEnv* env)
          entry = static_cast<RevokedCertificate*>(tbs.revokedCertificates.getNext())) {
       CCRLRec rec(env);
       if (rec.from(entry, caId) != 0)
-        return fail(
+        return failCrlDb(
             ts, new InternalError("crldb", __LINE__, 5, "CCRLDB::loadCRL - could not parse CRL entry into a record."));
       if (write(ts, rec) != 0)
-        return fail(ts, new InternalError("crldb", __LINE__, 5, "CCRLDB::loadCRL - could not write a record."));
+        return failCrlDb(ts, new InternalError("crldb", __LINE__, 5, "CCRLDB::loadCRL - could not write a record."));
     }
   }
 
   const std::string controlPath = qocry_detail::storePath(controlSpec);
   std::vector<unsigned char> entries;
   if (!readControl(controlPath, entries))
-    return fail(ts, new InternalError("crldb", __LINE__, 5, "CCRLDB::loadCRL - could not create the control record"));
+    return failCrlDb(ts,
+                     new InternalError("crldb", __LINE__, 5, "CCRLDB::loadCRL - could not create the control record"));
   unsigned char entry[kControlSize];
   if (!controlEntry(list, caId, entry))
-    return fail(ts, new InternalError("crldb", __LINE__, 5, "CCRLDB::loadCRL - could not build the control record"));
+    return failCrlDb(ts,
+                     new InternalError("crldb", __LINE__, 5, "CCRLDB::loadCRL - could not build the control record"));
   std::vector<unsigned char> kept;
   for (std::size_t at = 0; at < entries.size(); at += kControlSize)
     if (std::memcmp(entries.data() + at, entry, CCRLRec::kCaIdSize) != 0)
       kept.insert(kept.end(), entries.begin() + at, entries.begin() + at + kControlSize);
   kept.insert(kept.end(), entry, entry + kControlSize);
   if (!writeControl(controlPath, kept))
-    return fail(ts, new InternalError("crldb", __LINE__, 5, "CCRLDB::loadCRL - could not write the control record"));
+    return failCrlDb(ts,
+                     new InternalError("crldb", __LINE__, 5, "CCRLDB::loadCRL - could not write the control record"));
   return 0;
 }
 

@@ -19,17 +19,17 @@ CriticalSection CCryptoKeyDB::s_dllCrit;
 
 namespace {
 
-constexpr const char* kUnit = "quarldbo";
+constexpr const char* kCryptoKeyDbUnit = "quarldbo";
 constexpr const char* kLibrary = "qoquarlsrv32.dll";
-constexpr unsigned int kSigLen = 8;
+using qocry_detail::kSigLen;
 // The longest value taken from a specification.
 constexpr std::size_t kMaxValue = 251;
 
 using qocry_detail::quarlCall;
 
 template <class Kind>
-short fail(CThreadStatus* ts, int line, unsigned short code, const char* text) {
-  return qocry_detail::raise<Kind>(ts, kUnit, line, code, text);
+short failCryptoKeyDb(CThreadStatus* ts, int line, unsigned short code, const char* text) {
+  return qocry_detail::raise<Kind>(ts, kCryptoKeyDbUnit, line, code, text);
 }
 
 bool hasKeys(const JString& spec) {
@@ -56,8 +56,8 @@ std::string filePath(const JString& spec) {
 // A text field of a record, NUL-terminated within its size whatever the
 // record holds.
 template <std::size_t N>
-struct Field {
-  explicit Field(const unsigned char* at) {
+struct KeyDbField {
+  explicit KeyDbField(const unsigned char* at) {
     std::memcpy(text, at, N - 1);
     text[N - 1] = '\0';
   }
@@ -84,14 +84,16 @@ CCryptoPrivKeyRec& CCryptoPrivKeyRec::operator=(const CCryptoPrivKeyRec& other) 
 CCryptoPrivKeyRec::~CCryptoPrivKeyRec() = default;
 
 // The errors of the record's signature.
-const CQoDbmRecord::SigTexts kSigTexts = {kUnit, "CCryptoPrivKeyRec::signRecord - failed to compute Sig",
-                                          "CCryptoPrivKeyRec::checkIntegrity - failed to compute Sig",
-                                          "CUser::checkIntegrity - badDataBaseIntegrity"};
+const CQoDbmRecord::SigTexts kCryptoKeyDbSigTexts = {
+    kCryptoKeyDbUnit, "CCryptoPrivKeyRec::signRecord - failed to compute Sig",
+    "CCryptoPrivKeyRec::checkIntegrity - failed to compute Sig", "CUser::checkIntegrity - badDataBaseIntegrity"};
 
-short CCryptoPrivKeyRec::signRecord(CThreadStatus* ts) { return signBuffer(ts, m_rec, kSigAt, kSigLen, kSigTexts); }
+short CCryptoPrivKeyRec::signRecord(CThreadStatus* ts) {
+  return signBuffer(ts, m_rec, kSigAt, kSigLen, kCryptoKeyDbSigTexts);
+}
 
 short CCryptoPrivKeyRec::checkIntegrity(CThreadStatus* ts) {
-  return checkBuffer(ts, m_rec, kSigAt, kSigLen, kSigTexts);
+  return checkBuffer(ts, m_rec, kSigAt, kSigLen, kCryptoKeyDbSigTexts);
 }
 
 short CCryptoPrivKeyRec::ExactComp(const unsigned char* wanted, const unsigned char* stored) {
@@ -159,7 +161,7 @@ CPrivKeyDB* CCryptoKeyDB::Add(JString spec, short flag) {
 
 short CCryptoKeyDB::open(CThreadStatus* ts, JString spec, short flag) {
   CriticalSectionLock global(s_crit);
-  if (!hasKeys(spec)) return fail<FileError>(ts, __LINE__, 2, "CCryptoKeyDB::Open - bad file name syntax");
+  if (!hasKeys(spec)) return failCryptoKeyDb<FileError>(ts, __LINE__, 2, "CCryptoKeyDB::Open - bad file name syntax");
   if (threadHandle(ts)) return 0;
   fileSpec(spec);
   const std::string path = filePath(spec);
@@ -168,7 +170,7 @@ short CCryptoKeyDB::open(CThreadStatus* ts, JString spec, short flag) {
   if (QoDbmOpen(path.c_str(), CRYPTOKEYDB, flag, CCryptoPrivKeyRec::ExactComp, CCryptoPrivKeyRec::PartialComp, local) !=
       QODBM_OK) {
     QoDbmDeleteContext(&local);
-    return fail<FileError>(ts, __LINE__, 2, "CCryptoKeyDB::Open - failed to open database");
+    return failCryptoKeyDb<FileError>(ts, __LINE__, 2, "CCryptoKeyDB::Open - failed to open database");
   }
   // No other session holds the file (else the session would have had a copy
   // of its context above), so closing it on a failure takes it from no one.
@@ -179,12 +181,12 @@ short CCryptoKeyDB::open(CThreadStatus* ts, JString spec, short flag) {
   const HMODULE dll = handleDLL();
   if (!dll) {
     drop();
-    return fail<InternalError>(ts, __LINE__, 3, "CCryptoKeyDB::Open - Failed to load dll");
+    return failCryptoKeyDb<InternalError>(ts, __LINE__, 3, "CCryptoKeyDB::Open - Failed to load dll");
   }
   std::unique_ptr<char[]> host(getHost(spec));
   if (host[0] == '\0') {
     drop();
-    return fail<FileError>(ts, __LINE__, 2, "CCryptoKeyDB::Open - empty host name");
+    return failCryptoKeyDb<FileError>(ts, __LINE__, 2, "CCryptoKeyDB::Open - empty host name");
   }
   short r = quarlCall<QOQUARLSRV_NEWCONTEXT>(dll, "QoQUARLSrvNewContext", &m_context);
   if (r != qocry_detail::kMissingEntry) {
@@ -200,15 +202,15 @@ short CCryptoKeyDB::open(CThreadStatus* ts, JString spec, short flag) {
   }
   drop();
   if (r == QOQUARL_UNREACHABLE)
-    return fail<FileError>(ts, __LINE__, 2, "CCryptoKeyDB::failed to connect to Quarlserver");
-  return fail<InternalError>(ts, __LINE__, 3, "CCryptoKeyDB::Open - call to DLL failed");
+    return failCryptoKeyDb<FileError>(ts, __LINE__, 2, "CCryptoKeyDB::failed to connect to Quarlserver");
+  return failCryptoKeyDb<InternalError>(ts, __LINE__, 3, "CCryptoKeyDB::Open - call to DLL failed");
 }
 
 short CCryptoKeyDB::close(CThreadStatus* ts) {
   CriticalSectionLock global(s_crit);
   dropSelectedKey(ts);
   const HMODULE dll = handleDLL();
-  if (!dll) return fail<InternalError>(ts, __LINE__, 3, "CCryptoKeyDB::close - Failed to load dll");
+  if (!dll) return failCryptoKeyDb<InternalError>(ts, __LINE__, 3, "CCryptoKeyDB::close - Failed to load dll");
   // Only a session that holds the store ends the connection: a status that
   // never used it (such as the scratch status of a revocation check, which
   // closes every store when it goes) would otherwise cut off the sessions
@@ -225,11 +227,12 @@ short CCryptoKeyDB::close(CThreadStatus* ts) {
 // CCryptoKeyDB: records and their keys
 
 short CCryptoKeyDB::read(CThreadStatus* ts, CQoDbmRecord& record, EQO_MODE mode) {
-  if (CQoDbm::read(ts, record, mode) != 0) return fail<FileError>(ts, __LINE__, 3, "CQoDbm::read - read failed");
+  if (CQoDbm::read(ts, record, mode) != 0)
+    return failCryptoKeyDb<FileError>(ts, __LINE__, 3, "CQoDbm::read - read failed");
   const HMODULE dll = handleDLL();
-  if (!dll) return fail<InternalError>(ts, __LINE__, 3, "CCryptoKeyDB::read - Failed to load dll");
+  if (!dll) return failCryptoKeyDb<InternalError>(ts, __LINE__, 3, "CCryptoKeyDB::read - Failed to load dll");
   unsigned char* rec = record.getDbInfo();
-  const Field<CCryptoPrivKeyRec::kKeyIdSize> id(rec + CCryptoPrivKeyRec::kKeyIdAt);
+  const KeyDbField<CCryptoPrivKeyRec::kKeyIdSize> id(rec + CCryptoPrivKeyRec::kKeyIdAt);
   // Under the lock of the private operations, so that a selection never
   // falls between another session's selection and its private operation.
   CriticalSectionLock selecting(CCryptoRSAAlg::s_QOQUARLRSAcrit);
@@ -240,18 +243,18 @@ short CCryptoKeyDB::read(CThreadStatus* ts, CQoDbmRecord& record, EQO_MODE mode)
     case 0:
       return 0;
     case QOQUARL_UNREACHABLE:
-      return fail<FileError>(ts, __LINE__, 3, "CCryptoKeyDB::read - failed to connect to Quarlserver");
+      return failCryptoKeyDb<FileError>(ts, __LINE__, 3, "CCryptoKeyDB::read - failed to connect to Quarlserver");
     case QOQUARL_NO_SUCH_KEY:
-      return fail<FileError>(ts, __LINE__, 4, "CCryptoKeyDB::read - failed to locate key on QuarlServer");
+      return failCryptoKeyDb<FileError>(ts, __LINE__, 4, "CCryptoKeyDB::read - failed to locate key on QuarlServer");
     default:
-      return fail<InternalError>(ts, __LINE__, 3, "CCryptoKeyDB::read - call to DLL failed");
+      return failCryptoKeyDb<InternalError>(ts, __LINE__, 3, "CCryptoKeyDB::read - call to DLL failed");
   }
 }
 
 short CCryptoKeyDB::erase(CThreadStatus* ts, CQoDbmRecord& record) {
   CriticalSectionLock global(s_crit);
   void* context = threadHandle(ts);
-  if (!context) return fail<AppSetupError>(ts, __LINE__, 8, "CQoDbm::erase - no db handle");
+  if (!context) return failCryptoKeyDb<AppSetupError>(ts, __LINE__, 8, "CQoDbm::erase - no db handle");
   unsigned char* rec = record.getDbInfo();
 
   // The record must be there before its key is deleted on the server. It is
@@ -266,29 +269,29 @@ short CCryptoKeyDB::erase(CThreadStatus* ts, CQoDbmRecord& record) {
   QoDbmDeleteContext(&probe);
   if (st != QODBM_OK) {
     if (ts) ts->lastStatus(st);
-    return fail<FileError>(ts, __LINE__, 8, "CQoDbm::erase - Delete failed");
+    return failCryptoKeyDb<FileError>(ts, __LINE__, 8, "CQoDbm::erase - Delete failed");
   }
 
   const HMODULE dll = handleDLL();
-  if (!dll) return fail<InternalError>(ts, __LINE__, 3, "CCryptoKeyDB::erase - Failed to load dll");
-  const Field<sizeof(TVR_KEYATTRIBS::szKeyName)> name(rec);
+  if (!dll) return failCryptoKeyDb<InternalError>(ts, __LINE__, 3, "CCryptoKeyDB::erase - Failed to load dll");
+  const KeyDbField<sizeof(TVR_KEYATTRIBS::szKeyName)> name(rec);
   const short r = quarlCall<QOQUARLSRV_DELETEPRIVKEY>(dll, "QoQUARLSrvDeletePrivKey", m_context,
                                                       static_cast<const char*>(name.text));
   switch (r) {
     case 0:
       break;
     case QOQUARL_UNREACHABLE:
-      return fail<FileError>(ts, __LINE__, 8, "CCryptoKeyDB::erase - failed to connect to Quarlserver");
+      return failCryptoKeyDb<FileError>(ts, __LINE__, 8, "CCryptoKeyDB::erase - failed to connect to Quarlserver");
     case QOQUARL_DELETE_KEY_FAILED:
-      return fail<FileError>(ts, __LINE__, 8, "CCryptoKeyDB::erase - failed to delete key on QuarlServer");
+      return failCryptoKeyDb<FileError>(ts, __LINE__, 8, "CCryptoKeyDB::erase - failed to delete key on QuarlServer");
     default:
-      return fail<InternalError>(ts, __LINE__, 3, "CCryptoKeyDB::erase - call to DLL failed");
+      return failCryptoKeyDb<InternalError>(ts, __LINE__, 3, "CCryptoKeyDB::erase - call to DLL failed");
   }
 
   st = QoDbmDelete(context, rec);
   if (st == QODBM_OK) return 0;
   if (ts) ts->lastStatus(st);
-  return fail<FileError>(ts, __LINE__, 8, "CQoDbm::erase - Delete failed");
+  return failCryptoKeyDb<FileError>(ts, __LINE__, 8, "CQoDbm::erase - Delete failed");
 }
 
 // ---------------------------------------------------------------------------
@@ -296,52 +299,53 @@ short CCryptoKeyDB::erase(CThreadStatus* ts, CQoDbmRecord& record) {
 
 short CCryptoKeyDB::login(CThreadStatus* ts, JString userName) {
   const HMODULE dll = handleDLL();
-  if (!dll) return fail<InternalError>(ts, __LINE__, 3, "CCryptoKeyDB::login - Failed to load dll");
+  if (!dll) return failCryptoKeyDb<InternalError>(ts, __LINE__, 3, "CCryptoKeyDB::login - Failed to load dll");
   const short r = quarlCall<QOQUARLSRV_LOGIN>(dll, "QoQUARLSrvLogin", cryptoContext(), userName.c_str());
   if (r == 0) return 0;
   if (r == QOQUARL_LOGIN_REFUSED)
-    return fail<FileError>(ts, __LINE__, 2, "CCryptoKeyDB::login - failed to login to Quarlserver");
-  return fail<InternalError>(ts, __LINE__, 3, "CCryptoKeyDB::login - call to DLL failed");
+    return failCryptoKeyDb<FileError>(ts, __LINE__, 2, "CCryptoKeyDB::login - failed to login to Quarlserver");
+  return failCryptoKeyDb<InternalError>(ts, __LINE__, 3, "CCryptoKeyDB::login - call to DLL failed");
 }
 
 short CCryptoKeyDB::logout(CThreadStatus* ts) {
   const HMODULE dll = handleDLL();
-  if (!dll) return fail<InternalError>(ts, __LINE__, 3, "CCryptoKeyDB::Open - Failed to load dll");
+  if (!dll) return failCryptoKeyDb<InternalError>(ts, __LINE__, 3, "CCryptoKeyDB::Open - Failed to load dll");
   const short r = quarlCall<QOQUARLSRV_LOGOUT>(dll, "QoQUARLSrvLogout", cryptoContext());
   if (r == qocry_detail::kMissingEntry)
-    return fail<InternalError>(ts, __LINE__, 3, "CCryptoKeyDB::logout - call to DLL failed");
+    return failCryptoKeyDb<InternalError>(ts, __LINE__, 3, "CCryptoKeyDB::logout - call to DLL failed");
   return r;
 }
 
 short CCryptoKeyDB::newUser(CThreadStatus* ts, JString userName) {
   const HMODULE dll = handleDLL();
-  if (!dll) return fail<InternalError>(ts, __LINE__, 3, "CCryptoKeyDB::newUser - Failed to load dll");
+  if (!dll) return failCryptoKeyDb<InternalError>(ts, __LINE__, 3, "CCryptoKeyDB::newUser - Failed to load dll");
   if (!cryptoContext()) return 0;
   const short r = quarlCall<QOQUARLSRV_CREATEUSER>(dll, "QoQUARLSrvCreateUser", cryptoContext(), userName.c_str(), 0);
   switch (r) {
     case 0:
       return 0;
     case QOQUARL_UNREACHABLE:
-      return fail<FileError>(ts, __LINE__, 4, "CCryptoKeyDB::newUser - failed to connect to Quarlserver");
+      return failCryptoKeyDb<FileError>(ts, __LINE__, 4, "CCryptoKeyDB::newUser - failed to connect to Quarlserver");
     case QOQUARL_CREATE_USER_FAILED:
-      return fail<FileError>(ts, __LINE__, 4, "CCryptoKeyDB::newUser - failed to create QuarlServer user");
+      return failCryptoKeyDb<FileError>(ts, __LINE__, 4, "CCryptoKeyDB::newUser - failed to create QuarlServer user");
     default:
-      return fail<InternalError>(ts, __LINE__, 3, "CCryptoKeyDB::newUser - call to DLL failed");
+      return failCryptoKeyDb<InternalError>(ts, __LINE__, 3, "CCryptoKeyDB::newUser - call to DLL failed");
   }
 }
 
 short CCryptoKeyDB::deleteUser(CThreadStatus* ts, JString userName) {
   const HMODULE dll = handleDLL();
-  if (!dll) return fail<InternalError>(ts, __LINE__, 3, "CCryptoKeyDB::deleteUser - Failed to load dll");
+  if (!dll) return failCryptoKeyDb<InternalError>(ts, __LINE__, 3, "CCryptoKeyDB::deleteUser - Failed to load dll");
   const short r = quarlCall<QOQUARLSRV_DELETEUSER>(dll, "QoQUARLSrvDeleteUser", cryptoContext(), userName.c_str(), 0);
   switch (r) {
     case 0:
       return 0;
     case QOQUARL_UNREACHABLE:
-      return fail<FileError>(ts, __LINE__, 8, "CCryptoKeyDB::deleteUser - failed to connect to Quarlserver");
+      return failCryptoKeyDb<FileError>(ts, __LINE__, 8, "CCryptoKeyDB::deleteUser - failed to connect to Quarlserver");
     case QOQUARL_DELETE_USER_FAILED:
-      return fail<FileError>(ts, __LINE__, 8, "CCryptoKeyDB::deleteUser - failed to delete user on QuarlServer");
+      return failCryptoKeyDb<FileError>(ts, __LINE__, 8,
+                                        "CCryptoKeyDB::deleteUser - failed to delete user on QuarlServer");
     default:
-      return fail<InternalError>(ts, __LINE__, 3, "CCryptoKeyDB::deleteUser - call to DLL failed");
+      return failCryptoKeyDb<InternalError>(ts, __LINE__, 3, "CCryptoKeyDB::deleteUser - call to DLL failed");
   }
 }

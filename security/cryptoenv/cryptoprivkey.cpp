@@ -7,9 +7,7 @@
 
 namespace {
 
-constexpr const char* kUnit = "quarlkeyo";
-constexpr unsigned int kMaxKeyName = sizeof(TVR_KEYATTRIBS::szKeyName) - 1;
-constexpr unsigned int kMaxText = 127;
+constexpr const char* kCryptoPrivKeyUnit = "quarlkeyo";
 
 void putText(char* field, std::size_t size, const char* text, std::size_t max) {
   std::memset(field, 0, size);
@@ -42,14 +40,16 @@ short CCryptoPrivKey::setKeyDetails(CUser*, TQOCRY_UNIT, TQOCRY_UNIT, TQOCRY_UNI
 
 short CCryptoPrivKey::fill(TVR_PRIV_KEY* out, CUser*) {
   if (out) std::memset(out, 0, sizeof *out);
-  return qocry_detail::raise<InternalError>(keysEnv(), kUnit, __LINE__, 5,
+  return qocry_detail::raise<InternalError>(keysEnv(), kCryptoPrivKeyUnit, __LINE__, 5,
                                             "CCryptoPrivKey::fill - priv key structures diff sizes");
 }
 
 short CCryptoPrivKey::checkIntegrity(CThreadStatus* ts) { return m_rec->checkIntegrity(ts); }
 
-short CCryptoPrivKey::encrypt(CDataBlock& in, CDataBlock& out, CCryptoEnv*) { return privateEncrypt(kUnit, in, out); }
+short CCryptoPrivKey::encrypt(CDataBlock& in, CDataBlock& out, CCryptoEnv*) {
+  return privateEncrypt(kCryptoPrivKeyUnit, in, out);
+}
 
 short CCryptoPrivKey::decrypt(CDataBlock& in, CDataBlock& out, CCryptoEnv*, unsigned int) {
-  return privateDecrypt(kUnit, in, out);
+  return privateDecrypt(kCryptoPrivKeyUnit, in, out);
 }

@@ -11,13 +11,13 @@
 
 namespace {
 
-constexpr const char* kUnit = "hspdbo";
-constexpr short kRefused = 254;
-constexpr unsigned int kSigLen = 8;
+constexpr const char* kHspKeyStoreUnit = "hspdbo";
+using qocry_detail::kRefused;
+using qocry_detail::kSigLen;
 
 template <class Kind>
-short fail(CThreadStatus* ts, int line, unsigned short code, const char* text) {
-  return qocry_detail::raise<Kind>(ts, kUnit, line, code, text);
+short failHspKeyStore(CThreadStatus* ts, int line, unsigned short code, const char* text) {
+  return qocry_detail::raise<Kind>(ts, kHspKeyStoreUnit, line, code, text);
 }
 
 }  // namespace
@@ -40,13 +40,17 @@ CHspPrivKeyRec& CHspPrivKeyRec::operator=(const CHspPrivKeyRec& other) {
 CHspPrivKeyRec::~CHspPrivKeyRec() { qocry_detail::wipe(m_rec, sizeof m_rec); }
 
 // The errors of the record's signature.
-const CQoDbmRecord::SigTexts kSigTexts = {kUnit, "CUser::signRecord - failed to compute Sig",
-                                          "CUser::checkIntegrity - failed to compute Sig",
-                                          "CUser::checkIntegrity - badDataBaseIntegrity"};
+const CQoDbmRecord::SigTexts kHspKeyStoreSigTexts = {kHspKeyStoreUnit, "CUser::signRecord - failed to compute Sig",
+                                                     "CUser::checkIntegrity - failed to compute Sig",
+                                                     "CUser::checkIntegrity - badDataBaseIntegrity"};
 
-short CHspPrivKeyRec::signRecord(CThreadStatus* ts) { return signBuffer(ts, m_rec, kSigAt, kSigLen, kSigTexts); }
+short CHspPrivKeyRec::signRecord(CThreadStatus* ts) {
+  return signBuffer(ts, m_rec, kSigAt, kSigLen, kHspKeyStoreSigTexts);
+}
 
-short CHspPrivKeyRec::checkIntegrity(CThreadStatus* ts) { return checkBuffer(ts, m_rec, kSigAt, kSigLen, kSigTexts); }
+short CHspPrivKeyRec::checkIntegrity(CThreadStatus* ts) {
+  return checkBuffer(ts, m_rec, kSigAt, kSigLen, kHspKeyStoreSigTexts);
+}
 
 short CHspPrivKeyRec::ExactComp(const unsigned char* wanted, const unsigned char* stored) {
   return CRsaPrivKeyRec::ExactComp(wanted, stored);

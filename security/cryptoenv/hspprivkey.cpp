@@ -9,10 +9,8 @@
 
 namespace {
 
-constexpr const char* kUnit = "hspkeyo";
-constexpr unsigned int kMaxKeyName = sizeof(TVR_KEYATTRIBS::szKeyName) - 1;
-constexpr unsigned int kMaxText = 127;
-constexpr unsigned int kMaxModulus = 256;
+constexpr const char* kHspPrivKeyUnit = "hspkeyo";
+constexpr unsigned int kMaxHspKeyModulus = 256;
 constexpr unsigned int kMaxComponent = 128;
 // The export form: the record's bytes from the modulus length to the
 // signature, at offset 2, and their digest over the last 16 of them.
@@ -52,10 +50,12 @@ CHspPrivKey::~CHspPrivKey() {
   delete m_hspKey;
 }
 
-short CHspPrivKey::encrypt(CDataBlock& in, CDataBlock& out, CCryptoEnv*) { return privateEncrypt(kUnit, in, out); }
+short CHspPrivKey::encrypt(CDataBlock& in, CDataBlock& out, CCryptoEnv*) {
+  return privateEncrypt(kHspPrivKeyUnit, in, out);
+}
 
 short CHspPrivKey::decrypt(CDataBlock& in, CDataBlock& out, CCryptoEnv*, unsigned int) {
-  return privateDecrypt(kUnit, in, out);
+  return privateDecrypt(kHspPrivKeyUnit, in, out);
 }
 
 short CHspPrivKey::setKeyDetails(CUser*, TQOCRY_UNIT, TQOCRY_UNIT, TQOCRY_UNIT, TQOCRY_UNIT) { return 254; }
@@ -65,10 +65,10 @@ short CHspPrivKey::checkIntegrity(CThreadStatus* ts) { return m_rec->checkIntegr
 short CHspPrivKey::setHspDetails(short modLen, CDataBlock& p, CDataBlock& q, CDataBlock& qInv, CDataBlock& dP,
                                  CDataBlock& dQ) {
   const CDataBlock* blocks[] = {&p, &q, &qInv, &dP, &dQ};
-  bool bad = modLen < 0 || static_cast<unsigned int>(modLen) > kMaxModulus;
+  bool bad = modLen < 0 || static_cast<unsigned int>(modLen) > kMaxHspKeyModulus;
   for (const CDataBlock* b : blocks) bad = bad || b->length() > kMaxComponent;
   if (bad)
-    return qocry_detail::raise<InterfaceError>(keysEnv(), kUnit, __LINE__, 2,
+    return qocry_detail::raise<InterfaceError>(keysEnv(), kHspPrivKeyUnit, __LINE__, 2,
                                                "CHspPrivKey::setKeyDetails - one of the components bad length");
   m_rec->modulusLength(static_cast<unsigned short>(modLen));
   const CHspPrivKeyRec::Slot slots[] = {CHspPrivKeyRec::SLOT_P, CHspPrivKeyRec::SLOT_Q, CHspPrivKeyRec::SLOT_QINV,
@@ -106,7 +106,8 @@ short CHspPrivKey::fill(TVR_PRIV_KEY* out, CUser*) {
   qocry_detail::wipe(in);
   if (r != 0 || digest.length() != kDigestLen)
     return qocry_detail::raise<InternalError>(
-        keysEnv(), kUnit, __LINE__, 5, "CRSAPrivKey::fill - the digest is too long to fit in the struct. Use MD5.");
+        keysEnv(), kHspPrivKeyUnit, __LINE__, 5,
+        "CRSAPrivKey::fill - the digest is too long to fit in the struct. Use MD5.");
   std::memcpy(bytes + kDigestAt, digest.data(), kDigestLen);
   return 0;
 }

@@ -19,16 +19,17 @@
 
 namespace {
 
-constexpr const char* kUnit = "hsprsao";
+constexpr const char* kHspRsaAlgUnit = "hsprsao";
 // The status kept for an entry point that the processor's library lacks.
-constexpr short kUnavailable = 254;
-constexpr unsigned int kMaxModulus = QOHSP_MAX_KEY_LEN;
+using qocry_detail::kUnavailable;
+using qocry_detail::unitOf;
+constexpr unsigned int kMaxHspModulus = QOHSP_MAX_KEY_LEN;
 // Room for each output of QoRsaGetCrt.
 constexpr unsigned int kCrtRoom = 148;
 
 template <class Kind>
-short fail(CCryptoEnv* env, int line, unsigned short code, const char* text) {
-  return qocry_detail::raise<Kind>(env, kUnit, line, code, text);
+short failHspRsaAlg(CCryptoEnv* env, int line, unsigned short code, const char* text) {
+  return qocry_detail::raise<Kind>(env, kHspRsaAlgUnit, line, code, text);
 }
 
 void keepStatus(CCryptoEnv* env, unsigned short status) {
@@ -39,8 +40,6 @@ template <class Fn>
 Fn entry(const char* name) {
   return reinterpret_cast<Fn>(CHspKeyDB::entryPoint(name));
 }
-
-TQOCRY_UNIT unitOf(CDataBlock& b) { return TQOCRY_UNIT{static_cast<short>(b.length()), b.data()}; }
 
 // A block of plain key values, wiped when it goes.
 struct Secret {
@@ -121,13 +120,13 @@ CPubKey* CHspRSAAlg::newPubKey(CCryptoEnv* env) { return new (std::nothrow) CRSA
 short CHspRSAAlg::encWithPrivateKey(CPrivKey* key, CDataBlock& in, CDataBlock& out) {
   CCryptoEnv* env = key ? key->keysEnv() : nullptr;
   auto* hsp = dynamic_cast<CHspPrivKey*>(key);
-  if (!hsp) return fail<InternalError>(env, __LINE__, 5, "CRSAAlg::encWithPrivateKey - not an RSA key!");
+  if (!hsp) return failHspRsaAlg<InternalError>(env, __LINE__, 5, "CRSAAlg::encWithPrivateKey - not an RSA key!");
   const short length = hsp->length();
   if (length < 0 || static_cast<unsigned int>(length) != in.length())
-    return fail<InternalError>(
+    return failHspRsaAlg<InternalError>(
         env, __LINE__, 5, "CRSAAlg::encWithPrivateKey - the public key is not the same length as the data to exp.");
   if (!CHspKeyDB::m_handleDLL)
-    return fail<InternalError>(env, __LINE__, 3, "CRSAAlg::EncWithPrivateKey - QoRsaExp failed - bad params?");
+    return failHspRsaAlg<InternalError>(env, __LINE__, 3, "CRSAAlg::EncWithPrivateKey - QoRsaExp failed - bad params?");
   out.clear();
   out.set(nullptr, in.length() + 10);
   auto cipher = entry<QoHspCRTPrivateCipherFn>("QoHspCRTPrivateCipher");
@@ -138,32 +137,32 @@ short CHspRSAAlg::encWithPrivateKey(CPrivKey* key, CDataBlock& in, CDataBlock& o
     qocry_detail::wipe(out);
     out.clear();
     keepStatus(env, static_cast<unsigned short>(r));
-    return fail<InternalError>(env, __LINE__, 5, "CRSAAlg::EncWithPrivateKey - QoRsaExp failed - bad params?");
+    return failHspRsaAlg<InternalError>(env, __LINE__, 5, "CRSAAlg::EncWithPrivateKey - QoRsaExp failed - bad params?");
   }
   out.set(out.data(), std::min<unsigned int>(n, out.length()));
   if (n == 0)
-    return fail<InternalError>(env, __LINE__, 5,
-                               "CRSAAlg::EncWithPrivateKey - QoRsaExp succeeded but zero output ! params?");
+    return failHspRsaAlg<InternalError>(env, __LINE__, 5,
+                                        "CRSAAlg::EncWithPrivateKey - QoRsaExp succeeded but zero output ! params?");
   return 0;
 }
 
 short CHspRSAAlg::encWithPublicKey(CPubKey* key, CDataBlock& in, CDataBlock& out) {
   CCryptoEnv* env = key ? key->keysEnv() : nullptr;
   auto* rsa = dynamic_cast<CRSAPubKey*>(key);
-  if (!rsa) return fail<InternalError>(env, __LINE__, 5, "CRSAAlg::encWithPublicKey - not an RSA key!");
+  if (!rsa) return failHspRsaAlg<InternalError>(env, __LINE__, 5, "CRSAAlg::encWithPublicKey - not an RSA key!");
   if (rsa->length() < 0 || static_cast<unsigned int>(rsa->length()) != in.length())
-    return fail<InternalError>(env, __LINE__, 5,
-                               "CRSAAlg::encWithPublicKey - the public key is not the same length as the data to exp.");
+    return failHspRsaAlg<InternalError>(
+        env, __LINE__, 5, "CRSAAlg::encWithPublicKey - the public key is not the same length as the data to exp.");
   CDataBlock modulus = rsa->modulus(), exponent = rsa->exp();
   if (isValidInput(in, modulus) != 0)
-    return fail<ExternalError>(env, __LINE__, 2, "CRSAAlg::encWithPublicKey - invalid input");
+    return failHspRsaAlg<ExternalError>(env, __LINE__, 2, "CRSAAlg::encWithPublicKey - invalid input");
   CDataBlock result;
   result.set(nullptr, in.length() + 10);
   TQOCRY_UNIT base = unitOf(in), e = unitOf(exponent), m = unitOf(modulus), res = unitOf(result);
   const QoRsaStatus status = QoRsaExp(&base, &e, &m, &res);
   if (status != 0) {
     keepStatus(env, status);
-    return fail<InternalError>(env, __LINE__, 3, "CRSAAlg::encWithPublicKey - QoRsaExp failed - params ?");
+    return failHspRsaAlg<InternalError>(env, __LINE__, 3, "CRSAAlg::encWithPublicKey - QoRsaExp failed - params ?");
   }
   // The result right-aligned in a block as long as the input (the input is
   // below the modulus, so the result is never longer).
@@ -181,9 +180,9 @@ short CHspRSAAlg::genKeyPair(CCryptoEnv* env, CCryptoEnv* recordEnv, JString nam
   privKey = nullptr;
   pubKey = nullptr;
   if (!user || !user->validated())
-    return fail<ExternalError>(env, __LINE__, 7, "CRSAAlg::genKeyPair - user not logged on");
+    return failHspRsaAlg<ExternalError>(env, __LINE__, 7, "CRSAAlg::genKeyPair - user not logged on");
   if (!CHspKeyDB::m_handleDLL)
-    return fail<InternalError>(env, __LINE__, 3, "CRSAAlg::genKeyPair - QoRsaExp failed - bad params?");
+    return failHspRsaAlg<InternalError>(env, __LINE__, 3, "CRSAAlg::genKeyPair - QoRsaExp failed - bad params?");
 
   // The frees are looked up first: what the processor hands out must go
   // back to it.
@@ -199,8 +198,8 @@ short CHspRSAAlg::genKeyPair(CCryptoEnv* env, CCryptoEnv* recordEnv, JString nam
   // Copy out of the three records, then give them back.
   const unsigned int modLen = pair.pub.modLen;
   const unsigned int half = halfOf(pair.coeffs.modLen);
-  bool shaped = r == 0 && modLen > 0 && modLen <= kMaxModulus && pair.coeffs.modLen == modLen && pair.pub.modulus &&
-                pair.pub.exponent && pair.d.d && pair.d.length >= modLen && pair.d.length <= kMaxModulus;
+  bool shaped = r == 0 && modLen > 0 && modLen <= kMaxHspModulus && pair.coeffs.modLen == modLen && pair.pub.modulus &&
+                pair.pub.exponent && pair.d.d && pair.d.length >= modLen && pair.d.length <= kMaxHspModulus;
   for (unsigned char* c : pair.coeffs.c) shaped = shaped && c != nullptr;
   CDataBlock modulus, exponent, wrappedD, wrapped[5];
   if (shaped) {
@@ -213,14 +212,14 @@ short CHspRSAAlg::genKeyPair(CCryptoEnv* env, CCryptoEnv* recordEnv, JString nam
   if (r == 0 && !shaped) r = QOHSP_FAILED;
   if (r != 0) {
     keepStatus(env, static_cast<unsigned short>(r));
-    return fail<InternalError>(env, __LINE__, 3, "CRSAAlg::genKeyPair - QoRsaGenKey failed");
+    return failHspRsaAlg<InternalError>(env, __LINE__, 3, "CRSAAlg::genKeyPair - QoRsaGenKey failed");
   }
 
   std::unique_ptr<CHspPrivKey> held(new (std::nothrow) CHspPrivKey(env, recordEnv, user, name));
   std::unique_ptr<CRSAPrivKey> priv(new (std::nothrow) CRSAPrivKey(env, recordEnv, user, name));
   std::unique_ptr<CRSAPubKey> pub(new (std::nothrow) CRSAPubKey(env));
   if (!held || !priv || !pub)
-    return fail<InternalError>(env, __LINE__, 3, "CRSAAlg::genKeyPair - creating key objs failed");
+    return failHspRsaAlg<InternalError>(env, __LINE__, 3, "CRSAAlg::genKeyPair - creating key objs failed");
 
   // The processor's wrapped components go into the record as they are; the
   // caller's software key gets d, p and q opened under the SMK key.
@@ -243,11 +242,11 @@ short CHspRSAAlg::genKeyPair(CCryptoEnv* env, CCryptoEnv* recordEnv, JString nam
   }
   ok = ok && priv->setGenAttribs(name.c_str(), userName.c_str(), orgName.c_str(), algType, usage) == 0;
   ok = ok && held->setGenAttribs(name.c_str(), userName.c_str(), orgName.c_str(), algType, usage) == 0;
-  if (!ok) return fail<InternalError>(env, __LINE__, 3, "CRSAAlg::genKeyPair - setting key attribs failed");
+  if (!ok) return failHspRsaAlg<InternalError>(env, __LINE__, 3, "CRSAAlg::genKeyPair - setting key attribs failed");
   if (store) {
     CPrivKeyDB* db = env->privKeyDB();
     if (!db || db->write(env->threadStatus(), *held->asDBRecord()) != 0)
-      return fail<InternalError>(env, __LINE__, 5, "CRSAAlg::genKeyPair - priv key write failed");
+      return failHspRsaAlg<InternalError>(env, __LINE__, 5, "CRSAAlg::genKeyPair - priv key write failed");
   }
   privKey = priv.release();
   pubKey = pub.release();
@@ -263,10 +262,10 @@ short CHspRSAAlg::importPrivKey(CCryptoEnv* env, PRIVATE_KEY& key, CUser* user, 
   if (check != qocry_detail::PRIVKEY_OK) {
     qocry_detail::wipe(&plain, sizeof plain);
     if (check == qocry_detail::PRIVKEY_BAD_DIGEST)
-      return fail<ExternalError>(env, __LINE__, 13,
-                                 "CRSAAlg::importPrivKey - the digest on the private key was not consistant");
-    return fail<ExternalError>(env, __LINE__, 2,
-                               "CRSAAlg::importPrivKey - bad key type (probably due to wrong protection key)");
+      return failHspRsaAlg<ExternalError>(env, __LINE__, 13,
+                                          "CRSAAlg::importPrivKey - the digest on the private key was not consistant");
+    return failHspRsaAlg<ExternalError>(env, __LINE__, 2,
+                                        "CRSAAlg::importPrivKey - bad key type (probably due to wrong protection key)");
   }
 
   // The parts, each within its field of the clear record.
@@ -280,7 +279,7 @@ short CHspRSAAlg::importPrivKey(CCryptoEnv* env, PRIVATE_KEY& key, CUser* user, 
   const short modLen = plain.modulusLen;
   const unsigned int half = halfOf(modLen > 0 ? static_cast<unsigned int>(modLen) : 0);
   auto* hspUser = dynamic_cast<CHspUser*>(user);
-  bool ok = hspUser != nullptr && modLen > 0 && static_cast<unsigned int>(modLen) <= kMaxModulus;
+  bool ok = hspUser != nullptr && modLen > 0 && static_cast<unsigned int>(modLen) <= kMaxHspModulus;
   ok = ok && part(plain.privExp, plain.privExpLen, sizeof plain.privExp, d.block);
   ok = ok && part(plain.pPrime, plain.pPrimeLen, sizeof plain.pPrime, p.block);
   ok = ok && part(plain.qPrime, plain.qPrimeLen, sizeof plain.qPrime, q.block);
@@ -291,15 +290,15 @@ short CHspRSAAlg::importPrivKey(CCryptoEnv* env, PRIVATE_KEY& key, CUser* user, 
   ok = ok && wrapComponent(*hspUser, env, p.block, half, wrapped[0]) == 0;
   ok = ok && wrapComponent(*hspUser, env, q.block, half, wrapped[1]) == 0;
   if (!ok)
-    return fail<InternalError>(env, __LINE__, 5,
-                               "CRSAAlg::importPrivKey - failed to re-protect one of the new DB rec fields");
+    return failHspRsaAlg<InternalError>(env, __LINE__, 5,
+                                        "CRSAAlg::importPrivKey - failed to re-protect one of the new DB rec fields");
 
   // The CRT values, then wrapped too.
   for (Secret* s : {&dP, &dQ, &qInv}) s->block.set(nullptr, kCrtRoom);
   TQOCRY_UNIT up = unitOf(p.block), uq = unitOf(q.block), ud = unitOf(d.block), udP = unitOf(dP.block),
               udQ = unitOf(dQ.block), uqInv = unitOf(qInv.block);
   if (QoRsaGetCrt(&up, &uq, &ud, &udP, &udQ, &uqInv) != 0)
-    return fail<InternalError>(env, __LINE__, 5, "CRSAAlg::importPrivKey - failed to extract CRT components");
+    return failHspRsaAlg<InternalError>(env, __LINE__, 5, "CRSAAlg::importPrivKey - failed to extract CRT components");
   dP.block.set(dP.block.data(), static_cast<unsigned int>(std::max<short>(udP.length, 0)));
   dQ.block.set(dQ.block.data(), static_cast<unsigned int>(std::max<short>(udQ.length, 0)));
   qInv.block.set(qInv.block.data(), static_cast<unsigned int>(std::max<short>(uqInv.length, 0)));
@@ -310,16 +309,18 @@ short CHspRSAAlg::importPrivKey(CCryptoEnv* env, PRIVATE_KEY& key, CUser* user, 
                                         CHspPrivKeyRec::SLOT_DP, CHspPrivKeyRec::SLOT_DQ};
   for (int i = 0; ok && i < 5; ++i) ok = rec.setSlot(slots[i], wrapped[i]) == 0;
   if (!ok)
-    return fail<InternalError>(env, __LINE__, 5,
-                               "CRSAAlg::importPrivKey - failed to re-protect one of the new DB rec fields");
+    return failHspRsaAlg<InternalError>(env, __LINE__, 5,
+                                        "CRSAAlg::importPrivKey - failed to re-protect one of the new DB rec fields");
   rec.modulusLength(static_cast<unsigned short>(modLen));
 
   CThreadStatus* ts = env ? env->threadStatus() : nullptr;
   if (rec.signRecord(ts) != 0)
-    return fail<InternalError>(env, __LINE__, 5, "CRSAAlg::importPrivKey - failed to sign the new key DB record");
+    return failHspRsaAlg<InternalError>(env, __LINE__, 5,
+                                        "CRSAAlg::importPrivKey - failed to sign the new key DB record");
   CPrivKeyDB* db = env ? env->privKeyDB() : nullptr;
   if (!db || db->write(ts, rec) != 0)
-    return fail<InternalError>(env, __LINE__, 5, "CRSAAlg::importPrivKey - failed to write the new key DB record");
+    return failHspRsaAlg<InternalError>(env, __LINE__, 5,
+                                        "CRSAAlg::importPrivKey - failed to write the new key DB record");
   return 0;
 }
 
@@ -332,25 +333,26 @@ short CHspRSAAlg::activate(CPrivKey* key, CCertificate* cert, CCryptoEnv* env) {
       "CRSAAlg::activate - key could not activate with this info",
       "CRSAAlg::activate - could not update DB",
   };
-  return qocry_detail::activateWithCertificate(kUnit, kTexts, key, cert, env, env ? env->threadStatus() : nullptr);
+  return qocry_detail::activateWithCertificate(kHspRsaAlgUnit, kTexts, key, cert, env,
+                                               env ? env->threadStatus() : nullptr);
 }
 
 CPrivKey* CHspRSAAlg::newPrivKey(CCryptoEnv* env, CCryptoEnv* recordEnv, CUser* user, JString name, EQO_MODE mode) {
   auto* key = new (std::nothrow) CHspPrivKey(env, recordEnv, user, name);
   if (!key) {
-    fail<OSError>(env, __LINE__, 2, "CHspRSAAlg::newPrivKey - failed new");
+    failHspRsaAlg<OSError>(env, __LINE__, 2, "CHspRSAAlg::newPrivKey - failed new");
     return nullptr;
   }
   CPrivKeyDB* db = env ? env->privKeyDB() : nullptr;
   if (!db || db->read(env->threadStatus(), *key->asDBRecord(), mode) != 0) {
     delete key;
-    fail<FileError>(env, __LINE__, 3, "CHspRSAAlg::newPrivKey - looking for private key failed");
+    failHspRsaAlg<FileError>(env, __LINE__, 3, "CHspRSAAlg::newPrivKey - looking for private key failed");
     return nullptr;
   }
   key->keyLoaded(1);
   if (key->loadHsp() != 0) {
     delete key;
-    fail<InternalError>(env, __LINE__, 3, "CRSAAlg::newPrivKey - creating key failed");
+    failHspRsaAlg<InternalError>(env, __LINE__, 3, "CRSAAlg::newPrivKey - creating key failed");
     return nullptr;
   }
   CCryptoEnv* own = key->keysEnv();

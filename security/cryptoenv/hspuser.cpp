@@ -28,13 +28,13 @@ unsigned char CHspUserDB::HSP_ORGNAME[127];
 
 namespace {
 
-constexpr const char* kUnit = "hspusero";
+constexpr const char* kHspUserUnit = "hspusero";
 constexpr unsigned int kKeyLen = CHspUser::kKeyLen;
-constexpr unsigned int kSigLen = 8;
+using qocry_detail::kSigLen;
+using qocry_detail::kUnavailable;
 constexpr unsigned int kSmkSize = QOHSP_SMK_SIZE;  // 189
 // What an SMK operation gives when the processor's library or one of its
 // entry points is missing.
-constexpr short kUnavailable = 254;
 
 // The constants of an installation that sets none of its own.
 constexpr unsigned char kDefaultSmkek1[16] = {0xE5, 0xC6, 0xC8, 0x7C, 0xAC, 0xDE, 0x0F, 0x10,
@@ -49,8 +49,8 @@ constexpr const char* kDefaultOrgName =
     "iCMlbAocatNXmnFQtfC5s7eJvocDUOFbdEOvPtBsZnaMl7gcMsJY09vszZJ78iUENQsjt9lQa4";
 
 template <class Kind>
-short fail(CThreadStatus* ts, int line, unsigned short code, const char* text) {
-  return qocry_detail::raise<Kind>(ts, kUnit, line, code, text);
+short failHspUser(CThreadStatus* ts, int line, unsigned short code, const char* text) {
+  return qocry_detail::raise<Kind>(ts, kHspUserUnit, line, code, text);
 }
 
 std::mutex& settingsGuard() {
@@ -157,7 +157,7 @@ CHspUser::~CHspUser() {
 
 short CHspUser::validate(CThreadStatus* ts) {
   if (passwordAccepted()) return 0;
-  return fail<ExternalError>(ts, __LINE__, 6, "CHspUser::validate - bad password");
+  return failHspUser<ExternalError>(ts, __LINE__, 6, "CHspUser::validate - bad password");
 }
 
 // ---------------------------------------------------------------------------
@@ -187,8 +187,8 @@ short CHspUser::deriveSMKEK(CDataBlock& out) {
   unsigned char key[kKeyLen], in[kKeyLen], t[kKeyLen] = {}, iv[8] = {};
   std::memcpy(key, k1.data(), kKeyLen);
   std::memcpy(in, k2.data(), kKeyLen);
-  TQOCRY_UNIT kUnit{kKeyLen, key}, inUnit{kKeyLen, in}, tUnit{kKeyLen, t};
-  short st = QoDesDblCrypt(QODES_ECB | QODES_ENCRYPT, &kUnit, &inUnit, &tUnit, iv);
+  TQOCRY_UNIT kHspUserUnit{kKeyLen, key}, inUnit{kKeyLen, in}, tUnit{kKeyLen, t};
+  short st = QoDesDblCrypt(QODES_ECB | QODES_ENCRYPT, &kHspUserUnit, &inUnit, &tUnit, iv);
   if (st == 0) {
     CMD5Alg md5;
     CDataBlock tBlock(t, kKeyLen);
@@ -404,13 +404,13 @@ short CHspUser::SMKdecrypt(CDataBlock& in, CDataBlock& out, CDataBlock& key) {
 // CHspUser: integrity
 
 // The errors of the record's signature.
-const CQoDbmRecord::SigTexts kSigTexts = {kUnit, "CHspUser::signRecord - failed to compute Sig",
-                                          "CHspUser::checkIntegrity - failed to compute Sig",
-                                          "CHspUser::checkIntegrity - badDataBaseIntegrity"};
+const CQoDbmRecord::SigTexts kHspUserSigTexts = {kHspUserUnit, "CHspUser::signRecord - failed to compute Sig",
+                                                 "CHspUser::checkIntegrity - failed to compute Sig",
+                                                 "CHspUser::checkIntegrity - badDataBaseIntegrity"};
 
-short CHspUser::signRecord(CThreadStatus* ts) { return signBuffer(ts, m_rec, kSigAt, kSigLen, kSigTexts); }
+short CHspUser::signRecord(CThreadStatus* ts) { return signBuffer(ts, m_rec, kSigAt, kSigLen, kHspUserSigTexts); }
 
-short CHspUser::checkIntegrity(CThreadStatus* ts) { return checkBuffer(ts, m_rec, kSigAt, kSigLen, kSigTexts); }
+short CHspUser::checkIntegrity(CThreadStatus* ts) { return checkBuffer(ts, m_rec, kSigAt, kSigLen, kHspUserSigTexts); }
 
 // ---------------------------------------------------------------------------
 // CHspUserDB
@@ -444,8 +444,9 @@ short CHspUserDB::login(CThreadStatus* ts, CUser& user) {
   // Only a processor user has room for the record.
   auto* hspUser = dynamic_cast<CHspUser*>(&user);
   if (!hspUser || read(ts, user, EQO_EXACT) != 0)
-    return fail<AppSetupError>(ts, __LINE__, 5, "CHspUserDB::login - could not find user details");
-  if (user.validate(ts) != 0) return fail<UserError>(ts, __LINE__, 2, "CHspUserDB::login - password check failed");
+    return failHspUser<AppSetupError>(ts, __LINE__, 5, "CHspUserDB::login - could not find user details");
+  if (user.validate(ts) != 0)
+    return failHspUser<UserError>(ts, __LINE__, 2, "CHspUserDB::login - password check failed");
   return keepLoggedIn(ts, new CHspUser(*hspUser));
 }
 

@@ -92,4 +92,22 @@ inline void systemRandom(void* bytes, std::size_t n) {
   }
 }
 
+// The length of the signature of a stored record.
+inline constexpr unsigned int kSigLen = 8;
+// The block of the DES ciphers, in bytes.
+inline constexpr unsigned int kBlock = 8;
+// The return codes of a store that refuses, and of a processor that cannot
+// be reached.
+inline constexpr short kRefused = 254;
+inline constexpr short kUnavailable = 254;
+
+// The unit of the interface over the bytes of a block.
+inline TQOCRY_UNIT unitOf(CDataBlock& b) { return TQOCRY_UNIT{static_cast<short>(b.length()), b.data()}; }
+
+// Empties the block and gives it n zero bytes.
+inline void zeroBlock(CDataBlock& b, unsigned int n) {
+  b.clear();
+  b.set(nullptr, n);
+}
+
 }  // namespace qocry_detail

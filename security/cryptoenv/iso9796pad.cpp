@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr short kRefused = 2;
+constexpr short kPaddingRefused = 2;
 
 // The shadow permutation Π of ISO/IEC 9796-1 on a nibble, and its inverse.
 constexpr std::array<unsigned char, 16> kShadow = {0xE, 0x3, 0x5, 0x8, 0x9, 0x4, 0x2, 0xF,
@@ -27,7 +27,7 @@ unsigned char shadow(unsigned char x) { return static_cast<unsigned char>(kShado
 
 short CISO9796PadAlg::padBlock(CDataBlock& in, CDataBlock& out, PadRule) {
   const unsigned int k = out.length(), n = in.length(), t = k / 2;
-  if (n == 0 || n > t || k > 256) return kRefused;
+  if (n == 0 || n > t || k > 256) return kPaddingRefused;
   const CDataBlock message(in);  // in and out may be one block
   unsigned char* b = out.data();
   // The extension e_0 .. e_(t-1) is the message repeated and aligned at its
@@ -45,9 +45,9 @@ short CISO9796PadAlg::padBlock(CDataBlock& in, CDataBlock& out, PadRule) {
 
 short CISO9796PadAlg::dePadBlock(CDataBlock& in, CDataBlock& out, DePadRule) {
   const unsigned int k = in.length(), t = k / 2;
-  if (k < 2) return kRefused;
+  if (k < 2) return kPaddingRefused;
   const unsigned char* b = in.data();
-  if ((b[0] & 0xC0) != 0x40 || (b[k - 1] & 0x0F) != 0x06) return kRefused;
+  if ((b[0] & 0xC0) != 0x40 || (b[k - 1] & 0x0F) != 0x06) return kPaddingRefused;
   // The last message byte: its high nibble through its shadow, its low
   // nibble from the tail.
   const unsigned char last = static_cast<unsigned char>(kUnshadow[b[k - 2] >> 4] << 4 | b[k - 1] >> 4);
@@ -57,7 +57,7 @@ short CISO9796PadAlg::dePadBlock(CDataBlock& in, CDataBlock& out, DePadRule) {
   unsigned int n = 0;
   for (unsigned int j = 0; j < t && n == 0; ++j)
     if (shadow(messageByte(j)) != b[k - 2 - 2 * j]) n = j + 1;
-  if (n == 0) return kRefused;
+  if (n == 0) return kPaddingRefused;
 
   CDataBlock message;
   message.setSpace(n);

@@ -12,7 +12,6 @@ constexpr short kNotGiven = 254;
 
 // The longest texts the attribute fields hold with their terminator.
 constexpr unsigned int kMaxComment = sizeof(TVR_KEYATTRIBS::szKeyComment) - 1;
-constexpr unsigned int kMaxDate = sizeof(TVR_KEYATTRIBS::szValidDate) - 1;
 
 // n bytes of from into a field; a null source leaves the zeros there.
 void copyField(unsigned char* field, const unsigned char* from, std::size_t n) {

@@ -37,6 +37,11 @@ typedef struct TVR_KEYATTRIBS {
   char szExpDate[13];          /* 810: expiry, at most 12 characters */
 } TVR_KEYATTRIBS;
 
+// The longest key name, text and date that a key record holds.
+constexpr unsigned int kMaxKeyName = sizeof(TVR_KEYATTRIBS::szKeyName) - 1;
+constexpr unsigned int kMaxText = 127;
+constexpr unsigned int kMaxDate = sizeof(TVR_KEYATTRIBS::szValidDate) - 1;
+
 /* A public key, 520 bytes. */
 typedef struct TVR_PUB_KEY {
   unsigned char reserved[4]; /* 0: zero */

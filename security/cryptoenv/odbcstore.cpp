@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr const char* kUnit = "odbcstore";
+constexpr const char* kOdbcStoreUnit = "odbcstore";
 constexpr unsigned int kCaIdSize = CLoadLibODBC::kCaIdSize;
 
 // The texts of one store, by operation and status.
@@ -107,8 +107,8 @@ const Texts kCrlTexts{
 };
 
 template <class Kind>
-short fail(CThreadStatus* ts, int line, unsigned short code, const char* text) {
-  return qocry_detail::raise<Kind>(ts, kUnit, line, code, text);
+short failOdbcStore(CThreadStatus* ts, int line, unsigned short code, const char* text) {
+  return qocry_detail::raise<Kind>(ts, kOdbcStoreUnit, line, code, text);
 }
 
 // Keeps the status of the access library on the session.
@@ -179,7 +179,7 @@ class CaIdAsText {
 // The refusal of an identifier that cannot be written as text.
 short refuseCaId(CThreadStatus* ts, const Texts& texts, const char* operation, int line) {
   const std::string text = std::string(texts.store) + "::" + operation + " - CA identifier does not fit as text";
-  return fail<InterfaceError>(ts, line, 2, text.c_str());
+  return failOdbcStore<InterfaceError>(ts, line, 2, text.c_str());
 }
 
 short failOpen(CThreadStatus* ts, const Texts& t, short st) {
@@ -189,7 +189,7 @@ short failOpen(CThreadStatus* ts, const Texts& t, short st) {
                      : st == CLoadLibODBC::ODBC_NO_TABLE      ? t.openNoTable
                                                               : t.openOther;
   keepStatus(ts, st);
-  return fail<FileError>(ts, __LINE__, 2, text);
+  return failOdbcStore<FileError>(ts, __LINE__, 2, text);
 }
 
 short failClose(CThreadStatus* ts, const Texts& t, short st) {
@@ -197,7 +197,7 @@ short failClose(CThreadStatus* ts, const Texts& t, short st) {
                      : st == CLoadLibODBC::ODBC_FREE_HANDLE ? t.closeFree
                                                             : t.closeOther;
   keepStatus(ts, st);
-  return fail<AppSetupError>(ts, __LINE__, 8, text);
+  return failOdbcStore<AppSetupError>(ts, __LINE__, 8, text);
 }
 
 short failWrite(CThreadStatus* ts, const Texts& t, short st) {
@@ -206,16 +206,16 @@ short failWrite(CThreadStatus* ts, const Texts& t, short st) {
                      : st == CLoadLibODBC::ODBC_WRITE_FAILED  ? t.writeSql
                                                               : t.writeOther;
   keepStatus(ts, st);
-  return fail<FileError>(ts, __LINE__, 4, text);
+  return failOdbcStore<FileError>(ts, __LINE__, 4, text);
 }
 
 short failUpdate(CThreadStatus* ts, const Texts& t, short st) {
   keepStatus(ts, st);
-  if (t.updateAlwaysInternal) return fail<InternalError>(ts, __LINE__, 7, t.updateOther);
+  if (t.updateAlwaysInternal) return failOdbcStore<InternalError>(ts, __LINE__, 7, t.updateOther);
   const char* text = st == CLoadLibODBC::ODBC_ALLOC_HANDLE    ? t.updateAlloc
                      : st == CLoadLibODBC::ODBC_UPDATE_FAILED ? t.updateSql
                                                               : t.updateOther;
-  return fail<FileError>(ts, __LINE__, 6, text);
+  return failOdbcStore<FileError>(ts, __LINE__, 6, text);
 }
 
 short failErase(CThreadStatus* ts, const Texts& t, short st) {
@@ -223,24 +223,24 @@ short failErase(CThreadStatus* ts, const Texts& t, short st) {
                      : st == CLoadLibODBC::ODBC_DELETE_FAILED ? t.eraseSql
                                                               : t.eraseOther;
   keepStatus(ts, st);
-  return fail<FileError>(ts, __LINE__, 8, text);
+  return failOdbcStore<FileError>(ts, __LINE__, 8, text);
 }
 
 short failRead(CThreadStatus* ts, const Texts& t, short st) {
   keepStatus(ts, st);
   switch (st) {
     case CLoadLibODBC::ODBC_ALLOC_HANDLE:
-      return fail<FileError>(ts, __LINE__, 3, t.readAlloc);
+      return failOdbcStore<FileError>(ts, __LINE__, 3, t.readAlloc);
     case CLoadLibODBC::ODBC_SELECT_FAILED:
-      return fail<FileError>(ts, __LINE__, 3, t.readSelect);
+      return failOdbcStore<FileError>(ts, __LINE__, 3, t.readSelect);
     case CLoadLibODBC::ODBC_NOT_FOUND:
-      return fail<AppSetupError>(ts, __LINE__, 5, t.readNotFound);
+      return failOdbcStore<AppSetupError>(ts, __LINE__, 5, t.readNotFound);
     case CLoadLibODBC::ODBC_END_OF_DB:
-      return fail<FileError>(ts, __LINE__, 7, t.readEnd);
+      return failOdbcStore<FileError>(ts, __LINE__, 7, t.readEnd);
     case CLoadLibODBC::ODBC_BAD_PARAM:
-      return fail<InterfaceError>(ts, __LINE__, 4, t.readBadParam);
+      return failOdbcStore<InterfaceError>(ts, __LINE__, 4, t.readBadParam);
     default:
-      return fail<FileError>(ts, __LINE__, 3, t.readOther);
+      return failOdbcStore<FileError>(ts, __LINE__, 3, t.readOther);
   }
 }
 
@@ -251,8 +251,8 @@ using ReadCall = short (CLoadLibODBC::*)(void*, unsigned int, void*);
 
 short writeRecord(CLoadLibODBC& lib, RowCall call, const Texts& t, CThreadStatus* ts, void* context,
                   CQoDbmRecord& record) {
-  if (!context) return fail<AppSetupError>(ts, __LINE__, 8, t.writeNoHandle);
-  if (record.signRecord(ts) != 0) return fail<InternalError>(ts, __LINE__, 5, t.writeSign);
+  if (!context) return failOdbcStore<AppSetupError>(ts, __LINE__, 8, t.writeNoHandle);
+  if (record.signRecord(ts) != 0) return failOdbcStore<InternalError>(ts, __LINE__, 5, t.writeSign);
   CaIdAsText caId(record, t.caIdAt);
   if (!caId.toText()) return refuseCaId(ts, t, "Write", __LINE__);
   const short st = (lib.*call)(context, record.getDbInfo());
@@ -262,8 +262,8 @@ short writeRecord(CLoadLibODBC& lib, RowCall call, const Texts& t, CThreadStatus
 
 short updateRecord(CLoadLibODBC& lib, RowCall call, const Texts& t, CThreadStatus* ts, void* context,
                    CQoDbmRecord& record) {
-  if (!context) return fail<AppSetupError>(ts, __LINE__, 8, t.updateNoHandle);
-  if (record.signRecord(ts) != 0) return fail<InternalError>(ts, __LINE__, 5, t.updateSign);
+  if (!context) return failOdbcStore<AppSetupError>(ts, __LINE__, 8, t.updateNoHandle);
+  if (record.signRecord(ts) != 0) return failOdbcStore<InternalError>(ts, __LINE__, 5, t.updateSign);
   CaIdAsText caId(record, t.caIdAt);
   if (!caId.toText()) return refuseCaId(ts, t, "Update", __LINE__);
   const short st = (lib.*call)(context, record.getDbInfo());
@@ -273,7 +273,7 @@ short updateRecord(CLoadLibODBC& lib, RowCall call, const Texts& t, CThreadStatu
 
 short eraseRecord(CLoadLibODBC& lib, RowCall call, const Texts& t, CThreadStatus* ts, void* context,
                   CQoDbmRecord& record) {
-  if (!context) return fail<AppSetupError>(ts, __LINE__, 8, t.eraseNoHandle);
+  if (!context) return failOdbcStore<AppSetupError>(ts, __LINE__, 8, t.eraseNoHandle);
   CaIdAsText caId(record, t.caIdAt);
   if (!caId.toText()) return refuseCaId(ts, t, "Delete", __LINE__);
   const short st = (lib.*call)(context, record.getDbInfo());
@@ -287,7 +287,7 @@ bool readMode(EQO_MODE mode) {
 
 short readRecord(CLoadLibODBC& lib, ReadCall call, const Texts& t, CThreadStatus* ts, void* context,
                  CQoDbmRecord& record, EQO_MODE mode) {
-  if (!context) return fail<AppSetupError>(ts, __LINE__, 8, t.readNoHandle);
+  if (!context) return failOdbcStore<AppSetupError>(ts, __LINE__, 8, t.readNoHandle);
   CaIdAsText caId(record, t.caIdAt);
   if (!caId.toText()) return refuseCaId(ts, t, "Read", __LINE__);
   const short st = (lib.*call)(context, static_cast<unsigned int>(mode), record.getDbInfo());
@@ -298,7 +298,7 @@ short readRecord(CLoadLibODBC& lib, ReadCall call, const Texts& t, CThreadStatus
   caId.fromText();
   // A record that fails its check stays in the buffer; its own error comes
   // first.
-  if (record.checkIntegrity(ts) != 0) return fail<AppSetupError>(ts, __LINE__, 9, t.readIntegrity);
+  if (record.checkIntegrity(ts) != 0) return failOdbcStore<AppSetupError>(ts, __LINE__, 9, t.readIntegrity);
   return 0;
 }
 
@@ -359,7 +359,7 @@ short CQoODBCCert::update(CThreadStatus* ts, CQoDbmRecord& record) {
 
 short CQoODBCCert::read(CThreadStatus* ts, CQoDbmRecord& record, EQO_MODE mode) {
   CriticalSectionLock global(s_crit);
-  if (!readMode(mode)) return fail<InterfaceError>(ts, __LINE__, 4, kCertTexts.readBadMode);
+  if (!readMode(mode)) return failOdbcStore<InterfaceError>(ts, __LINE__, 4, kCertTexts.readBadMode);
   return readRecord(*this, &CLoadLibODBC::QoODBCReadCert, kCertTexts, ts, threadHandle(ts), record, mode);
 }
 
@@ -417,7 +417,7 @@ short CQoODBCCrl::update(CThreadStatus* ts, CQoDbmRecord& record) {
 
 short CQoODBCCrl::read(CThreadStatus* ts, CQoDbmRecord& record, EQO_MODE mode) {
   CriticalSectionLock global(s_crit);
-  if (!readMode(mode)) return fail<InterfaceError>(ts, __LINE__, 4, kCrlTexts.readBadMode);
+  if (!readMode(mode)) return failOdbcStore<InterfaceError>(ts, __LINE__, 4, kCrlTexts.readBadMode);
   return readRecord(*this, &CLoadLibODBC::QoODBCReadCrl, kCrlTexts, ts, threadHandle(ts), record, mode);
 }
 

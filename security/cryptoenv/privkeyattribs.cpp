@@ -10,10 +10,7 @@
 
 namespace {
 
-constexpr const char* kUnit = "privkey";
-constexpr unsigned int kMaxKeyName = sizeof(TVR_KEYATTRIBS::szKeyName) - 1;
-constexpr unsigned int kMaxText = 127;
-constexpr unsigned int kMaxDate = sizeof(TVR_KEYATTRIBS::szValidDate) - 1;
+constexpr const char* kPrivKeyAttribsUnit = "privkey";
 constexpr unsigned int kIdField = sizeof(TVR_KEYATTRIBS::caId);
 constexpr unsigned int kKeyIdField = sizeof(TVR_KEYATTRIBS::keyId);
 constexpr unsigned int kLengthAt = 823;
@@ -100,7 +97,7 @@ short CPrivKeyAttribs::setGenAttribs(const char* name, const char* userName, con
   unsigned char* rec = recordBytes();
   if (!rec) return 254;
   if (name && strnlen(name, kMaxKeyName + 1) > kMaxKeyName)
-    return qocry_detail::raise<InterfaceError>(keysEnv(), kUnit, __LINE__, 2,
+    return qocry_detail::raise<InterfaceError>(keysEnv(), kPrivKeyAttribsUnit, __LINE__, 2,
                                                "CPrivKey::setGenAttribs - key name longer than 16 characters");
   auto& a = *reinterpret_cast<TVR_KEYATTRIBS*>(rec);
   putText(reinterpret_cast<unsigned char*>(a.szKeyName), sizeof a.szKeyName, name, kMaxKeyName);

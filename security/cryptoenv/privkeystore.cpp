@@ -12,22 +12,22 @@
 
 namespace {
 
-constexpr const char* kUnit = "privkeydb";
-constexpr short kRefused = 254;
-constexpr unsigned int kSigLen = 8;
+constexpr const char* kPrivKeyStoreUnit = "privkeydb";
+using qocry_detail::kRefused;
+using qocry_detail::kSigLen;
 
 template <class Kind>
-short fail(CThreadStatus* ts, int line, unsigned short code, const char* text) {
-  return qocry_detail::raise<Kind>(ts, kUnit, line, code, text);
+short failPrivKeyStore(CThreadStatus* ts, int line, unsigned short code, const char* text) {
+  return qocry_detail::raise<Kind>(ts, kPrivKeyStoreUnit, line, code, text);
 }
 
-struct Field {
+struct PrivKeyField {
   unsigned int at;
   unsigned int lengthAt;
   unsigned int size;
 };
 
-Field fieldOf(CRsaPrivKeyRec::Part part) {
+PrivKeyField fieldOf(CRsaPrivKeyRec::Part part) {
   switch (part) {
     case CRsaPrivKeyRec::PRIV_EXP:
       return {CRsaPrivKeyRec::kPrivExpAt, CRsaPrivKeyRec::kPrivExpLenAt, 256};
@@ -70,13 +70,17 @@ CRsaPrivKeyRec& CRsaPrivKeyRec::operator=(const CRsaPrivKeyRec& other) {
 CRsaPrivKeyRec::~CRsaPrivKeyRec() { qocry_detail::wipe(m_rec, sizeof m_rec); }
 
 // The errors of the record's signature.
-const CQoDbmRecord::SigTexts kSigTexts = {kUnit, "CUser::signRecord - failed to compute Sig",
-                                          "CUser::checkIntegrity - failed to compute Sig",
-                                          "CUser::checkIntegrity - badDataBaseIntegrity"};
+const CQoDbmRecord::SigTexts kPrivKeyStoreSigTexts = {kPrivKeyStoreUnit, "CUser::signRecord - failed to compute Sig",
+                                                      "CUser::checkIntegrity - failed to compute Sig",
+                                                      "CUser::checkIntegrity - badDataBaseIntegrity"};
 
-short CRsaPrivKeyRec::signRecord(CThreadStatus* ts) { return signBuffer(ts, m_rec, kSigAt, kSigLen, kSigTexts); }
+short CRsaPrivKeyRec::signRecord(CThreadStatus* ts) {
+  return signBuffer(ts, m_rec, kSigAt, kSigLen, kPrivKeyStoreSigTexts);
+}
 
-short CRsaPrivKeyRec::checkIntegrity(CThreadStatus* ts) { return checkBuffer(ts, m_rec, kSigAt, kSigLen, kSigTexts); }
+short CRsaPrivKeyRec::checkIntegrity(CThreadStatus* ts) {
+  return checkBuffer(ts, m_rec, kSigAt, kSigLen, kPrivKeyStoreSigTexts);
+}
 
 short CRsaPrivKeyRec::PartialComp(const unsigned char* wanted, const unsigned char* stored) {
   constexpr unsigned int user = offsetof(TVR_KEYATTRIBS, szUserName);
@@ -100,7 +104,7 @@ short CRsaPrivKeyRec::copyFrom(const PRIVATE_KEY& key) {
 unsigned int CRsaPrivKeyRec::fieldSize(Part part) { return fieldOf(part).size; }
 
 short CRsaPrivKeyRec::setPart(Part part, const CDataBlock& value) {
-  const Field f = fieldOf(part);
+  const PrivKeyField f = fieldOf(part);
   if (value.length() > f.size) return kRefused;
   std::memset(m_rec + f.at, 0, f.size);
   if (value.length()) std::memcpy(m_rec + f.at, value.data(), value.length());
@@ -110,7 +114,7 @@ short CRsaPrivKeyRec::setPart(Part part, const CDataBlock& value) {
 }
 
 short CRsaPrivKeyRec::getPart(Part part, CDataBlock& out) const {
-  const Field f = fieldOf(part);
+  const PrivKeyField f = fieldOf(part);
   short length;
   std::memcpy(&length, m_rec + f.lengthAt, sizeof length);
   out.clear();

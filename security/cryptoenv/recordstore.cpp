@@ -18,13 +18,13 @@ CriticalSection CQoDbm::s_crit;
 
 namespace {
 
-constexpr const char* kUnit = "qodbm";
+constexpr const char* kRecordStoreUnit = "qodbm";
 
 // Records an error of the kind Kind on the session and returns the code of
 // the chain's first error (the error's own code without a session).
 template <class Kind>
-short fail(CThreadStatus* ts, int line, unsigned short code, const char* text) {
-  return qocry_detail::raise<Kind>(ts, kUnit, line, code, text);
+short failRecordStore(CThreadStatus* ts, int line, unsigned short code, const char* text) {
+  return qocry_detail::raise<Kind>(ts, kRecordStoreUnit, line, code, text);
 }
 
 // Keeps the raw qodbm32 status on the session.
@@ -62,22 +62,24 @@ short CQoDbmRecord::signRecord(CThreadStatus*) { return 0; }
 
 short CQoDbmRecord::signRecord2(CThreadStatus* ts, CDataBlock& data, CDataBlock& sig) {
   if (computeRecSig(ts, data, sig) != 0)
-    return fail<InternalError>(ts, __LINE__, 5, "CQoDbm::signRecord - failed to compute Sig");
+    return failRecordStore<InternalError>(ts, __LINE__, 5, "CQoDbm::signRecord - failed to compute Sig");
   return 0;
 }
 
 short CQoDbmRecord::computeRecSig(CThreadStatus* ts, CDataBlock& data, CDataBlock& sig) {
   if (!s_pDIK || !m_env)
-    return fail<InternalError>(ts, __LINE__, 5, "CUser::computeRecSig - User class not initialised");
+    return failRecordStore<InternalError>(ts, __LINE__, 5, "CUser::computeRecSig - User class not initialised");
   CCryptoBlock digest(m_env, data);
-  if (digest.digest(ONLY) != 0) return fail<InternalError>(ts, __LINE__, 5, "CUser::signRecord - failed to digest");
+  if (digest.digest(ONLY) != 0)
+    return failRecordStore<InternalError>(ts, __LINE__, 5, "CUser::signRecord - failed to digest");
   const unsigned int keyLength = static_cast<unsigned int>(s_pDIK->length());
-  if (digest.length() < keyLength) return fail<InternalError>(ts, __LINE__, 5, "CUser::signRecord - failed to digest");
+  if (digest.length() < keyLength)
+    return failRecordStore<InternalError>(ts, __LINE__, 5, "CUser::signRecord - failed to digest");
   CDataBlock head(digest.data(), keyLength);
   CDataBlock iv;
   sig.clear();
   if (s_pDIK->encrypt(head, iv, sig, ONLY) != 0)
-    return fail<InternalError>(ts, __LINE__, 5, "CUser::signRecord - could not encrypt hash");
+    return failRecordStore<InternalError>(ts, __LINE__, 5, "CUser::signRecord - could not encrypt hash");
   return 0;
 }
 
@@ -242,7 +244,7 @@ short CQoDbm::openStore(CThreadStatus* ts, const JString& spec, const char* path
   QoDbmNewContext(&context);
   if (QoDbmOpen(path, fileType, flag, exact, partial, context) != QODBM_OK) {
     QoDbmDeleteContext(&context);
-    return fail<FileError>(ts, __LINE__, 2, failText);
+    return failRecordStore<FileError>(ts, __LINE__, 2, failText);
   }
   threadHandle(ts, context);
   return 0;
@@ -256,58 +258,59 @@ short CQoDbm::createFile(const JString& spec, short fileType, short flag, unsign
 short CQoDbm::write(CThreadStatus* ts, CQoDbmRecord& record) {
   CriticalSectionLock global(s_crit);
   void* context = threadHandle(ts);
-  if (!context) return fail<AppSetupError>(ts, __LINE__, 8, "CQoDbm::Write - no db handle");
+  if (!context) return failRecordStore<AppSetupError>(ts, __LINE__, 8, "CQoDbm::Write - no db handle");
   if (record.signRecord(ts) != 0)
-    return fail<InternalError>(ts, __LINE__, 5, "CQoDbm::write - could not sign the record");
+    return failRecordStore<InternalError>(ts, __LINE__, 5, "CQoDbm::write - could not sign the record");
   const unsigned short st = QoDbmWrite(context, record.getDbInfo());
   if (st == 0) return 0;
   keepStatus(ts, st);
   if (st == QODBM_RECORD_FOUND)
-    return fail<FileError>(ts, __LINE__, 4, "CQoDbm::Write -  failWrite RQOFIL_RECORD_FOUND");
-  return fail<InternalError>(ts, __LINE__, 3, "CQoDbm::Write - qodbmWrite failed.");
+    return failRecordStore<FileError>(ts, __LINE__, 4, "CQoDbm::Write -  failWrite RQOFIL_RECORD_FOUND");
+  return failRecordStore<InternalError>(ts, __LINE__, 3, "CQoDbm::Write - qodbmWrite failed.");
 }
 
 short CQoDbm::update(CThreadStatus* ts, CQoDbmRecord& record) {
   CriticalSectionLock global(s_crit);
   void* context = threadHandle(ts);
-  if (!context) return fail<AppSetupError>(ts, __LINE__, 8, "CQoDbm::Update - no db handle");
+  if (!context) return failRecordStore<AppSetupError>(ts, __LINE__, 8, "CQoDbm::Update - no db handle");
   if (record.signRecord(ts) != 0)
-    return fail<InternalError>(ts, __LINE__, 5, "CQoDbm::write - could not sign the record");
+    return failRecordStore<InternalError>(ts, __LINE__, 5, "CQoDbm::write - could not sign the record");
   const unsigned short st = QoDbmUpdate(context, record.getDbInfo());
   if (st == 0) return 0;
   keepStatus(ts, st);
-  if (st == QODBM_NOT_FOUND) return fail<InternalError>(ts, __LINE__, 4, "CQoDbm::Update - no rec in db to update");
-  return fail<InternalError>(ts, __LINE__, 7, "CQoDbm::Update - qodbmWrite fail sRetCode is error");
+  if (st == QODBM_NOT_FOUND)
+    return failRecordStore<InternalError>(ts, __LINE__, 4, "CQoDbm::Update - no rec in db to update");
+  return failRecordStore<InternalError>(ts, __LINE__, 7, "CQoDbm::Update - qodbmWrite fail sRetCode is error");
 }
 
 short CQoDbm::read(CThreadStatus* ts, CQoDbmRecord& record, EQO_MODE mode) {
   CriticalSectionLock global(s_crit);
   const short qoMode = qodbmMode(mode);
-  if (qoMode < 0) return fail<InterfaceError>(ts, __LINE__, 4, "CQoDbm::Read - bad search param");
+  if (qoMode < 0) return failRecordStore<InterfaceError>(ts, __LINE__, 4, "CQoDbm::Read - bad search param");
   void* context = threadHandle(ts);
-  if (!context) return fail<AppSetupError>(ts, __LINE__, 8, "CQoDbm::Read - no db handle");
+  if (!context) return failRecordStore<AppSetupError>(ts, __LINE__, 8, "CQoDbm::Read - no db handle");
   const unsigned short st = QoDbmRead(context, qoMode, record.getDbInfo());
   if (st == QODBM_NOT_FOUND || st == QODBM_END_OF_FILE) {
     keepStatus(ts, st);
-    return fail<AppSetupError>(ts, __LINE__, 5, "CQoDbm::Read - rec not exist");
+    return failRecordStore<AppSetupError>(ts, __LINE__, 5, "CQoDbm::Read - rec not exist");
   }
   if (st != 0) {
     keepStatus(ts, st);
-    return fail<FileError>(ts, __LINE__, 3, "CQoDbm::Read - read failed see retCode for QoDbm");
+    return failRecordStore<FileError>(ts, __LINE__, 3, "CQoDbm::Read - read failed see retCode for QoDbm");
   }
   if (record.checkIntegrity(ts) != 0)
-    return fail<AppSetupError>(ts, __LINE__, 9, "CQoDbm::Read - db record integrity failure");
+    return failRecordStore<AppSetupError>(ts, __LINE__, 9, "CQoDbm::Read - db record integrity failure");
   return 0;
 }
 
 short CQoDbm::erase(CThreadStatus* ts, CQoDbmRecord& record) {
   CriticalSectionLock global(s_crit);
   void* context = threadHandle(ts);
-  if (!context) return fail<AppSetupError>(ts, __LINE__, 8, "CQoDbm::Delete - no db handle");
+  if (!context) return failRecordStore<AppSetupError>(ts, __LINE__, 8, "CQoDbm::Delete - no db handle");
   const unsigned short st = QoDbmDelete(context, record.getDbInfo());
   if (st == 0) return 0;
   keepStatus(ts, st);
-  return fail<FileError>(ts, __LINE__, 8, "CQoDbm::Delete - Delete failed");
+  return failRecordStore<FileError>(ts, __LINE__, 8, "CQoDbm::Delete - Delete failed");
 }
 
 short CQoDbm::close(CThreadStatus* ts) {
@@ -328,7 +331,7 @@ short CQoDbm::close(CThreadStatus* ts) {
       // The session keeps its hold on the file it could not close.
       m_sessions.append(entry);
       keepStatus(ts, st);
-      return fail<AppSetupError>(ts, __LINE__, 8, "CQoDbm::Close - QoDbmClose failed");
+      return failRecordStore<AppSetupError>(ts, __LINE__, 8, "CQoDbm::Close - QoDbmClose failed");
     }
   }
   QoDbmDeleteContext(&entry->context);

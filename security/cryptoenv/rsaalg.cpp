@@ -18,7 +18,7 @@ CriticalSection CRSAAlg::s_QORSAcrit;
 
 namespace {
 
-constexpr const char* kUnit = "rsaalg";
+constexpr const char* kRsaAlgUnit = "rsaalg";
 
 // A working buffer of the RSA library's operands: zeroed, with a fixed room,
 // wiped when it goes.
@@ -51,7 +51,7 @@ struct Secret {
   ~Secret() { qocry_detail::wipe(block); }
 };
 
-TQOCRY_UNIT unitOf(CDataBlock& b) { return TQOCRY_UNIT{static_cast<short>(b.length()), b.data()}; }
+using qocry_detail::unitOf;
 
 // out = the result, left-padded with zeros to size bytes.
 void putResult(const Work& result, unsigned int size, CDataBlock& out) {
@@ -113,17 +113,19 @@ short CRSAAlg::encWithPrivateKey(CPrivKey* key, CDataBlock& in, CDataBlock& out)
   auto* rsa = dynamic_cast<CRSAPrivKey*>(key);
   CCryptoEnv* env = key ? key->keysEnv() : nullptr;
   if (!rsa)
-    return qocry_detail::raise<InternalError>(env, kUnit, __LINE__, 5, "CRSAAlg::encWithPrivateKey - not an RSA key!");
+    return qocry_detail::raise<InternalError>(env, kRsaAlgUnit, __LINE__, 5,
+                                              "CRSAAlg::encWithPrivateKey - not an RSA key!");
   if (rsa->length() < 0 || static_cast<unsigned int>(rsa->length()) != in.length())
     return qocry_detail::raise<InternalError>(
-        env, kUnit, __LINE__, 5,
+        env, kRsaAlgUnit, __LINE__, 5,
         "CRSAAlg::encWithPrivateKey - the public key is not the same length as the data to exp.");
   Secret d, p, q;
   CDataBlock n;
   if (const short r = rsa->privExp(d.block)) return r;
   rsa->modulus(n);
   if (isValidInput(in, n) != 0)
-    return qocry_detail::raise<ExternalError>(env, kUnit, __LINE__, 2, "CRSAAlg::EncWithPrivateKey - invalid input");
+    return qocry_detail::raise<ExternalError>(env, kRsaAlgUnit, __LINE__, 2,
+                                              "CRSAAlg::EncWithPrivateKey - invalid input");
 
   // The primes were released with the exponent, to the same owner; a key
   // whose record lacks them, or holds others, works with the exponent.
@@ -142,12 +144,12 @@ short CRSAAlg::encWithPrivateKey(CPrivKey* key, CDataBlock& in, CDataBlock& out)
   }
   if (status != 0) {
     if (env && env->threadStatus()) env->threadStatus()->lastStatus(status);
-    return qocry_detail::raise<InternalError>(env, kUnit, __LINE__, 5,
+    return qocry_detail::raise<InternalError>(env, kRsaAlgUnit, __LINE__, 5,
                                               "CRSAAlg::EncWithPrivateKey - QoRsaExp failed - bad params?");
   }
   if (result.length() == 0)
     return qocry_detail::raise<InternalError>(
-        env, kUnit, __LINE__, 5, "CRSAAlg::EncWithPrivateKey - QoRsaExp succeeded but zero output ! params?");
+        env, kRsaAlgUnit, __LINE__, 5, "CRSAAlg::EncWithPrivateKey - QoRsaExp succeeded but zero output ! params?");
   putResult(result, in.length(), out);
   return 0;
 }
@@ -157,19 +159,21 @@ short CRSAAlg::encWithPublicKey(CPubKey* key, CDataBlock& in, CDataBlock& out) {
   auto* rsa = dynamic_cast<CRSAPubKey*>(key);
   CCryptoEnv* env = key ? key->keysEnv() : nullptr;
   if (!rsa)
-    return qocry_detail::raise<InternalError>(env, kUnit, __LINE__, 5, "CRSAAlg::encWithPublicKey - not an RSA key!");
+    return qocry_detail::raise<InternalError>(env, kRsaAlgUnit, __LINE__, 5,
+                                              "CRSAAlg::encWithPublicKey - not an RSA key!");
   if (static_cast<unsigned int>(rsa->length()) != in.length())
     return qocry_detail::raise<InternalError>(
-        env, kUnit, __LINE__, 5,
+        env, kRsaAlgUnit, __LINE__, 5,
         "CRSAAlg::encWithPublicKey - the public key is not the same length as the data to exp.");
   if (isValidInput(in, rsa->modulus()) != 0)
-    return qocry_detail::raise<ExternalError>(env, kUnit, __LINE__, 2, "CRSAAlg::encWithPublicKey - invalid input");
+    return qocry_detail::raise<ExternalError>(env, kRsaAlgUnit, __LINE__, 2,
+                                              "CRSAAlg::encWithPublicKey - invalid input");
   Work result(in.length() + 10);
   TQOCRY_UNIT base = unitOf(in), exponent = unitOf(rsa->exp()), modulus = unitOf(rsa->modulus());
   const QoRsaStatus status = m_library.exp(&base, &exponent, &modulus, result.unit());
   if (status != 0) {
     if (env && env->threadStatus()) env->threadStatus()->lastStatus(status);
-    return qocry_detail::raise<InternalError>(env, kUnit, __LINE__, 3,
+    return qocry_detail::raise<InternalError>(env, kRsaAlgUnit, __LINE__, 3,
                                               "CRSAAlg::encWithPublicKey - QoRsaExp failed - params ?");
   }
   putResult(result, in.length(), out);
@@ -182,7 +186,8 @@ short CRSAAlg::genKeyPair(CCryptoEnv* env, CCryptoEnv* recordEnv, JString name, 
   privKey = nullptr;
   pubKey = nullptr;
   if (!user || !user->validated())
-    return qocry_detail::raise<ExternalError>(env, kUnit, __LINE__, 7, "CRSAAlg::genKeyPair - user not logged on");
+    return qocry_detail::raise<ExternalError>(env, kRsaAlgUnit, __LINE__, 7,
+                                              "CRSAAlg::genKeyPair - user not logged on");
 
   const short k = env ? env->asymKeyLen() : 0;
   const unsigned int room = k > 0 ? 2u * static_cast<unsigned int>(k) : 2u;
@@ -193,7 +198,8 @@ short CRSAAlg::genKeyPair(CCryptoEnv* env, CCryptoEnv* recordEnv, JString name, 
                                               n.unit(), e.unit(), d.unit(), p.unit(), q.unit());
   if (status != 0) {
     if (env && env->threadStatus()) env->threadStatus()->lastStatus(status);
-    return qocry_detail::raise<InternalError>(env, kUnit, __LINE__, 3, "CRSAAlg::genKeyPair - QoRsaGenKey failed");
+    return qocry_detail::raise<InternalError>(env, kRsaAlgUnit, __LINE__, 3,
+                                              "CRSAAlg::genKeyPair - QoRsaGenKey failed");
   }
 
   auto* priv = new (std::nothrow) CRSAPrivKey(env, recordEnv, user, name);
@@ -204,7 +210,7 @@ short CRSAAlg::genKeyPair(CCryptoEnv* env, CCryptoEnv* recordEnv, JString name, 
   };
   if (!priv || !pub) {
     discard();
-    return qocry_detail::raise<InternalError>(env, kUnit, __LINE__, 3,
+    return qocry_detail::raise<InternalError>(env, kRsaAlgUnit, __LINE__, 3,
                                               "CRSAAlg::genKeyPair - creating key objs failed");
   }
   const short algType = static_cast<short>(env->asymAlg() ? env->asymAlg()->typeID() : typeID());
@@ -214,14 +220,15 @@ short CRSAAlg::genKeyPair(CCryptoEnv* env, CCryptoEnv* recordEnv, JString name, 
   ok = ok && priv->setGenAttribs(name.c_str(), userName.c_str(), orgName.c_str(), algType, usage) == 0;
   if (!ok) {
     discard();
-    return qocry_detail::raise<InternalError>(env, kUnit, __LINE__, 3,
+    return qocry_detail::raise<InternalError>(env, kRsaAlgUnit, __LINE__, 3,
                                               "CRSAAlg::genKeyPair - setting key attribs failed");
   }
   if (store) {
     CPrivKeyDB* db = env->privKeyDB();
     if (!db || db->write(env->threadStatus(), *priv->asDBRecord()) != 0) {
       discard();
-      return qocry_detail::raise<InternalError>(env, kUnit, __LINE__, 5, "CRSAAlg::genKeyPair - priv key write failed");
+      return qocry_detail::raise<InternalError>(env, kRsaAlgUnit, __LINE__, 5,
+                                                "CRSAAlg::genKeyPair - priv key write failed");
     }
   }
   privKey = priv;
@@ -238,12 +245,12 @@ short CRSAAlg::importPrivKey(CCryptoEnv* env, PRIVATE_KEY& key, CUser* user, CSy
   if (check == qocry_detail::PRIVKEY_BAD_DIGEST) {
     qocry_detail::wipe(&plain, sizeof plain);
     return qocry_detail::raise<ExternalError>(
-        env, kUnit, __LINE__, 13, "CRSAAlg::importPrivKey - the digest on the private key was not consistant");
+        env, kRsaAlgUnit, __LINE__, 13, "CRSAAlg::importPrivKey - the digest on the private key was not consistant");
   }
   if (check != qocry_detail::PRIVKEY_OK) {
     qocry_detail::wipe(&plain, sizeof plain);
     return qocry_detail::raise<ExternalError>(
-        env, kUnit, __LINE__, 2, "CRSAAlg::importPrivKey - bad key type (probably due to wrong protection key)");
+        env, kRsaAlgUnit, __LINE__, 2, "CRSAAlg::importPrivKey - bad key type (probably due to wrong protection key)");
   }
 
   // The parts, each within its field of the clear record.
@@ -267,15 +274,15 @@ short CRSAAlg::importPrivKey(CCryptoEnv* env, PRIVATE_KEY& key, CUser* user, CSy
   ok = ok && rec.setPart(CRsaPrivKeyRec::MODULUS, n) == 0;
   if (!ok)
     return qocry_detail::raise<InternalError>(
-        env, kUnit, __LINE__, 5, "CRSAAlg::importPrivKey - failed to re-protect one of the new DB rec fields");
+        env, kRsaAlgUnit, __LINE__, 5, "CRSAAlg::importPrivKey - failed to re-protect one of the new DB rec fields");
 
   CThreadStatus* ts = env ? env->threadStatus() : nullptr;
   if (rec.signRecord(ts) != 0)
-    return qocry_detail::raise<InternalError>(env, kUnit, __LINE__, 5,
+    return qocry_detail::raise<InternalError>(env, kRsaAlgUnit, __LINE__, 5,
                                               "CRSAAlg::importPrivKey - failed to sign the new key DB record");
   CPrivKeyDB* db = env ? env->privKeyDB() : nullptr;
   if (!db || db->write(ts, rec) != 0)
-    return qocry_detail::raise<InternalError>(env, kUnit, __LINE__, 5,
+    return qocry_detail::raise<InternalError>(env, kRsaAlgUnit, __LINE__, 5,
                                               "CRSAAlg::importPrivKey - failed to write the new key DB record");
   return 0;
 }
@@ -316,20 +323,21 @@ short CRSAAlg::activate(CPrivKey* key, CCertificate* cert, CCryptoEnv* env) {
       "CRSAAlg::activate - could not update DB",
   };
   CCryptoEnv* keyEnv = key ? key->keysEnv() : nullptr;
-  return qocry_detail::activateWithCertificate(kUnit, kTexts, key, cert, env,
+  return qocry_detail::activateWithCertificate(kRsaAlgUnit, kTexts, key, cert, env,
                                                keyEnv ? keyEnv->threadStatus() : nullptr);
 }
 
 CPrivKey* CRSAAlg::newPrivKey(CCryptoEnv* env, CCryptoEnv* recordEnv, CUser* user, JString name, EQO_MODE mode) {
   auto* key = new (std::nothrow) CRSAPrivKey(env, recordEnv, user, name);
   if (!key) {
-    qocry_detail::raise<OSError>(env, kUnit, __LINE__, 2, "CRSAAlg::newPrivKey - failed new");
+    qocry_detail::raise<OSError>(env, kRsaAlgUnit, __LINE__, 2, "CRSAAlg::newPrivKey - failed new");
     return nullptr;
   }
   CPrivKeyDB* db = env ? env->privKeyDB() : nullptr;
   if (!db || db->read(env->threadStatus(), *key->asDBRecord(), mode) != 0) {
     delete key;
-    qocry_detail::raise<FileError>(env, kUnit, __LINE__, 3, "CRSAAlg::newPrivKey - looking for private key failed");
+    qocry_detail::raise<FileError>(env, kRsaAlgUnit, __LINE__, 3,
+                                   "CRSAAlg::newPrivKey - looking for private key failed");
     return nullptr;
   }
   CCryptoEnv* own = key->keysEnv();

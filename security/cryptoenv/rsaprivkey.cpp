@@ -10,14 +10,9 @@
 
 namespace {
 
-constexpr const char* kUnit = "rsaprivkey";
-constexpr unsigned int kMaxKeyName = sizeof(TVR_KEYATTRIBS::szKeyName) - 1;
-constexpr unsigned int kMaxText = 127;
+constexpr const char* kRsaPrivKeyUnit = "rsaprivkey";
 
-void zeroBlock(CDataBlock& b, unsigned int n) {
-  b.clear();
-  b.set(nullptr, n);
-}
+using qocry_detail::zeroBlock;
 
 void putText(char* field, std::size_t size, const JString& text, std::size_t max) {
   std::memset(field, 0, size);
@@ -76,7 +71,7 @@ short CRSAPrivKey::setKeyDetails(CUser* user, TQOCRY_UNIT modulus, TQOCRY_UNIT p
     qocry_detail::wipe(d);
     qocry_detail::wipe(pp);
     qocry_detail::wipe(qq);
-    return qocry_detail::raise<InterfaceError>(keysEnv(), kUnit, __LINE__, 2, kBadLength);
+    return qocry_detail::raise<InterfaceError>(keysEnv(), kRsaPrivKeyUnit, __LINE__, 2, kBadLength);
   }
   // The parts go into a copy of the record, which replaces it only when
   // every part has found its place.
@@ -88,9 +83,9 @@ short CRSAPrivKey::setKeyDetails(CUser* user, TQOCRY_UNIT modulus, TQOCRY_UNIT p
   qocry_detail::wipe(d);
   qocry_detail::wipe(pp);
   qocry_detail::wipe(qq);
-  if (r == 254) return qocry_detail::raise<InterfaceError>(keysEnv(), kUnit, __LINE__, 2, kBadLength);
+  if (r == 254) return qocry_detail::raise<InterfaceError>(keysEnv(), kRsaPrivKeyUnit, __LINE__, 2, kBadLength);
   if (r != 0)
-    return qocry_detail::raise<InternalError>(keysEnv(), kUnit, __LINE__, 5,
+    return qocry_detail::raise<InternalError>(keysEnv(), kRsaPrivKeyUnit, __LINE__, 5,
                                               "CRSAPrivKey::setKeyDetails - could not protect one of the cry-units");
   *m_rec = staged;
   return 0;
@@ -98,7 +93,7 @@ short CRSAPrivKey::setKeyDetails(CUser* user, TQOCRY_UNIT modulus, TQOCRY_UNIT p
 
 short CRSAPrivKey::release(CRsaPrivKeyRec::Part part, const char* refusal, CDataBlock& out) {
   if (!m_user || !sameText(userName(), m_user->name()) || !sameText(orgName(), m_user->orgName()))
-    return qocry_detail::raise<UserError>(keysEnv(), kUnit, __LINE__, 5, refusal);
+    return qocry_detail::raise<UserError>(keysEnv(), kRsaPrivKeyUnit, __LINE__, 5, refusal);
   return m_rec->extractPart(*m_user, part, out);
 }
 
@@ -135,7 +130,8 @@ short CRSAPrivKey::fill(TVR_PRIV_KEY* out, CUser* user) {
   if (!ok) {
     std::memset(out, 0, sizeof *out);
     return qocry_detail::raise<InternalError>(
-        keysEnv(), kUnit, __LINE__, 5, "CRSAPrivKey::fill -  Could not extract some priv key fields to the clear.");
+        keysEnv(), kRsaPrivKeyUnit, __LINE__, 5,
+        "CRSAPrivKey::fill -  Could not extract some priv key fields to the clear.");
   }
   return 0;
 }
@@ -146,9 +142,10 @@ short CRSAPrivKey::encrypt(CDataBlock& in, CDataBlock& out, CCryptoEnv* env) {
   zeroBlock(work, static_cast<unsigned int>(length() > 0 ? length() : 0));
   CBlkPadAlg* padding = e ? e->blkPadAlg() : nullptr;
   if (!padding || padding->padBlock(in, work, CBlkPadAlg::PAD_PRIVATE) != 0)
-    return qocry_detail::raise<InternalError>(e, kUnit, __LINE__, 5, "CRSAPrivKey::Encrypt - could not pad block");
+    return qocry_detail::raise<InternalError>(e, kRsaPrivKeyUnit, __LINE__, 5,
+                                              "CRSAPrivKey::Encrypt - could not pad block");
   if (length() <= 0 || !algorithm())
-    return qocry_detail::raise<InternalError>(e, kUnit, __LINE__, 5,
+    return qocry_detail::raise<InternalError>(e, kRsaPrivKeyUnit, __LINE__, 5,
                                               "CRSAPrivKey::Encrypt - this privkey not setup properly");
   return algorithm()->encWithPrivateKey(this, work, out);
 }
@@ -156,18 +153,20 @@ short CRSAPrivKey::encrypt(CDataBlock& in, CDataBlock& out, CCryptoEnv* env) {
 short CRSAPrivKey::decrypt(CDataBlock& in, CDataBlock& out, CCryptoEnv* env, unsigned int outLength) {
   CCryptoEnv* e = env ? env : keysEnv();
   if (length() <= 0 || !algorithm())
-    return qocry_detail::raise<InternalError>(e, kUnit, __LINE__, 5, "CRSAPrivKey::Decrypt - this key has bad length");
+    return qocry_detail::raise<InternalError>(e, kRsaPrivKeyUnit, __LINE__, 5,
+                                              "CRSAPrivKey::Decrypt - this key has bad length");
   CDataBlock work;
   if (algorithm()->encWithPrivateKey(this, in, work) != 0) {
     qocry_detail::wipe(work);
-    return qocry_detail::raise<InternalError>(e, kUnit, __LINE__, 5, "CRSAPrivKey::Decrypt - privKeyExp failed");
+    return qocry_detail::raise<InternalError>(e, kRsaPrivKeyUnit, __LINE__, 5,
+                                              "CRSAPrivKey::Decrypt - privKeyExp failed");
   }
   zeroBlock(out, outLength);
   CBlkPadAlg* padding = e ? e->blkPadAlg() : nullptr;
   const short r = padding ? padding->dePadBlock(work, out, CBlkPadAlg::DEPAD_PRIVATE) : 2;
   qocry_detail::wipe(work);
   if (r != 0)
-    return qocry_detail::raise<ExternalError>(e, kUnit, __LINE__, 4,
+    return qocry_detail::raise<ExternalError>(e, kRsaPrivKeyUnit, __LINE__, 4,
                                               "CRSAPrivKey::Decrypt - padding was bad. check key use");
   return 0;
 }

@@ -1,8 +1,10 @@
 #include "security/cryptoenv/strpadalg.h"
 
+#include "security/cryptoenv/internal.h"
+
 namespace {
 
-constexpr unsigned int kBlock = 8;
+using qocry_detail::kBlock;
 constexpr short kBadPadding = 2;
 
 // out becomes a copy of in, unless they are one block.

@@ -14,7 +14,7 @@ namespace {
 
 using qocry_detail::raise;
 
-constexpr unsigned int kBlock = 8;
+using qocry_detail::kBlock;
 // The longest run of whole blocks that a library unit (a signed 16-bit
 // count) holds.
 constexpr unsigned int kMaxPiece = 32760;

@@ -17,7 +17,7 @@ constexpr unsigned int kKeyRoom = 16;
 constexpr short kBadArgument = 254;
 
 // The cipher block, and the least chaining value a run opens with.
-constexpr unsigned int kBlock = 8;
+using qocry_detail::kBlock;
 
 }  // namespace
 

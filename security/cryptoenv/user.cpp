@@ -17,13 +17,13 @@ CDataBlock CUser::PDKEY;
 
 namespace {
 
-constexpr const char* kUnit = "user";
+constexpr const char* kUserUnit = "user";
 constexpr unsigned int kKeyLen = 16;
-constexpr unsigned int kSigLen = 8;
+using qocry_detail::kSigLen;
 
 template <class Kind>
-short fail(CThreadStatus* ts, int line, unsigned short code, const char* text) {
-  return qocry_detail::raise<Kind>(ts, kUnit, line, code, text);
+short failUser(CThreadStatus* ts, int line, unsigned short code, const char* text) {
+  return qocry_detail::raise<Kind>(ts, kUserUnit, line, code, text);
 }
 
 // The password-derivation key, read from the installation settings when no
@@ -198,7 +198,7 @@ bool CUser::passwordAccepted() {
 
 short CUser::validate(CThreadStatus* ts) {
   if (passwordAccepted()) return 0;
-  return fail<ExternalError>(ts, __LINE__, 6, "CUser::validate - bad password");
+  return failUser<ExternalError>(ts, __LINE__, 6, "CUser::validate - bad password");
 }
 
 // ---------------------------------------------------------------------------
@@ -307,13 +307,13 @@ short CUser::changePass(unsigned char* newPassword) {
 // CUser: integrity and comparison
 
 // The errors of the record's signature.
-const CQoDbmRecord::SigTexts kSigTexts = {kUnit, "CUser::signRecord - failed to compute Sig",
-                                          "CUser::checkIntegrity - failed to compute Sig",
-                                          "CUser::checkIntegrity - badDataBaseIntegrity"};
+const CQoDbmRecord::SigTexts kUserSigTexts = {kUserUnit, "CUser::signRecord - failed to compute Sig",
+                                              "CUser::checkIntegrity - failed to compute Sig",
+                                              "CUser::checkIntegrity - badDataBaseIntegrity"};
 
-short CUser::signRecord(CThreadStatus* ts) { return signBuffer(ts, m_rec, kSigAt, kSigLen, kSigTexts); }
+short CUser::signRecord(CThreadStatus* ts) { return signBuffer(ts, m_rec, kSigAt, kSigLen, kUserSigTexts); }
 
-short CUser::checkIntegrity(CThreadStatus* ts) { return checkBuffer(ts, m_rec, kSigAt, kSigLen, kSigTexts); }
+short CUser::checkIntegrity(CThreadStatus* ts) { return checkBuffer(ts, m_rec, kSigAt, kSigLen, kUserSigTexts); }
 
 short CUser::ExactComp(const unsigned char* wanted, const unsigned char* stored) {
   if (std::memcmp(wanted + kNameAt, stored + kNameAt, kMaxText) != 0) return 0xFE;
@@ -363,8 +363,8 @@ CUser* CUserDB::loggedIn(CThreadStatus* ts) { return static_cast<CUser*>(threadC
 short CUserDB::login(CThreadStatus* ts, CUser& user) {
   CriticalSectionLock global(s_crit);
   if (read(ts, user, EQO_EXACT) != 0)
-    return fail<AppSetupError>(ts, __LINE__, 5, "Cuserdb::login - could not find user details");
-  if (user.validate(ts) != 0) return fail<UserError>(ts, __LINE__, 2, "Cuserdb::login -password check failed");
+    return failUser<AppSetupError>(ts, __LINE__, 5, "Cuserdb::login - could not find user details");
+  if (user.validate(ts) != 0) return failUser<UserError>(ts, __LINE__, 2, "Cuserdb::login -password check failed");
   return keepLoggedIn(ts, new CUser(user));
 }
 

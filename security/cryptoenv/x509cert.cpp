@@ -13,6 +13,7 @@
 #include "security/cryptoenv/certstore.h"
 #include "security/cryptoenv/crldb.h"
 #include "security/cryptoenv/cryptoblock.h"
+#include "security/cryptoenv/derblock.h"
 #include "security/cryptoenv/digestalg.h"
 #include "security/cryptoenv/rsaalg.h"
 #include "security/cryptoenv/rsakeys.h"
@@ -20,13 +21,10 @@
 
 namespace {
 
-constexpr const char* kUnit = "x509cert";
+constexpr const char* kX509CertUnit = "x509cert";
 
 // Reads one DER element of the block into object; bytes after it are left.
-ParseStatus readDer(ASN1Object& object, const CDataBlock& block) {
-  std::istringstream in(std::string(reinterpret_cast<const char*>(block.data()), block.length()));
-  return object.Read(in, nullptr, TAG::EXPLICIT);
-}
+using qocry_detail::readDer;
 
 // The 4 bytes of a 32-bit serial number, least significant first, then 4
 // zero bytes: the serial field of a store record.
@@ -62,10 +60,10 @@ CX509Cert::CX509Cert(CThreadStatus* ts, CSimpCertDB* certDB, CCRLDB* crlDB, CDat
 
 void CX509Cert::bindRecord(const char* noDbText) {
   if (!m_certDB || !m_crlDB)
-    raise(new InternalError(kUnit, __LINE__, 5, noDbText));
+    raise(new InternalError(kX509CertUnit, __LINE__, 5, noDbText));
   else
     m_rec = m_certDB->newCertRec();
-  if (!m_rec) raise(new InternalError(kUnit, __LINE__, 5, "CX509Cert::CX509Cert - could not get a DB rec"));
+  if (!m_rec) raise(new InternalError(kX509CertUnit, __LINE__, 5, "CX509Cert::CX509Cert - could not get a DB rec"));
 }
 
 namespace {
@@ -204,10 +202,11 @@ short CX509Cert::getFirstRFC822(JString& out) {
   if (!ext) return 0;
   SubjectAltName names;
   if (readDer(names, ext->extnValue.m_contents) != 0)
-    return raise(new CertificateError(kUnit, __LINE__, 2, "CX509Cert::getFirstRFC822 - could not parse ext"));
+    return raise(new CertificateError(kX509CertUnit, __LINE__, 2, "CX509Cert::getFirstRFC822 - could not parse ext"));
   GeneralName* name = names.getObject(GeneralName::RFC822_NAME);
   if (!name)
-    return raise(new CertificateError(kUnit, __LINE__, 5, "CX509Cert::getFirstRFC822 - no rfc822 name available"));
+    return raise(
+        new CertificateError(kX509CertUnit, __LINE__, 5, "CX509Cert::getFirstRFC822 - no rfc822 name available"));
   const CDataBlock& text = name->rfc822Name.m_contents;
   unsigned int n = std::min(text.length(), 127u);
   const void* zero = n ? std::memchr(text.data(), 0, n) : nullptr;
@@ -222,18 +221,19 @@ JString CX509Cert::getCorresPrivKeyName() {
                            ? m_cert.tbsCertificate.extensions.getExt(ExtensionHldr::SUBJECT_KEY_ID)
                            : nullptr;
   if (!ext) {
-    raise(new CertificateError(kUnit, __LINE__, 14,
+    raise(new CertificateError(kX509CertUnit, __LINE__, 14,
                                "CX509Cert::getCorresPrivKeyName - no SubjectKeyIdentifier extension available"));
     return JString();
   }
   SubjectKeyIdentifier ski;
   if (readDer(ski, ext->extnValue.m_contents) != 0) {
-    raise(new CertificateError(kUnit, __LINE__, 2,
+    raise(new CertificateError(kX509CertUnit, __LINE__, 2,
                                "CX509Cert::getCorresPrivKeyName - SubjectKeyIdentifier not parsable"));
     return JString();
   }
   if (ski.m_contents.length() == 0) {
-    raise(new CertificateError(kUnit, __LINE__, 9, "CX509Cert::getCorresPrivKeyName - SubjectKeyIdentifier is null"));
+    raise(new CertificateError(kX509CertUnit, __LINE__, 9,
+                               "CX509Cert::getCorresPrivKeyName - SubjectKeyIdentifier is null"));
     return JString();
   }
   char name[17] = {};
@@ -257,27 +257,28 @@ int CX509Cert::isOwnedby(CUser* user) {
 short CX509Cert::certClass(EVR_CERT_CLASS& out) {
   EVR_CERT_CLASS cls = out;
   if (parsed() != 0 || m_cert.certClass(cls) != 0)
-    return raise(new CertificateError(kUnit, __LINE__, 2, "CX509Cert::certClass - could not parse cert"));
+    return raise(new CertificateError(kX509CertUnit, __LINE__, 2, "CX509Cert::certClass - could not parse cert"));
   out = cls;
   return 0;
 }
 
 short CX509Cert::usage(unsigned char& out) {
-  if (parsed() != 0) return raise(new CertificateError(kUnit, __LINE__, 2, "CX509Cert::usage - could not parse cert"));
+  if (parsed() != 0)
+    return raise(new CertificateError(kX509CertUnit, __LINE__, 2, "CX509Cert::usage - could not parse cert"));
   ExtensionHldr* ext = m_cert.tbsCertificate.extensionsPresent
                            ? m_cert.tbsCertificate.extensions.getExt(ExtensionHldr::KEY_USAGE)
                            : nullptr;
   if (!ext) {
     out = 0;
     // A note on the chain; the call succeeds.
-    raise(new CertificateError(kUnit, __LINE__, 4, "CX509Cert::usage - no key usage ext def to 0"));
+    raise(new CertificateError(kX509CertUnit, __LINE__, 4, "CX509Cert::usage - no key usage ext def to 0"));
     return 0;
   }
   KeyUsage bits;
   if (readDer(bits, ext->extnValue.m_contents) != 0)
-    return raise(new CertificateError(kUnit, __LINE__, 2, "CX509Cert::usage - could not parse Usage ext"));
+    return raise(new CertificateError(kX509CertUnit, __LINE__, 2, "CX509Cert::usage - could not parse Usage ext"));
   if (bits.m_contents.length() == 0)
-    return raise(new CertificateError(kUnit, __LINE__, 2, "CX509Cert::usage - Usage ext not valid"));
+    return raise(new CertificateError(kX509CertUnit, __LINE__, 2, "CX509Cert::usage - Usage ext not valid"));
   out = bits.m_contents.data()[0];
   return 0;
 }
@@ -303,7 +304,8 @@ short CX509Cert::write(CSimpCertDB* db) {
   // Only a certificate that parsed has an encoding to store.
   std::ostringstream der;
   if (parsed() != 0 || m_cert.Write(der, nullptr, TAG::EXPLICIT) != 0 || der.str().size() > CX509SimpCertRec::kCertSize)
-    return raise(new CertificateError(kUnit, __LINE__, 3, "CX509Cert::write - could not write cert to db field"));
+    return raise(
+        new CertificateError(kX509CertUnit, __LINE__, 3, "CX509Cert::write - could not write cert to db field"));
   const std::string bytes = der.str();
   CDataBlock certBytes(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned int>(bytes.size()));
   rec.fillCert(certBytes);
@@ -311,7 +313,8 @@ short CX509Cert::write(CSimpCertDB* db) {
   // A serial number that does not fit 32 bits reads as 0 too, so that no two
   // certificates share a key through a cut serial.
   const unsigned long serialNo = m_cert.serial();
-  if (serialNo == 0) return raise(new InternalError(kUnit, __LINE__, 5, "CX509Cert::write - could nt get serial no."));
+  if (serialNo == 0)
+    return raise(new InternalError(kX509CertUnit, __LINE__, 5, "CX509Cert::write - could nt get serial no."));
   CDataBlock serialBytes = serialField(serialNo);
   rec.setSerial(serialBytes);
   CDataBlock caId;
@@ -322,11 +325,11 @@ short CX509Cert::write(CSimpCertDB* db) {
   rec.setStatusFlag(CERT_STATUS_UNVERIFIED);
   EVR_CERT_CLASS cls = CERT_CLASS_END_ENTITY;
   if (certClass(cls) != 0)
-    return raise(new InternalError(kUnit, __LINE__, 5, "CX509Cert::write - could not get cert class"));
+    return raise(new InternalError(kX509CertUnit, __LINE__, 5, "CX509Cert::write - could not get cert class"));
   if (cls == CERT_CLASS_ROOT) rec.setStatusFlag(CERT_STATUS_UNTRUSTED);
 
   if (!db || db->write(m_ts, rec) != 0)
-    return raise(new InternalError(kUnit, __LINE__, 5, "CX509Cert::write - could not write to DB"));
+    return raise(new InternalError(kX509CertUnit, __LINE__, 5, "CX509Cert::write - could not write to DB"));
   return 0;
 }
 
@@ -343,7 +346,7 @@ CCertificate* CX509Cert::newSignerCert() {
   OBJECT_IDENTIFIER id;
   unsigned long caSerial = 0;
   if (m_cert.signingCaID(id, caSerial) != 0) {
-    raise(new CertificateError(kUnit, __LINE__, 7, "CX509Cert::newSignerCert - could not get signer details"));
+    raise(new CertificateError(kX509CertUnit, __LINE__, 7, "CX509Cert::newSignerCert - could not get signer details"));
     return nullptr;
   }
   EVR_CERT_CLASS cls = CERT_CLASS_END_ENTITY;
@@ -353,7 +356,7 @@ CCertificate* CX509Cert::newSignerCert() {
   auto* signer = new CX509Cert(m_ts, m_certDB, m_crlDB, id.m_contents, caSerialField);
   if (!signer->asDBRec() || !m_certDB || m_certDB->readExact(m_ts, *signer->asDBRec()) != 0) {
     delete signer;
-    raise(new CertificateError(kUnit, __LINE__, 8, "CX509Cert::newSignerCert - could not get signer cert"));
+    raise(new CertificateError(kX509CertUnit, __LINE__, 8, "CX509Cert::newSignerCert - could not get signer cert"));
     return nullptr;
   }
   return signer;
@@ -362,7 +365,7 @@ CCertificate* CX509Cert::newSignerCert() {
 CDigestAlg* CX509Cert::digestAlg() {
   if (m_digest) return m_digest;
   if (parsed() != 0) {
-    raise(new CertificateError(kUnit, __LINE__, 7, "CX509Cert::unparsable - could not parse cert"));
+    raise(new CertificateError(kX509CertUnit, __LINE__, 7, "CX509Cert::unparsable - could not parse cert"));
     return nullptr;
   }
   EQO_DIGESTALG kind = EQO_MD5;
@@ -370,8 +373,8 @@ CDigestAlg* CX509Cert::digestAlg() {
   // Status 2 is a signature algorithm that names no digest of ours: the
   // same as a kind other than MD5 or SHA-1.
   if (status != 0 && status != 2) {
-    raise(
-        new CertificateError(kUnit, __LINE__, 7, "CX509Cert::unparsable - could not determine the digest alg to use"));
+    raise(new CertificateError(kX509CertUnit, __LINE__, 7,
+                               "CX509Cert::unparsable - could not determine the digest alg to use"));
     return nullptr;
   }
   if (status == 0 && kind == 1)
@@ -379,7 +382,7 @@ CDigestAlg* CX509Cert::digestAlg() {
   else if (status == 0 && kind == 2)
     m_digest = new CSHA1Alg();
   else
-    raise(new CertificateError(kUnit, __LINE__, 7,
+    raise(new CertificateError(kX509CertUnit, __LINE__, 7,
                                "CX509Cert::unparsable - (2) could not determine the digest alg to use"));
   return m_digest;
 }
@@ -389,12 +392,12 @@ short CX509Cert::getHashedCertInfo(CCryptoBlock& out) {
   // Parsed first, so that an object not yet parsed is not digested empty; a
   // failure shows below as a missing digest algorithm.
   parsed();
-  if (m_cert.getBlockForSig(out) != 0) return raise(new CertificateError(kUnit, __LINE__, 7, kNoBlock));
+  if (m_cert.getBlockForSig(out) != 0) return raise(new CertificateError(kX509CertUnit, __LINE__, 7, kNoBlock));
   CDigestAlg* alg = digestAlg();
   if (!alg)
-    return raise(
-        new CertificateError(kUnit, __LINE__, 7, "CX509Cert::getHashedCertInfo - bad digest algorithm in cert"));
-  if (alg->digest(out, out, ONLY) != 0) return raise(new CertificateError(kUnit, __LINE__, 7, kNoBlock));
+    return raise(new CertificateError(kX509CertUnit, __LINE__, 7,
+                                      "CX509Cert::getHashedCertInfo - bad digest algorithm in cert"));
+  if (alg->digest(out, out, ONLY) != 0) return raise(new CertificateError(kX509CertUnit, __LINE__, 7, kNoBlock));
   return 0;
 }
 
@@ -436,12 +439,12 @@ CPubKey* CX509Cert::newPubKey(CCryptoEnv* env) {
   CDataBlock modulus, exponent;
   // Lengths beyond a short cannot be handed to the key.
   if (m_cert.pubKey(modulus, exponent) != 0 || modulus.length() > 0x7FFF || exponent.length() > 0x7FFF) {
-    raise(new CertificateError(kUnit, __LINE__, 14, "CX509Cert::newPubKey - could not get public key"));
+    raise(new CertificateError(kX509CertUnit, __LINE__, 14, "CX509Cert::newPubKey - could not get public key"));
     return nullptr;
   }
   AlgorithmIdentifier::ALG alg = AlgorithmIdentifier::ALG::md5;
   if (m_cert.tbsCertificate.subjectPublicKeyInfo.algorithm.get(alg) != 0 || alg != AlgorithmIdentifier::ALG::rsa) {
-    raise(new InternalError(kUnit, __LINE__, 5, "CX509Cert::newPubKey - only RSA pub keys supported in X509"));
+    raise(new InternalError(kX509CertUnit, __LINE__, 5, "CX509Cert::newPubKey - only RSA pub keys supported in X509"));
     return nullptr;
   }
 
@@ -456,7 +459,7 @@ CPubKey* CX509Cert::newPubKey(CCryptoEnv* env) {
                        exponent.data() ? exponent.data() : reinterpret_cast<const unsigned char*>(""),
                        static_cast<short>(exponent.length())) != 0) {
     delete key;
-    raise(new InternalError(kUnit, __LINE__, 5, kNoDetails));
+    raise(new InternalError(kX509CertUnit, __LINE__, 5, kNoDetails));
     return nullptr;
   }
 
@@ -470,7 +473,7 @@ CPubKey* CX509Cert::newPubKey(CCryptoEnv* env) {
   if (key->setAttribs(keyId.data(), usageBits, 1, 1, JString(), serialNo.data(), caId.data(), validity().asString(),
                       expiry().asString()) != 0) {
     delete key;
-    raise(new InternalError(kUnit, __LINE__, 5, kNoDetails));
+    raise(new InternalError(kX509CertUnit, __LINE__, 5, kNoDetails));
     return nullptr;
   }
 
@@ -488,35 +491,37 @@ short CX509Cert::checkCertIntegrity(CCertificate* signer, CCryptoEnv* env) {
   // refused rather than checked under either.
   const std::string inner = encoded(m_cert.tbsCertificate.signature);
   if (inner.empty() || inner != encoded(m_cert.signatureAlgorithm))
-    return raise(
-        new CertificateError(kUnit, __LINE__, 9, "CX509Cert::checkCertIntegrity - the signature algorithms differ"));
+    return raise(new CertificateError(kX509CertUnit, __LINE__, 9,
+                                      "CX509Cert::checkCertIntegrity - the signature algorithms differ"));
 
   std::unique_ptr<CPubKey> key(signer ? signer->newPubKey(env) : nullptr);
   if (!key) {
     // The signer's own failure when it is on this chain; else one of ours.
     const short status = m_ts ? m_ts->returnCode() : 0;
     if (status != 0) return status;
-    return raise(new InternalError(kUnit, __LINE__, 5, "CX509Cert::newPubKey - could not get public key"));
+    return raise(new InternalError(kX509CertUnit, __LINE__, 5, "CX509Cert::newPubKey - could not get public key"));
   }
 
   CCryptoBlock tbs(env);
   if (const short status = getHashedCertInfo(tbs)) return status;
   CCryptoBlock sig(env);
   if (m_cert.getSignature(sig) != 0)
-    return raise(new CertificateError(kUnit, __LINE__, 10, "CX509Cert::checkCertIntegrity - could not get sig"));
+    return raise(
+        new CertificateError(kX509CertUnit, __LINE__, 10, "CX509Cert::checkCertIntegrity - could not get sig"));
 
   AlgorithmIdentifier::ALG alg = AlgorithmIdentifier::ALG::md5;
   CCryptoEnv* signEnv = m_cert.tbsCertificate.signature.get(alg) == 0 ? key->getCertSignEnv(alg) : nullptr;
   if (!signEnv)
-    return raise(new InternalError(kUnit, __LINE__, 5,
+    return raise(new InternalError(kX509CertUnit, __LINE__, 5,
                                    "CX509Cert::checkCertIntegrity - could not make a cert sign environment"));
   CDataBlock dec;
   const short opened = key->decrypt(sig, dec, signEnv, 0);
   delete signEnv;
   if (opened != 0)
-    return raise(new InternalError(kUnit, __LINE__, 5, "CX509Cert::checkCertIntegrity - decrypt the sig failed"));
+    return raise(
+        new InternalError(kX509CertUnit, __LINE__, 5, "CX509Cert::checkCertIntegrity - decrypt the sig failed"));
   if (dec.length() != tbs.length() || (tbs.length() && std::memcmp(dec.data(), tbs.data(), tbs.length()) != 0))
-    return raise(new CertificateError(kUnit, __LINE__, 9, "CX509Cert::checkCertIntegrity - or lack thereof !"));
+    return raise(new CertificateError(kX509CertUnit, __LINE__, 9, "CX509Cert::checkCertIntegrity - or lack thereof !"));
   return 0;
 }
 
@@ -548,7 +553,7 @@ short CX509Cert::fill(TVR_CERT& out, CCryptoEnv* env) {
 
   CDataBlock caId;
   if (myIndexingID(caId) != 0)
-    return raise(new InternalError(kUnit, __LINE__, 5, "CX509Cert::fill - could not get the signer cert's ID"));
+    return raise(new InternalError(kX509CertUnit, __LINE__, 5, "CX509Cert::fill - could not get the signer cert's ID"));
   copyBytes(out.caId, caId, sizeof out.caId);
   out.serial = static_cast<unsigned int>(serial());
 
@@ -577,16 +582,16 @@ short CX509Cert::fill(TVR_CERT& out, CCryptoEnv* env) {
   if (getFirstRFC822(mail) == 0) copyText(out.szRFC822, mail, sizeof out.szRFC822);
 
   std::unique_ptr<CPubKey> key(newPubKey(env));
-  if (!key) return raise(new InternalError(kUnit, __LINE__, 5, "CX509Cert::failed to create public key"));
+  if (!key) return raise(new InternalError(kX509CertUnit, __LINE__, 5, "CX509Cert::failed to create public key"));
   EVR_CERT_CLASS cls = CERT_CLASS_END_ENTITY;
   unsigned char keyUsage = 0;
   if (key->fill(out.pubKey) != 0 || certClass(cls) != 0 || usage(keyUsage) != 0)
-    return raise(new InternalError(kUnit, __LINE__, 5, "CX509Cert::fill - problem getting some attributes"));
+    return raise(new InternalError(kX509CertUnit, __LINE__, 5, "CX509Cert::fill - problem getting some attributes"));
   out.certClass = static_cast<unsigned int>(cls);
   out.usage = keyUsage;
 
   if (fillPolicy(out.policies, out.policyCount) != 0)
-    raise(new InternalError(kUnit, __LINE__, 5, "CX509Cert::fill - WARNING ONLY. problem getting the policy"));
+    raise(new InternalError(kX509CertUnit, __LINE__, 5, "CX509Cert::fill - WARNING ONLY. problem getting the policy"));
   return 0;
 }
 
@@ -600,14 +605,15 @@ short CX509Cert::fillPolicy(TVR_POLICY_INFO* entries, unsigned short& count) {
   }
   ExtensionHldr* ext = tbs.extensions.getExt(ExtensionHldr::CERT_POLICIES);
   if (!ext)
-    return raise(
-        new CertificateError(kUnit, __LINE__, 14, "CX509Cert::fillPolicy - POLICIES extension does not exist."));
+    return raise(new CertificateError(kX509CertUnit, __LINE__, 14,
+                                      "CX509Cert::fillPolicy - POLICIES extension does not exist."));
   CertPolicies policies;
   if (readDer(policies, ext->extnValue.m_contents) != 0)
-    return raise(new CertificateError(kUnit, __LINE__, 2, "CX509Cert::fillPolicy - could not parse policySet"));
+    return raise(new CertificateError(kX509CertUnit, __LINE__, 2, "CX509Cert::fillPolicy - could not parse policySet"));
   ASN1Object* element = policies.getFirst();
   if (!element)
-    return raise(new CertificateError(kUnit, __LINE__, 14, "CX509Cert::fillPolicy - Could not get first policy"));
+    return raise(
+        new CertificateError(kX509CertUnit, __LINE__, 14, "CX509Cert::fillPolicy - Could not get first policy"));
 
   unsigned short filled = 0;
   for (; element && filled < 10; element = policies.getNext(), ++filled) {
@@ -617,7 +623,7 @@ short CX509Cert::fillPolicy(TVR_POLICY_INFO* entries, unsigned short& count) {
     if (policy->policyIdentifier.get(arcs) == 0) {
       unsigned short n = static_cast<unsigned short>(arcs.count > 0 ? arcs.count : 0);
       if (n > 15) {
-        raise(new InternalError(kUnit, __LINE__, 5,
+        raise(new InternalError(kX509CertUnit, __LINE__, 5,
                                 "CX509Cert::fillPolicy - WARNING policy buffer is too long for return struct"));
         n = 15;
       }
@@ -630,7 +636,7 @@ short CX509Cert::fillPolicy(TVR_POLICY_INFO* entries, unsigned short& count) {
     ASN1Object* q = policy->policyQualifiers.getFirst();
     if (!q)
       return raise(
-          new CertificateError(kUnit, __LINE__, 14, "CX509Cert::fillPolicy - POLICY QUALIFIERS do not exist."));
+          new CertificateError(kX509CertUnit, __LINE__, 14, "CX509Cert::fillPolicy - POLICY QUALIFIERS do not exist."));
     for (; q; q = policy->policyQualifiers.getNext()) {
       auto* qualifier = static_cast<PolicyQualifierInfo*>(q);
       if (qualifier->qualifierKind == PolicyQualifierInfo::STRING_QUALIFIER)

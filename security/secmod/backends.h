@@ -6,6 +6,8 @@
 // reaches one of them goes through this unit.
 #pragma once
 
+#include <cstddef>
+
 #include "platform/qoutil/qoutil.h"
 
 class CCryptoEnv;
@@ -15,6 +17,13 @@ class CUser;
 class CUserDB;
 
 namespace backends {
+
+// Writes over n bytes so that a key or a secret does not outlive its use in
+// memory.
+inline void wipeBytes(void* bytes, std::size_t n) {
+  volatile unsigned char* p = static_cast<volatile unsigned char*>(bytes);
+  while (n--) *p++ = 0;
+}
 
 // Whether the specification names an ODBC data source: it begins "DSN=",
 // the letter case counting.

@@ -27,11 +27,7 @@ int s_liveSessions = 0;
 constexpr unsigned char kNeedsActivation = 32 | 16 | 8;
 constexpr unsigned char kUsableWhenExpired = 32 | 16;
 
-// Writes over n bytes so that a secret does not outlive its use in memory.
-void wipeBytes(void* bytes, std::size_t n) {
-  volatile unsigned char* p = static_cast<volatile unsigned char*>(bytes);
-  while (n--) *p++ = 0;
-}
+using backends::wipeBytes;
 
 // An environment the session held: its cipher key and running states go
 // with it.

@@ -14,11 +14,7 @@ std::atomic<CSecurityModule*> CSecurityModule::s_module{nullptr};
 
 namespace {
 
-// Writes over n bytes so that a key does not outlive its object in memory.
-void wipeBytes(void* bytes, std::size_t n) {
-  volatile unsigned char* p = static_cast<volatile unsigned char*>(bytes);
-  while (n--) *p++ = 0;
-}
+using backends::wipeBytes;
 
 void wipeKey(CSymKey* key) {
   if (!key) return;

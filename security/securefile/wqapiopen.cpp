@@ -21,10 +21,8 @@
 
 namespace {
 
-constexpr unsigned short kSignatureRoom = 512;
+constexpr unsigned short kSignerSignatureRoom = 512;
 constexpr unsigned short kClearSignatureRoom = 256;
-constexpr unsigned short kDigestRoom = 20;
-constexpr int kWholeMessage = 4;
 constexpr char kMimeMark[] = "MIME-Version: 1.0";
 constexpr std::size_t kMimeMarkLength = sizeof kMimeMark - 1;
 
@@ -36,8 +34,6 @@ constexpr unsigned int kEnveloped = 0x8;
 constexpr unsigned int kSigned = 0x10;
 constexpr unsigned int kExpired = 0x20;
 constexpr unsigned int kKeyWarning = 0x40;
-constexpr int kMimeOctetStream = 0;
-constexpr int kMimeKeyTransport = 3;
 
 // The parse's record, freed with what hangs in it.
 struct Parsed {
@@ -45,9 +41,9 @@ struct Parsed {
   ~Parsed() { pkcs7FreeParams(&record); }
 };
 
-struct Wiped {
-  unsigned char bytes[kSignatureRoom] = {};
-  ~Wiped() { explicit_bzero(bytes, sizeof bytes); }
+struct WipedSignature {
+  unsigned char bytes[kSignerSignatureRoom] = {};
+  ~WipedSignature() { explicit_bzero(bytes, sizeof bytes); }
 };
 
 // Whether the file begins with the MIME mark: 1, 0, or -1 when it cannot
@@ -125,7 +121,7 @@ unsigned short verifyContent(WqSession& session, WqHandle& handle, const WqSecur
                              const unsigned char* signature, unsigned short length, const char* date,
                              const char* content, unsigned int& status) {
   WqCertHeader header = signerHeader(record);
-  unsigned char digest[kDigestRoom] = {};
+  unsigned char digest[kWqDigestRoom] = {};
   unsigned short digestLength = sizeof digest;
   unsigned short result = WqDigestFile(session, content, digest, &digestLength);
   if (result != WQ_OK) return result;
@@ -200,9 +196,9 @@ unsigned short openEnveloped(WqSession& session, WqHandle& handle, const WqSecur
 
   unsigned short done = certificatesOf(session, handle, record, status);
   if (done != WQ_OK) return done;
-  Wiped clear;
+  WipedSignature clear;
   unsigned short clearLength = kClearSignatureRoom;
-  result = WqModule.decipher(session.smSession, kWholeMessage, signature, length, clear.bytes, &clearLength);
+  result = WqModule.decipher(session.smSession, kWqWholeMessage, signature, length, clear.bytes, &clearLength);
   SmClearErrors(session.smSession);
   if (result != 0) return WqTranslate(result);
   if ((done = WqDecipherFile(session, enciphered, deciphered)) != WQ_OK) return done;
@@ -275,8 +271,8 @@ unsigned short open(WqSession* session, short sHandle, const char* date, const c
   } keeper{decodedPath};
 
   auto parsed = std::make_unique<Parsed>();
-  Wiped signature;
-  unsigned short signatureLength = kSignatureRoom;
+  WipedSignature signature;
+  unsigned short signatureLength = kSignerSignatureRoom;
   result = pkcs7ParseData(flag, path, content.name().c_str(), signature.bytes, &signatureLength, &parsed->record);
   if (result != 0) return WqTranslate(static_cast<short>(result));
   const WqSecureParams& record = parsed->record;
@@ -314,8 +310,8 @@ unsigned short open(WqSession* session, short sHandle, const char* date, const c
     return WQ_OUTPUT_MOVE_FAILED;
   }
   keeper.keep = true;
-  if (type == kMimeKeyTransport) bits |= kKeyTransportFile;
-  if (type == kMimeOctetStream) bits |= kOrdinaryFile;
+  if (type == kWqMimeKeyTransport) bits |= kKeyTransportFile;
+  if (type == kWqMimeOctetStream) bits |= kOrdinaryFile;
   *status = bits;
   return WQ_OK;
 }
@@ -350,8 +346,8 @@ extern "C" unsigned short WqApiQueryFileDetails(WqSession* pSession, short sHand
   CTempFile content;
   if (!content.isOpen()) return WQ_FILE_SYSTEM;
   auto parsed = std::make_unique<Parsed>();
-  Wiped signature;
-  unsigned short signatureLength = kSignatureRoom;
+  WipedSignature signature;
+  unsigned short signatureLength = kSignerSignatureRoom;
   result = pkcs7ParseData(flag, pszPath, content.name().c_str(), signature.bytes, &signatureLength, &parsed->record);
   if (result != 0) return WqTranslate(static_cast<short>(result));
   const WqSecureParams& record = parsed->record;

@@ -19,25 +19,18 @@
 
 namespace {
 
-// The MIME content types of an ordinary file and of a key transport file.
-constexpr int kMimeOctetStream = 0;
-constexpr int kMimeKeyTransport = 3;
 // The securing flag of a key transport file, and the greatest flags.
 constexpr int kKeyTransportFlag = 4;
 constexpr int kMaxFlags = 4;
-constexpr unsigned short kDigestRoom = 20;
-constexpr unsigned short kSignatureRoom = 256;
-constexpr unsigned short kCryptogramRoom = 256;
+constexpr unsigned short kOwnSignatureRoom = 256;
 // The room of the enciphered signature: the signature and a block of
 // padding.
 constexpr unsigned short kEncipheredSignatureRoom = 264;
-// The stage of a whole message in one call.
-constexpr int kWholeMessage = 4;
 
 // A byte buffer that is overwritten with zeros when it goes.
-struct Wiped {
-  explicit Wiped(std::size_t n) : bytes(n) {}
-  ~Wiped() {
+struct WipedBytes {
+  explicit WipedBytes(std::size_t n) : bytes(n) {}
+  ~WipedBytes() {
     if (!bytes.empty()) explicit_bzero(bytes.data(), bytes.size());
   }
   std::vector<unsigned char> bytes;
@@ -50,10 +43,10 @@ struct Params {
   WqSecureParams record{};
   std::vector<std::unique_ptr<WqRecipientNode>> recipients;
   std::vector<std::unique_ptr<WqCertNode>> certs;
-  std::vector<std::unique_ptr<Wiped>> copies;
+  std::vector<std::unique_ptr<WipedBytes>> copies;
 
   unsigned char* copy(const unsigned char* bytes, std::size_t n, std::size_t room) {
-    copies.push_back(std::make_unique<Wiped>(room));
+    copies.push_back(std::make_unique<WipedBytes>(room));
     if (n > 0) std::memcpy(copies.back()->bytes.data(), bytes, n < room ? n : room);
     return copies.back()->bytes.data();
   }
@@ -75,8 +68,8 @@ struct Params {
             unsigned short length) {
     std::memcpy(node.issuerId, id, sizeof node.issuerId);
     node.serial = serialOf(serial);
-    node.cryptogram = copy(bytes, length, kCryptogramRoom);
-    node.cryptogramLength = length < kCryptogramRoom ? length : kCryptogramRoom;
+    node.cryptogram = copy(bytes, length, kWqCryptogramRoom);
+    node.cryptogramLength = length < kWqCryptogramRoom ? length : kWqCryptogramRoom;
   }
 
   // The signer's certificate from the handle's signing key.
@@ -94,23 +87,23 @@ struct Params {
 
 // The handle's signing key selected at the date and the digest signed.
 unsigned short sign(WqSession& session, const WqHandle& handle, const char* date, const unsigned char* digest,
-                    unsigned short digestLength, Wiped& signature, unsigned short& signatureLength) {
+                    unsigned short digestLength, WipedBytes& signature, unsigned short& signatureLength) {
   if (!handle.signer.szKeyName[0]) return WQ_NO_SIGNING_KEY;
   short result = WqModule.selectKey(session.smSession, handle.signer.szKeyName, date);
   SmClearErrors(session.smSession);
   if (result != 0) return WqTranslate(result);
-  signatureLength = kSignatureRoom;
+  signatureLength = kOwnSignatureRoom;
   result = SmSign(session.smSession, digest, digestLength, 1, signature.bytes.data(), &signatureLength);
   SmClearErrors(session.smSession);
   return WqTranslate(result);
 }
 
 unsigned short signOnly(WqSession& session, WqHandle& handle, const char* date, const char* mime, const char* output) {
-  unsigned char digest[kDigestRoom] = {};
+  unsigned char digest[kWqDigestRoom] = {};
   unsigned short digestLength = sizeof digest;
   unsigned short result = WqDigestFile(session, mime, digest, &digestLength);
   if (result != WQ_OK) return result;
-  Wiped signature(kSignatureRoom);
+  WipedBytes signature(kOwnSignatureRoom);
   unsigned short signatureLength = 0;
   if ((result = sign(session, handle, date, digest, digestLength, signature, signatureLength)) != WQ_OK) return result;
 
@@ -149,18 +142,18 @@ unsigned short signAndEnvelope(WqSession& session, WqHandle& handle, const char*
   else
     return WQ_BAD_CIPHER_KEY_LENGTH;
 
-  unsigned char digest[kDigestRoom] = {};
+  unsigned char digest[kWqDigestRoom] = {};
   unsigned short digestLength = sizeof digest;
   unsigned short result = WqDigestFile(session, mime, digest, &digestLength);
   if (result != WQ_OK) return result;
   params->signer(handle);
-  Wiped signature(kSignatureRoom);
+  WipedBytes signature(kOwnSignatureRoom);
   unsigned short signatureLength = 0;
   if ((result = sign(session, handle, date, digest, digestLength, signature, signatureLength)) != WQ_OK) return result;
 
-  Wiped enciphered(kEncipheredSignatureRoom);
+  WipedBytes enciphered(kEncipheredSignatureRoom);
   unsigned short encipheredLength = kEncipheredSignatureRoom;
-  const short made = WqModule.encipher(session.smSession, kWholeMessage, signature.bytes.data(), signatureLength,
+  const short made = WqModule.encipher(session.smSession, kWqWholeMessage, signature.bytes.data(), signatureLength,
                                        enciphered.bytes.data(), &encipheredLength);
   SmClearErrors(session.smSession);
   if (made != 0) return WqTranslate(made);
@@ -200,10 +193,10 @@ extern "C" unsigned short WqApiSecureFile(WqSession* pSession, short sHandle, co
 
   if (!pszInput || !pszOutput || (pszDate && !*pszDate) || !*pszInput || !*pszOutput) return WQ_NULL_ARGUMENT;
   if (iFlags < 0 || iFlags > kMaxFlags) return WQ_BAD_SECURE_FLAGS;
-  int mimeType = kMimeOctetStream;
+  int mimeType = kWqMimeOctetStream;
   if (iFlags & kKeyTransportFlag) {
     handle->flags &= ~WqHandle::kEnvelope;
-    mimeType = kMimeKeyTransport;
+    mimeType = kWqMimeKeyTransport;
   }
 
   CTempFile mime;

@@ -8,6 +8,13 @@
 // for the padding's growth in a buffer of the digest stage's size).
 constexpr unsigned short kWqDigestBlock = 16384;
 constexpr unsigned short kWqCipherBlock = 16376;
+// The room of a SHA-1 digest.
+constexpr unsigned short kWqDigestRoom = 20;
+// The stage of a whole message in one call.
+constexpr int kWqWholeMessage = 4;
+// The MIME content types of an ordinary file and of a key transport file.
+constexpr int kWqMimeOctetStream = 0;
+constexpr int kWqMimeKeyTransport = 3;
 
 // The digest of the file in stages into digest (its room in *length, the
 // digest's length after): WQ_DIGEST_OPEN, WQ_DIGEST_MEMORY, WQ_DIGEST_READ,

@@ -10,9 +10,6 @@
 
 namespace {
 
-// The room of a cipher-key cryptogram.
-constexpr unsigned short kCryptogramRoom = 256;
-
 // Copies a text field of room bytes into one of the same or greater room,
 // at most room - 1 characters and a zero.
 void copyText(char* to, std::size_t toRoom, const char* from, std::size_t fromRoom) {
@@ -23,9 +20,9 @@ void copyText(char* to, std::size_t toRoom, const char* from, std::size_t fromRo
 
 bool encipherment(int cls) { return cls == WQ_CLASS_ENCIPHER || cls == WQ_CLASS_BOTH; }
 
-struct Wiped {
+struct WipedKeyRecord {
   TVR_KEYATTRIBS record{};
-  ~Wiped() { explicit_bzero(&record, sizeof record); }
+  ~WipedKeyRecord() { explicit_bzero(&record, sizeof record); }
 };
 
 }  // namespace
@@ -50,7 +47,7 @@ unsigned short WqKeyDetailsOf(const TVR_KEYATTRIBS& a, WqKeyDetails& out) {
 }
 
 unsigned short WqFindKey(WqSession& session, int mode, int wanted, WqKeyDetails& out, TVR_KEYATTRIBS* attribs) {
-  Wiped found;
+  WipedKeyRecord found;
   for (;;) {
     const short result = WqModule.getPrivKeyDetails(session.smSession, mode, &found.record);
     SmClearErrors(session.smSession);
@@ -65,7 +62,7 @@ unsigned short WqFindKey(WqSession& session, int mode, int wanted, WqKeyDetails&
 }
 
 unsigned short WqChooseOwnKey(WqSession& session, WqHandle& handle) {
-  Wiped candidate, next;
+  WipedKeyRecord candidate, next;
   bool have = false;
   short result = WqModule.getPrivKeyDetails(session.smSession, 1, &candidate.record);
   SmClearErrors(session.smSession);
@@ -110,7 +107,7 @@ unsigned short WqAddRecipientOf(WqSession& session, WqHandle& handle, const WqCe
     if (WqSameCertificate(entry.ident, details.ident)) return WQ_OK;
 
   WqCertHeader header = WqHeaderOf(details.ident);
-  unsigned char cryptogram[kCryptogramRoom] = {};
+  unsigned char cryptogram[kWqCryptogramRoom] = {};
   unsigned short length = sizeof cryptogram;
   const short result = SmProtectCipherKey(session.smSession, &header, date, cryptogram, &length);
   SmClearErrors(session.smSession);

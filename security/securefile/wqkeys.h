@@ -5,6 +5,9 @@
 
 #include "security/securefile/wqsession.h"
 
+// The room of a cipher-key cryptogram.
+constexpr unsigned short kWqCryptogramRoom = 256;
+
 // Fills out from a key-attribute record: WQ_BAD_KEY_USAGE for a usage byte
 // without a class.
 WQAPI32_API unsigned short WqKeyDetailsOf(const TVR_KEYATTRIBS& attribs, WqKeyDetails& out);

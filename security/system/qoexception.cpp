@@ -9,16 +9,11 @@
 #include <vector>
 
 #include "security/system/errorlog.h"
+#include "security/system/textcopy.h"
 
 namespace {
 
-char* copyText(const char* text) {
-  if (!text) return nullptr;
-  const std::size_t n = std::strlen(text);
-  char* copy = new char[n + 1];
-  std::memcpy(copy, text, n + 1);
-  return copy;
-}
+using qosystem_detail::copyText;
 
 }  // namespace
 

@@ -13,7 +13,7 @@ namespace {
 // The most one read or write call moves.
 constexpr unsigned long kPiece = 0x7FFFFFFF;
 
-DWORD Piece(unsigned long n) { return static_cast<DWORD>(std::min(n, kPiece)); }
+DWORD PipePiece(unsigned long n) { return static_cast<DWORD>(std::min(n, kPiece)); }
 
 }  // namespace
 
@@ -146,7 +146,7 @@ unsigned long CPipe::write(const void* buffer, unsigned long length) {
   unsigned long written = 0;
   while (written < length) {
     const char* at = static_cast<const char*>(buffer) + written;
-    const DWORD piece = Piece(length - written);
+    const DWORD piece = PipePiece(length - written);
     written += Blocking(
         *m_end, [&](DWORD* done, OVERLAPPED* o) { return win32pipe::WriteFile(m_end->handle, at, piece, done, o); },
         "Wait for single object failed while writing to the pipe", "Blocking write to the pipe failed");
@@ -156,7 +156,7 @@ unsigned long CPipe::write(const void* buffer, unsigned long length) {
 
 unsigned long CPipe::read(void* buffer, unsigned long length) {
   if (!buffer) return 0;
-  const DWORD piece = Piece(length);
+  const DWORD piece = PipePiece(length);
   return Blocking(
       *m_end, [&](DWORD* done, OVERLAPPED* o) { return win32pipe::ReadFile(m_end->handle, buffer, piece, done, o); },
       "Wait for single object failed while reading from the pipe", "Blocking read on the pipe failed");

@@ -8,7 +8,7 @@
 namespace {
 
 // The largest piece that one call moves.
-int Piece(unsigned long left) { return left > INT_MAX ? INT_MAX : static_cast<int>(left); }
+int SocketPiece(unsigned long left) { return left > INT_MAX ? INT_MAX : static_cast<int>(left); }
 
 }  // namespace
 
@@ -26,7 +26,7 @@ CSockStream::~CSockStream() { delete m_socket; }
 CPersistantStream& CSockStream::writeStatic(void* p, unsigned long n) {
   const char* at = static_cast<const char*>(p);
   while (n > 0) {
-    const int sent = m_socket->send(at, Piece(n), 0);
+    const int sent = m_socket->send(at, SocketPiece(n), 0);
     if (sent <= 0) throw CQOSocketError(__FILE_NAME__, __LINE__, "send", winsock::WSAECONNRESET);
     at += sent;
     n -= static_cast<unsigned long>(sent);
@@ -37,7 +37,7 @@ CPersistantStream& CSockStream::writeStatic(void* p, unsigned long n) {
 void* CSockStream::readStatic(void* p, unsigned long n) {
   char* at = static_cast<char*>(p);
   while (n > 0) {
-    const int got = m_socket->recv(at, Piece(n), 0);
+    const int got = m_socket->recv(at, SocketPiece(n), 0);
     if (got <= 0) throw CQOSocketError(__FILE_NAME__, __LINE__, "recv", winsock::WSAECONNRESET);
     at += got;
     n -= static_cast<unsigned long>(got);

@@ -2,16 +2,11 @@
 #include <memory>
 
 #include "security/system/pstream.h"
+#include "security/system/textcopy.h"
 
 namespace {
 
-char* copyText(const char* text) {
-  if (!text) return nullptr;
-  const std::size_t n = std::strlen(text) + 1;
-  char* copy = new char[n];
-  std::memcpy(copy, text, n);
-  return copy;
-}
+using qosystem_detail::copyText;
 
 // A text stored by write(const char*), read as a block and always
 // zero-terminated; a stored length of 0 (a null text) reads as empty.

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+namespace mfc_test {
+
 namespace {
 
 class CBaseProbe : public CException {
@@ -100,3 +102,5 @@ TEST(String, ValueSemantics) {
 }
 
 }  // namespace
+
+}  // namespace mfc_test

@@ -4,6 +4,8 @@
 
 #include "platform/qocntain/qocntain.h"
 
+namespace clist_test {
+
 namespace {
 std::vector<int> values(const VoidPtrList& l) {
   std::vector<int> v;
@@ -62,3 +64,5 @@ TEST(VoidPtrStack, LastInFirstOut) {
   EXPECT_EQ(s.pop(), &a);
   EXPECT_TRUE(s.isEmpty());
 }
+
+}  // namespace clist_test

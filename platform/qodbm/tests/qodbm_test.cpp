@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+namespace qodbm_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -359,3 +361,5 @@ TEST_F(QoDbmTest, SecondProcessWriteWaitsForTheFirstsLock) {
 }
 
 }  // namespace
+
+}  // namespace qodbm_test

@@ -24,6 +24,8 @@
 
 extern char** environ;
 
+namespace qohsp_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -484,3 +486,5 @@ TEST_F(ProcessorTest, TheTestBuildLacksItsOneEntryPoint) {
 }
 
 }  // namespace
+
+}  // namespace qohsp_test

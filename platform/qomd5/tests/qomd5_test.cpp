@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string>
 
+namespace qomd5_test {
+
 namespace {
 
 std::string hexValue(const MDstruct& ctx) {
@@ -90,3 +92,5 @@ TEST(QoMd5, RefusesWhatItCannotDigest) {
   EXPECT_EQ(QoMd5_begin(nullptr), QOMD5_BAD_ARGUMENT);
   EXPECT_EQ(std::memcmp(&ctx, &before, sizeof ctx), 0);
 }
+
+}  // namespace qomd5_test

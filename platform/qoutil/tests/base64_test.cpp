@@ -5,6 +5,8 @@
 
 #include "platform/qoutil/qoutil.h"
 
+namespace base64_test {
+
 namespace {
 std::string encode(const std::string& data) {
   std::istringstream in(data);
@@ -46,3 +48,5 @@ TEST(Base64, DecoderRefusesBadText) {
   EXPECT_EQ(Base64Decode(spaced, out), 0);
   EXPECT_EQ(out.str(), "foobar");
 }
+
+}  // namespace base64_test

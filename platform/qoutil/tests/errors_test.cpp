@@ -7,6 +7,8 @@
 
 #include "platform/qoutil/qoutil.h"
 
+namespace errors_test {
+
 namespace {
 
 struct Kind {
@@ -116,3 +118,5 @@ TEST(Error, DumpRendersTheChainFromTheNewest) {
             "InternalError 0x1605: CPod::login - failed to open user db [cpod.cpp(45)]\r\n"
             "InterfaceError 0x1303: SmSign - NULL pbSignature [smadmin.cpp(120)]\r\n");
 }
+
+}  // namespace errors_test

@@ -8,6 +8,8 @@
 
 #include "platform/qoutil/qoutil.h"
 
+namespace filter_test {
+
 namespace {
 
 CDataBlock block(const std::string& s) {
@@ -148,3 +150,5 @@ TEST(CFilterAlg, InputAndOutputMayBeOneBlock) {
   ASSERT_EQ(base64.unfilter(b, b, ONLY), 0);
   EXPECT_EQ(text(b), "\x01\xAB");
 }
+
+}  // namespace filter_test

@@ -4,6 +4,8 @@
 
 #include "platform/qoutil/qoutil.h"
 
+namespace scoped_test {
+
 namespace {
 
 struct Tracked {
@@ -46,3 +48,5 @@ TEST(CScopedHolder, ReleaseHandsTheObjectOver) {
   delete kept;
   EXPECT_EQ(deletions, 2);
 }
+
+}  // namespace scoped_test

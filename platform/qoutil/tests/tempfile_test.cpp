@@ -7,6 +7,8 @@
 
 #include "platform/qoutil/qoutil.h"
 
+namespace tempfile_test {
+
 namespace {
 bool exists(const std::string& path) {
   struct stat st {};
@@ -71,3 +73,5 @@ TEST(CTempFile, SecureDeleteOverwritesTheWholeFileBeforeRemovingIt) {
   close(held);
   EXPECT_EQ(f.secureDelete(), 254);  // nothing left to delete
 }
+
+}  // namespace tempfile_test

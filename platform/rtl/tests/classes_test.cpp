@@ -1,6 +1,8 @@
 // Components, method pointers and string lists.
 #include "platform/rtl/tests/rtl_test.h"
 
+namespace classes_test {
+
 namespace {
 
 using Classes = RtlTest;
@@ -127,3 +129,5 @@ TEST_F(Classes, StringLists) {
 }
 
 }  // namespace
+
+}  // namespace classes_test

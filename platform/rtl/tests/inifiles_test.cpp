@@ -3,6 +3,8 @@
 
 #include "platform/rtl/tests/rtl_test.h"
 
+namespace inifiles_test {
+
 namespace {
 
 class IniFiles : public RtlTest {
@@ -49,3 +51,5 @@ TEST_F(IniFiles, ReadsAndWritesThroughTheWindowsFolder) {
 }
 
 }  // namespace
+
+}  // namespace inifiles_test

@@ -3,6 +3,8 @@
 
 #include "platform/rtl/tests/rtl_test.h"
 
+namespace sysutils_test {
+
 namespace {
 
 using SysUtils = RtlTest;
@@ -188,3 +190,5 @@ TEST_F(SysUtils, FormatAndTextHelpers) {
 }
 
 }  // namespace
+
+}  // namespace sysutils_test

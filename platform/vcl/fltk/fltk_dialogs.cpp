@@ -20,7 +20,25 @@
 #include "platform/vcl/forms.h"
 #include "platform/vcl/graphics.h"
 
-using namespace vclfltk_internal;
+using vclfltk_internal::BitmapRgb;
+using vclfltk_internal::BoxTitleFont;
+using vclfltk_internal::BuildPopupItems;
+using vclfltk_internal::DrawPicture;
+using vclfltk_internal::GiveFocus;
+using vclfltk_internal::HandFocusBack;
+using vclfltk_internal::LabelText;
+using vclfltk_internal::MarkDirty;
+using vclfltk_internal::MarkRestack;
+using vclfltk_internal::MeasureLabel;
+using vclfltk_internal::OwnNextBox;
+using vclfltk_internal::RealDialogHost;
+using vclfltk_internal::ReturnFocus;
+using vclfltk_internal::SetWindowFunctions;
+using vclfltk_internal::SyncKeepingPictures;
+using vclfltk_internal::TPopupItems;
+using vclfltk_internal::Utf8ToAnsi;
+using vclfltk_internal::WaitTime;
+using vclfltk_internal::WindowManagerRunning;
 
 namespace {
 

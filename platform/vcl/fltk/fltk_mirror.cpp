@@ -119,7 +119,38 @@ double WaitTime(double maxWait) {
 
 }  // namespace vclfltk_internal
 
-using namespace vclfltk_internal;
+using vclfltk_internal::BitmapRgb;
+using vclfltk_internal::BoxTitleFont;
+using vclfltk_internal::DisplayOpens;
+using vclfltk_internal::DrawFrame;
+using vclfltk_internal::DrawInverted;
+using vclfltk_internal::DrawWindowFrame;
+using vclfltk_internal::DropList;
+using vclfltk_internal::FocusBeforeClosing;
+using vclfltk_internal::GiveFocus;
+using vclfltk_internal::HandFocusBack;
+using vclfltk_internal::HeldMaximised;
+using vclfltk_internal::HoldsFocus;
+using vclfltk_internal::LabelText;
+using vclfltk_internal::MarkDirty;
+using vclfltk_internal::MarkRestack;
+using vclfltk_internal::OpenDisplay;
+using vclfltk_internal::OriginInForm;
+using vclfltk_internal::OwnNextBox;
+using vclfltk_internal::PlaceBelow;
+using vclfltk_internal::RaiseWindow;
+using vclfltk_internal::ReadCurrentWindow;
+using vclfltk_internal::ReadScreenOverWindow;
+using vclfltk_internal::RealDialogHost;
+using vclfltk_internal::ReturnFocus;
+using vclfltk_internal::SetDisplayLost;
+using vclfltk_internal::SetWindowFunctions;
+using vclfltk_internal::SyncDisplay;
+using vclfltk_internal::SyncKeepingPictures;
+using vclfltk_internal::Utf8ToAnsi;
+using vclfltk_internal::WaitForExpose;
+using vclfltk_internal::WaitTime;
+using vclfltk_internal::WindowManagerRunning;
 
 namespace {
 
@@ -990,7 +1021,7 @@ Fl_Window* ReturnWindow(const TCustomForm* closing) {
 // window manager would hand it to a window of its own choosing first (or
 // to none for a moment, and keys typed then are lost), and without one it
 // would go nowhere.
-void HandFocusBack(const TCustomForm* closing, Fl_Window* window) {
+void HandFocusBackFromForm(const TCustomForm* closing, Fl_Window* window) {
   if (Fl_Window* w = ReturnWindow(closing)) FocusBeforeClosing(window, w);
 }
 
@@ -1002,7 +1033,7 @@ void CloseWindow(std::unique_ptr<FormWindow>& w) {
   if (w && w->shown() && (w->IsModal() || s.keyboard_form == w->Form() || HoldsFocus(w.get()))) {
     s.return_focus = true;
     if (s.keyboard_form == w->Form()) s.keyboard_form = nullptr;
-    HandFocusBack(w->Form(), w.get());
+    HandFocusBackFromForm(w->Form(), w.get());
   }
   if (w) w->HideHint();
   if (w && w->shown()) w->hide();
@@ -1033,7 +1064,7 @@ void SyncKeepingPictures() {
 void MarkRestack() { State().restack = true; }
 void ReturnFocus() { State().return_focus = true; }
 void OwnNextBox() { OwnedByReturnWindow(nullptr); }
-void HandFocusBack(Fl_Window* box) { ::HandFocusBack(nullptr, box); }
+void HandFocusBack(Fl_Window* box) { HandFocusBackFromForm(nullptr, box); }
 }  // namespace vclfltk_internal
 
 namespace {

@@ -1,6 +1,8 @@
 // Layout, sizing, focus keys and closing of forms built in code.
 #include "platform/vcl/tests/vcl_test.h"
 
+namespace controls_test {
+
 namespace {
 
 using Controls = VclTest;
@@ -280,3 +282,5 @@ TEST_F(Controls, TheHourGlassPutsBackTheCursorItReplacedHoweverItsScopeEnds) {
 }
 
 }  // namespace
+
+}  // namespace controls_test

@@ -12,6 +12,8 @@
 #include "platform/vcl/tests/run_program.h"
 #include "platform/win32/win32.h"
 
+namespace cups_printers_test {
+
 namespace {
 
 using private_cupsd::TQueue;
@@ -178,3 +180,5 @@ TEST_F(CupsPrinterTest, AQueueThatCannotTakeTheJobIsReported) {
 }
 
 }  // namespace
+
+}  // namespace cups_printers_test

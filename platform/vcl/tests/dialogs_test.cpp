@@ -1,6 +1,8 @@
 // Message boxes and input boxes through the script.
 #include "platform/vcl/tests/vcl_test.h"
 
+namespace dialogs_test {
+
 namespace {
 
 using Dialogs = VclTest;
@@ -120,3 +122,5 @@ TEST_F(Dialogs, HelpRequestsAreRecorded) {
 }
 
 }  // namespace
+
+}  // namespace dialogs_test

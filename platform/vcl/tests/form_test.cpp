@@ -4,6 +4,8 @@
 
 #include "platform/vcl/tests/vcl_test.h"
 
+namespace form_test {
+
 namespace {
 
 constexpr UINT WM_SHOWPAGE = WM_USER + 3;
@@ -267,3 +269,5 @@ TEST_F(FormTest, ExceptionsInHandlersGoToTheErrorBox) {
 }
 
 }  // namespace
+
+}  // namespace form_test

@@ -13,6 +13,8 @@
 #include "platform/vcl/tests/bitmap_compare.h"
 #include "platform/vcl/tests/canvas_sampler.h"
 
+namespace graphics_test {
+
 namespace {
 
 std::string TempFile(const std::string& name) { return ::testing::TempDir() + "/vcl-graphics-" + name; }
@@ -478,3 +480,5 @@ TEST(Picture, HoldsABitmapAndReportsChanges) {
 }
 
 }  // namespace
+
+}  // namespace graphics_test

@@ -2,6 +2,8 @@
 #include "platform/vcl/testing/vcl_testing.h"
 #include "platform/vcl/tests/vcl_test.h"
 
+namespace grids_test {
+
 namespace {
 
 class GridTest : public VclTest {
@@ -124,3 +126,5 @@ TEST_F(GridTest, ClicksMoveTheCurrentCellAndDrawCellSeesEveryCell) {
 }
 
 }  // namespace
+
+}  // namespace grids_test

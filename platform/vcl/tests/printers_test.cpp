@@ -20,6 +20,8 @@
 #include "platform/vcl/tests/run_program.h"
 #include "platform/win32/win32.h"
 
+namespace printers_test {
+
 namespace {
 
 constexpr const char* kPdfInfo = "/usr/bin/pdfinfo";
@@ -232,3 +234,5 @@ TEST_F(PrinterTest, SetupDialogChoosesAPrinterThroughTheScript) {
 }
 
 }  // namespace
+
+}  // namespace printers_test

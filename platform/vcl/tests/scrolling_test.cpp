@@ -4,6 +4,8 @@
 #include "platform/vcl/testing/vcl_testing.h"
 #include "platform/vcl/tests/vcl_test.h"
 
+namespace scrolling_test {
+
 namespace {
 
 constexpr int kBar = 16;
@@ -291,3 +293,5 @@ TEST_F(GridScrolling, ACellOutOfViewIsClickedOnceTheBarsBringIt) {
 }
 
 }  // namespace
+
+}  // namespace scrolling_test

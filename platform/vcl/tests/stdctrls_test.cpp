@@ -13,6 +13,8 @@
 #include "platform/vcl/testing/vcl_testing.h"
 #include "platform/vcl/tests/vcl_test.h"
 
+namespace stdctrls_test {
+
 namespace {
 
 using StdCtrls = VclTest;
@@ -674,3 +676,5 @@ TEST_F(StdCtrls, RadioGroupCaptionsStayInTheirColumns) {
 }
 
 }  // namespace
+
+}  // namespace stdctrls_test

@@ -1,6 +1,8 @@
 // Reading form resources: values, errors, references, registration.
 #include "platform/vcl/tests/vcl_test.h"
 
+namespace streaming_test {
+
 namespace {
 
 using Streaming = VclTest;
@@ -192,3 +194,5 @@ TEST_F(Streaming, ObjectsFindTheirMostDerivedRegisteredClass) {
 }
 
 }  // namespace
+
+}  // namespace streaming_test

@@ -8,6 +8,8 @@
 
 void RegisterVclControlTestForms();
 
+namespace widgets_test {
+
 namespace {
 
 class TWidgetForm : public TForm {
@@ -236,3 +238,5 @@ TEST_F(WidgetForm, RendersARecognisablePicture) {
 }
 
 }  // namespace
+
+}  // namespace widgets_test

@@ -2,6 +2,8 @@
 
 #include "platform/win32/win32.h"
 
+namespace clock_test {
+
 namespace {
 
 class VirtualClock : public ::testing::Test {
@@ -50,3 +52,5 @@ TEST(MulDivTest, RoundsHalfAwayFromZero) {
 }
 
 }  // namespace
+
+}  // namespace clock_test

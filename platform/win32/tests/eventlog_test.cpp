@@ -5,6 +5,8 @@
 
 #include "platform/win32/wineventlog.h"
 
+namespace eventlog_test {
+
 namespace {
 
 // Keeps what reaches it as lines "opened S", "S type id: strings|...", "closed S".
@@ -49,3 +51,5 @@ TEST(EventLog, AnEntryWithoutTextNamesItsEventId) {
 }
 
 }  // namespace
+
+}  // namespace eventlog_test

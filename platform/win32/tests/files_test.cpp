@@ -12,6 +12,8 @@
 
 #include "platform/win32/win32.h"
 
+namespace files_test {
+
 namespace {
 
 class TempFolder : public ::testing::Test {
@@ -169,3 +171,5 @@ TEST_F(TempFolder, CurrentFolder) {
 }
 
 }  // namespace
+
+}  // namespace files_test

@@ -5,6 +5,8 @@
 
 #include "platform/win32/win32.h"
 
+namespace messages_test {
+
 namespace {
 
 struct Recorder {
@@ -103,3 +105,5 @@ TEST_F(Messages, TranslateGivesTheCharacterNext) {
 }
 
 }  // namespace
+
+}  // namespace messages_test

@@ -7,6 +7,8 @@
 
 #include "platform/win32/win32.h"
 
+namespace module_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -75,3 +77,5 @@ TEST_F(Modules, TheFoldersOfPathAreSearched) {
 }
 
 }  // namespace
+
+}  // namespace module_test

@@ -13,6 +13,8 @@
 #include "platform/win32/winfiles.h"
 #include "platform/win32/winprocess.h"
 
+namespace process_test {
+
 namespace {
 
 class ProcessTest : public ::testing::Test {
@@ -75,3 +77,5 @@ TEST_F(ProcessTest, AProgramThatCannotStartFailsAtOnce) {
 }
 
 }  // namespace
+
+}  // namespace process_test

@@ -7,6 +7,8 @@
 #include "platform/win32/tests/windows_folder.h"
 #include "platform/win32/win32.h"
 
+namespace profile_test {
+
 namespace {
 
 class Profile : public WindowsFolderTest {
@@ -64,3 +66,5 @@ TEST_F(Profile, FullPathsAndExistingSpelling) {
 }
 
 }  // namespace
+
+}  // namespace profile_test

@@ -13,6 +13,8 @@
 #include "platform/win32/tests/windows_folder.h"
 #include "platform/win32/win32.h"
 
+namespace registry_test {
+
 namespace {
 
 class Registry : public WindowsFolderTest {
@@ -459,3 +461,5 @@ TEST(RegistryStore, TheReaderChecksEveryLinkCountAndName) {
 }
 
 }  // namespace
+
+}  // namespace registry_test

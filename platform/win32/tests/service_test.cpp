@@ -6,6 +6,8 @@
 
 #include "platform/win32/win32.h"
 
+namespace service_test {
+
 namespace {
 
 std::vector<DWORD> g_controls;
@@ -107,3 +109,5 @@ TEST_F(ServiceHost, TheDispatcherRunsTheOneServiceOnTheCallingThread) {
 }
 
 }  // namespace
+
+}  // namespace service_test

@@ -4,6 +4,8 @@
 
 #include "platform/win32/win32.h"
 
+namespace thread_test {
+
 namespace {
 
 // Threads and events synchronise through events only: no test sleeps.
@@ -142,3 +144,5 @@ TEST_F(Threads, CreationFlagsAndPriorities) {
 }
 
 }  // namespace
+
+}  // namespace thread_test

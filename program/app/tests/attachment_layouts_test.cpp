@@ -21,6 +21,8 @@
 #include "program/shell/tests/mainform_test.h"
 #include "program/shell/tests/print_test_util.h"
 
+namespace attachment_layouts_test {
+
 namespace {
 
 using print_test::AddInstance;
@@ -259,3 +261,5 @@ TEST_F(AttachmentLayoutsTest, SchedulesPropertiesAndNotesCarryTheirValues) {
 }
 
 }  // namespace
+
+}  // namespace attachment_layouts_test

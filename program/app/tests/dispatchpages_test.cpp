@@ -18,7 +18,7 @@
 #include "program/shell/tests/pagetest.h"
 #include "program/validation/pages/pages.h"
 
-using namespace page_test;
+namespace page_test::dispatchpages_test {
 
 namespace {
 
@@ -123,3 +123,5 @@ TEST_F(DispatchPages, EveryIndexShowsItsClassWithItsOwnCaptionAndHelp) {
 }
 
 }  // namespace
+
+}  // namespace page_test::dispatchpages_test

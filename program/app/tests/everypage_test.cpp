@@ -13,9 +13,9 @@
 
 #include "program/shell/dispatch.h"
 
-namespace {
+namespace every_page::everypage_test {
 
-using namespace every_page;
+namespace {
 
 class EveryPageTest : public EveryPage {
  protected:
@@ -47,3 +47,5 @@ TEST_F(EveryPageTest, LettersTypedIntoAComboBoxStayWithIt) {
 }
 
 }  // namespace
+
+}  // namespace every_page::everypage_test

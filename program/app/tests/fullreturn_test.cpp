@@ -34,9 +34,10 @@
 #include "program/validation/lodgment.h"
 #include "program/validation/pages/pages.h"
 
+namespace page_test::fullreturn_test {
+
 namespace {
 
-using namespace page_test;
 using print_test::Plain;
 using print_test::Squeezed;
 using return_steps::Child;
@@ -465,3 +466,5 @@ TEST_F(FullReturn, ValidatesPrintsRoundTripsAndLodges) {
 }
 
 }  // namespace
+
+}  // namespace page_test::fullreturn_test

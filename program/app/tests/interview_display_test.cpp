@@ -31,9 +31,9 @@
 #include "program/shell/taxedit.h"
 #include "program/validation/pages/pages.h"
 
-namespace {
+namespace atthedisplay::interview_display_test {
 
-using namespace atthedisplay;
+namespace {
 
 bool SameRect(const RECT& a, const RECT& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
@@ -282,6 +282,8 @@ TEST_F(InterviewAtTheDisplay, MaximisedAndRestoredTheWindowKeepsItsSizes) {
 }
 
 }  // namespace
+
+}  // namespace atthedisplay::interview_display_test
 
 int main(int argc, char** argv) {
   return vclxinput::RunDisplayTests(argc, argv, "the interview's display test is", 240);

@@ -21,9 +21,9 @@
 #include "program/shell/tests/pagetest.h"
 #include "program/validation/pages/pages.h"
 
-namespace {
+namespace page_test::interviewroute_test {
 
-using namespace page_test;
+namespace {
 
 // What the user does on a page where the route's own press (Next, or Yes
 // or No for the whole route) is not enough: the least entries a user makes
@@ -279,3 +279,5 @@ TEST_F(InterviewRoute, TheClaimsErrorListAndTheSpouseDetailsLeadOn) {
 }
 
 }  // namespace
+
+}  // namespace page_test::interviewroute_test

@@ -36,12 +36,12 @@
 
 namespace fs = std::filesystem;
 
+namespace atthedisplay::lodgment_display_test {
+
 namespace {
 
 using securing_test::Quoted;
 using securing_test::Shell;
-
-using namespace atthedisplay;
 
 constexpr const char* kDateOfBirth = "14/03/1968";  // the taxpayer of the test PKI
 constexpr const char* kAbn = "51824753556";         // the payer's business number
@@ -266,6 +266,8 @@ TEST_F(LodgmentAtTheDisplay, ASalaryAndWagesReturnIsLodged) {
 }
 
 }  // namespace
+
+}  // namespace atthedisplay::lodgment_display_test
 
 int main(int argc, char** argv) {
   return vclxinput::RunDisplayTests(argc, argv, "the lodgment's display test is", 240);

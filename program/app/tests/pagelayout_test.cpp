@@ -32,9 +32,9 @@
 #include "program/shell/xgrid.h"
 #include "program/validation/pages/pages.h"
 
-namespace {
+namespace page_test::pagelayout_test {
 
-using namespace page_test;
+namespace {
 
 // The program's pages, as the walk over every page index shows them.
 class PageLayout : public every_page::EveryPage {
@@ -468,3 +468,5 @@ TEST_F(PageLayout, MaximisedEveryPageShowsItsTextsWholeAndNoControlOverAnother) 
 }
 
 }  // namespace
+
+}  // namespace page_test::pagelayout_test

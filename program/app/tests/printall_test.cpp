@@ -25,6 +25,8 @@
 #include "program/shell/tests/print_test_util.h"
 #include "program/shell/tests/stubhooks.h"
 
+namespace printall_test {
+
 namespace {
 
 using print_test::AddInstance;
@@ -305,3 +307,5 @@ TEST_F(PrintAllTest, EveryBoxPrintsEveryLayoutWithItsHeadingsAndValues) {
 }
 
 }  // namespace
+
+}  // namespace printall_test

@@ -39,9 +39,9 @@
 #include "program/shell/taxedit.h"
 #include "program/shell/textlbl.h"
 
-namespace {
+namespace atthedisplay::program_display_test {
 
-using namespace atthedisplay;
+namespace {
 
 // The interview frame lies above the main window on the screen.
 bool FrameAboveMainWindow() {
@@ -507,5 +507,7 @@ TEST_F(ProgramAtTheDisplay, TheCalculatorButtonOpensACalculator) {
 }
 
 }  // namespace
+
+}  // namespace atthedisplay::program_display_test
 
 int main(int argc, char** argv) { return vclxinput::RunDisplayTests(argc, argv, "the program's display test is", 240); }

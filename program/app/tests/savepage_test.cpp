@@ -27,9 +27,10 @@
 #include "program/shell/taxedit.h"
 #include "program/shell/xgrid.h"
 
+namespace every_page::savepage_test {
+
 namespace {
 
-using namespace every_page;
 using page_test::Click;
 using page_test::Number;
 using page_test::ShowIndex;
@@ -461,3 +462,5 @@ TEST_F(PersonalDetailsSaved, TypingAfterTheSaveMakesTheCloseAsk) {
 }
 
 }  // namespace
+
+}  // namespace every_page::savepage_test

@@ -23,9 +23,9 @@
 #include "program/shell/xgrid.h"
 #include "program/validation/pages/pages.h"
 
-namespace {
+namespace atthedisplay::scrolling_display_test {
 
-using namespace atthedisplay;
+namespace {
 
 constexpr int kBar = 16;  // the scroll bars' thickness
 
@@ -274,5 +274,7 @@ TEST_F(ScrollingAtTheDisplay, TheChoiceTablesNetGainColumnIsReachedByTheHorizont
 }
 
 }  // namespace
+
+}  // namespace atthedisplay::scrolling_display_test
 
 int main(int argc, char** argv) { return vclxinput::RunDisplayTests(argc, argv, "the scrolling display test is", 240); }

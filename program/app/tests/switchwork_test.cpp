@@ -24,6 +24,8 @@
 #include "program/validation/pages/pages.h"
 #include "program/validation/returntext.h"
 
+namespace switchwork_test {
+
 namespace {
 
 // A return with a spouse, salary, three rental properties and two
@@ -123,3 +125,5 @@ TEST_F(SwitchWork, TheDeclarationsYesWritesTheLodgmentFileOnce) {
 }
 
 }  // namespace
+
+}  // namespace switchwork_test

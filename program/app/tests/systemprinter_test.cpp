@@ -23,9 +23,10 @@
 #include "program/validation/pages/pages.h"
 #include "program/validation/returntext.h"
 
+namespace page_test::systemprinter_test {
+
 namespace {
 
-using namespace page_test;
 using print_test::Squeezed;
 using private_cupsd::TServer;
 
@@ -160,3 +161,5 @@ TEST_F(SystemPrinter, AStoppedQueueIsReportedAndThePreviewStays) {
 }
 
 }  // namespace
+
+}  // namespace page_test::systemprinter_test

@@ -19,9 +19,10 @@
 #include "program/shell/tests/pagetest.h"
 #include "program/validation/pages/pages.h"
 
+namespace page_test::validationjumps_test {
+
 namespace {
 
-using namespace page_test;
 using return_steps::ResultLines;
 using return_steps::SimpleReturn;
 using return_steps::TPart;
@@ -165,3 +166,5 @@ TEST_F(ValidationJumps, EveryMessageLeadsToABuiltPageThatClearsIt) {
 }
 
 }  // namespace
+
+}  // namespace page_test::validationjumps_test

@@ -14,6 +14,8 @@
 #include "program/shell/components.h"
 #include "program/shell/xgrid.h"
 
+namespace xgrid_display_test {
+
 namespace {
 
 using vclxinput::PumpUntil;
@@ -109,5 +111,7 @@ TEST_F(GridAtTheDisplay, TypingAltDownDownAndEnterChooseAnEntryAndTabMovesRight)
 }
 
 }  // namespace
+
+}  // namespace xgrid_display_test
 
 int main(int argc, char** argv) { return vclxinput::RunDisplayTests(argc, argv, "the grid's display test is", 180); }

@@ -12,6 +12,8 @@
 #include "program/engine/fieldstore.h"
 #include "program/engine/textutil.h"
 
+namespace autochoice_test {
+
 namespace {
 
 // A row as the table holds it (only the cells the choices read).
@@ -293,3 +295,5 @@ TEST_F(AutoChoice, SortRows) {
 }
 
 }  // namespace
+
+}  // namespace autochoice_test

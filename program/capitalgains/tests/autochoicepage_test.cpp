@@ -17,9 +17,9 @@
 #include "program/shell/tests/pagetest.h"
 #include "program/shell/xgrid.h"
 
-namespace {
+namespace page_test::autochoicepage_test {
 
-using namespace page_test;
+namespace {
 
 const TDialogSeen kAllQuestion{"MessageDlg", "Warning", "Do you want to delete all applied losses and start afresh?"};
 const TDialogSeen kAllDone{
@@ -176,3 +176,5 @@ TEST_F(CgtAutoChoicePage, FirstAssetToTheSchedule) {
 }
 
 }  // namespace
+
+}  // namespace page_test::autochoicepage_test

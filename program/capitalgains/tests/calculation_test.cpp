@@ -27,9 +27,9 @@
 #include "program/shell/tests/print_test_util.h"
 #include "program/shell/xgrid.h"
 
-namespace {
+namespace page_test::calculation_test {
 
-using namespace page_test;
+namespace {
 
 using TRow = std::vector<std::string>;
 
@@ -484,3 +484,5 @@ TEST_F(CgtCalculationPrint, StoresIntoTheOpenInstance) {
 }
 
 }  // namespace
+
+}  // namespace page_test::calculation_test

@@ -15,6 +15,8 @@
 #include "program/engine/listops.h"
 #include "program/engine/worksheets.h"
 
+namespace cgtworksheet_test {
+
 namespace {
 
 using TRow = std::vector<std::string>;
@@ -441,3 +443,5 @@ TEST_F(CgtWorksheetCalc, MessagesOfAnOpenInstance) {
 }
 
 }  // namespace
+
+}  // namespace cgtworksheet_test

@@ -22,9 +22,9 @@
 #include "program/shell/tests/pagetest.h"
 #include "program/shell/xgrid.h"
 
-namespace {
+namespace page_test::choicepages_test {
 
-using namespace page_test;
+namespace {
 
 class CgtChoicePages : public cgt_test::CgtPageTest {
  protected:
@@ -287,3 +287,5 @@ TEST_F(CgtChoicePages, NetGainWithoutSchedule) {
 }
 
 }  // namespace
+
+}  // namespace page_test::choicepages_test

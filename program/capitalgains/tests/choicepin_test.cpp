@@ -23,6 +23,8 @@
 #include "program/engine/tests/worksheet_records.h"
 #include "program/engine/worksheets.h"
 
+namespace choicepin_test {
+
 namespace {
 
 std::string Dump(const TChoiceTable& t) {
@@ -91,3 +93,5 @@ TEST(ChoiceTablePin, FortyAssetsWorkedThrough) {
 }
 
 }  // namespace
+
+}  // namespace choicepin_test

@@ -16,6 +16,8 @@
 #include "program/engine/listops.h"
 #include "program/engine/worksheets.h"
 
+namespace choicetable_test {
+
 namespace {
 
 // An asset worksheet as the tests seed it.
@@ -613,3 +615,5 @@ TEST_F(CgtSchedule, ConcessionsStay) {
 }
 
 }  // namespace
+
+}  // namespace choicetable_test

@@ -23,9 +23,9 @@
 #include "program/shell/textlbl.h"
 #include "program/shell/xgrid.h"
 
-namespace {
+namespace page_test::concessions_test {
 
-using namespace page_test;
+namespace {
 
 const char* const kSbaaMessage = "Check amount. SBAA concession cannot be greater than 50% of net capital gain.";
 const char* const kSbreMessage = "Check amount. SBRE concession cannot be greater than 50% of net capital gain.";
@@ -462,3 +462,5 @@ TEST_F(CgtConcessionPages, Walk) {
 }
 
 }  // namespace
+
+}  // namespace page_test::concessions_test

@@ -13,9 +13,9 @@
 #include "program/engine/worksheets.h"
 #include "program/shell/tests/pagetest.h"
 
-namespace {
+namespace page_test::costbase_test {
 
-using namespace page_test;
+namespace {
 
 class CgtCostBase : public cgt_test::CgtPageTest {
  protected:
@@ -125,3 +125,5 @@ TEST_F(CgtCostBase, LeaveCheck) {
 }
 
 }  // namespace
+
+}  // namespace page_test::costbase_test

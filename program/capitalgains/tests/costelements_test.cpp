@@ -17,9 +17,9 @@
 #include "program/shell/textlbl.h"
 #include "program/shell/xgrid.h"
 
-namespace {
+namespace page_test::costelements_test {
 
-using namespace page_test;
+namespace {
 
 using TRow = std::vector<std::string>;  // the eight cells of a grid row
 
@@ -221,3 +221,5 @@ TEST_F(CgtCostElements, NextPassesOverThePaymentsSection) {
 }
 
 }  // namespace
+
+}  // namespace page_test::costelements_test

@@ -17,9 +17,9 @@
 #include "program/engine/worksheets.h"
 #include "program/shell/tests/pagetest.h"
 
-namespace {
+namespace page_test::eventdeferral_test {
 
-using namespace page_test;
+namespace {
 
 TDialogSeen Message(const std::string& text) { return {"ShowMessage", "morvane2001", text}; }
 
@@ -275,3 +275,5 @@ TEST_F(CgtEventDeferral, WalkThroughShares) {
 }
 
 }  // namespace
+
+}  // namespace page_test::eventdeferral_test

@@ -11,9 +11,9 @@
 #include "program/engine/worksheets.h"
 #include "program/shell/tests/pagetest.h"
 
-namespace {
+namespace page_test::gates_test {
 
-using namespace page_test;
+namespace {
 
 class CgtGatePages : public cgt_test::CgtPageTest {
  protected:
@@ -136,3 +136,5 @@ TEST_F(CgtGatePages, NoAtEveryGateWalksToTheChoiceTable) {
 }
 
 }  // namespace
+
+}  // namespace page_test::gates_test

@@ -14,9 +14,9 @@
 #include "program/engine/worksheets.h"
 #include "program/shell/tests/pagetest.h"
 
-namespace {
+namespace page_test::introduction_test {
 
-using namespace page_test;
+namespace {
 
 constexpr int kRecordFields[] = {801,  802,  803,  919,  920,  921,  1202, 1203, 1204, 1205,
                                  1206, 1207, 1208, 1209, 1210, 1211, 1212, 1213, 1220};
@@ -119,3 +119,5 @@ TEST_F(CgtIntroduction, TrustInformationNoClearsBothTrustCategories) {
 }
 
 }  // namespace
+
+}  // namespace page_test::introduction_test

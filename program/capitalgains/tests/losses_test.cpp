@@ -12,9 +12,9 @@
 #include "program/shell/tests/pagetest.h"
 #include "program/shell/xgrid.h"
 
-namespace {
+namespace page_test::losses_test {
 
-using namespace page_test;
+namespace {
 
 class CgtUnappliedLosses : public cgt_test::CgtPageTest {
  protected:
@@ -82,3 +82,5 @@ TEST_F(CgtUnappliedLosses, GridKeys) {
 }
 
 }  // namespace
+
+}  // namespace page_test::losses_test

@@ -19,9 +19,9 @@
 #include "program/shell/tests/pagetest.h"
 #include "program/shell/xgrid.h"
 
-namespace {
+namespace page_test::payments_test {
 
-using namespace page_test;
+namespace {
 
 using TRow = std::vector<std::string>;
 
@@ -251,3 +251,5 @@ TEST_F(CgtPayments, WalkFromSection6) {
 }
 
 }  // namespace
+
+}  // namespace page_test::payments_test

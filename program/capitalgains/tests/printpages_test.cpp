@@ -12,6 +12,8 @@
 #include "program/shell/tests/mainform_test.h"
 #include "program/shell/tests/print_test_util.h"
 
+namespace printpages_test {
+
 namespace {
 
 using print_test::AddInstance;
@@ -68,3 +70,5 @@ TEST_F(CgtPrintTest, TheScheduleIsAnAttachmentOfThreePages) {
 }
 
 }  // namespace
+
+}  // namespace printpages_test

@@ -17,9 +17,9 @@
 #include "program/shell/tests/pagetest.h"
 #include "program/shell/xgrid.h"
 
-namespace {
+namespace page_test::receipts_test {
 
-using namespace page_test;
+namespace {
 
 using TRow = std::vector<std::string>;
 
@@ -204,3 +204,5 @@ TEST_F(CgtReceipts, Section4dChecksAndNext) {
 }
 
 }  // namespace
+
+}  // namespace page_test::receipts_test

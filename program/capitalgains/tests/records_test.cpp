@@ -22,9 +22,9 @@
 
 void RegisterCgtTestPages();
 
-namespace {
+namespace page_test::records_test {
 
-using namespace page_test;
+namespace {
 
 constexpr const char* kCreateNew = "** Create new worksheet **";
 
@@ -333,3 +333,5 @@ TEST(CgtTables, CategoriesPagesAndAssetTypes) {
 }
 
 }  // namespace
+
+}  // namespace page_test::records_test

@@ -16,9 +16,9 @@
 #include "program/shell/taxedit.h"
 #include "program/shell/tests/pagetest.h"
 
-namespace {
+namespace page_test::registration_test {
 
-using namespace page_test;
+namespace {
 
 class CgtRegistration : public cgt_test::CgtPageTest {
  protected:
@@ -226,3 +226,5 @@ TEST_F(CgtRegistration, BlankLeftByPrev) {
 }
 
 }  // namespace
+
+}  // namespace page_test::registration_test

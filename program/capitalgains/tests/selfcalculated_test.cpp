@@ -16,9 +16,9 @@
 #include "program/shell/taxedit.h"
 #include "program/shell/tests/pagetest.h"
 
-namespace {
+namespace page_test::selfcalculated_test {
 
-using namespace page_test;
+namespace {
 
 constexpr int kPage = 2240;
 constexpr const char* kGains[] = {"SelfCalcIndGainEdit", "SelfCalcDisGainEdit", "SelfCalcOthGainEdit"};
@@ -218,3 +218,5 @@ TEST_F(CgtSelfCalculated, WalkThroughTheCategoryTwice) {
 }
 
 }  // namespace
+
+}  // namespace page_test::selfcalculated_test

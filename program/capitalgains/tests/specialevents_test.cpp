@@ -15,9 +15,9 @@
 #include "program/shell/taxedit.h"
 #include "program/shell/tests/pagetest.h"
 
-namespace {
+namespace page_test::specialevents_test {
 
-using namespace page_test;
+namespace {
 
 class CgtSpecialEvents : public cgt_test::CgtPageTest {
  protected:
@@ -204,3 +204,5 @@ TEST_F(CgtSpecialEvents, RollOverReversalEvent) {
 }
 
 }  // namespace
+
+}  // namespace page_test::specialevents_test

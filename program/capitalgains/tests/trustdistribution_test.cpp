@@ -18,9 +18,9 @@
 #include "program/shell/textlbl.h"
 #include "program/shell/xgrid.h"
 
-namespace {
+namespace page_test::trustdistribution_test {
 
-using namespace page_test;
+namespace {
 
 using TRow = std::vector<std::string>;  // the eleven cells of a breakdown row
 
@@ -195,3 +195,5 @@ TEST_F(CgtTrustDistribution, NextSortsAndHandsOnTheTotals) {
 }
 
 }  // namespace
+
+}  // namespace page_test::trustdistribution_test

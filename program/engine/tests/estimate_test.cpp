@@ -16,6 +16,8 @@
 #include "program/engine/taxestimate.h"
 #include "program/engine/tests/estimate_fixture.h"
 
+namespace estimate_test {
+
 namespace {
 
 double D(long double v) { return static_cast<double>(v); }
@@ -425,3 +427,5 @@ TEST_F(EstimateTest, TaxNeverFallsWhenTaxableIncomeRises) {
 }
 
 }  // namespace
+
+}  // namespace estimate_test

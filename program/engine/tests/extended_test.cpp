@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+namespace extended_test {
+
 namespace {
 
 TEST(Extended, EnteredZeroMarkersHaveTheirFixedBytes) {
@@ -117,3 +119,5 @@ TEST(Extended, TruncateWholeAndRoundWholeAgreeWithTheLibrary) {
 }
 
 }  // namespace
+
+}  // namespace extended_test

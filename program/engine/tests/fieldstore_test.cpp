@@ -18,6 +18,8 @@
 #include "platform/rtl/classes.h"
 #include "program/engine/worksheets.h"
 
+namespace fieldstore_test {
+
 namespace {
 
 // Records what the setters push to the form view.
@@ -648,3 +650,5 @@ TEST(DateText, EmptyForms) {
 }
 
 }  // namespace
+
+}  // namespace fieldstore_test

@@ -10,6 +10,8 @@
 #include "platform/rtl/sysutils.h"
 #include "program/engine/fieldstore.h"
 
+namespace itemcalc_test {
+
 namespace {
 
 using Row = std::vector<std::string>;
@@ -506,3 +508,5 @@ TEST_F(SeniorTest, SpouseOfPensionAgeAndPensioner) {
 }
 
 }  // namespace
+
+}  // namespace itemcalc_test

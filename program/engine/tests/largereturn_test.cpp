@@ -24,6 +24,8 @@
 #include "program/engine/tests/estimate_fixture.h"
 #include "program/engine/worksheets.h"
 
+namespace largereturn_test {
+
 namespace {
 
 constexpr int RentalProperties = 400;
@@ -309,3 +311,5 @@ TEST_F(LargeReturnTest, RecalculationGivesTheKeptCells) {
 }
 
 }  // namespace
+
+}  // namespace largereturn_test

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+namespace navstate_test {
+
 namespace {
 
 // Where a return read from its file resumes, by the position saved in it:
@@ -38,3 +40,5 @@ TEST(ResumeStep, GoesToTheFirstPageOfThePartSavedIn) {
 }
 
 }  // namespace
+
+}  // namespace navstate_test

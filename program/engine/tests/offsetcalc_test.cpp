@@ -14,6 +14,8 @@
 #include "program/engine/taxestimate.h"
 #include "program/engine/tests/estimate_fixture.h"
 
+namespace offsetcalc_test {
+
 namespace {
 
 using Values = std::initializer_list<std::pair<int, long double>>;
@@ -391,3 +393,5 @@ TEST_F(OffsetCalcTest, ClearOrphanCodes) {
 }
 
 }  // namespace
+
+}  // namespace offsetcalc_test

@@ -8,6 +8,8 @@
 #include "program/engine/fieldstore.h"
 #include "program/engine/listops.h"
 
+namespace predicates_test {
+
 namespace {
 
 struct TextCase {
@@ -317,3 +319,5 @@ TEST_F(FieldPredicates, AddressCompleteness) {
 }
 
 }  // namespace
+
+}  // namespace predicates_test

@@ -17,6 +17,8 @@
 #include "program/engine/tests/estimate_fixture.h"
 #include "program/engine/worksheets.h"
 
+namespace recalc_test {
+
 namespace {
 
 class RecalcTest : public EstimateFixture {
@@ -341,3 +343,5 @@ TEST_F(RecalcTest, GeneratedReturnsRecalculateToTheSameStore) {
 }
 
 }  // namespace
+
+}  // namespace recalc_test

@@ -14,6 +14,8 @@
 
 namespace fs = std::filesystem;
 
+namespace returncipher_test {
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -313,3 +315,5 @@ TEST_F(CipherFiles, OutputIsPrivateAndFileErrorsAreRaised) {
 }
 
 }  // namespace
+
+}  // namespace returncipher_test

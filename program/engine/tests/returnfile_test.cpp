@@ -28,6 +28,8 @@
 
 namespace fs = std::filesystem;
 
+namespace returnfile_test {
+
 namespace {
 
 const std::string Tfn = "123456782";
@@ -1172,3 +1174,5 @@ TEST_F(ReturnFileTest, EveryTruncationAndCorruptionIsReadWholeOrRefused) {
 }
 
 }  // namespace
+
+}  // namespace returnfile_test

@@ -12,6 +12,8 @@
 #include "program/engine/taxrates.h"
 #include "program/engine/worksheets.h"
 
+namespace taxestimate_test {
+
 namespace {
 
 constexpr double Cent = 0.0000001;  // tolerance of exact cent results
@@ -824,3 +826,5 @@ TEST_F(EstimateOffsetsTest, OffsetsUsedAreCappedByTheTaxExceptPrivateHealth) {
 }
 
 }  // namespace
+
+}  // namespace taxestimate_test

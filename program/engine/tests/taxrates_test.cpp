@@ -4,6 +4,8 @@
 
 #include <span>
 
+namespace taxrates_test {
+
 namespace {
 
 // Walks a scale as a tax routine does and checks that the bands join: the tax
@@ -81,3 +83,5 @@ TEST(TaxRatesTest, RepaymentRatesTakeTheFirstRowThatHoldsTheIncome) {
 }
 
 }  // namespace
+
+}  // namespace taxrates_test

@@ -6,6 +6,8 @@
 
 #include "platform/rtl/classes.h"
 
+namespace textutil_test {
+
 namespace {
 
 TEST(TextUtil, TaxFileNumberTest) {
@@ -135,3 +137,5 @@ TEST(TextUtil, FormatFixedAndPowers) {
 }
 
 }  // namespace
+
+}  // namespace textutil_test

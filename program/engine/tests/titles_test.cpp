@@ -7,6 +7,8 @@
 
 #include "platform/rtl/classes.h"
 
+namespace titles_test {
+
 namespace {
 
 TEST(TitlesTest, EveryTitleHasItsOwnCode) {
@@ -112,3 +114,5 @@ TEST(TitlesTest, AddressLinesHoldingAStateCode) {
 }
 
 }  // namespace
+
+}  // namespace titles_test

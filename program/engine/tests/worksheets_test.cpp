@@ -17,6 +17,8 @@
 #include "program/engine/itemcalc.h"
 #include "program/engine/listops.h"
 
+namespace worksheets_test {
+
 namespace {
 
 using Layout = std::vector<std::pair<int, int>>;  // (instance, field id) in set order
@@ -676,3 +678,5 @@ TEST_F(WorksheetTest, ASetReplacesWhatTheFieldHeld) {
 }
 
 }  // namespace
+
+}  // namespace worksheets_test

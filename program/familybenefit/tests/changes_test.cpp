@@ -5,7 +5,7 @@
 #include "program/familybenefit/tests/ftb_fixture.h"
 #include "program/shell/textlbl.h"
 
-using namespace ftb_test;
+namespace ftb_test::changes_test {
 
 namespace {
 
@@ -276,3 +276,5 @@ TEST_F(FtbChanges, NextAndTheCheck) {
 }
 
 }  // namespace
+
+}  // namespace ftb_test::changes_test

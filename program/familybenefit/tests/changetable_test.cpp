@@ -11,6 +11,8 @@
 
 #include "platform/vcl/dialogs.h"
 
+namespace changetable_test {
+
 namespace {
 
 const std::string kStartStudy = "Commenced or resumed full time education";
@@ -236,3 +238,5 @@ TEST_F(ChangeTable, InitialCircumstancesAsBulletLines) {
 }
 
 }  // namespace
+
+}  // namespace changetable_test

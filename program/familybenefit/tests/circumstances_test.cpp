@@ -4,7 +4,7 @@
 #include "program/shell/taxedit.h"
 #include "program/shell/textlbl.h"
 
-using namespace ftb_test;
+namespace ftb_test::circumstances_test {
 
 namespace {
 
@@ -197,3 +197,5 @@ TEST_F(FtbCircumstances, CalculatorRoundTrip) {
 }
 
 }  // namespace
+
+}  // namespace ftb_test::circumstances_test

@@ -13,7 +13,7 @@
 #include "program/shell/printdialog.h"
 #include "program/shell/tests/print_test_util.h"
 
-using namespace ftb_test;
+namespace ftb_test::claim_test {
 
 namespace {
 
@@ -238,3 +238,5 @@ TEST_F(FtbClaim, PrintingFromAnOpenSpouseRow) {
 }
 
 }  // namespace
+
+}  // namespace ftb_test::claim_test

@@ -3,7 +3,7 @@
 // and the run on a page of the lodgment section.
 #include "program/familybenefit/tests/ftb_fixture.h"
 
-using namespace ftb_test;
+namespace ftb_test::claimperiods_test {
 
 namespace {
 
@@ -235,3 +235,5 @@ TEST_F(FtbTest, ALodgmentPageRunsTheClaimPeriods) {
   EXPECT_EQ(LastWorksheetNo(ftb::kProfileKind), 0);
   EXPECT_EQ(LastWorksheetNo(ftb::kClaimRecordKind), 0);
 }
+
+}  // namespace ftb_test::claimperiods_test

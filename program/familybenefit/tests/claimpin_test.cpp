@@ -18,7 +18,7 @@
 #include "program/familybenefit/tests/claimfamily.h"
 #include "program/familybenefit/tests/ftb_fixture.h"
 
-using namespace ftb_test;
+namespace ftb_test::claimpin_test {
 
 namespace {
 
@@ -137,3 +137,5 @@ TEST_F(ClaimPin, SixDependantsWithFiveChangesEach) {
 }
 
 }  // namespace
+
+}  // namespace ftb_test::claimpin_test

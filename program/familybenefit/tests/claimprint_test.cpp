@@ -22,6 +22,8 @@
 #include "program/shell/tests/print_test_util.h"
 #include "program/shell/tests/stubhooks.h"
 
+namespace claimprint_test {
+
 namespace {
 
 using print_test::AddInstance;
@@ -394,3 +396,5 @@ TEST_F(FtbPrintTest, EveryClaimPageWithItsTitleAndValues) {
 }
 
 }  // namespace
+
+}  // namespace claimprint_test

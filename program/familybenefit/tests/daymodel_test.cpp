@@ -4,7 +4,7 @@
 
 #include "program/familybenefit/tests/ftb_fixture.h"
 
-using namespace ftb_test;
+namespace ftb_test::daymodel_test {
 
 namespace {
 
@@ -241,3 +241,5 @@ TEST_F(FtbTest, AnswersFollowTheStore) {
   PutRow(ftb::kDependantKind, 0, Child("15/08/1995", {Number(730, 2)}));
   EXPECT_FALSE(ftb::DependantEligibleOn(0, 3, ftb::kYearStart));
 }
+
+}  // namespace ftb_test::daymodel_test

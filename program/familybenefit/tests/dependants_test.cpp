@@ -6,7 +6,7 @@
 #include "program/shell/taxedit.h"
 #include "program/shell/textlbl.h"
 
-using namespace ftb_test;
+namespace ftb_test::dependants_test {
 
 namespace {
 
@@ -286,3 +286,5 @@ TEST_F(FtbDependants, AnotherChild) {
 }
 
 }  // namespace
+
+}  // namespace ftb_test::dependants_test

@@ -5,7 +5,7 @@
 #include "program/familybenefit/tests/ftb_fixture.h"
 #include "program/shell/textlbl.h"
 
-using namespace ftb_test;
+namespace ftb_test::flow_test {
 
 namespace {
 
@@ -611,3 +611,5 @@ TEST_F(FtbFlow, NavigationPagesNext) {
 }
 
 }  // namespace
+
+}  // namespace ftb_test::flow_test

@@ -3,7 +3,7 @@
 #include "program/familybenefit/tests/ftb_fixture.h"
 #include "program/shell/framelinks.h"
 
-using namespace ftb_test;
+namespace ftb_test::framerules_test {
 
 TEST_F(FtbTest, TheNoBackStepReadsField1281) {
   struct Case {
@@ -87,3 +87,5 @@ TEST_F(PersonDeleteTest, ADependantWithMaintenanceRecordsIsAskedAbout) {
   EXPECT_EQ(RowItems(ftb::kDependantKind, 0, 745).size(), 8u)
       << "a dependant's own records stay for the deletion to take";
 }
+
+}  // namespace ftb_test::framerules_test

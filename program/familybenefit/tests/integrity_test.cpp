@@ -2,7 +2,7 @@
 // question for a spouse named loosely, and the completeness list.
 #include "program/familybenefit/tests/ftb_fixture.h"
 
-using namespace ftb_test;
+namespace ftb_test::integrity_test {
 
 namespace {
 
@@ -133,3 +133,5 @@ TEST_F(FtbTest, CompletenessList) {
     EXPECT_EQ(Items(&list), expected);
   }
 }
+
+}  // namespace ftb_test::integrity_test

@@ -8,7 +8,7 @@
 #include "program/familybenefit/tables.h"
 #include "program/familybenefit/tests/ftb_fixture.h"
 
-using namespace ftb_test;
+namespace ftb_test::maintenance_pages_test {
 
 namespace {
 
@@ -335,3 +335,5 @@ TEST_F(FtbMaintenance, Step56) {
 }
 
 }  // namespace
+
+}  // namespace ftb_test::maintenance_pages_test

@@ -8,7 +8,7 @@
 #include "program/familybenefit/tests/claimfamily.h"
 #include "program/familybenefit/tests/ftb_fixture.h"
 
-using namespace ftb_test;
+namespace ftb_test::maintenance_test {
 
 namespace {
 
@@ -304,3 +304,5 @@ TEST_F(FtbTest, MaintenanceDependantsAndMissingAnswers) {
   ftb::RouteMaintenancePayers();
   EXPECT_EQ(CurStep, 49);
 }
+
+}  // namespace ftb_test::maintenance_test

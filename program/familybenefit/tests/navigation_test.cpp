@@ -11,7 +11,7 @@
 #include "program/shell/mainform.h"
 #include "program/shell/textlbl.h"
 
-using namespace ftb_test;
+namespace ftb_test::navigation_test {
 
 namespace {
 
@@ -272,3 +272,5 @@ TEST_F(FtbNavigation, ANewReturnForgetsTheList) {
 }
 
 }  // namespace
+
+}  // namespace ftb_test::navigation_test

@@ -3,7 +3,7 @@
 // deletion of every claim field.
 #include "program/familybenefit/tests/ftb_fixture.h"
 
-using namespace ftb_test;
+namespace ftb_test::navigator_test {
 
 namespace {
 
@@ -216,3 +216,5 @@ TEST_F(FtbNavigator, DeleteAllFtbData) {
 }
 
 }  // namespace
+
+}  // namespace ftb_test::navigator_test

@@ -3,7 +3,7 @@
 // check pairs of the return, and the rows of the three schedule builders.
 #include "program/familybenefit/tests/ftb_fixture.h"
 
-using namespace ftb_test;
+namespace ftb_test::printfields_test {
 
 namespace {
 
@@ -196,3 +196,5 @@ TEST_F(FtbPrintFields, ActionsAndPeriodsOverseas) {
 }
 
 }  // namespace
+
+}  // namespace ftb_test::printfields_test

@@ -6,7 +6,7 @@
 #include "program/familybenefit/tables.h"
 #include "program/familybenefit/tests/ftb_fixture.h"
 
-using namespace ftb_test;
+namespace ftb_test::spousal_maintenance_test {
 
 namespace {
 
@@ -150,3 +150,5 @@ TEST_F(FtbSpousalMaintenance, Step47) {
 }
 
 }  // namespace
+
+}  // namespace ftb_test::spousal_maintenance_test

@@ -9,7 +9,7 @@
 #include "program/shell/taxedit.h"
 #include "program/shell/textlbl.h"
 
-using namespace ftb_test;
+namespace ftb_test::spouses_test {
 
 namespace {
 
@@ -514,3 +514,5 @@ TEST_F(FtbSpouses, BlindRatePages) {
 }
 
 }  // namespace
+
+}  // namespace ftb_test::spouses_test

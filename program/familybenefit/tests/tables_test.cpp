@@ -6,7 +6,7 @@
 #include "program/familybenefit/tests/ftb_fixture.h"
 #include "program/shell/childform.h"
 
-using namespace ftb_test;
+namespace ftb_test::tables_test {
 
 namespace {
 
@@ -390,3 +390,5 @@ TEST_F(FtbTest, PayerNames) {
   Put(List(1264, {" ", "Bob"}));
   EXPECT_TRUE(ftb::PayerNamesEntered());
 }
+
+}  // namespace ftb_test::tables_test

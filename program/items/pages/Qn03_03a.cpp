@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/rtl/sysutils.h"
+#include "program/engine/fields.h"
 #include "program/engine/fieldstore.h"
 #include "program/items/fields.h"
 #include "program/items/occupations.h"
@@ -36,7 +37,6 @@ class TQ03_03a final : public TQ03_03aForm {
   void ComboBox2KeyPress(TObject*, char& Key) override { ComboTypeAhead(ComboBox2, Key, typed_); }
 
  private:
-  static constexpr int kOccupationCodeField = 38;
   static constexpr int kOccupationField = 39;
 
   // The occupations, and their codes in the hidden list beside them.

@@ -18,9 +18,9 @@
 #include "program/shell/textlbl.h"
 #include "program/shell/xgrid.h"
 
-namespace {
+namespace page_test::annuityoffset_test {
 
-using namespace page_test;
+namespace {
 
 // A row of list 408 from its description and its own cells 3 to 9.
 std::vector<std::string> AnnuityRow(const std::string& description, const std::string& upp,
@@ -344,3 +344,5 @@ TEST_F(AnnuityPages, Keys) {
 }
 
 }  // namespace
+
+}  // namespace page_test::annuityoffset_test

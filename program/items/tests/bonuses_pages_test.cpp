@@ -10,9 +10,9 @@
 #include "program/items/tests/itemwarnings.h"
 #include "program/shell/tests/pagetest.h"
 
-namespace {
+namespace page_test::bonuses_pages_test {
 
-using namespace page_test;
+namespace {
 
 TEST(BonusIndicator, ByTheTotalsAboveTheThreshold) {
   struct {
@@ -86,3 +86,5 @@ TEST_F(BonusPages, TotalsIndicatorAndSummary) {
 }
 
 }  // namespace
+
+}  // namespace page_test::bonuses_pages_test

@@ -20,9 +20,9 @@
 #include "program/shell/tests/pagetest.h"
 #include "program/shell/xgrid.h"
 
-namespace {
+namespace page_test::business_test {
 
-using namespace page_test;
+namespace {
 
 const std::string kAbn = "53004085616";
 const char* const kCaption = "14 - Income - Net Income or Loss from Business";
@@ -547,3 +547,5 @@ TEST_F(BusinessPages, AWalkThroughTheItem) {
 }
 
 }  // namespace
+
+}  // namespace page_test::business_test

@@ -4,9 +4,9 @@
 #include "program/items/items.h"
 #include "program/shell/tests/pagetest.h"
 
-namespace {
+namespace page_test::carexpenses_pages_test {
 
-using namespace page_test;
+namespace {
 
 const TDialogSeen kWarning{"MessageDlg", "Warning",
                            "Data exists for this item\r\rAre you sure you want to delete it?\r\rIf you select "
@@ -54,3 +54,5 @@ TEST_F(CarExpensePages, TheQuestion) {
 }
 
 }  // namespace
+
+}  // namespace page_test::carexpenses_pages_test

@@ -9,6 +9,8 @@
 
 #include "program/engine/fieldstore.h"
 
+namespace carexpenses_test {
+
 namespace {
 
 TEST(CarExpenses, CentsPerKilometre) {
@@ -172,3 +174,5 @@ TEST_F(CarSummary, StoreMethodsClearsWhatIsNotChosen) {
 }
 
 }  // namespace
+
+}  // namespace carexpenses_test

@@ -14,9 +14,9 @@
 #include "program/shell/textlbl.h"
 #include "program/shell/xgrid.h"
 
-namespace {
+namespace page_test::carmethodpages_test {
 
-using namespace page_test;
+namespace {
 
 const TDialogSeen kCostPrice{"MessageDlg", "Information", "Cost price cannot be more than $55134"};
 const TDialogSeen kOdometer{"ShowMessage", "morvane2001",
@@ -337,3 +337,5 @@ TEST_F(CarMethodPages, BalancingAdjustment) {
 }
 
 }  // namespace
+
+}  // namespace page_test::carmethodpages_test

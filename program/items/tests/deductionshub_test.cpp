@@ -9,9 +9,9 @@
 #include "program/items/tests/hubtest.h"
 #include "program/shell/tests/pagetest.h"
 
-namespace {
+namespace page_test::deductionshub_test {
 
-using namespace page_test;
+namespace {
 
 class DeductionsHub : public hub_test::HubTest {};
 
@@ -73,3 +73,5 @@ TEST_F(DeductionsHub, BoxesCarryTheirPagesAndItems) {
 }
 
 }  // namespace
+
+}  // namespace page_test::deductionshub_test

@@ -15,9 +15,9 @@
 #include "program/shell/tests/pagetest.h"
 #include "program/shell/xgrid.h"
 
-namespace {
+namespace page_test::deferredlosses_test {
 
-using namespace page_test;
+namespace {
 
 TDialogSeen ErrorBox(const std::string& text) { return {"MessageDlg", "Error", text}; }
 
@@ -225,3 +225,5 @@ TEST_F(DeferredLossPages, MoreActivitiesThanRowsAllCountInTheTotal) {
 }
 
 }  // namespace
+
+}  // namespace page_test::deferredlosses_test

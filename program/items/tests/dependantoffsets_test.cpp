@@ -12,9 +12,9 @@
 #include "program/items/items.h"
 #include "program/shell/tests/pagetest.h"
 
-namespace {
+namespace page_test::dependantoffsets_test {
 
-using namespace page_test;
+namespace {
 
 const std::string kAppTitle = "morvane2001";
 TDialogSeen Message(const std::string& text) { return {"ShowMessage", kAppTitle, text}; }
@@ -420,3 +420,5 @@ TEST_F(DependantOffsets, Walks) {
 }
 
 }  // namespace
+
+}  // namespace page_test::dependantoffsets_test

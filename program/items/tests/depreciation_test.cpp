@@ -12,9 +12,9 @@
 #include "platform/rtl/sysutils.h"
 #include "program/engine/itemcalc.h"
 
-namespace {
+namespace depreciation::depreciation_test {
 
-using namespace depreciation;
+namespace {
 
 constexpr long double kMarker = 0.0011L;
 
@@ -322,3 +322,5 @@ TEST(DepreciationOwners, CaptionsByKind) {
 }
 
 }  // namespace
+
+}  // namespace depreciation::depreciation_test

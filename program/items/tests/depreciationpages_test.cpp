@@ -18,9 +18,9 @@
 #include "program/shell/taxedit.h"
 #include "program/shell/tests/pagetest.h"
 
-namespace {
+namespace page_test::depreciationpages_test {
 
-using namespace page_test;
+namespace {
 
 // The worksheet page of each owner's block (step +3).
 struct TBlock {
@@ -613,3 +613,5 @@ TEST_F(DepreciationPages, SchedulePageSummarisesOrIsTyped) {
 }
 
 }  // namespace
+
+}  // namespace page_test::depreciationpages_test

@@ -15,6 +15,8 @@
 #include "program/shell/tests/mainform_test.h"
 #include "program/shell/tests/print_test_util.h"
 
+namespace depreciationprint_test {
+
 namespace {
 
 using print_test::AddInstance;
@@ -155,3 +157,5 @@ TEST_F(DepreciationLayoutsTest, ThreeAssetsGiveOneDepreciationPageWithTotals) {
 }
 
 }  // namespace
+
+}  // namespace depreciationprint_test

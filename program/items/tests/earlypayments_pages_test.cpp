@@ -11,9 +11,9 @@
 #include "program/shell/textlbl.h"
 #include "program/shell/xgrid.h"
 
-namespace {
+namespace page_test::earlypayments_pages_test {
 
-using namespace page_test;
+namespace {
 
 const TDialogSeen kWarning{"MessageDlg", "Warning",
                            "Data exists for this item\r\rAre you sure you want to delete it?\r\rIf you select "
@@ -122,3 +122,5 @@ TEST_F(EarlyPaymentPages, DateReportsKeepNobody) {
 }
 
 }  // namespace
+
+}  // namespace page_test::earlypayments_pages_test

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace earlypayments_test {
+
 namespace {
 
 struct TC1Case {
@@ -44,3 +46,5 @@ TEST(C1Interest, Table) {
 }
 
 }  // namespace
+
+}  // namespace earlypayments_test

@@ -7,9 +7,9 @@
 #include "program/items/items.h"
 #include "program/shell/tests/pagetest.h"
 
-namespace {
+namespace page_test::farmdeposits_test {
 
-using namespace page_test;
+namespace {
 
 class FarmDepositPages : public PageTest {
  protected:
@@ -71,3 +71,5 @@ TEST_F(FarmDepositPages, TheNetIsWithdrawnLessDeposited) {
 }
 
 }  // namespace
+
+}  // namespace page_test::farmdeposits_test

@@ -14,9 +14,9 @@
 #include "program/shell/textlbl.h"
 #include "program/shell/xgrid.h"
 
-namespace {
+namespace page_test::foreignincome_pages_test {
 
-using namespace page_test;
+namespace {
 
 class ForeignIncomePages : public PageTest {
  protected:
@@ -355,3 +355,5 @@ TEST_F(ForeignIncomePages, WalkThroughBothItems) {
 }
 
 }  // namespace
+
+}  // namespace page_test::foreignincome_pages_test

@@ -10,6 +10,8 @@
 #include "program/engine/fieldstore.h"
 #include "program/items/items.h"
 
+namespace foreignincome_test {
+
 namespace {
 
 class ForeignIncome : public ::testing::Test {
@@ -93,3 +95,5 @@ TEST_F(ForeignIncome, TotalsByTable) {
 }
 
 }  // namespace
+
+}  // namespace foreignincome_test

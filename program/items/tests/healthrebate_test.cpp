@@ -16,10 +16,29 @@
 #include "program/shell/tests/pagetest.h"
 #include "program/shell/xgrid.h"
 
+namespace page_test::healthrebate_test {
+
 namespace {
 
-using namespace health_rebate;
-using namespace page_test;
+using health_rebate::kColumns;
+using health_rebate::kEndCol;
+using health_rebate::kFundCol;
+using health_rebate::kGrossCol;
+using health_rebate::kMedicareCol;
+using health_rebate::kMembershipCol;
+using health_rebate::kOffsetCol;
+using health_rebate::kOldSchemeCol;
+using health_rebate::kOtherFundCol;
+using health_rebate::kRebateOffset;
+using health_rebate::kReductionCol;
+using health_rebate::kShareCol;
+using health_rebate::kStartCol;
+using health_rebate::kStatementCol;
+using health_rebate::kTypeCol;
+using health_rebate::PolicyRebateTotal;
+using health_rebate::StorePolicyRebate;
+using health_rebate::TPolicyRow;
+using health_rebate::WorkOutPolicyRow;
 
 const char* const kFullYearStart = "01/07/2000";
 const char* const kFullYearEnd = "30/06/2001";
@@ -357,3 +376,5 @@ TEST_F(HealthRebatePages, OtherFundsGridSize) {
 }
 
 }  // namespace
+
+}  // namespace page_test::healthrebate_test

@@ -10,9 +10,9 @@
 #include "program/items/tests/hubtest.h"
 #include "program/shell/tests/pagetest.h"
 
-namespace {
+namespace page_test::incomehub_test {
 
-using namespace page_test;
+namespace {
 
 class IncomeHub : public hub_test::HubTest {};
 
@@ -153,3 +153,5 @@ TEST_F(IncomeHub, EveryHubBoxShowsItsWholeCaptionCentred) {
 }
 
 }  // namespace
+
+}  // namespace page_test::incomehub_test

@@ -13,9 +13,9 @@
 #include "program/shell/tests/pagetest.h"
 #include "program/shell/textlbl.h"
 
-namespace {
+namespace page_test::items8to11_pages_test {
 
-using namespace page_test;
+namespace {
 
 const TDialogSeen kIncomplete{"MessageDlg", "Error", "All columns must be completed"};
 const TDialogSeen kBelowThreshold{
@@ -197,3 +197,5 @@ TEST_F(Items8To11, DividendTotalsAndTheTaxFileNumberRange) {
 }
 
 }  // namespace
+
+}  // namespace page_test::items8to11_pages_test

@@ -11,9 +11,9 @@
 #include "program/shell/textlbl.h"
 #include "program/shell/xgrid.h"
 
-namespace {
+namespace page_test::medicalexpenses_test {
 
-using namespace page_test;
+namespace {
 
 class MedicalExpenses : public PageTest {
  protected:
@@ -136,3 +136,5 @@ TEST_F(MedicalExpenses, Ways) {
 }
 
 }  // namespace
+
+}  // namespace page_test::medicalexpenses_test

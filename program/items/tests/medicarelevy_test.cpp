@@ -10,9 +10,9 @@
 #include "program/items/items.h"
 #include "program/shell/tests/pagetest.h"
 
-namespace {
+namespace page_test::medicarelevy_test {
 
-using namespace page_test;
+namespace {
 
 const std::string kAppTitle = "morvane2001";
 
@@ -321,3 +321,5 @@ TEST_F(MedicareLevy, FamilyAgreementNames) {
 }
 
 }  // namespace
+
+}  // namespace page_test::medicarelevy_test

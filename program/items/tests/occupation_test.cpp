@@ -13,9 +13,9 @@
 #include "program/items/occupations.h"
 #include "program/shell/tests/pagetest.h"
 
-namespace {
+namespace page_test::occupation_test {
 
-using namespace page_test;
+namespace {
 
 // The index of an occupation in the compiled list; -1 when it has none.
 int IndexOf(const std::string& description) {
@@ -159,3 +159,5 @@ TEST_F(Occupation, ShownWithTheStoredIndexAndNext) {
 }
 
 }  // namespace
+
+}  // namespace page_test::occupation_test

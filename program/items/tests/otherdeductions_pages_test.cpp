@@ -13,9 +13,9 @@
 #include "program/shell/tests/pagetest.h"
 #include "program/shell/xgrid.h"
 
-namespace {
+namespace page_test::otherdeductions_pages_test {
 
-using namespace page_test;
+namespace {
 
 const TDialogSeen kWarning{"MessageDlg", "Warning",
                            "Data exists for this item\r\rAre you sure you want to delete it?\r\rIf you select "
@@ -429,3 +429,5 @@ TEST_F(OtherDeductionPages, OtherDeductions) {
 }
 
 }  // namespace
+
+}  // namespace page_test::otherdeductions_pages_test

@@ -12,9 +12,9 @@
 #include "program/items/tests/itemwarnings.h"
 #include "program/shell/tests/pagetest.h"
 
-namespace {
+namespace page_test::otherincome_pages_test {
 
-using namespace page_test;
+namespace {
 
 const TDialogSeen kNoSchedule1{"MessageDlg", "Error",
                                "Additional Information schedule must be completed. Click on the Additional "
@@ -171,3 +171,5 @@ TEST_F(OtherIncomePages, LumpSumsNeedTheAdditionalInformation) {
 }
 
 }  // namespace
+
+}  // namespace page_test::otherincome_pages_test

@@ -11,9 +11,9 @@
 #include "program/shell/colorbutton.h"
 #include "program/shell/tests/pagetest.h"
 
-namespace {
+namespace page_test::otheroffsets_test {
 
-using namespace page_test;
+namespace {
 
 std::string DeleteQuestion(const std::string& item) {
   return "Data exists for " + item +
@@ -204,3 +204,5 @@ TEST_F(OtherOffsets, OverseasForcesKeptByNo) {
 }
 
 }  // namespace
+
+}  // namespace page_test::otheroffsets_test

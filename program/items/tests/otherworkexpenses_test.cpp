@@ -14,9 +14,9 @@
 #include "program/shell/taxedit.h"
 #include "program/shell/tests/pagetest.h"
 
-namespace {
+namespace page_test::otherworkexpenses_test {
 
-using namespace page_test;
+namespace {
 
 const TDialogSeen kWarning{"MessageDlg", "Warning",
                            "Data exists for this item\r\rAre you sure you want to delete it?\r\rIf you select "
@@ -174,3 +174,5 @@ TEST_F(OtherWorkExpenses, WalkLeavesTheScheduleFieldsAlone) {
 }
 
 }  // namespace
+
+}  // namespace page_test::otherworkexpenses_test

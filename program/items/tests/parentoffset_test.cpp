@@ -15,9 +15,9 @@
 #include "program/items/items.h"
 #include "program/shell/tests/pagetest.h"
 
-namespace {
+namespace page_test::parentoffset_test {
 
-using namespace page_test;
+namespace {
 
 std::unique_ptr<TStringList> ListOf(const std::vector<std::string>& cells) {
   auto list = std::make_unique<TStringList>();
@@ -147,3 +147,5 @@ TEST_F(ParentOffsetPages, SharesFollowTheDependants) {
 }
 
 }  // namespace
+
+}  // namespace page_test::parentoffset_test

@@ -15,9 +15,9 @@
 #include "program/shell/textlbl.h"
 #include "program/shell/xgrid.h"
 
-namespace {
+namespace page_test::partnerships_pages_test {
 
-using namespace page_test;
+namespace {
 
 const TDialogSeen kIncomplete{"MessageDlg", "Error", "All columns must be completed "};
 
@@ -271,3 +271,5 @@ TEST_F(PartnershipPages, WalkThroughTheItem) {
 }
 
 }  // namespace
+
+}  // namespace page_test::partnerships_pages_test

@@ -9,9 +9,9 @@
 #include "program/items/items.h"
 #include "program/shell/tests/pagetest.h"
 
-namespace {
+namespace page_test::partyearthreshold_pages_test {
 
-using namespace page_test;
+namespace {
 
 const TDialogSeen kWarning{"MessageDlg", "Warning",
                            "Data exists for this item\r\rAre you sure you want to delete it?\r\rIf you select "
@@ -135,3 +135,5 @@ TEST_F(PartYearThresholdPages, ThresholdPage) {
 }
 
 }  // namespace
+
+}  // namespace page_test::partyearthreshold_pages_test

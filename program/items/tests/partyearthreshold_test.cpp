@@ -11,6 +11,8 @@
 #include "platform/rtl/classes.h"
 #include "program/engine/fieldstore.h"
 
+namespace partyearthreshold_test {
+
 namespace {
 
 TEST(A2Months, EveryRowOfTheTable) {
@@ -125,3 +127,5 @@ TEST_F(A2Threshold, Table) {
 }
 
 }  // namespace
+
+}  // namespace partyearthreshold_test

@@ -10,9 +10,9 @@
 
 void RegisterItemTestPages();
 
-namespace {
+namespace page_test::pattern_gridcell_test {
 
-using namespace page_test;
+namespace {
 
 void PlaceRuleGrid() {
   RegisterPageClass(1201, [](TComponent* owner) { return CreatePageOfClass("TTestRuleGrid", owner); });
@@ -58,3 +58,5 @@ TEST_F(FocusGridCellTest, TheCellStaysCurrent) {
 }
 
 }  // namespace
+
+}  // namespace page_test::pattern_gridcell_test

@@ -15,9 +15,9 @@
 
 void RegisterItemTestPages();
 
-namespace {
+namespace page_test::pattern_test {
 
-using namespace page_test;
+namespace {
 
 constexpr const char* kDeleteQuestion =
     "Data exists for this item\r\rAre you sure you want to delete it?\r\rIf you select 'Yes' all data for this item "
@@ -479,3 +479,5 @@ TEST_F(PagePattern, HelpImageAndValueTags) {
 }
 
 }  // namespace
+
+}  // namespace page_test::pattern_test

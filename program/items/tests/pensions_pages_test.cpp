@@ -13,9 +13,9 @@
 #include "program/shell/framewnd.h"
 #include "program/shell/tests/pagetest.h"
 
-namespace {
+namespace page_test::pensions_pages_test {
 
-using namespace page_test;
+namespace {
 
 TDialogSeen Message(const std::string& text) { return {"ShowMessage", "morvane2001", text}; }
 
@@ -411,3 +411,5 @@ TEST_F(Pensions, AnnuityGridKeys) {
 }
 
 }  // namespace
+
+}  // namespace page_test::pensions_pages_test

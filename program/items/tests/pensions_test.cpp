@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace pensions_test {
+
 namespace {
 
 TEST(PensionCalc, BeneficiaryTaxOffset) {
@@ -72,3 +74,5 @@ TEST(PensionCalc, SpouseIsSenior) {
 }
 
 }  // namespace
+
+}  // namespace pensions_test

@@ -12,9 +12,9 @@
 #include "program/shell/taxedit.h"
 #include "program/shell/tests/pagetest.h"
 
-namespace {
+namespace page_test::personalservices_test {
 
-using namespace page_test;
+namespace {
 
 const std::string kAbn = "53004085616";
 const TDialogSeen kIncompleteRow{"MessageDlg", "Error", "All columns must be completed"};
@@ -211,3 +211,5 @@ TEST_F(PersonalServicesPages, TheSummaryShowsTheTotalBeforeDeductions) {
 }
 
 }  // namespace
+
+}  // namespace page_test::personalservices_test

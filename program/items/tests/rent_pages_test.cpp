@@ -20,9 +20,9 @@
 #include "program/shell/taxedit.h"
 #include "program/shell/tests/pagetest.h"
 
-namespace {
+namespace page_test::rent_pages_test {
 
-using namespace page_test;
+namespace {
 
 const TDialogSeen kManualFigures{"ShowMessage", "morvane2001",
                                  "Manual figures have beeen entered, unable to process Depreciation worksheet\r"
@@ -292,3 +292,5 @@ TEST_F(RentPages, DepreciationRoundTrip) {
 }
 
 }  // namespace
+
+}  // namespace page_test::rent_pages_test

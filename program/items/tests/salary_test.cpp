@@ -11,9 +11,9 @@
 #include "program/items/tests/itemwarnings.h"
 #include "program/shell/tests/pagetest.h"
 
-namespace {
+namespace page_test::salary_test {
 
-using namespace page_test;
+namespace {
 
 // A payment summary row: business number, name, gross, lump sums A and B, tax withheld.
 std::vector<std::string> Rows(std::initializer_list<std::vector<std::string>> rows) {
@@ -179,3 +179,5 @@ TEST_F(Salary, TerminationPaymentWorksheetControls) {
 }
 
 }  // namespace
+
+}  // namespace page_test::salary_test

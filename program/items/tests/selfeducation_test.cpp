@@ -9,6 +9,8 @@
 
 #include "program/engine/fieldstore.h"
 
+namespace selfeducation_test {
+
 namespace {
 
 TEST(SelfEducation, Summary) {
@@ -45,3 +47,5 @@ TEST(SelfEducation, Summary) {
 }
 
 }  // namespace
+
+}  // namespace selfeducation_test

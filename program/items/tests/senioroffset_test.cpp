@@ -13,9 +13,9 @@
 #include "program/items/items.h"
 #include "program/shell/tests/pagetest.h"
 
-namespace {
+namespace page_test::senioroffset_test {
 
-using namespace page_test;
+namespace {
 
 TEST(SeniorCodeLetter, Table) {
   using namespace senior;
@@ -323,3 +323,5 @@ TEST_F(SeniorPages, CodeButtons) {
 }
 
 }  // namespace
+
+}  // namespace page_test::senioroffset_test

@@ -13,9 +13,9 @@
 #include "program/items/tests/itemwarnings.h"
 #include "program/shell/tests/pagetest.h"
 
-namespace {
+namespace page_test::spouseandotheroffsets_test {
 
-using namespace page_test;
+namespace {
 
 TEST(SpouseAndOtherOffsets, SpouseContributions) {
   const struct {
@@ -207,3 +207,5 @@ TEST_F(SpouseAndOtherOffsetPages, FromOneChosenOffsetToTheNext) {
 }
 
 }  // namespace
+
+}  // namespace page_test::spouseandotheroffsets_test

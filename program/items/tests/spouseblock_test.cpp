@@ -14,9 +14,9 @@
 #include "program/shell/framewnd.h"
 #include "program/shell/tests/pagetest.h"
 
-namespace {
+namespace page_test::spouseblock_test {
 
-using namespace page_test;
+namespace {
 
 // A stop-at-first profile with every kind of test, checked also while going
 // back, with the date-exit checks.
@@ -221,3 +221,5 @@ TEST_F(SpouseBlock, TheBoxRuleAndTheDerivedFields) {
 }
 
 }  // namespace
+
+}  // namespace page_test::spouseblock_test

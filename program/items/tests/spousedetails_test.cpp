@@ -10,9 +10,9 @@
 #include "program/shell/taxedit.h"
 #include "program/shell/tests/pagetest.h"
 
-namespace {
+namespace page_test::spousedetails_test {
 
-using namespace page_test;
+namespace {
 
 TDialogSeen Message(const std::string& text) { return {"ShowMessage", "morvane2001", text}; }
 
@@ -87,3 +87,5 @@ TEST_F(SpouseDetails, TheAmountsPageBindsItsSevenFields) {
 }
 
 }  // namespace
+
+}  // namespace page_test::spousedetails_test

@@ -10,9 +10,9 @@
 #include "program/shell/tests/pagetest.h"
 #include "program/shell/xgrid.h"
 
-namespace {
+namespace page_test::superannuation_pages_test {
 
-using namespace page_test;
+namespace {
 
 const std::string kCaption = "D12 - Deductions - Non-employer Sponsored Superannuation";
 const TDialogSeen kWarning{"MessageDlg", "Warning",
@@ -157,3 +157,5 @@ TEST_F(SuperannuationPages, Checks) {
 }
 
 }  // namespace
+
+}  // namespace page_test::superannuation_pages_test

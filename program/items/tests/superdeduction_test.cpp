@@ -10,6 +10,8 @@
 
 #include "program/engine/fieldstore.h"
 
+namespace superdeduction_test {
+
 namespace {
 
 struct TD12Case {
@@ -155,3 +157,5 @@ TEST(D12AgeLimit, Bands) {
 }
 
 }  // namespace
+
+}  // namespace superdeduction_test

@@ -14,9 +14,10 @@
 #include "program/shell/tests/pagetest.h"
 #include "program/shell/xgrid.h"
 
+namespace page_test::surcharge_test {
+
 namespace {
 
-using namespace page_test;
 using surcharge::TPolicyDates;
 
 TEST(SurchargeCoverage, MergesThePoliciesThatTouchTheGrowingPeriod) {
@@ -402,3 +403,5 @@ TEST_F(Surcharge, OtherFundGridFitsItsRowsAndRoutesToTheName) {
 }
 
 }  // namespace
+
+}  // namespace page_test::surcharge_test

@@ -9,9 +9,9 @@
 #include "program/items/tests/hubtest.h"
 #include "program/shell/tests/pagetest.h"
 
-namespace {
+namespace page_test::taxoffsets_test {
 
-using namespace page_test;
+namespace {
 
 class TaxOffsetsHub : public hub_test::HubTest {};
 
@@ -79,3 +79,5 @@ TEST_F(TaxOffsetsHub, BoxesCarryTheirPagesAndItems) {
 }
 
 }  // namespace
+
+}  // namespace page_test::taxoffsets_test

@@ -11,9 +11,9 @@
 #include "program/shell/colorbutton.h"
 #include "program/shell/tests/pagetest.h"
 
-namespace {
+namespace page_test::workexpensepages_test {
 
-using namespace page_test;
+namespace {
 
 const TDialogSeen kWarning{"MessageDlg", "Warning",
                            "Data exists for this item\r\rAre you sure you want to delete it?\r\rIf you select "
@@ -147,3 +147,5 @@ TEST_F(WorkExpensePages, SelfEducationCategories) {
 }
 
 }  // namespace
+
+}  // namespace page_test::workexpensepages_test

@@ -11,9 +11,9 @@
 #include "program/items/items.h"
 #include "program/shell/tests/pagetest.h"
 
-namespace {
+namespace page_test::zoneoffset_test {
 
-using namespace page_test;
+namespace {
 
 const std::string kAppTitle = "morvane2001";
 TDialogSeen Message(const std::string& text) { return {"ShowMessage", kAppTitle, text}; }
@@ -357,3 +357,5 @@ TEST_F(ZoneOffset, ResultShowsTheEnginesOffset) {
 }
 
 }  // namespace
+
+}  // namespace page_test::zoneoffset_test

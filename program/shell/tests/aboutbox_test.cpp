@@ -10,6 +10,8 @@
 #include "platform/win32/winprofile.h"
 #include "program/shell/shell.h"
 
+namespace aboutbox_test {
+
 namespace {
 
 class AboutTest : public ::testing::Test {
@@ -232,3 +234,5 @@ TEST_F(AboutTest, TheSplashHasNoOkButtonAndTheAboutButtonShowsTheBoxModally) {
 }
 
 }  // namespace
+
+}  // namespace aboutbox_test

@@ -74,6 +74,8 @@ class TBindPage : public TChildForm {
   }
 };
 
+namespace binding_test {
+
 namespace {
 
 constexpr const char* kBindPageForm = R"(object BindPage: TBindPage
@@ -431,3 +433,5 @@ TEST_F(BindingTest, NothingHappensWithoutAPage) {
 }
 
 }  // namespace
+
+}  // namespace binding_test

@@ -20,6 +20,8 @@
 #include "program/shell/tests/mainform_test.h"
 #include "program/shell/tests/print_test_util.h"
 
+namespace centsslots_test {
+
 namespace {
 
 using print_test::kPrintedLayouts;
@@ -152,3 +154,5 @@ TEST_F(CentsSlotsTest, PayerLinesPrintTheTaxWithheldWithItsCents) {
 }
 
 }  // namespace
+
+}  // namespace centsslots_test

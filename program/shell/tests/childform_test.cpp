@@ -3,6 +3,8 @@
 
 #include "program/shell/tests/shell_test.h"
 
+namespace childform_test {
+
 namespace {
 
 using ChildFormTest = ShellTest;
@@ -95,3 +97,5 @@ TEST_F(ChildFormTest, LeaveCheckRefusesUntilSatisfiedAndIgnoresItsBoolean) {
 }
 
 }  // namespace
+
+}  // namespace childform_test

@@ -6,6 +6,8 @@
 #include "platform/vcl/vcl.h"
 #include "program/shell/components.h"
 
+namespace colorbutton_test {
+
 namespace {
 
 class TColorButtonForm : public TForm {
@@ -129,3 +131,5 @@ TEST_F(ColorButtonTest, FormResourcesPlaceIt) {
 }
 
 }  // namespace
+
+}  // namespace colorbutton_test

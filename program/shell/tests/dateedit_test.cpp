@@ -7,6 +7,8 @@
 #include "platform/vcl/vcl.h"
 #include "program/shell/components.h"
 
+namespace dateedit_test {
+
 namespace {
 
 class TDateEditForm : public TForm {
@@ -152,3 +154,5 @@ TEST_F(DateEditTest, FormResourcesPlaceIt) {
 }
 
 }  // namespace
+
+}  // namespace dateedit_test

@@ -11,6 +11,8 @@
 #include "program/shell/placeholder.h"
 #include "program/shell/tests/shell_test.h"
 
+namespace dispatch_test {
+
 namespace {
 
 class DispatchTest : public ShellTest {
@@ -222,3 +224,5 @@ TEST_F(DispatchTest, Index6801ChoosesByAgeInWholeYears) {
 }
 
 }  // namespace
+
+}  // namespace dispatch_test

@@ -16,6 +16,8 @@
 #include "program/shell/pages/pages.h"
 #include "program/shell/tests/shell_test.h"
 
+namespace estimate_pages_test {
+
 namespace {
 
 class EstimatePagesTest : public ShellTest {
@@ -263,3 +265,5 @@ TEST_F(EstimatePagesTest, TheStopSignAndItsLabelOpenTheImportantInformation) {
 }
 
 }  // namespace
+
+}  // namespace estimate_pages_test

@@ -15,6 +15,8 @@
 #include "program/shell/xreport.h"
 #include "program/validation/fieldcodes.h"
 
+namespace formlayouts_test {
+
 namespace {
 
 struct Slot {
@@ -206,3 +208,5 @@ TEST(FormLayoutsTest, EstimateHoldsFieldSlotsInTheOrderOfTheEstimatePages) {
 }
 
 }  // namespace
+
+}  // namespace formlayouts_test

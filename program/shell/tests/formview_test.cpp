@@ -17,6 +17,8 @@
 
 void RegisterShellTestLayouts();
 
+namespace formview_test {
+
 namespace {
 
 // The fields of the edit slots of page n of the form view's renderer, in order.
@@ -313,3 +315,5 @@ TEST_F(FormViewTest, FieldSlotsPrintWithoutSignsWithListColumnsAndEnteredZeros) 
 }
 
 }  // namespace
+
+}  // namespace formview_test

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace framelinks_test {
+
 namespace {
 
 std::vector<std::string> heard;
@@ -158,3 +160,5 @@ TEST_F(FrameLinksTest, QuestionsTakeTheFirstAnswerThatCounts) {
 }
 
 }  // namespace
+
+}  // namespace framelinks_test

@@ -9,6 +9,8 @@
 #include "program/shell/tests/shell_test.h"
 #include "program/shell/tests/stubhooks.h"
 
+namespace framewnd_test {
+
 namespace {
 
 using FrameTest = ShellTest;
@@ -636,3 +638,5 @@ TEST_F(FrameTest, SidePanelTakesTheColoursOfItsUse) {
 }
 
 }  // namespace
+
+}  // namespace framewnd_test

@@ -17,6 +17,8 @@
 #include "program/shell/tests/mainform_test.h"
 #include "program/shell/tests/print_test_util.h"
 
+namespace itemlayouts_test {
+
 namespace {
 
 using print_test::HavePoppler;
@@ -329,3 +331,5 @@ TEST_F(ItemLayoutsTest, ForeignPensionsPrintFourOfFiveValues) {
 }
 
 }  // namespace
+
+}  // namespace itemlayouts_test

@@ -24,6 +24,8 @@
 #include "program/shell/pages/pages.h"
 #include "program/shell/shell.h"
 
+namespace mainform_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -748,3 +750,5 @@ TEST_F(MainFormTest, ASecondInstanceAsksTheFirstToComeToTheFront) {
 }
 
 }  // namespace
+
+}  // namespace mainform_test

@@ -19,6 +19,8 @@
 #include "program/shell/pages/pages.h"
 #include "program/shell/tests/mainform_test.h"
 
+namespace mustlodge_test {
+
 namespace {
 
 constexpr const char* kAgeMessage =
@@ -511,3 +513,5 @@ TEST_F(MustLodgeTest, TheAdviceIsPreviewedAndPrintedOnOnePage) {
 }
 
 }  // namespace
+
+}  // namespace mustlodge_test

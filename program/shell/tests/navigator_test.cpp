@@ -11,6 +11,8 @@
 #include "program/shell/tests/stubhooks.h"
 #include "program/shell/textlbl.h"
 
+namespace navigator_test {
+
 namespace {
 
 // A page with three print buttons that the frame's print panel presses
@@ -345,3 +347,5 @@ TEST_F(NavigatorTest, TheSideList) {
 }
 
 }  // namespace
+
+}  // namespace navigator_test

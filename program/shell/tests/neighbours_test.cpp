@@ -33,6 +33,8 @@ class TDataPage : public TChildForm {
   }
 };
 
+namespace neighbours_test {
+
 namespace {
 
 constexpr const char* kDataPageForm = R"(object DataPage: TDataPage
@@ -151,3 +153,5 @@ TEST_F(NeighboursTest, ScreenHasDataLooksAtBoundControlsOnly) {
 }
 
 }  // namespace
+
+}  // namespace neighbours_test

@@ -8,6 +8,8 @@
 
 void RegisterShellTestPages();
 
+namespace newpage_test {
+
 namespace {
 
 class NewPageTest : public ShellTest {
@@ -52,3 +54,5 @@ TEST_F(NewPageTest, StandsAtItsIndexInPlaceOfThePlaceholder) {
 }
 
 }  // namespace
+
+}  // namespace newpage_test

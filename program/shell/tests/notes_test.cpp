@@ -10,6 +10,8 @@
 #include "program/engine/fieldstore.h"
 #include "program/shell/shell.h"
 
+namespace notes_test {
+
 namespace {
 
 class NotesTest : public ::testing::Test {
@@ -118,3 +120,5 @@ TEST_F(NotesTest, NewClosesAnOpenNotesWindowSoItsTextIsStoredFirst) {
 }
 
 }  // namespace
+
+}  // namespace notes_test

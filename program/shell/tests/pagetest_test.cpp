@@ -14,9 +14,9 @@
 
 void RegisterShellTestPages();
 
-namespace {
+namespace page_test::pagetest_test {
 
-using namespace page_test;
+namespace {
 
 constexpr const char* kDeleteQuestion =
     "Data exists for this item\r\rAre you sure you want to delete it?\r\rIf you select 'Yes' all data for this item "
@@ -132,3 +132,5 @@ TEST_F(PageFixtureTest, FaultsNameTheirRowAndStep) {
 }
 
 }  // namespace
+
+}  // namespace page_test::pagetest_test

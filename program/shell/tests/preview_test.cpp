@@ -14,6 +14,8 @@
 
 void RegisterShellTestLayouts();
 
+namespace preview_test {
+
 namespace {
 
 bool HavePoppler() { return access("/usr/bin/pdfinfo", X_OK) == 0 && access("/usr/bin/pdftotext", X_OK) == 0; }
@@ -300,3 +302,5 @@ TEST_F(PreviewTest, TheMainWindowSendsItsKeysToThePreview) {
 }
 
 }  // namespace
+
+}  // namespace preview_test

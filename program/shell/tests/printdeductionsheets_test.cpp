@@ -18,6 +18,8 @@
 #include "program/shell/tests/mainform_test.h"
 #include "program/shell/tests/print_test_util.h"
 
+namespace printdeductionsheets_test {
+
 namespace {
 
 using print_test::HavePoppler;
@@ -266,3 +268,5 @@ TEST_F(PrintDeductionSheetsTest, EveryPageWithItsTitleListsAndTotals) {
 }
 
 }  // namespace
+
+}  // namespace printdeductionsheets_test

@@ -23,6 +23,8 @@
 #include "program/shell/tests/print_test_util.h"
 #include "program/shell/tests/stubhooks.h"
 
+namespace printdialog_test {
+
 namespace {
 
 using print_test::AddInstance;
@@ -491,3 +493,5 @@ TEST_F(PrintDialogTest, AnErrorWhileBuildingReachesTheHandler) {
 }
 
 }  // namespace
+
+}  // namespace printdialog_test

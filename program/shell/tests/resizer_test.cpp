@@ -9,6 +9,8 @@
 #include "platform/vcl/vcl.h"
 #include "program/shell/components.h"
 
+namespace resizer_test {
+
 namespace {
 
 class ResizerTest : public ::testing::Test {
@@ -152,3 +154,5 @@ TEST_F(ResizerTest, Errors) {
 }
 
 }  // namespace
+
+}  // namespace resizer_test

@@ -14,6 +14,8 @@
 
 namespace fs = std::filesystem;
 
+namespace savebox_test {
+
 namespace {
 
 class SaveBoxTest : public ::testing::Test {
@@ -333,3 +335,5 @@ TEST_F(SaveBoxTest, SelectionThatCannotBeReadEmptiesTheName) {
 }
 
 }  // namespace
+
+}  // namespace savebox_test

@@ -15,6 +15,8 @@
 #include "program/engine/fieldstore.h"
 #include "program/shell/components.h"
 
+namespace taxedit_test {
+
 namespace {
 
 class TaxEditTest : public ::testing::Test {
@@ -722,3 +724,5 @@ TEST_F(TaxEditTest, ADisabledEditDrawsGreyed) {
 }
 
 }  // namespace
+
+}  // namespace taxedit_test

@@ -15,6 +15,8 @@
 #include "platform/win32/winmsg.h"
 #include "program/shell/components.h"
 
+namespace textlbl_test {
+
 namespace {
 
 // Sizes of texts in Arial, measured the way the label measures them.
@@ -650,3 +652,5 @@ TEST_F(TextLblTest, EstimatePageLabelMatchesItsReferencePicture) {
 }
 
 }  // namespace
+
+}  // namespace textlbl_test

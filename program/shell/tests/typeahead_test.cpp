@@ -9,6 +9,8 @@
 #include "platform/vcl/testing/vcl_testing.h"
 #include "platform/vcl/vcl.h"
 
+namespace typeahead_test {
+
 namespace {
 
 class TypeAheadTest : public ::testing::Test {
@@ -175,3 +177,5 @@ TEST_F(TypeAheadTest, StateCodesTypedInFullStayThemselves) {
 }
 
 }  // namespace
+
+}  // namespace typeahead_test

@@ -12,6 +12,8 @@
 #include "program/shell/tests/mainform_test.h"
 #include "program/shell/tests/shell_test.h"
 
+namespace welcome_test {
+
 namespace {
 
 constexpr const char* kTfn = "123456782";  // a valid tax file number
@@ -767,3 +769,5 @@ TEST_F(WelcomeMainWindowTest, ANewUserStartsTheProgramCreatesAReturnSavesAndOpen
 }
 
 }  // namespace
+
+}  // namespace welcome_test

@@ -23,6 +23,8 @@
 #include "program/shell/pages/pages.h"
 #include "program/shell/shell.h"
 
+namespace welcomelayout_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -223,3 +225,5 @@ TEST_F(WelcomeLayoutTest, EachPageMatchesItsPictureAtBothWindowSizes) {
 }
 
 }  // namespace
+
+}  // namespace welcomelayout_test

@@ -12,6 +12,8 @@
 #include "program/shell/tests/shell_test.h"
 #include "program/shell/tests/stubhooks.h"
 
+namespace worksheetpanel_test {
+
 namespace {
 
 // A rental property page: it opens its kind when it is built.
@@ -332,3 +334,5 @@ TEST_F(WorksheetTest, TheInstanceChosenInThePickListTakesTheLettersTypedNext) {
   ASSERT_NE(Page(), nullptr);
   EXPECT_EQ(Page()->Income717->Text(), "5");
 }
+
+}  // namespace worksheetpanel_test

@@ -10,6 +10,8 @@
 #include "platform/vcl/testing/vcl_testing.h"
 #include "program/engine/fieldstore.h"
 
+namespace xgrid_test {
+
 namespace {
 
 // Columns of the grid's documented examples.
@@ -582,3 +584,5 @@ TEST_F(XGridTest, ScalingAndTitleLines) {
 }
 
 }  // namespace
+
+}  // namespace xgrid_test

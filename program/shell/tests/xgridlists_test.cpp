@@ -7,6 +7,8 @@
 #include "program/shell/tests/xgrid_test.h"
 #include "program/shell/xgridtotals.h"
 
+namespace xgridlists_test {
+
 namespace {
 
 class XGridListTest : public XGridFixture {
@@ -160,3 +162,5 @@ TEST_F(XGridListTest, TheTotalsRowIsLinkedOnBothSidesAndLiesUnderItsGrid) {
 }
 
 }  // namespace
+
+}  // namespace xgridlists_test

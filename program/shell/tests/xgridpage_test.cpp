@@ -27,6 +27,8 @@ class TGridPage : public TChildForm {
   }
 };
 
+namespace xgridpage_test {
+
 namespace {
 
 constexpr int kListField = 405;
@@ -163,3 +165,5 @@ TEST_F(GridPageTest, APageWithAGridAndItsTotalsMatchesItsPicture) {
 }
 
 }  // namespace
+
+}  // namespace xgridpage_test

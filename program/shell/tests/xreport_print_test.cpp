@@ -15,6 +15,8 @@
 #include "platform/vcl/tests/run_program.h"
 #include "program/shell/tests/xreport_test.h"
 
+namespace xreport_print_test {
+
 namespace {
 
 const std::string kPdfInfo = "/usr/bin/pdfinfo";
@@ -203,3 +205,5 @@ TEST_F(XReportPrintTest, MoreThan255PagesLoadAndPrint) {
 }
 
 }  // namespace
+
+}  // namespace xreport_print_test

@@ -11,6 +11,8 @@
 #include "platform/vcl/tests/bitmap_compare.h"
 #include "platform/win32/winmsg.h"
 
+namespace xreport_test {
+
 namespace {
 
 // Pixels of a bitmap region that satisfy a test.
@@ -294,3 +296,5 @@ TEST_F(XReportTest, PrinterMetricsMarginsAndPaperSize) {
 }
 
 }  // namespace
+
+}  // namespace xreport_test

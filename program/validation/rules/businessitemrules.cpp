@@ -16,6 +16,7 @@
 #include "program/engine/predicates.h"
 #include "program/engine/textutil.h"
 #include "program/validation/rules.h"
+#include "program/validation/rules/fieldtests.h"
 #include "program/validation/rules/sections.h"
 
 namespace {
@@ -25,11 +26,10 @@ constexpr int BusinessScreen = 1701;
 constexpr int LossScreen = 1801;
 constexpr int ConsenterScreen = 104;
 
-bool AnyPresent(std::initializer_list<int> fields) { return std::any_of(fields.begin(), fields.end(), FieldPresent); }
-bool AnyEmpty(std::initializer_list<int> fields) { return std::any_of(fields.begin(), fields.end(), FieldEmpty); }
-bool AnyChecked(std::initializer_list<int> fields) { return std::any_of(fields.begin(), fields.end(), FieldChecked); }
-
-long double Value(int field) { return GetFieldVal(field, false); }
+using rulefields::AnyChecked;
+using rulefields::AnyEmpty;
+using rulefields::AnyPresent;
+using rulefields::Value;
 
 // --- P1 personal services income --------------------------------------------------------------
 
@@ -134,34 +134,34 @@ const TRuleTable& BusinessDetailRules() {
 
 // --- P8 amount labels -------------------------------------------------------------------------
 
-enum class Size { TooLarge, LongerThanOne, SignedTooLarge };
+enum class SizeTest { TooLarge, LongerThanOne, SignedTooLarge };
 
 struct SizeRule {
   int Field;
-  Size Test;
+  SizeTest Test;
   const char* Label;
 };
 
 // Rules 49 to 83, in order.
 constexpr SizeRule SizeRules[] = {
-    {285, Size::TooLarge, "P8 - C"},           {286, Size::TooLarge, "P8 - D"},
-    {288, Size::TooLarge, "P8 - E"},           {289, Size::TooLarge, "P8 - F"},
-    {593, Size::TooLarge, "P8 - N"},           {594, Size::TooLarge, "P8 - O"},
-    {291, Size::TooLarge, "P8 - G"},           {293, Size::TooLarge, "P8 - H"},
-    {292, Size::LongerThanOne, "P8 - G Code"}, {294, Size::LongerThanOne, "P8 - H Code"},
-    {296, Size::SignedTooLarge, "P8 - I"},     {297, Size::SignedTooLarge, "P8 - J"},
-    {304, Size::TooLarge, "P8 - K"},           {307, Size::TooLarge, "P8 - L"},
-    {310, Size::TooLarge, "P8 - M"},           {311, Size::LongerThanOne, "P8 - M Code"},
-    {317, Size::TooLarge, "P8 - F"},           {320, Size::TooLarge, "P8 - G"},
-    {323, Size::TooLarge, "P8 - I"},           {326, Size::TooLarge, "P8 - J"},
-    {329, Size::TooLarge, "P8 - K"},           {332, Size::TooLarge, "P8 - Q"},
-    {335, Size::TooLarge, "P8 - R"},           {338, Size::TooLarge, "P8 - M"},
-    {341, Size::TooLarge, "P8 - N"},           {342, Size::LongerThanOne, "P8 - N Code"},
-    {345, Size::TooLarge, "P8 - O"},           {348, Size::TooLarge, "P8 - P"},
-    {349, Size::SignedTooLarge, "P8 - S"},     {350, Size::SignedTooLarge, "P8 - T"},
-    {354, Size::TooLarge, "P8 - U"},           {357, Size::TooLarge, "P8 - V"},
-    {360, Size::TooLarge, "P8 - W"},           {363, Size::SignedTooLarge, "P8 - X"},
-    {376, Size::SignedTooLarge, "P8 - H"},
+    {285, SizeTest::TooLarge, "P8 - C"},           {286, SizeTest::TooLarge, "P8 - D"},
+    {288, SizeTest::TooLarge, "P8 - E"},           {289, SizeTest::TooLarge, "P8 - F"},
+    {593, SizeTest::TooLarge, "P8 - N"},           {594, SizeTest::TooLarge, "P8 - O"},
+    {291, SizeTest::TooLarge, "P8 - G"},           {293, SizeTest::TooLarge, "P8 - H"},
+    {292, SizeTest::LongerThanOne, "P8 - G Code"}, {294, SizeTest::LongerThanOne, "P8 - H Code"},
+    {296, SizeTest::SignedTooLarge, "P8 - I"},     {297, SizeTest::SignedTooLarge, "P8 - J"},
+    {304, SizeTest::TooLarge, "P8 - K"},           {307, SizeTest::TooLarge, "P8 - L"},
+    {310, SizeTest::TooLarge, "P8 - M"},           {311, SizeTest::LongerThanOne, "P8 - M Code"},
+    {317, SizeTest::TooLarge, "P8 - F"},           {320, SizeTest::TooLarge, "P8 - G"},
+    {323, SizeTest::TooLarge, "P8 - I"},           {326, SizeTest::TooLarge, "P8 - J"},
+    {329, SizeTest::TooLarge, "P8 - K"},           {332, SizeTest::TooLarge, "P8 - Q"},
+    {335, SizeTest::TooLarge, "P8 - R"},           {338, SizeTest::TooLarge, "P8 - M"},
+    {341, SizeTest::TooLarge, "P8 - N"},           {342, SizeTest::LongerThanOne, "P8 - N Code"},
+    {345, SizeTest::TooLarge, "P8 - O"},           {348, SizeTest::TooLarge, "P8 - P"},
+    {349, SizeTest::SignedTooLarge, "P8 - S"},     {350, SizeTest::SignedTooLarge, "P8 - T"},
+    {354, SizeTest::TooLarge, "P8 - U"},           {357, SizeTest::TooLarge, "P8 - V"},
+    {360, SizeTest::TooLarge, "P8 - W"},           {363, SizeTest::SignedTooLarge, "P8 - X"},
+    {376, SizeTest::SignedTooLarge, "P8 - H"},
 };
 static_assert(std::size(SizeRules) == 35);
 
@@ -170,13 +170,13 @@ std::vector<TRule> SizeRows() {
   int no = 49;
   for (const SizeRule& r : SizeRules) {
     switch (r.Test) {
-      case Size::TooLarge:
+      case SizeTest::TooLarge:
         rules.push_back(TooLarge(no++, r.Field, BusinessScreen, r.Label));
         break;
-      case Size::LongerThanOne:
+      case SizeTest::LongerThanOne:
         rules.push_back(TextTooLong(no++, r.Field, 1, BusinessScreen, r.Label));
         break;
-      case Size::SignedTooLarge:
+      case SizeTest::SignedTooLarge:
         rules.push_back(OutsideProfitLoss(no++, r.Field, BusinessScreen, r.Label));
         break;
     }

@@ -17,12 +17,12 @@
 #include "program/engine/predicates.h"
 #include "program/engine/worksheets.h"
 #include "program/validation/rules.h"
+#include "program/validation/rules/fieldtests.h"
 #include "program/validation/rules/sections.h"
 
 namespace {
 
-// An amount with the entered-zero markers read as 0.
-long double Amount(int field) { return GetFieldVal(field, true); }
+using rulefields::Amount;
 
 // --- D1 to D11 -------------------------------------------------------------------------------
 
@@ -123,24 +123,24 @@ const TRuleTable& SuperOffsetRules() {
 
 // --- D13 other deductions: list 462, rows of two; then D13 and L1 -----------------------------
 
-enum OtherItem { Description, OtherAmount };
+enum OtherDeductionItem { OtherDeductionDescription, OtherDeductionAmount };
 
 // The smallest amount of an other deduction.
 constexpr long double LeastOtherAmount = 0.001L;
 
 const TRuleTable& OtherRowRules() {
   static const TRuleTable Rules = RuleTable({
-      TooLong(49, ListItem(Description), 35, 4101),
-      TooLong(50, ListItem(OtherAmount), 8, 4101),
-      BadText(51, ListItem(Description), 4101),
-      BadDollars(52, ListItem(OtherAmount), 4101),
+      TooLong(49, ListItem(OtherDeductionDescription), 35, 4101),
+      TooLong(50, ListItem(OtherDeductionAmount), 8, 4101),
+      BadText(51, ListItem(OtherDeductionDescription), 4101),
+      BadDollars(52, ListItem(OtherDeductionAmount), 4101),
       {53, 5251, 0, 4101, 464, "",
        [](const TRuleContext& c) {
-         return c.ItemNumber(OtherAmount) > LeastOtherAmount && c.Item(Description).empty();
+         return c.ItemNumber(OtherDeductionAmount) > LeastOtherAmount && c.Item(OtherDeductionDescription).empty();
        }},
       {54, 5252, 0, 4101, 465, "",
        [](const TRuleContext& c) {
-         return !c.Item(Description).empty() && c.ItemNumber(OtherAmount) < LeastOtherAmount;
+         return !c.Item(OtherDeductionDescription).empty() && c.ItemNumber(OtherDeductionAmount) < LeastOtherAmount;
        }},
   });
   return Rules;

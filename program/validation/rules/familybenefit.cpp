@@ -6,6 +6,7 @@
 #include "program/engine/fieldstore.h"
 #include "program/engine/predicates.h"
 #include "program/validation/rules.h"
+#include "program/validation/rules/fieldtests.h"
 
 namespace familybenefit {
 
@@ -21,9 +22,6 @@ int DayAfter(TDateTime date, TDateTime base) { return TRuleContext::DayNumber(da
 std::string TagLabel(int kind, int field) {
   return "Worksheet No " + std::to_string(kind) + ", Tag No. " + std::to_string(field);
 }
-
-bool AnyPresent(std::initializer_list<int> fields) { return std::any_of(fields.begin(), fields.end(), FieldPresent); }
-bool AnyEmpty(std::initializer_list<int> fields) { return std::any_of(fields.begin(), fields.end(), FieldEmpty); }
 
 TRule FirstCharNotLetter(int no, int field) {
   return {no, 6082, 0, Screen, 146, "", [field](const TRuleContext&) {

@@ -17,10 +17,14 @@
 
 #include "platform/rtl/sysutils.h"
 #include "program/validation/rules.h"
+#include "program/validation/rules/fieldtests.h"
 
 namespace familybenefit {
 
 constexpr int Screen = 6101;
+// The worksheet kinds of the claim's dependants and of their profiles.
+constexpr int DependantKind = 22;
+constexpr int ProfileKind = 26;
 
 // The payers of maintenance: numbers 1 to 10.
 constexpr int PayerCount = 10;
@@ -88,8 +92,8 @@ TDateTime Date(int year, int month, int day);
 // "Worksheet No <kind>, Tag No. <field>": the label of a size rule.
 std::string TagLabel(int kind, int field);
 
-bool AnyPresent(std::initializer_list<int> fields);
-bool AnyEmpty(std::initializer_list<int> fields);
+using rulefields::AnyEmpty;
+using rulefields::AnyPresent;
 
 // Message 6082, help 146: the field holds a value whose first character is
 // no letter A to Z or a to z.

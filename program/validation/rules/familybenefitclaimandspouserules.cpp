@@ -17,6 +17,7 @@
 #include "program/engine/worksheets.h"
 #include "program/validation/rules.h"
 #include "program/validation/rules/familybenefit.h"
+#include "program/validation/rules/fieldtests.h"
 #include "program/validation/rules/sections.h"
 
 namespace {
@@ -26,10 +27,12 @@ using familybenefit::AnyPresent;
 using familybenefit::CheckOverseasPeriods;
 using familybenefit::Date;
 using familybenefit::DayAfter;
+using familybenefit::DependantKind;
 using familybenefit::FirstCharNotLetter;
 using familybenefit::MarkDays;
 using familybenefit::NameWordTests;
 using familybenefit::PayerCount;
+using familybenefit::ProfileKind;
 using familybenefit::Screen;
 using familybenefit::SpouseCount;
 using familybenefit::State;
@@ -42,13 +45,10 @@ using familybenefit::YearLimit;
 
 constexpr int ClaimKind = 20;
 constexpr int SpouseKind = 19;
-constexpr int DependantKind = 22;
-constexpr int ProfileKind = 26;
 
-constexpr int S = Screen;
 constexpr int AddressScreen = 102;
 
-bool AnyChecked(std::initializer_list<int> fields) { return std::any_of(fields.begin(), fields.end(), FieldChecked); }
+using rulefields::AnyChecked;
 
 bool AnyBadAddressChars(std::initializer_list<int> fields) {
   return std::any_of(fields.begin(), fields.end(), [](int f) { return InvalidAddressChars(GetFieldStr(f)); });
@@ -58,7 +58,7 @@ bool ValidPayer(int payer) { return payer >= 1 && payer <= PayerCount; }
 
 // The payer number of a row: its first item read as a whole number, 0 when
 // it is none.
-int PayerNumber(const TRuleContext& c) {
+int PayerNumberOfRow(const TRuleContext& c) {
   int payer = 0;
   return ReadsAsWholeNumber(c.Item(0), payer) ? payer : 0;
 }
@@ -70,9 +70,9 @@ int Rows(int listField, int width) {
 
 // Message 5107, help 647: the size rules of a schedule, labelled with the kind and field.
 TRule FieldTooLong(int no, int kind, int field, int maxLength) {
-  return TooLong(no, field, maxLength, S, TagLabel(kind, field));
+  return TooLong(no, field, maxLength, Screen, TagLabel(kind, field));
 }
-TRule AmountTooLarge(int no, int kind, int field) { return TooLarge(no, field, S, TagLabel(kind, field)); }
+TRule AmountTooLarge(int no, int kind, int field) { return TooLarge(no, field, Screen, TagLabel(kind, field)); }
 
 // --- Maintenance lists ------------------------------------------------------------------------
 
@@ -96,34 +96,34 @@ void CheckReceived(TRuleContext& c, const TReceivedList& l) {
   enum { Number, Amount };
   const int no = l.FirstNo;
   if (Rows(l.Field, 2) > 11) {
-    c.Add(no, 5163, 0, S, 1304, "");
+    c.Add(no, 5163, 0, Screen, 1304, "");
   }
   c.ForEachRow(l.Field, 2, [&] {
     const std::string number = c.Item(Number);
     const std::string amount = c.Item(Amount);
-    const int payer = PayerNumber(c);
+    const int payer = PayerNumberOfRow(c);
     if (Trim(number).size() > 2) {
-      c.Add(no + 1, 5107, 0, S, 647, l.NumberLabel + number);
+      c.Add(no + 1, 5107, 0, Screen, 647, l.NumberLabel + number);
     }
     if (Trim(amount).size() > 6) {
-      c.Add(no + 2, 5107, 0, S, 647, l.AmountLabel + amount);
+      c.Add(no + 2, 5107, 0, Screen, 647, l.AmountLabel + amount);
     }
     if (InvalidDollarText(amount)) {
-      c.Add(no + 3, 5121, 0, S, 305, l.BadAmountLabel + amount);
+      c.Add(no + 3, 5121, 0, Screen, 305, l.BadAmountLabel + amount);
     }
     if (!ValidPayer(payer)) {
-      c.Add(no + 4, 5133, 15124, S, 323, l.PayerLabel);
+      c.Add(no + 4, 5133, 15124, Screen, 323, l.PayerLabel);
     }
     if (l.IntegerTest ? InvalidIntegerField(9999, number) : !number.empty() && !IsDigitsOnly(number)) {
-      c.Add(no + 5, 5141, 0, S, 332, "");
+      c.Add(no + 5, 5141, 0, Screen, 332, "");
     }
     if (number.empty() != amount.empty()) {
-      c.Add(no + 6, l.MissingMsg, 0, S, l.MissingHelp, "");
+      c.Add(no + 6, l.MissingMsg, 0, Screen, l.MissingHelp, "");
     }
     if (ValidPayer(payer)) {
       TPayerSlot& slot = State.Payers[payer - 1];
       if (slot.IncomeListed) {
-        c.Add(no + 7, l.RepeatMsg, 0, S, l.RepeatHelp, "");
+        c.Add(no + 7, l.RepeatMsg, 0, Screen, l.RepeatHelp, "");
       }
       slot.IncomeListed = true;
     }
@@ -161,35 +161,35 @@ void CheckPeriods(TRuleContext& c, const TPeriodList& l) {
   }
   c.ForEachRow(l.Field, 3, [&] {
     const std::string number = c.Item(Number);
-    const int payer = PayerNumber(c);
+    const int payer = PayerNumberOfRow(c);
     if (ValidPayer(payer)) {
       State.Payers[payer - 1].PeriodListed = true;
       ++State.Payers[payer - 1].PeriodRows;
     }
     if (Trim(number).size() > 2) {
-      c.Add(no + 1, 5107, 0, S, 647, l.NumberLabel + number);
+      c.Add(no + 1, 5107, 0, Screen, 647, l.NumberLabel + number);
     }
     if (!ValidPayer(payer)) {
-      c.Add(no + 2, 5133, 15124, S, 323, l.PayerLabel);
+      c.Add(no + 2, 5133, 15124, Screen, 323, l.PayerLabel);
     }
     if (!number.empty() && !IsDigitsOnly(number)) {
-      c.Add(no + 3, 5141, 0, S, 332, "");
+      c.Add(no + 3, 5141, 0, Screen, 332, "");
     }
     const int empty = number.empty() + c.Item(From).empty() + c.Item(To).empty();
     if (empty > 0 && empty < 3) {
-      c.Add(no + 4, l.MissingMsg, 0, S, l.MissingHelp, "");
+      c.Add(no + 4, l.MissingMsg, 0, Screen, l.MissingHelp, "");
     }
     TDateTime from = 0;
     TDateTime to = 0;
     if (!TRuleContext::ReadDate(c.Item(From), from) || !TRuleContext::ReadDate(c.Item(To), to)) {
-      c.Add(no + 7, 5111, 0, S, 28, "");
+      c.Add(no + 7, 5111, 0, Screen, 28, "");
       return;
     }
     if (to < from) {
-      c.Add(no + 5, l.OrderMsg, 0, S, l.OrderHelp, "");
+      c.Add(no + 5, l.OrderMsg, 0, Screen, l.OrderHelp, "");
     }
     if (from < Date(2000, 7, 1) || to > Date(2001, 6, 30)) {
-      c.Add(no + 6, l.RangeMsg, 0, S, l.RangeHelp, "");
+      c.Add(no + 6, l.RangeMsg, 0, Screen, l.RangeHelp, "");
     }
     if (ValidPayer(payer)) {
       MarkDays(State.Payers[payer - 1].Days, DayAfter(from, YearBase()), DayAfter(to, YearBase()), YearLimit,
@@ -198,20 +198,20 @@ void CheckPeriods(TRuleContext& c, const TPeriodList& l) {
   });
   for (const TPayerSlot& slot : State.Payers) {
     if (slot.IncomeListed && !slot.PeriodListed) {
-      c.Add(no + 8, l.NoPeriodMsg, 0, S, l.NoPeriodHelp, "");
+      c.Add(no + 8, l.NoPeriodMsg, 0, Screen, l.NoPeriodHelp, "");
     }
   }
   for (const TPayerSlot& slot : State.Payers) {
     if (slot.PeriodListed && !slot.IncomeListed) {
-      c.Add(no + 9, l.NoIncomeMsg, 0, S, l.NoIncomeHelp, "");
+      c.Add(no + 9, l.NoIncomeMsg, 0, Screen, l.NoIncomeHelp, "");
     }
   }
   if (State.Overlap) {
-    c.Add(no + 10, l.OverlapMsg, 0, S, l.OverlapHelp, "");
+    c.Add(no + 10, l.OverlapMsg, 0, Screen, l.OverlapHelp, "");
   }
   for (const TPayerSlot& slot : State.Payers) {
     if (slot.PeriodRows > 20) {
-      c.Add(no + 11, l.TooManyMsg, 0, S, l.TooManyHelp, "");
+      c.Add(no + 11, l.TooManyMsg, 0, Screen, l.TooManyHelp, "");
     }
   }
 }
@@ -231,18 +231,19 @@ const TRuleTable& ClaimRules() {
       AmountTooLarge(10, ClaimKind, 716),
       AmountTooLarge(11, ClaimKind, 717),
       AmountTooLarge(12, ClaimKind, 718),
-      {13, 5115, 15105, S, 238, "",
+      {13, 5115, 15105, Screen, 238, "",
        [](const TRuleContext&) {
          return AnyEmpty({716, 717, 718});
        }},
-      BadDollars(14, 716, S),
-      BadDollars(15, 717, S),
-      BadDollars(16, 718, S),
-      {17, 5133, 15247, S, 323, "FTB - FE - Address State", [](const TRuleContext&) { return InvalidStateField(713); }},
-      {18, 5133, 15248, S, 323, "FTB - FE - Address Postcode",
+      BadDollars(14, 716, Screen),
+      BadDollars(15, 717, Screen),
+      BadDollars(16, 718, Screen),
+      {17, 5133, 15247, Screen, 323, "FTB - FE - Address State",
+       [](const TRuleContext&) { return InvalidStateField(713); }},
+      {18, 5133, 15248, Screen, 323, "FTB - FE - Address Postcode",
        [](const TRuleContext&) { return InvalidPostcodeField(714); }},
-      NotDigits(19, 714, S),
-      {20, 5186, 0, S, 18, "",
+      NotDigits(19, 714, Screen),
+      {20, 5186, 0, Screen, 18, "",
        [](const TRuleContext&) {
          return AnyBadAddressChars({710, 711, 712, 713, 715});
        }},
@@ -311,10 +312,10 @@ void ClaimPass(TRuleContext& c) {
     return;
   }
   if (WorksheetInstanceCount(set) > 1) {
-    c.Add(2, 6327, 0, S, 1210, "");
+    c.Add(2, 6327, 0, Screen, 1210, "");
   }
   if (WorksheetEmpty(DependantKind) && WorksheetEmpty(ProfileKind)) {
-    c.Add(3, 6331, 0, S, 1214, "");
+    c.Add(3, 6331, 0, Screen, 1214, "");
   }
   c.ForEachInstance(ClaimKind, TRuleContext::TInstanceName::ClearDefaultName, [&] {
     c.Run(ClaimRules());
@@ -372,7 +373,7 @@ bool DiedBeforeBirth() {
 const TRuleTable& SpouseRules() {
   static const TRuleTable Rules = RuleTable({
       FieldTooLong(58, SpouseKind, 1110, 2),
-      {59, 5107, 0, S, 647, TagLabel(SpouseKind, 723),
+      {59, 5107, 0, Screen, 647, TagLabel(SpouseKind, 723),
        [](const TRuleContext&) { return FieldTextTooLong(723, 9, true); }},
       FieldTooLong(60, SpouseKind, 712, 30),
       FieldTooLong(61, SpouseKind, 713, 15),
@@ -389,54 +390,55 @@ const TRuleTable& SpouseRules() {
       AmountTooLarge(72, SpouseKind, 720),
       AmountTooLarge(73, SpouseKind, 721),
       AmountTooLarge(74, SpouseKind, 722),
-      FieldTextTests(75, 5114, 130, S, {712, 713, 714}, InvalidNameChars),
-      {78, 5118, 0, S, 905, "GDH - TFN - FTB - FB", [](const TRuleContext&) { return !IsValidTfn(GetFieldStr(723)); }},
-      BadDollars(79, 717, S),
-      BadDollars(80, 718, S),
-      BadDollars(81, 719, S),
-      BadDollars(82, 720, S),
-      BadDollars(83, 721, S),
-      BadDollars(84, 722, S),
-      {85, 5133, 15247, S, 323, "FTB - FB - Address State",
+      FieldTextTests(75, 5114, 130, Screen, {712, 713, 714}, InvalidNameChars),
+      {78, 5118, 0, Screen, 905, "GDH - TFN - FTB - FB",
+       [](const TRuleContext&) { return !IsValidTfn(GetFieldStr(723)); }},
+      BadDollars(79, 717, Screen),
+      BadDollars(80, 718, Screen),
+      BadDollars(81, 719, Screen),
+      BadDollars(82, 720, Screen),
+      BadDollars(83, 721, Screen),
+      BadDollars(84, 722, Screen),
+      {85, 5133, 15247, Screen, 323, "FTB - FB - Address State",
        [](const TRuleContext&) { return InvalidStateField(1103); }},
-      {86, 5133, 15248, S, 323, "FTB - FB - Address Postcode",
+      {86, 5133, 15248, Screen, 323, "FTB - FB - Address Postcode",
        [](const TRuleContext&) { return InvalidPostcodeField(1104); }},
-      {87, 5133, 15125, S, 323, "FTB - FB",
+      {87, 5133, 15125, Screen, 323, "FTB - FB",
        [](const TRuleContext&) {
          const int number = GetFieldRounded(1110);
          return number < 1 || number > SpouseCount;
        }},
-      {88, 6349, 0, S, 1221, "", [](const TRuleContext&) { return SpouseNumberRepeated(); }},
-      {89, 5141, 0, S, 332, "", [](const TRuleContext&) { return InvalidIntegerField(1110, ""); }},
-      {90, 5141, 0, S, 332, "", [](const TRuleContext&) { return InvalidIntegerField(723, ""); }},
-      {91, 5141, 0, S, 332, "", [](const TRuleContext&) { return InvalidIntegerField(1104, ""); }},
-      FieldTextTests(92, 5186, 18, S, {1100, 1101, 1102, 1103, 1105}, InvalidAddressChars),
+      {88, 6349, 0, Screen, 1221, "", [](const TRuleContext&) { return SpouseNumberRepeated(); }},
+      {89, 5141, 0, Screen, 332, "", [](const TRuleContext&) { return InvalidIntegerField(1110, ""); }},
+      {90, 5141, 0, Screen, 332, "", [](const TRuleContext&) { return InvalidIntegerField(723, ""); }},
+      {91, 5141, 0, Screen, 332, "", [](const TRuleContext&) { return InvalidIntegerField(1104, ""); }},
+      FieldTextTests(92, 5186, 18, Screen, {1100, 1101, 1102, 1103, 1105}, InvalidAddressChars),
       NameWordTests(97, {712, 713, 714}),
       FirstCharNotLetter(115, 713),
-      {116, 5347, 0, S, 457, "", [](const TRuleContext&) { return SuburbHasDigits(1105, 1102); }},
-      {117, 5348, 0, S, 458, "", [](const TRuleContext&) { return SuburbHasStateCode(1105, 1102); }},
-      {118, 5349, 0, S, 342, "",
+      {116, 5347, 0, Screen, 457, "", [](const TRuleContext&) { return SuburbHasDigits(1105, 1102); }},
+      {117, 5348, 0, Screen, 458, "", [](const TRuleContext&) { return SuburbHasStateCode(1105, 1102); }},
+      {118, 5349, 0, Screen, 342, "",
        [](const TRuleContext&) { return AustralianAddressIncomplete(1103, 1104, 1100, 1102); }},
-      {119, 5350, 0, S, 599, "", [](const TRuleContext&) { return OverseasAddressIncomplete(1105, 1100, 1102); }},
-      {120, 5351, 0, S, 461, "",
+      {119, 5350, 0, Screen, 599, "", [](const TRuleContext&) { return OverseasAddressIncomplete(1105, 1100, 1102); }},
+      {120, 5351, 0, Screen, 461, "",
        [](const TRuleContext&) { return OverseasAddressHasStateOrPostcode(1103, 1104, 1105); }},
-      {121, 5352, 0, S, 620, "",
+      {121, 5352, 0, Screen, 620, "",
        [](const TRuleContext&) { return AddressLacksStatePostcodeCountry(1100, 1102, 1103, 1105, 1104); }},
-      {122, 5357, 0, S, 526, "", [](const TRuleContext&) { return CountryIsAustralia(1105); }},
-      {123, 6069, 0, S, 1275, "GDH - FTB - FB",
+      {122, 5357, 0, Screen, 526, "", [](const TRuleContext&) { return CountryIsAustralia(1105); }},
+      {123, 6069, 0, Screen, 1275, "GDH - FTB - FB",
        [](const TRuleContext&) { return FieldPresent(723) && FieldNotChecked(870) && IsTestTfn(GetFieldStr(723)); }},
-      {124, 6069, 0, S, 1275, "GDH - Test returns should have test tax file numbers",
+      {124, 6069, 0, Screen, 1275, "GDH - Test returns should have test tax file numbers",
        [](const TRuleContext&) { return FieldPresent(723) && FieldChecked(870) && !IsTestTfn(GetFieldStr(723)); }},
-      {125, 6077, 0, S, 108, "", [](const TRuleContext&) { return IsAsAbove(1100); }},
-      {126, 6077, 0, S, 108, "", [](const TRuleContext&) { return IsAsAbove(1101); }},
-      {127, 6078, 0, S, 433, "", [](const TRuleContext&) { return HasCareOf(1100); }},
-      {128, 6079, 0, S, 459, "", [](const TRuleContext&) { return HasCareOf(1101); }},
-      {129, 6306, 0, S, 1189, "", [](const TRuleContext&) { return SpouseHoldsData() && SpouseIncomplete(); }},
-      {130, 6308, 0, S, 1191, "", [](const TRuleContext&) { return SecondCurrentSpouse(); }},
-      {131, 6309, 0, S, 1192, "", [](const TRuleContext&) { return FieldChecked(5) && FieldChecked(726); }},
-      {132, 6309, 0, S, 1192, "", [](const TRuleContext&) { return FieldChecked(4) && FieldChecked(725); }},
-      {133, 6311, 0, S, 1194, "", [](const TRuleContext&) { return FieldPresent(714) && FieldEmpty(713); }},
-      {134, 6312, 0, S, 1195, "", [](const TRuleContext&) { return DiedBeforeBirth(); }},
+      {125, 6077, 0, Screen, 108, "", [](const TRuleContext&) { return IsAsAbove(1100); }},
+      {126, 6077, 0, Screen, 108, "", [](const TRuleContext&) { return IsAsAbove(1101); }},
+      {127, 6078, 0, Screen, 433, "", [](const TRuleContext&) { return HasCareOf(1100); }},
+      {128, 6079, 0, Screen, 459, "", [](const TRuleContext&) { return HasCareOf(1101); }},
+      {129, 6306, 0, Screen, 1189, "", [](const TRuleContext&) { return SpouseHoldsData() && SpouseIncomplete(); }},
+      {130, 6308, 0, Screen, 1191, "", [](const TRuleContext&) { return SecondCurrentSpouse(); }},
+      {131, 6309, 0, Screen, 1192, "", [](const TRuleContext&) { return FieldChecked(5) && FieldChecked(726); }},
+      {132, 6309, 0, Screen, 1192, "", [](const TRuleContext&) { return FieldChecked(4) && FieldChecked(725); }},
+      {133, 6311, 0, Screen, 1194, "", [](const TRuleContext&) { return FieldPresent(714) && FieldEmpty(713); }},
+      {134, 6312, 0, Screen, 1195, "", [](const TRuleContext&) { return DiedBeforeBirth(); }},
   });
   return Rules;
 }
@@ -458,7 +460,7 @@ constexpr TReceivedList SpouseReceived = {
 constexpr TPeriodList SpousePeriods = {
     .Field = 1108,
     .FirstNo = 143,
-    .CountScreen = S,
+    .CountScreen = Screen,
     .NumberLabel = "Spouse maintenance income - payer number ",
     .PayerLabel = "FTB - FB",
     .MissingMsg = 6323,
@@ -499,7 +501,7 @@ void FamilyBenefitClaimAndSpouseRules(TRuleContext& c) {
   if ((WorksheetHasInstances(SpouseKind) || WorksheetHasInstances(DependantKind) ||
        WorksheetHasInstances(ProfileKind)) &&
       WorksheetEmpty(ClaimKind)) {
-    c.Add(1, 6342, 0, S, 1219, "");
+    c.Add(1, 6342, 0, Screen, 1219, "");
   }
   ClaimPass(c);
   SpousePass(c);

@@ -27,9 +27,11 @@ using familybenefit::CheckOverseasPeriods;
 using familybenefit::Date;
 using familybenefit::DayAfter;
 using familybenefit::DependantCount;
+using familybenefit::DependantKind;
 using familybenefit::FirstCharNotLetter;
 using familybenefit::MarkDays;
 using familybenefit::NameWordTests;
+using familybenefit::ProfileKind;
 using familybenefit::Screen;
 using familybenefit::SpouseCount;
 using familybenefit::State;
@@ -40,9 +42,6 @@ using familybenefit::TYearDays;
 using familybenefit::YearBase;
 using familybenefit::YearLimit;
 
-constexpr int DependantKind = 22;
-constexpr int ProfileKind = 26;
-constexpr int S = Screen;
 constexpr int ProfileLimit = 20;
 
 // The state of these two passes.
@@ -98,37 +97,39 @@ bool DependantIncomplete() {
 
 const TRuleTable& DependantRules() {
   static const TRuleTable Rules = RuleTable({
-      TooLong(1, 1107, 2, S, TagLabel(DependantKind, 1107)),
-      TooLong(2, 741, 30, S, TagLabel(DependantKind, 741)),
-      TooLong(3, 711, 15, S, TagLabel(DependantKind, 711)),
-      TooLong(4, 712, 30, S, TagLabel(DependantKind, 712)),
-      FieldTextTests(5, 5114, 130, S, {741, 711, 712}, InvalidNameChars),
-      {8, 5115, 15106, S, 238, "", [](const TRuleContext&) { return FieldEmpty(1107); }},
-      {9, 5115, 15107, S, 238, "", [](const TRuleContext&) { return FieldEmpty(741); }},
-      {10, 5115, 15108, S, 238, "", [](const TRuleContext&) { return FieldEmpty(711); }},
-      {11, 5115, 15109, S, 238, "", [](const TRuleContext&) { return FieldNotChecked(735) && FieldNotChecked(736); }},
-      {12, 5115, 15110, S, 238, "", [](const TRuleContext&) { return DateTextEmpty(GetFieldText(713)); }},
-      {13, 5133, 15126, S, 323, "FTB - FC",
+      TooLong(1, 1107, 2, Screen, TagLabel(DependantKind, 1107)),
+      TooLong(2, 741, 30, Screen, TagLabel(DependantKind, 741)),
+      TooLong(3, 711, 15, Screen, TagLabel(DependantKind, 711)),
+      TooLong(4, 712, 30, Screen, TagLabel(DependantKind, 712)),
+      FieldTextTests(5, 5114, 130, Screen, {741, 711, 712}, InvalidNameChars),
+      {8, 5115, 15106, Screen, 238, "", [](const TRuleContext&) { return FieldEmpty(1107); }},
+      {9, 5115, 15107, Screen, 238, "", [](const TRuleContext&) { return FieldEmpty(741); }},
+      {10, 5115, 15108, Screen, 238, "", [](const TRuleContext&) { return FieldEmpty(711); }},
+      {11, 5115, 15109, Screen, 238, "",
+       [](const TRuleContext&) { return FieldNotChecked(735) && FieldNotChecked(736); }},
+      {12, 5115, 15110, Screen, 238, "", [](const TRuleContext&) { return DateTextEmpty(GetFieldText(713)); }},
+      {13, 5133, 15126, Screen, 323, "FTB - FC",
        [](const TRuleContext&) { return !InRange(GetFieldRounded(1107), DependantCount); }},
-      {14, 6409, 0, S, 1224, "",
+      {14, 6409, 0, Screen, 1224, "",
        [](const TRuleContext&) { return SeenBefore(pass.DependantSeen, GetFieldRounded(1107)); }},
-      {15, 5141, 0, S, 332, "", [](const TRuleContext&) { return InvalidIntegerField(1107, ""); }},
+      {15, 5141, 0, Screen, 332, "", [](const TRuleContext&) { return InvalidIntegerField(1107, ""); }},
       NameWordTests(16, {741, 711, 712}),
       FirstCharNotLetter(34, 711),
-      {35, 6302, 0, S, 1188, "", [](const TRuleContext&) { return DependantHoldsData() && DependantIncomplete(); }},
+      {35, 6302, 0, Screen, 1188, "",
+       [](const TRuleContext&) { return DependantHoldsData() && DependantIncomplete(); }},
   });
   return Rules;
 }
 
 const TRuleTable& BirthRules() {
   static const TRuleTable Rules = RuleTable({
-      {36, 6310, 0, S, 1193, "", [](const TRuleContext&) { return FieldPresent(712) && FieldEmpty(711); }},
-      {37, 6407, 0, S, 1222, "",
+      {36, 6310, 0, Screen, 1193, "", [](const TRuleContext&) { return FieldPresent(712) && FieldEmpty(711); }},
+      {37, 6407, 0, Screen, 1222, "",
        [](const TRuleContext&) {
          TDateTime birth = 0;
          return GetFieldRounded(733) > 2 && ReadFieldDate(713, birth) && birth < Date(1994, 7, 1);
        }},
-      {38, 6408, 0, S, 1223, "",
+      {38, 6408, 0, Screen, 1223, "",
        [](const TRuleContext&) {
          TDateTime birth = 0;
          return ReadFieldDate(713, birth) && birth > Date(2001, 6, 30);
@@ -154,23 +155,23 @@ void CheckChildMaintenance(TRuleContext& c) {
   enum { Person, Entitled, FirstAction, Exemption };
   const TStringList* list = GetFieldLst(745);
   if (list != nullptr && list->Count() / 4 > 21) {
-    c.Add(45, 5163, 0, S, 1304, "");
+    c.Add(45, 5163, 0, Screen, 1304, "");
   }
   c.ForEachRow(745, 4, [&] {
     const std::string entitledText = c.Item(Entitled);
     const std::string actionText = c.Item(FirstAction);
     if ((!actionText.empty() || !c.Item(Exemption).empty()) && entitledText.empty()) {
-      c.Add(46, 6410, 0, S, 1225, "");
+      c.Add(46, 6410, 0, Screen, 1225, "");
     }
     TDateTime entitled = 0;
     TDateTime action = 0;
     const bool entitledRead = TRuleContext::ReadDate(entitledText, entitled);
     const bool actionRead = Trim(actionText).empty() || TRuleContext::ReadDate(actionText, action);
     if (entitledRead && actionRead && entitled > Date(2001, 6, 30)) {
-      c.Add(47, 6432, 0, S, 1241, "");
+      c.Add(47, 6432, 0, Screen, 1241, "");
     }
     if (!entitledRead || !actionRead) {
-      c.Add(48, 5111, 0, S, 28,
+      c.Add(48, 5111, 0, Screen, 28,
             "Dependant entitled to apply " + entitledText + " Dependant action taken " + actionText);
     }
   });
@@ -191,7 +192,7 @@ void DependantPass(TRuleContext& c) {
     State.OverseasDays.reset();
   });
   if (pass.MultipleBirths == 1 || pass.MultipleBirths == 2) {
-    c.Add(49, 6307, 0, S, 1190, "");
+    c.Add(49, 6307, 0, Screen, 1190, "");
   }
 }
 
@@ -202,24 +203,24 @@ bool CountOutside(int field, int last) { return !InRange(GetFieldRounded(field),
 
 const TRuleTable& ProfileRules() {
   static const TRuleTable Rules = RuleTable({
-      TooLong(51, 710, 2, S, TagLabel(ProfileKind, 710)),
-      TooLong(52, 713, 2, S, TagLabel(ProfileKind, 713)),
-      TooLong(53, 714, 2, S, TagLabel(ProfileKind, 714)),
-      {54, 5115, 15112, S, 238, "", [](const TRuleContext&) { return FieldEmpty(710); }},
-      {55, 5115, 15113, S, 238, "", [](const TRuleContext&) { return FieldEmpty(711); }},
-      {56, 5115, 15114, S, 238, "", [](const TRuleContext&) { return DateTextEmpty(GetFieldText(712)); }},
-      {57, 5133, 15127, S, 323, "FTB - FD",
+      TooLong(51, 710, 2, Screen, TagLabel(ProfileKind, 710)),
+      TooLong(52, 713, 2, Screen, TagLabel(ProfileKind, 713)),
+      TooLong(53, 714, 2, Screen, TagLabel(ProfileKind, 714)),
+      {54, 5115, 15112, Screen, 238, "", [](const TRuleContext&) { return FieldEmpty(710); }},
+      {55, 5115, 15113, Screen, 238, "", [](const TRuleContext&) { return FieldEmpty(711); }},
+      {56, 5115, 15114, Screen, 238, "", [](const TRuleContext&) { return DateTextEmpty(GetFieldText(712)); }},
+      {57, 5133, 15127, Screen, 323, "FTB - FD",
        [](const TRuleContext&) { return FieldPresent(714) && CountOutside(714, 99); }},
       // The agreed percentage, not the spouse number, decides whether the
       // spouse number is tested.
-      {58, 5133, 15125, S, 323, "FTB - FD",
+      {58, 5133, 15125, Screen, 323, "FTB - FD",
        [](const TRuleContext&) { return FieldPresent(714) && CountOutside(713, SpouseCount); }},
-      {59, 5133, 15125, S, 323, "FTB - FD", [](const TRuleContext&) { return CountOutside(710, ProfileLimit); }},
-      {60, 6442, 0, S, 1242, "",
+      {59, 5133, 15125, Screen, 323, "FTB - FD", [](const TRuleContext&) { return CountOutside(710, ProfileLimit); }},
+      {60, 6442, 0, Screen, 1242, "",
        [](const TRuleContext&) { return SeenBefore(pass.ProfileSeen, GetFieldRounded(710)); }},
-      {61, 5141, 0, S, 332, "", [](const TRuleContext&) { return InvalidIntegerField(710, ""); }},
-      {62, 5141, 0, S, 332, "", [](const TRuleContext&) { return InvalidIntegerField(713, ""); }},
-      {63, 5141, 0, S, 332, "", [](const TRuleContext&) { return InvalidIntegerField(714, ""); }},
+      {61, 5141, 0, Screen, 332, "", [](const TRuleContext&) { return InvalidIntegerField(710, ""); }},
+      {62, 5141, 0, Screen, 332, "", [](const TRuleContext&) { return InvalidIntegerField(713, ""); }},
+      {63, 5141, 0, Screen, 332, "", [](const TRuleContext&) { return InvalidIntegerField(714, ""); }},
   });
   return Rules;
 }
@@ -232,23 +233,23 @@ void CheckProfileDates(TRuleContext& c) {
   if (!ReadFieldDate(711, from) || !ReadFieldDate(712, to)) {
     pass.ProfileFrom = 0;
     pass.ProfileTo = 0;
-    c.Add(68, 5111, 0, S, 28, "");
+    c.Add(68, 5111, 0, Screen, 28, "");
     return;
   }
   const TDateTime yearEnd = Date(2001, 6, 30);
   if (to < from) {
-    c.Add(64, 6264, 0, S, 1185, "");
+    c.Add(64, 6264, 0, Screen, 1185, "");
   }
   if (from < Date(2000, 7, 1) || to > yearEnd) {
-    c.Add(65, 6265, 0, S, 1186, "");
+    c.Add(65, 6265, 0, Screen, 1186, "");
   }
   // Rule 66 can hold only for a spouse number that rounds to 0: the current
   // spouse number is 0 when no current spouse was seen.
   if (to == yearEnd && FieldPresent(713) && GetFieldRounded(713) == State.CurrentSpouse && !State.CurrentSpouseSeen) {
-    c.Add(66, 6524, 0, S, 1332, "");
+    c.Add(66, 6524, 0, Screen, 1332, "");
   }
   if (to == yearEnd && FieldEmpty(713) && State.CurrentSpouseSeen) {
-    c.Add(67, 6525, 0, S, 1333, "");
+    c.Add(67, 6525, 0, Screen, 1333, "");
   }
   pass.ProfileFrom = std::max(DayAfter(from, YearBase()), 1);
   pass.ProfileTo = std::min(DayAfter(to, YearBase()), YearLimit);
@@ -260,8 +261,8 @@ void CheckProfileDates(TRuleContext& c) {
 
 const TRuleTable& ProfileTailRules() {
   static const TRuleTable Rules = RuleTable({
-      {69, 6266, 0, S, 1187, "", [](const TRuleContext&) { return FieldPresent(714) && FieldEmpty(713); }},
-      {70, 6411, 0, S, 1226, "",
+      {69, 6266, 0, Screen, 1187, "", [](const TRuleContext&) { return FieldPresent(714) && FieldEmpty(713); }},
+      {70, 6411, 0, Screen, 1226, "",
        [](const TRuleContext&) {
          return AnyPresent({711, 712, 713, 714}) && AnyEmpty({711, 712});
        }},
@@ -286,7 +287,7 @@ void CheckDependantPeriods(TRuleContext& c) {
   pass.DeathDate = {};
   const TStringList* list = GetFieldLst(715);
   if (list != nullptr && list->Count() / 5 > 201) {
-    c.Add(71, 5163, 0, S, 1304, "");
+    c.Add(71, 5163, 0, Screen, 1304, "");
   }
   c.ForEachRow(715, 5, [&] {
     const std::string numberText = c.Item(Number);
@@ -298,63 +299,63 @@ void CheckDependantPeriods(TRuleContext& c) {
     const int share = WholeNumber(shareText);
     const std::string code = Trim(codeText);
     if (numberText.size() > 2) {
-      c.Add(72, 5107, 0, S, 647, "Dependant number " + numberText);
+      c.Add(72, 5107, 0, Screen, 647, "Dependant number " + numberText);
     }
     if (codeText.size() > 2) {
-      c.Add(73, 5107, 0, S, 647, "Dependant code " + codeText);
+      c.Add(73, 5107, 0, Screen, 647, "Dependant code " + codeText);
     }
     if (shareText.size() > 3) {
-      c.Add(74, 5107, 0, S, 647, "Dependant shared care percentage " + shareText);
+      c.Add(74, 5107, 0, Screen, 647, "Dependant shared care percentage " + shareText);
     }
     if (InvalidTextChars(codeText)) {
-      c.Add(75, 5109, 0, S, 26, "");
+      c.Add(75, 5109, 0, Screen, 26, "");
     }
     TDateTime from = 0;
     TDateTime to = 0;
     const bool fromRead = TRuleContext::ReadDate(fromText, from);
     const bool toRead = TRuleContext::ReadDate(toText, to);
     if (!fromRead || !toRead) {
-      c.Add(76, 5111, 0, S, 28, "Dependant to  " + toText + " Dependant from  " + fromText);
+      c.Add(76, 5111, 0, Screen, 28, "Dependant to  " + toText + " Dependant from  " + fromText);
       from = 0;
       to = 0;
     }
     if (!InRange(dependant, DependantCount)) {
-      c.Add(77, 5133, 15126, S, 323, Grid);
+      c.Add(77, 5133, 15126, Screen, 323, Grid);
     }
     if (!code.empty() && !IsStatusCode(code)) {
-      c.Add(78, 5133, 0, S, 323, Grid + code);
+      c.Add(78, 5133, 0, Screen, 323, Grid + code);
     }
     if (!shareText.empty() && (share < 10 || share > 100)) {
-      c.Add(79, 5133, 0, S, 323, "");
+      c.Add(79, 5133, 0, Screen, 323, "");
     }
     if (InvalidIntegerField(9999, numberText)) {
-      c.Add(80, 5141, 0, S, 332, "");
+      c.Add(80, 5141, 0, Screen, 332, "");
     }
     if (InvalidIntegerField(9999, shareText)) {
-      c.Add(81, 5141, 0, S, 332, "");
+      c.Add(81, 5141, 0, Screen, 332, "");
     }
     if (to < from) {
-      c.Add(82, 6347, 0, S, 1220, "");
+      c.Add(82, 6347, 0, Screen, 1220, "");
     }
     const bool anyItem =
         !(numberText.empty() && fromText.empty() && toText.empty() && codeText.empty() && shareText.empty());
     if (anyItem && (numberText.empty() || fromText.empty() || (codeText != "A" && toText.empty()))) {
-      c.Add(83, 6412, 0, S, 1227, "");
+      c.Add(83, 6412, 0, Screen, 1227, "");
     }
     if (dependant != 0) {
       pass.DependantPeriod = true;
     }
     const bool scheduled = InRange(dependant, DependantCount) && pass.DependantSeen[dependant - 1];
     if (dependant != 0 && !scheduled) {
-      c.Add(84, 6415, 0, S, 1230, "");
+      c.Add(84, 6415, 0, Screen, 1230, "");
     }
     const int fromDay = DayAfter(from, YearBase());
     const int toDay = DayAfter(to, YearBase());
     if (fromDay < pass.ProfileFrom || fromDay > pass.ProfileTo) {
-      c.Add(85, 6418, 0, S, 1230, "");
+      c.Add(85, 6418, 0, Screen, 1230, "");
     }
     if (toDay < pass.ProfileFrom || toDay > pass.ProfileTo) {
-      c.Add(86, 6419, 0, S, 1234, "");
+      c.Add(86, 6419, 0, Screen, 1234, "");
     }
     if (!InRange(dependant, DependantCount)) {
       return;
@@ -370,18 +371,18 @@ void CheckDependantPeriods(TRuleContext& c) {
     }
   });
   if (!pass.DependantPeriod) {
-    c.Add(87, 6413, 0, S, 1228, "");
+    c.Add(87, 6413, 0, Screen, 1228, "");
   }
   const int spouse = GetFieldRounded(713);
   if (spouse != 0 && !(InRange(spouse, SpouseCount) && State.SpouseSeen[spouse - 1])) {
-    c.Add(88, 6414, 0, S, 1229, "");
+    c.Add(88, 6414, 0, Screen, 1229, "");
   }
   if (pass.ProfileOverlap) {
-    c.Add(89, 6423, 0, S, 1238, "");
+    c.Add(89, 6423, 0, Screen, 1238, "");
   }
   for (int d = 0; d < DependantCount; ++d) {
     if (pass.DeathDate[d] != 0 && pass.DeathDate[d] < pass.LatestStart[d]) {
-      c.Add(90, 6425, 0, S, 1240, "");
+      c.Add(90, 6425, 0, Screen, 1240, "");
     }
   }
 }
@@ -395,7 +396,7 @@ void ProfilePass(TRuleContext& c) {
     return;
   }
   if (WorksheetInstanceCount(set) > ProfileLimit) {
-    c.Add(50, 6420, 0, S, 1235, "");
+    c.Add(50, 6420, 0, Screen, 1235, "");
   }
   c.ForEachInstance(ProfileKind, TRuleContext::TInstanceName::ClearDefaultName, [&] {
     c.Run(ProfileRules());

@@ -18,13 +18,13 @@
 #include "program/engine/predicates.h"
 #include "program/engine/textutil.h"
 #include "program/validation/rules.h"
+#include "program/validation/rules/fieldtests.h"
 #include "program/validation/rules/sections.h"
 
 namespace {
 
 constexpr int PersonalDetails = 101;
 constexpr int Addresses = 102;
-constexpr int SpouseDetails = 103;
 constexpr int BankAccount = 201;
 
 const char AgentNumber[] = "AAE - Tax Agent No";
@@ -64,7 +64,8 @@ TRule AnyBadAddressChars(int no, std::initializer_list<int> fields, int altMsgId
 
 bool NeitherChecked(int a, int b) { return !FieldChecked(a) && !FieldChecked(b); }
 
-bool AnyPresent(std::initializer_list<int> fields) { return std::any_of(fields.begin(), fields.end(), FieldPresent); }
+using rulefields::AnyPresent;
+using rulefields::Value;
 
 bool TitleIsOneOf(std::initializer_list<const char*> titles) {
   const std::string title = GetFieldUpper(6);
@@ -72,8 +73,6 @@ bool TitleIsOneOf(std::initializer_list<const char*> titles) {
 }
 
 bool DateFilled(int field) { return !DateTextEmpty(GetFieldStr(field)); }
-
-long double Value(int field) { return GetFieldVal(field, false); }
 
 // The deduction limit for non-employer-sponsored superannuation contributions
 // by the date of birth.
@@ -247,38 +246,38 @@ const TRuleTable PhoneSpouseAndBank = RuleTable({
      [](const TRuleContext&) { return FieldPresent(28) && GetFieldText(28).size() < 2; }},
 
     // Spouse.
-    TooLong(98, 262, 30, SpouseDetails),
-    BadNameChars(99, 262, 15389, SpouseDetails),
-    {100, 5124, 0, SpouseDetails, 309, "",
+    TooLong(98, 262, 30, SpouseDetailsScreen),
+    BadNameChars(99, 262, 15389, SpouseDetailsScreen),
+    {100, 5124, 0, SpouseDetailsScreen, 309, "",
      [](const TRuleContext&) {
        return FieldEmpty(262) &&
               ((TruncateWhole(Value(99)) == 1365 && FieldEmpty(100)) || FieldPresent(270) || FieldPresent(272));
      }},
-    {101, 5254, 0, SpouseDetails, 897, "",
+    {101, 5254, 0, SpouseDetailsScreen, 897, "",
      [](const TRuleContext&) {
        return AnyPresent({580, 581}) && (FieldEmpty(262) || FieldEmpty(580));
      }},
-    {102, 5258, 0, SpouseDetails, 473, "",
+    {102, 5258, 0, SpouseDetailsScreen, 473, "",
      [](const TRuleContext&) { return FieldPresent(262) && GetFieldRounded(113) > 0 && FieldEmpty(270); }},
-    NameTests(103, 262, SpouseDetails),
-    {109, 5289, 0, SpouseDetails, 505, "",
+    NameTests(103, 262, SpouseDetailsScreen),
+    {109, 5289, 0, SpouseDetailsScreen, 505, "",
      [](const TRuleContext&) {
        return !FieldChecked(266) && FieldEmpty(268) && FieldEmpty(269) &&
               AnyPresent({265, 270, 809, 810, 808, 271, 272, 273, 262});
      }},
-    {110, 5431, 0, SpouseDetails, 570, "",
+    {110, 5431, 0, SpouseDetailsScreen, 570, "",
      [](const TRuleContext&) { return FieldEmpty(262) && (FieldChecked(266) || DateFilled(268) || DateFilled(269)); }},
-    {111, 5432, 0, SpouseDetails, 571, "",
+    {111, 5432, 0, SpouseDetailsScreen, 571, "",
      [](const TRuleContext&) { return Value(219) > 0.005L && (FieldEmpty(262) || FieldEmpty(270)); }},
-    {112, 5595, 0, SpouseDetails, 581, "",
+    {112, 5595, 0, SpouseDetailsScreen, 581, "",
      [](const TRuleContext&) {
        return (FieldPresent(262) || FieldChecked(266)) && FieldChecked(119) && Value(126) >= 1943 &&
               Value(96) + Value(126) + Value(107) + Value(191) >= 13807 && SpouseSurchargeDetailsMissing();
      }},
-    TooLong(113, 580, 15, SpouseDetails),
-    BadNameChars(114, 580, 15389, SpouseDetails),
-    NameTests(115, 580, SpouseDetails),
-    {121, 6082, 0, SpouseDetails, 146, "",
+    TooLong(113, 580, 15, SpouseDetailsScreen),
+    BadNameChars(114, 580, 15389, SpouseDetailsScreen),
+    NameTests(115, 580, SpouseDetailsScreen),
+    {121, 6082, 0, SpouseDetailsScreen, 146, "",
      [](const TRuleContext&) {
        if (FieldEmpty(580)) {
          return false;
@@ -286,9 +285,9 @@ const TRuleTable PhoneSpouseAndBank = RuleTable({
        const char first = GetFieldStr(580)[0];
        return !((first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z'));
      }},
-    TooLong(122, 581, 30, SpouseDetails),
-    BadNameChars(123, 581, 15389, SpouseDetails),
-    NameTests(124, 581, SpouseDetails),
+    TooLong(122, 581, 30, SpouseDetailsScreen),
+    BadNameChars(123, 581, 15389, SpouseDetailsScreen),
+    NameTests(124, 581, SpouseDetailsScreen),
 
     // Date of death: 5009 has no text, so its line reads "Res ID: 5009  ScreenID: 101".
     {130, 5009, 0, PersonalDetails, 999, "",
@@ -354,9 +353,9 @@ TRule NoDate(int no, TDateField f) {
 const TRuleTable TextsThatAreNoDates = RuleTable({
     NoDate(143, {27, PersonalDetails, "Date of birth"}),
     NoDate(144, {31, PersonalDetails, "Date of death"}),
-    NoDate(145, {265, SpouseDetails, "Spouse's date of birth"}),
-    NoDate(146, {268, SpouseDetails, "Dates you had a spouse, from"}),
-    NoDate(147, {269, SpouseDetails, "Dates you had a spouse, to"}),
+    NoDate(145, {265, SpouseDetailsScreen, "Spouse's date of birth"}),
+    NoDate(146, {268, SpouseDetailsScreen, "Dates you had a spouse, from"}),
+    NoDate(147, {269, SpouseDetailsScreen, "Dates you had a spouse, to"}),
     NoDate(148, {256, 304, "Spouse's date of birth"}),
     NoDate(149, {124, 6901, "Date of the change of residency"}),
 });

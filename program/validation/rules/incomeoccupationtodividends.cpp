@@ -11,6 +11,7 @@
 // name); nothing is saved back into the worksheet set.
 #include <string>
 
+#include "program/engine/fields.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/itemcalc.h"
 #include "program/engine/predicates.h"
@@ -34,23 +35,22 @@ using incomewords::V;
 using incomewords::Whole;
 using incomewords::Worded;
 
-constexpr int OccupationCode = 38;
 constexpr int TerminationPayments = 2;  // worksheet kind, set 753
 
 // Before the first rule the occupation code becomes an integer field: its
 // display text, read as a whole number, is stored back; a text that is no
 // whole number leaves the field empty.
 void MakeOccupationCodeInteger() {
-  if (FieldKind(OccupationCode) == fkInteger) {
+  if (FieldKind(kOccupationCodeField) == fkInteger) {
     return;
   }
-  const std::string text = GetFieldText(OccupationCode);
-  ClearField(OccupationCode);
-  SetFieldKind(OccupationCode, fkNone);  // no bytes of the old text stay behind
-  SetFieldKind(OccupationCode, fkInteger);
+  const std::string text = GetFieldText(kOccupationCodeField);
+  ClearField(kOccupationCodeField);
+  SetFieldKind(kOccupationCodeField, fkNone);  // no bytes of the old text stay behind
+  SetFieldKind(kOccupationCodeField, fkInteger);
   int code = 0;
   if (ReadsAsWholeNumber(text, code)) {
-    SetFieldInt(OccupationCode, code, false);
+    SetFieldInt(kOccupationCodeField, code, false);
   }
 }
 
@@ -88,13 +88,13 @@ long double TerminationPaymentsTotal = 0;
 const TRuleTable& OccupationRules() {
   static const TRuleTable rules = RuleTable({
       TooLong(1, 39, 44, 501, "ABP"),
-      TooLong(2, OccupationCode, 4, 501, "ABO"),
+      TooLong(2, kOccupationCodeField, 4, 501, "ABO"),
       Worded(BadText(3, 39, 501, "ABP"), 15392),
-      NotDigits(4, OccupationCode, 501, "ABO"),
+      NotDigits(4, kOccupationCodeField, 501, "ABO"),
       {5, 5142, 0, 501, 333, "ABP",
-       [](C) { return (V(394) > 0.005L || FieldPresent(40)) && (FieldEmpty(39) || FieldEmpty(OccupationCode)); }},
+       [](C) { return (V(394) > 0.005L || FieldPresent(40)) && (FieldEmpty(39) || FieldEmpty(kOccupationCodeField)); }},
       {6, 5143, 0, 501, 884, "ABP",
-       [](C) { return (FieldPresent(39) || FieldPresent(OccupationCode)) && FieldEmpty(394) && FieldEmpty(40); }},
+       [](C) { return (FieldPresent(39) || FieldPresent(kOccupationCodeField)) && FieldEmpty(394) && FieldEmpty(40); }},
   });
   return rules;
 }

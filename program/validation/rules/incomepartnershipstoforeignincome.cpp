@@ -43,10 +43,10 @@ struct TLossActivity {
   int Type;
   int Code;
 };
-constexpr TLossActivity LossActivities[] = {{228, 229}, {234, 235}, {240, 241}};
+constexpr TLossActivity PartnershipLossActivities[] = {{228, 229}, {234, 235}, {240, 241}};
 
 bool AnyActivityOfKind(const char* kind) {
-  for (const TLossActivity& activity : LossActivities) {
+  for (const TLossActivity& activity : PartnershipLossActivities) {
     if (GetFieldText(activity.Type) == kind && GetFieldText(activity.Code) == "8") {
       return true;
     }

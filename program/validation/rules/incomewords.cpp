@@ -11,8 +11,6 @@ namespace incomewords {
 
 long double V(int field) { return GetFieldVal(field, false); }
 
-long double Amount(int field) { return GetFieldVal(field, true); }
-
 bool CodeIs(int field, char code) { return FieldFirstChar(field) == code; }
 
 // The current rounding mode is to the nearest, halves to even.
@@ -37,8 +35,6 @@ long double SumOfValues(std::initializer_list<int> fields) { return Sum(fields);
 long double SumOfValues(const std::vector<int>& fields) { return Sum(fields); }
 
 bool AnyPositive(std::initializer_list<int> fields) { return std::any_of(fields.begin(), fields.end(), FieldPositive); }
-bool AnyPresent(std::initializer_list<int> fields) { return std::any_of(fields.begin(), fields.end(), FieldPresent); }
-bool AllEmpty(std::initializer_list<int> fields) { return std::all_of(fields.begin(), fields.end(), FieldEmpty); }
 
 std::vector<int> FieldRange(int first, int last) {
   std::vector<int> fields;

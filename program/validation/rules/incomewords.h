@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "program/validation/rules.h"
+#include "program/validation/rules/fieldtests.h"
 
 namespace incomewords {
 
@@ -19,8 +20,7 @@ using C = const TRuleContext&;
 // The value of a field as stored: an entered-zero marker counts as its small
 // positive value.
 long double V(int field);
-// The amount of a field: values between 0 and 0.005 read as 0.
-long double Amount(int field);
+using rulefields::Amount;
 // The first character of the field's display text (' ' when it shows
 // nothing) is `code`, case-sensitively.
 bool CodeIs(int field, char code);
@@ -34,8 +34,8 @@ inline long double Half(long double x) { return x * 0.5L; }
 long double SumOfValues(std::initializer_list<int> fields);
 long double SumOfValues(const std::vector<int>& fields);
 bool AnyPositive(std::initializer_list<int> fields);  // FieldPositive
-bool AnyPresent(std::initializer_list<int> fields);   // FieldPresent
-bool AllEmpty(std::initializer_list<int> fields);     // FieldEmpty
+using rulefields::AllEmpty;
+using rulefields::AnyPresent;
 // The field ids first to last.
 std::vector<int> FieldRange(int first, int last);
 

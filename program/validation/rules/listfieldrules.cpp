@@ -17,17 +17,16 @@
 #include "program/engine/textutil.h"
 #include "program/engine/worksheets.h"
 #include "program/validation/rules.h"
+#include "program/validation/rules/fieldtests.h"
 #include "program/validation/rules/sections.h"
 #include "program/validation/validate.h"
 
 namespace {
 
-long double Value(int field) { return GetFieldVal(field, false); }
-// An amount with the entered-zero markers read as 0.
-long double Amount(int field) { return GetFieldVal(field, true); }
-
-bool AnyPresent(std::initializer_list<int> fields) { return std::any_of(fields.begin(), fields.end(), FieldPresent); }
-bool AllEmpty(std::initializer_list<int> fields) { return std::all_of(fields.begin(), fields.end(), FieldEmpty); }
+using rulefields::AllEmpty;
+using rulefields::Amount;
+using rulefields::AnyPresent;
+using rulefields::Value;
 
 // One rule per field, numbered from firstNo in the order of the fields.
 template <typename Make>

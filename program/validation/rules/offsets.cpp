@@ -12,6 +12,7 @@
 #include "program/engine/predicates.h"
 #include "program/engine/textutil.h"
 #include "program/validation/rules.h"
+#include "program/validation/rules/fieldtests.h"
 #include "program/validation/rules/sections.h"
 
 namespace {
@@ -35,25 +36,14 @@ constexpr int A2 = 5601;
 constexpr int A3 = 5701;
 constexpr int A4 = 5801;
 constexpr int C1 = 5401;
-constexpr int SpouseDetails = 103;
-
-// The value as stored: an entered-zero marker counts as its small positive value.
-long double Value(int field) { return GetFieldVal(field, false); }
-// The amount: values between 0 and 0.005 read 0.
-long double Amount(int field) { return GetFieldVal(field, true); }
 
 // The first character of the field (a blank when it is empty) is one of
 // `codes`, case-sensitively.
 bool CodeIn(int field, const std::string& codes) { return codes.find(FieldFirstChar(field)) != std::string::npos; }
 
-bool AllEmpty(std::initializer_list<int> fields) {
-  for (const int field : fields) {
-    if (FieldPresent(field)) {
-      return false;
-    }
-  }
-  return true;
-}
+using rulefields::AllEmpty;
+using rulefields::Amount;
+using rulefields::Value;
 
 // Message 5133 with the given wording, help 323: the field holds a value
 // below `low` or above `high`.
@@ -356,24 +346,24 @@ const TRuleTable MedicareRules = RuleTable({
     {40, 5185, 0, C1, 387, "", [](const TRuleContext&) { return FieldPresent(226) && Value(226) < 0.5L; }},
 
     // Spouse details.
-    TooLarge(41, 270, SpouseDetails),
-    TooLarge(42, 809, SpouseDetails),
-    TooLarge(43, 810, SpouseDetails),
-    TooLarge(44, 808, SpouseDetails),
-    TooLarge(45, 271, SpouseDetails),
-    TooLarge(46, 272, SpouseDetails),
-    TooLarge(47, 273, SpouseDetails),
-    BadDollars(48, 270, SpouseDetails),
-    BadDollars(49, 809, SpouseDetails),
-    BadDollars(50, 810, SpouseDetails),
-    BadDollars(51, 808, SpouseDetails),
-    BadDollars(52, 271, SpouseDetails),
-    BadDollars(53, 272, SpouseDetails),
-    BadDollars(54, 273, SpouseDetails),
-    {55, 5338, 0, SpouseDetails, 483, "",
+    TooLarge(41, 270, SpouseDetailsScreen),
+    TooLarge(42, 809, SpouseDetailsScreen),
+    TooLarge(43, 810, SpouseDetailsScreen),
+    TooLarge(44, 808, SpouseDetailsScreen),
+    TooLarge(45, 271, SpouseDetailsScreen),
+    TooLarge(46, 272, SpouseDetailsScreen),
+    TooLarge(47, 273, SpouseDetailsScreen),
+    BadDollars(48, 270, SpouseDetailsScreen),
+    BadDollars(49, 809, SpouseDetailsScreen),
+    BadDollars(50, 810, SpouseDetailsScreen),
+    BadDollars(51, 808, SpouseDetailsScreen),
+    BadDollars(52, 271, SpouseDetailsScreen),
+    BadDollars(53, 272, SpouseDetailsScreen),
+    BadDollars(54, 273, SpouseDetailsScreen),
+    {55, 5338, 0, SpouseDetailsScreen, 483, "",
      [](const TRuleContext&) { return GetFieldStr(268) == "01/07/2000" && GetFieldStr(269) == "30/06/2001"; }},
-    {56, 5415, 0, SpouseDetails, 569, "", [](const TRuleContext&) { return DateEmpty(268) != DateEmpty(269); }},
-    {57, 5463, 0, SpouseDetails, 307, "",
+    {56, 5415, 0, SpouseDetailsScreen, 569, "", [](const TRuleContext&) { return DateEmpty(268) != DateEmpty(269); }},
+    {57, 5463, 0, SpouseDetailsScreen, 307, "",
      [](const TRuleContext&) {
        TDateTime birth = 0;
        return TRuleContext::ReadDate(GetFieldStr(265), birth) && TRuleContext::Today() < birth;

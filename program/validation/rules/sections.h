@@ -3,6 +3,10 @@
 
 class TRuleContext;
 
+// The page of the spouse's details, where the rules of more than one part
+// send the user.
+constexpr int SpouseDetailsScreen = 103;
+
 void IdentificationRules(TRuleContext& c);
 void IncomeRulesOccupationToDividends(TRuleContext& c);
 void IncomeRulesPartnershipsToForeignIncome(TRuleContext& c);

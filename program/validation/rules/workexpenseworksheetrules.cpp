@@ -21,6 +21,7 @@
 #include "program/engine/predicates.h"
 #include "program/engine/textutil.h"
 #include "program/validation/rules.h"
+#include "program/validation/rules/fieldtests.h"
 #include "program/validation/rules/sections.h"
 
 namespace {
@@ -39,9 +40,8 @@ constexpr std::string_view StandardEvidence = "ACDGILORSTU";
 constexpr std::string_view CarMethodEvidence = "ACDGILORTU";
 constexpr std::string_view EvidenceInformation = "ADGIOS";
 
-long double Value(int field) { return GetFieldVal(field, false); }
-// An amount with the entered-zero markers read as 0.
-long double Amount(int field) { return GetFieldVal(field, true); }
+using rulefields::Amount;
+using rulefields::Value;
 
 bool In(std::string_view letters, char ch) { return letters.find(ch) != std::string_view::npos; }
 bool BeginsWithOneOf(const std::string& text, std::string_view letters) {

@@ -5,6 +5,8 @@
 
 #include "program/validation/tests/sectionrules.h"
 
+namespace businessitemrules_test {
+
 namespace {
 
 constexpr char TooLong[] = "V7     - Maximum field length [nnn] exceeded";
@@ -257,3 +259,5 @@ TEST_F(BusinessItemRulesTest, Consenter) {
 }
 
 }  // namespace
+
+}  // namespace businessitemrules_test

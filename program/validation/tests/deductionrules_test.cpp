@@ -6,6 +6,8 @@
 #include "program/engine/fieldstore.h"
 #include "program/validation/tests/sectionrules.h"
 
+namespace deductionrules_test {
+
 namespace {
 
 constexpr char TooLong[] = "V7     - Maximum field length [nnn] exceeded";
@@ -305,3 +307,5 @@ TEST_F(DeductionRulesTest, SpaceHyphenSpaceIsReportedOncePerPayee) {
 }
 
 }  // namespace
+
+}  // namespace deductionrules_test

@@ -12,6 +12,8 @@
 #include "program/validation/rules/familybenefit.h"
 #include "program/validation/tests/sectionrules.h"
 
+namespace familybenefitclaimandspouserules_test {
+
 namespace {
 
 // A dependant schedule, so that the claim has one (rule 3).
@@ -358,3 +360,5 @@ TEST_F(ClaimAndSpouseRulesTest, SpouseMaintenance) {
 }
 
 }  // namespace
+
+}  // namespace familybenefitclaimandspouserules_test

@@ -12,6 +12,8 @@
 #include "program/validation/rules/familybenefit.h"
 #include "program/validation/tests/sectionrules.h"
 
+namespace familybenefitdependantandprofilerules_test {
+
 namespace {
 
 // A complete dependant schedule numbered `number` as instance `instance`.
@@ -367,3 +369,5 @@ TEST_F(DependantAndProfileRulesTest, ACompleteReturnWithAClaimValidates) {
 }
 
 }  // namespace
+
+}  // namespace familybenefitdependantandprofilerules_test

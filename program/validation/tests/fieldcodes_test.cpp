@@ -6,6 +6,8 @@
 
 #include "platform/rtl/sysutils.h"
 
+namespace fieldcodes_test {
+
 namespace {
 
 // The record with the 1-based number `n` of the compiled resource.
@@ -84,3 +86,5 @@ TEST(FieldCodeTable, LinesThatAreNoRecordsAreRefusedWithTheirNumber) {
 }
 
 }  // namespace
+
+}  // namespace fieldcodes_test

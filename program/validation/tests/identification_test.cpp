@@ -7,6 +7,8 @@
 #include "platform/win32/winclock.h"
 #include "program/validation/tests/sectionrules.h"
 
+namespace identification_test {
+
 namespace {
 
 // A return that fills what a new return lacks: the section adds nothing.
@@ -377,3 +379,5 @@ TEST_F(IdentificationRulesTest, DateOfBirthAgainstToday) {
 }
 
 }  // namespace
+
+}  // namespace identification_test

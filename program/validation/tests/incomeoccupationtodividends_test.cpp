@@ -7,6 +7,8 @@
 #include "program/engine/fieldstore.h"
 #include "program/validation/tests/incometest.h"
 
+namespace incomeoccupationtodividends_test {
+
 namespace {
 
 constexpr char TooLongText[] = "V7     - Maximum field length [nnn] exceeded";
@@ -329,3 +331,5 @@ TEST_F(IncomeRulesTest, TotalOfTerminationPayments) {
 }
 
 }  // namespace
+
+}  // namespace incomeoccupationtodividends_test

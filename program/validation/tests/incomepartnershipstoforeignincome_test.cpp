@@ -7,6 +7,8 @@
 #include "program/engine/worksheets.h"
 #include "program/validation/tests/incometest.h"
 
+namespace incomepartnershipstoforeignincome_test {
+
 namespace {
 
 using enum TFieldCheck;
@@ -438,3 +440,5 @@ TEST_F(IncomeRulesTest, ForeignIncomeRules) {
 }
 
 }  // namespace
+
+}  // namespace incomepartnershipstoforeignincome_test

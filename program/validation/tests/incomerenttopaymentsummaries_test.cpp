@@ -8,6 +8,8 @@
 #include "program/engine/worksheets.h"
 #include "program/validation/tests/incometest.h"
 
+namespace incomerenttopaymentsummaries_test {
+
 namespace {
 
 using enum TFieldCheck;
@@ -332,3 +334,5 @@ TEST_F(IncomeRulesTest, PersonalServicesTallies) {
 }
 
 }  // namespace
+
+}  // namespace incomerenttopaymentsummaries_test

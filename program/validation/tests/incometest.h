@@ -10,6 +10,7 @@
 #include "platform/rtl/classes.h"
 #include "program/engine/fieldstore.h"
 #include "program/validation/returntext.h"
+#include "program/validation/tests/sectionrules.h"
 #include "program/validation/validate.h"
 #include "program/validation/validationlist.h"
 
@@ -44,10 +45,6 @@ struct TFieldRule {
 };
 
 enum class TFieldCheck { DollarSize, CentsSize, ProfitSize, DollarFormat, CentsFormat, ProfitFormat };
-
-inline std::string RuleLine(int screenId, int help, const std::string& text, const std::string& label = {}) {
-  return std::to_string(screenId) + "|" + std::to_string(help) + "|" + text + (label.empty() ? "" : " (" + label + ")");
-}
 
 // The edges of size or format rules: the field just inside its limit or
 // format, and just outside it.

@@ -8,6 +8,8 @@
 #include "program/validation/tests/worksheettext.h"
 #include "program/validation/validationlist.h"
 
+namespace listfieldrules_test {
+
 namespace {
 
 constexpr char TooLong[] = "V7     - Maximum field length [nnn] exceeded";
@@ -293,3 +295,5 @@ TEST_F(ListFieldRulesTest, ATestBusinessNumberOnlyOnATestReturn) {
 }
 
 }  // namespace
+
+}  // namespace listfieldrules_test

@@ -23,6 +23,8 @@
 
 namespace fs = std::filesystem;
 
+namespace lodgment_test {
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -485,3 +487,5 @@ TEST_F(LodgmentFile, ANewFileReplacesTheOlderOneInAnyLetterCase) {
 }
 
 }  // namespace
+
+}  // namespace lodgment_test

@@ -7,6 +7,8 @@
 #include "platform/win32/winclock.h"
 #include "program/validation/tests/sectionrules.h"
 
+namespace medicare_test {
+
 namespace {
 
 class MedicareRulesTest : public SectionRulesTest {
@@ -140,3 +142,5 @@ TEST_F(MedicareRulesTest, SpouseBirthDateAgainstToday) {
 }
 
 }  // namespace
+
+}  // namespace medicare_test

@@ -9,6 +9,8 @@
 
 #include "platform/rtl/sysutils.h"
 
+namespace messages_test {
+
 namespace {
 
 std::string Source() {
@@ -88,3 +90,5 @@ TEST(MessageCatalogue, RefusesLinesThatAreNoMessage) {
 }
 
 }  // namespace
+
+}  // namespace messages_test

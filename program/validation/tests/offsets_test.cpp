@@ -6,6 +6,8 @@
 
 #include "program/validation/tests/sectionrules.h"
 
+namespace offsets_test {
+
 namespace {
 
 class TaxOffsetRulesTest : public SectionRulesTest {
@@ -229,3 +231,5 @@ TEST_F(TaxOffsetRulesTest, PolicyRulesRunOnEveryRow) {
 }
 
 }  // namespace
+
+}  // namespace offsets_test

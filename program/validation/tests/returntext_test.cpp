@@ -15,6 +15,8 @@
 #include "program/engine/listops.h"
 #include "program/engine/worksheets.h"
 
+namespace returntext_test {
+
 namespace {
 
 class ReturnText : public ::testing::Test {
@@ -255,3 +257,5 @@ TEST_F(ReturnText, AFileReadsAsItsWholeText) {
 }
 
 }  // namespace
+
+}  // namespace returntext_test

@@ -9,6 +9,8 @@
 
 #include "program/validation/tests/sectionrules.h"
 
+namespace review_test {
+
 namespace {
 
 // Income, a phone number and a name with its given names: nothing to review.
@@ -177,3 +179,5 @@ TEST_F(ReviewTest, SpouseIncomeNotRequired) {
 }
 
 }  // namespace
+
+}  // namespace review_test

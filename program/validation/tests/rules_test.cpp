@@ -14,6 +14,8 @@
 #include "program/validation/returntext.h"
 #include "program/validation/validationlist.h"
 
+namespace rules_test {
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -298,3 +300,5 @@ TEST_F(RuleTest, NumbersInLabelsUseTheGeneralFormat) {
 }
 
 }  // namespace
+
+}  // namespace rules_test

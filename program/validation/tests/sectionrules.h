@@ -25,8 +25,9 @@ struct TSectionEdge {
 };
 
 // The line of a rule as Rule() gives it.
-inline std::string RuleLine(int screenId, int help, const std::string& text) {
-  return std::to_string(screenId) + "|" + std::to_string(help) + "|" + text;
+// With a label, the label follows in brackets.
+inline std::string RuleLine(int screenId, int help, const std::string& text, const std::string& label = {}) {
+  return std::to_string(screenId) + "|" + std::to_string(help) + "|" + text + (label.empty() ? "" : " (" + label + ")");
 }
 
 class SectionRulesTest : public ::testing::Test {

@@ -15,6 +15,8 @@
 #include "program/engine/fieldstore.h"
 #include "program/validation/tests/tempfolder.h"
 
+namespace securing_test {
+
 namespace {
 
 class SecuringTest : public TempFolderTest {
@@ -139,3 +141,5 @@ TEST_F(SecuringTest, TheProgramIsTheSettingOrSealrunExeInAnyLetterCase) {
 }
 
 }  // namespace
+
+}  // namespace securing_test

@@ -16,6 +16,8 @@
 
 namespace fs = std::filesystem;
 
+namespace sendpage_test {
+
 namespace {
 
 TEST(ReplaceToken, ReplacesOnlyWhereAQuoteOrABlankFollows) {
@@ -209,3 +211,5 @@ TEST_F(SendPage, DeliveredTemplate) {
 }
 
 }  // namespace
+
+}  // namespace sendpage_test

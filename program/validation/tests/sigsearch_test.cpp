@@ -14,6 +14,8 @@
 
 namespace fs = std::filesystem;
 
+namespace sigsearch_test {
+
 namespace {
 
 // Temporary search roots and program folder; the hooks record what is shown
@@ -115,3 +117,5 @@ TEST_F(SignatureSearch, RootsComeFromTheSettingElseTheHomeFolderFirst) {
 }
 
 }  // namespace
+
+}  // namespace sigsearch_test

@@ -13,6 +13,8 @@
 #include "program/validation/rules.h"
 #include "program/validation/validationlist.h"
 
+namespace validate_test {
+
 namespace {
 
 using Names = std::vector<std::string>;
@@ -188,3 +190,5 @@ TEST_F(ValidationListTest, OneSectionByName) {
 }
 
 }  // namespace
+
+}  // namespace validate_test

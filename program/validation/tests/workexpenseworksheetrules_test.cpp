@@ -7,6 +7,8 @@
 #include "program/validation/tests/sectionrules.h"
 #include "program/validation/tests/worksheettext.h"
 
+namespace workexpenseworksheetrules_test {
+
 namespace {
 
 constexpr char TooLong[] = "V7     - Maximum field length [nnn] exceeded";
@@ -371,3 +373,5 @@ TEST_F(WorkExpenseRulesTest, EachItemAgainstTheTotalOfItsList) {
 }
 
 }  // namespace
+
+}  // namespace workexpenseworksheetrules_test

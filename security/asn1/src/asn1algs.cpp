@@ -6,6 +6,7 @@
 
 #include "security/asn1/qoparse32.h"
 #include "security/asn1/src/members.h"
+#include "security/asn1/src/tags.h"
 
 using qoparse_detail::BodyReader;
 using qoparse_detail::lengthsOf;
@@ -16,7 +17,7 @@ using qoparse_detail::writeMembers;
 
 namespace {
 
-const TAG kSequence(16, TAG::CONSTRUCTED, TAG::UNIVERSAL);
+using qoparse_detail::kSequence;
 
 using ALG = AlgorithmIdentifier::ALG;
 

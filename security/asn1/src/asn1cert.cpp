@@ -5,6 +5,7 @@
 
 #include "security/asn1/qoparse32.h"
 #include "security/asn1/src/members.h"
+#include "security/asn1/src/tags.h"
 
 using qoparse_detail::BodyReader;
 using qoparse_detail::explicitOptional;
@@ -20,7 +21,7 @@ using qoparse_detail::writeMembers;
 
 namespace {
 
-const TAG kSequence(16, TAG::CONSTRUCTED, TAG::UNIVERSAL);
+using qoparse_detail::kSequence;
 
 // The identifiers of ExtensionHldr::ExtType, 2.5.29.n.
 const unsigned long kExtensionArcs[12][4] = {

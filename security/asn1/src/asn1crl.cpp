@@ -6,6 +6,7 @@
 #include "security/asn1/qoparse32.h"
 #include "security/asn1/src/members.h"
 #include "security/asn1/src/octets.h"
+#include "security/asn1/src/tags.h"
 
 using qoparse_detail::explicitOptional;
 using qoparse_detail::InOctets;
@@ -20,7 +21,7 @@ using qoparse_detail::writeMembers;
 
 namespace {
 
-const TAG kSequence(16, TAG::CONSTRUCTED, TAG::UNIVERSAL);
+using qoparse_detail::kSequence;
 
 // 1.2.840.10040.2.n for the hold instructions none, callIssuer and reject.
 const unsigned long kHoldArcs[3][6] = {

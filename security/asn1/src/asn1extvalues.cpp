@@ -4,6 +4,7 @@
 
 #include "security/asn1/qoparse32.h"
 #include "security/asn1/src/members.h"
+#include "security/asn1/src/tags.h"
 
 using qoparse_detail::BodyReader;
 using qoparse_detail::implicitOptional;
@@ -16,7 +17,7 @@ using qoparse_detail::writeMembers;
 
 namespace {
 
-const TAG kSequence(16, TAG::CONSTRUCTED, TAG::UNIVERSAL);
+using qoparse_detail::kSequence;
 
 // The policy-qualifier identifiers of RFC 5280, read as the library's own.
 const unsigned long kCpsArcs[] = {1, 3, 6, 1, 5, 5, 7, 2, 1};

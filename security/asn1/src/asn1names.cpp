@@ -5,12 +5,12 @@
 
 #include "security/asn1/qoparse32.h"
 #include "security/asn1/src/octets.h"
+#include "security/asn1/src/tags.h"
 
 namespace {
 
-const TAG kSequence(16, TAG::CONSTRUCTED, TAG::UNIVERSAL);
-const TAG kSet(17, TAG::CONSTRUCTED, TAG::UNIVERSAL);
-
+using qoparse_detail::kSequence;
+using qoparse_detail::kSet;
 const unsigned long* attribArcs(Name::Attrib kind) {
   switch (kind) {
     case Name::COUNTRY:

@@ -10,6 +10,7 @@
 #include "security/asn1/qoparse32.h"
 #include "security/asn1/src/members.h"
 #include "security/asn1/src/octets.h"
+#include "security/asn1/src/tags.h"
 
 using qoparse_detail::BodyReader;
 using qoparse_detail::implicitOptional;
@@ -23,8 +24,8 @@ using qoparse_detail::writeMembers;
 
 namespace {
 
-const TAG kSequence(16, TAG::CONSTRUCTED, TAG::UNIVERSAL);
-const TAG kSet(17, TAG::CONSTRUCTED, TAG::UNIVERSAL);
+using qoparse_detail::kSequence;
+using qoparse_detail::kSet;
 const TAG kOctetString(4, TAG::PRIMITIVE, TAG::UNIVERSAL);
 const TAG kContext0(0, TAG::CONSTRUCTED, TAG::CONTEXT_SPECIFIC);
 const TAG kContext0Primitive(0, TAG::PRIMITIVE, TAG::CONTEXT_SPECIFIC);

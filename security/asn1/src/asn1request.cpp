@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "security/asn1/src/members.h"
+#include "security/asn1/src/tags.h"
 
 using qoparse_detail::lengthsOf;
 using qoparse_detail::Member;
@@ -15,7 +16,7 @@ using qoparse_detail::writeMembers;
 
 namespace {
 
-const TAG kSequence(16, TAG::CONSTRUCTED, TAG::UNIVERSAL);
+using qoparse_detail::kSequence;
 
 std::array<Member, 4> membersOf(CertificationRequestInfo& r) {
   return {plain(r.version), selfTagged(r.subject), plain(r.subjectPKInfo),

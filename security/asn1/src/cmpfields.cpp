@@ -41,7 +41,7 @@ ParseStatus settle(const Member& m, ParseStatus st) {
   return st;
 }
 
-ParseStatus readWrapped(BodyReader& body, const Member& m) {
+ParseStatus readWrappedField(BodyReader& body, const Member& m) {
   std::istream& in = body.in();
   InOctets s(in);
   const std::streamoff start = s.tell();
@@ -73,7 +73,7 @@ ParseStatus readOptionalChoice(BodyReader& body, const Member& m) {
 ParseStatus readField(BodyReader& body, const Field& f) {
   switch (f.kind) {
     case Field::WRAPPED:
-      return settle(f.member, readWrapped(body, f.member));
+      return settle(f.member, readWrappedField(body, f.member));
     case Field::OPTIONAL_CHOICE:
       return settle(f.member, readOptionalChoice(body, f.member));
     case Field::MEMBER:

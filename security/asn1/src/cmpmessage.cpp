@@ -7,6 +7,7 @@
 
 #include "security/asn1/qoparse32.h"
 #include "security/asn1/src/cmpfields.h"
+#include "security/asn1/src/tags.h"
 
 using qoparse_detail::BodyReader;
 using qoparse_detail::field;
@@ -24,14 +25,12 @@ using qoparse_detail::writeFields;
 
 namespace {
 
-const TAG kSequence(16, TAG::CONSTRUCTED, TAG::UNIVERSAL);
+using qoparse_detail::C;
+using qoparse_detail::context;
+using qoparse_detail::kSequence;
+using qoparse_detail::P;
 const TAG kIA5String(22, TAG::PRIMITIVE, TAG::UNIVERSAL);
 const TAG kPrintableString(19, TAG::PRIMITIVE, TAG::UNIVERSAL);
-
-constexpr TAG::Form P = TAG::PRIMITIVE;
-constexpr TAG::Form C = TAG::CONSTRUCTED;
-
-TAG context(unsigned int n, TAG::Form form) { return TAG(n, form, TAG::CONTEXT_SPECIFIC); }
 
 std::array<Field, 2> fieldsOf(PKIStatusInfo& s) {
   return {field(plain(s.status)), field(optional(s.failInfo, s.failInfoPresent))};

@@ -6,6 +6,7 @@
 
 #include "security/asn1/qoparse32.h"
 #include "security/asn1/src/cmpfields.h"
+#include "security/asn1/src/tags.h"
 
 using qoparse_detail::field;
 using qoparse_detail::Field;
@@ -23,12 +24,10 @@ using qoparse_detail::writeWrappedValue;
 
 namespace {
 
-const TAG kSequence(16, TAG::CONSTRUCTED, TAG::UNIVERSAL);
-
-TAG context(unsigned int n, TAG::Form form) { return TAG(n, form, TAG::CONTEXT_SPECIFIC); }
-
-constexpr TAG::Form P = TAG::PRIMITIVE;
-constexpr TAG::Form C = TAG::CONSTRUCTED;
+using qoparse_detail::C;
+using qoparse_detail::context;
+using qoparse_detail::kSequence;
+using qoparse_detail::P;
 
 std::array<Field, 5> fieldsOf(EncryptedValue& v) {
   return {field(plain(v.encValue)), field(implicitOptional(v.intendedAlg, 0, C, v.intendedAlgPresent)),

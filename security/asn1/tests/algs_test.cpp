@@ -3,6 +3,8 @@
 
 #include "security/asn1/tests/testutil.h"
 
+namespace algs_test {
+
 namespace {
 
 using ALG = AlgorithmIdentifier::ALG;
@@ -331,3 +333,5 @@ TEST(ASN1RSAPublicKey, MembersStayInsideTheElement) {
   EXPECT_EQ(unseekable.Read(in, nullptr, TAG::EXPLICIT), 0);
   EXPECT_EQ(unseekable.modulus.getValue(), 5);
 }
+
+}  // namespace algs_test

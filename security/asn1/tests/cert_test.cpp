@@ -4,6 +4,8 @@
 
 #include "security/asn1/tests/x509der.h"
 
+namespace cert_test {
+
 namespace {
 
 const char* kRid = "1.2.36.1.3.1";
@@ -384,3 +386,5 @@ TEST(ASN1EdifactCert, SevenPlainMembers) {
   EXPECT_EQ(edifact.GetDERLengths().GetTotal(), der.size());
   expectReadFails<ASN1EdifactCert>(element(0x30, {hex("03 01 00"), hex("02 01 07")}), 2);
 }
+
+}  // namespace cert_test

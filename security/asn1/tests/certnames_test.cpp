@@ -8,6 +8,8 @@
 #include "security/asn1/tests/openssl_ref.h"
 #include "security/asn1/tests/testutil.h"
 
+namespace certnames_test {
+
 namespace {
 
 bool skipElement(std::istream& in) {
@@ -76,3 +78,5 @@ TEST(CertificateNames, SystemCaCertificates) {
   if (certs.empty()) GTEST_SKIP() << "no CA certificates in /etc/ssl/certs";
   checkAll(certs);
 }
+
+}  // namespace certnames_test

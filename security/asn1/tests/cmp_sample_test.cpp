@@ -12,6 +12,8 @@
 
 #include "security/asn1/tests/tool_run.h"
 
+namespace cmp_sample_test {
+
 namespace {
 
 // One line of an asn1parse listing: depth, then the tag ("SEQUENCE",
@@ -152,3 +154,5 @@ TEST(CmpSamplesValidity, TemplatesCarryTheirValidity) {
   // An unknown type is refused.
   EXPECT_EQ(runTool({QOASN1_PATH, "sample", "NoSuchType", dir / "x.der"}, dir).status, 1);
 }
+
+}  // namespace cmp_sample_test

@@ -7,6 +7,8 @@
 
 #include "security/asn1/tests/cmpder.h"
 
+namespace cmp_test {
+
 namespace {
 
 // The flags of a CertTemplate in member order.
@@ -371,3 +373,5 @@ TEST(RequestTypes, CopiesAreDeep) {
   EXPECT_TRUE(copy.m_tag == options.m_tag);
   EXPECT_EQ(toHex(encodeChoice(copy)), toHex(retagged(0xA0, fullEncryptedValue())));
 }
+
+}  // namespace cmp_test

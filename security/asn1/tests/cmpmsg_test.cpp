@@ -8,6 +8,8 @@
 
 #include "security/asn1/tests/cmpder.h"
 
+namespace cmpmsg_test {
+
 namespace {
 
 const Bytes kStatusOk = hex("30 03 02 01 00");
@@ -371,3 +373,5 @@ TEST(Message, CopiesShareTheBodysLists) {
   errorCopy = constError;
   EXPECT_EQ(errorCopy.errorDetails.choice, ErrorDetails::NONE);
 }
+
+}  // namespace cmpmsg_test

@@ -11,6 +11,8 @@
 #include "security/asn1/tests/testutil.h"
 #include "security/asn1/tests/x509der.h"
 
+namespace copy_test {
+
 namespace {
 
 // An extension whose deletion is counted.
@@ -271,3 +273,5 @@ TEST(ValueSemantics, DigestInfoCopiesShareCounts) {
   EXPECT_EQ(assigned.getShareCount(), 1);
   EXPECT_EQ(toHex(encode(assigned)), toHex(encode(*info)));
 }
+
+}  // namespace copy_test

@@ -11,6 +11,8 @@
 #include "security/asn1/tests/testutil.h"
 #include "security/asn1/tests/x509der.h"
 
+namespace copyfail_test {
+
 namespace {
 
 long g_allocationsLeft = -1;  // -1: none fails
@@ -32,16 +34,22 @@ void* allocateOrNull(std::size_t n) noexcept {
 
 }  // namespace
 
-void* operator new(std::size_t n) { return allocate(n); }
-void* operator new[](std::size_t n) { return allocate(n); }
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return allocateOrNull(n); }
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return allocateOrNull(n); }
+}  // namespace copyfail_test
+
+// (The replaced allocation functions are the program's own, outside the
+// unit's namespace.)
+void* operator new(std::size_t n) { return copyfail_test::allocate(n); }
+void* operator new[](std::size_t n) { return copyfail_test::allocate(n); }
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return copyfail_test::allocateOrNull(n); }
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return copyfail_test::allocateOrNull(n); }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+
+namespace copyfail_test {
 
 TEST(FailingCopy, CertificateCopyFailsAtEveryAllocation) {
   TbsCert tbs;
@@ -92,3 +100,5 @@ TEST(FailingRead, ListElementThatCannotBeMadeEndsTheRead) {
   }
   EXPECT_GT(refused, 0);
 }
+
+}  // namespace copyfail_test

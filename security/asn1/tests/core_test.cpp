@@ -2,6 +2,8 @@
 
 #include "security/asn1/tests/testutil.h"
 
+namespace core_test {
+
 namespace {
 
 struct TagCase {
@@ -282,3 +284,5 @@ TEST(ASN1Object, CopiesCarryContentsAndTagButNoShares) {
   c = c;
   EXPECT_EQ(c.m_contents[0], 9);
 }
+
+}  // namespace core_test

@@ -4,6 +4,8 @@
 
 #include "security/asn1/tests/x509der.h"
 
+namespace crl_test {
+
 namespace {
 
 const char* kRid = "1.2.36.1.3.1";
@@ -171,3 +173,5 @@ TEST(HoldInstructionCode, ThreeInstructions) {
   for (int value = -1; value <= 3; ++value)
     EXPECT_EQ(HoldInstructionCode::ThisIsAValidINSTRUCTION(value), value >= 0 && value <= 2) << value;
 }
+
+}  // namespace crl_test

@@ -3,6 +3,8 @@
 
 #include "security/asn1/tests/testutil.h"
 
+namespace digestinfo_test {
+
 namespace {
 
 using ALG = AlgorithmIdentifier::ALG;
@@ -122,3 +124,5 @@ TEST(DigestInfo, CopiesAreDeep) {
   assigned = assigned;
   EXPECT_EQ(toHex(encode(assigned)), toHex(blockBytes(der)));
 }
+
+}  // namespace digestinfo_test

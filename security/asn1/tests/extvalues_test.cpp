@@ -3,6 +3,8 @@
 
 #include "security/asn1/tests/testutil.h"
 
+namespace extvalues_test {
+
 namespace {
 
 // Reads der, checks that it writes back the same octets and sizes itself so.
@@ -199,3 +201,5 @@ TEST(CertPolicies, PoliciesWithAndWithoutQualifiers) {
   CertPolicies unknownQualifier;
   EXPECT_EQ(decode(unknownQualifier, hex("30 13 30 11 06 03 2A 03 04 30 0A 30 08 06 03 2A 03 05 16 01 61")), 254);
 }
+
+}  // namespace extvalues_test

@@ -21,6 +21,8 @@
 
 namespace fs = std::filesystem;
 
+namespace interop_harness_test {
+
 namespace {
 
 const std::string kVectors = "/usr/lib/python3/dist-packages/cryptography_vectors/x509";
@@ -240,3 +242,5 @@ TEST_F(InteropHarness, RevocationLists) {
       qoasn1("CertificateList", {{file("nonext.der"), "der", file("nonext.out")}});
   EXPECT_EQ(said[file("nonext.der")], "read status 254");
 }
+
+}  // namespace interop_harness_test

@@ -7,6 +7,8 @@
 #include "security/asn1/tests/testutil.h"
 #include "security/asn1/tests/tool_run.h"
 
+namespace mime_test {
+
 namespace {
 
 std::string encoded(const std::string& data, int type, const char* name, MimeStatus* st = nullptr) {
@@ -203,3 +205,5 @@ TEST(MimePeersTest, Base64AndPythonEmailReadOurs) {
             "Content-Transfer-Encoding=base64\nX-Content-Filename=in.bin\n");
   EXPECT_TRUE(readFile(dir.path() / "payload") == data);
 }
+
+}  // namespace mime_test

@@ -3,6 +3,8 @@
 #include "security/asn1/tests/openssl_ref.h"
 #include "security/asn1/tests/testutil.h"
 
+namespace names_test {
+
 namespace {
 
 Bytes bodyOnly(ASN1Object& o) { return writeOf(o, nullptr, TAG::BODY_ONLY); }
@@ -207,3 +209,5 @@ TEST(GeneralNames, SequenceOfChoices) {
   EXPECT_EQ(bad.Read(badIn, nullptr, TAG::EXPLICIT), 254);  // unknown choice inside the set
   EXPECT_EQ(bad.count(), 1u);
 }
+
+}  // namespace names_test

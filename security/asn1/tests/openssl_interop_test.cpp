@@ -15,6 +15,8 @@
 
 namespace fs = std::filesystem;
 
+namespace openssl_interop_test {
+
 namespace {
 
 // Upper-case hexadecimal digits only (colons, spaces and line breaks dropped).
@@ -435,3 +437,5 @@ TEST_F(OpensslInterop, CertificateAndListBuiltHere) {
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.err.find("verify OK"), std::string::npos) << r.out << r.err;
 }
+
+}  // namespace openssl_interop_test

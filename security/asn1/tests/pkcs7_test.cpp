@@ -18,6 +18,8 @@
 extern "C" const char* __asan_default_options() { return "max_allocation_size_mb=256"; }
 #endif
 
+namespace pkcs7_test {
+
 namespace {
 
 const Bytes kDataOid = hex("06 09 2A 86 48 86 F7 0D 01 07 01");
@@ -491,3 +493,5 @@ TEST_F(Pkcs7Interop, OpensslReadsOurs) {
   again.rewind();
   EXPECT_TRUE(encode(read) == ours);
 }
+
+}  // namespace pkcs7_test

@@ -13,6 +13,8 @@
 
 namespace fs = std::filesystem;
 
+namespace request_test {
+
 namespace {
 
 const Bytes kKeyNameValue = hex("31 03 04 01 41");
@@ -225,3 +227,5 @@ TEST_F(RequestInterop, SpkacBothWays) {
   EXPECT_EQ(toHex(encode(theirs.publicKeyAndChallenge.spki)), toHex(m_spki));
   EXPECT_EQ(toHex(encode(theirs)), toHex(der));
 }
+
+}  // namespace request_test

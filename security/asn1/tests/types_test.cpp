@@ -2,6 +2,8 @@
 
 #include "security/asn1/tests/testutil.h"
 
+namespace types_test {
+
 namespace {
 
 template <typename T>
@@ -285,3 +287,5 @@ TEST(SetOf, ElementsAreSharedThroughShareCounts) {
   }
   EXPECT_EQ(liveProbes, 0);  // the last container deleted it
 }
+
+}  // namespace types_test

@@ -15,6 +15,8 @@
 #include "security/asn1/tests/testutil.h"
 #include "security/asn1/tests/tool_run.h"
 
+namespace asn1_certs_test {
+
 namespace {
 
 // The rest of the line after key, searched from the heading on (and within
@@ -344,3 +346,5 @@ TEST_F(Asn1FromOpenssl, MimeFileRoundTrips) {
   writeFile(s_dir->path() / "large.bin", std::string(1 << 17, 'm'));
   EXPECT_EQ(MimeEncodeFile(path("large.bin").c_str(), "/dev/full", 0, nullptr), 2);
 }
+
+}  // namespace asn1_certs_test

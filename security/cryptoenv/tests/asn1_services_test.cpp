@@ -9,6 +9,8 @@
 #include "security/asn1/qoparse32.h"
 #include "security/asn1/tests/testutil.h"
 
+namespace asn1_services_test {
+
 namespace {
 
 std::string fromHex(const char* text) { return str(hex(text)); }
@@ -136,3 +138,5 @@ TEST(Asn1Services, DigestInfoWithNullReadsAndWritesBack) {
     EXPECT_EQ(toHex(encode(info)), hexOf(der));
   }
 }
+
+}  // namespace asn1_services_test

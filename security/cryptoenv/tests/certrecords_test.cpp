@@ -12,6 +12,8 @@
 
 #include "security/cryptoenv/tests/certtest.h"
 
+namespace certrecords_test {
+
 namespace {
 
 unsigned le16(const unsigned char* at) { return at[0] | at[1] << 8; }
@@ -226,3 +228,5 @@ TEST_F(CertRecordTest, LongCommonNameIsCut) {
   EXPECT_EQ(record.szSubjectCN[127], 0);
   EXPECT_EQ(record.szSubjectO[0], 0);
 }
+
+}  // namespace certrecords_test

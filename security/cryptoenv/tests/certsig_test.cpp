@@ -9,6 +9,8 @@
 
 #include "security/cryptoenv/tests/certtest.h"
 
+namespace certsig_test {
+
 namespace {
 
 // The certificate object with its protected signature check in reach.
@@ -206,3 +208,5 @@ TEST_F(CertSigTest, AlteredCertificatesFail) {
     EXPECT_EQ(newestError(s1), c.error);
   }
 }
+
+}  // namespace certsig_test

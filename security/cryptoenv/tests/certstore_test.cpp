@@ -7,6 +7,8 @@
 
 #include "security/cryptoenv/tests/certtest.h"
 
+namespace certstore_test {
+
 namespace {
 
 Bytes field(CX509SimpCertRec& r, unsigned at, unsigned n) { return Bytes(r.getDbInfo() + at, r.getDbInfo() + at + n); }
@@ -231,3 +233,5 @@ TEST_F(CertStoreTest, UpdateRewritesTheStatusWord) {
   searchNew.setStatusFlag(CERT_STATUS_NEW);
   EXPECT_NE(db->read(&s1, searchNew, EQO_FIRST), 0);
 }
+
+}  // namespace certstore_test

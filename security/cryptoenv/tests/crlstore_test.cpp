@@ -13,6 +13,8 @@
 
 #include "security/cryptoenv/tests/certtest.h"
 
+namespace crlstore_test {
+
 namespace {
 
 // "Mar  1 10:00:00 2027 GMT" as CDate::asString renders the same minute.
@@ -294,3 +296,5 @@ TEST_F(CrlStoreTest, StoresWithoutAControlFileNameAreRefused) {
   EXPECT_FALSE(std::filesystem::exists(dir / "crl"));
   EXPECT_EQ(CCRLDB::Add(bare, 2), nullptr);
 }
+
+}  // namespace crlstore_test

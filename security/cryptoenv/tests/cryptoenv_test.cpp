@@ -10,6 +10,8 @@
 
 #include "security/cryptoenv/qocry32.h"
 
+namespace cryptoenv_test {
+
 namespace {
 
 // Hands out 0xA0, 0xA1, ... and counts what it was asked for.
@@ -480,3 +482,5 @@ TEST(CCryptoBlock, PadBlockMakesAModulusLengthBlock) {
   EXPECT_EQ(b.dePadBlock(CBlkPadAlg::DEPAD_PUBLIC, 3), 5);
   EXPECT_TRUE(b == CDataBlock(raw, 3));
 }
+
+}  // namespace cryptoenv_test

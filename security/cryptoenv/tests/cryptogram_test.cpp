@@ -10,6 +10,8 @@
 
 #include "security/cryptoenv/tests/keytest.h"
 
+namespace cryptogram_test {
+
 namespace {
 
 struct CryptogramFixture : ::testing::Test {
@@ -313,3 +315,5 @@ TEST_F(Cryptogram, AnIdeaKeyLoadsButEnciphersNothing) {
 }
 
 }  // namespace
+
+}  // namespace cryptogram_test

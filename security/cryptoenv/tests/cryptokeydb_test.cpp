@@ -16,6 +16,8 @@
 #include "security/cryptoenv/tests/userstest.h"
 #include "security/rsa/qorsa32.h"
 
+namespace cryptokeydb_test {
+
 namespace {
 
 struct CryptoKeyStoreTest : CryptoServerFixture {};
@@ -324,3 +326,5 @@ TEST_F(CryptoKeyStoreTest, TheServersAnswers) {
 }
 
 }  // namespace
+
+}  // namespace cryptokeydb_test

@@ -14,6 +14,8 @@
 #include "security/cryptoenv/tests/quarltest.h"
 #include "security/cryptoenv/tests/testcert.h"
 
+namespace cryptorsaalg_test {
+
 namespace {
 
 static_assert(!std::is_copy_constructible_v<CCryptoPrivKey> && !std::is_copy_assignable_v<CCryptoPrivKey>,
@@ -314,3 +316,5 @@ TEST_F(CryptoRsaAlgTest, EachSessionSignsWithItsOwnKey) {
 }
 
 }  // namespace
+
+}  // namespace cryptorsaalg_test

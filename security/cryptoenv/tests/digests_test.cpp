@@ -14,10 +14,11 @@
 #include <vector>
 
 #include "security/cryptoenv/qocry32.h"
+#include "security/cryptoenv/tests/cryptotest.h"
+
+namespace digests_test {
 
 namespace {
-
-using Bytes = std::vector<unsigned char>;
 
 Bytes fromHex(const std::string& hex) {
   Bytes out;
@@ -37,8 +38,6 @@ std::string toHex(const CDataBlock& b) {
 }
 
 Bytes text(const std::string& s) { return Bytes(s.begin(), s.end()); }
-
-CDataBlock block(const Bytes& b) { return CDataBlock(b.data(), static_cast<unsigned int>(b.size())); }
 
 std::unique_ptr<CDigestAlg> make(const char* name) {
   return std::unique_ptr<CDigestAlg>(CDigestAlg::NewDigestAlg(JString(name)));
@@ -327,3 +326,5 @@ TEST_P(Staging, RandomStagingsAgreeWithTheOpensslTool) {
 
 INSTANTIATE_TEST_SUITE_P(Digests, Staging, ::testing::Values("MD5", "SHA-1"),
                          [](const auto& info) { return std::string(info.param) == "MD5" ? "MD5" : "SHA1"; });
+
+}  // namespace digests_test

@@ -4,6 +4,8 @@
 
 #include "security/cryptoenv/qocry32.h"
 
+namespace factories_test {
+
 namespace {
 
 using ALG = AlgorithmIdentifier::ALG;
@@ -105,3 +107,5 @@ TEST(Factories, PkcsPaddingHoldsTheGeneratorGiven) {
   std::unique_ptr<CBlkPadAlg> none(CBlkPadAlg::NewBlkPadAlg(JString("pkcs1blk"), nullptr));
   EXPECT_EQ(dynamic_cast<CPKCSBlockPadAlg*>(none.get())->randomGenerator(), nullptr);
 }
+
+}  // namespace factories_test

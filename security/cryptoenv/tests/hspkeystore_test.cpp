@@ -24,6 +24,8 @@
 #include "security/cryptoenv/tests/keytest.h"
 #include "security/cryptoenv/tests/userstest.h"
 
+namespace hspkeystore_test {
+
 namespace {
 
 bool isLoaded(const std::string& folder) {
@@ -536,3 +538,5 @@ TEST_F(HspPrivKeyTest, LoadFailsWithoutTheLibraryOrItsEntryPoint) {
 }
 
 }  // namespace
+
+}  // namespace hspkeystore_test

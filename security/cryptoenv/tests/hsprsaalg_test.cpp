@@ -21,6 +21,8 @@
 #include "security/cryptoenv/tests/userstest.h"
 #include "security/rsa/qorsa32.h"
 
+namespace hsprsaalg_test {
+
 namespace {
 
 const Bytes kSmkek1 = hex("10 32 54 76 98 ba dc fe ef cd ab 89 67 45 23 01");
@@ -449,3 +451,5 @@ TEST_F(HspRsaAlgTest, AKeyThatCannotBeLoadedIsGivenUp) {
 }
 
 }  // namespace
+
+}  // namespace hsprsaalg_test

@@ -16,6 +16,8 @@
 #include "security/cryptoenv/tests/keytest.h"
 #include "security/cryptoenv/tests/userstest.h"
 
+namespace hspuser_test {
+
 namespace {
 
 const Bytes kSmkek1 = hex("01 23 45 67 89 ab cd ef fe dc ba 98 76 54 32 10");
@@ -357,3 +359,5 @@ TEST_F(HspUserTest, AChangedPasswordKeepsTheSMKKey) {
 }
 
 }  // namespace
+
+}  // namespace hspuser_test

@@ -10,6 +10,8 @@
 
 #include "security/cryptoenv/tests/keytest.h"
 
+namespace keybase_test {
+
 namespace {
 
 // The operations that the concrete keys implement do nothing here.
@@ -236,3 +238,5 @@ TEST_F(KeyBase, CertSignEnvironments) {
 }
 
 }  // namespace
+
+}  // namespace keybase_test

@@ -13,7 +13,7 @@
 #include "security/cryptoenv/keyrecio.h"
 #include "security/cryptoenv/tests/keytest.h"
 
-using namespace qocry_detail;
+namespace qocry_detail::keyrecords_test {
 
 namespace {
 
@@ -345,3 +345,5 @@ TEST_F(KeyRecords, AFileOfThreeImportRecords) {
 }
 
 }  // namespace
+
+}  // namespace qocry_detail::keyrecords_test

@@ -13,6 +13,8 @@
 #include "security/cryptoenv/tests/certtest.h"
 #include "security/cryptoenv/tests/odbctest.h"
 
+namespace odbcstore_test {
+
 namespace {
 
 constexpr unsigned kCertRec = CX509SimpCertRec::kRecSize;
@@ -570,3 +572,5 @@ TEST_F(OdbcStatusTest, RevocationRowsAreCheckedOverTheirRawIdentifier) {
   EXPECT_EQ(store->calls, calls);
   CQoDbmRecord::s_pDIK = key;
 }
+
+}  // namespace odbcstore_test

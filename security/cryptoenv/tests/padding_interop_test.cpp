@@ -14,6 +14,8 @@
 #include "security/asn1/tests/tool_run.h"
 #include "security/cryptoenv/tests/cryptotest.h"
 
+namespace padding_interop_test {
+
 namespace {
 
 struct DigestTool {
@@ -154,3 +156,5 @@ TEST_F(OpensslRsa, Iso9796BlockComesBackThroughRawRsa) {
     EXPECT_EQ(bytesOf(out), digest);
   }
 }
+
+}  // namespace padding_interop_test

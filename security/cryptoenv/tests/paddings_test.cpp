@@ -7,6 +7,8 @@
 
 #include "security/cryptoenv/tests/cryptotest.h"
 
+namespace paddings_test {
+
 namespace {
 
 // The DigestInfo of a digest, with the NULL parameter, as PKCS #1 v1.5
@@ -357,3 +359,5 @@ TEST(Pkcs1, DePadRefusesMalformedBlocks) {
     EXPECT_EQ(back, Bytes(20, 0)) << c.what << ": out touched";
   }
 }
+
+}  // namespace paddings_test

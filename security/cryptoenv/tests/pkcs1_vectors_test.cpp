@@ -10,6 +10,10 @@
 #include "security/cryptoenv/tests/cryptotest.h"
 #include "security/rsa/qorsa32.h"
 
+namespace pkcs1_vectors_test {
+
+namespace pkcs1_vectors_test {
+
 namespace {
 
 struct Signature {
@@ -153,3 +157,7 @@ TEST(Pkcs1Vectors, SigGenSha1SignaturesDePadToTheirDigests) {
   ASSERT_EQ(signatures.size(), 50u);
   checkAll(signatures);
 }
+
+}  // namespace pkcs1_vectors_test
+
+}  // namespace pkcs1_vectors_test

@@ -9,6 +9,8 @@
 #include "security/cryptoenv/tests/keytest.h"
 #include "security/cryptoenv/tests/userstest.h"
 
+namespace privkeystore_test {
+
 namespace {
 
 // A private key that only tells when it is deleted.
@@ -229,3 +231,5 @@ TEST_F(PrivKeyStoreTest, CloseFreesTheSessionsSelectedKey) {
 }
 
 }  // namespace
+
+}  // namespace privkeystore_test

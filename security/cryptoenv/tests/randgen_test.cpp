@@ -12,6 +12,8 @@
 
 #include "security/cryptoenv/tests/cryptotest.h"
 
+namespace randgen_test {
+
 namespace {
 
 // A generator's environment as the security module binds it: SHA-1 or MD5,
@@ -216,3 +218,5 @@ TEST_F(SimpleRNG, FeedsRsaKeyGenerationThatOpensslAccepts) {
 }
 
 }  // namespace
+
+}  // namespace randgen_test

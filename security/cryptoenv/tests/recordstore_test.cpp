@@ -17,6 +17,8 @@
 
 #include "security/cryptoenv/tests/cryptotest.h"
 
+namespace recordstore_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -383,3 +385,5 @@ TEST_F(RecordStoreTest, SessionsOnSeveralThreadsShareTheStore) {
 }
 
 }  // namespace
+
+}  // namespace recordstore_test

@@ -18,6 +18,8 @@
 #include "security/cryptoenv/tests/userstest.h"
 #include "security/rsa/qorsa32.h"
 
+namespace rsaalg_test {
+
 namespace {
 
 // What the algorithm asked of the RSA library.
@@ -770,3 +772,5 @@ TEST_F(RsaAlgTest, TwoThreadsSigningAtOnceGetWhatOneThreadGets) {
 }
 
 }  // namespace
+
+}  // namespace rsaalg_test

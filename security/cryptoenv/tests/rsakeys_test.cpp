@@ -12,6 +12,8 @@
 #include "security/cryptoenv/tests/userstest.h"
 #include "security/rsa/qorsa32.h"
 
+namespace rsakeys_test {
+
 namespace {
 
 struct RsaKeysTest : UserStoreFixture {
@@ -316,3 +318,5 @@ TEST_F(RsaKeysTest, ACipherKeyEncipheredToThePublicKeyOpensWithThePrivateKey) {
 }
 
 }  // namespace
+
+}  // namespace rsakeys_test

@@ -16,6 +16,8 @@
 #include "platform/win32/winclock.h"
 #include "security/cryptoenv/tests/cryptotest.h"
 
+namespace seeddialog_test {
+
 namespace {
 
 // Plays a script of moves and an ending on the dialog; faults are gathered
@@ -156,3 +158,5 @@ TEST_F(SeedDialogDeathTest, ClosingAtOnceStillSeeds) {
 }
 
 }  // namespace
+
+}  // namespace seeddialog_test

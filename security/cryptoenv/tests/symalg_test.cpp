@@ -14,6 +14,8 @@
 #include "security/des/qodes32.h"
 #include "security/des/tests/test_util.h"
 
+namespace symalg_test {
+
 namespace {
 
 // An environment whose keys record their errors on `status`.
@@ -287,3 +289,5 @@ TEST_F(IdeaAlg, RefusesEverything) {
   idea.version(&v);
   EXPECT_EQ(static_cast<unsigned char>(v.description[0]), 0xCC) << "nothing is filled";
 }
+
+}  // namespace symalg_test

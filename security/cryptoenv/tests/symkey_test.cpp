@@ -9,6 +9,8 @@
 
 #include "security/cryptoenv/tests/cryptotest.h"
 
+namespace symkey_test {
+
 namespace {
 
 struct SymKeyFixture : ::testing::Test {
@@ -205,3 +207,5 @@ TEST_F(SymKeyStages, AssignmentDropsRunsAndCopiesStartIdle) {
 }
 
 }  // namespace
+
+}  // namespace symkey_test

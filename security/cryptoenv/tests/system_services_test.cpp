@@ -9,7 +9,10 @@
 
 #include "security/system/qosystem32.h"
 
-using namespace std::chrono_literals;
+namespace system_services_test {
+
+using std::chrono_literals::operator""ms;
+using std::chrono_literals::operator""s;
 
 namespace {
 
@@ -101,3 +104,5 @@ TEST(SystemServices, TwoThreadsCountingUnderTheLockLoseNoUpdate) {
   b.join();
   EXPECT_EQ(count, 100000);
 }
+
+}  // namespace system_services_test

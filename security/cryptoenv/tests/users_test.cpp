@@ -11,6 +11,8 @@
 
 #include "security/cryptoenv/tests/userstest.h"
 
+namespace users_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -309,3 +311,5 @@ TEST_F(InstallSettingsTest, UsersTakeTheKeyOfTheSettings) {
 }
 
 }  // namespace
+
+}  // namespace users_test

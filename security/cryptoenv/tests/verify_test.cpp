@@ -9,6 +9,8 @@
 
 #include "security/cryptoenv/tests/certtest.h"
 
+namespace verify_test {
+
 namespace {
 
 const char* const kFixtureKey = "00112233445566778899AABBCCDDEEFF";
@@ -245,3 +247,5 @@ TEST_F(VerifyTest, RevocationChecksLeaveNoHoldOnTheStores) {
   EXPECT_EQ(CQoDbm::GetDB(certSpec), nullptr);
   EXPECT_TRUE(CQoDbm::s_DataBases.isEmpty());
 }
+
+}  // namespace verify_test

@@ -11,6 +11,10 @@
 
 #include "security/cryptoenv/tests/certtest.h"
 
+namespace x509cert_test {
+
+namespace x509cert_test {
+
 namespace {
 
 // The rest of the line after key, searched within the block of lines that
@@ -403,3 +407,7 @@ TEST_F(X509CertTest, RevocationByStoreKey) {
   // Made from bytes, a certificate has no store key and is never found.
   EXPECT_EQ(alice->currentlyInCRL(&env, CDate(JString("203001010000"))), 0);
 }
+
+}  // namespace x509cert_test
+
+}  // namespace x509cert_test

@@ -18,7 +18,7 @@
 #include "security/des/des_schedule.h"
 #include "security/des/tests/test_util.h"
 
-using namespace qodes_test;
+namespace qodes_test::qodes32_test {
 
 namespace {
 
@@ -468,3 +468,5 @@ TEST(QoDesVersion, FillsTheRecord) {
 }
 
 }  // namespace
+
+}  // namespace qodes_test::qodes32_test

@@ -9,7 +9,7 @@
 #include "security/des/des_schedule.h"
 #include "security/des/tests/test_util.h"
 
-using namespace qodes_test;
+namespace qodes_test::schedule_test {
 
 namespace {
 
@@ -66,3 +66,5 @@ TEST(QoDesSchedule, AgreesWithLibcryptoSchedule) {
 }
 
 }  // namespace
+
+}  // namespace qodes_test::schedule_test

@@ -9,7 +9,7 @@
 
 #include "security/des/tests/test_util.h"
 
-using namespace qodes_test;
+namespace qodes_test::vectors_test {
 
 namespace {
 
@@ -176,3 +176,5 @@ TEST_P(TwoKeyFile, MatchesDoubleLength) {
 INSTANTIATE_TEST_SUITE_P(Nist, TwoKeyFile, ::testing::Values("ECB/TECBMMT2.rsp", "CBC/TCBCMMT2.rsp"));
 
 }  // namespace
+
+}  // namespace qodes_test::vectors_test

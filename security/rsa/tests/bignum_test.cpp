@@ -9,8 +9,19 @@
 #include "security/rsa/ifma.h"
 #include "security/rsa/tests/test_util.h"
 
-using namespace qorsa;
-using namespace qorsa_test;
+namespace qorsa::bignum_test {
+
+using qorsa_test::Bn;
+using qorsa_test::BnCtx;
+using qorsa_test::Bytes;
+using qorsa_test::kShapes;
+using qorsa_test::newBn;
+using qorsa_test::number;
+using qorsa_test::onEveryPath;
+using qorsa_test::randomNumber;
+using qorsa_test::Shape;
+using qorsa_test::text;
+using qorsa_test::toBn;
 
 namespace {
 
@@ -544,3 +555,5 @@ TEST(BigNumEdges, ShiftsMatchOpenSsl) {
 }
 
 }  // namespace
+
+}  // namespace qorsa::bignum_test

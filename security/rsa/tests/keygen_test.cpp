@@ -12,7 +12,7 @@
 
 #include "security/rsa/tests/test_util.h"
 
-using namespace qorsa_test;
+namespace qorsa_test::keygen_test {
 
 namespace {
 
@@ -236,3 +236,5 @@ TEST(QoRsaGenKey, RefusesMissingOutputUnits) {
 }
 
 }  // namespace
+
+}  // namespace qorsa_test::keygen_test

@@ -8,8 +8,14 @@
 
 #include "security/rsa/tests/test_util.h"
 
-using namespace qorsa;
-using namespace qorsa_test;
+namespace qorsa::primes_test {
+
+using qorsa_test::BnCtx;
+using qorsa_test::number;
+using qorsa_test::randomNumber;
+using qorsa_test::Shape;
+using qorsa_test::text;
+using qorsa_test::toBn;
 
 namespace {
 
@@ -194,3 +200,5 @@ TEST(KeyRandomness, SourceBytesAreReadBigEndianWithNoBitForced) {
 }
 
 }  // namespace
+
+}  // namespace qorsa::primes_test

@@ -9,7 +9,7 @@
 
 #include "security/rsa/tests/test_util.h"
 
-using namespace qorsa_test;
+namespace qorsa_test::qorsa32_test {
 
 namespace {
 
@@ -241,3 +241,5 @@ TEST(QoRsa, CallsOnSeveralThreadsDoNotDisturbOneAnother) {
 }
 
 }  // namespace
+
+}  // namespace qorsa_test::qorsa32_test

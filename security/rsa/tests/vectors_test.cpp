@@ -11,7 +11,7 @@
 
 #include "security/rsa/tests/test_util.h"
 
-using namespace qorsa_test;
+namespace qorsa_test::vectors_test {
 
 namespace {
 
@@ -255,3 +255,5 @@ TEST(RsaVectors, Pkcs1EncryptionExamples) {
 }
 
 }  // namespace
+
+}  // namespace qorsa_test::vectors_test

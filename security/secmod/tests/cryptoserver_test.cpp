@@ -197,6 +197,8 @@ TEST_F(CryptoServerTest, KeyPairsOnTheServer) {
   EXPECT_EQ(SmGetPrivKeyDetails(pod, 1, &a), 0x1207);
 }
 
+namespace cryptoserver_test {
+
 namespace {
 
 // The DigestInfo prefix of an MD5 value (with the NULL parameter).
@@ -329,3 +331,5 @@ TEST_F(ServerSigningTest, SignaturesOfAServerKeyOpenUnderItsCertificate) {
   EXPECT_EQ(SmImportPrivKey(pod, &record, protection, &h), 0x1606);
   EXPECT_EQ(first(), "CCryptoRSAAlg::importPrivKey - import key not supported");
 }
+
+}  // namespace cryptoserver_test

@@ -13,6 +13,8 @@
 #include "security/cryptoenv/tests/hsptest.h"
 #include "security/secmod/tests/certifytest.h"
 
+namespace hspbackend_test {
+
 namespace {
 
 struct HspBackendTest : SmApiTest {
@@ -260,3 +262,5 @@ TEST_F(HspSigningTest, AToolsTransportKeyWithALongPrimeIsRefused) {
 }
 
 }  // namespace
+
+}  // namespace hspbackend_test

@@ -13,6 +13,8 @@
 
 #include "security/secmod/tests/moduletest.h"
 
+namespace importcrl_test {
+
 namespace {
 
 // The process clock of the tests: 2027-01-15 00:00 UTC, inside the chain's
@@ -181,3 +183,5 @@ TEST_F(ImportCrlTest, RecordsAreBoundToTheIntegrityConstant) {
   bindEnv();
   EXPECT_EQ(storedSerials().size(), 2u);
 }
+
+}  // namespace importcrl_test

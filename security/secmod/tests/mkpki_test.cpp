@@ -4,6 +4,8 @@
 
 #include "security/secmod/tests/sessiontest.h"
 
+namespace mkpki_test {
+
 namespace {
 
 struct Made {
@@ -223,3 +225,5 @@ TEST_F(MkpkiTest, Iso9796ProfileVerifiesInTheModule) {
     EXPECT_EQ(status, 0) << m.file;
   }
 }
+
+}  // namespace mkpki_test

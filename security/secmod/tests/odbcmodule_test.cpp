@@ -12,6 +12,8 @@
 #include "security/cryptoenv/tests/odbctest.h"
 #include "security/secmod/tests/sessiontest.h"
 
+namespace odbcmodule_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -196,3 +198,5 @@ TEST_F(OdbcModuleTest, ARevocationListIsImportedIntoTheDataSource) {
   EXPECT_EQ(verify("alice", "202703020000", &status), 0) << newest();
   EXPECT_EQ(status, 0);
 }
+
+}  // namespace odbcmodule_test

@@ -11,6 +11,8 @@
 #include "security/cryptoenv/tests/odbctest.h"
 #include "security/secmod/tests/moduletest.h"
 
+namespace secmodule_test {
+
 namespace {
 
 std::string bytesOf(CSymKey* key) {
@@ -359,3 +361,5 @@ TEST_F(SecModuleTest, CopyAndModifyCryptoEnv) {
   EXPECT_EQ(module->modifyCryptoEnv(pod, JString(""), changes), 0x1304);
   EXPECT_STREQ(pod->status().firstError()->text().c_str(), "CPod::getCryptoEnv - tried to get 'empty' cryEnv");
 }
+
+}  // namespace secmodule_test

@@ -5,6 +5,8 @@
 
 #include "security/secmod/tests/sessiontest.h"
 
+namespace session_test {
+
 namespace {
 
 // The key of that name of the logged-in user, read from the store.
@@ -293,3 +295,5 @@ TEST_F(SessionTest, StoreFilesOfTheSession) {
         return pod->createDB(static_cast<short>(type), JString(spec(file).c_str()));
       });
 }
+
+}  // namespace session_test

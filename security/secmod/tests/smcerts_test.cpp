@@ -8,6 +8,8 @@
 #include "security/rsa/qorsa32.h"
 #include "security/secmod/tests/smworktest.h"
 
+namespace smcerts_test {
+
 namespace {
 
 constexpr unsigned short kGroupRoom = 2000;
@@ -338,3 +340,5 @@ TEST_F(SmCertsTest, KeysFromTheModulesRandomSourcePassOpenssl) {
   EXPECT_EQ(check.status, 0) << check.err;
   EXPECT_NE(check.out.find("RSA key ok"), std::string::npos) << check.out;
 }
+
+}  // namespace smcerts_test

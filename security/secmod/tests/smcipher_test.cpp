@@ -3,6 +3,8 @@
 // cryptogram and the enciphered data opened with the openssl tool alone.
 #include "security/secmod/tests/smworktest.h"
 
+namespace smcipher_test {
+
 namespace {
 
 constexpr unsigned short kRoom = LVR_MAX_MOD;
@@ -248,3 +250,5 @@ TEST_F(SmCipherTest, OpensslOpensTheCryptogramAndTheData) {
     EXPECT_EQ(bytes(opened.out), data) << c.cipher;
   }
 }
+
+}  // namespace smcipher_test

@@ -7,6 +7,8 @@
 
 #include "security/secmod/tests/sessiontest.h"
 
+namespace smframe_test {
+
 namespace {
 
 std::string sessionKeyOf(CSecurityModule* module) {
@@ -225,3 +227,5 @@ TEST_F(SmFrameTest, ThreadsStartingAndEndingSessions) {
   EXPECT_EQ(CPod::LiveSessions(), 0);
   EXPECT_TRUE(CQoDbm::s_DataBases.isEmpty());
 }
+
+}  // namespace smframe_test

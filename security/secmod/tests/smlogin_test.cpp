@@ -7,6 +7,8 @@
 #include "security/rsa/qorsa32.h"
 #include "security/secmod/tests/sessiontest.h"
 
+namespace smlogin_test {
+
 namespace {
 
 // A key name of 20 characters in read-only memory.
@@ -269,3 +271,5 @@ TEST_F(SmLoginTest, ARefusedSelectionLeavesNothingBehind) {
   SmClearErrors(pod);
   EXPECT_EQ(SmSelectKey(pod, "Crypt", "not a date"), 0x170A);
 }
+
+}  // namespace smlogin_test

@@ -4,6 +4,8 @@
 // stage sequences of digests and filters.
 #include "security/secmod/tests/smworktest.h"
 
+namespace smsign_test {
+
 namespace {
 
 constexpr unsigned short kSigRoom = 256;
@@ -327,3 +329,5 @@ TEST_F(SmSignTest, FilterStagesJoinToTheWholeText) {
   EXPECT_EQ(SmFilter(pod, 0, data.data(), 3, out.data(), &len), 0x1304);
   EXPECT_EQ(newest(), "SmFilter - bad eMode");
 }
+
+}  // namespace smsign_test

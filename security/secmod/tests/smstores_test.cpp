@@ -4,6 +4,8 @@
 
 #include "security/secmod/tests/sessiontest.h"
 
+namespace smstores_test {
+
 namespace {
 
 std::string text(const char* field) { return field; }
@@ -212,3 +214,5 @@ TEST_F(SmStoresTest, Environments) {
   EXPECT_EQ(SmDeleteCryEnv(pod, nullptr), 0x1807) << "the first error's code";
   EXPECT_EQ(newest(), "SmDeleteCryEnv - NULL pszName");
 }
+
+}  // namespace smstores_test

@@ -8,6 +8,8 @@
 
 #include "security/secmod/tests/moduletest.h"
 
+namespace verifycert_test {
+
 namespace {
 
 std::string text(const CDataBlock& b) {
@@ -152,3 +154,5 @@ TEST_F(VerifyCertTest, ActivateWithRefusals) {
   EXPECT_EQ(module->deletePrivKey(pod, JString("alicekey")), 0x1807);
   EXPECT_EQ(newest(), "CSecurityModule::deletePrivKey - noCryptoEnviron");
 }
+
+}  // namespace verifycert_test

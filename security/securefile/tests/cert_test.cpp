@@ -12,9 +12,9 @@
 #include "security/securefile/tests/pkifixture.h"
 #include "security/securefile/wqcert.h"
 
-namespace {
+namespace wqtest::cert_test {
 
-using namespace wqtest;
+namespace {
 
 // --- certificates changed from one of the PKI ---------------------------------
 
@@ -488,3 +488,5 @@ TEST_F(WqCertTest, SignerDetailsOfAHandleWithoutAFile) {
   EXPECT_EQ(WqApiGetSignerCertDetails(session, h, &d), WQ_OK);
   EXPECT_STREQ(d.ident.szName, "Terry Taxpayer");
 }
+
+}  // namespace wqtest::cert_test

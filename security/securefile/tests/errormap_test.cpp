@@ -7,6 +7,8 @@
 
 #include "security/securefile/wqerrormap.h"
 
+namespace errormap_test {
+
 namespace {
 
 // The pairs as the interface lists them, family by family.
@@ -70,3 +72,5 @@ TEST(WqErrorMapTest, TranslatesOnlyWhatTheTableHas) {
     EXPECT_EQ(WqTranslate(static_cast<short>(c.module)), c.library);
   }
 }
+
+}  // namespace errormap_test

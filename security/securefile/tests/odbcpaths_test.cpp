@@ -17,6 +17,8 @@
 #include "security/securefile/wqapi32.h"
 #include "security/securefile/wqsession.h"
 
+namespace odbcpaths_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -150,3 +152,5 @@ TEST_F(OdbcPathsTest, ADataSourceAsTheCertificateStoreTakesTheModulesCertificate
   EXPECT_EQ(dynamic_cast<CQoODBCCert*>(pod()->selectedEnv()->certDB()), nullptr);
   EXPECT_EQ(readBack(alice), "");
 }
+
+}  // namespace odbcpaths_test

@@ -11,9 +11,9 @@
 #include "security/securefile/tests/pkifixture.h"
 #include "security/securefile/wqfile.h"
 
-namespace {
+namespace wqtest::open_test {
 
-using namespace wqtest;
+namespace {
 
 struct WqOpenTest : PkiTest {
   short h = -1;
@@ -321,3 +321,5 @@ TEST_F(WqOpenTest, TheParseBoundsAndTheMimeForm) {
     EXPECT_EQ(params.mrf.cryptogram, nullptr);
   }
 }
+
+}  // namespace wqtest::open_test

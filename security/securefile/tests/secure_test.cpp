@@ -15,9 +15,9 @@
 #include "security/securefile/wqfile.h"
 #include "security/securefile/wqkeys.h"
 
-namespace {
+namespace wqtest::secure_test {
 
-using namespace wqtest;
+namespace {
 
 struct ModuleCallsGuard {
   WqModuleCalls saved = WqModule;
@@ -391,3 +391,5 @@ TEST_F(WqSecureTest, TheBuilderWritesNothingWhenItFails) {
   EXPECT_EQ(pkcs7BuildSignData(&params, in.c_str(), signature, 4, out().c_str(), 0, 1), P7_OK);
   EXPECT_TRUE(fs::exists(out()));
 }
+
+}  // namespace wqtest::secure_test

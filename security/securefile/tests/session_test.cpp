@@ -16,6 +16,8 @@
 #include "security/securefile/wqapi32.h"
 #include "security/securefile/wqsession.h"
 
+namespace session_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -416,3 +418,5 @@ TEST_F(WqSessionTest, SecurityOptions) {
     }
   }
 }
+
+}  // namespace session_test

@@ -11,9 +11,9 @@
 
 #include "security/securefile/tests/pkifixture.h"
 
-namespace {
+namespace wqtest::transport_test {
 
-using namespace wqtest;
+namespace {
 
 struct ModuleCallsGuard {
   WqModuleCalls saved = WqModule;
@@ -244,3 +244,5 @@ TEST_F(WqTransportTest, SettingsVersionAndSecureDelete) {
   close(held);
   EXPECT_EQ(std::string(left, 20), std::string(20, '\0'));
 }
+
+}  // namespace wqtest::transport_test

@@ -9,9 +9,9 @@
 #include "security/securefile/tests/pkifixture.h"
 #include "security/securefile/wqkeys.h"
 
-namespace {
+namespace wqtest::user_test {
 
-using namespace wqtest;
+namespace {
 
 // What the module was given to log on.
 std::string loginPassword;
@@ -267,3 +267,5 @@ TEST_F(WqAuthorityTest, NoEnciphermentKeyNoRecipient) {
   const WqCertIdent agency = identOf(kAgencyCrypt);
   EXPECT_EQ(WqApiAddRecipient(session, allocate(), nullptr, &agency), WQ_MRF_KEY_NOT_CHOSEN);
 }
+
+}  // namespace wqtest::user_test

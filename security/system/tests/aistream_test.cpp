@@ -9,6 +9,8 @@
 
 #include "security/system/tests/pstream_fixture.h"
 
+namespace aistream_test {
+
 namespace {
 
 using Fill = std::function<void(CPersistantStream&)>;
@@ -186,3 +188,5 @@ TEST(BigEndianStream, RefusesNegativeAndHugeTextLengths) {
 }
 
 }  // namespace
+
+}  // namespace aistream_test

@@ -11,6 +11,8 @@
 #include "security/system/qosystem32.h"
 #include "security/system/tests/recording_log.h"
 
+namespace configfile_test {
+
 namespace {
 
 // What a raised CInvalidConfigException carried.
@@ -418,3 +420,5 @@ TEST_F(Config, IniStoresHaveNoSubkeysAndRefuseLongFileNames) {
 }
 
 }  // namespace
+
+}  // namespace configfile_test

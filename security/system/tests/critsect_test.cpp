@@ -10,7 +10,10 @@
 
 #include "security/system/qosystem32.h"
 
-using namespace std::chrono_literals;
+namespace critsect_test {
+
+using std::chrono_literals::operator""ms;
+using std::chrono_literals::operator""s;
 
 namespace {
 
@@ -160,3 +163,5 @@ TEST(CriticalSection, ScopedLocksSerialiseThreads) {
 }
 
 }  // namespace
+
+}  // namespace critsect_test

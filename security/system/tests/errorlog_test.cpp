@@ -4,6 +4,8 @@
 
 #include "security/system/tests/log_fixture.h"
 
+namespace errorlog_test {
+
 namespace {
 
 using ErrorLog = LogTest;
@@ -89,3 +91,5 @@ TEST_F(ErrorLog, TheStartRecordGoesToTheFileOfTheProcessErrorLog) {
 }
 
 }  // namespace
+
+}  // namespace errorlog_test

@@ -9,6 +9,8 @@
 #include "platform/win32/winregistry.h"
 #include "security/system/qosystem32.h"
 
+namespace eventlog_test {
+
 namespace {
 
 const char* const kSources = "SYSTEM\\CurrentControlSet\\Services\\EventLog\\Application\\";
@@ -165,3 +167,5 @@ TEST_F(EventLog, WithoutTheRightToWriteTheLocalMachineRegistrationFails) {
 }
 
 }  // namespace
+
+}  // namespace eventlog_test

@@ -8,6 +8,8 @@
 
 #include "security/system/tests/log_fixture.h"
 
+namespace logger_test {
+
 namespace {
 
 using Logger = LogTest;
@@ -282,3 +284,5 @@ TEST_F(Logger, ReadRegGivesTheLogAllFlagAndTheLevelsText) {
 }
 
 }  // namespace
+
+}  // namespace logger_test

@@ -7,6 +7,8 @@
 #include "security/system/qosystem32.h"
 #include "security/system/tests/recording_log.h"
 
+namespace logid_test {
+
 namespace {
 
 class CTestLoggedException : public CLoggedException {
@@ -117,3 +119,5 @@ TEST(CLogID, TheLibrarysIdentifiersCarryTheirNames) {
 }
 
 }  // namespace
+
+}  // namespace logid_test

@@ -12,6 +12,8 @@
 #include "platform/win32/winservice.h"
 #include "security/system/qosystem32.h"
 
+namespace ntservice_test {
+
 namespace {
 
 struct Report {
@@ -180,3 +182,5 @@ TEST(ServerApp, ShutdownSetsTheFlagThatCopiesTakeOver) {
 }
 
 }  // namespace
+
+}  // namespace ntservice_test

@@ -4,6 +4,8 @@
 
 #include "security/system/tests/pstream_fixture.h"
 
+namespace persist_test {
+
 namespace {
 
 int g_made = 0;
@@ -121,3 +123,5 @@ TEST(Registry, TheLastHandleTakesEveryRegistrationButTheStreamableException) {
 }
 
 }  // namespace
+
+}  // namespace persist_test

@@ -13,6 +13,8 @@
 #include "platform/win32/winpipe.h"
 #include "security/system/tests/pstream_fixture.h"
 
+namespace pipe_test {
+
 namespace {
 
 // Every test serves its pipes in a folder of its own.
@@ -247,3 +249,5 @@ TEST_F(Pipes, TwoProcessesExchangeObjects) {
 }
 
 }  // namespace
+
+}  // namespace pipe_test

@@ -14,18 +14,26 @@
 
 // The largest array allocation while watched: a refused length must be
 // refused before anything of its size is allocated.
+namespace pstream_test {
+
 namespace {
 std::atomic<bool> g_watch{false};
 std::atomic<std::size_t> g_largest{0};
 }  // namespace
 
+}  // namespace pstream_test
+
+// (The replaced allocation functions are the program's own, outside the
+// unit's namespace.)
 void* operator new[](std::size_t n) {
-  if (g_watch.load() && n > g_largest.load()) g_largest.store(n);
+  if (pstream_test::g_watch.load() && n > pstream_test::g_largest.load()) pstream_test::g_largest.store(n);
   if (void* p = std::malloc(n ? n : 1)) return p;
   throw std::bad_alloc();
 }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace pstream_test {
 
 namespace {
 
@@ -320,3 +328,5 @@ TEST(NativeStream, TheLengthLimitIsASetting) {
 }
 
 }  // namespace
+
+}  // namespace pstream_test

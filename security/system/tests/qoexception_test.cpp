@@ -9,6 +9,8 @@
 
 #include "security/system/qosystem32.h"
 
+namespace qoexception_test {
+
 namespace {
 
 struct ExceptionDeleter {
@@ -242,3 +244,5 @@ TEST(CQOException, ThrownPointersAreCaughtByEveryBaseAndDeletedByTheHandler) {
 }
 
 }  // namespace
+
+}  // namespace qoexception_test

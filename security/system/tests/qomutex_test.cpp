@@ -14,7 +14,10 @@
 
 #include "security/system/qosystem32.h"
 
-using namespace std::chrono_literals;
+namespace qomutex_test {
+
+using std::chrono_literals::operator""ms;
+using std::chrono_literals::operator""s;
 
 namespace {
 
@@ -241,3 +244,5 @@ TEST(CQOMutex, NamesCannotLeaveTheUsersPrivateFolder) {
 }
 
 }  // namespace
+
+}  // namespace qomutex_test

@@ -7,6 +7,8 @@
 #include "platform/win32/winsock.h"
 #include "security/system/tests/socket_fixture.h"
 
+namespace socket_test {
+
 namespace {
 
 TEST(InetAddress, FromText) {
@@ -182,3 +184,5 @@ TEST(UdpSocket, AutoBroadcastSwitchesTheOptionPerTarget) {
 }
 
 }  // namespace
+
+}  // namespace socket_test

@@ -13,6 +13,8 @@
 
 extern char** environ;
 
+namespace sockstream_test {
+
 namespace {
 
 class SockStream : public ::testing::Test {
@@ -162,3 +164,5 @@ TEST_F(SockStream, ARefusedConnectionThrowsOutOfTheConstructor) {
 }
 
 }  // namespace
+
+}  // namespace sockstream_test

@@ -11,6 +11,8 @@
 #include "platform/win32/winmapi.h"
 #include "security/system/qosystem32.h"
 
+namespace strnfwd_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -257,3 +259,5 @@ TEST_F(Forwarder, DeliverNowAsksForTheSpoolerAndKeepsTheExtendedSession) {
 }
 
 }  // namespace
+
+}  // namespace strnfwd_test

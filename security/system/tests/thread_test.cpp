@@ -10,6 +10,8 @@
 #include "security/system/tests/recording_log.h"
 #include "security/system/tests/test_event.h"
 
+namespace thread_test {
+
 namespace {
 
 // A sink that sets an event after each record.
@@ -237,3 +239,5 @@ TEST_F(Threads, AThreadThatDeletesItselfEndsWithItsResultOrAllBitsSetOnAnExcepti
 }
 
 }  // namespace
+
+}  // namespace thread_test

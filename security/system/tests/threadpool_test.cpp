@@ -13,6 +13,8 @@
 #include "security/system/qosystem32.h"
 #include "security/system/tests/test_event.h"
 
+namespace threadpool_test {
+
 namespace {
 
 // What the jobs did, in order ("A started", "A ended", "A deleted"), and on
@@ -239,3 +241,5 @@ TEST_F(Pool, ACopyOfAWorkerSharesItsThreadAndEventsAndLeavesThemToIt) {
 }
 
 }  // namespace
+
+}  // namespace threadpool_test

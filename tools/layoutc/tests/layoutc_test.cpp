@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace layoutc_test {
+
 namespace {
 
 std::string Compile(const std::string& source) {
@@ -140,3 +142,5 @@ TEST(LayoutCompiler, RefusesWhatTheFormatCannotHoldAtItsLine) {
 }
 
 }  // namespace
+
+}  // namespace layoutc_test

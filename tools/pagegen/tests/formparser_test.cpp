@@ -15,6 +15,8 @@ using pagegen::ParseForm;
 using pagegen::Token;
 using pagegen::Value;
 
+namespace formparser_test {
+
 namespace {
 
 // "kind:text@line" for every token of a text.
@@ -221,3 +223,5 @@ TEST(FormParser, RejectsMalformedResourcesAtTheirLine) {
 }
 
 }  // namespace
+
+}  // namespace formparser_test

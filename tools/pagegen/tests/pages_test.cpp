@@ -9,6 +9,8 @@
 
 void RegisterPagegenTestPages();
 
+namespace pages_test {
+
 namespace {
 
 class GeneratedPages : public ::testing::Test {
@@ -53,3 +55,5 @@ TEST_F(GeneratedPages, PageWithAnEmptyUnitIsItsFormClass) {
 }
 
 }  // namespace
+
+}  // namespace pages_test

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace unitscan_test {
+
 namespace {
 
 // "Class@line" for every use found.
@@ -41,3 +43,5 @@ TEST(UnitScan, FindsOnlyTheUsesInCode) {
 }
 
 }  // namespace
+
+}  // namespace unitscan_test

@@ -22,6 +22,8 @@
 
 namespace fs = std::filesystem;
 
+namespace sealrun_test {
+
 namespace {
 
 using securing_test::Quoted;
@@ -393,3 +395,5 @@ TEST_F(SealRunRevokedSignerTest, TheAgencyRefusesALodgmentOfARevokedSigner) {
 }
 
 }  // namespace
+
+}  // namespace sealrun_test

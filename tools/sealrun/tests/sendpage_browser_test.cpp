@@ -45,6 +45,8 @@ extern char** environ;
 
 namespace fs = std::filesystem;
 
+namespace sendpage_browser_test {
+
 namespace {
 
 using securing_test::Quoted;
@@ -587,3 +589,5 @@ TEST_F(SendPageBrowserTest, SendPostsTheSecuredReturnToTheLodgmentService) {
 }
 
 }  // namespace
+
+}  // namespace sendpage_browser_test

@@ -24,6 +24,8 @@
 #include "platform/vcl/testing/vcl_testing.h"
 #include "platform/vcl/vcl.h"
 
+namespace fltk_mirror_test {
+
 namespace {
 
 // A file of this run's own (the tests run once without and once under a
@@ -957,5 +959,7 @@ TEST_F(FltkMirror, AfterAModalFormTheControlThatHadTheFocusTypesAgainAndThePaneS
 }
 
 }  // namespace
+
+}  // namespace fltk_mirror_test
 
 int main(int argc, char** argv) { return vclxinput::RunDisplayTests(argc, argv, "the mirror tests are", 180); }

@@ -3,13 +3,8 @@
 // data) and goes on to the next section whatever the answer to the warning.
 
 #include "program/items/tests/pages/forms/TTestAnswerPage.h"
+#include "program/items/tests/pages/testitem.h"
 #include "program/shell/pagepattern.h"
-
-namespace {
-
-constexpr int kItemFields[] = {931, 932};
-
-}  // namespace
 
 class TTestAnswerPage final : public TTestAnswerPageForm {
  public:
@@ -21,7 +16,7 @@ class TTestAnswerPage final : public TTestAnswerPageForm {
       PostShowPage(PageIndexOf(CurSection, CurStep + 1));
       return;
     }
-    DeleteItemMoveOn(kItemFields, PageIndexOf(CurSection + 1, 1));
+    DeleteItemMoveOn(kTestItemFields, PageIndexOf(CurSection + 1, 1));
   }
 };
 

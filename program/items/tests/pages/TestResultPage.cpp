@@ -5,13 +5,8 @@
 
 #include "program/engine/fieldstore.h"
 #include "program/items/tests/pages/forms/TTestResultPage.h"
+#include "program/items/tests/pages/testitem.h"
 #include "program/shell/pagepattern.h"
-
-namespace {
-
-constexpr int kItemFields[] = {931, 932};
-
-}  // namespace
 
 class TTestResultPage final : public TTestResultPageForm {
  public:
@@ -23,7 +18,7 @@ class TTestResultPage final : public TTestResultPageForm {
       MoveByAnswer(Sender, 2, 0);
       return;
     }
-    if (DeleteItemReadResult(kItemFields, PageIndexOf(CurSection + 1, 1))) SetFieldVal(935, 1, false);
+    if (DeleteItemReadResult(kTestItemFields, PageIndexOf(CurSection + 1, 1))) SetFieldVal(935, 1, false);
   }
 };
 

@@ -21,6 +21,8 @@
 
 namespace fs = std::filesystem;
 
+namespace lodgepages_test {
+
 namespace {
 
 const std::string Password = "0123456789ABCDEF";
@@ -406,3 +408,5 @@ TEST_F(LodgePagesTest, PrevFromTheConfirmationFollowsTheFramesHistoryRule) {
 }
 
 }  // namespace
+
+}  // namespace lodgepages_test

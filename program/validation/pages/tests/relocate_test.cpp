@@ -14,6 +14,8 @@
 
 namespace fs = std::filesystem;
 
+namespace relocate_test {
+
 namespace {
 
 class RelocateTest : public ShellTest {
@@ -113,3 +115,5 @@ TEST_F(RelocateTest, OneRootShowsNoGauge) {
 }
 
 }  // namespace
+
+}  // namespace relocate_test

@@ -16,6 +16,8 @@
 #include "program/validation/pages/variablelistbox.h"
 #include "program/validation/validationlist.h"
 
+namespace resultpages_test {
+
 namespace {
 
 struct TLine {
@@ -292,3 +294,5 @@ TEST(ValidationListHandOverTest, TheMainWindowHandsItsListToTheChecks) {
   unsetenv("MORVANE_PROGDIR");
   unsetenv("MORVANE_WINDIR");
 }
+
+}  // namespace resultpages_test
