@@ -1,6 +1,7 @@
 #include "platform/vcl/comctrls.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
@@ -73,6 +74,22 @@ TCustomRichEdit::TCustomRichEdit(TComponent* owner)
 }
 
 TCustomRichEdit::~TCustomRichEdit() = default;
+
+void TCustomRichEdit::ChangeScale(int m, int d) {
+  if (m == d || m <= 0 || d <= 0) return;
+  const long long num = static_cast<long long>(scale_num_) * m;
+  const long long den = static_cast<long long>(scale_den_) * d;
+  const long long g = std::gcd(num, den);
+  scale_num_ = static_cast<int>(num / g);
+  scale_den_ = static_cast<int>(den / g);
+  TCustomMemo::ChangeScale(m, d);
+}
+
+void TCustomRichEdit::DrawnFont(const TCharFormat& format, TFont* font) const {
+  font->SetName(format.Name);
+  font->SetHeight(-MulDiv(MulDiv(format.Size, font->PixelsPerInch, 72), scale_num_, scale_den_));
+  font->SetStyle(format.Style);
+}
 
 TCharFormat TCustomRichEdit::CharFormat(int index) const {
   if (index < 0 || index >= static_cast<int>(formats_.size())) return default_;
@@ -215,10 +232,17 @@ void TCustomRichEdit::PaintWindow(TCanvas* c) {
   int x = r.left + 2;
   int y = r.top + 1;
   int line_height = 0;
-  auto font_for = [&](const TCharFormat& f) {
-    c->Font()->SetName(f.Name);
-    c->Font()->SetSize(f.Size);
-    c->Font()->SetStyle(f.Style);
+  auto font_for = [&](const TCharFormat& f) { DrawnFont(f, c->Font()); };
+  text_bounds_ = RECT{0, 0, 0, 0};
+  auto note = [this](const RECT& drawn) {
+    if (text_bounds_.right <= text_bounds_.left) {
+      text_bounds_ = drawn;
+      return;
+    }
+    text_bounds_.left = std::min(text_bounds_.left, drawn.left);
+    text_bounds_.top = std::min(text_bounds_.top, drawn.top);
+    text_bounds_.right = std::max(text_bounds_.right, drawn.right);
+    text_bounds_.bottom = std::max(text_bounds_.bottom, drawn.bottom);
   };
   std::size_t i = 0;
   while (i < t.size()) {
@@ -250,6 +274,7 @@ void TCustomRichEdit::PaintWindow(TCanvas* c) {
     c->Brush()->SetStyle(bsClear);
     c->Font()->SetColor(selected ? clHighlightText : f.Color);
     c->TextOut(x, y, run);
+    note(RECT{x, y, x + w, y + h});
     x += w;
     line_height = std::max(line_height, h);
     i = j;

@@ -55,6 +55,13 @@ class TCustomRichEdit : public TCustomMemo {
   // Position of the first match of `text` at or after `start` within
   // `length` characters (letter case ignored); -1 when none.
   int FindText(const std::string& text, int start, int length) const;
+  // The rectangle over which the last paint drew text (client coordinates).
+  const RECT& TextBounds() const { return text_bounds_; }
+  // The letters grow and shrink with the box, as its font does: a size in
+  // points is drawn at the box's scale. `font` becomes the font a run of
+  // that format is drawn in.
+  void ChangeScale(int m, int d) override;
+  void DrawnFont(const TCharFormat& format, TFont* font) const;
 
  protected:
   friend class TTextAttributes;
@@ -68,6 +75,9 @@ class TCustomRichEdit : public TCustomMemo {
   TCharFormat default_;
   TCharFormat insert_;  // the format of characters typed next
   std::string previous_;
+  int scale_num_ = 1;  // the scale the letters are drawn at, a reduced fraction
+  int scale_den_ = 1;
+  RECT text_bounds_{0, 0, 0, 0};
 };
 
 class TRichEdit : public TCustomRichEdit {

@@ -1,6 +1,7 @@
 #include "platform/vcl/extctrls.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "platform/win32/win32.h"
 
@@ -250,8 +251,30 @@ void TImage::SetAutoSize(bool autoSize) {
 
 void TImage::PictureChanged() {
   if (auto_size_ && picture_->Width() > 0 && picture_->Height() > 0)
-    SetBounds(Left(), Top(), picture_->Width(), picture_->Height());
+    SetBounds(Left(), Top(), MulDiv(picture_->Width(), scale_num_, scale_den_),
+              MulDiv(picture_->Height(), scale_num_, scale_den_));
   Invalidate();
+}
+
+void TImage::ChangeScale(int m, int d) {
+  if (m == d || m <= 0 || d <= 0) return;
+  const long long num = static_cast<long long>(scale_num_) * m;
+  const long long den = static_cast<long long>(scale_den_) * d;
+  const long long g = std::gcd(num, den);
+  scale_num_ = static_cast<int>(num / g);
+  scale_den_ = static_cast<int>(den / g);
+  TGraphicControl::ChangeScale(m, d);
+}
+
+RECT TImage::PictureRect() const {
+  const TGraphic* g = picture_->Graphic();
+  if (g == nullptr || g->Empty()) return RECT{0, 0, 0, 0};
+  if (Stretch) return ClientRect();
+  const int w = MulDiv(g->Width(), scale_num_, scale_den_);
+  const int h = MulDiv(g->Height(), scale_num_, scale_den_);
+  const int left = Center ? (ClientWidth() - w) / 2 : 0;
+  const int top = Center ? (ClientHeight() - h) / 2 : 0;
+  return RECT{left, top, left + w, top + h};
 }
 
 TCanvas* TImage::ImageCanvas() {
@@ -268,13 +291,11 @@ void TImage::Paint() {
   TCanvas* c = Canvas();
   const bool old_transparent = g->Transparent;
   g->Transparent = Transparent;
-  if (Stretch) {
-    c->StretchDraw(ClientRect(), g);
-  } else if (Center) {
-    c->Draw((ClientWidth() - g->Width()) / 2, (ClientHeight() - g->Height()) / 2, g);
-  } else {
-    c->Draw(0, 0, g);
-  }
+  const RECT r = PictureRect();
+  if (Stretch || r.right - r.left != g->Width() || r.bottom - r.top != g->Height())
+    c->StretchDraw(r, g);
+  else
+    c->Draw(r.left, r.top, g);
   g->Transparent = old_transparent;
 }
 
@@ -430,12 +451,6 @@ void TNotebook::Loaded() {
 
 // ----------------------------------------------------------------- TRadioGroup
 
-namespace {
-// The band of the frame's caption above the choices.
-constexpr int kRadioCaptionHeight = 16;
-constexpr int kRadioMark = 12;
-}  // namespace
-
 TRadioGroup::TRadioGroup(TComponent* owner) : TGroupBox(owner), items_(std::make_unique<TStringList>()) {
   items_->OnChange = TNotifyEvent(this, &TRadioGroup::ItemsChanged);
 }
@@ -465,6 +480,14 @@ void TRadioGroup::SetColumns(int columns) {
   Invalidate();
 }
 
+void TRadioGroup::ChangeScale(int m, int d) {
+  if (m == d) return;
+  mark_size_ = std::max(1, MulDiv(mark_size_, m, d));
+  caption_height_ = std::max(1, MulDiv(caption_height_, m, d));
+  margin_ = std::max(1, MulDiv(margin_, m, d));
+  TGroupBox::ChangeScale(m, d);
+}
+
 void TRadioGroup::Loaded() {
   TGroupBox::Loaded();
   if (item_index_ >= items_->Count()) item_index_ = -1;
@@ -473,12 +496,12 @@ void TRadioGroup::Loaded() {
 RECT TRadioGroup::ItemRect(int index) const {
   const int count = items_->Count();
   const int rows = std::max(1, (count + columns_ - 1) / columns_);
-  const int width = std::max(1, (Width() - 16) / columns_);
-  const int height = std::max(1, (Height() - kRadioCaptionHeight - 4) / rows);
+  const int width = std::max(1, (Width() - 2 * margin_) / columns_);
+  const int height = std::max(1, (Height() - caption_height_ - margin_ / 2) / rows);
   const int col = index / rows;
   const int row = index % rows;
-  const int left = 8 + col * width;
-  const int top = kRadioCaptionHeight + row * height;
+  const int left = margin_ + col * width;
+  const int top = caption_height_ + row * height;
   return RECT{left, top, left + width, top + height};
 }
 
@@ -507,15 +530,18 @@ void TRadioGroup::Paint() {
     c->Brush()->SetStyle(bsSolid);
     c->Brush()->SetColor(clWindow);
     c->Pen()->SetColor(clBtnShadow);
-    c->Ellipse(r.left, middle - kRadioMark / 2, r.left + kRadioMark, middle + kRadioMark / 2);
+    const int mark = mark_size_;
+    c->Ellipse(r.left, middle - mark / 2, r.left + mark, middle + mark / 2);
     if (i == item_index_) {
+      const int inset = mark / 4;
       c->Brush()->SetColor(clWindowText);
-      c->Ellipse(r.left + 3, middle - kRadioMark / 2 + 3, r.left + kRadioMark - 3, middle + kRadioMark / 2 - 3);
+      c->Ellipse(r.left + inset, middle - mark / 2 + inset, r.left + mark - inset, middle + mark / 2 - inset);
     }
     // Each item's caption stays within its own column, as a button's does.
     c->Brush()->SetStyle(bsClear);
     c->IntersectClipRect(r);
-    c->TextOut(r.left + kRadioMark + 4, middle - c->TextHeight("W") / 2, StripAccelChars(items_->Strings(i)));
+    c->TextOut(r.left + mark + std::max(4, mark / 3), middle - c->TextHeight("W") / 2,
+               StripAccelChars(items_->Strings(i)));
     c->ResetClipRect();
   }
 }

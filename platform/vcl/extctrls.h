@@ -80,6 +80,11 @@ class TRadioGroup : public TGroupBox {
   int ItemAt(int x, int y) const;
   // The room of a choice (its mark and caption), in client coordinates.
   RECT ItemRect(int index) const;
+  // The side of a choice's mark and the band of the caption above the
+  // choices: both grow and shrink with the group, as its font does.
+  int MarkSize() const { return mark_size_; }
+  int CaptionHeight() const { return caption_height_; }
+  void ChangeScale(int m, int d) override;
 
  protected:
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
@@ -93,6 +98,9 @@ class TRadioGroup : public TGroupBox {
   int item_index_ = -1;
   int columns_ = 1;
   bool changing_ = false;
+  int mark_size_ = 12;
+  int caption_height_ = 16;
+  int margin_ = 8;  // the choices' distance from the frame's sides
 };
 
 enum TBevelStyle { bsLowered, bsRaised };
@@ -145,6 +153,12 @@ class TImage : public TGraphicControl {
   // The picture's bitmap canvas (a bitmap of the control's size is made when
   // the picture is empty).
   TCanvas* ImageCanvas();
+  // Where the picture is drawn, in client coordinates: stretched over the
+  // control, or at its own size (in the middle with Center). A picture not
+  // stretched grows and shrinks as the control scales, as a caption's
+  // letters do. Empty without a picture.
+  RECT PictureRect() const;
+  void ChangeScale(int m, int d) override;
 
  protected:
   void Paint() override;
@@ -153,6 +167,9 @@ class TImage : public TGraphicControl {
   void PictureChanged();
   std::unique_ptr<TPicture> picture_;
   bool auto_size_ = false;
+  // The scale of a picture drawn at its own size, as a reduced fraction.
+  int scale_num_ = 1;
+  int scale_den_ = 1;
 };
 
 // ---------------------------------------------------------------- notebooks

@@ -11,6 +11,14 @@ using vcl_internal::DrawCaption;
 using vcl_internal::Fill;
 using vcl_internal::SunkenBorder;
 
+// -------------------------------------------------------------- TButtonControl
+
+void TButtonControl::ChangeScale(int m, int d) {
+  if (m == d) return;
+  mark_size_ = std::max(1, MulDiv(mark_size_, m, d));
+  TWinControl::ChangeScale(m, d);
+}
+
 // -------------------------------------------------------------------- TButton
 
 TButton::TButton(TComponent* owner) : TButtonControl(owner) {
@@ -213,12 +221,15 @@ void DrawCheck(TCanvas* c, const RECT& box, TCheckBoxState state, bool enabled, 
   if (state == cbUnchecked) return;
   c->Pen()->SetColor(state == cbGrayed || !enabled ? clBtnShadow : clWindowText);
   c->Pen()->SetWidth(1);
-  const int x = r.left + 1;
-  const int y = r.top + 3;
-  for (int i = 0; i < 3; ++i) {
-    c->MoveTo(x, y + 2 + i);
-    c->LineTo(x + 2, y + 4 + i);
-    c->LineTo(x + 7, y - 1 + i);
+  // The tick, laid out on a grid of 9 x 9 cells over the box's inside and
+  // three cells thick: from (1, 5) down to (3, 7) and up to (8, 2).
+  const int inside = std::max(1, static_cast<int>(r.right - r.left));
+  auto at = [inside](int cell) { return cell * inside / 9; };
+  const int thick = std::max(3, at(3));
+  for (int i = 0; i < thick; ++i) {
+    c->MoveTo(r.left + at(1), r.top + at(5) + i);
+    c->LineTo(r.left + at(3), r.top + at(7) + i);
+    c->LineTo(r.left + at(8), r.top + at(2) + i);
   }
 }
 
@@ -231,22 +242,25 @@ void DrawRadio(TCanvas* c, const RECT& box, bool checked, bool enabled) {
   if (!checked) return;
   c->Pen()->SetColor(enabled ? clWindowText : clBtnShadow);
   c->Brush()->SetColor(enabled ? clWindowText : clBtnShadow);
-  c->Ellipse(RECT{box.left + 4, box.top + 4, box.right - 4, box.bottom - 4});
+  const int inset = (box.right - box.left) * 4 / 13;
+  c->Ellipse(RECT{box.left + inset, box.top + inset, box.right - inset, box.bottom - inset});
 }
 
 // The box at one side, the caption beside it; returns the caption's rectangle.
-RECT BoxLayout(const TControl* control, TAlignment alignment, RECT& box) {
-  const int size = 13;
+RECT BoxLayout(const TButtonControl* control, TAlignment alignment, RECT& box) {
+  const int size = control->MarkSize();
+  const int gap = std::max(4, size * 4 / 13);
   const int top = (control->Height() - size) / 2;
   if (alignment == taLeftJustify) {
     box = RECT{control->Width() - size, top, control->Width(), top + size};
-    return RECT{0, 0, control->Width() - size - 4, control->Height()};
+    return RECT{0, 0, control->Width() - size - gap, control->Height()};
   }
   box = RECT{0, top, size, top + size};
-  return RECT{size + 4, 0, control->Width(), control->Height()};
+  return RECT{size + gap, 0, control->Width(), control->Height()};
 }
 
-void PaintBoxed(TCanvas* c, TWinControl* control, TAlignment alignment, bool radio, TCheckBoxState state, bool flat) {
+void PaintBoxed(TCanvas* c, TButtonControl* control, TAlignment alignment, bool radio, TCheckBoxState state,
+                bool flat) {
   Fill(c, control->ClientRect(), control->Color());
   RECT box;
   RECT text = BoxLayout(control, alignment, box);

@@ -200,6 +200,8 @@ class TCustomComboBox : public TWinControl {
   TEditCharCase CharCase = ecNormal;
   bool DroppedDown() const { return dropped_down_; }
   void SetDroppedDown(bool down);
+  // The list's items grow and shrink with the font, which scales with the box.
+  void ChangeScale(int m, int d) override;
   // Text of the edit part: setting it selects the item of that text (letter
   // case ignored); a list-only box without such an item shows nothing.
   void SetText(const std::string& text) override;
@@ -260,11 +262,18 @@ class TComboBox : public TCustomComboBox {
 class TButtonControl : public TWinControl {
  public:
   using TWinControl::TWinControl;
+  // The side of the mark a check box or radio button draws beside its
+  // caption: it grows and shrinks with the control, as its font does.
+  int MarkSize() const { return mark_size_; }
+  void ChangeScale(int m, int d) override;
 
  protected:
   bool ClicksOnDoubleClick() const override { return true; }
   // While set, state changes from code do not fire OnClick.
   bool ClicksDisabled = false;
+
+ private:
+  int mark_size_ = 13;
 };
 
 class TButton : public TButtonControl {

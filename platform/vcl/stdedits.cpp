@@ -558,6 +558,12 @@ TCustomComboBox::~TCustomComboBox() = default;
 
 void TCustomComboBox::SetItems(TStrings* items) { items_->Assign(items); }
 
+void TCustomComboBox::ChangeScale(int m, int d) {
+  if (m == d) return;
+  ItemHeight = std::max(1, MulDiv(ItemHeight, m, d));
+  TWinControl::ChangeScale(m, d);
+}
+
 bool TCustomComboBox::Sorted() const { return items_->Sorted(); }
 void TCustomComboBox::SetSorted(bool sorted) { items_->SetSorted(sorted); }
 

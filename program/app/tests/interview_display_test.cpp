@@ -281,6 +281,48 @@ TEST_F(InterviewAtTheDisplay, MaximisedAndRestoredTheWindowKeepsItsSizes) {
                          << MainForm->ClientWidth() << " x " << MainForm->ClientHeight();
 }
 
+// The asset type box of a depreciation worksheet (1707), at the start-up
+// size and maximised: its list drops down below the box in rows as high as
+// its letters, and one click on an entry chooses that entry.
+TEST_F(InterviewAtTheDisplay, AClickOnAnEntryOfTheDroppedDownListChoosesIt) {
+  StartANewReturn();
+  Fl_Window* main_window = vclfltk::WindowOf(MainForm);
+  ASSERT_NE(main_window, nullptr);
+  for (const bool maximised : {false, true}) {
+    SCOPED_TRACE(maximised ? "maximised" : "at the start-up size");
+    if (maximised) {
+      if (!AWindowManagerRuns()) GTEST_SKIP() << "only a window manager maximises a window";
+      const int width = FrameWnd->ClientPanel->Width();
+      AskToMaximise(main_window, true);
+      ASSERT_TRUE(PumpUntil([&] { return ShownMaximised(main_window) && FrameWnd->ClientPanel->Width() > width; }));
+      vclxinput::PumpFor(0.5);
+    }
+    CurSection = 17;
+    CurStep = 7;
+    FrameWnd->ShowPage();
+    ASSERT_TRUE(PumpUntil([] { return Shown() == 1707; })) << Shown();
+    auto* type = OnPage<TComboBox>("AssetTypeComboBox");
+    ASSERT_NE(type, nullptr);
+    TCanvas measure;
+    measure.SetFont(type->Font());
+    EXPECT_GE(type->ItemHeight, measure.TextHeight("W"));
+    for (const int entry : {2, 0}) {
+      ClickWhereShown(type);
+      ASSERT_TRUE(PumpUntil([type] { return type->Focused() && type->DroppedDown(); }));
+      // The list shows below the box (there is room): the entry's row.
+      int x = 0;
+      int y = 0;
+      Fl_Window* w = WindowOf(type, &x, &y);
+      ASSERT_NE(w, nullptr);
+      y += type->Height() / 2 + 1 + entry * type->ItemHeight + type->ItemHeight / 2;
+      vclxinput::Settle();
+      vclxinput::Click(w, x, y);
+      ASSERT_TRUE(PumpUntil([type] { return !type->DroppedDown(); }));
+      EXPECT_EQ(type->ItemIndex(), entry) << type->Text();
+    }
+  }
+}
+
 }  // namespace
 
 }  // namespace atthedisplay::interview_display_test

@@ -26,12 +26,14 @@ void Cut(const TControl* c, const std::string& what, std::vector<std::string>& f
   faults.push_back(NameOf(c) + " " + Rect(c) + " " + what);
 }
 
-// The box of a check box or radio button and the gap before its caption.
-constexpr int kBoxRoom = 13 + 4;
-// A radio group's choices: the mark and the gap before the caption; the
-// room its caption takes above them.
-constexpr int kRadioRoom = 12 + 4;
-constexpr int kGroupCaptionHeight = 16;
+// The mark of a check box or radio button and the gap before its caption
+// (a third of the mark in a radio group, about a third beside a box; 4
+// pixels at least).
+int BoxRoom(int mark) { return mark + std::max(4, mark * 4 / 13); }
+int RadioRoom(int mark) { return mark + std::max(4, mark / 3); }
+// A mark smaller than this share of its caption's line stands beside the
+// text as a speck: the mark did not grow with its letters.
+constexpr double kLeastMarkShare = 0.7;
 // A push button's face takes 2 pixels at each side; its text keeps at least
 // this much further from the face's edge.
 constexpr int kButtonFace = 2;
@@ -72,10 +74,18 @@ void LabelFits(TLabel* label, std::vector<std::string>& faults) {
     Cut(label, "text cut: needs " + Size(s.cx, s.cy) + " for \"" + label->Caption() + "\"", faults);
 }
 
-void BoxCaptionFits(TWinControl* box, std::vector<std::string>& faults) {
+// A mark as large as the letters beside it (as the page scales, the two grow together).
+void MarkFits(TControl* c, int mark, std::vector<std::string>& faults) {
+  const int line = LineHeight(c->Font());
+  if (mark < kLeastMarkShare * line)
+    Cut(c, "mark of " + std::to_string(mark) + " beside letters of " + std::to_string(line), faults);
+}
+
+void BoxCaptionFits(TButtonControl* box, std::vector<std::string>& faults) {
+  MarkFits(box, box->MarkSize(), faults);
   if (box->Caption().empty()) return;
   const SIZE s = Measure(box->Font(), StripAccelChars(box->Caption()), DT_SINGLELINE | DT_NOPREFIX);
-  const int w = s.cx + kBoxRoom;
+  const int w = s.cx + BoxRoom(box->MarkSize());
   if (w > box->Width() || s.cy > box->Height())
     Cut(box, "text cut: needs " + Size(w, s.cy) + " for \"" + box->Caption() + "\"", faults);
 }
@@ -91,12 +101,14 @@ void GroupFits(TGroupBox* group, std::vector<std::string>& faults) {
   auto* radios = dynamic_cast<TRadioGroup*>(group);
   if (radios == nullptr) return;
   const int line = LineHeight(radios->Font());
+  if (radios->Items()->Count() > 0) MarkFits(radios, radios->MarkSize(), faults);
   for (int i = 0; i < radios->Items()->Count(); ++i) {
     const std::string text = radios->Items()->Strings(i);
     const RECT r = radios->ItemRect(i);
-    const int w = Measure(radios->Font(), StripAccelChars(text), DT_SINGLELINE | DT_NOPREFIX).cx + kRadioRoom;
+    const int w =
+        Measure(radios->Font(), StripAccelChars(text), DT_SINGLELINE | DT_NOPREFIX).cx + RadioRoom(radios->MarkSize());
     if (w > r.right - r.left || line > r.bottom - r.top || r.right > radios->Width() - 2 ||
-        r.bottom > radios->Height() - 2 || r.top < kGroupCaptionHeight - 2)
+        r.bottom > radios->Height() - 2 || r.top < radios->CaptionHeight() - 2)
       Cut(radios,
           "choice " + std::to_string(i) + " cut: needs " + Size(w, line) + " in " +
               Size(r.right - r.left, r.bottom - r.top) + " for \"" + text + "\"",
@@ -169,6 +181,56 @@ void ListFits(TCustomListBox* list, std::vector<std::string>& faults) {
       return;
     }
   }
+}
+
+// The entries of a combo box's list, as the list shows them when it drops
+// down (the list is the system's: the box's item height and font): each in
+// a row as high as its letters.
+void DropListFits(const TCustomComboBox* box, std::vector<std::string>& faults) {
+  if (box->Items()->Count() == 0) return;
+  const int line = LineHeight(box->Font());
+  if (box->ItemHeight < line)
+    Cut(box,
+        "list entries overlap: rows of " + std::to_string(box->ItemHeight) + " for letters of " + std::to_string(line),
+        faults);
+}
+
+// A picture drawn at its own size fills its control: as the page scales,
+// the picture grows with it and stays where the control stands (beside the
+// label that names it).
+void PictureFits(const TImage* image, std::vector<std::string>& faults) {
+  const TGraphic* g = image->Picture()->Graphic();
+  if (g == nullptr || g->Empty() || image->Stretch) return;
+  const RECT r = image->PictureRect();
+  const int w = r.right - r.left;
+  const int h = r.bottom - r.top;
+  if (r.left < 0 || r.top < 0 || r.right > image->Width() || r.bottom > image->Height())
+    Cut(image, "picture cut: drawn " + Size(w, h) + " in " + Size(image->Width(), image->Height()), faults);
+  else if (image->Width() - w > 2 || image->Height() - h > 2)
+    Cut(image,
+        "picture of " + Size(w, h) + " leaves its control of " + Size(image->Width(), image->Height()) +
+            " empty beside it",
+        faults);
+}
+
+// A rich-text box's lines as its last paint drew them: within the box, and
+// in letters as large as the box's own font (a size in points is drawn at
+// the box's scale).
+void RichTextFits(const TCustomRichEdit* box, std::vector<std::string>& faults) {
+  const RECT& t = box->TextBounds();
+  if (t.right <= t.left) return;
+  if (t.left < 0 || t.right > box->ClientWidth() || t.top < 0)
+    Cut(box,
+        "text cut: drawn over [" + std::to_string(t.left) + "," + std::to_string(t.top) + "," +
+            std::to_string(t.right) + "," + std::to_string(t.bottom) + "] in " +
+            Size(box->ClientWidth(), box->ClientHeight()),
+        faults);
+  TFont drawn;
+  box->DrawnFont(box->CharFormat(0), &drawn);
+  const int letters = LineHeight(&drawn);
+  const int line = LineHeight(box->Font());
+  if (letters < kLeastMarkShare * line)
+    Cut(box, "letters of " + std::to_string(letters) + " in a box whose font's are " + std::to_string(line), faults);
 }
 
 // A mark-up label's text as its last paint laid it out.
@@ -273,7 +335,7 @@ bool TextFits(TControl* c, std::vector<std::string>& faults) {
   } else if (const auto* markup = dynamic_cast<const TTextLbl*>(c)) {
     MarkUpFits(markup, faults);
   } else if (dynamic_cast<const TCustomCheckBox*>(c) != nullptr || dynamic_cast<const TRadioButton*>(c) != nullptr) {
-    BoxCaptionFits(static_cast<TWinControl*>(c), faults);
+    BoxCaptionFits(static_cast<TButtonControl*>(c), faults);
   } else if (auto* group = dynamic_cast<TGroupBox*>(c)) {
     GroupFits(group, faults);
   } else if (auto* panel = dynamic_cast<TCustomPanel*>(c)) {
@@ -285,6 +347,15 @@ bool TextFits(TControl* c, std::vector<std::string>& faults) {
     ListFits(list, faults);
   } else if (auto* grid = dynamic_cast<TXGrid*>(c)) {
     GridTextsFit(grid, faults);
+  } else if (const auto* combo = dynamic_cast<const TCustomComboBox*>(c)) {
+    DropListFits(combo, faults);
+    return false;
+  } else if (const auto* image = dynamic_cast<const TImage*>(c)) {
+    PictureFits(image, faults);
+    return false;
+  } else if (const auto* rich = dynamic_cast<const TCustomRichEdit*>(c)) {
+    RichTextFits(rich, faults);
+    return false;
   } else {
     return false;
   }
@@ -316,8 +387,42 @@ void WalkFrame(TWinControl* parent, const TWinControl* skip, std::vector<std::st
   for (int i = 0; i < parent->ControlCount(); ++i) {
     TControl* c = parent->Controls(i);
     if (c == skip || !c->Visible() || c->Width() <= 0 || c->Height() <= 0) continue;
+    // The frame's pictures (the navigator, the page-kind icon) keep the
+    // places the frame's resizer gives them.
+    if (dynamic_cast<const TImage*>(c) != nullptr) continue;
     if (TextFits(c, faults)) InsideParent(c, parent, faults);
     if (auto* w = dynamic_cast<TWinControl*>(c)) WalkFrame(w, skip, faults);
+  }
+}
+
+// The navigator picture's bands (a heading of 32 rows, then nine bands of
+// 32) as the stretched image draws them: a side panel laid over the picture
+// covers whole bands or none, so that no band's name shows cut in half.
+constexpr int kBandRows = 32;
+constexpr int kBands = 9;
+
+void SidePanelsCutNoBand(TFrameWnd* frame, std::vector<std::string>& faults) {
+  const TImage* navigator = frame->Image1;
+  const TGraphic* picture = navigator != nullptr ? navigator->Picture()->Graphic() : nullptr;
+  if (picture == nullptr || picture->Height() <= 0 || frame->ImagePanel == nullptr) return;
+  auto drawn = [&](int row) { return navigator->Top() + row * navigator->Height() / picture->Height(); };
+  for (int i = 0; i < frame->ImagePanel->ControlCount(); ++i) {
+    const auto* panel = dynamic_cast<const TCustomPanel*>(frame->ImagePanel->Controls(i));
+    if (panel == nullptr || !panel->Visible()) continue;
+    const int top = panel->Top();
+    const int bottom = panel->Top() + panel->Height();
+    for (int band = 0; band < kBands; ++band) {
+      const int from = drawn(kBandRows * (band + 1));
+      const int to = drawn(kBandRows * (band + 2));
+      const bool covered = top <= from + 1 && to - 1 <= bottom;
+      const bool apart = to - 1 <= top || bottom <= from + 1;
+      if (covered || apart) continue;
+      Cut(panel,
+          "cuts band " + std::to_string(band) + " of the navigator [" + std::to_string(from) + "," +
+              std::to_string(to) + ")",
+          faults);
+      break;
+    }
   }
 }
 
@@ -336,6 +441,7 @@ std::vector<std::string> FrameFaults(TFrameWnd* frame) {
   if (frame == nullptr) return faults;
   vcltest::Render(frame);
   WalkFrame(frame, frame->ClientPanel, faults);
+  SidePanelsCutNoBand(frame, faults);
   return faults;
 }
 

@@ -4,11 +4,15 @@
 // control (by its form name) and its rectangle in its parent's client area.
 //
 // The texts looked at: labels, mark-up labels (measured as their last paint
-// laid them out), check box, radio button and radio group captions, group
-// box and panel captions, buttons (caption and glyph within the button's
-// margins), list box items, grid titles (on their CR-broken
-// lines) and the pick-list entries of a grid's cells. A control that shows
-// text and runs past its parent's left or right edge is cut there.
+// laid them out), check box, radio button and radio group captions (and
+// their marks, as large as the letters beside them), group box and panel
+// captions, buttons (caption and glyph within the button's margins), list
+// box items, the entries of a combo box's list (in rows as high as their
+// letters), grid titles (on their CR-broken lines), the
+// pick-list entries of a grid's cells and the lines of a rich-text box (in
+// letters as large as its font). A picture drawn at its own size fills its
+// control. A control that shows text and runs past its parent's left or
+// right edge is cut there.
 #pragma once
 
 #include <string>
@@ -26,7 +30,8 @@ std::vector<std::string> LayoutFaults(TWinControl* page);
 
 // The faults of the frame's own texts as they stand with a page shown: the
 // caption band, the buttons, the capital gains navigator's entries, the side
-// panels' lists and headers (the page in the frame's client panel is left to
+// panels' lists and headers, and a side panel that cuts a band of the
+// navigator picture (the page in the frame's client panel is left to
 // LayoutFaults).
 std::vector<std::string> FrameFaults(TFrameWnd* frame);
 
