@@ -109,6 +109,7 @@ void TFrameWnd::DropPage() {
   FreeFormSelectHook.Clear();
   PrintPanelHook.Clear();
   FreePage(page);
+  HidePagePanels();
 }
 
 void TFrameWnd::Publish(TBinder<TFrameWnd>& b) {
@@ -271,8 +272,12 @@ void TFrameWnd::LeaveShownPage() {
   PageShown = false;
   FreeFormSelectHook.Clear();
   PrintPanelHook.Clear();
-  if (ActionPanel != nullptr) ActionPanel->Hide();
   RecordHistory = true;
+  HidePagePanels();
+}
+
+void TFrameWnd::HidePagePanels() {
+  if (ActionPanel != nullptr) ActionPanel->Hide();
   if (CGTNavigatorPanel != nullptr) CGTNavigatorPanel->Hide();
   if (CGTPrintPanel != nullptr) CGTPrintPanel->Hide();
   if (CGTItemsListBox != nullptr) CGTItemsListBox->SetItemIndex(-1);
@@ -494,6 +499,22 @@ void TFrameWnd::ApplySectionColours() {
 
 // ------------------------------------------------------------ scaling
 
+namespace {
+
+bool ScrollsDown(const TScrollingWinControl* control) { return control->VertScrollBar()->IsScrollBarVisible(); }
+
+// The page, or a scroll box that fills it, scrolls up and down.
+bool ScrollsDown(TChildForm* page) {
+  if (ScrollsDown(static_cast<const TScrollingWinControl*>(page))) return true;
+  for (int i = 0; i < page->ControlCount(); ++i) {
+    const auto* box = dynamic_cast<const TScrollingWinControl*>(page->Controls(i));
+    if (box != nullptr && box->Visible() && box->Align() == alClient && ScrollsDown(box)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void TFrameWnd::ScalePage() {
   if (CurPage == nullptr) return;
   if (ScaleNum != ScaleDen && ScaleNum > 0 && ScaleDen > 0) {
@@ -506,7 +527,11 @@ void TFrameWnd::ScalePage() {
   // room scales with it: the page ends at the panel's edges, so that its
   // own scroll bars show and nothing of it lies beyond the panel.
   const int width = std::min(CurPage->Width(), ClientPanel->ClientWidth() - CurPage->Left());
-  const int height = std::min(CurPage->Height(), ClientPanel->ClientHeight() - CurPage->Top());
+  int height = std::min(CurPage->Height(), ClientPanel->ClientHeight() - CurPage->Top());
+  // A page that scrolls up and down (itself, or the scroll box that fills
+  // it) reaches the panel's bottom, where the panel is taller than the
+  // scaled page: its scrolling area shows all the panel holds.
+  if (ScrollsDown(CurPage)) height = ClientPanel->ClientHeight() - CurPage->Top();
   if (width > 0 && height > 0 && (width != CurPage->Width() || height != CurPage->Height()))
     CurPage->SetBounds(CurPage->Left(), CurPage->Top(), width, height);
 }

@@ -193,6 +193,9 @@ class TFrameWnd : public TForm {
   // of the two sections whose step loses 99 (22 for Next, 23 for ShowPage).
   static void ApplyStepOverflow(std::int32_t lessFrom);
   void LeaveShownPage();
+  // The side panels that a page shows go with it (the worksheet panel, the
+  // capital gains navigator and print panel), and the navigator's choice.
+  void HidePagePanels();
   // Runs the page's Next, Yes or No handler, which may store what the page
   // shows: what it stores itself is judged as a save would judge it, against
   // the return as it was while it counted as unmodified.

@@ -225,6 +225,76 @@ TEST_F(PageLayout, EveryViewOfTheCapitalGainsSummaryShowsItsTextsWhole) {
   }
 }
 
+// The calculation grid of 2214 ("CGT Worksheet") is wider than the page:
+// its box scrolls it sideways with one bar, and the grid, as wide as its
+// columns, shows no bar of its own under its last row (where its totals
+// row would cover half of it), at the start-up size and maximised.
+TEST_F(PageLayout, TheCalculationGridScrollsWithOneBar) {
+  for (const bool maximised : {false, true}) {
+    SCOPED_TRACE(maximised ? "maximised" : "at the start-up size");
+    if (maximised) Maximise();
+    ASSERT_EQ(StartAt(2214), "");
+    auto* views = OnPage<TRadioGroup>("RadioGroup3");
+    ASSERT_NE(views, nullptr);
+    views->SetItemIndex(2);
+    Application->ProcessMessages();
+    auto* box = OnPage<TScrollBox>("ScrollBox2");
+    TXGrid* grid = Grid();
+    ASSERT_TRUE(box != nullptr && grid != nullptr);
+    ASSERT_TRUE(box->Visible());
+    EXPECT_EQ(grid->ClientHeight(), grid->Height()) << "the grid shows a horizontal bar of its own";
+    EXPECT_EQ(grid->ClientWidth(), grid->Width()) << "the grid shows a vertical bar of its own";
+    EXPECT_TRUE(box->HorzScrollBar()->IsScrollBarVisible());
+    EXPECT_GE(box->HorzScrollBar()->Range(), grid->Left() + grid->Width());
+  }
+}
+
+// The buttons that stand one under the other on 2318 (the choice table)
+// are alike, and each caption keeps clear of its button's edges, at the
+// start-up size and maximised.
+TEST_F(PageLayout, TheChoiceTablesButtonsAreAlike) {
+  for (const bool maximised : {false, true}) {
+    SCOPED_TRACE(maximised ? "maximised" : "at the start-up size");
+    if (maximised) Maximise();
+    ASSERT_EQ(StartAt(2318), "");
+    std::vector<TButton*> buttons;
+    for (const char* name : {"ApplyLossBtn", "DeferBtn", "MethodBtn", "RestartBtn"}) {
+      buttons.push_back(OnPage<TButton>(name));
+      ASSERT_NE(buttons.back(), nullptr) << name;
+    }
+    TCanvas measure;
+    for (TButton* b : buttons) {
+      SCOPED_TRACE(b->Name());
+      EXPECT_EQ(b->Left(), buttons[0]->Left());
+      EXPECT_EQ(b->Width(), buttons[0]->Width());
+      EXPECT_EQ(b->Height(), buttons[0]->Height());
+      // The face's edge is 2 pixels wide; the caption keeps as far again
+      // and more from it as a button's letters are high.
+      measure.SetFont(b->Font());
+      const int text = measure.TextWidth(b->Caption());
+      EXPECT_GE((b->Width() - text) / 2, 2 + measure.TextHeight("W") / 2) << text << " in " << b->Width();
+    }
+  }
+}
+
+// Maximised, the frame's panel is taller than the page scaled to its width:
+// a page that scrolls reaches the panel's bottom, and so does its scrolling
+// area, with no empty band under it.
+TEST_F(PageLayout, MaximisedAScrollingPageFillsItsPanel) {
+  Maximise();
+  for (const int page : {1703, 1707}) {
+    SCOPED_TRACE(page);
+    ASSERT_EQ(StartAt(page), "");
+    ASSERT_EQ(Shown(), page);
+    const TWinControl* panel = frame->ClientPanel;
+    EXPECT_EQ(CurPage->Top() + CurPage->Height(), panel->ClientHeight());
+    const TScrollingWinControl* scrolling = CurPage;
+    if (auto* box = OnPage<TScrollBox>("ScrollBox1"); box != nullptr && box->Align() == alClient) scrolling = box;
+    EXPECT_TRUE(scrolling->VertScrollBar()->IsScrollBarVisible());
+    EXPECT_EQ(every_page::RectIn(scrolling, panel).bottom, panel->ClientHeight());
+  }
+}
+
 // ------------------------------------------------------------ the change of circumstance
 
 // The change of circumstance table (7532) shows only with a dependant, so
@@ -404,8 +474,21 @@ TEST_F(PageLayout, TheWorksheetPanelCutsNoBandOfTheNavigator) {
 
 // An image that answers a click (the stop sign beside "For important
 // information, click on Stop Sign") shows its whole picture, nothing lies
-// over it where the user clicks, and the click opens the help topic of its
-// Tag.
+// over it where the user clicks, the click opens the help topic of its Tag,
+// and the page's text tells the user to click the stop sign.
+// A label or mark-up label of the page speaks of the stop sign.
+bool SaysClickTheStopSign(TChildForm* page) {
+  for (TControl* c : every_page::ControlsToReach(page)) {
+    std::string text;
+    if (const auto* markup = dynamic_cast<const TTextLbl*>(c))
+      text = markup->Text()->Text();
+    else if (dynamic_cast<const TLabel*>(c) != nullptr)
+      text = c->Caption();
+    if (AnsiLowerCase(text).find("stop sign") != std::string::npos) return true;
+  }
+  return false;
+}
+
 TEST_F(PageLayout, EveryImageThatAnswersAClickShowsItsPictureAndOpensItsHelp) {
   auto pictures = [](const every_page::TShownPage& shown, std::vector<every_page::TPageFault>& faults) {
     for (TControl* c : every_page::ControlsToReach(shown.Page)) {
@@ -430,6 +513,7 @@ TEST_F(PageLayout, EveryImageThatAnswersAClickShowsItsPictureAndOpensItsHelp) {
       vcltest::ClickAt(image, x, y);
       if (HelpCalls().empty() || HelpCalls().back().Data != image->Tag)
         fault("a click opens no help topic " + std::to_string(image->Tag));
+      if (!SaysClickTheStopSign(shown.Page)) fault("the page says nowhere to click the stop sign");
     }
   };
   std::string report;

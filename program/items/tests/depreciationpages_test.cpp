@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/vcl/testing/vcl_testing.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/worksheets.h"
 #include "program/items/depreciation.h"
@@ -159,6 +160,35 @@ TEST_F(DepreciationPages, TheWorksheetStoresTheAssetAndTheSummaryShowsIt) {
   auto* adjustmentDetails = OnPage<TTaxEdit>("edAdjDetails");
   ASSERT_NE(adjustmentDetails, nullptr);
   EXPECT_EQ(adjustmentDetails->CharSet(), details);
+}
+
+// The worksheet's computed edits (the total less adjustments among them)
+// show one look on every owner's page, before and after the keyboard
+// passes through them: the edits' normal colour, which an edit takes back
+// whenever the focus leaves it.
+TEST_F(DepreciationPages, AComputedEditLooksTheSameBeforeAndAfterTheKeyboardPassesThrough) {
+  for (const TBlock& block : {TBlock{181, 1707}, TBlock{10, 4008}}) {
+    SCOPED_TRACE(block.worksheetPage);
+    Walk(block.kind, {Number(804, 2)}, block.worksheetPage, {Type("edDesc", "Laptop")});
+    ASSERT_EQ(Shown(), block.worksheetPage);
+    std::vector<TTaxEdit*> computed;
+    for (int i = 0; i < CurPage->ComponentCount(); ++i)
+      if (auto* edit = dynamic_cast<TTaxEdit*>(CurPage->Components(i)); edit != nullptr && edit->ReadOnly)
+        computed.push_back(edit);
+    ASSERT_FALSE(computed.empty());
+    auto looks = [&computed](const std::string& when) {
+      for (const TTaxEdit* edit : computed) EXPECT_EQ(edit->Color(), clWindow) << edit->Name() << " " << when;
+    };
+    looks("as the page shows");
+    auto* amount = OnPage<TTaxEdit>("edAmount");
+    ASSERT_NE(amount, nullptr);
+    OnPage<TTaxEdit>("EdAdjCost")->SetFocus();
+    vcltest::Press(VK_TAB);
+    ASSERT_TRUE(amount->Focused());
+    vcltest::Press(VK_TAB);
+    ASSERT_FALSE(amount->Focused());
+    looks("after the keyboard passed");
+  }
 }
 
 // The rate and the private use are percentages with two decimals: the

@@ -194,9 +194,9 @@ object FrameWnd: TFrameWnd
       end
       object CGTNavigatorPanel: TPanel
         Left = 3
-        Top = 90
+        Top = 106
         Width = 156
-        Height = 240
+        Height = 231
         BorderStyle = bsSingle
         Color = clWhite
         Cursor = crHandPoint
@@ -205,7 +205,7 @@ object FrameWnd: TFrameWnd
           Left = 3
           Top = 30
           Width = 148
-          Height = 204
+          Height = 195
           Color = 4227327
           Font.Name = 'Arial'
           Font.Height = -11
@@ -233,9 +233,9 @@ object FrameWnd: TFrameWnd
       end
       object CGTPrintPanel: TPanel
         Left = 5
-        Top = 165
+        Top = 170
         Width = 150
-        Height = 121
+        Height = 128
         Color = clWhite
         Visible = False
         object BitBtn3: TBitBtn
@@ -265,7 +265,7 @@ object FrameWnd: TFrameWnd
       end
       object PanelFreeFormSelect: TPanel
         Left = 5
-        Top = 90
+        Top = 106
         Width = 150
         Height = 231
         BorderStyle = bsSingle

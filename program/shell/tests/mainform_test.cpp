@@ -383,8 +383,12 @@ TEST_F(MainFormTest, NewClearsTheStoreAndGoesToPageTwo) {
   ReturnModified = false;
   MainForm->OpenedReturn.Key = TReturnKey("876543210");  // the key of the return read before
   MainForm->OpenedReturn.Loaded = true;
+  // The side panels a capital gains page shows go with its return.
+  for (TPanel* panel : {FrameWnd->CGTNavigatorPanel, FrameWnd->CGTPrintPanel, FrameWnd->ActionPanel}) panel->Show();
   MainForm->NewBtn->Click();
   Application->ProcessMessages();
+  for (TPanel* panel : {FrameWnd->CGTNavigatorPanel, FrameWnd->CGTPrintPanel, FrameWnd->ActionPanel})
+    EXPECT_FALSE(panel->Visible()) << panel->Name();
   EXPECT_TRUE(MainForm->OpenedReturn.Key.Empty());  // wiped with the return it belonged to
   EXPECT_TRUE(MainForm->OpenedReturn.Loaded);       // a return was read in this run
   EXPECT_TRUE(FieldEmpty(7));

@@ -803,19 +803,20 @@ object QCGT_58: TQCGT_58
     Top = 164
     Width = 450
     Height = 188
-    HorzScrollBar.Range = 1125
+    HorzScrollBar.Range = 1137
     TabOrder = 4
     Visible = False
     object XGrid1: TXGrid
       Tag = 1105
       Left = 0
       Top = 0
-      Width = 1115
+      Width = 1137
       Height = 150
       ColCount = 12
       DefaultRowHeight = 20
       FixedCols = 0
       RowCount = 2
+      ScrollBars = ssVertical
       Font.Name = 'Arial'
       Font.Height = -12
       ParentFont = False
@@ -852,7 +853,7 @@ object QCGT_58: TQCGT_58
     object XGridTotals1: TXGridTotals
       Left = 0
       Top = 152
-      Width = 1115
+      Width = 1124
       Height = 22
       XGrid = XGrid1
     end

@@ -106,7 +106,7 @@ object QCGT_62: TQCGT_62
   object XGrid2: TXGrid
     Left = 8
     Top = 262
-    Width = 264
+    Width = 256
     Height = 84
     ColCount = 3
     DefaultRowHeight = 20
@@ -128,36 +128,36 @@ object QCGT_62: TQCGT_62
       'Other'#13'loss|1|1|8|0|T|F|0|F||||0|0|F|F|')
   end
   object ApplyLossBtn: TButton
-    Left = 280
+    Left = 270
     Top = 236
-    Width = 178
+    Width = 188
     Height = 25
     Caption = 'Morvane make all choices'
     TabOrder = 2
     OnClick = ApplyLossBtnClick
   end
   object DeferBtn: TButton
-    Left = 280
+    Left = 270
     Top = 263
-    Width = 178
+    Width = 188
     Height = 25
     Caption = 'Morvane make defer choices'
     TabOrder = 3
     OnClick = DeferBtnClick
   end
   object MethodBtn: TButton
-    Left = 276
+    Left = 270
     Top = 290
-    Width = 182
+    Width = 188
     Height = 25
     Caption = 'Morvane make method choices'
     TabOrder = 4
     OnClick = MethodBtnClick
   end
   object RestartBtn: TButton
-    Left = 280
+    Left = 270
     Top = 317
-    Width = 178
+    Width = 188
     Height = 25
     Caption = 'Delete all and start over'
     TabOrder = 5

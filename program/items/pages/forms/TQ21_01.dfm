@@ -28,4 +28,14 @@ object Q21_01: TQ21_01
     Cursor = crHandPoint
     OnClick = Image1Click
   end
+  object TextLbl2: TTextLbl
+    Left = 53
+    Top = 70
+    Width = 353
+    Height = 20
+    Cursor = crHandPoint
+    Text.Strings = (
+      'For <T1>important information<.>, click on <T1>Stop Sign<.>')
+    OnClick = Image1Click
+  end
 end

@@ -34,4 +34,14 @@ object Q25_01: TQ25_01
     Cursor = crHandPoint
     OnClick = Image1Click
   end
+  object TextLbl2: TTextLbl
+    Left = 53
+    Top = 150
+    Width = 353
+    Height = 20
+    Cursor = crHandPoint
+    Text.Strings = (
+      'For <T1>important information<.>, click on <T1>Stop Sign<.>')
+    OnClick = Image1Click
+  end
 end

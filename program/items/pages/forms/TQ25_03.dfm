@@ -30,4 +30,14 @@ object Q25_03: TQ25_03
     Cursor = crHandPoint
     OnClick = Image1Click
   end
+  object TextLbl2: TTextLbl
+    Left = 53
+    Top = 70
+    Width = 353
+    Height = 20
+    Cursor = crHandPoint
+    Text.Strings = (
+      'For <T1>important information<.>, click on <T1>Stop Sign<.>')
+    OnClick = Image1Click
+  end
 end

@@ -139,7 +139,6 @@ object Qdpr_02: TQdpr_02
     TabOrder = 6
     NumericType = ntCurrency
     ReadOnly = True
-    Color = clBtnFace
   end
   object Label8: TLabel
     Left = 8
@@ -320,7 +319,6 @@ object Qdpr_02: TQdpr_02
     TabOrder = 17
     NumericType = ntCurrency
     ReadOnly = True
-    Color = clBtnFace
   end
   object edActDimVal: TTaxEdit
     Tag = 723
@@ -331,7 +329,6 @@ object Qdpr_02: TQdpr_02
     TabOrder = 18
     NumericType = ntCurrency
     ReadOnly = True
-    Color = clBtnFace
   end
   object Label17: TLabel
     Left = 8
@@ -347,7 +344,6 @@ object Qdpr_02: TQdpr_02
     TabOrder = 19
     NumericType = ntCurrency
     ReadOnly = True
-    Color = clBtnFace
   end
   object Label18: TLabel
     Left = 8
@@ -363,7 +359,6 @@ object Qdpr_02: TQdpr_02
     TabOrder = 20
     NumericType = ntCurrency
     ReadOnly = True
-    Color = clBtnFace
   end
   object Label19: TLabel
     Left = 8
@@ -379,7 +374,6 @@ object Qdpr_02: TQdpr_02
     TabOrder = 21
     NumericType = ntCurrency
     ReadOnly = True
-    Color = clBtnFace
   end
   object Label20: TLabel
     Left = 8
@@ -429,7 +423,6 @@ object Qdpr_02: TQdpr_02
     TabOrder = 24
     NumericType = ntCurrency
     ReadOnly = True
-    Color = clBtnFace
   end
   object Label23: TLabel
     Left = 8
@@ -445,7 +438,6 @@ object Qdpr_02: TQdpr_02
     TabOrder = 25
     NumericType = ntCurrency
     ReadOnly = True
-    Color = clBtnFace
   end
   object Label24: TLabel
     Left = 8
@@ -486,7 +478,6 @@ object Qdpr_02: TQdpr_02
     TabOrder = 27
     NumericType = ntCurrency
     ReadOnly = True
-    Color = clBtnFace
   end
   object Label26: TLabel
     Left = 8
