@@ -1,10 +1,10 @@
 #include "platform/vcl/comctrls.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
+#include "platform/vcl/internal.h"
 
 // ------------------------------------------------------------ TTextAttributes
 
@@ -76,12 +76,8 @@ TCustomRichEdit::TCustomRichEdit(TComponent* owner)
 TCustomRichEdit::~TCustomRichEdit() = default;
 
 void TCustomRichEdit::ChangeScale(int m, int d) {
-  if (m == d || m <= 0 || d <= 0) return;
-  const long long num = static_cast<long long>(scale_num_) * m;
-  const long long den = static_cast<long long>(scale_den_) * d;
-  const long long g = std::gcd(num, den);
-  scale_num_ = static_cast<int>(num / g);
-  scale_den_ = static_cast<int>(den / g);
+  if (m == d) return;
+  vcl_internal::MultiplyScale(scale_num_, scale_den_, m, d);
   TCustomMemo::ChangeScale(m, d);
 }
 

@@ -1,8 +1,8 @@
 #include "platform/vcl/extctrls.h"
 
 #include <algorithm>
-#include <numeric>
 
+#include "platform/vcl/internal.h"
 #include "platform/win32/win32.h"
 
 TTimer::TTimer(TComponent* owner) : TComponent(owner) {
@@ -257,12 +257,8 @@ void TImage::PictureChanged() {
 }
 
 void TImage::ChangeScale(int m, int d) {
-  if (m == d || m <= 0 || d <= 0) return;
-  const long long num = static_cast<long long>(scale_num_) * m;
-  const long long den = static_cast<long long>(scale_den_) * d;
-  const long long g = std::gcd(num, den);
-  scale_num_ = static_cast<int>(num / g);
-  scale_den_ = static_cast<int>(den / g);
+  if (m == d) return;
+  vcl_internal::MultiplyScale(scale_num_, scale_den_, m, d);
   TGraphicControl::ChangeScale(m, d);
 }
 

@@ -21,6 +21,10 @@ void Fill(TCanvas* c, const RECT& r, TColor color);
 // The control's caption in its font, embossed in grey when it is disabled.
 void DrawCaption(TCanvas* c, const TControl* control, RECT r, UINT format);
 
+// A scale kept as a reduced fraction (of a picture drawn at its own size,
+// of a rich-text box's letters), multiplied by m / d as its control scales.
+void MultiplyScale(int& num, int& den, int m, int d);
+
 // The type-ahead step of the lists (stdlists.cpp): from the item after
 // `current`, round to the start, the first item that begins with the letter
 // `key` (in any case); -1 when none does or the key is a control key.

@@ -4,6 +4,8 @@
 // boxes and radio buttons in stdbuttons.cpp, list boxes in stdlists.cpp.
 #include "platform/vcl/stdctrls.h"
 
+#include <numeric>
+
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/internal.h"
 
@@ -53,6 +55,15 @@ void DrawCaption(TCanvas* c, const TControl* control, RECT r, UINT format) {
   }
   c->Brush()->SetStyle(bsClear);
   c->DrawText(control->Caption(), r, format);
+}
+
+void MultiplyScale(int& num, int& den, int m, int d) {
+  if (m <= 0 || d <= 0) return;
+  const long long n = static_cast<long long>(num) * m;
+  const long long q = static_cast<long long>(den) * d;
+  const long long g = std::gcd(n, q);
+  num = static_cast<int>(n / g);
+  den = static_cast<int>(q / g);
 }
 
 }  // namespace vcl_internal

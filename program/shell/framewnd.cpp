@@ -517,7 +517,8 @@ bool ScrollsDown(TChildForm* page) {
 
 void TFrameWnd::ScalePage() {
   if (CurPage == nullptr) return;
-  if (ScaleNum != ScaleDen && ScaleNum > 0 && ScaleDen > 0) {
+  const bool scaled = ScaleNum != ScaleDen && ScaleNum > 0 && ScaleDen > 0;
+  if (scaled) {
     CurPage->ScaleBy(ScaleNum, ScaleDen);
     FitAutoSizeLabels(CurPage);
     PageScaled = true;
@@ -528,10 +529,11 @@ void TFrameWnd::ScalePage() {
   // own scroll bars show and nothing of it lies beyond the panel.
   const int width = std::min(CurPage->Width(), ClientPanel->ClientWidth() - CurPage->Left());
   int height = std::min(CurPage->Height(), ClientPanel->ClientHeight() - CurPage->Top());
-  // A page that scrolls up and down (itself, or the scroll box that fills
-  // it) reaches the panel's bottom, where the panel is taller than the
-  // scaled page: its scrolling area shows all the panel holds.
-  if (ScrollsDown(CurPage)) height = ClientPanel->ClientHeight() - CurPage->Top();
+  // Scaled to the panel's width, a page that scrolls up and down (itself,
+  // or the scroll box that fills it) reaches the panel's bottom where the
+  // panel is taller than the scaled page: its scrolling area shows all the
+  // panel holds.
+  if (scaled && ScrollsDown(CurPage)) height = ClientPanel->ClientHeight() - CurPage->Top();
   if (width > 0 && height > 0 && (width != CurPage->Width() || height != CurPage->Height()))
     CurPage->SetBounds(CurPage->Left(), CurPage->Top(), width, height);
 }
