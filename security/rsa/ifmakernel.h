@@ -190,12 +190,6 @@ class Kernel {
   // word of a 64 x 64-bit product of a value shifted up by 12 is the high
   // half of the 104-bit product of the unshifted ones, and its low word the
   // low half shifted up by 12).
-  //
-  // Only the accumulators stay in vector registers: the multipliers and the
-  // modulus are read from memory at each step (the products take them as
-  // memory operands), through pointers the compiler may not assume
-  // unchanged, so that it does not try to hold two products' operands in
-  // registers too and spill them.
   struct Chain {
     Vector r[kVectors];
     Vector av, mv;  // a[i] and m in every lane
@@ -208,13 +202,6 @@ class Kernel {
   };
 
   static Vector load(const Limb* p, int v) { return Isa::load(p + 4 * v); }
-
-  // p, which the compiler must take for a new address.
-  template <class T>
-  [[gnu::always_inline]] static inline T* opaque(T* p) {
-    asm("" : "+r"(p));
-    return p;
-  }
 
   // The high word of the 128-bit product x * y.
   static Limb highWord(Limb x, Limb y) { return static_cast<Limb>((static_cast<DLimb>(x) * y) >> 64); }
@@ -286,7 +273,7 @@ class Kernel {
   // The multiplier of a[i] at step i, vector v.
   template <bool kSquare>
   [[gnu::always_inline]] static inline Vector multiplier(const Chain& ch, const Limb* b, int i, int v) {
-    if constexpr (kSquare) return squareRow(opaque(ch.d), b, i, v);
+    if constexpr (kSquare) return squareRow(ch.d, b, i, v);
     return load(b, v);
   }
 
@@ -307,8 +294,8 @@ class Kernel {
     rest += highWord(ms, ch.n0) + ((ms * ch.n1) >> 12);
     ch.av = Isa::broadcast(ai);
     ch.mv = Isa::broadcast(m);
-    const Limb* const b = opaque(ch.b);
-    const Limb* const n = opaque(ch.n);
+    const Limb* const b = ch.b;
+    const Limb* const n = ch.n;
     for (int v = firstVector<kSquare>(i); v < kVectors; ++v)
       ch.r[v] = Isa::maddLo(ch.r[v], ch.av, multiplier<kSquare>(ch, b, i, v));
     // Lane 1, the next step's lane 0, has all but those terms now.
@@ -321,8 +308,8 @@ class Kernel {
   template <bool kSquare>
   [[gnu::always_inline]] static inline void back(Chain& ch, int i) {
     for (int v = 0; v < kVectors; ++v) ch.r[v] = Isa::shiftDown(v + 1 < kVectors ? ch.r[v + 1] : Isa::zero(), ch.r[v]);
-    const Limb* const b = opaque(ch.b);
-    const Limb* const n = opaque(ch.n);
+    const Limb* const b = ch.b;
+    const Limb* const n = ch.n;
     for (int v = firstVector<kSquare>(i); v < kVectors; ++v)
       ch.r[v] = Isa::maddHi(ch.r[v], ch.av, multiplier<kSquare>(ch, b, i, v));
     for (int v = 0; v < kVectors; ++v) ch.r[v] = Isa::maddHi(ch.r[v], ch.mv, load(n, v));
