@@ -86,7 +86,7 @@ bool IsMinor() {
 // 5. The tax-free threshold: months of the year eligible, or the full
 // threshold of a resident; never more than the full threshold.
 long double TaxFreeThreshold(bool resident) {
-  const int months = RoundToInt(Val(123));
+  const int months = calc::Months(123);
   long double threshold = 0;
   if (months != 0) {
     threshold = TaxFreeThresholdPerMonth * months + Val(125);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_map>
 
 #include "program/engine/depreciationflags.h"
 #include "program/engine/extended.h"
@@ -476,6 +477,52 @@ void LendAreaCell(int id, const TFieldCell& recordCell) {
   areaCellLent[id] = true;
 }
 
+namespace {
+
+// The area's ids in the order the keeper holds them.
+template <class F>
+void ForEachAreaId(F&& f) {
+  int k = 0;
+  for (int id = CurrentRecordFirst; id <= CurrentRecordLast; ++id) f(id, k++);
+  for (int id = CurrentRecordExtraFirst; id <= CurrentRecordExtraLast; ++id) f(id, k++);
+}
+
+}  // namespace
+
+TKeptArea::TKeptArea() : store_(FieldStore) {
+  if (store_ == nullptr) {
+    return;
+  }
+  ForEachAreaId([&](int id, int k) {
+    cells_[k] = FieldStore[id - 1];
+    lent_[k] = areaCellLent[id];
+    FieldStore[id - 1] = TFieldCell{};
+    areaCellLent[id] = false;
+  });
+  for (int k = 0; k < areaReachedCount; ++k) {
+    areaReachedMark[areaReached[k]] = false;
+  }
+  areaReachedCount = 0;
+  areaUntracked = false;
+}
+
+TKeptArea::~TKeptArea() {
+  if (store_ == nullptr || store_ != FieldStore) {
+    // The store went while the area was kept: what the keeper holds of its
+    // own goes with it.
+    for (int k = 0; k < Size; ++k) {
+      if (!lent_[k]) ClearCell(cells_[k]);
+    }
+    return;
+  }
+  ZeroCurrentRecordArea();  // what the calculation left there
+  ForEachAreaId([&](int id, int k) {
+    FieldStore[id - 1] = cells_[k];
+    areaCellLent[id] = lent_[k];
+  });
+  AreaWrittenDirectly();
+}
+
 void ClearFieldStore() {
   std::fill(std::begin(CarExpenseMethods), std::end(CarExpenseMethods), false);
   std::fill(std::begin(SelfEducationCategories), std::end(SelfEducationCategories), false);
@@ -493,6 +540,60 @@ void FreeFieldStore() {
   ClearFieldStore();
   delete[] FieldStore;
   FieldStore = nullptr;
+}
+
+// --- Ownership ---------------------------------------------------------------------------
+
+std::vector<std::string> StoreOwnershipFaults() {
+  std::vector<std::string> faults;
+  if (FieldStore == nullptr) {
+    return faults;
+  }
+  std::unordered_map<const void*, std::string> owners;
+  auto own = [&](const void* block, std::string who) {
+    if (block == nullptr || block == sharedEmptyText) {
+      return;  // nothing, or the empty text that no one frees
+    }
+    const auto [at, first] = owners.emplace(block, who);
+    if (!first) {
+      faults.push_back(who + " and " + at->second + " own one block");
+    }
+  };
+  std::vector<std::pair<int, const void*>> lent;
+  for (int id = 1; id <= FieldCount; ++id) {
+    const TFieldCell& cell = FieldStore[id - 1];
+    if (!HoldsPointer(cell.Kind)) {
+      continue;
+    }
+    const void* block = CellPointer<void>(cell);
+    if (areaCellLent[id]) {
+      lent.emplace_back(id, block);
+      continue;
+    }
+    own(block, "field " + std::to_string(id));
+    if (cell.Kind != fkWorksheets || block == nullptr) {
+      continue;
+    }
+    const TWorksheetSet& set = *CellPointer<TWorksheetSet>(cell);
+    for (std::size_t i = 0; i < set.size(); ++i) {
+      const TWorksheetRecord& record = *set[i];
+      if (record.Cell.Kind == fkLongText || record.Cell.Kind == fkList) {
+        own(CellPointer<void>(record.Cell), "set " + std::to_string(id) + " record " + std::to_string(i) +
+                                                " (instance " + std::to_string(record.Instance) + ", field " +
+                                                std::to_string(record.FieldId) + ")");
+      }
+    }
+  }
+  for (const auto& [id, block] : lent) {
+    if (block == nullptr || block == sharedEmptyText) {
+      continue;
+    }
+    const auto owner = owners.find(block);
+    if (owner == owners.end() || owner->second.rfind("set ", 0) != 0) {
+      faults.push_back("field " + std::to_string(id) + " is lent a block that no record owns");
+    }
+  }
+  return faults;
 }
 
 // --- Kinds -----------------------------------------------------------------------------

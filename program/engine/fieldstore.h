@@ -86,6 +86,13 @@ void EmptyField(int id);
 void ClearFieldStore();
 void FreeFieldStore();
 
+// Every text block, list and worksheet set that the store holds has one
+// owner: a field outside the current-record area, an area cell that is not
+// lent, or one worksheet record. A lent area cell points at what a record of
+// a set owns. Each fault says which two places claim one block (or which lent
+// cell points at a block no record owns); empty when the store holds none.
+std::vector<std::string> StoreOwnershipFaults();
+
 // The current-record area of worksheets: fields 710 to 749 and 1100 to 1199.
 constexpr int CurrentRecordFirst = 710;
 constexpr int CurrentRecordLast = 749;
@@ -111,6 +118,28 @@ void LendAreaCell(int id, const TFieldCell& recordCell);
 // with SetAreaCellLent, or calls this afterwards, so that the whole area is
 // emptied next time.
 void AreaWrittenDirectly();
+
+// The area as it stands, kept aside while a check over the whole return
+// (validation, the review checks, the lodgment file) loads one worksheet
+// instance after another into it, and put back when the check ends: an
+// instance open in the frame keeps what it shows and the loans of its
+// records, and never takes another instance's texts for its own. While kept,
+// the area is empty and its own texts and lists belong to the keeper; the
+// work done meanwhile reads the worksheet sets and changes none of them.
+class TKeptArea {
+ public:
+  TKeptArea();
+  ~TKeptArea();
+  TKeptArea(const TKeptArea&) = delete;
+  TKeptArea& operator=(const TKeptArea&) = delete;
+
+ private:
+  static constexpr int Size =
+      (CurrentRecordLast - CurrentRecordFirst + 1) + (CurrentRecordExtraLast - CurrentRecordExtraFirst + 1);
+  TFieldCell* store_ = nullptr;  // the store the cells were taken from
+  TFieldCell cells_[Size] = {};
+  bool lent_[Size] = {};
+};
 
 // Text blocks of long texts: a length byte and up to 255 characters in a
 // 256-byte block; the empty text is one shared block that is never freed.

@@ -134,7 +134,7 @@ long double RelevantRebateAmount() {
   long double childHousekeeper = Val(473);
   if (FieldChecked(889)) {
     const TDependantRate rate = FieldChecked(471) ? DependantChildRate : DependantPlainRate;
-    const int days = DaysWithin(Rounded(472), DaysInYear);
+    const int days = DaysWithin(calc::Days(472), DaysInYear);
     childHousekeeper = std::min(rate.daily * days, rate.maximum);
     childHousekeeper = RoundNearest(AtLeastZero(childHousekeeper - IncomeReduction(Rounded(470))));
   }
@@ -143,7 +143,7 @@ long double RelevantRebateAmount() {
   // 892: the housekeeper.
   long double housekeeper = Val(477);
   if (FieldChecked(890)) {
-    const int days = DaysWithin(Rounded(476), DaysInYear);
+    const int days = DaysWithin(calc::Days(476), DaysInYear);
     TDependantRate rate = DependantPlainRate;
     if (withChild) {
       rate = DependantChildRate;
@@ -172,9 +172,9 @@ void CalcZoneOffset() {
   const long double special = SpecialAreaFixed + SpecialAreaRebateShare * r;
   const long double zoneB = ZoneBFixed + ZoneBRebateShare * r;
 
-  const int daysSpecial = Rounded(490);
-  const int daysA = Rounded(488);
-  const int daysB = Rounded(489);
+  const int daysSpecial = calc::Days(490);
+  const int daysA = calc::Days(488);
+  const int daysB = calc::Days(489);
   enum { None, Special, ZoneA, ZoneB, Mixed } kind = None;
   if (daysSpecial >= ZoneYearDays) {
     kind = Special;
@@ -223,8 +223,8 @@ void CalcZoneOffset() {
     }
     return zoneA * std::min(days, ZoneYearDays) / ZoneYearDays;
   };
-  const long double defence = forces(Rounded(424));
-  const long double unitedNations = forces(Rounded(430));
+  const long double defence = forces(calc::Days(424));
+  const long double unitedNations = forces(calc::Days(430));
   Store(857, zone);
   Store(858, defence);
   Store(859, unitedNations);
@@ -240,7 +240,7 @@ void CalcZoneOffset() {
 void CalcSpouseOffsets() {
   // Spouse.
   if (Rounded(819) == 1) {
-    const int days = std::max(DependentSpouseDays() - Rounded(465), 0);
+    const int days = std::max(DependentSpouseDays() - calc::Days(465), 0);
     long double amount = std::min(DependantPlainRate.daily * days, DependantPlainRate.maximum);
     amount = RoundNearest(amount - IncomeReduction(Val(464)));
     if (amount > 0) {
@@ -255,7 +255,7 @@ void CalcSpouseOffsets() {
   // Child-housekeeper.
   if (Rounded(818) == 1) {
     const TDependantRate rate = FieldChecked(471) ? DependantChildRate : DependantPlainRate;
-    const int days = std::max(std::min(Rounded(472), DaysInYear) - Rounded(816), 0);
+    const int days = std::max(std::min(calc::Days(472), DaysInYear) - calc::Days(816), 0);
     long double amount = std::min(rate.daily * days, rate.maximum);
     amount = RoundNearest(AtLeastZero(amount - IncomeReduction(Rounded(470))));
     if (amount > 0) {
@@ -268,7 +268,7 @@ void CalcSpouseOffsets() {
 
   // Housekeeper.
   if (Rounded(817) == 1) {
-    const int days = std::max(std::min(Rounded(476), DaysInYear) - Rounded(829), 0);
+    const int days = std::max(std::min(calc::Days(476), DaysInYear) - calc::Days(829), 0);
     const TDependantRate rate = FieldChecked(475) ? DependantChildRate : DependantPlainRate;
     Store(477, std::min(RoundNearest(rate.daily * days + 0.49L), rate.maximum));
   }
@@ -317,7 +317,7 @@ void CalcSurchargeAmounts() {
     own += Val(126);
   }
   const long double spouse = Val(270) + Val(808) + Val(809) + Val(810);
-  const int children = Rounded(118);
+  const int children = calc::People(118);
   const long double familyThreshold = children > 1 ? SurchargeChildThreshold(children) : SurchargeFamilyThreshold;
   const long double ownRounded = RoundNearest(own);
 
@@ -370,7 +370,7 @@ void CalcSurchargeItem() {
 
   long double family = Val(811);
   long double single = Val(812);
-  const int children = Rounded(118);
+  const int children = calc::People(118);
   long double from = 0;
   long double to = 0;
   long double spouseDays = 0;

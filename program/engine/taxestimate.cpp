@@ -120,7 +120,7 @@ long double LevyAfterFamilyReduction(const TMedicareThresholds& row, long double
   TEstimateWork& w = EstimateWork;
   w.familyThreshold = row.familyThreshold;
   w.familyCeiling = row.familyCeiling;
-  const int dependants = RoundToInt(Val(113));
+  const int dependants = calc::People(113);
   for (int i = 1; i <= dependants; ++i) {
     w.familyThreshold += row.perChild;
     w.familyCeiling += (i % 2 == 1) ? row.ceilingStepOddChild : row.ceilingStepEvenChild;
@@ -161,7 +161,7 @@ long double LevyAfterFamilyReduction(const TMedicareThresholds& row, long double
 void Surcharge() {
   TEstimateWork& w = EstimateWork;
   w.surcharge = 0;
-  const int daysNotLiable = RoundToInt(Val(117));
+  const int daysNotLiable = calc::Days(117);
   if (!ScaleState.resident || daysNotLiable == DaysInYear) {
     return;
   }
@@ -210,8 +210,8 @@ void MedicareLevy() {
     w.levy = FamilyReductionApplies() ? LevyAfterFamilyReduction(row, income) : w.basicLevy;
 
     // Exemption days.
-    const int fullDays = RoundToInt(Val(114));
-    const int halfDays = RoundToInt(Val(116));
+    const int fullDays = calc::Days(114);
+    const int halfDays = calc::Days(116);
     if (fullDays != 0) {
       w.fullExemptionAmount = RoundUpCents(fullDays * w.levy / DaysInYear);
     }

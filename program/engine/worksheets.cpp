@@ -460,6 +460,23 @@ bool HoldsRecordPointer(const TFieldCell& cell) {
   return (cell.Kind == fkLongText || cell.Kind == fkList) && CellPointer<void>(cell) != nullptr;
 }
 
+// A cell with a copy of the text or list that `cell` holds.
+TFieldCell CopyOfRecordCell(const TFieldCell& cell) {
+  TFieldCell copy = cell;
+  if (cell.Kind == fkLongText) {
+    const auto* block = CellPointer<unsigned char>(cell);
+    SetCellPointer(copy, NewShortStr(std::string_view(reinterpret_cast<const char*>(block + 1), block[0])));
+  } else if (cell.Kind == fkList) {
+    const TStringList* list = CellPointer<TStringList>(cell);
+    TStringList* own = NewStringList();
+    for (int i = 0; i < StringListCount(list); ++i) {
+      StringListAdd(own, StringListItem(list, i));
+    }
+    SetCellPointer(copy, own);
+  }
+  return copy;
+}
+
 // Whether the area holds the text or list of a record's cell: it took it when
 // the instance was opened and stores it again. A text or list that the area
 // let go of, for one of its own, is the record's alone.
@@ -541,8 +558,18 @@ void InsertAreaRecords(TWorksheetSet& set, std::size_t position, int n) {
     auto record = std::make_unique<TWorksheetRecord>();
     record->Instance = static_cast<std::uint16_t>(n);
     record->FieldId = id;
-    record->Cell = FieldStore[id - 1];
-    SetAreaCellLent(id, true);
+    const TFieldCell& cell = FieldStore[id - 1];
+    if (AreaCellLent(id) && HoldsRecordPointer(cell)) {
+      // The area shows a text or list that another record still owns (an
+      // instance loaded and not taken back, another kind's record): the new
+      // record gets a copy of its own, and the area goes on borrowing.
+      record->Cell = CopyOfRecordCell(cell);
+    } else {
+      // The area's own text or list moves into the record, which lends it
+      // back to the area.
+      record->Cell = cell;
+      SetAreaCellLent(id, true);
+    }
     set.insert(set.begin() + static_cast<std::ptrdiff_t>(position), std::move(record));
   });
 }

@@ -691,6 +691,7 @@ void WriteLodgmentFile(const std::string& folder) {
   if (GetFieldVal(kOccupationCodeField, false) > LastOccupationCode) {
     SetFieldVal(kOccupationCodeField, OtherOccupationCode, false);
   }
+  const TKeptArea area;  // the worksheet blocks load every instance into it
   LodgmentWalk walk(ReadFieldCodeTable());
 
   const std::string dir = folder.empty() ? std::string() : IncludeTrailingBackslash(ResolvePath(folder));

@@ -123,6 +123,7 @@ bool AuditReturn() {
   if (ValidationList == nullptr) {
     throw EInvalidOperation("The validation list has not been created");
   }
+  const TKeptArea area;  // the checks of worksheets load every instance into it
   TRuleContext c("review");
   c.Run(ReviewChecks());
   return ValidationList->Count() == 0;

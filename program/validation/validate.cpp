@@ -4,6 +4,7 @@
 
 #include "platform/rtl/classes.h"
 #include "platform/rtl/sysutils.h"
+#include "program/engine/fieldstore.h"
 #include "program/engine/worksheets.h"
 #include "program/validation/rules.h"
 #include "program/validation/validationlist.h"
@@ -47,6 +48,7 @@ void ValidateWorkExpenseWorksheets() { RunSection(TRuleSection::WorkExpenseWorks
 void ValidateFamilyTaxBenefit() { RunSection(TRuleSection::FamilyTaxBenefit); }
 
 bool ValidateReturn(bool StopEarly) {
+  const TKeptArea area;  // the worksheet rules load every instance into it
   TStringList& list = List();
   ClearValidationList();
   static constexpr void (*Sections[])() = {

@@ -8,6 +8,7 @@
 
 #include "platform/vcl/vcl.h"
 #include "program/capitalgains/capitalgains.h"
+#include "program/engine/fieldstore.h"
 #include "program/engine/navstate.h"
 #include "program/familybenefit/familybenefit.h"
 #include "program/items/items.h"
@@ -338,6 +339,10 @@ std::vector<TPageFault> EveryPage::Walk(const std::vector<TPageCheck>& checks) {
       if (!PageShown || CurPage != shown.Page) break;
       check(shown, faults);
     }
+    // Whatever the checks did, every text, list and worksheet set of the
+    // store still has one owner.
+    for (const std::string& fault : StoreOwnershipFaults())
+      faults.push_back({e.PageIndex, e.ClassName, "(store)", RECT{0, 0, 0, 0}, fault});
   }
   return faults;
 }

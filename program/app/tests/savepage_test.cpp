@@ -267,18 +267,26 @@ TEST_F(SavePageTest, TheToolbarsSaveWritesWhatLeavingThePageStores) {
       // return recalculated (7305).
       {7302, {"117"}},
       {7305, {"117", "925"}},
-      // The family benefit claim's navigation: the step Prev may not pass,
-      // the dependant the claim goes on with and the step-30 mark.
-      {7504, {"1281"}},
-      {7512, {"1281"}},
-      {7516, {"1281"}},
-      {7522, {"1281"}},
-      {7525, {"1281"}},
+      // The family benefit claim's dependant the claim goes on with and the
+      // step-30 mark.
       {7526, {"1280", "1292"}},
-      {7536, {"1281"}},
-      {7541, {"1281"}},
-      {7548, {"1281"}},
-      {7558, {"1281"}},
+  };
+  // On every page of the family benefit claim Next moves the step that Prev
+  // may not pass (field 1281).
+  auto claimStep = [](int page, const std::string& key) { return page >= 7500 && page < 7600 && key == "1281"; };
+  // Each row and the rule excuse a difference the walk meets; one that no
+  // longer does is stale.
+  std::set<std::pair<int, std::string>> excusedSeen;
+  bool claimStepSeen = false;
+  auto excused = [&](int page, const std::string& key) {
+    if (claimStep(page, key)) {
+      claimStepSeen = true;
+      return true;
+    }
+    const auto answers = kNextAnswers.find(page);
+    if (answers == kNextAnswers.end() || answers->second.count(key) == 0) return false;
+    excusedSeen.insert({page, key});
+    return true;
   };
   int saved = 0;
   std::set<int> seen;
@@ -302,9 +310,8 @@ TEST_F(SavePageTest, TheToolbarsSaveWritesWhatLeavingThePageStores) {
     Recalculate();
     const std::map<std::string, std::string> file = StoreDump();
     std::vector<std::string> differ;
-    const auto answers = kNextAnswers.find(shown.PageIndex);
     for (const auto& [key, d] : Differences(file, left))
-      if (answers == kNextAnswers.end() || answers->second.count(key) == 0) differ.push_back(d);
+      if (!excused(shown.PageIndex, key)) differ.push_back(d);
     if (differ.empty()) return;
     std::string text = "saved | left:";
     for (const std::string& d : differ) text += "\n    " + d;
@@ -312,6 +319,10 @@ TEST_F(SavePageTest, TheToolbarsSaveWritesWhatLeavingThePageStores) {
   };
   for (const TPageFault& f : Walk({check})) ADD_FAILURE() << f.Describe();
   EXPECT_GT(saved, 500);
+  for (const auto& [page, keys] : kNextAnswers)
+    for (const std::string& key : keys)
+      EXPECT_TRUE(excusedSeen.count({page, key})) << page << " " << key << " excuses nothing the walk meets";
+  EXPECT_TRUE(claimStepSeen) << "the claim's step excuses nothing the walk meets";
 }
 
 // What a page stores itself when it is left - the lines of a memo, the rows

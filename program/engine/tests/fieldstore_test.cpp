@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/rtl/classes.h"
+#include "program/engine/listops.h"
 #include "program/engine/worksheets.h"
 
 namespace fieldstore_test {
@@ -638,6 +639,53 @@ TEST_F(FieldStoreTest, ALentCellNeverFreesWhatItLends) {
   EXPECT_EQ(FieldKind(700), fkNone);
   EXPECT_FALSE(AreaCellLent(700));
   DisposeShortStr(text);
+}
+
+// The check that every text, list and set has one owner finds two records
+// of a set sharing one text, a record sharing a list with a field outside
+// the area, and an area cell lent a text that no record owns; a store whose
+// records each own their own texts passes.
+TEST_F(FieldStoreTest, OwnershipCheckFindsABlockWithTwoOwners) {
+  auto record = [](int instance, int id, const TFieldCell& cell) {
+    auto r = std::make_unique<TWorksheetRecord>();
+    r->Instance = static_cast<std::uint16_t>(instance);
+    r->FieldId = id;
+    r->Cell = cell;
+    return r;
+  };
+  TFieldCell text{};
+  ASSERT_TRUE(StoreCellText(text, "a text longer than nine"));
+  TFieldCell list{};
+  list.Kind = fkList;
+  SetCellList(list, NewStringList());
+  auto* set = new TWorksheetSet;
+  set->push_back(record(1, 713, text));
+  set->push_back(record(1, 714, list));
+  FieldStore[753 - 1].Kind = fkWorksheets;
+  SetCellWorksheets(FieldStore[753 - 1], set);
+  EXPECT_EQ(StoreOwnershipFaults(), std::vector<std::string>{});
+  LendAreaCell(713, text);
+  EXPECT_EQ(StoreOwnershipFaults(), std::vector<std::string>{});
+
+  set->push_back(record(2, 713, text));  // one text, two records
+  FieldStore[404 - 1] = list;            // one list, a record and a field
+  const std::vector<std::string> faults = StoreOwnershipFaults();
+  ASSERT_EQ(faults.size(), 2u);
+  EXPECT_EQ(faults[0], "set 753 record 1 (instance 1, field 714) and field 404 own one block");
+  EXPECT_EQ(faults[1],
+            "set 753 record 2 (instance 2, field 713) and set 753 record 0 (instance 1, field 713) own one block");
+  // Taken back by hand, so that the store frees each once.
+  FieldStore[404 - 1] = TFieldCell{};
+  set->back()->Cell = TFieldCell{};
+
+  // A loan of a text that no record owns (a record freed under the area).
+  TFieldCell stray{};
+  ASSERT_TRUE(StoreCellText(stray, "a text freed by its record"));
+  LendAreaCell(1150, stray);
+  EXPECT_EQ(StoreOwnershipFaults(), std::vector<std::string>{"field 1150 is lent a block that no record owns"});
+  ZeroCurrentRecordArea();
+  ClearCell(stray);
+  EXPECT_EQ(StoreOwnershipFaults(), std::vector<std::string>{});
 }
 
 TEST(DateText, EmptyForms) {

@@ -9,8 +9,10 @@
 
 #include "platform/rtl/sysutils.h"
 #include "platform/win32/winclock.h"
+#include "program/engine/estimate.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/listops.h"
+#include "program/engine/recalc.h"
 #include "program/engine/taxestimate.h"
 #include "program/engine/tests/estimate_fixture.h"
 
@@ -374,6 +376,74 @@ TEST_F(SurchargeTest, SwitchesAndEstimate) {
   Run();
   EXPECT_EQ(Raw(812), 365);
   EXPECT_TRUE(FieldPresent(675));
+}
+
+// A damaged or hand-made return file can hold any number in a field that a
+// page's edit holds to a few days or people. The calculations count with
+// what a page could have entered: a number far outside is read as the
+// nearest one a page takes, never rounded into an int and then overflowed.
+TEST_F(SurchargeTest, CountsOfADamagedFileAreReadAsThePagesHoldThem) {
+  struct Case {
+    const char* name;
+    Values base;
+    int field;
+    bool surchargeItem;  // the surcharge item works out its days (and field 117)
+  };
+  const Case cases[] = {
+      {"days not liable for the surcharge", {{96, 80000}}, 117, false},
+      {"days of full levy exemption", {{96, 80000}}, 114, false},
+      {"days of half levy exemption", {{96, 80000}}, 116, false},
+      {"dependants of the family reduction", {{96, 18000}}, 113, false},
+      {"months of the tax-free threshold", {{96, 30000}}, 123, false},
+      {"children of the surcharge threshold", {{96, 80000}, {270, 30000}}, 118, true},
+      {"days of family tax benefit part B", {{96, 30000}, {819, 1}}, 465, false},
+      {"child-housekeeper's days", {{96, 30000}, {818, 1}}, 472, false},
+      {"child-housekeeper's days elsewhere", {{96, 30000}, {818, 1}, {472, 365}}, 816, false},
+      {"housekeeper's days", {{96, 30000}, {817, 1}}, 476, false},
+      {"housekeeper's days elsewhere", {{96, 30000}, {817, 1}, {476, 365}}, 829, false},
+      {"zone A days", {{96, 30000}}, 488, false},
+      {"special area days", {{96, 30000}, {488, 100}}, 490, false},
+      {"overseas defence forces days", {{96, 30000}}, 424, false},
+  };
+  // What the store holds after the offsets, the surcharge item and the
+  // estimate, the field read left out.
+  auto workedOut = [](const Case& c, long double value) {
+    Fresh(c.base);
+    SetFieldChecked(2);
+    SetFieldChecked(266);  // a spouse all year
+    if (c.surchargeItem) SetFieldChecked(860);
+    SetFieldVal(c.field, value, false);
+    CalcSpouseOffsets();
+    CalcZoneOffset();
+    Run();
+    CalculateEstimate();
+    std::vector<std::string> image = StoreImage();
+    image[static_cast<std::size_t>(c.field - 1)].clear();
+    return image;
+  };
+  // The fields where two stores differ.
+  auto differ = [](const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    std::string ids;
+    for (std::size_t i = 0; i < a.size(); ++i)
+      if (a[i] != b[i]) ids += std::to_string(i + 1) + " ";
+    return ids;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto none = workedOut(c, 0);
+    EXPECT_EQ(differ(workedOut(c, -1e12L), none), "");
+    EXPECT_EQ(differ(workedOut(c, -2147483648.0L), none), "");
+  }
+  // Above the range: as many as the edit takes at most.
+  const struct {
+    int field;
+    long double most;
+  } highs[] = {{117, 366}, {114, 366}, {113, 99}, {123, 12}, {472, 366}, {490, 366}};
+  for (const auto& h : highs) {
+    SCOPED_TRACE(h.field);
+    const Case c{"", {{96, 80000}, {818, 1}}, h.field, false};
+    EXPECT_EQ(differ(workedOut(c, 1e12L), workedOut(c, h.most)), "");
+  }
 }
 
 TEST_F(OffsetCalcTest, ClearOrphanCodes) {

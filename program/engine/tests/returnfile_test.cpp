@@ -20,10 +20,12 @@
 
 #include "platform/rtl/classes.h"
 #include "platform/rtl/sysutils.h"
+#include "program/engine/estimate.h"
 #include "program/engine/extended.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/recalc.h"
 #include "program/engine/returncipher.h"
+#include "program/engine/taxestimate.h"
 #include "program/engine/worksheets.h"
 
 namespace fs = std::filesystem;
@@ -978,6 +980,27 @@ TEST_F(ReturnFileTest, HostileFilesLoadAndRecalculate) {
     EXPECT_TRUE(SaveReturnFile(Path("again.TAX"), ReturnKeyOfStore()));
     ClearFieldStore();
   }
+}
+
+// A return whose days not liable for the surcharge (field 117) lie far below
+// zero, as only a damaged or hand-made file holds them (in the plain form,
+// enciphered here under the tax file number): the estimate reads the days as
+// none, as the page's day edit would hold them, and works out the surcharge
+// of the whole year (UndefinedBehaviorSanitizer saw the days overflow).
+TEST_F(ReturnFileTest, DaysFarOutsideTheYearAreReadAsThePageHoldsThem) {
+  std::ifstream in(std::string(ENGINE_TEST_DATA_DIR) + "/SURCHARGEDAYS.plain", std::ios::binary);
+  const std::string plain((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::ofstream(Path("DAYS.TAX"), std::ios::binary) << TransformBytes(plain, KeyFromText(Tfn), true);
+  ASSERT_TRUE(Load(Path("DAYS.TAX")));
+  ASSERT_LT(GetFieldVal(117, false), -1e9L);
+  RecalculateTotals();
+  CalculateEstimate();
+  const long double surcharge = EstimateWork.surcharge;
+  EXPECT_GT(surcharge, 0);
+  SetFieldVal(117, 0, false);
+  CalculateEstimate();
+  EXPECT_EQ(surcharge, EstimateWork.surcharge);
+  ClearFieldStore();
 }
 
 // Two more, enciphered the same way, that put a value of another kind into

@@ -334,6 +334,31 @@ TEST_F(WorksheetTest, TheAreaOwnsWhatItHeldOnceTheRecordsAreTakenOut) {
   }
 }
 
+// The area that shows an instance borrows its texts and lists from the
+// records. Stored as another instance (or another kind) while the first is
+// still in its set, the new records get copies of their own: no text or
+// list ever has two records as owners, and the store frees each once (the
+// sanitizers would see a double free).
+TEST_F(WorksheetTest, AnInstanceStoredUnderAnotherNumberGetsCopiesOfItsTextsAndLists) {
+  for (const int otherKind : {4, 5}) {
+    SCOPED_TRACE(otherKind);
+    SaveTextAndList();
+    LoadWorksheetCells(WorksheetSet(4), 1);
+    ASSERT_TRUE(AreaCellLent(711));
+    TWorksheetSet* other = CreateWorksheetSet(otherKind);
+    const int n = otherKind == 4 ? 2 : 1;
+    InsertAreaRecords(*other, RemoveInstanceRecords(*other, n, false), n);
+    EXPECT_EQ(StoreOwnershipFaults(), std::vector<std::string>{});
+    EXPECT_NE(CellTextBlock(Find(otherKind, n, 711)->Cell), CellTextBlock(Find(4, 1, 711)->Cell));
+    EXPECT_NE(CellList(Find(otherKind, n, 714)->Cell), CellList(Find(4, 1, 714)->Cell));
+    ZeroCurrentRecordArea();
+    LoadWorksheetCells(WorksheetSet(otherKind), n);
+    EXPECT_EQ(GetFieldText(711), "the stored long text of the instance");
+    EXPECT_EQ(StringListItem(GetFieldLst(714), 0), "stored row");
+    ClearFieldStore();
+  }
+}
+
 // A list counts as filled when any of its items is: a register whose first
 // column is blank on its first row is still stored with the instance, while a
 // list of blank items only is left out (and freed by the store) as an empty

@@ -1,0 +1,71 @@
+// A worksheet instance shown in the frame keeps what it holds while a check
+// or calculation over the whole return loads every instance of the set
+// through the current-record area.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/vcl/testing/vcl_testing.h"
+#include "platform/vcl/vcl.h"
+#include "program/capitalgains/capitalgains.h"
+#include "program/engine/fieldstore.h"
+#include "program/engine/worksheets.h"
+#include "program/familybenefit/familybenefit.h"
+#include "program/items/items.h"
+#include "program/shell/mainform.h"
+#include "program/shell/pages/pages.h"
+#include "program/shell/tests/pagetest.h"
+#include "program/validation/pages/pages.h"
+#include "program/validation/validate.h"
+
+namespace worksheetarea_test {
+
+namespace {
+
+using page_test::Answer;
+using page_test::Next;
+using page_test::ShowIndex;
+using page_test::Type;
+using page_test::Yes;
+
+class WorksheetArea : public page_test::PageTest {
+ protected:
+  WorksheetArea()
+      : PageTest({RegisterWelcomePages, RegisterValidationPages, RegisterItemPages, RegisterFamilyBenefitPages,
+                  RegisterCapitalGainsPages}) {}
+};
+
+// Two termination payment worksheets, the second shown with a date edit left
+// holding no date (which writes nothing); the return checked while it
+// shows, which leaves the first instance's texts in the area; then a jump
+// elsewhere, which stores the instance shown. The second instance is stored
+// with no date - never with the first one's - and no text of the store has
+// two owners: New freed the first instance's date twice.
+TEST_F(WorksheetArea, AnInstanceShownKeepsItsOwnTextsAcrossACheckOfTheReturn) {
+  Run({.Name = "two worksheets, the second with no date",
+       .Start = ShowIndex(701),
+       .Steps = {Yes(), Type("TaxEdit710", "First payer"), Type("TaxEdit713", "14/03/2001"), Type("TaxEdit714", "1000"),
+                 Type("TaxEdit727", "500"), Next(), Yes(), Type("TaxEdit710", "Second payer"),
+                 Type("TaxEdit714", "300"), Type("TaxEdit713", "99/99/9999")},
+       .Path = {701, 702, 703, 702}});
+  ValidateReturn(false);
+  ASSERT_EQ(Do(ShowIndex(2633)), "");
+
+  EXPECT_EQ(StoreOwnershipFaults(), std::vector<std::string>{});
+  const TWorksheetSet* set = WorksheetSet(2);
+  ASSERT_EQ(WorksheetInstanceCount(set), 2);
+  ASSERT_NE(InstanceCell(set, 1, 713), nullptr);
+  EXPECT_EQ(CellText(*InstanceCell(set, 1, 713)), "14/03/2001");
+  EXPECT_EQ(InstanceCell(set, 2, 713), nullptr);
+  ASSERT_NE(InstanceCell(set, 2, 710), nullptr);
+  EXPECT_EQ(CellText(*InstanceCell(set, 2, 710)), "Second payer");
+
+  ASSERT_EQ(Do(Answer(mrNo)), "");   // not saved
+  vcltest::Click(MainForm->NewBtn);  // frees every record's text once
+  EXPECT_EQ(WorksheetSet(2), nullptr);
+}
+
+}  // namespace
+
+}  // namespace worksheetarea_test
