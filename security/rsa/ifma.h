@@ -1,7 +1,8 @@
 // The two exponentiations of the Chinese-remainder private operation worked
 // side by side on the processor's 52-bit multiply-add instructions (AVX-512
 // IFMA), where it has them, and the public operation (a short exponent) on
-// the same instructions. Internal to qorsa32.
+// the same instructions. The arithmetic itself is in ifmakernel.h. Internal
+// to qorsa32.
 #ifndef QORSA_IFMA_H
 #define QORSA_IFMA_H
 
@@ -34,6 +35,17 @@ inline constexpr std::size_t kMaxShortBits = 2076;
 // zero; false, with nothing computed, for anything else or on a processor
 // without the instructions.
 bool shortModExp(Context& ctx, const Number& base, Limb e, const Number& n, Number* r);
+
+// The Montgomery products of those instructions on numbers, for their tests:
+// r[c] = a[c] * b[c] / 2^(52 L) mod n[c] (a[c] * a[c] for a square, b then
+// not read), below 2 n[c], for c below count, worked by the kernel for one
+// modulus (count 1) or for two side by side (count 2, for 10 and 20 limbs).
+// L = limbs, 10, 20 or 40; the moduli odd and below 2^(52 L - 4), the
+// operands below twice their moduli. False, with nothing computed, for
+// anything else or on a processor without the instructions (whatever the
+// path in use).
+bool montgomeryProducts(int limbs, bool square, int count, const Number* a, const Number* b, const Number* n,
+                        Number* r);
 
 }  // namespace qorsa
 

@@ -24,9 +24,14 @@ bool processorRuns(Path path) {
     if (__get_cpuid_count(7, 0, &a, &b, &c, &d) == 0) return false;
     return (b & (1u << 8)) != 0 && (b & (1u << 19)) != 0;
   }();
+  // The multiply-add instructions on 256-bit vectors with the AVX-512
+  // masks, and MULX beside them: AVX-512 F, VL and IFMA and BMI2 (the
+  // compiler's check includes the operating system's support for the
+  // AVX-512 state).
   static const bool ifma = [] {
     __builtin_cpu_init();
-    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512ifma");
+    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl") &&
+           __builtin_cpu_supports("avx512ifma") && __builtin_cpu_supports("bmi2");
   }();
   switch (path) {
     case Path::kPortable:

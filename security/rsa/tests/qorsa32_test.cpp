@@ -5,6 +5,7 @@
 #include <openssl/evp.h>
 #include <openssl/rsa.h>
 
+#include <memory>
 #include <thread>
 
 #include "security/rsa/tests/test_util.h"
@@ -121,6 +122,7 @@ TEST(QoRsaExp, MatchesOpenSslAtRsaSizes) {
 // A key made by OpenSSL, as big-endian parts.
 struct Key {
   Bytes n, e, d, p, q, dp, dq, qinv;
+  std::shared_ptr<EVP_PKEY> pkey;
 };
 
 Bytes param(EVP_PKEY* pkey, const char* name) {
@@ -135,12 +137,32 @@ Bytes param(EVP_PKEY* pkey, const char* name) {
 Key opensslKey(int bits) {
   EVP_PKEY* pkey = EVP_RSA_gen(static_cast<unsigned>(bits));
   EXPECT_NE(pkey, nullptr);
-  Key k{param(pkey, OSSL_PKEY_PARAM_RSA_N),         param(pkey, OSSL_PKEY_PARAM_RSA_E),
-        param(pkey, OSSL_PKEY_PARAM_RSA_D),         param(pkey, OSSL_PKEY_PARAM_RSA_FACTOR1),
-        param(pkey, OSSL_PKEY_PARAM_RSA_FACTOR2),   param(pkey, OSSL_PKEY_PARAM_RSA_EXPONENT1),
-        param(pkey, OSSL_PKEY_PARAM_RSA_EXPONENT2), param(pkey, OSSL_PKEY_PARAM_RSA_COEFFICIENT1)};
-  EVP_PKEY_free(pkey);
+  Key k{param(pkey, OSSL_PKEY_PARAM_RSA_N),
+        param(pkey, OSSL_PKEY_PARAM_RSA_E),
+        param(pkey, OSSL_PKEY_PARAM_RSA_D),
+        param(pkey, OSSL_PKEY_PARAM_RSA_FACTOR1),
+        param(pkey, OSSL_PKEY_PARAM_RSA_FACTOR2),
+        param(pkey, OSSL_PKEY_PARAM_RSA_EXPONENT1),
+        param(pkey, OSSL_PKEY_PARAM_RSA_EXPONENT2),
+        param(pkey, OSSL_PKEY_PARAM_RSA_COEFFICIENT1),
+        std::shared_ptr<EVP_PKEY>(pkey, EVP_PKEY_free)};
   return k;
+}
+
+// OpenSSL's private operation on its key (raw, by its CRT values), the
+// result without leading zero bytes.
+Bytes openSslPrivate(const Key& k, const Bytes& x) {
+  Bytes in(k.n.size() - x.size(), 0), out(k.n.size());
+  in.insert(in.end(), x.begin(), x.end());
+  EVP_PKEY_CTX* ctx = EVP_PKEY_CTX_new(k.pkey.get(), nullptr);
+  std::size_t length = out.size();
+  const bool done = ctx != nullptr && EVP_PKEY_decrypt_init(ctx) == 1 &&
+                    EVP_PKEY_CTX_set_rsa_padding(ctx, RSA_NO_PADDING) == 1 &&
+                    EVP_PKEY_decrypt(ctx, out.data(), &length, in.data(), in.size()) == 1;
+  EVP_PKEY_CTX_free(ctx);
+  EXPECT_TRUE(done);
+  out.resize(length);
+  return stripped(out);
 }
 
 ExpCall crtExpCall(Bytes x, Bytes d, Bytes p, Bytes q) {
@@ -184,6 +206,34 @@ TEST(QoRsaExpCrt, EqualsQoRsaExpOnOpenSslKeys) {
     EXPECT_EQ(c.dp, k.dp);
     EXPECT_EQ(c.dq, k.dq);
     EXPECT_EQ(c.qinv, k.qinv);
+  }
+}
+
+// QoRsaExpCrt gives what OpenSSL's own private operation gives on its keys,
+// on every path: for 0, 1, n - 1, the primes themselves (inputs that are 0
+// modulo one of them) and random inputs.
+TEST(QoRsaExpCrt, MatchesOpenSslsPrivateOperation) {
+  std::mt19937_64 g(12);
+  for (int bits : {1024, 2048}) {
+    const Key k = opensslKey(bits);
+    Bytes nMinusOne = k.n;
+    nMinusOne.back() -= 1;  // n is odd
+    std::vector<Bytes> inputs = {{0x00}, {0x01}, nMinusOne, k.p, k.q};
+    for (int i = 0; i < 3; ++i) {
+      Bytes x(k.n.size() - static_cast<std::size_t>(i));
+      for (auto& b : x) b = static_cast<unsigned char>(g());
+      x[0] &= 0x7F;
+      inputs.push_back(x);
+    }
+    std::vector<Bytes> expected;
+    for (const Bytes& x : inputs) expected.push_back(openSslPrivate(k, x));
+    onEveryPath([&] {
+      for (std::size_t i = 0; i < inputs.size(); ++i) {
+        ExpCall ours = crtExpCall(inputs[i], k.d, k.p, k.q);
+        ASSERT_EQ(ours.status, 0) << bits << " " << i;
+        EXPECT_EQ(ours.value, expected[i]) << bits << " " << i;
+      }
+    });
   }
 }
 
