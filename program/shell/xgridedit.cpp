@@ -18,6 +18,19 @@ bool StartsWith(const std::string& text, const std::string& prefix) {
   return AnsiUpperCase(text).compare(0, prefix.size(), AnsiUpperCase(prefix)) == 0;
 }
 
+// The entry of the list that a cell holds: the entry itself, or as the
+// column's length cut it, else the first that begins with the cell's text.
+// An empty cell holds none, so that the open list marks nothing that the
+// user did not choose.
+int CellEntry(const TStringList& entries, const std::string& cell, std::size_t length) {
+  if (cell.empty()) return -1;
+  for (int i = 0; i < entries.Count(); ++i)
+    if (entries.Strings(i) == cell || entries.Strings(i).substr(0, length) == cell) return i;
+  for (int i = 0; i < entries.Count(); ++i)
+    if (StartsWith(entries.Strings(i), cell)) return i;
+  return -1;
+}
+
 int LParamX(LPARAM l) { return static_cast<short>(l & 0xFFFF); }
 int LParamY(LPARAM l) { return static_cast<short>((l >> 16) & 0xFFFF); }
 
@@ -249,10 +262,7 @@ void TXGridInplaceEdit::DropDown() {
   int top = at.y + Height();
   if (top + height > form->ClientHeight()) top = at.y - height;
   list_->SetBounds(at.x, top, width, height);
-  int selected = -1;
-  for (int i = 0; i < entries.Count(); ++i)
-    if (StartsWith(entries.Strings(i), Text())) selected = i;
-  list_->SetItemIndex(selected);
+  list_->SetItemIndex(CellEntry(entries, Text(), column.MaxLength));
   list_->Show();
   Hook();
   Invalidate();

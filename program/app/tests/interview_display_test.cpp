@@ -29,6 +29,7 @@
 #include "program/shell/mainform.h"
 #include "program/shell/pages/pages.h"
 #include "program/shell/taxedit.h"
+#include "program/shell/xgrid.h"
 #include "program/validation/pages/pages.h"
 
 namespace atthedisplay::interview_display_test {
@@ -321,6 +322,55 @@ TEST_F(InterviewAtTheDisplay, AClickOnAnEntryOfTheDroppedDownListChoosesIt) {
       EXPECT_EQ(type->ItemIndex(), entry) << type->Text();
     }
   }
+}
+
+// The marital status table (7521): its empty first cell's pick list, opened
+// by a click on the cell's button, marks no entry, so Enter closes it
+// choosing nothing; a cell that holds an entry opens its list on that entry.
+TEST_F(InterviewAtTheDisplay, AnEmptyCellsPickListMarksNothing) {
+  StartANewReturn();
+  CurSection = 75;
+  CurStep = 21;
+  FrameWnd->ShowPage();
+  ASSERT_TRUE(PumpUntil([] { return Shown() == 7521; })) << Shown();
+  auto* grid = OnPage<TXGrid>("XGrid1");
+  ASSERT_NE(grid, nullptr);
+  const auto editor = [grid] { return dynamic_cast<TXGridInplaceEdit*>(grid->InplaceEditor()); };
+  const auto open = [&] { return editor() != nullptr && editor()->ListVisible(); };
+  // The cell's button at its right edge.
+  int x = 0;
+  int y = 0;
+  Fl_Window* w = WindowOf(grid, &x, &y);
+  ASSERT_NE(w, nullptr);
+  const RECT cell = grid->CellRect(0, 1);
+  x += cell.right - 6 - grid->Width() / 2;
+  y += (cell.top + cell.bottom) / 2 - grid->Height() / 2;
+  ASSERT_TRUE(PumpUntil([&] { return vclxinput::ShowsAt(w, x, y); }));
+  for (int clicks = 0; clicks < 2 && !open(); ++clicks) {  // the first click may only enter the cell
+    vclxinput::Click(w, x, y);
+    PumpUntil(open, 2.0);
+  }
+  ASSERT_TRUE(open());
+  EXPECT_EQ(editor()->PickList()->ItemIndex(), -1)
+      << editor()->PickList()->Items()->Strings(std::max(0, editor()->PickList()->ItemIndex()));
+  vclxinput::Press("Return");
+  ASSERT_TRUE(PumpUntil([&] { return !open(); }));
+  EXPECT_EQ(grid->Cells(0, 1), "");
+
+  // Chosen with the keys, "Single" marks itself when the list opens again.
+  vclxinput::Press("Down", false, true);
+  ASSERT_TRUE(PumpUntil(open));
+  EXPECT_EQ(editor()->PickList()->ItemIndex(), -1);
+  vclxinput::Press("Down");
+  ASSERT_TRUE(PumpUntil([&] { return editor()->PickList()->ItemIndex() == 0; }));
+  vclxinput::Press("Return");
+  ASSERT_TRUE(PumpUntil([&] { return !open() && grid->Cells(0, 1) == "Single"; })) << grid->Cells(0, 1);
+  vclxinput::Press("Down", false, true);
+  ASSERT_TRUE(PumpUntil(open));
+  EXPECT_EQ(editor()->PickList()->ItemIndex(), 0);
+  vclxinput::Press("Return");
+  ASSERT_TRUE(PumpUntil([&] { return !open(); }));
+  EXPECT_EQ(grid->Cells(0, 1), "Single");
 }
 
 }  // namespace

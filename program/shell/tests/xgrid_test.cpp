@@ -386,7 +386,14 @@ TEST_F(XGridTest, PickListSearchesWhatIsTypedAndAskedForEntries) {
   EXPECT_EQ(asked, 2);
   TPopupListbox* list = Editor()->PickList();
   ASSERT_EQ(list->Items()->Count(), 5);
-  EXPECT_EQ(list->ItemIndex(), 4) << "the last entry that begins with the empty text";
+  EXPECT_EQ(list->ItemIndex(), -1) << "an empty cell's list marks no entry";
+  // Enter then chooses nothing.
+  vcltest::Press(VK_RETURN);
+  EXPECT_FALSE(Editor()->ListVisible());
+  EXPECT_EQ(grid->Cells(0, 1), "");
+  vcltest::Press(VK_DOWN, TShiftState{ssAlt});
+  EXPECT_EQ(asked, 3);
+  ASSERT_EQ(list->ItemIndex(), -1);
   vcltest::Type("ap");
   EXPECT_EQ(list->ItemIndex(), 0);
   vcltest::Type("r");
