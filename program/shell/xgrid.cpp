@@ -308,17 +308,19 @@ bool TXGrid::TestCell(int col, int row, int& targetCol, int& targetRow, bool tak
   if (current_.Button == xbPickList && !cell.empty() && current_.PickList) {
     const auto& entries = *current_.PickList;
     const std::size_t most = current_.MaxLength;
-    // An entry as the cell keeps it (cut to the column's length), or typed
-    // beyond that length, as far as the keys let it in.
-    const bool listed = std::any_of(entries.begin(), entries.end(), [&](const std::string& e) {
-      return e.substr(0, most) == cell || (cell.size() > most && e.compare(0, cell.size(), cell) == 0);
-    });
+    // An entry whole (a choice from the list keeps it so, though it may be
+    // longer than the column), as a cell cut to the column's length keeps
+    // it, or typed beyond that length, as far as the keys let it in.
+    const bool whole = std::find(entries.begin(), entries.end(), cell) != entries.end();
+    const bool listed =
+        whole || std::any_of(entries.begin(), entries.end(), [&](const std::string& e) {
+          return e.substr(0, most) == cell || (cell.size() > most && e.compare(0, cell.size(), cell) == 0);
+        });
     if (!listed) {
       Refuse(kNotInPickList);
       return false;
     }
-    // Kept as a choice from the list keeps it.
-    if (cell.size() > most) {
+    if (!whole && cell.size() > most) {
       cell.resize(most);
       SetCells(col, row, cell);
     }
@@ -537,7 +539,8 @@ TInplaceEdit* TXGrid::CreateEditor() { return new TXGridInplaceEdit(this); }
 
 void TXGrid::ChooseEntry(const std::string& entry) {
   if (!CanEditModify()) return;
-  const std::string text = entry.substr(0, Column(Col()).MaxLength);
+  // The entry whole, also where it is longer than the column.
+  const std::string& text = entry;
   SetCells(Col(), Row(), text);
   Modified = true;
   // The caret stays in the cell after the entry, as after typing it: the

@@ -202,6 +202,34 @@ TEST_F(CgtCostElements, PickListOfTheCategory) {
   }
 }
 
+// An element longer than the column, typed or chosen, shows whole in its
+// cell, also when the page is shown again.
+TEST_F(CgtCostElements, AnElementLongerThanTheColumnStaysWhole) {
+  const std::string whole = "2A - Incidentals re holding & acquisition";
+  ASSERT_GT(whole.size(), 40u);
+  ShowSection3(455, 2258, "01/07/1999", {});
+  ASSERT_EQ(Do(TypeCell("XGrid1", 0, 1, whole)), "");
+  for (const TPageStep& step :
+       {TypeCell("XGrid1", 1, 1, "01/08/1999"), TypeCell("XGrid1", 2, 1, "01/08/1999"), TypeCell("XGrid1", 4, 1, "10")})
+    ASSERT_EQ(Do(step), "") << step.Describe();
+  EXPECT_EQ(grid->Cells(0, 1), whole);
+  ASSERT_EQ(Do(TypeCell("XGrid1", 0, 2, "")), "");
+  vcltest::Press(VK_DOWN, TShiftState{ssAlt});
+  vcltest::Press(VK_DOWN);
+  vcltest::Press(VK_DOWN);
+  vcltest::Press(VK_RETURN);
+  EXPECT_EQ(grid->Cells(0, 2), whole);
+  for (const TPageStep& step : {TypeCell("XGrid1", 1, 2, "01/08/1999"), TypeCell("XGrid1", 2, 2, "01/08/1999"),
+                                TypeCell("XGrid1", 4, 2, "20"), TypeCell("XGrid1", 0, 3, "")})
+    ASSERT_EQ(Do(step), "") << step.Describe();
+  ASSERT_EQ(Do(ShowIndex(2257)), "");
+  ASSERT_EQ(Do(ShowIndex(2258)), "");
+  grid = dynamic_cast<TXGrid*>(vcltest::FindByName("XGrid1", CurPage));
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->Cells(0, 1), whole);
+  EXPECT_EQ(grid->Cells(0, 2), whole);
+}
+
 TEST_F(CgtCostElements, NextPassesOverThePaymentsSection) {
   const struct {
     int kind, page;
