@@ -303,9 +303,16 @@ void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   if (!enabled_) return;
   if (button == mbLeft) {
     if (auto* win = dynamic_cast<TWinControl*>(this); win != nullptr && win->TabStop && win->CanFocus()) {
+      const bool had_focus = win->Focused();
       win->SetFocus();
       // An exit handler that keeps the focus elsewhere cancels the click.
       if (!win->Focused()) return;
+      // Clicked, it comes into view as when it takes the focus by the keys,
+      // also when it had the focus already (a control that a page gave the
+      // focus and left partly out of view).
+      if (had_focus)
+        for (TWinControl* p = win->Parent(); p != nullptr; p = p->Parent())
+          if (auto* scrolling = dynamic_cast<TScrollingWinControl*>(p)) scrolling->ScrollInView(win);
     }
     click_pending_ = true;
   }

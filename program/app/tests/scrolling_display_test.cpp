@@ -248,6 +248,41 @@ TEST_F(ScrollingAtTheDisplay, V91BIsClearedFromItsLineOnTheRentalSchedule) {
   EXPECT_EQ(std::find(lines.begin(), lines.end(), v91b), lines.end()) << ::testing::PrintToString(lines);
 }
 
+// The schedule memo of D8 (4403) has the keyboard when its page opens at
+// its top with the memo partly below the view: a click into the memo's
+// visible top brings it into view, as Tab into it does, so that the lines
+// typed show.
+TEST_F(ScrollingAtTheDisplay, AClickIntoAMemoPartlyOutOfViewBringsItIntoView) {
+  Jump(4403);
+  auto* memo = OnPage<TMemo>("Memo1");
+  ASSERT_NE(memo, nullptr);
+  ASSERT_TRUE(PumpUntil([memo] { return memo->Focused(); }));
+  int top = 0;
+  for (const TControl* c = memo; c != CurPage; c = c->Parent()) top += c->Top();
+  const auto whole = [memo] {
+    int t = 0;
+    for (const TControl* c = memo; c != CurPage; c = c->Parent()) t += c->Top();
+    return t >= 0 && t + std::min(memo->Height(), CurPage->ClientHeight()) <= CurPage->ClientHeight();
+  };
+  ASSERT_LT(top + 8, CurPage->ClientHeight()) << "the memo's top shows";
+  ASSERT_FALSE(whole()) << "the memo lies whole in view from the start";
+
+  int x = 0;
+  int y = 0;
+  Fl_Window* w = WindowOf(memo, &x, &y);
+  ASSERT_NE(w, nullptr);
+  vclxinput::Click(w, x, y - memo->Height() / 2 + 6);
+  EXPECT_TRUE(PumpUntil(whole)) << "position " << CurPage->VertScrollBar()->Position();
+  for (int line = 1; line <= 12; ++line) {
+    vclxinput::Type("line " + std::to_string(line));
+    vclxinput::Press("Return");
+  }
+  vclxinput::Settle();
+  ASSERT_TRUE(PumpUntil([memo] { return memo->Lines()->Count() >= 12; })) << memo->Text();
+  EXPECT_EQ(Shown(), 4403);
+  EXPECT_TRUE(whole());
+}
+
 TEST_F(ScrollingAtTheDisplay, TheChoiceTablesNetGainColumnIsReachedByTheHorizontalBar) {
   Jump(2318);
   auto* grid = OnPage<TXGrid>("XGrid1");
