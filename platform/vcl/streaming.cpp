@@ -457,7 +457,12 @@ void TReader::ReadRoot(std::string_view text) {
         if (f != bindings_->Fields.end()) f->second(root_, component);
       }
     } else if (!name.empty() && root_->Name().empty()) {
-      root_->SetName(name);
+      // A second form of a class whose first its owner still holds takes
+      // the resource's name with "_1", "_2" ... after it.
+      std::string unique = name;
+      for (int n = 1; root_->Owner() != nullptr && root_->Owner()->FindComponent(unique) != nullptr; ++n)
+        unique = name + "_" + std::to_string(n);
+      root_->SetName(unique);
     }
     while (true) {
       if (p.AtEnd()) p.Fail("'end' expected");

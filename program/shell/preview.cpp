@@ -58,7 +58,17 @@ TPreviewForm::TPreviewForm(TComponent* owner) : TForm(owner) { RegisterPreviewFo
 
 TPreviewForm::~TPreviewForm() {
   FreeReport();
-  if (PreviewForm == this) PreviewForm = nullptr;
+  if (PreviewForm == this) PreviewForm = OtherPreview();
+}
+
+// Another preview that shows (a Print while this one was open opened it,
+// or this one was opened over it); null when there is none.
+TPreviewForm* TPreviewForm::OtherPreview() const {
+  for (int i = Screen->FormCount() - 1; i >= 0; --i)
+    if (auto* other = dynamic_cast<TPreviewForm*>(Screen->Forms(i));
+        other != nullptr && other != this && other->Showing())
+      return other;
+  return nullptr;
 }
 
 void TPreviewForm::FreeReport() {
@@ -301,6 +311,8 @@ void TPreviewForm::FormClose(TObject*, TCloseAction& Action) {
     return;
   }
   FreeReport();
-  PreviewShown = false;
+  // The main window's keys go on to another preview still open.
+  if (PreviewForm == this) PreviewForm = OtherPreview();
+  PreviewShown = PreviewForm != nullptr && PreviewForm != this;
   Action = caFree;
 }

@@ -71,6 +71,7 @@ class TPreviewForm : public TForm {
 
  private:
   void FreeReport();
+  TPreviewForm* OtherPreview() const;
   // Draws page n (clamped by the renderer) and updates MaxPage.
   void ShowPage(int n);
   void Redraw();

@@ -98,6 +98,23 @@ TEST_F(Streaming, BadResourcesAreRefusedWithTheirPlace) {
   EXPECT_EQ(Application->ComponentCount(), 0);  // a failed form is freed
 }
 
+// A second form of one class, its first still there, takes the resource's
+// name with a number after it; its components keep their own names.
+TEST_F(Streaming, ASecondFormOfAClassTakesANumberedName) {
+  RegisterResource("FORM", "TPlainForm", "object P: TPlainForm\n  object A: TEdit\n  end\nend\n");
+  auto* first = Create<TPlainForm>(Application);
+  auto* second = Create<TPlainForm>(Application);
+  auto* third = Create<TPlainForm>(Application);
+  EXPECT_EQ(first->Name(), "P");
+  EXPECT_EQ(second->Name(), "P_1");
+  EXPECT_EQ(third->Name(), "P_2");
+  EXPECT_NE(second->FindComponent("A"), nullptr);
+  first->Free();
+  auto* again = Create<TPlainForm>(Application);
+  EXPECT_EQ(again->Name(), "P");
+  for (TPlainForm* f : {second, third, again}) f->Free();
+}
+
 // Numbers beyond 64 bits and nesting beyond any form are refused with the
 // resource error and its line, never with an escaping exception or a blown stack.
 TEST_F(Streaming, HostileValuesAreRefusedWithTheirPlace) {

@@ -476,6 +476,45 @@ TEST_F(PrintDialogTest, TheTaxCalculationPrinted) {
 
 // An error while building: the cursor is back, the error reaches the
 // application's handler, and no preview is shown.
+// Print from the main window while a preview is open: a second preview
+// opens, maximised, with the pages asked for now, and the main window's
+// keys go to it; closed, the first takes them again.
+TEST_F(PrintDialogTest, PrintWhileAPreviewIsOpenOpensASecondPreview) {
+  std::vector<std::string> errors;
+  Application->OnException = TExceptionEvent([&errors](TObject*, Exception& e) { errors.push_back(e.Message()); });
+  vcltest::ClickAt(Dialog()->OkBtn, 5, 5);
+  Application->ProcessMessages();
+  TPreviewForm* const first = PreviewForm;
+  ASSERT_NE(first, nullptr);
+  ASSERT_EQ(first->Report->PageCount(), 8);
+  TFormPrint* d = Dialog();
+  ASSERT_NE(d, nullptr);
+  d->Taxreturnpages->SetChecked(false);
+  d->Notes->SetChecked(false);
+  d->SupplemPages->SetChecked(true);
+  vcltest::ClickAt(d->OkBtn, 5, 5);
+  Application->ProcessMessages();
+  EXPECT_EQ(errors, std::vector<std::string>{});
+  TPreviewForm* const second = PreviewForm;
+  ASSERT_NE(second, nullptr);
+  ASSERT_NE(second, first);
+  EXPECT_TRUE(second->Showing());
+  EXPECT_TRUE(first->Showing());
+  EXPECT_EQ(second->WindowState, wsMaximized);
+  EXPECT_EQ(second->Report->PageCount(), 4);
+  EXPECT_EQ(second->MaxPage->Caption(), "1 of 4");
+  EXPECT_TRUE(PreviewShown);
+
+  second->BtnExit->Click();
+  Application->ProcessMessages();
+  EXPECT_EQ(PreviewForm, first);
+  EXPECT_TRUE(PreviewShown);
+  first->BtnExit->Click();
+  Application->ProcessMessages();
+  EXPECT_EQ(PreviewForm, nullptr);
+  EXPECT_FALSE(PreviewShown);
+}
+
 TEST_F(PrintDialogTest, AnErrorWhileBuildingReachesTheHandler) {
   std::vector<std::string> errors;
   Application->OnException = TExceptionEvent([&errors](TObject*, Exception& e) { errors.push_back(e.Message()); });
