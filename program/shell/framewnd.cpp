@@ -556,7 +556,14 @@ void TFrameWnd::ClientPanelResize(TObject*) {
     GoingBack = true;
     Reshowing = true;
     if (TWinControl* active = ActiveControl()) FocusTabOrder = active->TabOrder();
-    ShowPage();
+    Rescaling = true;
+    try {
+      ShowPage();
+    } catch (...) {
+      Rescaling = false;
+      throw;
+    }
+    Rescaling = false;
     // The page made anew shows the worksheet instance it showed (stored as
     // it was left), not the pick list's new entry it opens on.
     const bool sameKind = PageShown && kind != 0 && OpenWorksheetKind == kind;

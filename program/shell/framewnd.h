@@ -73,6 +73,9 @@ class TFrameWnd : public TForm {
   bool RecordHistory = false;
   // The next ShowPage skips the leave check (rescale).
   bool Reshowing = false;
+  // True while the page shown is made anew at a new scale: a page may keep
+  // what the user chose on it that no field holds (a view).
+  bool Rescaling = false;
   // Tab order of the control to focus on the next page.
   std::int32_t FocusTabOrder = 0;
   bool PageScaled = false;

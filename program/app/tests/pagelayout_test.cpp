@@ -225,6 +225,35 @@ TEST_F(PageLayout, EveryViewOfTheCapitalGainsSummaryShowsItsTextsWhole) {
   }
 }
 
+// The view chosen on 2214 stays when the window is maximised and when it is
+// restored, though the page is made anew at each new scale.
+TEST_F(PageLayout, TheCapitalGainsSummaryKeepsItsViewMaximisedAndRestored) {
+  ASSERT_EQ(StartAt(2214), "");
+  OnPage<TRadioGroup>("RadioGroup3")->SetItemIndex(1);  // Asset Register
+  Application->ProcessMessages();
+  ASSERT_TRUE(OnPage("XGrid2")->Visible());
+  const RECT before = MainForm->BoundsRect();
+  const auto shows_register = [this] {
+    auto* views = OnPage<TRadioGroup>("RadioGroup3");
+    return views != nullptr && views->ItemIndex() == 1 && OnPage("XGrid2")->Visible() &&
+           !OnPage("ScrollBox1")->Visible() && !OnPage("ScrollBox2")->Visible();
+  };
+  Maximise();
+  EXPECT_TRUE(shows_register()) << "maximised";
+  const TCanResizeEvent rule = MainForm->OnCanResize;
+  MainForm->OnCanResize.Clear();
+  MainForm->WindowState = wsNormal;
+  MainForm->SetBounds(before.left, before.top, before.right - before.left, before.bottom - before.top);
+  MainForm->OnCanResize = rule;
+  Application->ProcessMessages();
+  EXPECT_TRUE(shows_register()) << "restored";
+  // Another page, and 2214 again: it opens on the taxpayer's view.
+  ASSERT_EQ(Do(ShowIndex(2213)), "");
+  ASSERT_EQ(Do(ShowIndex(2214)), "");
+  EXPECT_EQ(OnPage<TRadioGroup>("RadioGroup3")->ItemIndex(), 0);
+  EXPECT_TRUE(OnPage("ScrollBox1")->Visible());
+}
+
 // The calculation grid of 2214 ("CGT Worksheet") is wider than the page:
 // its box scrolls it sideways with one bar, and the grid, as wide as its
 // columns, shows no bar of its own under its last row (where its totals

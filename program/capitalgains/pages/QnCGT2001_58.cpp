@@ -45,6 +45,8 @@ class TQCGT_58 final : public TQCGT_58Form {
   static bool HasPaymentsWorksheet(int kind) { return kind == 451 || kind == 452 || kind == 456 || kind == 457; }
 
   enum TView { kTaxpayerView, kRegisterView, kWorksheetView };
+  // The view shown last; a page made anew at a new scale shows it again.
+  static inline int chosen_view_ = kTaxpayerView;
 
   // The horizontal position of the calculation grid's box for a column.
   static int GridScrollFor(int col) {
@@ -130,8 +132,10 @@ void TQCGT_58::FormShow(TObject*) {
   PrintPanelHook = TChildFormEvent(this, &TQCGT_58::PrintPanelClick);
   ScrollBox1->VertScrollBar()->SetPosition(0);
   ScrollBox2->VertScrollBar()->SetPosition(0);
-  RadioGroup3->SetItemIndex(kTaxpayerView);
-  ShowView(kTaxpayerView);
+  // The view chosen stays while the page is made anew at a new scale.
+  const int view = FrameWnd->Rescaling ? chosen_view_ : kTaxpayerView;
+  RadioGroup3->SetItemIndex(view);
+  ShowView(view);
 }
 
 void TQCGT_58::Recalculate() {
@@ -188,6 +192,7 @@ void TQCGT_58::CalculateGains(const TCgtWorksheet& w) {
 }
 
 void TQCGT_58::ShowView(int view) {
+  chosen_view_ = view;
   ScrollBox1->SetVisible(view == kTaxpayerView);
   EventPanel->SetVisible(view == kRegisterView || view == kWorksheetView);
   XGrid2->SetVisible(view == kRegisterView);
