@@ -36,14 +36,17 @@ void ComboTypeAhead(TCustomComboBox* box, char& key, std::string& prefix) {
     return;
   }
   prefix += static_cast<char>(c);
-  const int i = FindItemPrefix(*box->Items(), prefix);
-  if (i >= 0 || prefix.size() == 1) {
-    box->SetItemIndex(i);
-    if (i == -1) prefix.clear();
-  } else {
+  int i = FindItemPrefix(*box->Items(), prefix);
+  if (i < 0 && prefix.size() > 1) {
     prefix = std::string(1, static_cast<char>(c));  // no item goes on so: start again at this letter
-    box->SetItemIndex(FindItemPrefix(*box->Items(), prefix));
+    i = FindItemPrefix(*box->Items(), prefix);
   }
+  if (i < 0) {
+    // No item begins with the letter: the choice stays as it was.
+    prefix.clear();
+    return;
+  }
+  box->SetItemIndex(i);
   Application->ProcessMessages();
   if (box->ItemIndex() < 0) {
     box->SetText("");

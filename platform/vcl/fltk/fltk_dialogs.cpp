@@ -11,6 +11,7 @@
 #include <FL/fl_ask.H>
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 #include <vector>
 
@@ -264,6 +265,10 @@ std::string RunBox(const TDialogRecord& r, bool input, bool choice, std::string&
       b = new AnswerButton(x, button_y, widths[i], button_h, buttons[i]);
     b->labelfont(kBoxFont);
     b->labelsize(kBoxFontSize);
+    // A question's Yes, No and Cancel answer their first letters too
+    // (a box that takes typed text keeps its letters).
+    if (in == nullptr && (buttons[i] == "Yes" || buttons[i] == "No" || buttons[i] == "Cancel"))
+      b->shortcut(std::tolower(static_cast<unsigned char>(buttons[i][0])));
     b->user_data(&run);
     b->callback([](Fl_Widget* w, void* data) {
       auto* run = static_cast<DialogRun*>(data);

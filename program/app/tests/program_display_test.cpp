@@ -364,6 +364,41 @@ TEST_F(ProgramAtTheDisplay, ANewUserCreatesAReturnSavesItResizesAndCloses) {
   EXPECT_EQ(close_question, "Do you wish to save your current Tax Return?");
 }
 
+// The save question answers the letters of its buttons: C cancels the
+// close, N closes without saving.
+TEST_F(ProgramAtTheDisplay, TheSaveQuestionAnswersTheLettersOfItsButtons) {
+  StartANewReturn();
+  ClickOn(FrameWnd->BtnNext);
+  ASSERT_TRUE(PumpUntil([] { return Shown() == 4; })) << Shown();
+  ReturnModified = true;
+  Fl_Window* main_window = vclfltk::WindowOf(MainForm);
+  ASSERT_NE(main_window, nullptr);
+  for (const char* letter : {"c", "n"}) {
+    SCOPED_TRACE(letter);
+    std::string question;
+    vclxinput::Script close;
+    close.Step(
+        "the save question",
+        [&] {
+          Fl_Widget* cancel = BoxButton("Cancel", &question);
+          return cancel != nullptr && vclxinput::Settled(cancel->window()) && vclxinput::HasFocus(cancel->window());
+        },
+        [letter] { vclxinput::Type(letter); });
+    close.Start();
+    vclxinput::AskToClose(main_window);
+    ASSERT_TRUE(PumpUntil([&] { return close.Finished() && !DialogBoxShown(); })) << "waiting for " << close.Waiting();
+    ASSERT_EQ(close.Failed(), "");
+    EXPECT_EQ(question, "Do you wish to save your current Tax Return?");
+    if (std::string(letter) == "c") {
+      vclxinput::PumpFor(0.5);
+      EXPECT_FALSE(Application->Terminated());
+      EXPECT_EQ(Shown(), 4);
+    } else {
+      EXPECT_TRUE(PumpUntil([] { return Application->Terminated(); }));
+    }
+  }
+}
+
 // After a modal window (About) and a modeless one (the preview) close, the
 // interview takes the keys at once: Alt and a button's letter, and the
 // first click on a button.

@@ -76,17 +76,28 @@ TEST_F(TypeAheadTest, TitlesPickedByTheirFirstLetters) {
   EXPECT_EQ(box->Text(), "Lieutenant Commander");
 }
 
-TEST_F(TypeAheadTest, NoMatchEmptiesTheBoxOrStartsAgain) {
+// A letter that no item begins with leaves the choice as it was, with the
+// list closed or dropped down.
+TEST_F(TypeAheadTest, NoMatchLeavesTheChoiceOrStartsAgain) {
   Pick("X");
   EXPECT_EQ(box->ItemIndex(), -1);
   EXPECT_EQ(box->Text(), "");
   EXPECT_EQ(prefix, "");
 
-  // M then Z: no title begins with MZ, so the prefix starts again at Z.
+  // M then Z: no title begins with MZ, nor with Z: Madam stays.
   Pick("MZ");
-  EXPECT_EQ(box->ItemIndex(), -1);
-  EXPECT_EQ(box->Text(), "");
-  EXPECT_EQ(prefix, "Z");
+  EXPECT_EQ(box->ItemIndex(), 66);
+  EXPECT_EQ(box->Text(), "Madam");
+  EXPECT_EQ(prefix, "");
+  box->SetDroppedDown(true);
+  changes = 0;
+  vcltest::Type("X");
+  EXPECT_EQ(box->ItemIndex(), 66);
+  EXPECT_EQ(box->Text(), "Madam");
+  EXPECT_TRUE(box->DroppedDown());
+  EXPECT_EQ(changes, 0);
+  vcltest::Press(VK_RETURN);
+  EXPECT_EQ(box->Text(), "Madam");
 
   // M then D: MD matches nothing, D alone picks Dame.
   Pick("MD");
