@@ -33,3 +33,7 @@ void RegisterItemPages();
 // payment summary and the item attachments (Attachments), the item
 // worksheets (Worksheets) and the depreciation worksheets (Depn).
 void LinkItemsToFrame();
+
+// Registers the items' printed layouts (layouts/) as "SCRIPT" resources;
+// LinkItemsToFrame calls it. Calling it again does nothing.
+void RegisterItemLayouts();

@@ -23,25 +23,16 @@ class TItemHooks final : public TPartHooks {
   // the attachments and the other item attachments last, the item
   // worksheets and the depreciation worksheets.
   void AddPrintPages(TXReport* report, TPrintBox box) override {
-    switch (box) {
-      case TPrintBox::AttachmentsFirst:
-        itemprint::AddTerminationPaymentPages(report);
-        return;
-      case TPrintBox::AttachmentsLast:
-        itemprint::AddAttachmentPages(report);
-        return;
-      case TPrintBox::Worksheets:
-        itemprint::AddWorksheetPages(report);
-        return;
-      case TPrintBox::Depn:
-        depreciation::AddDepreciationPages(report);
-        return;
-      default:
-        return;
-    }
+    if (box == TPrintBox::AttachmentsFirst) itemprint::AddTerminationPaymentPages(report);
+    if (box == TPrintBox::AttachmentsLast) itemprint::AddAttachmentPages(report);
+    if (box == TPrintBox::Worksheets) itemprint::AddWorksheetPages(report);
+    if (box == TPrintBox::Depn) depreciation::AddDepreciationPages(report);
   }
 };
 
 }  // namespace
 
-void LinkItemsToFrame() { FrameLinks.Add(std::make_unique<TItemHooks>()); }
+void LinkItemsToFrame() {
+  RegisterItemLayouts();
+  FrameLinks.Add(std::make_unique<TItemHooks>());
+}

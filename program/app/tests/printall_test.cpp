@@ -19,6 +19,7 @@
 
 #include "platform/vcl/tests/run_program.h"
 #include "program/capitalgains/capitalgains.h"
+#include "program/familybenefit/familybenefit.h"
 #include "program/familybenefit/printfields.h"
 #include "program/items/items.h"
 #include "program/shell/tests/mainform_test.h"
@@ -170,14 +171,15 @@ const Texts kPrintedOrder = {
 
 class PrintAllTest : public PdfPrintingTest {
  protected:
-  // The boxes FTB, CGT and Depn print through the libraries' links: the
-  // capital gains and depreciation worksheets as their libraries print them,
-  // the claim's pages over the print fields and schedule rows as the test
-  // fills them (no builder runs).
+  // The boxes print through the libraries' links: the items' pages and the
+  // capital gains worksheets as their libraries print them, the claim's
+  // pages (from the claim's layouts) over the print fields and schedule rows
+  // as the test fills them (no builder runs).
   void SetUp() override {
     PdfPrintingTest::SetUp();
     LinkCapitalGainsToFrame();
     LinkItemsToFrame();
+    RegisterFamilyBenefitLayouts();
     AddStubHooks().OnAddPrintPages = [](TXReport* report, TPrintBox box) {
       if (box == TPrintBox::FTB) ftb::AddFtbPages(report, {});
     };

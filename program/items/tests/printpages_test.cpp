@@ -22,11 +22,6 @@ namespace itemprint_test {
 
 namespace {
 
-using print_test::AddInstance;
-using print_test::List;
-using print_test::PageNames;
-using print_test::PageTexts;
-
 using Texts = std::vector<std::string>;
 
 class ItemPrintTest : public print_test::TestLayoutsTest {
@@ -55,28 +50,28 @@ TEST_F(ItemPrintTest, ItemWorksheetsByRuleL) {
       {"an empty list",
        [] {
          SetFieldKind(405, fkList);
-         SetFieldLst(405, List({}));
+         SetFieldLst(405, print_test::List({}));
        },
        {"ITEM02"}},
       {"two lists in table order",
        [] {
-         SetFieldLst(449, List({"x"}));
-         SetFieldLst(401, List({"y"}));
+         SetFieldLst(449, print_test::List({"x"}));
+         SetFieldLst(401, print_test::List({"y"}));
        },
        {"ITEM05", "ITEMD2"}},
       {"list 408, text in the fourth column",
        [] {
-         SetFieldLst(408, List({"", "", "", "upp", "", "", "", "", "", ""}));
+         SetFieldLst(408, print_test::List({"", "", "", "upp", "", "", "", "", "", ""}));
        },
        {"ITEMD8"}},
       {"list 408, text in the tenth column",
        [] {
-         SetFieldLst(408, List({"", "", "", "", "", "", "", "", "", "annuity"}));
+         SetFieldLst(408, print_test::List({"", "", "", "", "", "", "", "", "", "annuity"}));
        },
        {"ITEMR5"}},
       {"list 408, a partial second row",
        [] {
-         SetFieldLst(408, List({"a", "", "", "", "", "", "", "", "", "", "", "", "", "upp"}));
+         SetFieldLst(408, print_test::List({"a", "", "", "", "", "", "", "", "", "", "", "", "", "upp"}));
        },
        {}},
   };
@@ -84,7 +79,8 @@ TEST_F(ItemPrintTest, ItemWorksheetsByRuleL) {
     SCOPED_TRACE(c.name);
     ClearFieldStore();
     c.setUp();
-    EXPECT_EQ(PageNames(Build([](TXReport* r) { FrameLinks.AddPrintPages(r, TPrintBox::Worksheets); })), c.pages);
+    EXPECT_EQ(print_test::PageNames(Build([](TXReport* r) { FrameLinks.AddPrintPages(r, TPrintBox::Worksheets); })),
+              c.pages);
   }
 }
 
@@ -94,14 +90,14 @@ TEST_F(ItemPrintTest, AttachmentsInOrderWithTheirTemporaryLists) {
   AddStubHooks().OnAddPrintPages = [](TXReport* r, TPrintBox box) {
     if (box == TPrintBox::Attachments) AddWorksheetPages(r, 469, "SCHEDCGT", 3);
   };
-  AddInstance(469, 1, [] { SetFieldStr(710, "Gains", false); });
-  AddInstance(4, 1, [] { SetFieldStr(710, "Flat", false); });
-  AddInstance(4, 2, [] { SetFieldStr(710, "House", false); });
+  print_test::AddInstance(469, 1, [] { SetFieldStr(710, "Gains", false); });
+  print_test::AddInstance(4, 1, [] { SetFieldStr(710, "Flat", false); });
+  print_test::AddInstance(4, 2, [] { SetFieldStr(710, "House", false); });
   SetFieldStr(201, "C", false);
-  SetFieldLst(540, List({"Shares", "100", "A", "Bonds", "50", "F", "Mixed", "7", "AF", "Part"}));
+  SetFieldLst(540, print_test::List({"Shares", "100", "A", "Bonds", "50", "F", "Mixed", "7", "AF", "Part"}));
   SetFieldStr(202, "See Attachments", false);
-  SetFieldLst(447, List({"a", "b", "c", "d", "", "x", "y", "z", "e"}));
-  SetFieldLst(448, List({"f", "g", "h"}));
+  SetFieldLst(447, print_test::List({"a", "b", "c", "d", "", "x", "y", "z", "e"}));
+  SetFieldLst(448, print_test::List({"f", "g", "h"}));
   SetFieldStr(543, "Elig", false);
   SetFieldVal(550, 12, false);
   SetFieldStr(406, "more", false);
@@ -109,18 +105,19 @@ TEST_F(ItemPrintTest, AttachmentsInOrderWithTheirTemporaryLists) {
     for (TPrintBox round : {TPrintBox::AttachmentsFirst, TPrintBox::Attachments, TPrintBox::AttachmentsLast})
       FrameLinks.AddPrintPages(r, round);
   });
-  ASSERT_EQ(PageNames(report), (Texts{"SCHEDCGT 1", "SCHEDCGT 2", "SCHEDCGT 3", "RENT 1", "RENT 2", "RENT 1", "RENT 2",
-                                      "ITEM17", "ITEM18A", "ITEMM1A"}));
-  EXPECT_EQ(PageTexts(report, 3).at(1), "Gains");
-  EXPECT_EQ(PageTexts(report, 5).at(1), "Flat");
-  EXPECT_EQ(PageTexts(report, 7).at(1), "House");
+  ASSERT_EQ(print_test::PageNames(report), (Texts{"SCHEDCGT 1", "SCHEDCGT 2", "SCHEDCGT 3", "RENT 1", "RENT 2",
+                                                  "RENT 1", "RENT 2", "ITEM17", "ITEM18A", "ITEMM1A"}));
+  EXPECT_EQ(print_test::PageTexts(report, 3).at(1), "Gains");
+  EXPECT_EQ(print_test::PageTexts(report, 5).at(1), "Flat");
+  EXPECT_EQ(print_test::PageTexts(report, 7).at(1), "House");
   // Rows whose third column holds "A" and "F": the first two columns of each.
-  EXPECT_EQ(PageTexts(report, 8),
+  EXPECT_EQ(print_test::PageTexts(report, 8),
             (Texts{"ITEM17", "Shares\r\nMixed\r\n", "100\r\n7\r\n", "Bonds\r\nMixed\r\n", "50\r\n7\r\n"}));
   // Three lines a row: list 447's second row has no first column and its
   // third row is partial.
-  EXPECT_EQ(PageTexts(report, 9), (Texts{"ITEM18A", "a\r\nc\r\nb\r\nf\r\n\r\ng\r\n",
-                                         "Eligible income\r\n\r\nElig\r\nNon-Qualifying ETP component\r\n\r\n12\r\n"}));
+  EXPECT_EQ(print_test::PageTexts(report, 9),
+            (Texts{"ITEM18A", "a\r\nc\r\nb\r\nf\r\n\r\ng\r\n",
+                   "Eligible income\r\n\r\nElig\r\nNon-Qualifying ETP component\r\n\r\n12\r\n"}));
   EXPECT_EQ(FieldKind(710), fkNone);
   EXPECT_EQ(FieldKind(711), fkNone);
 }
@@ -138,7 +135,7 @@ TEST_F(ItemPrintTest, TerminationPaymentsThreeToAPageByPass) {
   };
   int n = 0;
   for (const Payment& p : payments)
-    AddInstance(2, ++n, [&p] {
+    print_test::AddInstance(2, ++n, [&p] {
       SetFieldStr(710, p.name, false);
       if (p.c711) SetFieldChecked(711);
       if (p.c712) SetFieldChecked(712);
@@ -162,11 +159,11 @@ TEST_F(ItemPrintTest, TerminationPaymentsThreeToAPageByPass) {
   ASSERT_EQ(report->PageCount(), 3);
   // 601 602 | 603 606 609 | 605 608 611 612 | 613 | 622 649 | 659 660
   // 659: int(1019 x 0.05) + int(31 x 0.05) + 0 = 51; 660: 656 (5) + 657 (7) + 51.
-  EXPECT_EQ(PageTexts(report, 1), (Texts{"ETP", "N", "N", "P1", "P2", "P4", "100.00", "200.00", "400.00", "700.00", "D",
-                                         "11", "66", "51", "63"}));
-  EXPECT_EQ(PageTexts(report, 2),
+  EXPECT_EQ(print_test::PageTexts(report, 1), (Texts{"ETP", "N", "N", "P1", "P2", "P4", "100.00", "200.00", "400.00",
+                                                     "700.00", "D", "11", "66", "51", "63"}));
+  EXPECT_EQ(print_test::PageTexts(report, 2),
             (Texts{"ETP", "N", "N", "P5", "", "", "500.00", "", "", "500.00", "", "", "", "", ""}));
-  EXPECT_EQ(PageTexts(report, 3),
+  EXPECT_EQ(print_test::PageTexts(report, 3),
             (Texts{"ETP", "Y", "N", "P3", "", "", "300.00", "", "", "300.00", "", "", "", "", ""}));
   // The page fields are left empty, the area too.
   EXPECT_EQ(GetFieldText(612), "");
