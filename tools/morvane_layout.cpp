@@ -11,7 +11,10 @@
 
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/vcl.h"
+#include "program/capitalgains/capitalgains.h"
 #include "program/engine/worksheets.h"
+#include "program/familybenefit/familybenefit.h"
+#include "program/items/items.h"
 #include "program/shell/dispatch.h"
 #include "program/shell/xreport.h"
 
@@ -296,7 +299,7 @@ void CheckFormViewKinds(std::vector<std::string>* faults) {
 
 int Check(std::vector<std::string> names, std::ostream& out, std::ostream& err) {
   if (names.empty()) {
-    // A renderer registers the program's layouts as it is made.
+    // A renderer registers the shell's layouts as it is made.
     ReportPtr(new TXReport(nullptr)).reset();
     names = ResourceNames("SCRIPT");
   }
@@ -387,6 +390,10 @@ int Print(const std::vector<std::string>& args, std::ostream& err) {
 }  // namespace
 
 int RunLayoutTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  // The layouts of the libraries built on the shell, beside the shell's.
+  RegisterItemLayouts();
+  RegisterCapitalGainsLayouts();
+  RegisterFamilyBenefitLayouts();
   const std::string command = args.empty() ? "" : args[0];
   const std::vector<std::string> rest(args.begin() + (args.empty() ? 0 : 1), args.end());
   try {

@@ -25,3 +25,7 @@ void RegisterCapitalGainsPages();
 // worksheet panel never deletes, and the pages of the print dialog's CGT box
 // and of the schedule among the attachments.
 void LinkCapitalGainsToFrame();
+
+// Registers the library's printed layouts (layouts/) as "SCRIPT" resources;
+// LinkCapitalGainsToFrame calls it. Calling it again does nothing.
+void RegisterCapitalGainsLayouts();

@@ -66,4 +66,7 @@ class TCapitalGainsHooks final : public TPartHooks {
 
 }  // namespace
 
-void LinkCapitalGainsToFrame() { FrameLinks.Add(std::make_unique<TCapitalGainsHooks>()); }
+void LinkCapitalGainsToFrame() {
+  RegisterCapitalGainsLayouts();
+  FrameLinks.Add(std::make_unique<TCapitalGainsHooks>());
+}

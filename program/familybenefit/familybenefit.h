@@ -27,3 +27,7 @@ void RegisterFamilyBenefitPages();
 // is deleted, and the error list let go when another return is opened or
 // started.
 void LinkFamilyBenefitToFrame();
+
+// Registers the claim's printed layouts (layouts/) as "SCRIPT" resources;
+// LinkFamilyBenefitToFrame calls it. Calling it again does nothing.
+void RegisterFamilyBenefitLayouts();

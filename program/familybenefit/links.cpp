@@ -30,4 +30,7 @@ class TClaimHooks final : public TPartHooks {
 
 }  // namespace
 
-void LinkFamilyBenefitToFrame() { FrameLinks.Add(std::make_unique<TClaimHooks>()); }
+void LinkFamilyBenefitToFrame() {
+  RegisterFamilyBenefitLayouts();
+  FrameLinks.Add(std::make_unique<TClaimHooks>());
+}

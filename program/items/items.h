@@ -29,5 +29,11 @@ void RegisterItemPages();
 // (program/shell/framelinks.h): their scratch state started with the frame,
 // the worksheet panel's Delete keeps a depreciation set's low-value pool
 // worksheet and asks before a rental property takes its depreciation set
-// along, and the print dialog's Depn box prints the depreciation worksheets.
+// along, and the print dialog prints the items' pages: the termination
+// payment summary and the item attachments (Attachments), the item
+// worksheets (Worksheets) and the depreciation worksheets (Depn).
 void LinkItemsToFrame();
+
+// Registers the items' printed layouts (layouts/) as "SCRIPT" resources;
+// LinkItemsToFrame calls it. Calling it again does nothing.
+void RegisterItemLayouts();

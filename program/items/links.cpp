@@ -5,6 +5,7 @@
 #include "program/items/depreciation.h"
 #include "program/items/items.h"
 #include "program/items/pagestate.h"
+#include "program/items/printpages.h"
 #include "program/shell/framelinks.h"
 
 namespace {
@@ -18,12 +19,20 @@ class TItemHooks final : public TPartHooks {
   bool ConfirmWorksheetsWithInstance(TFrameWnd& frame, int kind, int instance) override {
     return depreciation::ConfirmPropertyDelete(frame, kind, instance);
   }
-  // The print dialog's Depn box: the depreciation worksheets' pages.
+  // The print dialog's pages: the termination payment summary first among
+  // the attachments and the other item attachments last, the item
+  // worksheets and the depreciation worksheets.
   void AddPrintPages(TXReport* report, TPrintBox box) override {
+    if (box == TPrintBox::AttachmentsFirst) itemprint::AddTerminationPaymentPages(report);
+    if (box == TPrintBox::AttachmentsLast) itemprint::AddAttachmentPages(report);
+    if (box == TPrintBox::Worksheets) itemprint::AddWorksheetPages(report);
     if (box == TPrintBox::Depn) depreciation::AddDepreciationPages(report);
   }
 };
 
 }  // namespace
 
-void LinkItemsToFrame() { FrameLinks.Add(std::make_unique<TItemHooks>()); }
+void LinkItemsToFrame() {
+  RegisterItemLayouts();
+  FrameLinks.Add(std::make_unique<TItemHooks>());
+}

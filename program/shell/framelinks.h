@@ -18,10 +18,11 @@ class TFrameWnd;
 class TStringList;
 class TXReport;
 
-// Where the print dialog asks the libraries for their pages: the boxes FTB,
-// CGT and Depn when they are checked, and the Attachments box right after its
-// eligible termination payment summary.
-enum class TPrintBox { Attachments, FTB, CGT, Depn };
+// Where the print dialog asks the libraries for their pages, in the dialog's
+// order, each when its box is checked: the Attachments box in three rounds
+// (every library's first pages, then their pages, then their last pages),
+// then the boxes FTB, Worksheets, CGT and Depn.
+enum class TPrintBox { AttachmentsFirst, Attachments, AttachmentsLast, FTB, Worksheets, CGT, Depn };
 
 struct TPartHooks {
   virtual ~TPartHooks() = default;

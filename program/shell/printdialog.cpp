@@ -9,7 +9,6 @@
 #include "platform/rtl/sysutils.h"
 #include "program/engine/estimate.h"
 #include "program/engine/fieldstore.h"
-#include "program/engine/itemcalc.h"
 #include "program/engine/listops.h"
 #include "program/engine/recalc.h"
 #include "program/engine/textutil.h"
@@ -28,7 +27,6 @@ TFormPrint* FormPrint = nullptr;
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
-constexpr const char* kSeeAttachments = "See Attachments";
 
 void RegisterDialogClasses() {
   static const bool done = [] {
@@ -40,44 +38,10 @@ void RegisterDialogClasses() {
 
 // The list a list field holds; nil when it holds none (or is no list field).
 TStringList* ListOf(int id) { return FieldKind(id) == fkList ? GetFieldLst(id) : nullptr; }
-int ListCount(int id) {
-  const TStringList* list = ListOf(id);
-  return list != nullptr ? list->Count() : 0;
-}
 // Item i of a list, empty past its end.
 std::string Item(const TStringList* list, int i) {
   return list != nullptr && i >= 0 && i < list->Count() ? list->Strings(i) : std::string();
 }
-
-bool StartsWithSeeAttachments(int id) { return GetFieldText(id).starts_with(kSeeAttachments); }
-
-// Empties a field to zero bytes (kind 0), freeing what it holds.
-void ZeroFillField(int id) { EmptyField(id); }
-
-// Copies what a field of a loaded instance holds into a page field: numbers
-// keep their kind, checks stay checks, anything else goes as its text.
-void CopyField(int to, int from) {
-  switch (FieldKind(from)) {
-    case fkNone:
-      return;
-    case fkInteger:
-    case fkDollars:
-    case fkCents:
-      if (FieldKind(to) == fkNone) SetFieldKind(to, FieldKind(from));
-      SetFieldVal(to, GetFieldVal(from, false), false);
-      return;
-    case fkCheck:
-      if (FieldChecked(from)) SetFieldChecked(to);
-      return;
-    case fkList:
-    case fkWorksheets:
-      return;
-    default:
-      SetFieldStr(to, GetFieldText(from), false);
-  }
-}
-
-long double Value(int id) { return GetFieldVal(id, false); }
 
 // The worksheet that the frame has open while the pages are built: pages
 // added through the links (the claim's) load and store instances through the
@@ -127,57 +91,6 @@ void StoreInstance(int kind, int n) {
     InsertAreaRecords(*set, position, n);
   }
   ZeroCurrentRecordArea();
-}
-
-// The item worksheets: layout and the list fields of rule L.
-struct TItemLayout {
-  const char* Layout;
-  std::vector<int> Fields;
-};
-const TItemLayout kItemLayouts[] = {
-    {"ITEM02", {405}},
-    {"ITEM05", {401}},
-    {"ITEM06", {402}},
-    {"ITEMRFB", {403}},
-    {"ITEM08", {409}},
-    {"ITEM09", {508}},
-    {"ITEM10P", {894}},
-    {"ITEM10T", {895}},
-    {"ITEM11", {425, 426}},
-    {"ITEM12", {433}},
-    {"ITEM14A", {839}},
-    {"ITEM15B", {441, 442, 444, 807}},
-    {"ITEM15", {443, 843, 493, 845}},
-    {"ITEM15A", {844}},
-    {"ITEMD1", {554, 556, 558, 560}},
-    {"ITEMD2", {449}},
-    {"ITEMD3", {450}},
-    {"ITEMD4", {564, 566, 568, 570, 572}},
-    {"ITEMD5", {452, 453}},
-    {"ITEMD6", {830}},
-    {"ITEMD7", {459}},
-    {"ITEMD8", {408}},  // only when a row of 408 has text in its fourth column
-    {"ITEMD9", {461}},
-    {"ITEMD10", {516}},
-    {"ITEMD11", {510}},
-    {"ITEMD12", {442}},
-    {"ITEMR5", {408}},  // only when a row of 408 has text in its tenth column
-    {"ITEMR4W", {813}},
-    {"ITEMR7", {492}},
-    {"ITEMR8", {500}},
-    {"ITEMR9", {480, 481}},
-    {"ITEMC2", {509}},
-};
-
-// Whether a row of list 408 (ten columns, whole rows only) has text in the
-// column (1-based).
-bool PensionListHasColumn(int column) {
-  const TStringList* list = ListOf(408);
-  if (list == nullptr) return false;
-  const int rows = list->Count() / 10;
-  for (int row = 0; row < rows; ++row)
-    if (!list->Strings(row * 10 + column - 1).empty()) return true;
-  return false;
 }
 
 }  // namespace
@@ -408,9 +321,11 @@ void TFormPrint::BuildPages() {
     estimateName = GetFieldStr(397);
     SetPrintOnlyFields();
   }
-  if (Attachments->Checked()) AddAttachmentPages();
+  if (Attachments->Checked())
+    for (TPrintBox round : {TPrintBox::AttachmentsFirst, TPrintBox::Attachments, TPrintBox::AttachmentsLast})
+      FrameLinks.AddPrintPages(PrintReport, round);
   if (FTB->Checked()) FrameLinks.AddPrintPages(PrintReport, TPrintBox::FTB);
-  if (Worksheets->Checked()) AddWorksheetLayouts();
+  if (Worksheets->Checked()) FrameLinks.AddPrintPages(PrintReport, TPrintBox::Worksheets);
   if (CGT->Checked()) FrameLinks.AddPrintPages(PrintReport, TPrintBox::CGT);
   if (Depn->Checked()) FrameLinks.AddPrintPages(PrintReport, TPrintBox::Depn);
   if (Notes->Checked()) AddLayoutIfLists("NOTES", {399});
@@ -448,10 +363,6 @@ void AddWorksheetPages(TXReport* report, int kind, const std::string& layout, in
   }
 }
 
-void TFormPrint::AddWorksheetPages(int kind, const std::string& layout, int pages) {
-  ::AddWorksheetPages(PrintReport, kind, layout, pages);
-}
-
 void AddInstancePage(TXReport* report, const std::string& layout, int kind, int n) {
   if (n <= 0) {
     ZeroCurrentRecordArea();
@@ -461,145 +372,4 @@ void AddInstancePage(TXReport* report, const std::string& layout, int kind, int 
   LoadInstance(kind, n);
   AddFilledPage(report, layout);
   StoreInstance(kind, n);
-}
-
-void TFormPrint::AddAttachmentPages() {
-  AddEtpPages();
-  FrameLinks.AddPrintPages(PrintReport, TPrintBox::Attachments);
-  AddWorksheetPages(4, "RENT", 2);
-  AddWorksheetPages(13, "SCHEDDEPN");
-  BuildPaymentSummaryList();
-  if (ListCount(600) > 0) AddLayoutIfLists("SCHEDPS", {600});
-  if (StartsWithSeeAttachments(52)) AddLayoutIfLists("ITEM01W", {404});
-  if (StartsWithSeeAttachments(69)) AddLayoutIfLists("ITEM07", {408});
-  AddLayoutIfLists("ITEM10", {410});
-  AddLayoutIfLists("ITEM14", {840, 841});
-  if (GetFieldText(201) == "C") {
-    ZeroCurrentRecordArea();
-    if (const TStringList* list = ListOf(540); list != nullptr && list->Count() > 0) {
-      TStringList* australian = NewStringList();
-      TStringList* foreign = NewStringList();
-      for (int row = 0; row < list->Count() / 3; ++row) {
-        const std::string kind = list->Strings(row * 3 + 2);
-        for (auto [letter, to] : {std::pair{'A', australian}, std::pair{'F', foreign}})
-          if (kind.find(letter) != std::string::npos) {
-            to->Add(list->Strings(row * 3));
-            to->Add(list->Strings(row * 3 + 1));
-          }
-      }
-      SetFieldLst(710, australian);
-      SetFieldLst(711, foreign);
-    }
-    AddLayoutIfLists("ITEM17", {540});
-    ClearField(710);
-    ClearField(711);
-  }
-  if (StartsWithSeeAttachments(202) || StartsWithSeeAttachments(204)) {
-    BuildOtherIncomeLists();
-    AddLayoutIfLists("ITEM18A", {447, 448, 846, 847});
-    ClearField(710);
-    ClearField(711);
-  }
-  if (ListCount(541) > 0) AddLayoutIfLists("ITEMD08", {541});
-  if (StartsWithSeeAttachments(212)) AddLayoutIfLists("ITEMD13", {574});
-  if (StartsWithSeeAttachments(215)) AddLayoutIfLists("ITEMD14", {462});
-  if (ListCount(553) > 0) AddLayoutIfLists("ITEMR1", {553});
-  if (StartsWithSeeAttachments(527) || ListCount(974) > 0) AddLayoutIfLists("ITEMM2", {973});
-  if (ListCount(926) > 0) AddLayoutIfLists("STDALONE", {926});
-  if (!GetFieldText(406).empty()) AddFilledPage("ITEMM1A");
-}
-
-void TFormPrint::BuildOtherIncomeLists() {
-  ZeroCurrentRecordArea();
-  // Rows of `width` items whose first item is not empty, as three lines:
-  // the items at `a`, `b` and `c` (-1: an empty line). A partial row is left out.
-  auto addRows = [](TStringList* to, int id, int width, int a, int b, int c) {
-    const TStringList* from = ListOf(id);
-    if (from == nullptr) return;
-    for (int row = 0; row < from->Count() / width; ++row) {
-      const int at = row * width;
-      if (from->Strings(at).empty()) continue;
-      for (int column : {a, b, c}) to->Add(column < 0 ? std::string() : from->Strings(at + column));
-    }
-  };
-  TStringList* income = NewStringList();
-  addRows(income, 447, 4, 0, 2, 1);
-  addRows(income, 448, 3, 0, -1, 1);
-  TStringList* other = NewStringList();
-  auto addLine = [other](const char* label, int id) {
-    const std::string text = GetFieldText(id);
-    if (text.empty()) return;
-    other->Add(label);
-    other->Add(std::string());
-    other->Add(text);
-  };
-  addLine("Eligible income", 543);
-  addRows(other, 846, 4, 0, 2, 1);
-  addRows(other, 847, 3, 0, -1, 1);
-  addLine("Non-Qualifying ETP component", 550);
-  addLine("Balancing Adj on sale of Motor Vehicle", 563);
-  addLine("Profit on sale of work related assets", 496);
-  SetFieldLst(710, income);
-  SetFieldLst(711, other);
-}
-
-void TFormPrint::ClearEtpFields() {
-  for (int id = 601; id <= 660; ++id) ZeroFillField(id);
-  for (int id : {605, 608, 611, 612}) SetFieldKind(id, fkCents);
-}
-
-void TFormPrint::AddEtpPages() {
-  const TWorksheetIndex index(WorksheetSet(2));
-  const int count = index.Instances();
-  ClearEtpFields();
-  ZeroCurrentRecordArea();
-  int column = 0;
-  auto addPage = [this, &column] {
-    SetFieldVal(612, Value(605) + Value(608) + Value(611), false);
-    for (int r = 0; r <= 8; ++r) SetFieldVal(649 + r, Value(622 + r) + Value(631 + r) + Value(640 + r), false);
-    SetFieldVal(658, Value(654) + Value(655), false);
-    const long double fivePercent = std::trunc((Value(627) + Value(628)) * 0.05L) +
-                                    std::trunc((Value(636) + Value(637)) * 0.05L) +
-                                    std::trunc((Value(645) + Value(646)) * 0.05L);
-    SetFieldVal(659, fivePercent, false);
-    SetFieldVal(660, Value(656) + Value(657) + Value(659), false);
-    AddFilledPage("ETP");
-    ClearEtpFields();
-    column = 0;
-  };
-  for (int pass = 1; pass <= 3; ++pass) {
-    for (int n = 1; n <= count; ++n) {
-      LoadWorksheetCells(index, n);
-      const bool first = FieldChecked(711), second = FieldChecked(712);
-      const bool belongs = pass == 1 ? !first && !second : pass == 2 ? first && !second : first && second;
-      if (belongs) {
-        SetFieldStr(601, first ? "Y" : "N", false);
-        SetFieldStr(602, second ? "Y" : "N", false);
-        const int f = 3 * column, m = 9 * column;
-        SetFieldStr(603 + f, GetFieldText(710), false);
-        SetFieldStr(604 + f, GetFieldText(713), false);
-        SetFieldVal(605 + f, Value(714), false);
-        std::string code;
-        for (int k = 0; k < 4; ++k)
-          if (FieldChecked(715 + k)) code = std::string(1, static_cast<char>('A' + k));
-        if (!code.empty()) SetFieldStr(613 + f, code, false);
-        CopyField(614 + f, 719);
-        CopyField(615 + f, 720);
-        const int from[] = {721, 722, 723, 724, 729, 725, 726, 727, 728};
-        for (int k = 0; k < 9; ++k) CopyField(622 + m + k, from[k]);
-        ++column;
-      }
-      if (column == 3 || (n == count && column > 0)) addPage();
-      ZeroCurrentRecordArea();
-    }
-  }
-}
-
-void TFormPrint::AddWorksheetLayouts() {
-  for (const TItemLayout& item : kItemLayouts) {
-    const std::string layout = item.Layout;
-    if (layout == "ITEMD8" && !PensionListHasColumn(4)) continue;
-    if (layout == "ITEMR5" && !PensionListHasColumn(10)) continue;
-    AddLayoutIfLists(layout, item.Fields);
-  }
 }

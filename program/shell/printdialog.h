@@ -4,7 +4,7 @@
 // worksheets, notes). OK builds one renderer holding every chosen page, turns
 // the field slots of the attachment and worksheet layouts into printable
 // texts from the field store, and hands the renderer to a new preview. The
-// claim's, the capital gains and the depreciation worksheets' pages are their
+// pages of the attachments and of the claim and worksheet boxes are their
 // libraries' own, added through the frame's links.
 #pragma once
 
@@ -63,17 +63,6 @@ class TFormPrint : public TForm {
   // Rule L: page 1 of the layout, filled, when one of the fields is a list
   // field that holds a list (an empty one too).
   void AddLayoutIfLists(const std::string& layout, const std::vector<int>& ids);
-  // The layout's first `pages` pages once for each instance of the worksheet
-  // kind, filled from that instance.
-  void AddWorksheetPages(int kind, const std::string& layout, int pages = 1);
-  void AddAttachmentPages();
-  // The temporary lists 710 and 711 of the other-income attachment.
-  void BuildOtherIncomeLists();
-  // The eligible termination payment summary: three payments to a page.
-  void ClearEtpFields();
-  void AddEtpPages();
-  // The item worksheets: one layout per item list that holds a list.
-  void AddWorksheetLayouts();
 
   static void Publish(TBinder<TFormPrint>& b);
 
@@ -91,8 +80,8 @@ class TFormPrint : public TForm {
 // are.
 void FillPageFields(TXReport* report, int N);
 
-// The pages of the boxes FTB, CGT and Depn, and some attachments, come from
-// the libraries built on the shell, through the frame's links
+// The pages of the boxes Attachments, FTB, Worksheets, CGT and Depn come
+// from the libraries built on the shell, through the frame's links
 // (FrameLinks.AddPrintPages), which add them with these:
 // Page 1 of the layout added to the renderer and filled.
 void AddFilledPage(TXReport* report, const std::string& layout);

@@ -11,7 +11,8 @@
 #include "program/shell/rounding.h"
 #include "program/shell/textlbl.h"
 
-// The program's layouts (program/shell/layouts), compiled in.
+// The shell's layouts (program/shell/layouts), compiled in; the libraries
+// built on the shell register their own with their links.
 void RegisterShellLayouts();
 
 namespace {

@@ -19,6 +19,9 @@
 #include "platform/vcl/tests/bitmap_compare.h"
 #include "platform/vcl/tests/run_program.h"
 #include "platform/vcl/vcl.h"
+#include "program/capitalgains/capitalgains.h"
+#include "program/familybenefit/familybenefit.h"
+#include "program/items/items.h"
 #include "program/shell/xreport.h"
 #include "tools/layoutc/layoutc.h"
 #include "tools/morvane_layout.h"
@@ -42,10 +45,23 @@ std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
+// The source of a program layout: in the layouts/ folder of the shell or of
+// the library that prints it.
+std::string LayoutSource(const std::string& name) {
+  for (const char* folder : {"shell", "items", "capitalgains", "familybenefit"}) {
+    const std::string path = std::string(MORVANE_SOURCE_DIR) + "/program/" + folder + "/layouts/" + name + ".layout";
+    if (Exists(path)) return ReadFile(path);
+  }
+  return std::string();
+}
+
 class ProgramLayoutsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterShellLayouts();
+    RegisterItemLayouts();
+    RegisterCapitalGainsLayouts();
+    RegisterFamilyBenefitLayouts();
     std::string_view bytes;
     ASSERT_TRUE(FindResource("SCRIPT", "MAINFORM", &bytes));
     mainform = std::string(bytes);
@@ -79,7 +95,7 @@ class ProgramLayoutsTest : public ::testing::Test {
   // MAINFORM's source with `lines` added to its first page, compiled in
   // place of MAINFORM.
   void ReplaceMainform(const std::string& lines) {
-    std::string source = ReadFile(std::string(MORVANE_LAYOUTS_DIR) + "/MAINFORM.layout");
+    std::string source = LayoutSource("MAINFORM");
     const std::size_t page = source.find("\npage");
     ASSERT_NE(page, std::string::npos);
     const std::size_t eol = source.find('\n', page + 1);
@@ -96,7 +112,7 @@ class ProgramLayoutsTest : public ::testing::Test {
     std::string_view bytes;
     ASSERT_TRUE(FindResource("SCRIPT", name, &bytes)) << name;
     replaced.try_emplace(name, std::string(bytes));
-    std::string source = ReadFile(std::string(MORVANE_LAYOUTS_DIR) + "/" + name + ".layout");
+    std::string source = LayoutSource(name);
     const std::size_t page = source.find("\npage");
     ASSERT_NE(page, std::string::npos) << name;
     source.insert(source.find('\n', page + 1) + 1, lines);

@@ -18,6 +18,7 @@
 #include "program/capitalgains/capitalgains.h"
 #include "program/engine/listops.h"
 #include "program/engine/worksheets.h"
+#include "program/items/items.h"
 #include "program/shell/tests/mainform_test.h"
 #include "program/shell/tests/print_test_util.h"
 
@@ -37,8 +38,10 @@ class AttachmentLayoutsTest : public PdfPagesTest {
   void SetUp() override {
     PdfPagesTest::SetUp();
     if (IsSkipped()) return;
-    // The capital gains worksheets and schedule print through their library.
+    // The capital gains worksheets and schedule print through their library,
+    // the termination payments and the item attachments through the items'.
     LinkCapitalGainsToFrame();
+    LinkItemsToFrame();
     SetFieldStr(7, "Citizen", false);
     SetFieldStr(8, "Jane", false);
     SetFieldStr(1, "123 456 782", false);

@@ -19,6 +19,7 @@
 
 #include "platform/vcl/tests/run_program.h"
 #include "program/capitalgains/capitalgains.h"
+#include "program/familybenefit/familybenefit.h"
 #include "program/familybenefit/printfields.h"
 #include "program/items/items.h"
 #include "program/shell/tests/mainform_test.h"
@@ -147,16 +148,38 @@ void FillSlots(const std::vector<Slot>& slots, bool area, int instance) {
   }
 }
 
+// The pages that the return below prints, in order: the return's forms, the
+// tax calculation, the attachments (the termination payments, the capital
+// gains schedule, the rental and depreciation schedules, the payment
+// summaries and the items'), the claim, the item worksheets, the capital
+// gains and depreciation worksheets and the notes.
+const Texts kPrintedOrder = {
+    "MAINFORM 1", "MAINFORM 2",   "MAINFORM 3",   "MAINFORM 4",     "MAINFORM 5",   "MAINFORM 6", "MAINFORM 7",
+    "MAINFORM 8", "SUPPLEMENT 1", "SUPPLEMENT 2", "SUPPLEMENT 3",   "SUPPLEMENT 4", "BUSINESS 1", "BUSINESS 2",
+    "BUSINESS 3", "BUSINESS 4",   "ESTIMATE 1",   "ESTIMATE 2",     "ETP 1",        "ETP 1",      "SCHEDCGT 1",
+    "SCHEDCGT 2", "SCHEDCGT 3",   "RENT 1",       "RENT 2",         "SCHEDDEPN 1",  "SCHEDPS 1",  "ITEM01W 1",
+    "ITEM07 1",   "ITEM10 1",     "ITEM14 1",     "ITEM17 1",       "ITEM18A 1",    "ITEMD08 1",  "ITEMD13 1",
+    "ITEMD14 1",  "ITEMR1 1",     "ITEMM2 1",     "STDALONE 1",     "ITEMM1A 1",    "FTB1 1",     "FTB2 1",
+    "FTB3 1",     "FTB4 1",       "FTB5 1",       "FTB6 1",         "FTB7 1",       "FTB9 1",     "FTB8SCMP 1",
+    "FTB8SCMP 1", "FTBMATSC 1",   "FTBMATSC 1",   "FTBPOSSC 1",     "FTBPOSSC 1",   "FTBSPSC 1",  "FTBDSC 1",
+    "FTBPRSC 1",  "FTBDRSC 1",    "ITEM02 1",     "ITEM05 1",       "ITEM06 1",     "ITEMRFB 1",  "ITEM08 1",
+    "ITEM09 1",   "ITEM10P 1",    "ITEM10T 1",    "ITEM11 1",       "ITEM12 1",     "ITEM14A 1",  "ITEM15B 1",
+    "ITEM15 1",   "ITEM15A 1",    "ITEMD1 1",     "ITEMD2 1",       "ITEMD3 1",     "ITEMD4 1",   "ITEMD5 1",
+    "ITEMD6 1",   "ITEMD7 1",     "ITEMD8 1",     "ITEMD9 1",       "ITEMD10 1",    "ITEMD11 1",  "ITEMD12 1",
+    "ITEMR5 1",   "ITEMR4W 1",    "ITEMR7 1",     "ITEMR8 1",       "ITEMR9 1",     "ITEMC2 1",   "CGTCHOICE 1",
+    "CGTNASS 1",  "CGTWSHT 1",    "DEPRLVP 1",    "DEPRECIATION 1", "NOTES 1"};
+
 class PrintAllTest : public PdfPrintingTest {
  protected:
-  // The boxes FTB, CGT and Depn print through the libraries' links: the
-  // capital gains and depreciation worksheets as their libraries print them,
-  // the claim's pages over the print fields and schedule rows as the test
-  // fills them (no builder runs).
+  // The boxes print through the libraries' links: the items' pages and the
+  // capital gains worksheets as their libraries print them, the claim's
+  // pages (from the claim's layouts) over the print fields and schedule rows
+  // as the test fills them (no builder runs).
   void SetUp() override {
     PdfPrintingTest::SetUp();
     LinkCapitalGainsToFrame();
     LinkItemsToFrame();
+    RegisterFamilyBenefitLayouts();
     AddStubHooks().OnAddPrintPages = [](TXReport* report, TPrintBox box) {
       if (box == TPrintBox::FTB) ftb::AddFtbPages(report, {});
     };
@@ -259,6 +282,7 @@ TEST_F(PrintAllTest, EveryBoxPrintsEveryLayoutWithItsHeadingsAndValues) {
   ASSERT_GE(printed.size(), static_cast<std::size_t>(report->PageCount()));
 
   std::set<std::string> seen;
+  Texts order;
   for (int n = 1; n <= report->PageCount(); ++n) {
     const Texts texts = PageTexts(report, n);
     // The layout page it was made from: the one with the most texts of its
@@ -273,6 +297,7 @@ TEST_F(PrintAllTest, EveryBoxPrintsEveryLayoutWithItsHeadingsAndValues) {
     SCOPED_TRACE("page " + std::to_string(n) + (from != nullptr ? " (" + from->name + ")" : ""));
     ASSERT_NE(from, nullptr);
     seen.insert(from->name);
+    order.push_back(from->name);
     const std::string& pdf = printed[static_cast<std::size_t>(n - 1)];
     // Its headings: the first three one-line texts.
     int headings = 0;
@@ -298,6 +323,11 @@ TEST_F(PrintAllTest, EveryBoxPrintsEveryLayoutWithItsHeadingsAndValues) {
       EXPECT_GT(values, 0) << "no value shown";
     }
   }
+  // The pages in the dialog's order, each library's where the dialog asks
+  // for them.
+  std::string printedOrder;
+  for (const std::string& page : order) printedOrder += "\"" + page + "\", ";
+  EXPECT_EQ(order, kPrintedOrder) << printedOrder;
   // Every page of every layout the dialog prints.
   Texts missing;
   for (const LayoutPage& page : layouts_.pages)

@@ -25,9 +25,11 @@ using Texts = std::vector<std::string>;
 
 class CgtPrintTest : public print_test::TestLayoutsTest {
  protected:
+  // The library's own layouts are registered with its links, before the
+  // test layouts go over them.
   void BeforeStart() override {
-    TestLayoutsTest::BeforeStart();
     LinkCapitalGainsToFrame();
+    TestLayoutsTest::BeforeStart();
   }
   // The pages that the libraries add for a box of the print dialog.
   TXReport* PagesOf(TPrintBox box) {

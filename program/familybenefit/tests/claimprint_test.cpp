@@ -17,6 +17,7 @@
 #include "platform/vcl/tests/run_program.h"
 #include "program/engine/listops.h"
 #include "program/engine/worksheets.h"
+#include "program/familybenefit/familybenefit.h"
 #include "program/familybenefit/printfields.h"
 #include "program/shell/tests/mainform_test.h"
 #include "program/shell/tests/print_test_util.h"
@@ -215,6 +216,7 @@ void ExpectPage(const std::string& page, int n, const Checks& patterns) {
 // writes them (the claim's builders of them are printfields_test's business).
 class FtbPrintTest : public PrintingTest {
  protected:
+  void BeforeStart() override { RegisterFamilyBenefitLayouts(); }
   void SetUp() override {
     PrintingTest::SetUp();
     AddStubHooks().OnAddPrintPages = [](TXReport* report, TPrintBox box) {

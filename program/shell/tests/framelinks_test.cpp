@@ -73,7 +73,8 @@ class FrameLinksTest : public ::testing::Test {
 TEST_F(FrameLinksTest, EveryLibraryHearsAnEventInTheOrderAdded) {
   links_.ReturnReplaced();
   links_.AddPrintPages(nullptr, TPrintBox::CGT);
-  EXPECT_EQ(heard, (std::vector<std::string>{"A replaced", "B replaced", "A box 2", "B box 2"}));
+  const std::string cgt = " box " + std::to_string(static_cast<int>(TPrintBox::CGT));
+  EXPECT_EQ(heard, (std::vector<std::string>{"A replaced", "B replaced", "A" + cgt, "B" + cgt}));
 
   // A library that links itself again replaces its hooks: still heard once,
   // at its place.

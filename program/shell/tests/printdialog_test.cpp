@@ -1,10 +1,9 @@
 // The print dialog, headless, over small layouts of the tests' own under the
 // names the dialog loads (tests/printlayouts: each page begins with a text
 // that names it, then the slots a test reads back): the boxes, the pages each
-// box adds in the order built (the claim's and the depreciation worksheets'
-// through the frame's links), the slots turned into texts, the eligible
-// termination payment pages, the tax calculation printed to PDF, the
-// worksheet the frame has open, and an error while building.
+// box adds in the order built (the libraries' through the frame's links), the
+// slots turned into texts, the tax calculation printed to PDF, the worksheet
+// the frame has open, and an error while building.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/vcl/tests/run_program.h"
@@ -203,83 +203,6 @@ TEST_F(PrintDialogTest, SlotsBecomeTextsByTheirType) {
   EXPECT_EQ(CountOps(report, 1, 'E'), 1);  // edit slots are left alone
 }
 
-TEST_F(PrintDialogTest, ItemWorksheetsByRuleL) {
-  const struct {
-    const char* name;
-    std::function<void()> setUp;
-    Texts pages;
-  } cases[] = {
-      {"nothing", [] {}, {}},
-      {"an empty list",
-       [] {
-         SetFieldKind(405, fkList);
-         SetFieldLst(405, List({}));
-       },
-       {"ITEM02"}},
-      {"two lists in table order",
-       [] {
-         SetFieldLst(449, List({"x"}));
-         SetFieldLst(401, List({"y"}));
-       },
-       {"ITEM05", "ITEMD2"}},
-      {"list 408, text in the fourth column",
-       [] {
-         SetFieldLst(408, List({"", "", "", "upp", "", "", "", "", "", ""}));
-       },
-       {"ITEMD8"}},
-      {"list 408, text in the tenth column",
-       [] {
-         SetFieldLst(408, List({"", "", "", "", "", "", "", "", "", "annuity"}));
-       },
-       {"ITEMR5"}},
-      {"list 408, a partial second row",
-       [] {
-         SetFieldLst(408, List({"a", "", "", "", "", "", "", "", "", "", "", "", "", "upp"}));
-       },
-       {}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    ClearFieldStore();
-    c.setUp();
-    EXPECT_EQ(PageNames(Build([](TFormPrint* d) { d->AddWorksheetLayouts(); })), c.pages);
-  }
-}
-
-TEST_F(PrintDialogTest, AttachmentsInOrderWithTheirTemporaryLists) {
-  // A library's attachment pages come after the termination payments (none
-  // here) and before the rental properties.
-  AddStubHooks().OnAddPrintPages = [](TXReport* r, TPrintBox box) {
-    if (box == TPrintBox::Attachments) AddWorksheetPages(r, 469, "SCHEDCGT", 3);
-  };
-  AddInstance(469, 1, [] { SetFieldStr(710, "Gains", false); });
-  AddInstance(4, 1, [] { SetFieldStr(710, "Flat", false); });
-  AddInstance(4, 2, [] { SetFieldStr(710, "House", false); });
-  SetFieldStr(201, "C", false);
-  SetFieldLst(540, List({"Shares", "100", "A", "Bonds", "50", "F", "Mixed", "7", "AF", "Part"}));
-  SetFieldStr(202, "See Attachments", false);
-  SetFieldLst(447, List({"a", "b", "c", "d", "", "x", "y", "z", "e"}));
-  SetFieldLst(448, List({"f", "g", "h"}));
-  SetFieldStr(543, "Elig", false);
-  SetFieldVal(550, 12, false);
-  SetFieldStr(406, "more", false);
-  TXReport* report = Build([](TFormPrint* d) { d->AddAttachmentPages(); });
-  ASSERT_EQ(PageNames(report), (Texts{"SCHEDCGT 1", "SCHEDCGT 2", "SCHEDCGT 3", "RENT 1", "RENT 2", "RENT 1", "RENT 2",
-                                      "ITEM17", "ITEM18A", "ITEMM1A"}));
-  EXPECT_EQ(PageTexts(report, 3).at(1), "Gains");
-  EXPECT_EQ(PageTexts(report, 5).at(1), "Flat");
-  EXPECT_EQ(PageTexts(report, 7).at(1), "House");
-  // Rows whose third column holds "A" and "F": the first two columns of each.
-  EXPECT_EQ(PageTexts(report, 8),
-            (Texts{"ITEM17", "Shares\r\nMixed\r\n", "100\r\n7\r\n", "Bonds\r\nMixed\r\n", "50\r\n7\r\n"}));
-  // Three lines a row: list 447's second row has no first column and its
-  // third row is partial.
-  EXPECT_EQ(PageTexts(report, 9), (Texts{"ITEM18A", "a\r\nc\r\nb\r\nf\r\n\r\ng\r\n",
-                                         "Eligible income\r\n\r\nElig\r\nNon-Qualifying ETP component\r\n\r\n12\r\n"}));
-  EXPECT_EQ(FieldKind(710), fkNone);
-  EXPECT_EQ(FieldKind(711), fkNone);
-}
-
 // A worksheet layout prints for the instances that the library's test lets
 // print, with as many pages as it asks for.
 TEST_F(PrintDialogTest, WorksheetPagesOfTheInstancesALibraryChooses) {
@@ -328,63 +251,15 @@ TEST_F(PrintDialogTest, TheWorksheetsNameIsTheDialogsWithTheTaxCalculationToo) {
   EXPECT_EQ(GetFieldStr(397), "Ann Smith");
 }
 
-TEST_F(PrintDialogTest, TerminationPaymentsThreeToAPageByPass) {
-  struct Payment {
-    const char* name;
-    bool c711, c712;
-    long double amount, f721, f725, f726, f727, f728;
-  };
-  const Payment payments[] = {
-      {"P1", false, false, 100, 11, 1010, 9, 5, 0}, {"P2", false, false, 200, 22, 30, 1, 0, 7},
-      {"P3", true, false, 300, 0, 0, 0, 0, 0},      {"Q", false, true, 999, 0, 0, 0, 0, 0},
-      {"P4", false, false, 400, 33, 0, 0, 0, 0},    {"P5", false, false, 500, 0, 0, 0, 0, 0},
-  };
-  int n = 0;
-  for (const Payment& p : payments)
-    AddInstance(2, ++n, [&p] {
-      SetFieldStr(710, p.name, false);
-      if (p.c711) SetFieldChecked(711);
-      if (p.c712) SetFieldChecked(712);
-      SetFieldVal(714, p.amount, false);
-      const std::pair<int, long double> amounts[] = {
-          {721, p.f721}, {725, p.f725}, {726, p.f726}, {727, p.f727}, {728, p.f728}};
-      for (auto [id, value] : amounts)
-        if (value != 0) SetFieldVal(id, value, false);
-    });
-  // The first payment: the last of its boxes 715 to 718 that is checked.
-  TWorksheetSet* set = WorksheetSet(2);
-  LoadWorksheetCells(set, 1);
-  SetFieldChecked(716);
-  SetFieldChecked(718);
-  RemoveInstanceRecords(*set, 1, false);
-  InsertAreaRecords(*set, 0, 1);
-  ZeroCurrentRecordArea();
-
-  TXReport* report = Build([](TFormPrint* d) { d->AddEtpPages(); });
-  ASSERT_EQ(report->PageCount(), 3);
-  // 601 602 | 603 606 609 | 605 608 611 612 | 613 | 622 649 | 659 660
-  // 659: int(1019 x 0.05) + int(31 x 0.05) + 0 = 51; 660: 656 (5) + 657 (7) + 51.
-  EXPECT_EQ(PageTexts(report, 1), (Texts{"ETP", "N", "N", "P1", "P2", "P4", "100.00", "200.00", "400.00", "700.00", "D",
-                                         "11", "66", "51", "63"}));
-  EXPECT_EQ(PageTexts(report, 2),
-            (Texts{"ETP", "N", "N", "P5", "", "", "500.00", "", "", "500.00", "", "", "", "", ""}));
-  EXPECT_EQ(PageTexts(report, 3),
-            (Texts{"ETP", "Y", "N", "P3", "", "", "300.00", "", "", "300.00", "", "", "", "", ""}));
-  // The page fields are left empty, the area too.
-  EXPECT_EQ(GetFieldText(612), "");
-  EXPECT_EQ(GetFieldText(603), "");
-  EXPECT_EQ(FieldKind(710), fkNone);
-}
-
-// The boxes FTB and Depn add the pages of the libraries that set the frame's
-// links AddClaimPages and AddDepnPages, in their places among the others;
-// without the links they add none.
+// The boxes Attachments (in its three rounds), FTB, Worksheets, CGT and Depn
+// add the pages of the libraries that the frame's links ask, in their places
+// among the others; without the links they add none.
 TEST_F(PrintDialogTest, TheLinkedBoxesAddTheirLibrariesPagesInOrder) {
   SetFieldLst(399, List({"note"}));
   auto choose = [this] {
     TFormPrint* d = Dialog();
     d->Taxreturnpages->SetChecked(false);
-    for (TCheckBox* box : {d->FTB, d->Depn, d->Notes}) box->SetChecked(true);
+    for (TCheckBox* box : {d->Attachments, d->FTB, d->Worksheets, d->CGT, d->Depn, d->Notes}) box->SetChecked(true);
     return d;
   };
   TXReport* report = Ok(choose());
@@ -395,13 +270,20 @@ TEST_F(PrintDialogTest, TheLinkedBoxesAddTheirLibrariesPagesInOrder) {
   std::vector<TXReport*> given;
   AddStubHooks().OnAddPrintPages = [&given](TXReport* r, TPrintBox box) {
     given.push_back(r);
-    if (box == TPrintBox::FTB) AddFilledPage(r, "FTB9");
-    if (box == TPrintBox::Depn) AddFilledPage(r, "DEPRLVP");
+    const std::pair<TPrintBox, const char*> pages[] = {{TPrintBox::AttachmentsFirst, "ETP"},
+                                                       {TPrintBox::Attachments, "SCHEDPS"},
+                                                       {TPrintBox::AttachmentsLast, "ITEMM1A"},
+                                                       {TPrintBox::FTB, "FTB9"},
+                                                       {TPrintBox::Worksheets, "ITEM02"},
+                                                       {TPrintBox::CGT, "CGTWSHT"},
+                                                       {TPrintBox::Depn, "DEPRLVP"}};
+    for (const auto& [at, layout] : pages)
+      if (box == at) AddFilledPage(r, layout);
   };
   report = Ok(choose());
   ASSERT_NE(report, nullptr);
-  EXPECT_EQ(PageNames(report), (Texts{"FTB9", "DEPRLVP", "NOTES"}));
-  EXPECT_EQ(given, (std::vector<TXReport*>{report, report}));
+  EXPECT_EQ(PageNames(report), (Texts{"ETP", "SCHEDPS", "ITEMM1A", "FTB9", "ITEM02", "CGTWSHT", "DEPRLVP", "NOTES"}));
+  EXPECT_EQ(given, std::vector<TXReport*>(7, report));
 }
 
 // The worksheet page the frame shows keeps its instance open, with its values,

@@ -15,6 +15,7 @@
 
 #include "platform/vcl/tests/run_program.h"
 #include "program/engine/listops.h"
+#include "program/items/items.h"
 #include "program/shell/tests/mainform_test.h"
 #include "program/shell/tests/print_test_util.h"
 
@@ -184,6 +185,8 @@ const std::vector<Page>& Pages() {
 
 class PrintDeductionSheetsTest : public PrintingTest {
  protected:
+  // The item pages print through the items' links.
+  void BeforeStart() override { LinkItemsToFrame(); }
   // Three rows of recognisable items in every list the pages print, the
   // memo lists, the totals and the texts that make the attachments print.
   static void FillStore() {

@@ -16,7 +16,10 @@
 #include <vector>
 
 #include "platform/vcl/tests/run_program.h"
+#include "program/capitalgains/capitalgains.h"
 #include "program/engine/recalc.h"
+#include "program/familybenefit/familybenefit.h"
+#include "program/items/items.h"
 #include "program/shell/tests/mainform_test.h"
 #include "program/shell/tests/print_test_util.h"
 
@@ -60,7 +63,15 @@ std::map<int, std::set<int>> CentsSlots(const std::string& layout) {
   return pages;
 }
 
-class CentsSlotsTest : public PdfPrintingTest {};
+// The layouts of every library, which come with its links.
+class CentsSlotsTest : public PdfPrintingTest {
+ protected:
+  void BeforeStart() override {
+    LinkItemsToFrame();
+    LinkCapitalGainsToFrame();
+    LinkFamilyBenefitToFrame();
+  }
+};
 
 // Each field of a cents slot holds its own amount with cents, as a
 // whole-dollar field; the pages of the layout that hold such slots are

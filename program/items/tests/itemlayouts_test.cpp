@@ -14,6 +14,7 @@
 
 #include "platform/vcl/tests/run_program.h"
 #include "program/engine/listops.h"
+#include "program/items/items.h"
 #include "program/shell/tests/mainform_test.h"
 #include "program/shell/tests/print_test_util.h"
 
@@ -96,6 +97,8 @@ std::vector<std::vector<std::string>> PaymentSummaries() {
 
 class ItemLayoutsTest : public PrintingTest {
  protected:
+  // The item pages print through the items' links.
+  void BeforeStart() override { LinkItemsToFrame(); }
   // OK with only the given boxes checked, then Print in the preview: the
   // pages of the PDF as pdftotext -layout reads them.
   std::vector<std::string> PrintPages(std::initializer_list<TCheckBox * TFormPrint::*> boxes) {
