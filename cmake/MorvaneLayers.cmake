@@ -131,5 +131,12 @@ if(MORVANE_BUILD_TESTS)
                    --root ${CMAKE_SOURCE_DIR} --build ${CMAKE_BINARY_DIR})
   add_test(NAME check_layers_tests
            COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/scripts/tests/test_check_layers.py)
-  set_tests_properties(check_layers check_layers_tests PROPERTIES LABELS layers)
+  # Every field id with a name in a fields.h is written by that name
+  # (scripts/check-field-names).
+  add_test(NAME check_field_names
+           COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/scripts/check-field-names --root ${CMAKE_SOURCE_DIR})
+  add_test(NAME check_field_names_tests
+           COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/scripts/tests/test_check_field_names.py)
+  set_tests_properties(check_layers check_layers_tests check_field_names check_field_names_tests
+                       PROPERTIES LABELS layers)
 endif()

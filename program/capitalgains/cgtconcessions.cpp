@@ -26,9 +26,7 @@ constexpr int kDiscountCostBaseField = 1134;
 constexpr int kOtherProceedsField = 1136;
 constexpr int kOtherCostBaseField = 1137;
 
-// Fields of the schedule: Part G (index, disc., other of each concession),
-// Part J, Part K.
-constexpr int kPartGRows[] = {1116, 1119, 1122};
+// Fields of the schedule: Part J, Part K (Part G: cgt::kSchedulePartGRows).
 constexpr int kExemptGainsField = 1134;
 constexpr int kExemptCodeField = 1135;
 constexpr int kRollOverChosenField = 1136;
@@ -132,7 +130,7 @@ void StoreConcessionsInSchedule(TXGrid* grid) {
   }
   LoadCgtWorksheet(CgtScheduleKind, 1);
   for (int c = 0; c < 3; ++c)
-    for (int m = 0; m < 3; ++m) SetFieldVal(kPartGRows[c] + m, sums[c][m], false);
+    for (int m = 0; m < 3; ++m) SetFieldVal(cgt::kSchedulePartGRows[c] + m, sums[c][m], false);
   WriteScheduleNetGains();
   SaveCgtWorksheet(CgtScheduleKind, 1);
 }

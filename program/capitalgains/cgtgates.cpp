@@ -3,6 +3,7 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/forms.h"
 #include "program/capitalgains/cgtrecords.h"
+#include "program/capitalgains/fields.h"
 #include "program/shell/childform.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/pagepattern.h"
@@ -95,12 +96,12 @@ void AnswerCgtEndPage(TObject* Sender, int pageIndex) {
 void EndCgtSpecialEvent(bool decided) {
   if (decided) {
     SetFieldChecked(711);
-    SetFieldChecked(1197);
-    SetFieldStr(714, "ON", false);
+    SetFieldChecked(cgt::kSelfCalculatedField);
+    SetFieldStr(cgt::kAssetTypeField, "ON", false);
   } else {
     SetFieldUnchecked(711);
-    SetFieldUnchecked(1197);
-    SetFieldStr(714, "", false);
+    SetFieldUnchecked(cgt::kSelfCalculatedField);
+    SetFieldStr(cgt::kAssetTypeField, "", false);
   }
   ++CurStep;
 }

@@ -45,10 +45,6 @@ enum TPaymentCol {
 };
 
 using cgt::DateOf;
-using cgt::DateText;
-using cgt::IncomeYearStart;
-using cgt::IndexationFrozen;
-using cgt::YearsHeld;
 
 constexpr int kStartRows = 5;
 constexpr int kOpeningFields[] = {734, 735, 736};
@@ -104,7 +100,7 @@ class TReplay {
     const std::string acquired = GetFieldStr(cgt::kAcquiredField);
     base_ = DateOf(costBaseDate);
     if (base_ == 0) base_ = DateOf(acquired);
-    page_.BaseDate->SetTextValue(base_ == 0 ? std::string() : DateText(base_));
+    page_.BaseDate->SetTextValue(base_ == 0 ? std::string() : cgt::DateText(base_));
   }
 
   void LastPaymentDate() {
@@ -230,11 +226,11 @@ class TReplay {
   void BarredMethods() {
     const TDateTime costBaseDate = DateOf(GetFieldStr(cgt::kRolledOverAcquiredField));
     const TDateTime event = DateOf(GetFieldStr(cgt::kEventDateField));
-    indexation_barred_ = (base_ > IndexationFrozen() && costBaseDate == 0) ||
+    indexation_barred_ = (base_ > cgt::IndexationFrozen() && costBaseDate == 0) ||
                          (FieldChecked(cgt::kPreCgtAnswerField) && costBaseDate == 0) ||
-                         costBaseDate > IndexationFrozen() || FieldChecked(cgt::kRolledOverAnswerField);
-    discount_barred_ = (event > 0 && event < IndexationFrozen()) || FieldChecked(cgt::kEventAnswerField);
-    if (event > 0 && YearsHeld(base_, event) <= 0) indexation_barred_ = discount_barred_ = true;
+                         costBaseDate > cgt::IndexationFrozen() || FieldChecked(cgt::kRolledOverAnswerField);
+    discount_barred_ = (event > 0 && event < cgt::IndexationFrozen()) || FieldChecked(cgt::kEventAnswerField);
+    if (event > 0 && cgt::YearsHeld(base_, event) <= 0) indexation_barred_ = discount_barred_ = true;
   }
 
   // The factor of an element dated `effective` at the payment: the ratio of
@@ -313,7 +309,7 @@ class TReplay {
     SummaryRow("Y", (trust ? "Adjusted Costbase  " : "Adjusted Costbase & Reduced Costbase ") + at, adjustedNonIndexed,
                adjustedIndexed, adjustedReduced);
 
-    const bool thisYear = payment_ >= IncomeYearStart();
+    const bool thisYear = payment_ >= cgt::IncomeYearStart();
     if (adjustedNonIndexed < 0) {
       (thisYear ? non_indexed_gain_ : prior_non_indexed_gain_) -= adjustedNonIndexed;
       adjustedNonIndexed = 0;
@@ -326,7 +322,7 @@ class TReplay {
     }
     if (adjustedReduced < 0) adjustedReduced = 0;
 
-    const std::string dayAfter = payment_ == 0 ? at : DateText(payment_ + 1);
+    const std::string dayAfter = payment_ == 0 ? at : cgt::DateText(payment_ + 1);
     CarriedRow(dayAfter, "1A", "Cost base - Indexed at " + at, adjustedIndexed);
     CarriedRow(dayAfter, "1B", (trust ? "Cost base - non-indexed  at " : "Cost base - discount/non-indexed  at ") + at,
                adjustedNonIndexed);

@@ -40,8 +40,6 @@ constexpr int kTotalAfter = 1111;
 // Part F: the discount from non-active and from active assets.
 constexpr int kNonActiveDiscount = 1114;
 constexpr int kActiveDiscount = 1115;
-// Part G: active asset reduction, retirement exemption, roll-over.
-constexpr int kPartGRowFields[] = {1116, 1119, 1122};
 // Part H: total concessions, net capital gains and their total.
 constexpr int kConcessions = 1125;
 constexpr int kNetGains = 1128;
@@ -212,7 +210,7 @@ void BuildCgtSchedule(TChoiceTable& table) {
 void WriteScheduleNetGains() {
   // Part H: each method column after the discount and the concessions.
   std::array<long double, kMethods> concessions{};
-  for (int first : kPartGRowFields)
+  for (int first : cgt::kSchedulePartGRows)
     for (int col = 0; col < kMethods; ++col) concessions[col] += Whole(first + col);
   concessions[kDiscCol] += Whole(kNonActiveDiscount) + Whole(kActiveDiscount);
   long double net = 0;

@@ -29,11 +29,6 @@ const char* const CgtChooseMethodMessage =
 namespace {
 
 using cgt::DateOf;
-using cgt::DateText;
-using cgt::IncomeYearEnd;
-using cgt::IncomeYearStart;
-using cgt::IndexationFrozen;
-using cgt::YearsHeld;
 
 // Fields of the asset worksheet read here.
 constexpr int kRollOverNoField = 721;
@@ -206,19 +201,19 @@ class TCalculation {
   void Barred() {
     const std::string rolledOver = GetFieldStr(cgt::kRolledOverAcquiredField);
     const bool noRolledOver = DateTextEmpty(rolledOver);
-    const TDateTime frozen = IndexationFrozen();
+    const TDateTime frozen = cgt::IndexationFrozen();
     w_.IndexationBarred = (w_.BaseDate > frozen && noRolledOver) ||
                           (FieldChecked(cgt::kPreCgtAnswerField) && noRolledOver) || DateOf(rolledOver) > frozen ||
                           FieldChecked(cgt::kRolledOverAnswerField) || (section2_ && FieldEmpty(kOpeningCostFields[0]));
     w_.DiscountBarred = (w_.EventDate > 0 && w_.EventDate < frozen) || FieldChecked(cgt::kEventAnswerField) ||
                         (section2_ && FieldEmpty(kOpeningCostFields[1]));
-    w_.HeldForYear = YearsHeld(w_.BaseDate, w_.EventDate) > 0;
+    w_.HeldForYear = cgt::YearsHeld(w_.BaseDate, w_.EventDate) > 0;
     if (!w_.HeldForYear) w_.IndexationBarred = w_.DiscountBarred = true;
   }
 
   // 7. The event's figures.
   void EventFigures() {
-    if (w_.EventDate != 0) w_.EventDateText = DateText(w_.EventDate);
+    if (w_.EventDate != 0) w_.EventDateText = cgt::DateText(w_.EventDate);
     w_.EventCpi = w_.EventDate != 0 ? CpiForDate(w_.EventDate) : kUndatedEventCpi;
     if (proceeds_ > 0) w_.CapitalProceeds = Round(proceeds_);
     w_.PercentageDisposed = GetFieldVal(kDisposedPercentageField, false);
@@ -463,7 +458,7 @@ class TCalculation {
       w_.Message1 = CgtConcessionMessage;
     else if (result && FieldChecked(kRollOverChoiceField))
       w_.Message1 = CgtDeferralMessage;
-    const bool inYear = w_.EventDate >= IncomeYearStart() && w_.EventDate <= IncomeYearEnd();
+    const bool inYear = w_.EventDate >= cgt::IncomeYearStart() && w_.EventDate <= cgt::IncomeYearEnd();
     if (inYear && w_.Indexed.Gain > EnteredZero && w_.Discount.Gain > EnteredZero) w_.Message2 = CgtChooseMethodMessage;
   }
 

@@ -48,6 +48,13 @@ constexpr int kHasProceedsField = 1196;            // the calculation worksheet 
 constexpr int kSelfCalculatedField = 1197;         // a check: the self-calculated amounts were entered
 constexpr int kPaymentGainField = 1198;            // the payments worksheet's gain of this year
 
+// --- Cells of the capital gains schedule (kind 469) ---------------------------------
+
+// Part G: the first of the three cells (index, disc., other) of each
+// concession row: the active asset reduction, the retirement exemption and
+// the roll-over.
+constexpr int kSchedulePartGRows[] = {1116, 1119, 1122};
+
 // --- The frame's list of capital gains pages ---------------------------------------
 
 constexpr int kApplicationOfChoicesEntry = 14;  // "Application of choices"

@@ -6,6 +6,7 @@
 
 #include "platform/rtl/sysutils.h"
 #include "program/engine/calcfields.h"
+#include "program/engine/fields.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/itemcalc.h"
 #include "program/engine/taxestimate.h"
@@ -14,8 +15,6 @@
 
 namespace {
 
-using calc::AtLeastZero;
-using calc::SafeDivide;
 using calc::Store;
 using calc::Val;
 
@@ -72,7 +71,7 @@ void ResetOutputFields() {
 
 // 4. A taxpayer born after 30/06/1983; a date that cannot be read makes no minor.
 bool IsMinor() {
-  const std::string birth = GetFieldText(27);
+  const std::string birth = GetFieldText(kTaxpayerBirthDateField);
   if (DateTextEmpty(birth)) {
     return false;
   }
@@ -153,8 +152,8 @@ void ExemptForeignIncome(long double taxable) {
   const long double r = std::trunc(TaxOn(all));
   const long double d = w.deductionsForApportioning;
   const long double withDeductions = taxable + d;
-  const long double apportioned = RoundNearest(SafeDivide(d * withDeductions, d + all));
-  ScaleState.result = AtLeastZero(TruncateCents(SafeDivide(r, all) * (withDeductions - apportioned)));
+  const long double apportioned = RoundNearest(calc::SafeDivide(d * withDeductions, d + all));
+  ScaleState.result = calc::AtLeastZero(TruncateCents(calc::SafeDivide(r, all) * (withDeductions - apportioned)));
 
   w.taxableIncome = all;
   MedicareLevy();
@@ -166,7 +165,7 @@ void ExemptForeignIncome(long double taxable) {
 // financial supplement debt (field 663).
 void StudyDebtRepayments(long double taxable) {
   const TEstimateWork& w = EstimateWork;
-  long double debt = AtLeastZero(Val(544) + Val(545) - Val(546) * VoluntaryRepaymentBonusFactor - Val(547));
+  long double debt = calc::AtLeastZero(Val(544) + Val(545) - Val(546) * VoluntaryRepaymentBonusFactor - Val(547));
   long double repayment = debt;
   if (debt > SmallDebtLimit) {
     long double income = Val(126) + taxable;
@@ -180,7 +179,7 @@ void StudyDebtRepayments(long double taxable) {
   }
   Store(663, repayment);
 
-  debt = AtLeastZero(Val(824) + Val(825) - Val(976) - Val(971));
+  debt = calc::AtLeastZero(Val(824) + Val(825) - Val(976) - Val(971));
   repayment = debt;
   if (debt > SmallDebtLimit) {
     repayment = std::min(debt, taxable * RepaymentRate(FinancialSupplementRepaymentBands, taxable));

@@ -7,6 +7,7 @@
 #include "platform/rtl/sysutils.h"
 #include "program/engine/calcfields.h"
 #include "program/engine/extended.h"
+#include "program/engine/fields.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/textutil.h"
 
@@ -64,8 +65,6 @@ TStringList* TakeList(int id) {
 }
 
 std::string Cut(const std::string& text, std::size_t length) { return text.substr(0, length); }
-
-using calc::FivePercentWhole;
 
 void AddToField(int id, long double value) { SetFieldVal(id, GetFieldVal(id, false) + value, false); }
 
@@ -175,7 +174,7 @@ void SpreadSalaryAndWages() {
     const long double gross = grid.Amount(row, 2);
     const long double withheld = grid.Amount(row, 5);
     allowances += grid.Amount(row, 3);
-    lumpSums += FivePercentWhole(grid.Amount(row, 4));
+    lumpSums += calc::FivePercentWhole(grid.Amount(row, 4));
     if (payers < Payers) {
       SetFieldStr(40 + 3 * payers, grid.Cell(row, 0), false);
       SetFieldVal(41 + 3 * payers, withheld, false);
@@ -421,11 +420,11 @@ void BuildPaymentSummaryList() {
 // --- Age and index numbers ------------------------------------------------------------------
 
 long double AgeOnDate(TDateTime date) {
-  if (FieldEmpty(27)) {
+  if (FieldEmpty(kTaxpayerBirthDateField)) {
     return 0;
   }
   TDateTime birth = 0;
-  if (!TryStrToDate(GetFieldText(27), birth)) {
+  if (!TryStrToDate(GetFieldText(kTaxpayerBirthDateField), birth)) {
     return 0;  // a date of birth that is no date gives no age
   }
   int by = 0, bm = 0, bd = 0;
@@ -540,17 +539,17 @@ std::string SeniorCategory() {
 }  // namespace
 
 bool IsSeniorEligible() {
-  const long double taxable = GetFieldVal(96, true);
+  const long double taxable = GetFieldVal(kTaxpayerTaxableIncome, true);
   const long double age = AgeOnDate(IncomeYearEnd());
-  const bool male = FieldChecked(4);
-  const bool female = FieldChecked(5);
+  const bool male = FieldChecked(kMaleField);
+  const bool female = FieldChecked(kFemaleField);
 
   // 1. Age test; its verdict replaces the answer to the senior question.
   bool eligible = (male && age >= 65) || (female && age >= 61.5L);
-  if (!eligible && GetFieldRounded(922) == 1) {
+  if (!eligible && GetFieldRounded(kSeniorAnswerField) == 1) {
     eligible = (male && age >= 60) || (female && age >= 56.5L);
   }
-  SetFieldInt(922, eligible ? 1 : 2, false);
+  SetFieldInt(kSeniorAnswerField, eligible ? 1 : 2, false);
   if (!eligible) {
     return false;
   }
@@ -584,8 +583,8 @@ bool SpouseOfPensionAge() {
   if (!TryStrToDate(text, birth)) {
     return false;  // a date that is no date makes no spouse of pension age
   }
-  return (FieldChecked(4) && birth <= EncodeDate(1939, 12, 31)) ||
-         (FieldChecked(5) && birth <= EncodeDate(1936, 6, 30));
+  return (FieldChecked(kMaleField) && birth <= EncodeDate(1939, 12, 31)) ||
+         (FieldChecked(kFemaleField) && birth <= EncodeDate(1936, 6, 30));
 }
 
 bool IsPensioner() {

@@ -16,7 +16,6 @@
 
 namespace {
 
-using calc::AtLeastZero;
 using calc::Store;
 using calc::Val;
 
@@ -101,7 +100,7 @@ int DependentSpouseDays() {
     days = (e1 > s2 ? e1 - s2 + 1 : 0) + (s1 < e2 ? e2 - s1 + 1 : 0);
   } else {
     // Two periods that do not overlap share no day.
-    days = AtLeastZero(std::min(e1, e2) - std::max(s1, s2) + 1);
+    days = calc::AtLeastZero(std::min(e1, e2) - std::max(s1, s2) + 1);
   }
   return static_cast<int>(days);
 }
@@ -115,7 +114,7 @@ long double RelevantRebateAmount() {
       if (Trim(StringListItem(list, row * columns)).empty()) {
         continue;
       }
-      children += AtLeastZero(StrToRealDef(Trim(StringListItem(list, row * columns + 5)), 0));
+      children += calc::AtLeastZero(StrToRealDef(Trim(StringListItem(list, row * columns + 5)), 0));
     }
   }
   Store(855, children);
@@ -126,7 +125,7 @@ long double RelevantRebateAmount() {
   if (FieldChecked(888)) {
     const TDependantRate rate = withChild ? DependantChildRate : DependantPlainRate;
     spouse = std::min(rate.daily * DependentSpouseDays(), rate.maximum);
-    spouse = AtLeastZero(spouse - IncomeReduction(Rounded(464)));
+    spouse = calc::AtLeastZero(spouse - IncomeReduction(Rounded(464)));
   }
   Store(854, spouse);
 
@@ -136,7 +135,7 @@ long double RelevantRebateAmount() {
     const TDependantRate rate = FieldChecked(471) ? DependantChildRate : DependantPlainRate;
     const int days = DaysWithin(calc::Days(472), DaysInYear);
     childHousekeeper = std::min(rate.daily * days, rate.maximum);
-    childHousekeeper = RoundNearest(AtLeastZero(childHousekeeper - IncomeReduction(Rounded(470))));
+    childHousekeeper = RoundNearest(calc::AtLeastZero(childHousekeeper - IncomeReduction(Rounded(470))));
   }
   Store(891, childHousekeeper);
 
@@ -215,7 +214,7 @@ void CalcZoneOffset() {
     case None:
       break;
   }
-  zone = AtLeastZero(zone - Val(491));
+  zone = calc::AtLeastZero(zone - Val(491));
 
   auto forces = [zoneA](int days) -> long double {
     if (days < 1) {
@@ -257,7 +256,7 @@ void CalcSpouseOffsets() {
     const TDependantRate rate = FieldChecked(471) ? DependantChildRate : DependantPlainRate;
     const int days = std::max(std::min(calc::Days(472), DaysInYear) - calc::Days(816), 0);
     long double amount = std::min(rate.daily * days, rate.maximum);
-    amount = RoundNearest(AtLeastZero(amount - IncomeReduction(Rounded(470))));
+    amount = RoundNearest(calc::AtLeastZero(amount - IncomeReduction(Rounded(470))));
     if (amount > 0) {
       Store(97, Rounded(470));
     } else {

@@ -6,6 +6,7 @@
 #include "platform/rtl/sysutils.h"
 #include "program/engine/calcfields.h"
 #include "program/engine/estimate.h"
+#include "program/engine/fields.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/itemcalc.h"
 #include "program/engine/listops.h"
@@ -62,7 +63,7 @@ void StoreIncomeTotals() {
     StoreShown(127, EnteredZero);
   }
   Store(96, V(127) - V(208) - V(209));
-  if (FieldEmpty(96)) {
+  if (FieldEmpty(kTaxpayerTaxableIncome)) {
     StoreShown(96, DerivedZero);
   }
 }

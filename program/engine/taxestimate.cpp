@@ -40,7 +40,6 @@ ScaleRegisterSave::~ScaleRegisterSave() {
 namespace {
 
 using calc::AtLeastZero;
-using calc::SafeDivide;
 using calc::Store;
 using calc::Val;
 
@@ -144,7 +143,7 @@ long double LevyAfterFamilyReduction(const TMedicareThresholds& row, long double
   if (spouseIncome > row.lower) {
     // The reduction is shared with the spouse; the share the spouse's own
     // shade-in levy cannot use comes back to the taxpayer.
-    w.familyReduction = SafeDivide(w.familyReduction * income, w.familyIncome);
+    w.familyReduction = calc::SafeDivide(w.familyReduction * income, w.familyIncome);
     if (income > spouseIncome) {
       const long double spouseShadeIn = (spouseIncome - row.lower) * MedicareShadeInRate;
       if (spouseShadeIn < r0 - w.familyReduction) {
@@ -223,7 +222,7 @@ void MedicareLevy() {
     // Exempt foreign employment income is left out of the levy in proportion.
     if (FieldPresent(191)) {
       w.levy = std::trunc(w.levy);
-      w.levy = AtLeastZero(TruncateCents(SafeDivide(w.levy, income) * (income - Val(191))));
+      w.levy = AtLeastZero(TruncateCents(calc::SafeDivide(w.levy, income) * (income - Val(191))));
     }
   }
 
@@ -431,8 +430,8 @@ long double EtpOffset() {
     ScaleState.income = rest + exempt;
     TaxOnScale();
     const long double r = std::trunc(ScaleState.result);
-    const long double apportioned = std::trunc(SafeDivide(d * (rest + d), d + rest + exempt));
-    restTax = AtLeastZero(SafeDivide(r, rest + exempt) * ((rest + d) - apportioned));
+    const long double apportioned = std::trunc(calc::SafeDivide(d * (rest + d), d + rest + exempt));
+    restTax = AtLeastZero(calc::SafeDivide(r, rest + exempt) * ((rest + d) - apportioned));
   } else if (FieldPresent(62)) {
     ScaleState.income = rest - Val(62);
     TaxOnScale();
@@ -503,7 +502,8 @@ long double ForeignTaxCreditUsed() {
   const long double foreign = Val(187) + Val(189) + Val(190);
   const long double exempt = Val(191);
   const long double available = Val(440);
-  const long double share = SafeDivide(foreign * taxable, taxable + w.deductionsForApportioning - Val(214)) + exempt;
+  const long double share =
+      calc::SafeDivide(foreign * taxable, taxable + w.deductionsForApportioning - Val(214)) + exempt;
   const long double rate = ForeignAverageRate(foreign + exempt);
   return AtLeastZero(std::min(available, share * rate));
 }

@@ -55,8 +55,6 @@ void ForEachAreaField(F&& f) {
   return SetAndRead(id, RawVal(id) + value);
 }
 
-using calc::FivePercentWhole;
-
 // --- Roll-up of each kind, one instance at a time (the instance is in the area) ---------
 
 // Eligible termination payments.
@@ -65,7 +63,7 @@ void RollUpTerminationPayment() {
   Add(548, RawVal(714));
   if (!FieldChecked(712)) {
     Add(550, RawVal(722));
-    Add(551, FivePercentWhole(RawVal(725)) + FivePercentWhole(RawVal(726)) + RawVal(727) + RawVal(728));
+    Add(551, calc::FivePercentWhole(RawVal(725)) + calc::FivePercentWhole(RawVal(726)) + RawVal(727) + RawVal(728));
   }
 }
 

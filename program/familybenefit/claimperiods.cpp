@@ -260,12 +260,13 @@ void WriteProfileRows(const TAllFamilyProfiles& profiles) {
     const TFamilyProfile& period = profiles[i];
     const int n = static_cast<int>(i) + 1;
     FrameWnd->LoadWorksheetInstance(kProfileKind, n);
-    SetFieldInt(710, n, false);  // a number, as the validation and the lodgment file read it
-    if (period.SpouseNo != 0) SetFieldInt(713, period.SpouseNo, false);
-    SetFieldStr(711, DayText(period.From), false);
-    SetFieldStr(712, DayText(period.To), false);
-    if (period.AgreedPercentage > 0 && period.AgreedPercentage < 100) SetFieldInt(714, period.AgreedPercentage, false);
-    TStringList* dependants = FreshList(715);
+    SetFieldInt(kPeriodNumberField, n, false);  // a number, as the validation and the lodgment file read it
+    if (period.SpouseNo != 0) SetFieldInt(kPeriodSpouseField, period.SpouseNo, false);
+    SetFieldStr(kPeriodFromField, DayText(period.From), false);
+    SetFieldStr(kPeriodToField, DayText(period.To), false);
+    if (period.AgreedPercentage > 0 && period.AgreedPercentage < 100)
+      SetFieldInt(kPeriodAgreedField, period.AgreedPercentage, false);
+    TStringList* dependants = FreshList(kPeriodDependantsField);
     for (const auto& dp : period.DependantPeriods) {
       dependants->Add(IntToStr(dp.DependantNo));
       dependants->Add(DayText(dp.From));
@@ -289,7 +290,7 @@ bool BuildFtbClaimPeriods() {
   // The rows are written through the frame's current-record area.
   if (FrameWnd == nullptr) return true;
   // 1. No income details of the claim: no claim record; the rest stays as it is.
-  if (FieldEmpty(1246) && FieldEmpty(1247) && FieldEmpty(1248)) {
+  if (FieldEmpty(kTaxFreePensionsField) && FieldEmpty(1247) && FieldEmpty(1248)) {
     ClearField(kClaimRecordField);
     return true;
   }

@@ -46,6 +46,8 @@ constexpr int kNameField = 710;  // a row's display name
 
 // A spouse row (kind 19).
 constexpr int kSpouseFamilyNameField = 712;   // family name
+constexpr int kSpouseGivenNameField = 713;    // given name
+constexpr int kSpouseOtherNamesField = 714;   // other names
 constexpr int kSpouseCapitalisedField = 728;  // rows of 5: payer, start, end, value, percentage
 constexpr int kSpouseMaintenanceField = 729;  // rows of 4: payer, start, end, amount
 constexpr int kPayerTotalsField = 1107;       // the maintenance payer totals
@@ -54,6 +56,8 @@ constexpr int kCurrentSpouseMark = 1109;      // a check: the spouse at 30 June 
 constexpr int kSpouseNumberField = 1110;      // the spouse number
 
 // A dependant row (kind 22).
+constexpr int kDependantGivenNameField = 711;    // given name
+constexpr int kDependantOtherNamesField = 712;   // other names
 constexpr int kBirthDateField = 713;             // date of birth
 constexpr int kResidenceField = 715;             // resident or living with the claimant at 1 July 2000 (2 yes)
 constexpr int kCareField = 727;                  // shared care percentage at 1 July 2000
@@ -71,6 +75,14 @@ constexpr int kDependantDepartedField = 1101;    // a check: departed for good
 constexpr int kSchemeField = 1104;               // receiving prescribed scheme payments at 1 July 2000 (2 yes)
 constexpr int kDependantNumberField = 1107;      // the dependant number
 constexpr int kMultipleBirthField = 1136;        // 1 single, 2 twins, 3 triplets, 4 or more
+
+// A family profile period (kind 26).
+constexpr int kPeriodNumberField = 710;      // the period's number
+constexpr int kPeriodFromField = 711;        // the first day
+constexpr int kPeriodToField = 712;          // the last day
+constexpr int kPeriodSpouseField = 713;      // the spouse's number (none: empty)
+constexpr int kPeriodAgreedField = 714;      // the agreed percentage, when between 0 and 100
+constexpr int kPeriodDependantsField = 715;  // 5 items a dependant: number, first day, last day, codes, care
 
 // Both rows: did this person receive maintenance ("1" yes; Null not yet
 // answered).

@@ -77,9 +77,10 @@ void RenameSpouseReferences(const std::string& oldName, const std::string& newNa
 
 bool BuildCompletenessList(TStrings* list) {
   const int countBefore = list->Count();
-  const std::string marital = Trim(GetFieldText(1269));
+  const std::string marital = Trim(GetFieldText(kMaritalHistoryAnswerField));
   // 1. The marital status table.
-  if (!marital.empty() && marital != "0" && !(FieldChecked(1255) && FieldChecked(1256) && FieldChecked(1275))) {
+  if (!marital.empty() && marital != "0" &&
+      !(FieldChecked(kMarriedAnswerField) && FieldChecked(1256) && FieldChecked(kMarriedAllYearField))) {
     const TStringList* table = GetFieldLst(kMaritalStatusField);
     if (table == nullptr) {
       Append(list, 21, -1, "Family circumstance period table needs to be completed");
@@ -124,7 +125,7 @@ bool BuildCompletenessList(TStrings* list) {
         Append(list, 31, d, message);
   }
   // 4 to 6. Maintenance.
-  if (GetFieldLst(1264) == nullptr && !FieldChecked(1265))
+  if (GetFieldLst(kPayerNamesField) == nullptr && !FieldChecked(kNoPayersField))
     Append(list, 38, -1, "Maintenance payers information required");
   int index = -1;
   if (!FindMissingMaintenance(kDependantKind, index, true))

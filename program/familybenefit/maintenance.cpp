@@ -7,6 +7,7 @@
 
 #include "platform/rtl/classes.h"
 #include "platform/rtl/sysutils.h"
+#include "program/engine/fields.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/navstate.h"
 #include "program/familybenefit/daymodel.h"
@@ -128,8 +129,8 @@ TIncomeMessageScope::~TIncomeMessageScope() {
 // --- Incomes and thresholds ----------------------------------------------------------------
 
 long double ClaimantIncome() {
-  long double income = GetFieldVal(96, true) + GetFieldVal(1246, true) + 0.51L * GetFieldVal(126, true) +
-                       GetFieldVal(1247, true) - 0.5L * GetFieldVal(1248, true);
+  long double income = GetFieldVal(kTaxpayerTaxableIncome, true) + GetFieldVal(kTaxFreePensionsField, true) +
+                       0.51L * GetFieldVal(126, true) + GetFieldVal(1247, true) - 0.5L * GetFieldVal(1248, true);
   const long double loss = GetFieldVal(199, true);
   if (loss < 0) income -= loss;
   return income;
@@ -196,13 +197,13 @@ void ChangeDates(std::vector<int>& dates) {
       AddInsideYear(dates, day + 183);
     }
   };
-  overseasDates(GetFieldLst(1249));
-  const TStringList* marital = GetFieldLst(1250);
+  overseasDates(GetFieldLst(kClaimantOverseasField));
+  const TStringList* marital = GetFieldLst(kMaritalStatusField);
   for (int i = 0; marital != nullptr && i < marital->Count(); i += 4) {
     int start = 0;
     if (ListItemDay(marital, i + 1, start)) AddDay(dates, start);
   }
-  const TStringList* blind = GetFieldLst(1291);
+  const TStringList* blind = GetFieldLst(kBlindPeriodsField);
   for (int i = 0; blind != nullptr && i < blind->Count(); i += 3) {
     int start = 0, end = 0;
     if (!ListItemDay(blind, i + 1, start) || !ListItemDay(blind, i + 2, end)) continue;

@@ -134,6 +134,12 @@ std::string FirstOpenDeparture(const TStrings* periods) {
   return {};
 }
 
+bool AnswerPermanentDeparture(TCheckBox* permanent, bool yes, const std::string& departure) {
+  permanent->SetChecked(yes);
+  int day = 0;
+  return yes && ClaimDay(departure, day) && day <= kYearStart;
+}
+
 void PutDepartureDate(TTextLbl* question, const std::string& departure) {
   TStrings* lines = question->Text();
   for (int i = 0; i < lines->Count(); ++i) {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+class TCheckBox;
 class TStrings;
 class TTextLbl;
 class TXGrid;
@@ -27,5 +28,10 @@ std::string FirstOpenDeparture(const TStrings* periods);
 // The permanent departure questions: the departure date stands in the
 // question's lines in place of "00/00/0000".
 void PutDepartureDate(TTextLbl* question, const std::string& departure);
+
+// A permanent departure question answered: the answer ticks the page's
+// hidden check box. True when the answer is Yes and the departure is on or
+// before the first day of the income year.
+bool AnswerPermanentDeparture(TCheckBox* permanent, bool yes, const std::string& departure);
 
 }  // namespace ftb

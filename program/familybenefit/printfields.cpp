@@ -9,6 +9,7 @@
 
 #include "platform/rtl/classes.h"
 #include "platform/rtl/sysutils.h"
+#include "program/engine/fields.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/worksheets.h"
 #include "program/familybenefit/claimperiods.h"
@@ -128,10 +129,10 @@ void ClaimRecordLines() {
 void SpouseLines() {
   for (int n = 1; n <= LastWorksheetNo(kSpouseKind); ++n) {
     FrameWnd->LoadWorksheetInstance(kSpouseKind, n);
-    const std::string name = GetFieldText(713) + " " + GetFieldText(714);
+    const std::string name = GetFieldText(kSpouseGivenNameField) + " " + GetFieldText(kSpouseOtherNamesField);
     PutText(1116, name);
-    PutFirstPayer(1111, FirstPayer(Items(GetFieldLst(1107)), Items(GetFieldLst(1108))));
-    PutCheckPair(1117, 1118, FieldChecked(1109));
+    PutFirstPayer(1111, FirstPayer(Items(GetFieldLst(kPayerTotalsField)), Items(GetFieldLst(kPayerPeriodsField))));
+    PutCheckPair(1117, 1118, FieldChecked(kCurrentSpouseMark));
     PutText(1119, "SPOUSE " + IntToStr(n));
     FrameWnd->SaveWorksheetInstance(kSpouseKind, n);
   }
@@ -167,17 +168,17 @@ void DependantLines() {
   for (int j = 0; j < count; ++j) {
     FrameWnd->LoadWorksheetInstance(kDependantKind, j + 1);
     for (int id : {1116, 1112, 1113, 1114, 1115, 1108, 1109, 1110}) Reset(id);
-    PutText(1111, GetFieldText(711) + " " + GetFieldText(712));
+    PutText(1111, GetFieldText(kDependantGivenNameField) + " " + GetFieldText(kDependantOtherNamesField));
     PutText(1130, GetFieldText(741));
-    PutText(1133, GetFieldText(713));
+    PutText(1133, GetFieldText(kBirthDateField));
     PutCheckPair(1131, 1132, FieldChecked(735));
     const int first = j % 2 == 1 ? j : j + 1;
     PutText(1134, "DEPENDANT " + IntToStr(first));
     PutText(1135, "DEPENDANT " + IntToStr(first + 1));
-    if (std::llround(GetFieldVal(733, false)) >= 3) PutText(1116, "M");
-    const std::vector<std::string> overseas = Items(GetFieldLst(747));
+    if (std::llround(GetFieldVal(kMultipleBirthValueField, false)) >= 3) PutText(1116, "M");
+    const std::vector<std::string> overseas = Items(GetFieldLst(kDependantOverseasField));
     for (std::size_t i = 0; i < 4; ++i) PutText(1112 + static_cast<int>(i), ItemAt(overseas, i));
-    const std::vector<std::string> actions = Items(GetFieldLst(745));
+    const std::vector<std::string> actions = Items(GetFieldLst(kMaintenanceActionField));
     if (!actions.empty()) {
       PutText(1108, ItemAt(actions, 1));
       PutText(1109, ItemAt(actions, 2));
@@ -344,8 +345,8 @@ void AddPayerRows(const std::string& name, const std::vector<std::string>& total
 }  // namespace
 
 std::string ClaimantHeading() {
-  return GetFieldText(8) + " " + GetFieldText(7) + " (TFN: " + GetFieldText(1) + ") " + " (DOB: " + GetFieldText(27) +
-         ")";
+  return GetFieldText(8) + " " + GetFieldText(7) + " (TFN: " + GetFieldText(1) + ") " +
+         " (DOB: " + GetFieldText(kTaxpayerBirthDateField) + ")";
 }
 
 void BuildFamilyProfileLines() {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/rtl/classes.h"
+#include "program/engine/fields.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/listops.h"
 #include "program/familybenefit/claimperiods.h"
@@ -34,7 +35,8 @@ void AddRegisterPages(TXReport* report) {
   TStringList* full = FieldKind(kOverflowField) == fkList ? GetFieldLst(kOverflowField) : nullptr;
   if (full == nullptr) return;
   SetFieldStr(kRegisterHeadingField,
-              GetFieldText(7) + " " + GetFieldText(8) + " (TFN:" + GetFieldText(1) + ") (DOB:" + GetFieldText(27) + ")",
+              GetFieldText(7) + " " + GetFieldText(8) + " (TFN:" + GetFieldText(1) +
+                  ") (DOB:" + GetFieldText(kTaxpayerBirthDateField) + ")",
               false);
   struct TPutBack {
     TStringList* full;

@@ -9,6 +9,7 @@
 #include "program/engine/fieldstore.h"
 #include "program/engine/itemcalc.h"
 #include "program/engine/textutil.h"
+#include "program/items/fields.h"
 #include "program/shell/datetext.h"
 
 namespace annuity {
@@ -85,14 +86,14 @@ std::optional<std::string> RowOffsetText(std::span<const std::string> cells) {
 }
 
 void EmptyAnnuityCells() {
-  if (FieldKind(kPensionsField) != fkList) return;
-  TStringList* list = GetFieldLst(kPensionsField);
+  if (FieldKind(items::kPensions) != fkList) return;
+  TStringList* list = GetFieldLst(items::kPensions);
   if (list == nullptr) return;
-  for (int first = 0; first + kCellsPerRow <= list->Count(); first += kCellsPerRow) {
+  for (int first = 0; first + items::kPensionCells <= list->Count(); first += items::kPensionCells) {
     if (Trim(list->Strings(first + kDescription)).empty()) continue;
     for (int cell = kDeathOrDisability; cell <= kRowOffset; ++cell) list->Put(first + cell, "");
   }
-  SetFieldLst(kPensionsField, list);
+  SetFieldLst(items::kPensions, list);
 }
 
 }  // namespace annuity

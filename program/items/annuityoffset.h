@@ -1,6 +1,6 @@
 // Item T3: the tax offset on an Australian superannuation annuity or
 // pension, worked out row by row over the pensions and annuities of income
-// item 7 (list 408, ten cells a row). Cells 0 to 3 belong to item 7 and
+// item 7 (items::kPensions, ten cells a row). Cells 0 to 3 belong to item 7 and
 // item D8; cells 4 to 9 are this offset's: death or disability ("Y"), the
 // eligible amount, the proportion of the offset, the date the pension
 // started, the amount received after the 55th birthday and the row's offset.
@@ -12,9 +12,7 @@
 
 namespace annuity {
 
-inline constexpr int kPensionsField = 408;
 inline constexpr int kAnnuityOffsetField = 499;
-inline constexpr int kCellsPerRow = 10;
 
 enum TCell {
   kDescription = 0,

@@ -7,6 +7,7 @@
 #include "program/engine/fieldstore.h"
 #include "program/engine/itemcalc.h"
 #include "program/engine/textutil.h"
+#include "program/items/fields.h"
 
 const char* const kCostPriceMessage = "Cost price cannot be more than $";
 const char* const kShortDistanceMessage =
@@ -56,7 +57,8 @@ long double KilometreRate(const std::string& type, int capacity) {
   }
 }
 
-constexpr int kClaimFields[4] = {555, 557, 559, 561};
+constexpr int kClaimFields[4] = {items::kCarMethod1Claim, items::kCarMethod2Claim, items::kCarMethod3Claim,
+                                 items::kCarMethod4Claim};
 constexpr const char* kClaimCodes[4] = {"S", "T", "O", "B"};
 
 }  // namespace
@@ -153,8 +155,9 @@ int LogbookPercentFault(const TCarRows& rows) {
 
 void SummariseCarExpenses() {
   SetFieldVal(81,
-              GetFieldVal(555, false) + GetFieldVal(557, false) + GetFieldVal(559, false) + GetFieldVal(561, false) +
-                  GetFieldVal(562, false),
+              GetFieldVal(items::kCarMethod1Claim, false) + GetFieldVal(items::kCarMethod2Claim, false) +
+                  GetFieldVal(items::kCarMethod3Claim, false) + GetFieldVal(items::kCarMethod4Claim, false) +
+                  GetFieldVal(items::kCarDisposalLoss, false),
               true);
   std::string code;
   long double largest = 0;
@@ -185,7 +188,7 @@ void StoreCarMethods() {
     ClearField(553 + 2 * k);
   }
   if (!CarExpenseMethods[2] && !CarExpenseMethods[3]) {
-    ClearField(562);
-    ClearField(563);
+    ClearField(items::kCarDisposalLoss);
+    ClearField(items::kCarDisposalProfit);
   }
 }

@@ -431,7 +431,7 @@ void TickOneOf(int yes, int no, bool tickYes) {
 
 void BuildDepreciationSchedule() {
   // 1.
-  const bool required = Val(338) > 1000 && Val(kSmallBusinessField) != 1;
+  const bool required = Val(items::kItem14Depreciation) > 1000 && Val(kSmallBusinessField) != 1;
   const bool inUse = PrimaryDepreciationEntered || NonPrimaryDepreciationEntered;
   // 2. Part A and the business items' purchases and sales, from the business sets.
   long double a1 = 0, a2 = 0, a3 = 0, a4 = 0, a5 = 0, sold = 0;

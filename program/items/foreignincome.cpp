@@ -1,6 +1,7 @@
 #include "program/items/foreignincome.h"
 
 #include "program/engine/fieldstore.h"
+#include "program/items/fields.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ void ForeignIncomeTotals() {
   const long double employment = Pos(V(437) - V(964));
   const long double other =
       Pos(V(861) - V(965)) + Pos(V(863) - V(966)) + Pos(V(865)) + Pos(V(494) - V(967)) + Pos(V(867) - V(968));
-  SetFieldVal(189, purchasedPensions, false);
+  SetFieldVal(items::kPurchasedPensions, purchasedPensions, false);
   SetFieldVal(190, other, false);
 
   // The foreign tax on other income than employment, and its gross income.

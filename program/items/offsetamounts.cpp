@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr int kSpouseAssessableField = 856;
-constexpr int kSpouseFringeBenefitsField = 808;
-
 constexpr long double kIncomeCeiling = 13800;
 constexpr long double kIncomeThreshold = 10800;
 constexpr long double kContributionsLimit = 3000;
@@ -33,7 +30,8 @@ long double SpouseContributionsAmount(long double spouseIncome, long double cont
 }
 
 long double StoreSpouseContributionsOffset() {
-  const long double income = GetFieldVal(kSpouseAssessableField, true) + GetFieldVal(kSpouseFringeBenefitsField, true);
+  const long double income =
+      GetFieldVal(items::kSpouseAssessable, true) + GetFieldVal(items::kSpouseFringeAmount, true);
   const long double amount = SpouseContributionsAmount(income, GetFieldVal(items::kContributionsField, true));
   SetFieldVal(items::kSpouseOffsetField, RoundWhole(amount), true);
   return amount;

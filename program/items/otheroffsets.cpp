@@ -1,6 +1,7 @@
 #include "program/items/otheroffsets.h"
 
 #include "program/engine/fieldstore.h"
+#include "program/items/fields.h"
 #include "program/shell/childform.h"  // CurPageIndex
 
 namespace {
@@ -37,7 +38,7 @@ int OffsetPage(int k) {
 
 int NextOtherOffsetPage(int start) {
   if (start < 1 || start > 9) return CurPageIndex;
-  long long bits = static_cast<long long>(GetFieldRounded(485)) >> (start - 1);
+  long long bits = static_cast<long long>(GetFieldRounded(items::kChosenOffsetsField)) >> (start - 1);
   int n = 1;
   while (n < 10 && (bits & 1) == 0) {
     ++n;

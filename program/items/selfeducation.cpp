@@ -1,6 +1,7 @@
 #include "program/items/selfeducation.h"
 
 #include "program/engine/fieldstore.h"
+#include "program/items/fields.h"
 
 void SummariseSelfEducation() {
   const long double a = GetFieldVal(565, false);
@@ -15,5 +16,5 @@ void SummariseSelfEducation() {
     if (general < 0) general = 0;
     amount += general;
   }
-  SetFieldVal(86, amount, true);
+  SetFieldVal(items::kD4AmountField, amount, true);
 }

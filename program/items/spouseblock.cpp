@@ -3,7 +3,9 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/stdctrls.h"
+#include "program/engine/fields.h"
 #include "program/engine/fieldstore.h"
+#include "program/items/fields.h"
 #include "program/items/pensions.h"
 #include "program/shell/childform.h"
 #include "program/shell/datetext.h"
@@ -11,15 +13,6 @@
 #include "program/shell/taxedit.h"
 
 namespace {
-
-using spouse_fields::kDateFrom;
-using spouse_fields::kDateTo;
-using spouse_fields::kFamilyName;
-using spouse_fields::kFirstName;
-using spouse_fields::kFullYear;
-using spouse_fields::kOtherNames;
-using spouse_fields::kPartYear;
-using spouse_fields::kSpouseGivenNames;
 
 // A present date text outside 01/07/2000 to 30/06/2001, or not a date.
 bool OutsideIncomeYear(const std::string& text) {
@@ -47,26 +40,26 @@ std::string TSpouseBlock::TextOf(int field) const {
 }
 
 void TSpouseBlock::Open() {
-  full_year_->SetChecked(FieldChecked(kFullYear));
+  full_year_->SetChecked(FieldChecked(spouse_fields::kFullYear));
   ApplyFullYear();
 }
 
 void TSpouseBlock::ApplyFullYear() {
   const bool fullYear = full_year_->Checked();
   if (fullYear) {
-    SetFieldChecked(kFullYear);
-    SetFieldUnchecked(kPartYear);
-    SetFieldStr(kDateFrom, "", false);
-    SetFieldStr(kDateTo, "", false);
+    SetFieldChecked(spouse_fields::kFullYear);
+    SetFieldUnchecked(spouse_fields::kPartYear);
+    SetFieldStr(spouse_fields::kDateFrom, "", false);
+    SetFieldStr(spouse_fields::kDateTo, "", false);
   } else {
-    SetFieldUnchecked(kFullYear);
+    SetFieldUnchecked(spouse_fields::kFullYear);
     if (profile_.UntickedSetsPartYear) {
-      SetFieldChecked(kPartYear);
+      SetFieldChecked(spouse_fields::kPartYear);
     } else {
-      SetFieldUnchecked(kPartYear);
+      SetFieldUnchecked(spouse_fields::kPartYear);
     }
   }
-  for (const int field : {kDateFrom, kDateTo}) {
+  for (const int field : {spouse_fields::kDateFrom, spouse_fields::kDateTo}) {
     TTaxEdit* edit = Entry(field);
     if (edit == nullptr) continue;
     if (fullYear) edit->SetText("");
@@ -75,8 +68,8 @@ void TSpouseBlock::ApplyFullYear() {
 }
 
 bool TSpouseBlock::Fails(const TSpouseCheck& check, TWinControl*& focus) const {
-  const std::string from = TextOf(kDateFrom);
-  const std::string to = TextOf(kDateTo);
+  const std::string from = TextOf(spouse_fields::kDateFrom);
+  const std::string to = TextOf(spouse_fields::kDateTo);
   const bool hasFrom = !DateTextEmpty(from);
   const bool hasTo = !DateTextEmpty(to);
   switch (check.Test) {
@@ -84,19 +77,19 @@ bool TSpouseBlock::Fails(const TSpouseCheck& check, TWinControl*& focus) const {
       focus = full_year_;
       return !full_year_->Checked() && !hasFrom && !hasTo;
     case TSpouseTest::FromNeedsTo:
-      focus = Entry(kDateTo);
+      focus = Entry(spouse_fields::kDateTo);
       return hasFrom && !hasTo;
     case TSpouseTest::FromInYear:
-      focus = Entry(kDateFrom);
+      focus = Entry(spouse_fields::kDateFrom);
       return hasFrom && hasTo && OutsideIncomeYear(from);
     case TSpouseTest::ToNeedsFrom:
-      focus = Entry(kDateFrom);
+      focus = Entry(spouse_fields::kDateFrom);
       return hasTo && !hasFrom;
     case TSpouseTest::ToInYear:
-      focus = Entry(kDateTo);
+      focus = Entry(spouse_fields::kDateTo);
       return hasTo && hasFrom && OutsideIncomeYear(to);
     case TSpouseTest::ToAfterFrom: {
-      focus = Entry(kDateTo);
+      focus = Entry(spouse_fields::kDateTo);
       TDateTime dateFrom = 0;
       TDateTime dateTo = 0;
       return hasFrom && hasTo && ReadTypedDate(from, dateFrom) && ReadTypedDate(to, dateTo) && dateFrom > dateTo;
@@ -114,7 +107,7 @@ bool TSpouseBlock::Fails(const TSpouseCheck& check, TWinControl*& focus) const {
           applies = full_year_->Checked();
           break;
         case TSpouseWhen::Named:
-          applies = !Trim(TextOf(kFamilyName)).empty();
+          applies = !Trim(TextOf(spouse_fields::kFamilyName)).empty();
           break;
       }
       return applies && DateTextEmpty(TextOf(check.Field));
@@ -140,24 +133,24 @@ bool TSpouseBlock::Check() {
 
 void TSpouseBlock::StoreDerived() {
   if (full_year_->Checked()) {
-    SetFieldChecked(kFullYear);
+    SetFieldChecked(spouse_fields::kFullYear);
   } else {
-    SetFieldUnchecked(kFullYear);
+    SetFieldUnchecked(spouse_fields::kFullYear);
   }
-  SetFieldUnchecked(kPartYear);
-  if (!DateTextEmpty(TextOf(kDateTo))) SetFieldChecked(kPartYear);
-  std::string given = Trim(TextOf(kFirstName));
-  const std::string others = Trim(TextOf(kOtherNames));
+  SetFieldUnchecked(spouse_fields::kPartYear);
+  if (!DateTextEmpty(TextOf(spouse_fields::kDateTo))) SetFieldChecked(spouse_fields::kPartYear);
+  std::string given = Trim(TextOf(spouse_fields::kFirstName));
+  const std::string others = Trim(TextOf(spouse_fields::kOtherNames));
   if (!others.empty()) given += " " + others;
-  SetFieldStr(kSpouseGivenNames, given, true);
+  SetFieldStr(spouse_fields::kSpouseGivenNames, given, true);
 }
 
 void TSpouseBlock::DateExit(TObject* Sender) {
   auto* edit = dynamic_cast<TTaxEdit*>(Sender);
   if (edit == nullptr) return;
   const char* message = nullptr;
-  if (edit->Tag == kDateFrom) message = profile_.DateFromExitMessage;
-  if (edit->Tag == kDateTo) message = profile_.DateToExitMessage;
+  if (edit->Tag == spouse_fields::kDateFrom) message = profile_.DateFromExitMessage;
+  if (edit->Tag == spouse_fields::kDateTo) message = profile_.DateToExitMessage;
   if (message == nullptr) return;
   TDateTime date = 0;
   if (!ReadTypedDate(edit->Text(), date)) return;
@@ -175,18 +168,15 @@ void ShowSeniorAnswer(const TSeniorBoxes& boxes, int answer, bool& setting) {
 }
 
 void SeniorBoxClicked(TObject* sender, const TSeniorBoxes& boxes, bool& setting) {
-  constexpr int kSpouseSenior = 923;
-  constexpr int kMale = 4;
-  constexpr int kFemale = 5;
   auto* box = dynamic_cast<TCheckBox*>(sender);
   if (setting || box == nullptr || !box->Checked()) return;
   TDateTime born = 0;
   if (!ReadTypedDate(boxes.Born->Text(), born)) {
     ShowSeniorAnswer(boxes, 0, setting);
-    ClearField(kSpouseSenior);
+    ClearField(items::kSpouseSenior);
     return;
   }
-  const int answer = SpouseIsSenior(FieldChecked(kMale), FieldChecked(kFemale), born) ? 1 : 2;
-  SetFieldInt(kSpouseSenior, answer, false);
+  const int answer = SpouseIsSenior(FieldChecked(kMaleField), FieldChecked(kFemaleField), born) ? 1 : 2;
+  SetFieldInt(items::kSpouseSenior, answer, false);
   ShowSeniorAnswer(boxes, answer, setting);
 }

@@ -147,7 +147,6 @@ class TCanvasState {
   TBrush brush_;
 };
 constexpr TColor kGreen = RGB(0, 255, 0);
-constexpr TColor kGrey = RGB(128, 128, 128);
 
 // The struck-out "00" cents mark right of a whole-dollar box whose right edge
 // is R: a small ellipse, the hatched "00" and two lines crossing it.
@@ -194,7 +193,7 @@ void TMainForm::PlaceFormViewEdit(int EdtIdx, TPageRec& APageRec, TCanvas* ACanv
   c->Brush()->SetStyle(bsSolid);
   c->Brush()->SetColor(clWindow);
   c->Pen()->SetWidth(1);
-  c->Pen()->SetColor(kGrey);
+  c->Pen()->SetColor(clGray);
   if (flags & 2) R -= RoundHalfEven(40 * X);
   if (!(flags & 1)) {
     c->Rectangle(L - 1, T - 1, R + 1, B + 1);

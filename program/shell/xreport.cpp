@@ -18,8 +18,6 @@ void RegisterShellLayouts();
 namespace {
 
 constexpr int kRec = TPageStream::RecordSize;
-const TColor kGrey = RGB(128, 128, 128);
-const TColor kSilver = RGB(192, 192, 192);
 const char* const kFaces[] = {"Arial", "Arial Narrow", "Courier New", "Times New Roman"};
 
 int Trunc(double v) { return static_cast<int>(std::trunc(v)); }
@@ -366,8 +364,8 @@ void TXReport::DrawRecord(Draw& d, TPageRec& r) {
       c->Pen()->SetWidth(RoundHalfEven(r.Bytes[5] * d.xScl / 10));
       if (d.printStyle) {
         c->Brush()->SetColor(OneOf(brush, {9, 15, 18, 19})            ? clWhite
-                             : OneOf(brush, {17, 21, 22, 23, 25, 26}) ? kSilver
-                                                                      : kGrey);
+                             : OneOf(brush, {17, 21, 22, 23, 25, 26}) ? clSilver
+                                                                      : clGray);
         c->Pen()->SetColor(OneOf(pen, {9, 15, 18, 19}) ? clWhite : clBlack);
       } else {
         c->Brush()->SetColor(ReportColor(brush));
@@ -389,7 +387,7 @@ void TXReport::DrawRecord(Draw& d, TPageRec& r) {
       f->SetStyle(style);
       c->SetTextCharacterExtra(RoundHalfEven(r.Int16(8) * d.fontScl / 10));
       if (d.printStyle) {
-        c->Brush()->SetColor(OneOf(back, {9, 15, 17, 18}) ? clWhite : kGrey);
+        c->Brush()->SetColor(OneOf(back, {9, 15, 17, 18}) ? clWhite : clGray);
         f->SetColor(text == 15 ? clWhite : clBlack);
       } else {
         c->Brush()->SetColor(ReportColor(back));

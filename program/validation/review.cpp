@@ -2,6 +2,7 @@
 
 #include "platform/rtl/classes.h"
 #include "platform/rtl/sysutils.h"
+#include "program/engine/fields.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/itemcalc.h"
 #include "program/engine/predicates.h"
@@ -102,7 +103,8 @@ const TRuleTable& ReviewChecks() {
        [](C) {
          const bool workDeduction =
              FieldPresent(81) || FieldPresent(83) || FieldPresent(84) || FieldPresent(86) || FieldPresent(88);
-         return FieldPresent(394) && workDeduction && (FieldEmpty(38) || GetFieldRounded(38) == 9900);
+         return FieldPresent(394) && workDeduction &&
+                (FieldEmpty(kOccupationCodeField) || GetFieldRounded(kOccupationCodeField) == 9900);
        }},
       {21, 6908, 0, 3001, 1291, "", [](C) { return Value(84) > 2000; }},
       {22, WorkDeductionsOver300, 0, 2701, NoteHelp, "",

@@ -150,7 +150,7 @@ void TQCGT_09b::NextClick(TObject*) {
 
 void TQCGT_09b::LeaveCheck(TObject*, bool&) {
   TLeaveCheck check;
-  if (!check.Active() || Trim(GetFieldStr(710)).empty()) return;
+  if (!check.Active() || Trim(GetFieldStr(cgt::kDescriptionField)).empty()) return;
   const long double indexed = SelfCalcIndGainEdit->NumValue();
   const long double discount = SelfCalcDisGainEdit->NumValue();
   const long double other = SelfCalcOthGainEdit->NumValue();

@@ -8,6 +8,7 @@
 
 #include "platform/rtl/sysutils.h"
 #include "program/capitalgains/cgtrecords.h"
+#include "program/capitalgains/fields.h"
 #include "program/capitalgains/pages/cutoverpair.h"
 #include "program/capitalgains/pages/forms/TQCGT_11.h"
 #include "program/engine/fieldstore.h"
@@ -69,7 +70,8 @@ void TQCGT_11::FormShow(TObject*) {
   PageLeaveCheck = TPageLeaveCheckEvent(this, &TQCGT_11::LeaveCheck);
   TDateTime date = 0;
   // 1, 2.
-  if ((DateOf(GetFieldStr(726), date) && date < CutOver()) || FieldChecked(728)) AssetIndCostBaseEdit->SetEnabled(true);
+  if ((DateOf(GetFieldStr(cgt::kAcquiredField), date) && date < CutOver()) || FieldChecked(728))
+    AssetIndCostBaseEdit->SetEnabled(true);
   if ((DateOf(DateofRolloverEdit->Text(), date) && date < CutOver()) || PreLegalNoCheckBox->Checked())
     AssetIndCostBaseEdit->SetEnabled(true);
   // 3.
@@ -102,13 +104,13 @@ void TQCGT_11::DateofRolloverEditExit(TObject*) {
 
 void TQCGT_11::LeaveCheck(TObject*, bool&) {
   TLeaveCheck check;
-  if (!check.Active() || Trim(GetFieldStr(710)).empty()) return;
+  if (!check.Active() || Trim(GetFieldStr(cgt::kDescriptionField)).empty()) return;
   const long double a = AssetIndCostBaseEdit->NumValue();
   const long double b = AssetDisCostBaseEdit->NumValue();
   const long double c = AssetRedCostBaseEdit->NumValue();
   TDateTime rollover = 0, acquired = 0, effective = 0;
   const bool rolled = DateOf(DateofRolloverEdit->Text(), rollover);
-  const bool hasAcquired = DateOf(GetFieldStr(726), acquired);
+  const bool hasAcquired = DateOf(GetFieldStr(cgt::kAcquiredField), acquired);
   const bool hasEffective = DateOf(EffectiveDateEdit->Text(), effective);
   if (check.Active() && rolled && a < EnteredZero && b < EnteredZero)
     check.Fault("You must enter the cost base of the asset at the time of roll-over.", CostBaseFocus());
@@ -123,7 +125,7 @@ void TQCGT_11::LeaveCheck(TObject*, bool&) {
     check.Fault("If acquisition date was 21/09/1999, you must answer Yes or No.", PreLegalYesCheckBox);
   if (check.Active() && rolled && !DeceasedCheckBoxYes->Checked() && !DeceasedCheckBoxNo->Checked())
     check.Fault("If acquisition date is present, you must advise if asset was inherited.", DeceasedCheckBoxNo);
-  if (check.Active() && c == 0 && rolled && Trim(GetFieldStr(714)) != "P")
+  if (check.Active() && c == 0 && rolled && Trim(GetFieldStr(cgt::kAssetTypeField)) != "P")
     check.Fault("You must enter the reduced cost base of the asset at the time of roll-over.", AssetRedCostBaseEdit);
   if (check.Active() && rolled && hasAcquired && acquired < rollover)
     check.Fault(

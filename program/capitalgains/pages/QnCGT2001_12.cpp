@@ -128,7 +128,7 @@ void TQCGT_12::NextClick(TObject*) {
 
 void TQCGT_12::LeaveCheck(TObject*, bool&) {
   TLeaveCheck check;
-  if (!check.Active() || Trim(GetFieldStr(710)).empty()) return;
+  if (!check.Active() || Trim(GetFieldStr(cgt::kDescriptionField)).empty()) return;
   TDateTime acquired = 0, effective = 0;
   const bool hasAcquired = ReadTypedDate(GetFieldStr(cgt::kAcquiredField), acquired);
   const bool hasEffective = ReadTypedDate(GetFieldStr(cgt::kCostBaseDateField), effective);

@@ -92,8 +92,8 @@ void TQCGT_18::LeaveCheck(TObject*, bool&) {
   TLeaveCheck check;
   if (!check.Active() || Trim(GetFieldStr(CurrentRecordFirst)).empty()) return;
   TDateTime acquired = 0, effective = 0;
-  const bool hasAcquired = ReadTypedDate(GetFieldStr(726), acquired);
-  const bool hasEffective = ReadTypedDate(GetFieldStr(729), effective);
+  const bool hasAcquired = ReadTypedDate(GetFieldStr(cgt::kAcquiredField), acquired);
+  const bool hasEffective = ReadTypedDate(GetFieldStr(cgt::kCostBaseDateField), effective);
   for (int row = XGrid1->FixedRows(); row < XGrid1->RowCount() && check.Active(); ++row) {
     const std::string paidText = Trim(XGrid1->Cells(kReceiptPaidCol, row));
     const std::string amount = Trim(XGrid1->Cells(kReceiptAmountCol, row));

@@ -116,8 +116,8 @@ void TQCGT_18b::LeaveCheck(TObject*, bool&) {
   TLeaveCheck check;
   if (!check.Active() || Trim(GetFieldStr(CurrentRecordFirst)).empty()) return;
   TDateTime acquired = 0, effective = 0;
-  const bool hasAcquired = ReadTypedDate(GetFieldStr(726), acquired);
-  const bool hasEffective = ReadTypedDate(GetFieldStr(729), effective);
+  const bool hasAcquired = ReadTypedDate(GetFieldStr(cgt::kAcquiredField), acquired);
+  const bool hasEffective = ReadTypedDate(GetFieldStr(cgt::kCostBaseDateField), effective);
   for (int row = XGrid1->FixedRows(); row < XGrid1->RowCount() && check.Active(); ++row) {
     auto cell = [this, row](int col) { return Trim(XGrid1->Cells(col, row)); };
     TDateTime paid = 0;

@@ -167,7 +167,7 @@ void TQCGT_19::DateofCGTEventEditExit(TObject*) {
 
 void TQCGT_19::LeaveCheck(TObject*, bool&) {
   TLeaveCheck check;
-  if (!check.Active() || Trim(GetFieldStr(710)).empty()) return;
+  if (!check.Active() || Trim(GetFieldStr(cgt::kDescriptionField)).empty()) return;
   const long double proceeds = CapitalProceedsEdit->NumValue();
   TDateTime event = 0, acquired = 0, effective = 0;
   const bool dated = ReadTypedDate(DateofCGTEventEdit->Text(), event);

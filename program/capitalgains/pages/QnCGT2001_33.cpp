@@ -7,18 +7,16 @@
 #include <initializer_list>
 
 #include "program/capitalgains/cgtcombos.h"
-#include "program/capitalgains/cgtgates.h"
-#include "program/capitalgains/cgtrecords.h"
 #include "program/capitalgains/fields.h"
 #include "program/capitalgains/pages/forms/TQCGT_33.h"
+#include "program/capitalgains/pages/specialeventpage.h"
 #include "program/engine/fieldstore.h"
 #include "program/shell/pagepattern.h"
 
-class TQCGT_33 final : public TQCGT_33Form {
+class TQCGT_33 final : public TCgtNetAmountEventPage<TQCGT_33Form> {
  public:
-  using TQCGT_33Form::TQCGT_33Form;
+  using TCgtNetAmountEventPage::TCgtNetAmountEventPage;
 
-  void FormCreate(TObject*) override { OpenAssetWorksheet(TCgtWorksheetOpen::kNewInstance); }
   void FormShow(TObject*) override;
   void EventComboBoxChange(TObject*) override;
   void RollOverYesClick(TObject*) override;
@@ -27,13 +25,6 @@ class TQCGT_33 final : public TQCGT_33Form {
   void AutomaticNoClick(TObject*) override { TickPairBox(AutomaticNo, AutomaticYes); }
 
  private:
-  bool AmountGiven() { return NetAmountEdit->NumValue() > EnteredZero; }
-  void NextClick(TObject*) { EndCgtSpecialEvent(AmountGiven()); }
-  void LeaveCheck(TObject*, bool&) {
-    CheckCgtSpecialEvent(DescEdit, NetAmountEdit, AmountGiven(),
-                         "Please enter a description for this trust distribution.", NetAmountEdit);
-    PageNextHook = TChildFormEvent(this, &TQCGT_33::NextClick);
-  }
   // The automatic roll-over is asked only after Yes to the roll-over.
   void EnableAutomatic() {
     AutomaticYes->SetEnabled(RollOverYes->Checked());
@@ -48,8 +39,7 @@ void TQCGT_33::FormShow(TObject*) {
        std::initializer_list<TControl*>{RollOverLbl, RollOverYes, RollOverNo, AutomaticLbl, AutomaticYes, AutomaticNo})
     c->Hide();
   EnableAutomatic();
-  PageLeaveCheck = TPageLeaveCheckEvent(this, &TQCGT_33::LeaveCheck);
-  PageNextHook = TChildFormEvent(this, &TQCGT_33::NextClick);
+  HookSpecialEvent();
 }
 
 void TQCGT_33::EventComboBoxChange(TObject*) {

@@ -31,10 +31,7 @@ class TQFTB_40 final : public TQFTB_40Form {
   }
   void FormShow(TObject*) override { ShowYesNoQuestion(this, ftb::kClaimHandlers); }
   void UserYesNo(TObject* Sender) override {
-    const bool yes = AnsweredYes(Sender);
-    CheckBoxPermanentDeparture->SetChecked(yes);
-    int day = 0;
-    if (yes && ftb::ClaimDay(departure_, day) && day <= ftb::kYearStart) {
+    if (ftb::AnswerPermanentDeparture(CheckBoxPermanentDeparture, AnsweredYes(Sender), departure_)) {
       const bool confirmed = AskYesNoBox(
           "You have entered a permanent departure date on or before the start of the income year, consequently "
           "this child will not be regarded as a dependant for FTB purposes this income year.\r\rIf this permanent "

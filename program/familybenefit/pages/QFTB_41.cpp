@@ -8,7 +8,6 @@
 #include "program/familybenefit/navigator.h"
 #include "program/familybenefit/overseas.h"
 #include "program/familybenefit/pages/forms/TQFTB_41.h"
-#include "program/familybenefit/tables.h"
 #include "program/shell/pagepattern.h"
 
 class TQFTB_41 final : public TQFTB_41Form {
@@ -22,10 +21,7 @@ class TQFTB_41 final : public TQFTB_41Form {
   }
   void FormShow(TObject*) override { ShowYesNoQuestion(this, ftb::kClaimHandlers); }
   void UserYesNo(TObject* Sender) override {
-    const bool yes = AnsweredYes(Sender);
-    CheckBoxPermanentDeparture->SetChecked(yes);
-    int day = 0;
-    if (!yes || !ftb::ClaimDay(departure_, day) || day > ftb::kYearStart) {
+    if (!ftb::AnswerPermanentDeparture(CheckBoxPermanentDeparture, AnsweredYes(Sender), departure_)) {
       ftb::PostClaimStep(16);
       return;
     }

@@ -4,20 +4,11 @@
 #include "program/items/pages/dependantpages.h"
 #include "program/items/pages/forms/TQ36_17b.h"
 
-namespace {
-
-using dependants::CheckDaysEntry;
-using dependants::kHousekeeperCaption;
-using dependants::TakeSection;
-using dependants::TypedDays;
-
-}  // namespace
-
 class TQ36_17b final : public TQ36_17bForm {
  public:
   using TQ36_17bForm::TQ36_17bForm;
 
-  void FormCreate(TObject*) override { zone_ = TakeSection(this, kHousekeeperCaption); }
+  void FormCreate(TObject*) override { zone_ = dependants::TakeSection(this, dependants::kHousekeeperCaption); }
   void FormShow(TObject*) override {
     PageNextHook = TChildFormEvent(this, &TQ36_17b::NextClick);
     PageLeaveCheck = TPageLeaveCheckEvent(this, &TQ36_17b::LeaveCheck);
@@ -25,7 +16,7 @@ class TQ36_17b final : public TQ36_17bForm {
 
  private:
   void NextClick(TObject*) {
-    const bool some = TypedDays(TaxEdit1) >= 1;
+    const bool some = dependants::TypedDays(TaxEdit1) >= 1;
     if (zone_) {
       MoveToPage(some ? 6131 : 6135);
     } else {
@@ -33,9 +24,10 @@ class TQ36_17b final : public TQ36_17bForm {
     }
   }
   void LeaveCheck(TObject*, bool&) {
-    CheckDaysEntry(TaxEdit1,
-                   "You must entered the number of days you had a housekeeper.\nIf zero enter zero or if full year "
-                   "enter ");
+    dependants::CheckDaysEntry(
+        TaxEdit1,
+        "You must entered the number of days you had a housekeeper.\nIf zero enter zero or if full year "
+        "enter ");
   }
 
   bool zone_ = false;

@@ -22,7 +22,7 @@ class TQ02_02 final : public TQ02_02Form {
   void StoreOwnFields() override { StoreColumnTotals(XGrid1, kTotals, true); }
   void NextClick(TObject*) {
     StoreOwnFields();
-    if (GetFieldVal(66, false) != 0 || GetFieldVal(67, false) != 0) {
+    if (GetFieldVal(66, false) != 0 || GetFieldVal(items::kItem6Income, false) != 0) {
       ++CurStep;
       return;
     }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "program/engine/fieldstore.h"
+#include "program/items/fields.h"
 #include "program/items/pages/forms/TQ09_02.h"
 #include "program/shell/pagepattern.h"
 
@@ -17,7 +18,7 @@ class TQ09_02 final : public TQ09_02Form {
 
   void StoreOwnFields() override {
     SetFieldVal(74, XGrid1->ColumnTotal(2), false);
-    SetFieldVal(73, std::trunc(XGrid1->ColumnTotal(1)), false);
+    SetFieldVal(items::kInterest, std::trunc(XGrid1->ColumnTotal(1)), false);
   }
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override {
     DescriptionRuleEveryColumn(XGrid1, col, row);

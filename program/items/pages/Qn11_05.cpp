@@ -16,14 +16,6 @@
 #include "program/shell/pagepattern.h"
 #include "program/shell/xgrid.h"
 
-namespace {
-
-using depreciation::EnterDepreciationBlock;
-using depreciation::kNonPrimaryKind;
-using depreciation::kPrimaryKind;
-
-}  // namespace
-
 class TQ11_05 final : public TQ11_05Form {
  public:
   using TQ11_05Form::TQ11_05Form;
@@ -40,9 +32,11 @@ class TQ11_05 final : public TQ11_05Form {
     DescriptionRule(XGrid1, col, row);
     ShowTotals();
   }
-  void PPButtonClick(TObject*) override { EnterDepreciationBlock(TaxEdit336, kPrimaryKind, kPrimaryBlockOffset); }
+  void PPButtonClick(TObject*) override {
+    depreciation::EnterDepreciationBlock(TaxEdit336, depreciation::kPrimaryKind, kPrimaryBlockOffset);
+  }
   void NPPButtonClick(TObject*) override {
-    EnterDepreciationBlock(TaxEdit337, kNonPrimaryKind, kNonPrimaryBlockOffset);
+    depreciation::EnterDepreciationBlock(TaxEdit337, depreciation::kNonPrimaryKind, kNonPrimaryBlockOffset);
   }
   void DepreciationMouseDown(TObject* Sender, TMouseButton Button, TShiftState, int, int) override;
 
@@ -68,8 +62,8 @@ class TQ11_05 final : public TQ11_05Form {
 
 void TQ11_05::FormCreate(TObject*) {
   CurrentDepreciationKind = 0;
-  RollUpWorksheets(kPrimaryKind);
-  RollUpWorksheets(kNonPrimaryKind);
+  RollUpWorksheets(depreciation::kPrimaryKind);
+  RollUpWorksheets(depreciation::kNonPrimaryKind);
   // Depreciation from the worksheets is not typed over.
   TaxEdit336->ReadOnly = PrimaryDepreciationEntered;
   TaxEdit337->ReadOnly = NonPrimaryDepreciationEntered;

@@ -8,13 +8,6 @@
 #include "program/items/pages/forms/TQ11_12.h"
 #include "program/shell/framewnd.h"
 
-namespace {
-
-using depreciation::BuildDepreciationSchedule;
-using depreciation::kSmallBusinessField;
-
-}  // namespace
-
 class TQ11_12 final : public TQ11_12Form {
  public:
   using TQ11_12Form::TQ11_12Form;
@@ -28,8 +21,8 @@ class TQ11_12 final : public TQ11_12Form {
 };
 
 void TQ11_12::FormCreate(TObject*) {
-  BuildDepreciationSchedule();
-  const bool smallBusiness = GetFieldVal(kSmallBusinessField, false) == 1;
+  depreciation::BuildDepreciationSchedule();
+  const bool smallBusiness = GetFieldVal(depreciation::kSmallBusinessField, false) == 1;
   TextLbl1->SetCurrentSection(GetFieldVal(items::kItem14Depreciation, false) >= 1001 && smallBusiness ? 2 : 1);
 }
 

@@ -6,14 +6,6 @@
 #include "program/items/pages/foreignpages.h"
 #include "program/items/pages/forms/TQ14_01.h"
 
-namespace {
-
-using foreignpages::kForeignAssetsPage;
-using foreignpages::kItems18And19Fields;
-using foreignpages::StorePair;
-
-}  // namespace
-
 class TQ14_01 final : public TQ14_01Form {
  public:
   using TQ14_01Form::TQ14_01Form;
@@ -24,10 +16,10 @@ class TQ14_01 final : public TQ14_01Form {
       PostShowPage(3002);
       return;
     }
-    if (!DeleteItemReadResult(kItems18And19Fields, kForeignAssetsPage)) return;
-    StorePair(178, 179);
-    StorePair(181, 182);
-    StorePair(184, 185);
+    if (!DeleteItemReadResult(foreignpages::kItems18And19Fields, foreignpages::kForeignAssetsPage)) return;
+    foreignpages::StorePair(178, 179);
+    foreignpages::StorePair(181, 182);
+    foreignpages::StorePair(184, 185);
   }
 };
 

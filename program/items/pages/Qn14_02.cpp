@@ -5,12 +5,6 @@
 #include "program/items/pages/foreignpages.h"
 #include "program/items/pages/forms/TQ14_02.h"
 
-namespace {
-
-using foreignpages::StorePair;
-
-}  // namespace
-
 class TQ14_02 final : public TQ14_02Form {
  public:
   using TQ14_02Form::TQ14_02Form;
@@ -18,10 +12,10 @@ class TQ14_02 final : public TQ14_02Form {
   void FormShow(TObject*) override { ShowYesNoQuestion(this); }
   void UserYesNo(TObject* Sender) override {
     if (AnsweredYes(Sender)) {
-      StorePair(179, 178);
+      foreignpages::StorePair(179, 178);
     } else {
       ClearField(180);
-      StorePair(178, 179);
+      foreignpages::StorePair(178, 179);
     }
     MoveByAnswer(Sender, 1, 2);
   }

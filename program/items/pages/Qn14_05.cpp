@@ -5,12 +5,6 @@
 #include "program/items/pages/foreignpages.h"
 #include "program/items/pages/forms/TQ14_05.h"
 
-namespace {
-
-using foreignpages::StorePair;
-
-}  // namespace
-
 class TQ14_05 final : public TQ14_05Form {
  public:
   using TQ14_05Form::TQ14_05Form;
@@ -18,11 +12,11 @@ class TQ14_05 final : public TQ14_05Form {
   void FormShow(TObject*) override { ShowYesNoQuestion(this); }
   void UserYesNo(TObject* Sender) override {
     if (AnsweredYes(Sender)) {
-      StorePair(182, 181);
+      foreignpages::StorePair(182, 181);
     } else {
       ClearField(840);
       ClearField(183);
-      StorePair(181, 182);
+      foreignpages::StorePair(181, 182);
     }
     MoveByAnswer(Sender, 1, 2);
   }

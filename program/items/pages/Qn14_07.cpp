@@ -6,12 +6,6 @@
 #include "program/items/pages/foreignpages.h"
 #include "program/items/pages/forms/TQ14_07.h"
 
-namespace {
-
-using foreignpages::StorePair;
-
-}  // namespace
-
 class TQ14_07 final : public TQ14_07Form {
  public:
   using TQ14_07Form::TQ14_07Form;
@@ -19,13 +13,13 @@ class TQ14_07 final : public TQ14_07Form {
   void FormShow(TObject*) override { ShowYesNoQuestion(this); }
   void UserYesNo(TObject* Sender) override {
     if (AnsweredYes(Sender)) {
-      StorePair(185, 184);
+      foreignpages::StorePair(185, 184);
       PostShowPage(3007);
       return;
     }
     ClearField(186);
     ClearField(841);
-    StorePair(184, 185);
+    foreignpages::StorePair(184, 185);
     PostShowPage(3101);
   }
 };

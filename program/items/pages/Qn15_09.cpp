@@ -5,13 +5,6 @@
 #include "program/items/pages/foreignpages.h"
 #include "program/items/pages/forms/TQ15_09.h"
 
-namespace {
-
-using foreignpages::kForeignAssetsPage;
-using foreignpages::kItem19Fields;
-
-}  // namespace
-
 class TQ15_09 final : public TQ15_09Form {
  public:
   using TQ15_09Form::TQ15_09Form;
@@ -22,7 +15,7 @@ class TQ15_09 final : public TQ15_09Form {
       MoveByAnswer(Sender, 1, 0);
       return;
     }
-    DeleteItemMoveOn(kItem19Fields, kForeignAssetsPage);
+    DeleteItemMoveOn(foreignpages::kItem19Fields, foreignpages::kForeignAssetsPage);
     ForeignIncomeTotals();
   }
 };

@@ -6,12 +6,6 @@
 #include "program/items/pages/foreignpages.h"
 #include "program/items/pages/forms/TQ15_21.h"
 
-namespace {
-
-using foreignpages::kForeignAssetsPage;
-
-}  // namespace
-
 class TQ15_21 final : public TQ15_21Form {
  public:
   using TQ15_21Form::TQ15_21Form;
@@ -21,7 +15,7 @@ class TQ15_21 final : public TQ15_21Form {
     if (AnsweredYes(Sender))
       MoveByAnswer(Sender, 1, 0);
     else
-      DeleteItemMoveOn(kOtherIncomeFields, kForeignAssetsPage);
+      DeleteItemMoveOn(kOtherIncomeFields, foreignpages::kForeignAssetsPage);
     ForeignIncomeTotals();
   }
 

@@ -5,12 +5,6 @@
 #include "program/items/pages/foreignpages.h"
 #include "program/items/pages/forms/TQ15_25.h"
 
-namespace {
-
-using foreignpages::StorePair;
-
-}  // namespace
-
 class TQ15_25 final : public TQ15_25Form {
  public:
   using TQ15_25Form::TQ15_25Form;
@@ -18,9 +12,9 @@ class TQ15_25 final : public TQ15_25Form {
   void FormShow(TObject*) override { ShowYesNoQuestion(this); }
   void UserYesNo(TObject* Sender) override {
     if (AnsweredYes(Sender))
-      StorePair(194, 193);
+      foreignpages::StorePair(194, 193);
     else
-      StorePair(193, 194);
+      foreignpages::StorePair(193, 194);
     PostShowPage(3201);
   }
 };

@@ -21,17 +21,6 @@
 #include "program/shell/pagepattern.h"
 #include "program/shell/typeahead.h"
 
-namespace {
-
-using rental::kDepreciationKindField;
-using rental::kExpenseCount;
-using rental::kRentalKind;
-using rental::PropertyDepreciationKind;
-using rental::RentalTotals;
-using rental::TRentalTotals;
-
-}  // namespace
-
 class TQ16_02 final : public TQ16_02Form {
  public:
   using TQ16_02Form::TQ16_02Form;
@@ -62,7 +51,7 @@ class TQ16_02 final : public TQ16_02Form {
     const TListBox* list = FrameWnd->lstPickList;
     return list->ItemIndex() == list->Items()->Count() - 1;
   }
-  std::array<TTaxEdit*, kExpenseCount> Expenses() const {
+  std::array<TTaxEdit*, rental::kExpenseCount> Expenses() const {
     return {edD, edE, edF, edG, edH, edI, edJ, edK, edL, edM, edN, edO, edP, edQ, edR, edS, edT, edU, edV};
   }
   void Recalculate();
@@ -75,22 +64,22 @@ class TQ16_02 final : public TQ16_02Form {
 void TQ16_02::FormCreate(TObject*) {
   created_ = true;
   if (!RentDepreciationReturn) {
-    OpenItemWorksheet(kRentalKind);
+    OpenItemWorksheet(rental::kRentalKind);
     return;
   }
   // Back from the property's depreciation worksheets, whose roll-up left
   // their totals in 927 to 929.
   returned_ = true;
-  OpenItemWorksheet(kRentalKind, WorksheetReturnInstance);
+  OpenItemWorksheet(rental::kRentalKind, WorksheetReturnInstance);
   SetFieldVal(kCapitalAllowancesField, GetFieldVal(929, false) + GetFieldVal(928, false), false);
   SetFieldVal(kProfitField, GetFieldVal(items::kWorkingValueField, false), false);
   if (DepreciationInUseRent) {
     SetFieldChecked(kFromWorksheetField);
-    GuardFieldKind(kDepreciationKindField, fkInteger);
-    SetFieldVal(kDepreciationKindField, CurrentDepreciationKind, false);
+    GuardFieldKind(rental::kDepreciationKindField, fkInteger);
+    SetFieldVal(rental::kDepreciationKindField, CurrentDepreciationKind, false);
   } else {
     SetFieldUnchecked(kFromWorksheetField);
-    ClearField(kDepreciationKindField);
+    ClearField(rental::kDepreciationKindField);
   }
 }
 
@@ -114,10 +103,11 @@ void TQ16_02::FormShow(TObject*) {
 void TQ16_02::Recalculate() {
   if (!created_) return;
   if (!Trim(edAddress1->Text()).empty()) DepnButton->SetEnabled(true);
-  std::array<long double, kExpenseCount> expenses{};
+  std::array<long double, rental::kExpenseCount> expenses{};
   const auto edits = Expenses();
   for (std::size_t i = 0; i < edits.size(); ++i) expenses[i] = edits[i]->NumValue();
-  const TRentalTotals totals = RentalTotals(edA->NumValue(), edB->NumValue(), edProfit->NumValue(), expenses);
+  const rental::TRentalTotals totals =
+      rental::RentalTotals(edA->NumValue(), edB->NumValue(), edProfit->NumValue(), expenses);
   edC->SetNumValue(totals.Gross);
   SetFieldVal(kGrossField, totals.Gross, false);
   SetFieldVal(kRelatedAndProfitField, totals.RelatedAndProfit, false);
@@ -141,7 +131,7 @@ void TQ16_02::NextClick(TObject*) {
 void TQ16_02::DepnButtonClick(TObject*) {
   edI->ReadOnly = cbDepreciation->Checked();
   if (depreciation::RefuseManualFigures(edI)) return;
-  const int kind = PropertyDepreciationKind(GetFieldVal(kDepreciationKindField, false));
+  const int kind = rental::PropertyDepreciationKind(GetFieldVal(rental::kDepreciationKindField, false));
   if (kind == 0) {
     MessageDlg("A maximum of 20 separate depreciation worksheets may be used", mtWarning, TMsgDlgButtons{mbOK}, 0);
     return;

@@ -8,16 +8,6 @@
 #include "program/items/pages/forms/TQ36_00.h"
 #include "program/items/parentoffset.h"
 
-namespace {
-
-using dependants::kChildHousekeeperStatus;
-using dependants::kHousekeeperStatus;
-using dependants::kOffsetsHubPage;
-using dependants::kSpouseStatus;
-using dependants::SetStatus;
-
-}  // namespace
-
 class TQ36_00 final : public TQ36_00Form {
  public:
   using TQ36_00Form::TQ36_00Form;
@@ -31,13 +21,13 @@ class TQ36_00 final : public TQ36_00Form {
       PostShowPage(5302);
       return;
     }
-    if (!DeleteItemReadResult(kSpouseFields, kOffsetsHubPage)) return;
+    if (!DeleteItemReadResult(kSpouseFields, dependants::kOffsetsHubPage)) return;
     DeleteItemData(kChildHousekeeperFields, false);
     DeleteItemData(kHousekeeperFields, false);
     DeleteItemData(kParentFields, false);
-    SetStatus(kHousekeeperStatus, 4);
-    SetStatus(kChildHousekeeperStatus, 4);
-    SetStatus(kSpouseStatus, 6);
+    dependants::SetStatus(dependants::kHousekeeperStatus, 4);
+    dependants::SetStatus(dependants::kChildHousekeeperStatus, 4);
+    dependants::SetStatus(dependants::kSpouseStatus, 6);
   }
 
  private:

@@ -6,13 +6,6 @@
 #include "program/items/pages/dependantpages.h"
 #include "program/items/pages/forms/TQ36_01.h"
 
-namespace {
-
-using dependants::kSpouseStatus;
-using dependants::SetStatus;
-
-}  // namespace
-
 class TQ36_01 final : public TQ36_01Form {
  public:
   using TQ36_01Form::TQ36_01Form;
@@ -20,10 +13,10 @@ class TQ36_01 final : public TQ36_01Form {
   void FormShow(TObject*) override { ShowYesNoQuestion(this); }
   void UserYesNo(TObject* Sender) override {
     if (AnsweredYes(Sender)) {
-      SetStatus(kSpouseStatus, 1);
+      dependants::SetStatus(dependants::kSpouseStatus, 1);
       PostShowPage(5303);
     } else if (DeleteItemReadResult(kSpouseOffsetFields, 5311)) {
-      SetStatus(kSpouseStatus, 6);
+      dependants::SetStatus(dependants::kSpouseStatus, 6);
     }
     RecalculateTotals();
   }

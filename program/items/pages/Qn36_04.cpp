@@ -4,13 +4,6 @@
 #include "program/items/pages/dependantpages.h"
 #include "program/items/pages/forms/TQ36_04.h"
 
-namespace {
-
-using dependants::kSpouseStatus;
-using dependants::SetStatus;
-
-}  // namespace
-
 class TQ36_04 final : public TQ36_04Form {
  public:
   using TQ36_04Form::TQ36_04Form;
@@ -22,7 +15,7 @@ class TQ36_04 final : public TQ36_04Form {
       return;
     }
     ClearField(465);
-    SetStatus(kSpouseStatus, 1);
+    dependants::SetStatus(dependants::kSpouseStatus, 1);
     PostShowPage(5310);
   }
 };

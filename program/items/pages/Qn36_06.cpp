@@ -7,13 +7,6 @@
 #include "program/items/pages/dependantpages.h"
 #include "program/items/pages/forms/TQ36_06.h"
 
-namespace {
-
-using dependants::kSpouseStatus;
-using dependants::SetStatus;
-
-}  // namespace
-
 class TQ36_06 final : public TQ36_06Form {
  public:
   using TQ36_06Form::TQ36_06Form;
@@ -30,7 +23,7 @@ class TQ36_06 final : public TQ36_06Form {
   }
   // The status that the days shown give: FTB Part B for fewer days than
   // the period claims the offset.
-  void StoreOwnFields() override { SetStatus(kSpouseStatus, Claims() ? 1 : 3); }
+  void StoreOwnFields() override { dependants::SetStatus(dependants::kSpouseStatus, Claims() ? 1 : 3); }
 
  private:
   bool Claims() const { return FTBPartBDaysEdit->NumValue() < days_; }

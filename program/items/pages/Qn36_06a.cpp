@@ -4,13 +4,6 @@
 #include "program/items/pages/dependantpages.h"
 #include "program/items/pages/forms/TQ36_06a.h"
 
-namespace {
-
-using dependants::kChildHousekeeperStatus;
-using dependants::SetStatus;
-
-}  // namespace
-
 class TQ36_06a final : public TQ36_06aForm {
  public:
   using TQ36_06aForm::TQ36_06aForm;
@@ -20,7 +13,7 @@ class TQ36_06a final : public TQ36_06aForm {
     FieldValueTag(Sender, ScreenTagID, Tag);
   }
   // The status that the days shown give.
-  void StoreOwnFields() override { SetStatus(kChildHousekeeperStatus, Claims() ? 1 : 4); }
+  void StoreOwnFields() override { dependants::SetStatus(dependants::kChildHousekeeperStatus, Claims() ? 1 : 4); }
 
  private:
   bool Claims() const { return TaxEdit1->NumValue() < GetFieldRounded(472); }

@@ -4,13 +4,6 @@
 #include "program/items/pages/dependantpages.h"
 #include "program/items/pages/forms/TQ36_06b.h"
 
-namespace {
-
-using dependants::kHousekeeperStatus;
-using dependants::SetStatus;
-
-}  // namespace
-
 class TQ36_06b final : public TQ36_06bForm {
  public:
   using TQ36_06bForm::TQ36_06bForm;
@@ -20,7 +13,7 @@ class TQ36_06b final : public TQ36_06bForm {
     FieldValueTag(Sender, ScreenTagID, Tag);
   }
   // The status that the days shown give.
-  void StoreOwnFields() override { SetStatus(kHousekeeperStatus, Claims() ? 1 : 3); }
+  void StoreOwnFields() override { dependants::SetStatus(dependants::kHousekeeperStatus, Claims() ? 1 : 3); }
 
  private:
   bool Claims() const { return TaxEdit1->NumValue() < GetFieldRounded(476); }

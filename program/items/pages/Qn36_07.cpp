@@ -4,18 +4,11 @@
 #include "program/items/pages/dependantpages.h"
 #include "program/items/pages/forms/TQ36_07.h"
 
-namespace {
-
-using dependants::kSpouseCaption;
-using dependants::TakeSection;
-
-}  // namespace
-
 class TQ36_07 final : public TQ36_07Form {
  public:
   using TQ36_07Form::TQ36_07Form;
 
-  void FormCreate(TObject*) override { TakeSection(this, kSpouseCaption); }
+  void FormCreate(TObject*) override { dependants::TakeSection(this, dependants::kSpouseCaption); }
   void FormShow(TObject*) override { ShowYesNoQuestion(this); }
   void UserYesNo(TObject* Sender) override {
     if (!AnsweredYes(Sender)) {

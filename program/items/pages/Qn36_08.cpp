@@ -5,18 +5,11 @@
 #include "program/items/pages/forms/TQ36_08.h"
 #include "program/shell/datetext.h"
 
-namespace {
-
-using dependants::kSpouseCaption;
-using dependants::TakeSection;
-
-}  // namespace
-
 class TQ36_08 final : public TQ36_08Form {
  public:
   using TQ36_08Form::TQ36_08Form;
 
-  void FormCreate(TObject*) override { TakeSection(this, kSpouseCaption); }
+  void FormCreate(TObject*) override { dependants::TakeSection(this, dependants::kSpouseCaption); }
   void FormShow(TObject*) override { PageLeaveCheck = TPageLeaveCheckEvent(this, &TQ36_08::LeaveCheck); }
 
  private:

@@ -7,18 +7,12 @@
 #include "program/items/pages/dependantpages.h"
 #include "program/items/pages/forms/TQ36_09a.h"
 
-namespace {
-
-using dependants::kSpouseStatus;
-
-}  // namespace
-
 class TQ36_09a final : public TQ36_09aForm {
  public:
   using TQ36_09aForm::TQ36_09aForm;
 
   void FormCreate(TObject*) override {
-    const int status = GetFieldRounded(kSpouseStatus);
+    const int status = GetFieldRounded(dependants::kSpouseStatus);
     int section = CurStep == 9 ? 2 : 1;
     if (status == 2) section = 1;
     if (status == 3) section = 2;
@@ -40,7 +34,7 @@ class TQ36_09a final : public TQ36_09aForm {
  private:
   static constexpr int kOffsetAmountStep = 10;
   void NextClick(TObject*) {
-    CurStep += GetFieldRounded(kSpouseStatus) == 2 ? 3 : 2;
+    CurStep += GetFieldRounded(dependants::kSpouseStatus) == 2 ? 3 : 2;
     toOffsetAmount_ = CurStep == kOffsetAmountStep;
   }
   bool toOffsetAmount_ = false;

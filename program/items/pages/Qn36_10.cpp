@@ -6,13 +6,6 @@
 #include "program/items/pages/dependantpages.h"
 #include "program/items/pages/forms/TQ36_10.h"
 
-namespace {
-
-using dependants::kChildHousekeeperStatus;
-using dependants::SetStatus;
-
-}  // namespace
-
 class TQ36_10 final : public TQ36_10Form {
  public:
   using TQ36_10Form::TQ36_10Form;
@@ -20,10 +13,10 @@ class TQ36_10 final : public TQ36_10Form {
   void FormShow(TObject*) override { ShowYesNoQuestion(this); }
   void UserYesNo(TObject* Sender) override {
     if (AnsweredYes(Sender)) {
-      SetStatus(kChildHousekeeperStatus, 1);
+      dependants::SetStatus(dependants::kChildHousekeeperStatus, 1);
       PostShowPage(5312);
     } else if (DeleteItemReadResult(kChildHousekeeperOffsetFields, 5321)) {
-      SetStatus(kChildHousekeeperStatus, 4);
+      dependants::SetStatus(dependants::kChildHousekeeperStatus, 4);
     }
     RecalculateTotals();
   }

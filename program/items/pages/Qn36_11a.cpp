@@ -7,20 +7,11 @@
 #include "program/items/pages/dependantpages.h"
 #include "program/items/pages/forms/TQ36_11a.h"
 
-namespace {
-
-using dependants::kChildHousekeeperCaption;
-using dependants::kChildHousekeeperStatus;
-using dependants::SetStatus;
-using dependants::TakeSection;
-
-}  // namespace
-
 class TQ36_11a final : public TQ36_11aForm {
  public:
   using TQ36_11aForm::TQ36_11aForm;
 
-  void FormCreate(TObject*) override { zone_ = TakeSection(this, kChildHousekeeperCaption); }
+  void FormCreate(TObject*) override { zone_ = dependants::TakeSection(this, dependants::kChildHousekeeperCaption); }
   void FormShow(TObject*) override { ShowYesNoQuestion(this); }
   void UserYesNo(TObject* Sender) override;
 
@@ -41,13 +32,13 @@ void TQ36_11a::UserYesNo(TObject* Sender) {
   }
   const long double sni = GetFieldVal(items::kChildSniField, false);
   if (!another && sni > 5741) {
-    SetStatus(kChildHousekeeperStatus, 2);
+    dependants::SetStatus(dependants::kChildHousekeeperStatus, 2);
     PostShowPage(5317);
   } else if (another && sni > 6830) {
-    SetStatus(kChildHousekeeperStatus, 3);
+    dependants::SetStatus(dependants::kChildHousekeeperStatus, 3);
     PostShowPage(5318);
   } else {
-    SetStatus(kChildHousekeeperStatus, 1);
+    dependants::SetStatus(dependants::kChildHousekeeperStatus, 1);
     PostShowPage(5314);
   }
 }

@@ -4,20 +4,11 @@
 #include "program/items/pages/dependantpages.h"
 #include "program/items/pages/forms/TQ36_12.h"
 
-namespace {
-
-using dependants::CheckDaysEntry;
-using dependants::kChildHousekeeperCaption;
-using dependants::TakeSection;
-using dependants::TypedDays;
-
-}  // namespace
-
 class TQ36_12 final : public TQ36_12Form {
  public:
   using TQ36_12Form::TQ36_12Form;
 
-  void FormCreate(TObject*) override { zone_ = TakeSection(this, kChildHousekeeperCaption); }
+  void FormCreate(TObject*) override { zone_ = dependants::TakeSection(this, dependants::kChildHousekeeperCaption); }
   void FormShow(TObject*) override {
     PageNextHook = TChildFormEvent(this, &TQ36_12::NextClick);
     PageLeaveCheck = TPageLeaveCheckEvent(this, &TQ36_12::LeaveCheck);
@@ -25,7 +16,7 @@ class TQ36_12 final : public TQ36_12Form {
 
  private:
   void NextClick(TObject*) {
-    const bool some = TypedDays(TaxEdit1) >= 1;
+    const bool some = dependants::TypedDays(TaxEdit1) >= 1;
     if (zone_) {
       MoveToPage(some ? 6127 : 6132);
     } else {
@@ -33,9 +24,10 @@ class TQ36_12 final : public TQ36_12Form {
     }
   }
   void LeaveCheck(TObject*, bool&) {
-    CheckDaysEntry(TaxEdit1,
-                   "You must entered the number of days you had a dependant child-housekeeper.\nIf zero enter zero "
-                   "or if full year enter ");
+    dependants::CheckDaysEntry(
+        TaxEdit1,
+        "You must entered the number of days you had a dependant child-housekeeper.\nIf zero enter zero "
+        "or if full year enter ");
   }
 
   bool zone_ = false;

@@ -6,20 +6,11 @@
 #include "program/items/pages/dependantpages.h"
 #include "program/items/pages/forms/TQ36_13.h"
 
-namespace {
-
-using dependants::kHousekeeperCaption;
-using dependants::kHousekeeperStatus;
-using dependants::SetStatus;
-using dependants::TakeSection;
-
-}  // namespace
-
 class TQ36_13 final : public TQ36_13Form {
  public:
   using TQ36_13Form::TQ36_13Form;
 
-  void FormCreate(TObject*) override { zone_ = TakeSection(this, kHousekeeperCaption); }
+  void FormCreate(TObject*) override { zone_ = dependants::TakeSection(this, dependants::kHousekeeperCaption); }
   void FormShow(TObject*) override { ShowYesNoQuestion(this); }
   void UserYesNo(TObject* Sender) override;
 
@@ -48,7 +39,7 @@ void TQ36_13::UserYesNo(TObject* Sender) {
   SetFieldStr(100, "", true);
   ClearField(items::kCircumstancesField);
   ClearField(829);
-  SetStatus(kHousekeeperStatus, 2);
+  dependants::SetStatus(dependants::kHousekeeperStatus, 2);
   PostShowPage(5329);
 }
 

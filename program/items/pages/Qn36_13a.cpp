@@ -6,14 +6,6 @@
 #include "program/items/pages/dependantpages.h"
 #include "program/items/pages/forms/TQ36_13a.h"
 
-namespace {
-
-using dependants::kHousekeeperStatus;
-using dependants::kParentOffsetPage;
-using dependants::SetStatus;
-
-}  // namespace
-
 class TQ36_13a final : public TQ36_13aForm {
  public:
   using TQ36_13aForm::TQ36_13aForm;
@@ -22,8 +14,8 @@ class TQ36_13a final : public TQ36_13aForm {
   void UserYesNo(TObject* Sender) override {
     if (AnsweredYes(Sender)) {
       PostShowPage(5322);
-    } else if (DeleteItemReadResult(kHousekeeperOffsetFields, kParentOffsetPage)) {
-      SetStatus(kHousekeeperStatus, 4);
+    } else if (DeleteItemReadResult(kHousekeeperOffsetFields, dependants::kParentOffsetPage)) {
+      dependants::SetStatus(dependants::kHousekeeperStatus, 4);
     }
     RecalculateTotals();
   }

@@ -4,20 +4,13 @@
 #include "program/items/pages/dependantpages.h"
 #include "program/items/pages/forms/TQ36_14.h"
 
-namespace {
-
-using dependants::kHousekeeperStatus;
-using dependants::SetStatus;
-
-}  // namespace
-
 class TQ36_14 final : public TQ36_14Form {
  public:
   using TQ36_14Form::TQ36_14Form;
 
   void FormShow(TObject*) override { ShowYesNoQuestion(this); }
   void UserYesNo(TObject* Sender) override {
-    SetStatus(kHousekeeperStatus, 1);
+    dependants::SetStatus(dependants::kHousekeeperStatus, 1);
     MoveByAnswer(Sender, 1, 2);
   }
 };

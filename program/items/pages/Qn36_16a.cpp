@@ -4,13 +4,6 @@
 #include "program/items/pages/dependantpages.h"
 #include "program/items/pages/forms/TQ36_16a.h"
 
-namespace {
-
-using dependants::kHousekeeperStatus;
-using dependants::SetStatus;
-
-}  // namespace
-
 class TQ36_16a final : public TQ36_16aForm {
  public:
   using TQ36_16aForm::TQ36_16aForm;
@@ -22,7 +15,7 @@ class TQ36_16a final : public TQ36_16aForm {
     } else {
       SetFieldUnchecked(475);
     }
-    SetStatus(kHousekeeperStatus, 1);
+    dependants::SetStatus(dependants::kHousekeeperStatus, 1);
     PostShowPage(5326);
   }
 };

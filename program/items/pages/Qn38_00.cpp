@@ -9,6 +9,7 @@
 #include <string>
 
 #include "program/engine/recalc.h"
+#include "program/items/fields.h"
 #include "program/items/otheroffsets.h"
 #include "program/items/pages/forms/TQ38_00.h"
 #include "program/shell/pagepattern.h"
@@ -79,7 +80,7 @@ void TQ38_00::FormShow(TObject*) {
   PageNextHook = TChildFormEvent(this, &TQ38_00::NextClick);
   const auto buttons = Buttons();
   for (std::size_t i = 0; i < buttons.size(); ++i) buttons[i]->Tag = 1 << i;
-  const int chosen = GetFieldRounded(485);
+  const int chosen = GetFieldRounded(items::kChosenOffsetsField);
   for (int i = 0; i < ComponentCount(); ++i) {
     auto* button = dynamic_cast<TColorButton*>(Components(i));
     if (button == nullptr || button->Tag <= 0 || (chosen & button->Tag) != button->Tag) continue;
@@ -103,7 +104,7 @@ void TQ38_00::StoreOwnFields() {
   int chosen = 0;
   for (TColorButton* button : Buttons())
     if (button->Down()) chosen += button->Tag;
-  SetFieldInt(485, chosen, false);
+  SetFieldInt(items::kChosenOffsetsField, chosen, false);
 }
 
 void TQ38_00::NextClick(TObject*) {
@@ -118,7 +119,7 @@ void TQ38_00::NextClick(TObject*) {
   // before the user has kept the overseas forces data, would lose part of it.
   if (!BBtn->Down() && !CBtn->Down()) DeleteItemData(kSharedT6Fields, false);
   OverseasForcesChosen = CBtn->Down();
-  SetFieldInt(485, chosen, false);
+  SetFieldInt(items::kChosenOffsetsField, chosen, false);
   MoveToPage(NextOtherOffsetPage(1));
   RecalculateTotals();
 }

@@ -5,26 +5,18 @@
 #include "program/items/pages/forms/TQ38_01.h"
 #include "program/items/pages/zonepages.h"
 
-namespace {
-
-using zone::Days;
-using zone::kZoneBit;
-using zone::SetChosenBit;
-
-}  // namespace
-
 class TQ38_01 final : public TQ38_01Form {
  public:
   using TQ38_01Form::TQ38_01Form;
 
   void FormShow(TObject*) override {
-    SetChosenBit(kZoneBit);
+    zone::SetChosenBit(zone::kZoneBit);
     PageNextHook = TChildFormEvent(this, &TQ38_01::NextClick);
   }
 
  private:
   void NextClick(TObject*) {
-    const int days = Days(TaxEdit1->NumValue());
+    const int days = zone::Days(TaxEdit1->NumValue());
     if (days >= 1 && days <= 182) {
       MoveToPage(6102);
       return;

@@ -5,13 +5,6 @@
 #include "program/items/pages/forms/TQ38_01a.h"
 #include "program/items/pages/zonepages.h"
 
-namespace {
-
-using zone::Days;
-using zone::FieldDays;
-
-}  // namespace
-
 class TQ38_01a final : public TQ38_01aForm {
  public:
   using TQ38_01aForm::TQ38_01aForm;
@@ -20,12 +13,12 @@ class TQ38_01a final : public TQ38_01aForm {
 
  private:
   void NextClick(TObject*) {
-    const int days = Days(TaxEdit1->NumValue());
+    const int days = zone::Days(TaxEdit1->NumValue());
     if (days == 366) {
       MoveToPage(6104);
       return;
     }
-    if (days >= 1 && days <= 184 && days + FieldDays(486) >= 183) {
+    if (days >= 1 && days <= 184 && days + zone::FieldDays(486) >= 183) {
       MoveToPage(6103);
       return;
     }

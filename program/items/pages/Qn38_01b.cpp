@@ -5,13 +5,6 @@
 #include "program/items/pages/forms/TQ38_01b.h"
 #include "program/items/pages/zonepages.h"
 
-namespace {
-
-using zone::Days;
-using zone::FieldDays;
-
-}  // namespace
-
 class TQ38_01b final : public TQ38_01bForm {
  public:
   using TQ38_01bForm::TQ38_01bForm;
@@ -20,8 +13,8 @@ class TQ38_01b final : public TQ38_01bForm {
 
  private:
   void NextClick(TObject*) {
-    const int days = Days(TaxEdit1->NumValue());
-    MoveToPage(days <= 184 && days + FieldDays(486) >= 183 ? 6106 : 6107);
+    const int days = zone::Days(TaxEdit1->NumValue());
+    MoveToPage(days <= 184 && days + zone::FieldDays(486) >= 183 ? 6106 : 6107);
   }
 };
 

@@ -5,13 +5,6 @@
 #include "program/items/pages/forms/TQ38_02a.h"
 #include "program/items/pages/zonepages.h"
 
-namespace {
-
-using zone::kRouterStart;
-using zone::kZoneOffsetField;
-
-}  // namespace
-
 class TQ38_02a final : public TQ38_02aForm {
  public:
   using TQ38_02aForm::TQ38_02aForm;
@@ -25,8 +18,8 @@ class TQ38_02a final : public TQ38_02aForm {
       MoveToPage(6112);
       return;
     }
-    ClearField(kZoneOffsetField);
-    MoveToPage(NextOtherOffsetPage(kRouterStart));
+    ClearField(zone::kZoneOffsetField);
+    MoveToPage(NextOtherOffsetPage(zone::kRouterStart));
   }
 };
 

@@ -4,19 +4,12 @@
 #include "program/items/pages/forms/TQ38_03.h"
 #include "program/items/pages/zonepages.h"
 
-namespace {
-
-using zone::FieldDays;
-using zone::TZoneDaysPage;
-
-}  // namespace
-
-class TQ38_03 final : public TZoneDaysPage<TQ38_03Form> {
+class TQ38_03 final : public zone::TZoneDaysPage<TQ38_03Form> {
  public:
   using TZoneDaysPage::TZoneDaysPage;
 
  protected:
-  int Limit() const override { return FieldDays(486) + FieldDays(427); }
+  int Limit() const override { return zone::FieldDays(486) + zone::FieldDays(427); }
 };
 
 MORVANE_PAGE(TQ38_03)

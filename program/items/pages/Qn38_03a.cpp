@@ -4,19 +4,12 @@
 #include "program/items/pages/forms/TQ38_03a.h"
 #include "program/items/pages/zonepages.h"
 
-namespace {
-
-using zone::FieldDays;
-using zone::TZoneDaysPage;
-
-}  // namespace
-
-class TQ38_03a final : public TZoneDaysPage<TQ38_03aForm> {
+class TQ38_03a final : public zone::TZoneDaysPage<TQ38_03aForm> {
  public:
   using TZoneDaysPage::TZoneDaysPage;
 
  protected:
-  int Limit() const override { return FieldDays(486) + FieldDays(487); }
+  int Limit() const override { return zone::FieldDays(486) + zone::FieldDays(487); }
 };
 
 MORVANE_PAGE(TQ38_03a)

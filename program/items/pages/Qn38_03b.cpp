@@ -4,19 +4,12 @@
 #include "program/items/pages/forms/TQ38_03b.h"
 #include "program/items/pages/zonepages.h"
 
-namespace {
-
-using zone::FieldDays;
-using zone::TZoneDaysPage;
-
-}  // namespace
-
-class TQ38_03b final : public TZoneDaysPage<TQ38_03bForm> {
+class TQ38_03b final : public zone::TZoneDaysPage<TQ38_03bForm> {
  public:
   using TZoneDaysPage::TZoneDaysPage;
 
  protected:
-  int Limit() const override { return FieldDays(486); }
+  int Limit() const override { return zone::FieldDays(486); }
 };
 
 MORVANE_PAGE(TQ38_03b)

@@ -6,20 +6,12 @@
 #include "program/items/pages/forms/TQ38_07.h"
 #include "program/items/pages/zonepages.h"
 
-namespace {
-
-using zone::kOverseasForcesBit;
-using zone::SetChosenBit;
-using zone::Width3;
-
-}  // namespace
-
 class TQ38_07 final : public TQ38_07Form {
  public:
   using TQ38_07Form::TQ38_07Form;
 
   void FormShow(TObject*) override {
-    SetChosenBit(kOverseasForcesBit);
+    zone::SetChosenBit(zone::kOverseasForcesBit);
     PageNextHook = TChildFormEvent(this, &TQ38_07::NextClick);
   }
   void FirstPairKeyUp(TObject*, WORD&, TShiftState) override { CheckPair(TaxEdit1, TaxEdit2); }
@@ -29,7 +21,7 @@ class TQ38_07 final : public TQ38_07Form {
   void CheckPair(TTaxEdit* first, TTaxEdit* second) {
     if (second->NumValue() <= 365 - first->NumValue()) return;
     Beep();
-    ShowMessage("Check number of days entered. Total days cannot exceed " + Width3(365) +
+    ShowMessage("Check number of days entered. Total days cannot exceed " + zone::Width3(365) +
                 ". Please correct before continuing");
     first->SetTextValue("0");
     second->SetTextValue("0");

@@ -4,13 +4,6 @@
 #include "program/items/pages/forms/TQ38_08.h"
 #include "program/items/pages/zonepages.h"
 
-namespace {
-
-using zone::Days;
-using zone::kRouterStart;
-
-}  // namespace
-
 class TQ38_08 final : public TQ38_08Form {
  public:
   using TQ38_08Form::TQ38_08Form;
@@ -19,8 +12,8 @@ class TQ38_08 final : public TQ38_08Form {
 
  private:
   void NextClick(TObject*) {
-    const int zoneDays = Days(GetFieldVal(488, true) + GetFieldVal(489, true) + GetFieldVal(490, true));
-    MoveToPage(zoneDays >= 183 ? 6114 : NextOtherOffsetPage(kRouterStart));
+    const int zoneDays = zone::Days(GetFieldVal(488, true) + GetFieldVal(489, true) + GetFieldVal(490, true));
+    MoveToPage(zoneDays >= 183 ? 6114 : NextOtherOffsetPage(zone::kRouterStart));
   }
 };
 

@@ -22,24 +22,6 @@
 #include "program/shell/datetext.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-using annuity::AgeAtEndOfYear;
-using annuity::AgeAtStartOfYear;
-using annuity::DeathOrDisability;
-using annuity::kAfterFiftyFive;
-using annuity::kAnnuityOffsetField;
-using annuity::kCellsPerRow;
-using annuity::kDateStarted;
-using annuity::kDeathOrDisability;
-using annuity::kEligible;
-using annuity::kPensionsField;
-using annuity::kProportion;
-using annuity::kRowOffset;
-using annuity::RowOffsetText;
-
-}  // namespace
-
 class TQ39_04a final : public TQ39_04aForm {
  public:
   using TQ39_04aForm::TQ39_04aForm;
@@ -49,7 +31,7 @@ class TQ39_04a final : public TQ39_04aForm {
   }
   void FormShow(TObject*) override;
   void XGrid1Click(TObject*) override;
-  void XGrid1Enter(TObject*) override { EnterFirstEditableColumn(XGrid1, kDeathOrDisability); }
+  void XGrid1Enter(TObject*) override { EnterFirstEditableColumn(XGrid1, annuity::kDeathOrDisability); }
   void XGrid1KeyDown(TObject*, WORD& Key, TShiftState Shift) override;
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override { DescriptionRule(XGrid1, col, row); }
 
@@ -75,24 +57,26 @@ class TQ39_04a final : public TQ39_04aForm {
     StoreRows();
   }
   void StoreRows() {
-    const TFieldKind kind = FieldKind(kPensionsField);
+    const TFieldKind kind = FieldKind(items::kPensions);
     if (kind != fkList && kind != fkNone) return;
-    TStringList* list = GetFieldLst(kPensionsField);
+    TStringList* list = GetFieldLst(items::kPensions);
     GridToList(XGrid1, list);
-    SetFieldLst(kPensionsField, list);
+    SetFieldLst(items::kPensions, list);
   }
   void WorkOutRows();
-  bool DeathOrDisabilityRow(int row) const { return DeathOrDisability(XGrid1->Cells(kDeathOrDisability, row)) == 'Y'; }
+  bool DeathOrDisabilityRow(int row) const {
+    return annuity::DeathOrDisability(XGrid1->Cells(annuity::kDeathOrDisability, row)) == 'Y';
+  }
   void EmptyStartAndAfter(int row) {
-    XGrid1->SetCells(kDateStarted, row, "");
-    XGrid1->SetCells(kAfterFiftyFive, row, "");
+    XGrid1->SetCells(annuity::kDateStarted, row, "");
+    XGrid1->SetCells(annuity::kAfterFiftyFive, row, "");
   }
 };
 
 void TQ39_04a::FormShow(TObject*) {
   YellowBoxLbl->SetCurrentSection(1);
-  const TStringList* list = FieldKind(kPensionsField) == fkList ? GetFieldLst(kPensionsField) : nullptr;
-  const int rows = list != nullptr ? list->Count() / kCellsPerRow : 0;
+  const TStringList* list = FieldKind(items::kPensions) == fkList ? GetFieldLst(items::kPensions) : nullptr;
+  const int rows = list != nullptr ? list->Count() / items::kPensionCells : 0;
   if (rows > 1) XGrid1->SetRowCount(rows + 1);
   PageNextHook = TChildFormEvent(this, &TQ39_04a::NextClick);
   WorkOutRows();
@@ -101,58 +85,58 @@ void TQ39_04a::FormShow(TObject*) {
 void TQ39_04a::WorkOutRows() {
   for (int row = 1; row < XGrid1->RowCount(); ++row) {
     std::vector<std::string> cells;
-    for (int col = 0; col < kCellsPerRow; ++col) cells.push_back(XGrid1->Cells(col, row));
-    if (const auto offset = RowOffsetText(cells)) XGrid1->SetCells(kRowOffset, row, *offset);
+    for (int col = 0; col < items::kPensionCells; ++col) cells.push_back(XGrid1->Cells(col, row));
+    if (const auto offset = annuity::RowOffsetText(cells)) XGrid1->SetCells(annuity::kRowOffset, row, *offset);
   }
-  const long double total = RoundToInt(XGrid1->ColumnTotal(kRowOffset));
-  SetFieldVal(kAnnuityOffsetField, total, true);
+  const long double total = RoundToInt(XGrid1->ColumnTotal(annuity::kRowOffset));
+  SetFieldVal(annuity::kAnnuityOffsetField, total, true);
   Label1->SetCaption(FloatToStrF(total, ffCurrency, 8, 0));
 }
 
 void TQ39_04a::XGrid1Click(TObject*) {
   const int col = XGrid1->Col();
   const int row = XGrid1->Row();
-  const bool fiftyFiveBefore = AgeAtStartOfYear() >= kFiftyFive;
-  const bool turnedFiftyFive = AgeAtEndOfYear() == kFiftyFive;
+  const bool fiftyFiveBefore = annuity::AgeAtStartOfYear() >= kFiftyFive;
+  const bool turnedFiftyFive = annuity::AgeAtEndOfYear() == kFiftyFive;
   switch (col) {
-    case kDeathOrDisability:
+    case annuity::kDeathOrDisability:
       YellowBoxLbl->SetCurrentSection(1);
       break;
-    case kEligible:
+    case annuity::kEligible:
       YellowBoxLbl->SetCurrentSection(2);
       break;
-    case kProportion:
+    case annuity::kProportion:
       YellowBoxLbl->SetCurrentSection(fiftyFiveBefore ? 4 : 3);
       break;
-    case kDateStarted:
+    case annuity::kDateStarted:
       YellowBoxLbl->SetCurrentSection(5);
       break;
-    case kAfterFiftyFive:
+    case annuity::kAfterFiftyFive:
       YellowBoxLbl->SetCurrentSection(6);
       break;
     default:
       break;
   }
-  XGrid1->UnlockColumn(kDateStarted);
-  XGrid1->UnlockColumn(kAfterFiftyFive);
+  XGrid1->UnlockColumn(annuity::kDateStarted);
+  XGrid1->UnlockColumn(annuity::kAfterFiftyFive);
   if (fiftyFiveBefore) {
     EmptyStartAndAfter(row);
   } else if (!DeathOrDisabilityRow(row)) {
     if (!turnedFiftyFive) {
-      if (col == kProportion) ShowMessage(kUnderFiftyFive);
+      if (col == annuity::kProportion) ShowMessage(kUnderFiftyFive);
       EmptyStartAndAfter(row);
-    } else if (col == kAfterFiftyFive) {
+    } else if (col == annuity::kAfterFiftyFive) {
       // Started on or after the birthday: the whole amount counts, so the
       // amount after 55 is not asked for.
-      const std::string started = XGrid1->Cells(kDateStarted, row);
+      const std::string started = XGrid1->Cells(annuity::kDateStarted, row);
       TDateTime date = 0;
       if (!DateTextEmpty(started)) {
         if (!ReadTypedDate(started, date)) date = 0;
-        if (static_cast<int>(AgeOnDate(date)) >= kFiftyFive) XGrid1->SetCells(kAfterFiftyFive, row, "");
+        if (static_cast<int>(AgeOnDate(date)) >= kFiftyFive) XGrid1->SetCells(annuity::kAfterFiftyFive, row, "");
       }
     }
   } else {
-    if (col == kProportion) ShowMessage(kDeathOrDisabilityPension);
+    if (col == annuity::kProportion) ShowMessage(kDeathOrDisabilityPension);
     EmptyStartAndAfter(row);
   }
   WorkOutRows();
@@ -167,23 +151,23 @@ void TQ39_04a::XGrid1Click(TObject*) {
 void TQ39_04a::XGrid1KeyDown(TObject*, WORD& Key, TShiftState Shift) {
   const int col = XGrid1->Col();
   const bool tab = Key == VK_TAB && !Shift.Contains(ssShift);
-  if (Key != VK_RETURN && !(tab && col > kEligible)) return;
+  if (Key != VK_RETURN && !(tab && col > annuity::kEligible)) return;
   Key = 0;
   const int row = XGrid1->Row();
   const int nextRow = row + 1 < XGrid1->RowCount() ? row + 1 : 1;
   // The column first: a move of the current cell counts as a click there,
   // and the proportion's click would speak again on the next row.
   auto toNextRow = [&] {
-    XGrid1->SetCol(kDeathOrDisability);
+    XGrid1->SetCol(annuity::kDeathOrDisability);
     XGrid1->SetRow(nextRow);
   };
-  if (!DeathOrDisabilityRow(row) && AgeAtEndOfYear() == kFiftyFive) {
-    if (col == kProportion) XGrid1->SetCol(kDateStarted);
-    if (col == kDateStarted) XGrid1->SetCol(kAfterFiftyFive);
-    if (col == kAfterFiftyFive) toNextRow();
+  if (!DeathOrDisabilityRow(row) && annuity::AgeAtEndOfYear() == kFiftyFive) {
+    if (col == annuity::kProportion) XGrid1->SetCol(annuity::kDateStarted);
+    if (col == annuity::kDateStarted) XGrid1->SetCol(annuity::kAfterFiftyFive);
+    if (col == annuity::kAfterFiftyFive) toNextRow();
     return;
   }
-  if (col == kProportion) toNextRow();
+  if (col == annuity::kProportion) toNextRow();
 }
 
 MORVANE_PAGE(TQ39_04a)

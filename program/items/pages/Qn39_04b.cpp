@@ -4,6 +4,7 @@
 #include "program/engine/fieldstore.h"
 #include "program/engine/recalc.h"
 #include "program/items/annuityoffset.h"
+#include "program/items/fields.h"
 #include "program/items/pages/forms/TQ39_04b.h"
 #include "program/shell/pagepattern.h"
 
@@ -19,7 +20,7 @@ class TQ39_04b final : public TQ39_04bForm {
  private:
   void NextClick(TObject*) {
     RecalculateTotals();
-    MoveToPage(5801);
+    MoveToPage(items::kAfterAnnuityOffsetPage);
   }
 };
 

@@ -11,7 +11,7 @@ class TQ40_02 final : public TQ40_02Form {
   using TQ40_02Form::TQ40_02Form;
 
   void FormShow(TObject*) override {
-    SetFieldInt(485, GetFieldRounded(485) | 8, false);
+    SetFieldInt(items::kChosenOffsetsField, GetFieldRounded(items::kChosenOffsetsField) | 8, false);
     ClearField(items::kMedicalOffsetField);
     PageNextHook = TChildFormEvent(this, &TQ40_02::NextClick);
   }

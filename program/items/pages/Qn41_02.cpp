@@ -1,6 +1,7 @@
 // Item T2: in prison for the whole year? Yes is not eligible; No goes on to
 // the spouse's details.
 
+#include "program/items/fields.h"
 #include "program/items/pages/forms/TQ41_02.h"
 #include "program/items/senioroffset.h"
 #include "program/shell/pagepattern.h"
@@ -13,7 +14,7 @@ class TQ41_02 final : public TQ41_02Form {
   void UserYesNo(TObject* Sender) override {
     if (AnsweredYes(Sender)) {
       senior::MarkNotEligible();
-      PostShowPage(5608);
+      PostShowPage(items::kNotEligiblePage);
       return;
     }
     senior::MarkEligibleSoFar();

@@ -18,12 +18,6 @@
 #include "program/shell/framewnd.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-using spouse_fields::kSpouseTaxableIncome;
-
-}  // namespace
-
 class TQ41_02B final : public TQ41_02BForm {
  public:
   using TQ41_02BForm::TQ41_02BForm;
@@ -49,8 +43,8 @@ class TQ41_02B final : public TQ41_02BForm {
   // The checks before the senior question: the entries a named spouse, and a
   // spouse of the year, must have.
   static inline const TSpouseCheck kEntryChecks[] = {
-      {TSpouseTest::EntryEmpty, "Please enter spouse's Taxable Income. If zero then enter 0", kSpouseTaxableIncome,
-       TWhen::Named},
+      {TSpouseTest::EntryEmpty, "Please enter spouse's Taxable Income. If zero then enter 0",
+       spouse_fields::kSpouseTaxableIncome, TWhen::Named},
       {TSpouseTest::EntryEmpty, "Please enter your spouse's date of birth", items::kSpouseBorn, TWhen::Named},
       {TSpouseTest::EntryEmpty, "Please enter your spouse's share of trust income. If zero then enter 0",
        items::kTrustShare, TWhen::Named},

@@ -1,6 +1,7 @@
 // Item T2: ten years of residence, or a residence exemption? Yes goes on to
 // the prison question; No is not eligible.
 
+#include "program/items/fields.h"
 #include "program/items/pages/forms/TQ41_03.h"
 #include "program/items/senioroffset.h"
 #include "program/shell/pagepattern.h"
@@ -17,7 +18,7 @@ class TQ41_03 final : public TQ41_03Form {
       return;
     }
     senior::MarkNotEligible();
-    PostShowPage(5608);
+    PostShowPage(items::kNotEligiblePage);
   }
 };
 

@@ -5,16 +5,6 @@
 #include "program/items/parentoffset.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-using parent_offset::kDependants;
-using parent_offset::kOffset;
-using parent_offset::kReturnOffset;
-using parent_offset::kShared;
-using parent_offset::kShares;
-
-}  // namespace
-
 class TQ42_01 final : public TQ42_01Form {
  public:
   using TQ42_01Form::TQ42_01Form;
@@ -29,7 +19,8 @@ class TQ42_01 final : public TQ42_01Form {
   }
 
  private:
-  static constexpr int kItemT8Fields[] = {kReturnOffset, kDependants, kShares, kShared, kOffset};
+  static constexpr int kItemT8Fields[] = {parent_offset::kReturnOffset, parent_offset::kDependants,
+                                          parent_offset::kShares, parent_offset::kShared, parent_offset::kOffset};
 };
 
 MORVANE_PAGE(TQ42_01)

@@ -6,13 +6,6 @@
 #include "program/items/pages/forms/TQ42_02.h"
 #include "program/items/pages/parentpages.h"
 
-namespace {
-
-using parent_offset::FaultAtCellBox;
-using parent_offset::Named;
-
-}  // namespace
-
 class TQ42_02 final : public TQ42_02Form {
  public:
   using TQ42_02Form::TQ42_02Form;
@@ -40,10 +33,10 @@ void TQ42_02::LeaveCheck(TObject*, bool&) {
                   {3, "Number of days column must be completed"}};
   TLeaveCheck check(TLeaveCheck::kStopAtFirst, true);
   for (int row = XGrid1->FixedRows(); check.Active() && row < XGrid1->RowCount(); ++row) {
-    if (!Named(XGrid1, row)) continue;
+    if (!parent_offset::Named(XGrid1, row)) continue;
     for (const auto& column : kColumns) {
       if (check.Active() && Trim(XGrid1->Cells(column.col, row)).empty())
-        FaultAtCellBox(check, column.message, XGrid1, column.col, row);
+        parent_offset::FaultAtCellBox(check, column.message, XGrid1, column.col, row);
     }
   }
 }

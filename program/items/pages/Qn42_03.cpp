@@ -5,25 +5,18 @@
 #include "program/items/parentoffset.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-using parent_offset::kShared;
-using parent_offset::kShares;
-
-}  // namespace
-
 class TQ42_03 final : public TQ42_03Form {
  public:
   using TQ42_03Form::TQ42_03Form;
 
   void FormShow(TObject*) override { ShowYesNoQuestion(this); }
   void UserYesNo(TObject* Sender) override {
-    SetFieldUnchecked(kShared);
+    SetFieldUnchecked(parent_offset::kShared);
     if (AnsweredYes(Sender)) {
       PostShowPage(5404);
       return;
     }
-    ClearField(kShares);
+    ClearField(parent_offset::kShares);
     PostShowPage(5405);
   }
 };

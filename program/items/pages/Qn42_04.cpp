@@ -8,16 +8,6 @@
 #include "program/items/pages/parentpages.h"
 #include "program/items/parentoffset.h"
 
-namespace {
-
-using parent_offset::FaultAtCellBox;
-using parent_offset::kDependantColumns;
-using parent_offset::kDependants;
-using parent_offset::kShared;
-using parent_offset::Named;
-
-}  // namespace
-
 class TQ42_04 final : public TQ42_04Form {
  public:
   using TQ42_04Form::TQ42_04Form;
@@ -38,18 +28,19 @@ class TQ42_04 final : public TQ42_04Form {
 };
 
 void TQ42_04::FormShow(TObject*) {
-  SetFieldChecked(kShared);
+  SetFieldChecked(parent_offset::kShared);
   PageLeaveCheck = TPageLeaveCheckEvent(this, &TQ42_04::LeaveCheck);
   // Run again once the grid is loaded: the n-th row takes the n-th dependant's name.
-  const TStringList* dependants = GetFieldLst(kDependants);
-  const int count = StringListCount(dependants) / kDependantColumns;
+  const TStringList* dependants = GetFieldLst(parent_offset::kDependants);
+  const int count = StringListCount(dependants) / parent_offset::kDependantColumns;
   if (XGrid1->RowCount() < count + 1) XGrid1->SetRowCount(count + 1);
-  for (int n = 1; n <= count; ++n) XGrid1->SetCells(0, n, StringListItem(dependants, (n - 1) * kDependantColumns));
+  for (int n = 1; n <= count; ++n)
+    XGrid1->SetCells(0, n, StringListItem(dependants, (n - 1) * parent_offset::kDependantColumns));
 }
 
 void TQ42_04::XGrid1KeyUp(TObject*, WORD&, TShiftState) {
   const int row = XGrid1->Row();
-  if (!Named(XGrid1, row)) {
+  if (!parent_offset::Named(XGrid1, row)) {
     XGrid1->SetCells(kYoursCol, row, "");
     XGrid1->SetCells(kOthersCol, row, "");
     return;
@@ -66,8 +57,8 @@ void TQ42_04::XGrid1KeyUp(TObject*, WORD&, TShiftState) {
 void TQ42_04::LeaveCheck(TObject*, bool&) {
   TLeaveCheck check(TLeaveCheck::kStopAtFirst, true);
   for (int row = XGrid1->FixedRows(); check.Active() && row < XGrid1->RowCount(); ++row) {
-    if (Named(XGrid1, row) && Trim(XGrid1->Cells(kYoursCol, row)).empty())
-      FaultAtCellBox(check, "Yours column must be completed.", XGrid1, kYoursCol, row);
+    if (parent_offset::Named(XGrid1, row) && Trim(XGrid1->Cells(kYoursCol, row)).empty())
+      parent_offset::FaultAtCellBox(check, "Yours column must be completed.", XGrid1, kYoursCol, row);
   }
 }
 

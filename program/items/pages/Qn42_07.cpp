@@ -7,17 +7,6 @@
 #include "program/items/pages/forms/TQ42_07.h"
 #include "program/items/pages/otheroffsetpages.h"
 
-namespace {
-
-using other_offsets::EntryAmount;
-using other_offsets::kHeritageBit;
-using other_offsets::kHeritageItem;
-using other_offsets::MarkChosen;
-using other_offsets::MoveToNextOffset;
-using other_offsets::ShowWholeDollars;
-
-}  // namespace
-
 class TQ42_07 final : public TQ42_07Form {
  public:
   using TQ42_07Form::TQ42_07Form;
@@ -30,12 +19,12 @@ class TQ42_07 final : public TQ42_07Form {
 
  private:
   void WorkOutOffset() {
-    const long double offset = HeritageConservationOffset(EntryAmount(TaxEdit1));
+    const long double offset = HeritageConservationOffset(other_offsets::EntryAmount(TaxEdit1));
     SetFieldVal(502, offset, true);
-    ShowWholeDollars(OffsetLbl, offset);
-    MarkChosen(kHeritageBit);
+    other_offsets::ShowWholeDollars(OffsetLbl, offset);
+    other_offsets::MarkChosen(other_offsets::kHeritageBit);
   }
-  void NextClick(TObject*) { MoveToNextOffset(kHeritageItem); }
+  void NextClick(TObject*) { other_offsets::MoveToNextOffset(other_offsets::kHeritageItem); }
 };
 
 MORVANE_PAGE(TQ42_07)

@@ -7,17 +7,6 @@
 #include "program/items/pages/forms/TQ42_08.h"
 #include "program/items/pages/otheroffsetpages.h"
 
-namespace {
-
-using other_offsets::EntryAmount;
-using other_offsets::kSecuritiesBit;
-using other_offsets::kSecuritiesItem;
-using other_offsets::MarkChosen;
-using other_offsets::MoveToNextOffset;
-using other_offsets::ShowWholeDollars;
-
-}  // namespace
-
 class TQ42_08 final : public TQ42_08Form {
  public:
   using TQ42_08Form::TQ42_08Form;
@@ -30,12 +19,12 @@ class TQ42_08 final : public TQ42_08Form {
 
  private:
   void WorkOutOffset() {
-    const long double offset = SecuritiesInterestOffset(EntryAmount(TaxEdit1));
+    const long double offset = SecuritiesInterestOffset(other_offsets::EntryAmount(TaxEdit1));
     SetFieldVal(504, offset, true);
-    ShowWholeDollars(OffsetLbl, offset);
-    MarkChosen(kSecuritiesBit);
+    other_offsets::ShowWholeDollars(OffsetLbl, offset);
+    other_offsets::MarkChosen(other_offsets::kSecuritiesBit);
   }
-  void NextClick(TObject*) { MoveToNextOffset(kSecuritiesItem); }
+  void NextClick(TObject*) { other_offsets::MoveToNextOffset(other_offsets::kSecuritiesItem); }
 };
 
 MORVANE_PAGE(TQ42_08)

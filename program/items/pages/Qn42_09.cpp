@@ -7,17 +7,6 @@
 #include "program/items/pages/forms/TQ42_09.h"
 #include "program/items/pages/otheroffsetpages.h"
 
-namespace {
-
-using other_offsets::EntryAmount;
-using other_offsets::kInfrastructureBit;
-using other_offsets::kInfrastructureItem;
-using other_offsets::MarkChosen;
-using other_offsets::MoveToNextOffset;
-using other_offsets::ShowWholeDollars;
-
-}  // namespace
-
 class TQ42_09 final : public TQ42_09Form {
  public:
   using TQ42_09Form::TQ42_09Form;
@@ -30,12 +19,12 @@ class TQ42_09 final : public TQ42_09Form {
 
  private:
   void WorkOutOffset() {
-    const long double offset = InfrastructureInterestOffset(EntryAmount(TaxEdit1));
+    const long double offset = InfrastructureInterestOffset(other_offsets::EntryAmount(TaxEdit1));
     SetFieldVal(506, offset, true);
-    ShowWholeDollars(OffsetLbl, offset);
-    MarkChosen(kInfrastructureBit);
+    other_offsets::ShowWholeDollars(OffsetLbl, offset);
+    other_offsets::MarkChosen(other_offsets::kInfrastructureBit);
   }
-  void NextClick(TObject*) { MoveToNextOffset(kInfrastructureItem); }
+  void NextClick(TObject*) { other_offsets::MoveToNextOffset(other_offsets::kInfrastructureItem); }
 };
 
 MORVANE_PAGE(TQ42_09)

@@ -11,22 +11,14 @@
 #include "program/items/spouseblock.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-using medicare::DayEntries;
-using medicare::kNextItemPage;
-using medicare::ResetWhenOver;
-using medicare::RouteByCategories;
-
-}  // namespace
-
 class TQ48_03 final : public TQ48_03Form {
  public:
   using TQ48_03Form::TQ48_03Form;
 
   void FormShow(TObject*) override { PageNextHook = TChildFormEvent(this, &TQ48_03::NextClick); }
   void DayKeyUp(TObject*, WORD&, TShiftState) override {
-    ResetWhenOver(DayEntries(this), 365, "Total Days are greater than 365. Please correct before continuing");
+    medicare::ResetWhenOver(medicare::DayEntries(this), 365,
+                            "Total Days are greater than 365. Please correct before continuing");
   }
 
  private:
@@ -57,12 +49,12 @@ void TQ48_03::NextClick(TObject*) {
     ClearRange(871, 875);
     ClearRange(876, 878);
     for (const int field : {531, 406, 407}) ClearField(field);
-    RouteByCategories(days[2], days[3], days[4], days[5]);
+    medicare::RouteByCategories(days[2], days[3], days[4], days[5]);
     return;
   }
   ClearRange(871, 880);
   for (const int field : {531, 532, 406, 407}) ClearField(field);
-  MoveToPage(kNextItemPage);
+  MoveToPage(medicare::kNextItemPage);
 }
 
 MORVANE_PAGE(TQ48_03)

@@ -6,14 +6,6 @@
 #include "program/items/pages/forms/TQ48_05.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-using medicare::HasDays;
-using medicare::kNextItemPage;
-using medicare::StoreFullExemptionDays;
-
-}  // namespace
-
 class TQ48_05 final : public TQ48_05Form {
  public:
   using TQ48_05Form::TQ48_05Form;
@@ -29,12 +21,12 @@ class TQ48_05 final : public TQ48_05Form {
  private:
   void StoreOwnFields() override {
     SetFieldVal(532, 0, true);
-    StoreFullExemptionDays();
-    SetFieldStr(115, HasDays(medicare::Days(522)) ? "C" : "", true);
+    medicare::StoreFullExemptionDays();
+    SetFieldStr(115, medicare::HasDays(medicare::Days(522)) ? "C" : "", true);
   }
   void NextClick(TObject*) {
     StoreOwnFields();
-    MoveToPage(kNextItemPage);
+    MoveToPage(medicare::kNextItemPage);
   }
 };
 

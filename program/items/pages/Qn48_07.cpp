@@ -7,13 +7,6 @@
 #include "program/items/spouseblock.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-using medicare::HasDays;
-using medicare::OnwardRouting;
-
-}  // namespace
-
 class TQ48_07 final : public TQ48_07Form {
  public:
   using TQ48_07Form::TQ48_07Form;
@@ -22,7 +15,7 @@ class TQ48_07 final : public TQ48_07Form {
 
  private:
   // The frame saves the names after this, so they keep what the page holds.
-  void NextClick(TObject*) { OnwardRouting(); }
+  void NextClick(TObject*) { medicare::OnwardRouting(); }
 };
 
 void TQ48_07::FormShow(TObject*) {
@@ -33,9 +26,9 @@ void TQ48_07::FormShow(TObject*) {
   const std::string spouse =
       GetFieldStr(spouse_fields::kFamilyName) + " " + GetFieldStr(spouse_fields::kSpouseGivenNames);
   TaxEdit1->SetText(spouse);
-  if (HasDays(medicare::Days(875))) {
+  if (medicare::HasDays(medicare::Days(875))) {
     TaxEdit2->SetText(spouse);
-  } else if (!HasDays(medicare::Days(878))) {
+  } else if (!medicare::HasDays(medicare::Days(878))) {
     TaxEdit2->SetText("");
   } else {
     TaxEdit2->SetText(taxpayer);

@@ -11,13 +11,6 @@
 #include "program/items/pages/forms/TQdpr_BL.h"
 #include "program/shell/framewnd.h"
 
-namespace {
-
-using depreciation::BuildDepreciationSchedule;
-using depreciation::kSmallBusinessField;
-
-}  // namespace
-
 class TQdpr_BL final : public TQdpr_BLForm {
  public:
   using TQdpr_BLForm::TQdpr_BLForm;
@@ -39,9 +32,9 @@ class TQdpr_BL final : public TQdpr_BLForm {
 };
 
 void TQdpr_BL::FormCreate(TObject*) {
-  BuildDepreciationSchedule();
-  const long double business = GetFieldVal(338, false);
-  const bool smallBusiness = GetFieldVal(kSmallBusinessField, false) == 1;
+  depreciation::BuildDepreciationSchedule();
+  const long double business = GetFieldVal(items::kItem14Depreciation, false);
+  const bool smallBusiness = GetFieldVal(depreciation::kSmallBusinessField, false) == 1;
   if (business >= 1001 && !smallBusiness && !BusinessWorksheetsInUse())
     TextLbl1->SetCurrentSection(3);
   else if (business > 1000 && !smallBusiness && BusinessWorksheetsInUse())

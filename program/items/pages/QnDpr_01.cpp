@@ -10,43 +10,32 @@
 #include "program/shell/neighbours.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-using depreciation::kElectionStep;
-using depreciation::KindCaption;
-using depreciation::kPoolElectionField;
-using depreciation::kSmallBusinessField;
-using depreciation::kWorksheetStep;
-using depreciation::ShowBlockPage;
-
-}  // namespace
-
 class TQdpr_01 final : public TQdpr_01Form {
  public:
   using TQdpr_01Form::TQdpr_01Form;
 
-  void FormCreate(TObject*) override { SetCaption(KindCaption(CurrentDepreciationKind)); }
+  void FormCreate(TObject*) override { SetCaption(depreciation::KindCaption(CurrentDepreciationKind)); }
   void FormShow(TObject* Sender) override;
   void UserYesNo(TObject* Sender) override;
 };
 
 void TQdpr_01::FormShow(TObject*) {
-  ShowBlockPage();
+  depreciation::ShowBlockPage();
   ShowYesNoQuestion(this);
   VertScrollBar()->SetPosition(0);
 }
 
 void TQdpr_01::UserYesNo(TObject* Sender) {
   if (!AnsweredYes(Sender)) {
-    SetFieldVal(kPoolElectionField, 2, false);
-  } else if (GetFieldVal(kSmallBusinessField, false) == 1) {
+    SetFieldVal(depreciation::kPoolElectionField, 2, false);
+  } else if (GetFieldVal(depreciation::kSmallBusinessField, false) == 1) {
     ShowMessage(
         "You have already stated that you are a small business taxpayer. Small business cannot use the low-value "
         "pool arrangement");
   } else {
-    SetFieldVal(kPoolElectionField, 1, false);
+    SetFieldVal(depreciation::kPoolElectionField, 1, false);
   }
-  PostShowPage(PageIndexOf(CurSection, CurStep + kWorksheetStep - kElectionStep));
+  PostShowPage(PageIndexOf(CurSection, CurStep + depreciation::kWorksheetStep - depreciation::kElectionStep));
 }
 
 MORVANE_PAGE(TQdpr_01)

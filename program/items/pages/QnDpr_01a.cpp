@@ -9,27 +9,17 @@
 #include "program/shell/framewnd.h"
 #include "program/shell/neighbours.h"
 
-namespace {
-
-using depreciation::KindCaption;
-using depreciation::kPoolElectionField;
-using depreciation::kWorksheetStep;
-using depreciation::PoolValuesEntered;
-using depreciation::ShowBlockPage;
-
-}  // namespace
-
 class TQdpr_01a final : public TQdpr_01aForm {
  public:
   using TQdpr_01aForm::TQdpr_01aForm;
 
-  void FormCreate(TObject*) override { SetCaption(KindCaption(CurrentDepreciationKind)); }
+  void FormCreate(TObject*) override { SetCaption(depreciation::KindCaption(CurrentDepreciationKind)); }
   void FormShow(TObject*) override {
-    ShowBlockPage();
+    depreciation::ShowBlockPage();
     PageNextHook = TChildFormEvent(this, &TQdpr_01a::NextClick);
   }
   void CheckBox1Click(TObject* Sender) override;
-  void NextClick(TObject*) { CurStep += kWorksheetStep - 1; }
+  void NextClick(TObject*) { CurStep += depreciation::kWorksheetStep - 1; }
 
  private:
   static constexpr const char* kOptOutWarning =
@@ -46,10 +36,10 @@ class TQdpr_01a final : public TQdpr_01aForm {
 
 void TQdpr_01a::CheckBox1Click(TObject*) {
   if (!CheckBox1->Checked()) return;
-  if (PoolValuesEntered() &&
+  if (depreciation::PoolValuesEntered() &&
       Application->MessageBox(kOptOutWarning, "Warning", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
     return;
-  SetFieldVal(kPoolElectionField, 2, false);
+  SetFieldVal(depreciation::kPoolElectionField, 2, false);
 }
 
 MORVANE_PAGE(TQdpr_01a)

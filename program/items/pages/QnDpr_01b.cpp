@@ -9,39 +9,29 @@
 #include "program/shell/framewnd.h"
 #include "program/shell/neighbours.h"
 
-namespace {
-
-using depreciation::KindCaption;
-using depreciation::kPoolElectionField;
-using depreciation::kSmallBusinessField;
-using depreciation::kWorksheetStep;
-using depreciation::ShowBlockPage;
-
-}  // namespace
-
 class TQdpr_01b final : public TQdpr_01bForm {
  public:
   using TQdpr_01bForm::TQdpr_01bForm;
 
-  void FormCreate(TObject*) override { SetCaption(KindCaption(CurrentDepreciationKind)); }
+  void FormCreate(TObject*) override { SetCaption(depreciation::KindCaption(CurrentDepreciationKind)); }
   void FormShow(TObject*) override {
-    ShowBlockPage();
+    depreciation::ShowBlockPage();
     PageNextHook = TChildFormEvent(this, &TQdpr_01b::NextClick);
   }
   void CheckBox1Click(TObject* Sender) override;
-  void NextClick(TObject*) { CurStep += kWorksheetStep - 2; }
+  void NextClick(TObject*) { CurStep += depreciation::kWorksheetStep - 2; }
 };
 
 void TQdpr_01b::CheckBox1Click(TObject*) {
   if (!CheckBox1->Checked()) return;
-  if (GetFieldVal(kSmallBusinessField, false) == 1) {
+  if (GetFieldVal(depreciation::kSmallBusinessField, false) == 1) {
     ShowMessage(
         "You have already stated that you are a small business taxpayer. Small business taxpayers cannot use the "
         "low-value pool arrangement");
     CheckBox1->SetChecked(false);
     return;
   }
-  SetFieldVal(kPoolElectionField, 1, false);
+  SetFieldVal(depreciation::kPoolElectionField, 1, false);
 }
 
 MORVANE_PAGE(TQdpr_01b)

@@ -11,15 +11,6 @@
 #include "program/shell/neighbours.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-using depreciation::CalculatePool;
-using depreciation::KindCaption;
-using depreciation::ShowBlockPage;
-using depreciation::TPoolRow;
-
-}  // namespace
-
 class TQdpr_02a final : public TQdpr_02aForm {
  public:
   using TQdpr_02aForm::TQdpr_02aForm;
@@ -34,11 +25,11 @@ class TQdpr_02a final : public TQdpr_02aForm {
 
 void TQdpr_02a::FormCreate(TObject*) {
   FrameWnd->OpenWorksheetAt(CurrentDepreciationKind, 1);
-  SetCaption(KindCaption(CurrentDepreciationKind));
+  SetCaption(depreciation::KindCaption(CurrentDepreciationKind));
 }
 
 void TQdpr_02a::FormShow(TObject*) {
-  ShowBlockPage();
+  depreciation::ShowBlockPage();
   FrameWnd->ActionPanel->Hide();
   CalculatePool();
 }
@@ -53,7 +44,7 @@ void TQdpr_02a::XGrid1Click(TObject*) {
 }
 
 void TQdpr_02a::CalculatePool() {
-  std::vector<TPoolRow> rows(XGrid1->RowCount() - 1);
+  std::vector<depreciation::TPoolRow> rows(XGrid1->RowCount() - 1);
   for (int r = 0; r < static_cast<int>(rows.size()); ++r)
     for (int c = 0; c < 10; ++c) rows[r][c] = XGrid1->Cells(c, r + 1);
   depreciation::CalculatePool(rows);

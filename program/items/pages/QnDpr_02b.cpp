@@ -10,17 +10,6 @@
 #include "program/shell/framewnd.h"
 #include "program/shell/neighbours.h"
 
-namespace {
-
-using depreciation::KindCaption;
-using depreciation::kPoolStep;
-using depreciation::kSummaryStep;
-using depreciation::ShowBlockPage;
-using depreciation::SummarisePool;
-using depreciation::TPoolSummary;
-
-}  // namespace
-
 class TQdpr_02b final : public TQdpr_02bForm {
  public:
   using TQdpr_02bForm::TQdpr_02bForm;
@@ -30,7 +19,7 @@ class TQdpr_02b final : public TQdpr_02bForm {
   void SummaryLblScreenTag(TObject*, int ScreenTagID, std::string& Tag) override { Tag = GetFieldText(ScreenTagID); }
   void NextClick(TObject*) {
     SummarisePool();
-    CurStep += kSummaryStep - kPoolStep - 1;
+    CurStep += depreciation::kSummaryStep - depreciation::kPoolStep - 1;
   }
 
  private:
@@ -39,11 +28,11 @@ class TQdpr_02b final : public TQdpr_02bForm {
 
 void TQdpr_02b::FormCreate(TObject*) {
   FrameWnd->OpenWorksheetAt(CurrentDepreciationKind, 1);
-  SetCaption(KindCaption(CurrentDepreciationKind));
+  SetCaption(depreciation::KindCaption(CurrentDepreciationKind));
 }
 
 void TQdpr_02b::FormShow(TObject*) {
-  ShowBlockPage();
+  depreciation::ShowBlockPage();
   FrameWnd->ActionPanel->Hide();
   SummarisePool();
   SummaryLbl->Invalidate();
@@ -51,7 +40,7 @@ void TQdpr_02b::FormShow(TObject*) {
 }
 
 void TQdpr_02b::SummarisePool() {
-  const TPoolSummary s =
+  const depreciation::TPoolSummary s =
       depreciation::SummarisePool(GetFieldVal(1101, false), GetFieldVal(1103, false), GetFieldVal(1104, false));
   SetFieldVal(1105, s.OpeningBalance, false);
   SetFieldVal(1106, s.TotalLvp, false);

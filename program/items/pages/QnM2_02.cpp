@@ -13,35 +13,14 @@
 #include "program/items/surcharge.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-using surcharge::BadFundMessage;
-using surcharge::CoveredDays;
-using surcharge::kCoverCol;
-using surcharge::kDaysNotLiable;
-using surcharge::kEndCol;
-using surcharge::kFundCol;
-using surcharge::kMembershipCol;
-using surcharge::kOtherCol;
-using surcharge::kOtherFundFlag;
-using surcharge::kPolicyList;
-using surcharge::kStartCol;
-using surcharge::kYearDays;
-using surcharge::PolicyRowUsed;
-using surcharge::StorePolicies;
-using surcharge::TidyPolicyDates;
-using surcharge::TPolicyDates;
-
-}  // namespace
-
 class TQM2_02 final : public TQM2_02Form {
  public:
   using TQM2_02Form::TQM2_02Form;
 
   void FormCreate(TObject*) override {
-    GuardFieldKind(kPolicyList, fkList);
+    GuardFieldKind(surcharge::kPolicyList, fkList);
     for (int field = 910; field <= 918; ++field) ClearField(field);
-    ClearField(kOtherFundFlag);
+    ClearField(surcharge::kOtherFundFlag);
   }
   void FormShow(TObject*) override {
     HelpLbl->SetCurrentSection(1);
@@ -49,7 +28,7 @@ class TQM2_02 final : public TQM2_02Form {
     PageLeaveCheck = TPageLeaveCheckEvent(this, &TQM2_02::LeaveCheck);
   }
   void XGrid1Click(TObject*) override {
-    TidyPolicyDates(XGrid1, XGrid1->Row(), kEndBeforeStart);
+    surcharge::TidyPolicyDates(XGrid1, XGrid1->Row(), kEndBeforeStart);
     if (XGrid1->Col() <= kLastHelpCol) SelectColumnHelp(HelpLbl, XGrid1->Col(), 0);
   }
   // Enter and Tab in the membership number go to the next row's start date
@@ -57,13 +36,13 @@ class TQM2_02 final : public TQM2_02Form {
   // before's membership number; Enter elsewhere, and Tab in the other fund's
   // column, do nothing.
   void XGrid1KeyDown(TObject*, WORD& Key, TShiftState Shift) override {
-    if (RouteGridKey(XGrid1, Key, Shift, kStartCol, kMembershipCol)) return;
+    if (RouteGridKey(XGrid1, Key, Shift, surcharge::kStartCol, surcharge::kMembershipCol)) return;
     if (Key == VK_RETURN) Key = 0;
-    if (Key == VK_TAB && !Shift.Contains(ssShift) && XGrid1->Col() == kOtherCol) Key = 0;
+    if (Key == VK_TAB && !Shift.Contains(ssShift) && XGrid1->Col() == surcharge::kOtherCol) Key = 0;
   }
 
  private:
-  static constexpr int kLastHelpCol = kMembershipCol;  // columns 0 to 4 have a help section each
+  static constexpr int kLastHelpCol = surcharge::kMembershipCol;  // columns 0 to 4 have a help section each
 
   static inline const char kEndBeforeStart[] = "EndDate entered is before StartDate, please correct before proceeding";
   static inline const char kNoCover[] = "Please enter the type of Cover for this policy.";
@@ -72,10 +51,10 @@ class TQM2_02 final : public TQM2_02Form {
       "if you did not have private patient hospital\rcover for the full year, click on the Prev button and answer No "
       "to the question.";
 
-  void StoreOwnFields() override { StorePolicies(XGrid1); }
+  void StoreOwnFields() override { surcharge::StorePolicies(XGrid1); }
   void NextClick(TObject*) {
-    const bool other = StorePolicies(XGrid1);
-    SetFieldVal(kDaysNotLiable, kYearDays, true);
+    const bool other = surcharge::StorePolicies(XGrid1);
+    SetFieldVal(surcharge::kDaysNotLiable, surcharge::kYearDays, true);
     MoveToPage(other ? 7308 : 7401);
   }
   void LeaveCheck(TObject*, bool&);
@@ -84,19 +63,20 @@ class TQM2_02 final : public TQM2_02Form {
 void TQM2_02::LeaveCheck(TObject*, bool&) {
   TLeaveCheck check;
   if (!check.Active()) return;
-  std::vector<TPolicyDates> dates;
+  std::vector<surcharge::TPolicyDates> dates;
   for (int row = 1; row < XGrid1->RowCount(); ++row)
-    dates.push_back({XGrid1->Cells(kStartCol, row), XGrid1->Cells(kEndCol, row)});
-  const int covered = CoveredDays(dates);
+    dates.push_back({XGrid1->Cells(surcharge::kStartCol, row), XGrid1->Cells(surcharge::kEndCol, row)});
+  const int covered = surcharge::CoveredDays(dates);
 
   // The row tests, to the first row that fails one.
   bool noCover = false;
   std::string badFund;
   for (int row = 1; row < XGrid1->RowCount() && !noCover && badFund.empty(); ++row) {
-    if (!PolicyRowUsed(XGrid1, row)) continue;
-    const bool dated = !Trim(XGrid1->Cells(kStartCol, row)).empty() && !Trim(XGrid1->Cells(kEndCol, row)).empty();
-    const std::string fund = Trim(XGrid1->Cells(kFundCol, row));
-    if (dated && Trim(XGrid1->Cells(kCoverCol, row)).empty()) {
+    if (!surcharge::PolicyRowUsed(XGrid1, row)) continue;
+    const bool dated = !Trim(XGrid1->Cells(surcharge::kStartCol, row)).empty() &&
+                       !Trim(XGrid1->Cells(surcharge::kEndCol, row)).empty();
+    const std::string fund = Trim(XGrid1->Cells(surcharge::kFundCol, row));
+    if (dated && Trim(XGrid1->Cells(surcharge::kCoverCol, row)).empty()) {
       noCover = true;
     } else if (!fund.empty() && !IsHealthFundCode(fund)) {
       badFund = fund;
@@ -106,10 +86,10 @@ void TQM2_02::LeaveCheck(TObject*, bool&) {
   // Only the first message that applies.
   if (noCover) {
     check.Fault(kNoCover, XGrid1);
-  } else if (covered < kYearDays) {
+  } else if (covered < surcharge::kYearDays) {
     check.Fault(kNotWholeYear, XGrid1);
   } else if (!badFund.empty()) {
-    check.Fault(BadFundMessage(badFund, false), XGrid1);
+    check.Fault(surcharge::BadFundMessage(badFund, false), XGrid1);
   }
 }
 

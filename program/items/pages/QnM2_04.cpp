@@ -16,14 +16,6 @@
 #include "program/items/surcharge.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-using spouse_fields::kDateFrom;
-using spouse_fields::kDateTo;
-using spouse_fields::kSpouseTaxableIncome;
-
-}  // namespace
-
 class TQM2_04 final : public TQM2_04Form {
  public:
   using TQM2_04Form::TQM2_04Form;
@@ -54,8 +46,8 @@ class TQM2_04 final : public TQM2_04Form {
       spouse_checks::kSectionToNeedsFrom,
       spouse_checks::kSectionToInYear,
       {TSpouseTest::ToAfterFrom, "The date To must be after the date From."},
-      {TSpouseTest::EntryEmpty, "Enter spouse's taxable income. If zero, then enter 0.", kSpouseTaxableIncome,
-       TSpouseWhen::FullYear},
+      {TSpouseTest::EntryEmpty, "Enter spouse's taxable income. If zero, then enter 0.",
+       spouse_fields::kSpouseTaxableIncome, TSpouseWhen::FullYear},
       {TSpouseTest::EntryEmpty, kAllIncomes, items::kTrustShare, TSpouseWhen::FullYear},
       {TSpouseTest::EntryEmpty, kAllIncomes, kFamilyTrustDistributions, TSpouseWhen::FullYear},
       {TSpouseTest::EntryEmpty, kAllIncomes, items::kSpouseFringeAmount, TSpouseWhen::FullYear},
@@ -88,9 +80,9 @@ void TQM2_04::ShowIncomes() {
 }
 
 void TQM2_04::StoreOwnFields() {
-  SetFieldStr(kDateFrom, TaxEdit4->Text(), true);
-  SetFieldStr(kDateTo, TaxEdit5->Text(), true);
-  SetFieldVal(kSpouseTaxableIncome, TaxEdit6->NumValue(), true);
+  SetFieldStr(spouse_fields::kDateFrom, TaxEdit4->Text(), true);
+  SetFieldStr(spouse_fields::kDateTo, TaxEdit5->Text(), true);
+  SetFieldVal(spouse_fields::kSpouseTaxableIncome, TaxEdit6->NumValue(), true);
   SetFieldVal(items::kTrustShare, TaxEdit7->NumValue(), true);
   SetFieldVal(kFamilyTrustDistributions, TaxEdit8->NumValue(), true);
   SetFieldVal(items::kSpouseFringeAmount, TaxEdit9->NumValue(), true);

@@ -11,15 +11,6 @@
 #include "program/items/surcharge.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-using surcharge::IsOtherFund;
-using surcharge::kFundCol;
-using surcharge::kOtherCol;
-using surcharge::kPolicyList;
-
-}  // namespace
-
 class TQM2_07 final : public TQM2_07Form {
  public:
   using TQM2_07Form::TQM2_07Form;
@@ -27,8 +18,8 @@ class TQM2_07 final : public TQM2_07Form {
   // One row per policy and the title row; a grid of a few rows is made to
   // fit them.
   void FormCreate(TObject*) override {
-    GuardFieldKind(kPolicyList, fkList);
-    const TStringList* list = GetFieldLst(kPolicyList);
+    GuardFieldKind(surcharge::kPolicyList, fkList);
+    const TStringList* list = GetFieldLst(surcharge::kPolicyList);
     const int items = list != nullptr ? list->Count() : 0;
     const int rows = std::max(2, items / kItemsPerRow + 1);
     XGrid1->SetRowCount(rows);
@@ -44,13 +35,15 @@ class TQM2_07 final : public TQM2_07Form {
   void XGrid1KeyDown(TObject*, WORD& Key, TShiftState Shift) override {
     if ((Key != VK_RETURN && Key != VK_TAB) || Shift.Contains(ssShift)) return;
     const int row = XGrid1->Row();
-    if (!IsOtherFund(XGrid1->Cells(kFundCol, row))) XGrid1->SetCells(kOtherCol, row, "");
+    if (!surcharge::IsOtherFund(XGrid1->Cells(surcharge::kFundCol, row)))
+      XGrid1->SetCells(surcharge::kOtherCol, row, "");
     XGrid1->SetRow(row >= XGrid1->RowCount() - 1 ? 1 : row + 1);
-    XGrid1->SetCol(kOtherCol);
+    XGrid1->SetCol(surcharge::kOtherCol);
     Key = 0;
   }
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override {
-    if (col == kOtherCol && !IsOtherFund(XGrid1->Cells(kFundCol, row))) XGrid1->SetCells(kOtherCol, row, "");
+    if (col == surcharge::kOtherCol && !surcharge::IsOtherFund(XGrid1->Cells(surcharge::kFundCol, row)))
+      XGrid1->SetCells(surcharge::kOtherCol, row, "");
   }
 
  private:
@@ -65,8 +58,9 @@ class TQM2_07 final : public TQM2_07Form {
   void LeaveCheck(TObject*, bool&) {
     TLeaveCheck check;
     for (int row = 1; row < XGrid1->RowCount() && check.Active(); ++row) {
-      if (Trim(XGrid1->Cells(kFundCol, row)) == "OTH" && Trim(XGrid1->Cells(kOtherCol, row)).empty())
-        check.FaultAtCell(kNameMissing, XGrid1, kOtherCol, 1);
+      if (Trim(XGrid1->Cells(surcharge::kFundCol, row)) == "OTH" &&
+          Trim(XGrid1->Cells(surcharge::kOtherCol, row)).empty())
+        check.FaultAtCell(kNameMissing, XGrid1, surcharge::kOtherCol, 1);
     }
   }
 };

@@ -8,40 +8,30 @@
 #include "program/items/surcharge.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-using surcharge::CheckFundIds;
-using surcharge::kDaysByPolicies;
-using surcharge::kOtherFundFlag;
-using surcharge::kPolicyEndBeforeStart;
-using surcharge::kPolicyList;
-using surcharge::StorePolicies;
-using surcharge::TidyPolicyDates;
-
-}  // namespace
-
 class TQM2_13 final : public TQM2_13Form {
  public:
   using TQM2_13Form::TQM2_13Form;
 
   void FormCreate(TObject*) override {
-    GuardFieldKind(kPolicyList, fkList);
-    ClearField(kOtherFundFlag);
-    SetFieldChecked(kDaysByPolicies);
+    GuardFieldKind(surcharge::kPolicyList, fkList);
+    ClearField(surcharge::kOtherFundFlag);
+    SetFieldChecked(surcharge::kDaysByPolicies);
   }
   void FormShow(TObject*) override {
     PageNextHook = TChildFormEvent(this, &TQM2_13::NextClick);
     PageLeaveCheck = TPageLeaveCheckEvent(this, &TQM2_13::LeaveCheck);
   }
-  void XGrid1Click(TObject*) override { TidyPolicyDates(XGrid1, XGrid1->Row(), kPolicyEndBeforeStart); }
+  void XGrid1Click(TObject*) override {
+    surcharge::TidyPolicyDates(XGrid1, XGrid1->Row(), surcharge::kPolicyEndBeforeStart);
+  }
 
  private:
-  void StoreOwnFields() override { StorePolicies(XGrid1); }
+  void StoreOwnFields() override { surcharge::StorePolicies(XGrid1); }
   void NextClick(TObject*) {
     StoreOwnFields();
     MoveToPage(7308);
   }
-  void LeaveCheck(TObject*, bool&) { CheckFundIds(XGrid1); }
+  void LeaveCheck(TObject*, bool&) { surcharge::CheckFundIds(XGrid1); }
 };
 
 MORVANE_PAGE(TQM2_13)

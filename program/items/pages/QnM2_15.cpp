@@ -9,25 +9,18 @@
 #include "program/items/surcharge.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-using surcharge::kDaysNotLiable;
-using surcharge::kOtherFundFlag;
-
-}  // namespace
-
 class TQM2_15 final : public TQM2_15Form {
  public:
   using TQM2_15Form::TQM2_15Form;
 
   void FormCreate(TObject*) override { RecalculateTotals(); }
   void FormShow(TObject*) override {
-    Label1->SetCaption(FormatFloat("#,##0", GetFieldVal(kDaysNotLiable, true)));
+    Label1->SetCaption(FormatFloat("#,##0", GetFieldVal(surcharge::kDaysNotLiable, true)));
     PageNextHook = TChildFormEvent(this, &TQM2_15::NextClick);
   }
 
  private:
-  void NextClick(TObject*) { MoveToPage(FieldChecked(kOtherFundFlag) ? 7309 : 7401); }
+  void NextClick(TObject*) { MoveToPage(FieldChecked(surcharge::kOtherFundFlag) ? 7309 : 7401); }
 };
 
 MORVANE_PAGE(TQM2_15)

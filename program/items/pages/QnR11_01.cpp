@@ -8,17 +8,6 @@
 #include "program/items/pages/forms/TQR11_01.h"
 #include "program/items/pages/otheroffsetpages.h"
 
-namespace {
-
-using other_offsets::EntryAmount;
-using other_offsets::kLandcareBit;
-using other_offsets::kLandcareItem;
-using other_offsets::MarkChosen;
-using other_offsets::MoveToNextOffset;
-using other_offsets::ShowWholeDollars;
-
-}  // namespace
-
 class TQR11_01 final : public TQR11_01Form {
  public:
   using TQR11_01Form::TQR11_01Form;
@@ -31,13 +20,14 @@ class TQR11_01 final : public TQR11_01Form {
 
  private:
   void WorkOutClaim() {
-    const TLandcareClaim claim = LandcareClaim(EntryAmount(TaxEdit881), EntryAmount(TaxEdit882));
-    ShowWholeDollars(TotalLbl, claim.Total);
+    const TLandcareClaim claim =
+        LandcareClaim(other_offsets::EntryAmount(TaxEdit881), other_offsets::EntryAmount(TaxEdit882));
+    other_offsets::ShowWholeDollars(TotalLbl, claim.Total);
     SetFieldVal(items::kLandcareTotalField, claim.Total, true);
     SetFieldStr(items::kLandcareCodeField, claim.Code, true);
-    MarkChosen(kLandcareBit);
+    other_offsets::MarkChosen(other_offsets::kLandcareBit);
   }
-  void NextClick(TObject*) { MoveToNextOffset(kLandcareItem); }
+  void NextClick(TObject*) { other_offsets::MoveToNextOffset(other_offsets::kLandcareItem); }
 };
 
 MORVANE_PAGE(TQR11_01)

@@ -5,14 +5,6 @@
 #include "program/items/pages/forms/TQR11_01a.h"
 #include "program/items/pages/otheroffsetpages.h"
 
-namespace {
-
-using other_offsets::kLandcareBit;
-using other_offsets::kLandcareItem;
-using other_offsets::MarkChosen;
-
-}  // namespace
-
 class TQR11_01a final : public TQR11_01aForm {
  public:
   using TQR11_01aForm::TQR11_01aForm;
@@ -23,7 +15,7 @@ class TQR11_01a final : public TQR11_01aForm {
   }
 
   void FormShow(TObject*) override {
-    MarkChosen(kLandcareBit);
+    other_offsets::MarkChosen(other_offsets::kLandcareBit);
     ShowYesNoQuestion(this);
   }
   void Image1Click(TObject*) override { ShowImageHelp(Image1); }
@@ -32,7 +24,7 @@ class TQR11_01a final : public TQR11_01aForm {
       PostShowPage(6302);
       return;
     }
-    DeleteItemMoveOn(kLandcareItemFields, NextOtherOffsetPage(kLandcareItem));
+    DeleteItemMoveOn(kLandcareItemFields, NextOtherOffsetPage(other_offsets::kLandcareItem));
   }
 
  private:

@@ -6,20 +6,12 @@
 #include "program/items/pages/forms/TQr6_01.h"
 #include "program/items/pages/otheroffsetpages.h"
 
-namespace {
-
-using other_offsets::kSpouseSuperBit;
-using other_offsets::kSpouseSuperItem;
-using other_offsets::MarkChosen;
-
-}  // namespace
-
 class TQr6_01 final : public TQr6_01Form {
  public:
   using TQr6_01Form::TQr6_01Form;
 
   void FormShow(TObject*) override {
-    MarkChosen(kSpouseSuperBit);
+    other_offsets::MarkChosen(other_offsets::kSpouseSuperBit);
     ShowYesNoQuestion(this);
   }
   void UserYesNo(TObject* Sender) override {
@@ -27,7 +19,7 @@ class TQr6_01 final : public TQr6_01Form {
       PostShowPage(6002);
       return;
     }
-    DeleteItemMoveOn(kSpouseSuperItemFields, NextOtherOffsetPage(kSpouseSuperItem));
+    DeleteItemMoveOn(kSpouseSuperItemFields, NextOtherOffsetPage(other_offsets::kSpouseSuperItem));
   }
 
  private:

@@ -5,12 +5,6 @@
 #include "program/items/pages/forms/TQr6_02.h"
 #include "program/items/pages/otheroffsetpages.h"
 
-namespace {
-
-using other_offsets::kSpouseSuperItem;
-
-}  // namespace
-
 class TQr6_02 final : public TQr6_02Form {
  public:
   using TQr6_02Form::TQr6_02Form;
@@ -21,7 +15,7 @@ class TQr6_02 final : public TQr6_02Form {
       PostShowPage(6003);
       return;
     }
-    PostShowPage(NextOtherOffsetPage(kSpouseSuperItem));
+    PostShowPage(NextOtherOffsetPage(other_offsets::kSpouseSuperItem));
     for (int field : {218, 219, 856}) ClearField(field);
   }
 };

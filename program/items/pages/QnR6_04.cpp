@@ -6,25 +6,17 @@
 #include "program/items/pages/forms/TQr6_04.h"
 #include "program/items/pages/otheroffsetpages.h"
 
-namespace {
-
-using other_offsets::kSpouseSuperItem;
-using other_offsets::MoveToNextOffset;
-using other_offsets::ShowWholeDollars;
-
-}  // namespace
-
 class TQr6_04 final : public TQr6_04Form {
  public:
   using TQr6_04Form::TQr6_04Form;
 
   void FormShow(TObject*) override {
     PageNextHook = TChildFormEvent(this, &TQr6_04::NextClick);
-    ShowWholeDollars(OffsetLbl, StoreSpouseContributionsOffset());
+    other_offsets::ShowWholeDollars(OffsetLbl, StoreSpouseContributionsOffset());
   }
 
  private:
-  void NextClick(TObject*) { MoveToNextOffset(kSpouseSuperItem); }
+  void NextClick(TObject*) { other_offsets::MoveToNextOffset(other_offsets::kSpouseSuperItem); }
 };
 
 MORVANE_PAGE(TQr6_04)

@@ -4,13 +4,6 @@
 #include "program/items/pages/forms/TQr6_05.h"
 #include "program/items/pages/otheroffsetpages.h"
 
-namespace {
-
-using other_offsets::kSpouseSuperItem;
-using other_offsets::MoveToNextOffset;
-
-}  // namespace
-
 class TQr6_05 final : public TQr6_05Form {
  public:
   using TQr6_05Form::TQr6_05Form;
@@ -18,7 +11,7 @@ class TQr6_05 final : public TQr6_05Form {
   void FormShow(TObject*) override { PageNextHook = TChildFormEvent(this, &TQr6_05::NextClick); }
 
  private:
-  void NextClick(TObject*) { MoveToNextOffset(kSpouseSuperItem); }
+  void NextClick(TObject*) { other_offsets::MoveToNextOffset(other_offsets::kSpouseSuperItem); }
 };
 
 MORVANE_PAGE(TQr6_05)

@@ -18,26 +18,6 @@
 #include "program/shell/pagepattern.h"
 #include "program/shell/typeahead.h"
 
-namespace {
-
-using depreciation::ApplyInputRules;
-using depreciation::DateTextEntered;
-using depreciation::KindCaption;
-using depreciation::kIndexationStep;
-using depreciation::kPoolElectionField;
-using depreciation::kPoolStep;
-using depreciation::kPoolWorksheetName;
-using depreciation::kSummaryStep;
-using depreciation::kWorksheetStep;
-using depreciation::ReadDateText;
-using depreciation::Recalculate;
-using depreciation::ShowBlockPage;
-using depreciation::TAssetResult;
-using depreciation::TAssetValues;
-using depreciation::TInputState;
-
-}  // namespace
-
 class TQdpr_02 final : public TQdpr_02Form {
  public:
   using TQdpr_02Form::TQdpr_02Form;
@@ -81,7 +61,7 @@ class TQdpr_02 final : public TQdpr_02Form {
   // A date that reads as one and lies before 21/09/1999.
   static bool AcquiredBeforeNewRules(const std::string& text) {
     TDateTime date = 0;
-    return ReadDateText(text, date) && date < EncodeDate(1999, 9, 21);
+    return depreciation::ReadDateText(text, date) && date < EncodeDate(1999, 9, 21);
   }
 
   // Shows a computed amount in its edit and stores it in its field.
@@ -90,7 +70,7 @@ class TQdpr_02 final : public TQdpr_02Form {
     SetFieldVal(field, value, false);
   }
 
-  TAssetValues Values();
+  depreciation::TAssetValues Values();
   // The worksheet's calculation into the computed edits and their fields.
   void Recalculate();
   // Makes the other box of a pair unticked when one is ticked.
@@ -102,10 +82,10 @@ class TQdpr_02 final : public TQdpr_02Form {
 void TQdpr_02::FormCreate(TObject*) {
   const int kind = CurrentDepreciationKind;
   FrameWnd->LoadWorksheetInstance(kind, 1);
-  SetFieldStr(710, kPoolWorksheetName, false);
+  SetFieldStr(710, depreciation::kPoolWorksheetName, false);
   FrameWnd->SaveWorksheetInstance(kind, 1);
   FrameWnd->OpenWorksheetList(kind);
-  SetCaption(KindCaption(kind));
+  SetCaption(depreciation::KindCaption(kind));
 }
 
 void TQdpr_02::FormShow(TObject*) {
@@ -122,17 +102,17 @@ void TQdpr_02::FormShow(TObject*) {
     // The asset's checks and move do not apply to the pool worksheet.
     PageLeaveCheck.Clear();
     PageNextHook.Clear();
-    if (GetFieldVal(kPoolElectionField, false) == 1) {
-      PostShowPage(PageIndexOf(CurSection, CurStep + kPoolStep - kWorksheetStep));
+    if (GetFieldVal(depreciation::kPoolElectionField, false) == 1) {
+      PostShowPage(PageIndexOf(CurSection, CurStep + depreciation::kPoolStep - depreciation::kWorksheetStep));
     } else {
       ShowMessage("You have not elected to use the low-value pool arrangement");
-      PostShowPage(PageIndexOf(CurSection, CurStep + kSummaryStep - kWorksheetStep));
+      PostShowPage(PageIndexOf(CurSection, CurStep + depreciation::kSummaryStep - depreciation::kWorksheetStep));
     }
     return;
   }
   // 3.
   PageLeaveCheck = TPageLeaveCheckEvent(this, &TQdpr_02::LeaveCheck);
-  ShowBlockPage();
+  depreciation::ShowBlockPage();
   FrameWnd->ActionPanel->Show();
   Recalculate();
   // 4, 5.
@@ -144,8 +124,8 @@ void TQdpr_02::FormShow(TObject*) {
   PageNextHook = TChildFormEvent(this, &TQdpr_02::NextClick);
 }
 
-TAssetValues TQdpr_02::Values() {
-  TAssetValues v;
+depreciation::TAssetValues TQdpr_02::Values() {
+  depreciation::TAssetValues v;
   v.Acquired = edAcqDate->Text();
   v.Cost = EdOrigCost->NumValue();
   v.AdjustmentDetails = edAdjDetails->Text();
@@ -166,8 +146,8 @@ TAssetValues TQdpr_02::Values() {
 }
 
 void TQdpr_02::Recalculate() {
-  const TAssetValues v = Values();
-  const TAssetResult r = depreciation::Recalculate(v);
+  const depreciation::TAssetValues v = Values();
+  const depreciation::TAssetResult r = depreciation::Recalculate(v);
   Put(edAmount, 714, r.Amount);
   if (v.EffectiveLife > 0) edRate->SetNumValue(r.Rate);
   Put(edActPrimeCost, 722, r.PrimeCostAmount);
@@ -196,8 +176,8 @@ void TQdpr_02::edAdjDetailsExit(TObject*) {
   // 1. The method boxes exclude each other (a click has ticked one already).
   if (cbPrimeCost->Checked() && CbDimValue->Checked()) CbDimValue->SetChecked(false);
   // 2 to 5, 8.
-  TAssetValues v = Values();
-  const TInputState state = ApplyInputRules(v);
+  depreciation::TAssetValues v = Values();
+  const depreciation::TInputState state = depreciation::ApplyInputRules(v);
   if (!state.AdjustmentEnabled) {
     edAdjDetails->SetText("");
     EdAdjDate->SetText("");
@@ -213,7 +193,7 @@ void TQdpr_02::edAdjDetailsExit(TObject*) {
   cbNewEffLifeYes->SetEnabled(state.NewLifeEnabled);
   cbNewEffLifeNo->SetEnabled(state.NewLifeEnabled);
   // 7.
-  if (!Trim(edDesc->Text()).empty()) SetFieldStr(749, KindCaption(CurrentDepreciationKind), false);
+  if (!Trim(edDesc->Text()).empty()) SetFieldStr(749, depreciation::KindCaption(CurrentDepreciationKind), false);
   if (state.OpeningReadOnly) {
     edOpenVal->SetNumValue(v.OpeningValue);
     edOpenCost->SetNumValue(v.OpeningCost);
@@ -264,11 +244,11 @@ void TQdpr_02::NextClick(TObject*) {
   StoreOwnFields();
   Recalculate();
   if (GetFieldVal(1112, false) > kEnteredZero && FBAexclNo->Checked() && AcquiredBeforeNewRules(edAcqDate->Text())) {
-    CurStep += kIndexationStep - kWorksheetStep;
+    CurStep += depreciation::kIndexationStep - depreciation::kWorksheetStep;
     DepreciationCarriedInstance = FrameWnd->CurrentWorksheetNo;
     return;
   }
-  CurStep += kSummaryStep - kWorksheetStep;
+  CurStep += depreciation::kSummaryStep - depreciation::kWorksheetStep;
   for (int id : {1118, 1123, 1124}) ClearField(id);
 }
 
@@ -289,7 +269,7 @@ void TQdpr_02::LeaveCheck(TObject*, bool&) {
         mtError, FBAexclNo);
   if (check.Active() && described && AssetTypeComboBox->ItemIndex() < 0)
     check.FaultBox("You must select the asset type from the drop down list.", mtError, AssetTypeComboBox);
-  if (check.Active() && described && !DateTextEntered(edAcqDate->Text()))
+  if (check.Active() && described && !depreciation::DateTextEntered(edAcqDate->Text()))
     check.FaultBox("You must enter the date of acquisition for this asset.", mtError, edAcqDate);
 }
 

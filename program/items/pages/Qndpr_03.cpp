@@ -9,27 +9,12 @@
 #include "program/engine/recalc.h"
 #include "program/engine/worksheets.h"
 #include "program/items/depreciation.h"
+#include "program/items/fields.h"
 #include "program/items/pages/forms/TQdpr_03.h"
 #include "program/items/pagestate.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/neighbours.h"
 #include "program/shell/pagepattern.h"
-
-namespace {
-
-using depreciation::BuildDepreciationSchedule;
-using depreciation::IsRentalKind;
-using depreciation::KindCaption;
-using depreciation::KindQuestion;
-using depreciation::kNonPrimaryKind;
-using depreciation::kPrimaryKind;
-using depreciation::kSummaryStep;
-using depreciation::kWorkKind;
-using depreciation::kWorksheetStep;
-using depreciation::RoundDollars;
-using depreciation::ShowBlockPage;
-
-}  // namespace
 
 class TQdpr_03 final : public TQdpr_03Form {
  public:
@@ -42,20 +27,20 @@ class TQdpr_03 final : public TQdpr_03Form {
  private:
   static std::string FieldDollars(int field) {
     std::string text(1, '$');
-    text += FormatFloat("#,##0", RoundDollars(GetFieldVal(field, true)));
+    text += FormatFloat("#,##0", depreciation::RoundDollars(GetFieldVal(field, true)));
     return text;
   }
 
   // The owner's depreciation and its profit on disposals.
   static void HandBack(int depreciationField, int profitField) {
     SetFieldVal(depreciationField, GetFieldVal(929, false) + GetFieldVal(928, false), false);
-    SetFieldVal(profitField, GetFieldVal(927, false), false);
+    SetFieldVal(profitField, GetFieldVal(items::kWorkingValueField, false), false);
   }
 };
 
 void TQdpr_03::FormCreate(TObject*) {
-  BuildDepreciationSchedule();
-  SetCaption(KindCaption(CurrentDepreciationKind));
+  depreciation::BuildDepreciationSchedule();
+  SetCaption(depreciation::KindCaption(CurrentDepreciationKind));
 }
 
 void TQdpr_03::FormShow(TObject*) {
@@ -65,35 +50,35 @@ void TQdpr_03::FormShow(TObject*) {
   } else {
     RollUpWorksheets(kind);
   }
-  TitleLbl->SetCaption(KindCaption(kind));
+  TitleLbl->SetCaption(depreciation::KindCaption(kind));
   AssessableValue->SetCaption(FieldDollars(927));
   DeductibleValue->SetCaption(FieldDollars(928));
   DepreciationValue->SetCaption(FieldDollars(929));
-  QuestionLbl->SetCaption(KindQuestion(kind));
+  QuestionLbl->SetCaption(depreciation::KindQuestion(kind));
   ShowYesNoQuestion(this);
-  ShowBlockPage();
+  depreciation::ShowBlockPage();
 }
 
 void TQdpr_03::UserYesNo(TObject* Sender) {
   if (AnsweredYes(Sender)) {
-    PostShowPage(PageIndexOf(CurSection, CurStep + kWorksheetStep - kSummaryStep));
+    PostShowPage(PageIndexOf(CurSection, CurStep + depreciation::kWorksheetStep - depreciation::kSummaryStep));
     return;
   }
   const int kind = CurrentDepreciationKind;
   if (kind == 0) {
     PostShowPage(4101);
-  } else if (kind == kWorkKind) {
+  } else if (kind == depreciation::kWorkKind) {
     HandBack(951, 496);
     BuildOtherIncomeItem();
     PostShowPage(4004);
-  } else if (kind == kPrimaryKind || kind == kNonPrimaryKind) {
-    if (kind == kPrimaryKind)
+  } else if (kind == depreciation::kPrimaryKind || kind == depreciation::kNonPrimaryKind) {
+    if (kind == depreciation::kPrimaryKind)
       HandBack(336, 952);
     else
       HandBack(337, 953);
     RecalculateTotals();
     PostShowPage(2609);
-  } else if (IsRentalKind(kind)) {
+  } else if (depreciation::IsRentalKind(kind)) {
     RentDepreciationReturn = true;
     PostShowPage(1703);
   } else {

@@ -11,20 +11,11 @@
 #include "program/items/pages/forms/TQR1_02.h"
 #include "program/items/spouseblock.h"
 
-namespace {
-
-using dependants::kSpouseCaption;
-using dependants::kSpouseStatus;
-using dependants::SetStatus;
-using dependants::TakeSection;
-
-}  // namespace
-
 class TQR1_02 final : public TQR1_02Form {
  public:
   using TQR1_02Form::TQR1_02Form;
 
-  void FormCreate(TObject*) override { zone_ = TakeSection(this, kSpouseCaption); }
+  void FormCreate(TObject*) override { zone_ = dependants::TakeSection(this, dependants::kSpouseCaption); }
   void FormShow(TObject*) override {
     Block().Open();
     PageNextHook = TChildFormEvent(this, &TQR1_02::NextClick);
@@ -64,7 +55,7 @@ class TQR1_02 final : public TQR1_02Form {
 void TQR1_02::StoreOwnFields() {
   Block().StoreDerived();
   SetFieldVal(items::kSniCopyField, TaxEdit7->NumValue(), false);
-  if (!zone_) SetStatus(kSpouseStatus, SniOverLimit() ? 2 : 1);
+  if (!zone_) dependants::SetStatus(dependants::kSpouseStatus, SniOverLimit() ? 2 : 1);
 }
 
 void TQR1_02::NextClick(TObject*) {

@@ -17,25 +17,6 @@
 #include "program/shell/datetext.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-using health_rebate::kColumns;
-using health_rebate::kGrossCol;
-using health_rebate::kMedicareCol;
-using health_rebate::kOffsetCol;
-using health_rebate::kOldSchemeCol;
-using health_rebate::kOtherFund;
-using health_rebate::kPolicies;
-using health_rebate::kReductionCol;
-using health_rebate::kShareCol;
-using health_rebate::kStatementCol;
-using health_rebate::PolicyRebateTotal;
-using health_rebate::StorePolicyRebate;
-using health_rebate::TPolicyRow;
-using health_rebate::WorkOutPolicyRow;
-
-}  // namespace
-
 class TQr6_13 final : public TQr6_13Form {
  public:
   using TQr6_13Form::TQr6_13Form;
@@ -43,7 +24,7 @@ class TQr6_13 final : public TQr6_13Form {
   void StoreOwnFields() override;
 
   // Older returns may hold the policies' field as another kind.
-  void ChildFormCreate(TObject*) override { GuardFieldKind(kPolicies, fkList); }
+  void ChildFormCreate(TObject*) override { GuardFieldKind(health_rebate::kPolicies, fkList); }
   void FormShow(TObject*) override {
     PageNextHook = TChildFormEvent(this, &TQr6_13::NextClick);
     PageLeaveCheck = TPageLeaveCheckEvent(this, &TQr6_13::LeaveCheck);
@@ -70,23 +51,23 @@ class TQr6_13 final : public TQr6_13Form {
 };
 
 void TQr6_13::WorkOutRow(int row) {
-  TPolicyRow cells;
-  for (int col = 0; col < kColumns; ++col) cells[col] = XGrid1->Cells(col, row);
-  if (WorkOutPolicyRow(cells)) SetFieldChecked(kOtherFund);
-  for (int col : {health_rebate::kEndCol, kOldSchemeCol, kOffsetCol})
+  health_rebate::TPolicyRow cells;
+  for (int col = 0; col < health_rebate::kColumns; ++col) cells[col] = XGrid1->Cells(col, row);
+  if (health_rebate::WorkOutPolicyRow(cells)) SetFieldChecked(health_rebate::kOtherFund);
+  for (int col : {health_rebate::kEndCol, health_rebate::kOldSchemeCol, health_rebate::kOffsetCol})
     if (XGrid1->Cells(col, row) != cells[col]) XGrid1->SetCells(col, row, cells[col]);
 }
 
 void TQr6_13::WorkOutTotal() {
   std::vector<std::string> offsets;
-  for (int row = 1; row < XGrid1->RowCount(); ++row) offsets.push_back(XGrid1->Cells(kOffsetCol, row));
-  const long double total = PolicyRebateTotal(offsets);
-  StorePolicyRebate(total);
+  for (int row = 1; row < XGrid1->RowCount(); ++row) offsets.push_back(XGrid1->Cells(health_rebate::kOffsetCol, row));
+  const long double total = health_rebate::PolicyRebateTotal(offsets);
+  health_rebate::StorePolicyRebate(total);
   TotalLbl->SetCaption(FloatToStrF(total, ffCurrency, 8, 0));
 }
 
 void TQr6_13::WorkOutAll() {
-  ClearField(kOtherFund);
+  ClearField(health_rebate::kOtherFund);
   for (int row = 1; row < XGrid1->RowCount(); ++row) WorkOutRow(row);
   WorkOutTotal();
 }
@@ -105,15 +86,15 @@ void TQr6_13::XGrid1Click(TObject*) {
   WorkOutRow(row);
   WorkOutTotal();
   SelectColumnHelp(HelpLbl, col, 0);
-  if (Blank(kStatementCol, row)) return;
-  if (col == kGrossCol) {
+  if (Blank(health_rebate::kStatementCol, row)) return;
+  if (col == health_rebate::kGrossCol) {
     ShowMessage("As you have entered an amount shown at G, gross premium is not required.");
-    Empty(kGrossCol, row);
-    XGrid1->SetCol(kMedicareCol);
-  } else if (col == kReductionCol) {
+    Empty(health_rebate::kGrossCol, row);
+    XGrid1->SetCol(health_rebate::kMedicareCol);
+  } else if (col == health_rebate::kReductionCol) {
     ShowMessage("As you have entered an amount shown at G, premium reduction amount is not required.");
-    Empty(kReductionCol, row);
-    XGrid1->SetCol(kOldSchemeCol);
+    Empty(health_rebate::kReductionCol, row);
+    XGrid1->SetCol(health_rebate::kOldSchemeCol);
   }
 }
 
@@ -123,10 +104,10 @@ void TQr6_13::XGrid1Click(TObject*) {
 void TQr6_13::XGrid1KeyDown(TObject*, WORD& Key, TShiftState Shift) {
   if ((Key != VK_RETURN && Key != VK_TAB) || Shift.Contains(ssShift)) return;
   const int col = XGrid1->Col();
-  if (col == kOffsetCol) {
+  if (col == health_rebate::kOffsetCol) {
     XGrid1->SetRow(XGrid1->Row() >= XGrid1->RowCount() - 1 ? 1 : XGrid1->Row() + 1);
     XGrid1->SetCol(health_rebate::kStartCol);
-  } else if (col < kOffsetCol) {
+  } else if (col < health_rebate::kOffsetCol) {
     XGrid1->SetCol(col + 1);
   }
   Key = 0;
@@ -141,24 +122,24 @@ void TQr6_13::XGrid1SetEditText(TObject*, int col, int row, const std::string&) 
     Empty(col, row);
     return;
   }
-  if (!Blank(kStatementCol, row)) {
-    Empty(kGrossCol, row);
-    Empty(kReductionCol, row);
+  if (!Blank(health_rebate::kStatementCol, row)) {
+    Empty(health_rebate::kGrossCol, row);
+    Empty(health_rebate::kReductionCol, row);
   }
-  if (!Blank(kGrossCol, row)) Empty(kStatementCol, row);
+  if (!Blank(health_rebate::kGrossCol, row)) Empty(health_rebate::kStatementCol, row);
 }
 
 void TQr6_13::StoreOwnFields() {
   WorkOutAll();
-  TStringList* list = GetFieldLst(kPolicies);
+  TStringList* list = GetFieldLst(health_rebate::kPolicies);
   GridToList(XGrid1, list);
-  SetFieldLst(kPolicies, list);
+  SetFieldLst(health_rebate::kPolicies, list);
 }
 
 void TQr6_13::NextClick(TObject*) {
   StoreOwnFields();
   BuildHealthInsuranceLists();
-  MoveToPage(FieldChecked(kOtherFund) ? kOtherFundPage : items::kOtherOffsetsPage);
+  MoveToPage(FieldChecked(health_rebate::kOtherFund) ? kOtherFundPage : items::kOtherOffsetsPage);
 }
 
 // Every row with a fund ID: a listed code, and a share.
@@ -172,7 +153,7 @@ void TQr6_13::LeaveCheck(TObject*, bool&) {
                       " is an incorrect Health Fund Identification code.\r"
                       "Please check details of the Health Fund Id and enter the correct code",
                   XGrid1);
-    } else if (ParseAmount(XGrid1->Cells(kShareCol, row)) <= 0) {
+    } else if (ParseAmount(XGrid1->Cells(health_rebate::kShareCol, row)) <= 0) {
       check.Fault("You must enter your share %. Valid values are between 1 and 100", XGrid1);
     }
   }

@@ -11,22 +11,14 @@
 #include "program/items/pages/forms/TQR6_15.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-using health_rebate::kColumns;
-using health_rebate::kOtherFundCol;
-using health_rebate::kPolicies;
-
-}  // namespace
-
 class TQR6_15 final : public TQR6_15Form {
  public:
   using TQR6_15Form::TQR6_15Form;
 
   // One row per policy; a short table gets a small grid.
   void ChildFormCreate(TObject*) override {
-    const TStringList* list = GetFieldLst(kPolicies);
-    const int policies = list != nullptr ? list->Count() / kColumns : 0;
+    const TStringList* list = GetFieldLst(health_rebate::kPolicies);
+    const int policies = list != nullptr ? list->Count() / health_rebate::kColumns : 0;
     const int rows = std::max(policies, 1) + 1;
     XGrid1->SetRowCount(rows);
     if (rows <= 4) {
@@ -43,9 +35,10 @@ class TQR6_15 final : public TQR6_15Form {
   }
   // Only a row of an "OTH" fund keeps a name.
   void XGrid1Click(TObject*) override {
-    XGrid1->UnlockColumn(kOtherFundCol);
+    XGrid1->UnlockColumn(health_rebate::kOtherFundCol);
     const int row = XGrid1->Row();
-    if (!IsOtherFund(row) && !XGrid1->Cells(kOtherFundCol, row).empty()) XGrid1->SetCells(kOtherFundCol, row, "");
+    if (!IsOtherFund(row) && !XGrid1->Cells(health_rebate::kOtherFundCol, row).empty())
+      XGrid1->SetCells(health_rebate::kOtherFundCol, row, "");
   }
 
  private:
@@ -54,7 +47,7 @@ class TQR6_15 final : public TQR6_15Form {
   void LeaveCheck(TObject*, bool&) {
     TLeaveCheck check;
     for (int row = 1; check.Active() && row < XGrid1->RowCount(); ++row) {
-      if (IsOtherFund(row) && Trim(XGrid1->Cells(kOtherFundCol, row)).empty())
+      if (IsOtherFund(row) && Trim(XGrid1->Cells(health_rebate::kOtherFundCol, row)).empty())
         check.Fault(
             "Please enter the Name of the private health fund insurance fund\rin the Other Fund Details column in "
             "the table.",

@@ -11,25 +11,35 @@
 
 #include "program/shell/pagepattern.h"
 
-// Form: the generated form class, with XGrid1 and HelpLbl. Block: the first
-// and last columns typed in. Totals: the totals of the block's columns.
+// The handlers that every block-grid page shares. Form: the generated form
+// class, with XGrid1 and HelpLbl. Block: the first and last columns typed
+// in. Totals: the totals of the block's columns.
 template <class Form, int FirstCol, int LastCol, const auto& Totals>
-class TBlockGridPage : public Form {
+class TBlockGridHandlers : public Form {
  public:
   using Form::Form;
 
-  void FormShow(TObject*) override { this->XGrid1->SetLeftCol(FirstCol); }
   void FormDestroy(TObject*) override { StoreOwnFields(); }
   void StoreOwnFields() override { StoreColumnTotals(this->XGrid1, std::span<const TColumnTotal>(Totals), false); }
   // The help follows the clicked column of the block.
   void XGrid1Click(TObject*) override {
     if (this->XGrid1->Col() <= LastCol) SelectColumnHelp(this->HelpLbl, this->XGrid1->Col(), FirstCol);
   }
-  void XGrid1Enter(TObject*) override { EnterFirstEditableColumn(this->XGrid1, FirstCol); }
   void XGrid1KeyDown(TObject*, WORD& Key, TShiftState Shift) override {
     RouteGridKey(this->XGrid1, Key, Shift, FirstCol, LastCol);
   }
   void XGrid1SetEditText(TObject*, int col, int row, const std::string&) override {
     DescriptionRuleEveryColumn(this->XGrid1, col, row);
   }
+};
+
+// A block-grid page whose grid opens scrolled to its block and takes the
+// focus in the block's first column.
+template <class Form, int FirstCol, int LastCol, const auto& Totals>
+class TBlockGridPage : public TBlockGridHandlers<Form, FirstCol, LastCol, Totals> {
+ public:
+  using TBlockGridHandlers<Form, FirstCol, LastCol, Totals>::TBlockGridHandlers;
+
+  void FormShow(TObject*) override { this->XGrid1->SetLeftCol(FirstCol); }
+  void XGrid1Enter(TObject*) override { EnterFirstEditableColumn(this->XGrid1, FirstCol); }
 };

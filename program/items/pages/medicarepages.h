@@ -10,6 +10,7 @@
 
 #include "platform/vcl/dialogs.h"
 #include "program/engine/fieldstore.h"
+#include "program/items/fields.h"
 #include "program/items/medicarelevy.h"
 #include "program/shell/childform.h"
 #include "program/shell/pagepattern.h"
@@ -61,7 +62,7 @@ class TFullExemptionPage : public TDayPage<Form> {
   using TDayPage<Form>::TDayPage;
 
  protected:
-  void StoreTotals() override { SetFieldVal(927, Days(517) + Days(518), false); }
+  void StoreTotals() override { SetFieldVal(items::kWorkingValueField, Days(517) + Days(518), false); }
   long double Limit() const override { return GetFieldRounded(517) + GetFieldRounded(518); }
   const char* OverMessage() const override {
     return "Days entered are greater than days entered for Category\r1 and 2. Please correct days entered before "
@@ -109,7 +110,7 @@ class THalfLevyPage : public TDayPage<Form> {
 
  protected:
   void StoreTotals() override {
-    SetFieldVal(927, Days(517) + Days(518), false);
+    SetFieldVal(items::kWorkingValueField, Days(517) + Days(518), false);
     SetFieldVal(928, Days(517) + Days(518) - Days(531), false);
   }
   long double Limit() const override { return GetFieldRounded(517) + GetFieldRounded(518) - GetFieldRounded(531); }

@@ -10,15 +10,6 @@
 #include "program/items/pages/forms/TQ11_03b.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-using depreciation::kPoolElectionField;
-using depreciation::kSmallBusinessField;
-using depreciation::PoolValuesEntered;
-using depreciation::RemoveLowValuePools;
-
-}  // namespace
-
 class TQ11_03b final : public TQ11_03bForm {
  public:
   using TQ11_03bForm::TQ11_03bForm;
@@ -50,16 +41,16 @@ class TQ11_03b final : public TQ11_03bForm {
 
 void TQ11_03b::UserYesNo(TObject* Sender) {
   if (!AnsweredYes(Sender)) {
-    SetFieldVal(kSmallBusinessField, kNo, false);
+    SetFieldVal(depreciation::kSmallBusinessField, kNo, false);
   } else {
-    SetFieldVal(kSmallBusinessField, kYes, false);
-    if (!PoolValuesEntered()) {
-      SetFieldVal(kPoolElectionField, kNo, false);
+    SetFieldVal(depreciation::kSmallBusinessField, kYes, false);
+    if (!depreciation::PoolValuesEntered()) {
+      SetFieldVal(depreciation::kPoolElectionField, kNo, false);
     } else if (Application->MessageBox(kRemovePoolsWarning, "Warning", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) ==
                IDYES) {
-      RemoveLowValuePools();  // the election becomes 2 with them
+      depreciation::RemoveLowValuePools();  // the election becomes 2 with them
     } else {
-      SetFieldVal(kSmallBusinessField, kNo, false);
+      SetFieldVal(depreciation::kSmallBusinessField, kNo, false);
     }
   }
   MoveByAnswer(Sender, 1, 1);

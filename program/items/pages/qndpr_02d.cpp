@@ -14,19 +14,6 @@
 #include "program/shell/neighbours.h"
 #include "program/shell/pagepattern.h"
 
-namespace {
-
-using depreciation::CostRow;
-using depreciation::IndexCostElements;
-using depreciation::KindCaption;
-using depreciation::kIndexationStep;
-using depreciation::kSummaryStep;
-using depreciation::RoundDollars;
-using depreciation::ShowBlockPage;
-using depreciation::TCostRow;
-
-}  // namespace
-
 class TQdpr_02d final : public TQdpr_02dForm {
  public:
   using TQdpr_02dForm::TQdpr_02dForm;
@@ -41,7 +28,7 @@ class TQdpr_02d final : public TQdpr_02dForm {
 
   static std::string FieldDollarsText(int field) {
     std::string text(1, '$');
-    text += FormatFloat("#,##0", RoundDollars(GetFieldVal(field, true)));
+    text += FormatFloat("#,##0", depreciation::RoundDollars(GetFieldVal(field, true)));
     return text;
   }
 
@@ -52,11 +39,11 @@ class TQdpr_02d final : public TQdpr_02dForm {
 void TQdpr_02d::FormCreate(TObject*) {
   const int instance = DepreciationCarriedInstance > 0 ? DepreciationCarriedInstance : 2;
   FrameWnd->OpenWorksheetAt(CurrentDepreciationKind, instance);
-  SetCaption(KindCaption(CurrentDepreciationKind));
+  SetCaption(depreciation::KindCaption(CurrentDepreciationKind));
 }
 
 void TQdpr_02d::FormShow(TObject*) {
-  ShowBlockPage();
+  depreciation::ShowBlockPage();
   FrameWnd->ActionPanel->Hide();
   FillCostRow();
   IndexCostElements();
@@ -64,12 +51,12 @@ void TQdpr_02d::FormShow(TObject*) {
 }
 
 void TQdpr_02d::FillCostRow() {
-  const TCostRow row = CostRow(GetFieldStr(711), GetFieldVal(746, false));
+  const depreciation::TCostRow row = depreciation::CostRow(GetFieldStr(711), GetFieldVal(746, false));
   for (int col = 0; col < 3; ++col) XGrid1->SetCells(col, 1, row[col]);
 }
 
 void TQdpr_02d::IndexCostElements() {
-  std::vector<TCostRow> rows(XGrid1->RowCount() - 1);
+  std::vector<depreciation::TCostRow> rows(XGrid1->RowCount() - 1);
   for (int r = 0; r < static_cast<int>(rows.size()); ++r)
     for (int col = 0; col < 7; ++col) rows[r][col] = XGrid1->Cells(col, r + 1);
   depreciation::IndexCostElements(rows, GetFieldStr(717));
@@ -91,7 +78,7 @@ void TQdpr_02d::XGrid1Click(TObject*) {
 
 void TQdpr_02d::NextClick(TObject*) {
   IndexCostElements();
-  CurStep += kSummaryStep - kIndexationStep;
+  CurStep += depreciation::kSummaryStep - depreciation::kIndexationStep;
 }
 
 MORVANE_PAGE(TQdpr_02d)

@@ -18,19 +18,7 @@
 
 namespace {
 
-using drawing::Brush;
 using drawing::Fill;
-using drawing::kEraser;
-using drawing::kFieldEdge;
-using drawing::kFormBand;
-using drawing::kLine;
-using drawing::kOutline;
-using drawing::kPencil;
-using drawing::kPencilEdge;
-using drawing::kWood;
-using drawing::Pen;
-using drawing::Pixels;
-using drawing::Shape;
 
 constexpr int kSize = 27;
 
@@ -38,32 +26,32 @@ constexpr TColor kQuestionDisc = RGB(255, 128, 0);
 constexpr TColor kInfoDisc = RGB(0, 88, 184);
 
 void DrawQuestion(TCanvas* c) {
-  Pen(c, kOutline);
-  Brush(c, kQuestionDisc);
+  drawing::Pen(c, drawing::kOutline);
+  drawing::Brush(c, kQuestionDisc);
   c->Ellipse(1, 1, 26, 26);
-  Pixels(c, 8, 5,
-         {"...XXXXX...", "..XXXXXXX..", ".XXX...XXX.", ".XX.....XX.", "........XX.", ".......XXX.", "......XXX..",
-          ".....XXX...", "....XXX....", "....XX.....", "....XX.....", "...........", "....XX.....", "....XX.....",
-          "....XX....."},
-         clWhite);
+  drawing::Pixels(c, 8, 5,
+                  {"...XXXXX...", "..XXXXXXX..", ".XXX...XXX.", ".XX.....XX.", "........XX.", ".......XXX.",
+                   "......XXX..", ".....XXX...", "....XXX....", "....XX.....", "....XX.....", "...........",
+                   "....XX.....", "....XX.....", "....XX....."},
+                  clWhite);
 }
 
 void DrawDataEntry(TCanvas* c) {
   // The entry box, framed in red, with the text typed so far and the caret.
-  Pen(c, clRed, 2);
-  Brush(c, clWhite);
+  drawing::Pen(c, clRed, 2);
+  drawing::Brush(c, clWhite);
   c->Rectangle(1, 12, 26, 24);
-  Fill(c, 5, 16, 12, 18, kOutline);
-  Fill(c, 14, 15, 15, 21, kOutline);
+  Fill(c, 5, 16, 12, 18, drawing::kOutline);
+  Fill(c, 14, 15, 15, 21, drawing::kOutline);
   // The pencil, from its eraser at the top right down to its point at the caret.
-  Shape(c, {{22, 1}, {25, 4}, {17, 12}, {14, 9}}, kPencilEdge, kPencil);
-  Shape(c, {{22, 1}, {25, 4}, {23, 6}, {20, 3}}, kPencilEdge, kEraser);
-  Shape(c, {{14, 9}, {17, 12}, {14, 14}}, kPencilEdge, kWood);
+  drawing::Shape(c, {{22, 1}, {25, 4}, {17, 12}, {14, 9}}, drawing::kPencilEdge, drawing::kPencil);
+  drawing::Shape(c, {{22, 1}, {25, 4}, {23, 6}, {20, 3}}, drawing::kPencilEdge, drawing::kEraser);
+  drawing::Shape(c, {{14, 9}, {17, 12}, {14, 14}}, drawing::kPencilEdge, drawing::kWood);
 }
 
 void DrawInformation(TCanvas* c) {
-  Pen(c, kOutline);
-  Brush(c, kInfoDisc);
+  drawing::Pen(c, drawing::kOutline);
+  drawing::Brush(c, kInfoDisc);
   c->Ellipse(1, 1, 26, 26);
   Fill(c, 12, 5, 16, 9, clWhite);
   Fill(c, 12, 11, 16, 20, clWhite);
@@ -102,26 +90,26 @@ void DrawAbout(const std::string& file) {
     Fill(c, 0, y, kAboutWidth, y + 1, RGB(0, 32 + t / 2, 96 + t));
   }
   // The return form, tipped a little, with its shadow.
-  Shape(c, {{30, 26}, {136, 18}, {148, 178}, {42, 186}}, RGB(0, 24, 72), RGB(0, 24, 72));
-  Shape(c, {{24, 20}, {130, 12}, {142, 172}, {36, 180}}, kOutline, clWhite);
+  drawing::Shape(c, {{30, 26}, {136, 18}, {148, 178}, {42, 186}}, RGB(0, 24, 72), RGB(0, 24, 72));
+  drawing::Shape(c, {{24, 20}, {130, 12}, {142, 172}, {36, 180}}, drawing::kOutline, clWhite);
   // Its heading band and rows of labels with boxes, following the tilt.
   auto skewed = [c](int x, int y, int w, int h, TColor edge, TColor face) {
     const int dx = y / 13;
     const int dy = -x / 13;
-    Shape(c,
-          {{x + dx, y + dy},
-           {x + w + dx, y + dy - w / 13},
-           {x + w + dx + h / 13, y + h + dy - w / 13},
-           {x + dx + h / 13, y + h + dy}},
-          edge, face);
+    drawing::Shape(c,
+                   {{x + dx, y + dy},
+                    {x + w + dx, y + dy - w / 13},
+                    {x + w + dx + h / 13, y + h + dy - w / 13},
+                    {x + dx + h / 13, y + h + dy}},
+                   edge, face);
   };
-  skewed(32, 26, 92, 12, kFormBand, kFormBand);
+  skewed(32, 26, 92, 12, drawing::kFormBand, drawing::kFormBand);
   for (int row = 0; row < 7; ++row) {
     const int y = 50 + row * 17;
-    skewed(34, y + 4, 30, 2, kLine, kLine);
-    skewed(72, y, 50, 9, kFieldEdge, clWhite);
+    skewed(34, y + 4, 30, 2, drawing::kLine, drawing::kLine);
+    skewed(72, y, 50, 9, drawing::kFieldEdge, clWhite);
   }
-  skewed(100, 168, 22, 5, kFormBand, kFormBand);
+  skewed(100, 168, 22, 5, drawing::kFormBand, drawing::kFormBand);
   // The name and what it does.
   Text(c, 170, 44, "Morvane 2001", 30, TFontStyles{fsBold}, clWhite);
   Text(c, 172, 86, "Income tax return", 18, TFontStyles{}, RGB(255, 216, 80));
@@ -148,8 +136,8 @@ void DrawStopSign(const std::string& file) {
   TBitmap b(kStopWidth, kStopHeight);
   TCanvas* c = b.Canvas();
   Fill(c, 0, 0, kStopWidth, kStopHeight, clWhite);
-  Shape(c, Octagon(0, 0, kStopWidth - 1, kStopHeight - 1, 10), kOutline, clWhite);
-  Shape(c, Octagon(2, 2, kStopWidth - 3, kStopHeight - 3, 9), kStopRed, kStopRed);
+  drawing::Shape(c, Octagon(0, 0, kStopWidth - 1, kStopHeight - 1, 10), drawing::kOutline, clWhite);
+  drawing::Shape(c, Octagon(2, 2, kStopWidth - 3, kStopHeight - 3, 9), kStopRed, kStopRed);
   c->Font()->SetName("Arial");
   c->Font()->SetHeight(-11);
   c->Font()->SetStyle(TFontStyles{fsBold});

@@ -20,18 +20,8 @@ namespace {
 
 using drawing::Brush;
 using drawing::Fill;
-using drawing::kEraser;
-using drawing::kFieldEdge;
-using drawing::kFormBand;
-using drawing::kLine;
 using drawing::kOutline;
-using drawing::kPencil;
-using drawing::kPencilEdge;
-using drawing::kWood;
-using drawing::Line;
-using drawing::NoPen;
 using drawing::Pen;
-using drawing::Pixels;
 using drawing::Shape;
 
 constexpr TColor kSeeThrough = clOlive;
@@ -74,9 +64,9 @@ void DrawNew(TCanvas* c) {
 void DrawOpen(TCanvas* c) {
   Shape(c, {{1, 5}, {7, 5}, {9, 7}, {19, 7}, {19, 19}, {1, 19}}, kFolderEdge, kFolderBack);
   Fill(c, 4, 3, 15, 9, kPaper);  // a sheet inside
-  Line(c, 4, 3, 15, 3, kOutline);
-  Line(c, 4, 3, 4, 9, kOutline);
-  Line(c, 14, 3, 14, 9, kOutline);
+  drawing::Line(c, 4, 3, 15, 3, kOutline);
+  drawing::Line(c, 4, 3, 4, 9, kOutline);
+  drawing::Line(c, 14, 3, 14, 9, kOutline);
   Shape(c, {{1, 19}, {5, 10}, {22, 10}, {18, 19}}, kFolderEdge, kFolderFront);
 }
 
@@ -84,7 +74,7 @@ void DrawOpen(TCanvas* c) {
 void DrawSave(TCanvas* c) {
   Shape(c, {{3, 2}, {19, 2}, {21, 4}, {21, 21}, {3, 21}}, kOutline, kDisk);
   Fill(c, 6, 3, 18, 11, kPaper);
-  for (int y : {5, 7, 9}) Line(c, 8, y, 16, y, kLine);
+  for (int y : {5, 7, 9}) drawing::Line(c, 8, y, 16, y, drawing::kLine);
   Fill(c, 7, 14, 18, 21, kShutter);
   Fill(c, 13, 15, 16, 20, kDisk);
 }
@@ -102,7 +92,7 @@ void DrawPrint(TCanvas* c) {
   Pen(c, kOutline);
   Brush(c, kPaper);
   c->Rectangle(6, 16, 18, 23);
-  for (int y : {18, 20}) Line(c, 8, y, 16, y, kLine);
+  for (int y : {18, 20}) drawing::Line(c, 8, y, 16, y, drawing::kLine);
 }
 
 // The return as a printed form: a coloured heading, then labels with boxes to fill.
@@ -110,15 +100,15 @@ void DrawForm(TCanvas* c) {
   Pen(c, kOutline);
   Brush(c, kPaper);
   c->Rectangle(4, 1, 21, 23);
-  Fill(c, 6, 3, 19, 6, kFormBand);
+  Fill(c, 6, 3, 19, 6, drawing::kFormBand);
   for (int y : {8, 12, 16}) {
-    Line(c, 6, y + 1, 10, y + 1, kLine);
-    Pen(c, kFieldEdge);
+    drawing::Line(c, 6, y + 1, 10, y + 1, drawing::kLine);
+    Pen(c, drawing::kFieldEdge);
     Brush(c, kPaper);
     c->Rectangle(11, y, 19, y + 3);
   }
-  Line(c, 6, 20, 13, 20, kLine);
-  Fill(c, 16, 19, 19, 22, kFormBand);  // a ticked box
+  drawing::Line(c, 6, 20, 13, 20, drawing::kLine);
+  Fill(c, 16, 19, 19, 22, drawing::kFormBand);  // a ticked box
 }
 
 // The interview: a person asked a question.
@@ -127,10 +117,10 @@ void DrawInterview(TCanvas* c) {
   Brush(c, kBalloon);
   c->Ellipse(7, 1, 24, 15);
   Shape(c, {{10, 12}, {7, 17}, {14, 13}}, kOutline, kBalloon);
-  NoPen(c);
+  drawing::NoPen(c);
   Brush(c, kBalloon);
   c->Ellipse(8, 2, 23, 14);  // covers the tail's inner outline
-  Pixels(c, 13, 3, {".XXX.", "XX.XX", "...XX", "..XX.", "..XX.", ".....", "..XX."}, kQuestion);
+  drawing::Pixels(c, 13, 3, {".XXX.", "XX.XX", "...XX", "..XX.", "..XX.", ".....", "..XX."}, kQuestion);
   Pen(c, kOutline);
   Brush(c, kShirt);
   c->Ellipse(0, 18, 12, 30);
@@ -147,7 +137,7 @@ void DrawCalculator(TCanvas* c) {
   Pen(c, kOutline);
   Brush(c, kDisplay);
   c->Rectangle(6, 3, 19, 8);
-  Line(c, 11, 5, 17, 5, kLine);
+  drawing::Line(c, 11, 5, 17, 5, drawing::kLine);
   for (int row = 0; row < 4; ++row)
     for (int col = 0; col < 3; ++col) {
       const int x = 6 + col * 5, y = 10 + row * 3;
@@ -161,11 +151,11 @@ void DrawNotes(TCanvas* c) {
   Brush(c, kNotepad);
   c->Rectangle(2, 3, 17, 23);
   Fill(c, 3, 4, 16, 6, kBinding);
-  for (int y : {9, 12, 15, 18}) Line(c, 4, y, 15, y, kRuled);
+  for (int y : {9, 12, 15, 18}) drawing::Line(c, 4, y, 15, y, kRuled);
   // The pencil, from its eraser at the top right down to its point.
-  Shape(c, {{19, 2}, {22, 5}, {13, 14}, {10, 11}}, kPencilEdge, kPencil);
-  Shape(c, {{19, 2}, {22, 5}, {20, 7}, {17, 4}}, kPencilEdge, kEraser);
-  Shape(c, {{10, 11}, {13, 14}, {8, 16}}, kPencilEdge, kWood);
+  Shape(c, {{19, 2}, {22, 5}, {13, 14}, {10, 11}}, drawing::kPencilEdge, drawing::kPencil);
+  Shape(c, {{19, 2}, {22, 5}, {20, 7}, {17, 4}}, drawing::kPencilEdge, drawing::kEraser);
+  Shape(c, {{10, 11}, {13, 14}, {8, 16}}, drawing::kPencilEdge, drawing::kWood);
   Fill(c, 8, 15, 10, 17, kOutline);
 }
 
@@ -185,10 +175,10 @@ void DrawHelp(TCanvas* c) {
   Pen(c, kHelpRim, 2);
   Brush(c, clWhite);
   c->Ellipse(1, 1, 23, 23);
-  Pixels(c, 7, 5,
-         {"...XXXX...", "..XXXXXX..", ".XXX..XXX.", ".XX....XX.", "......XXX.", ".....XXX..", "....XXX...",
-          "....XX....", "....XX....", "..........", "....XX....", "....XX...."},
-         kHelpRim);
+  drawing::Pixels(c, 7, 5,
+                  {"...XXXX...", "..XXXXXX..", ".XXX..XXX.", ".XX....XX.", "......XXX.", ".....XXX..", "....XXX...",
+                   "....XX....", "....XX....", "..........", "....XX....", "....XX...."},
+                  kHelpRim);
 }
 
 // An arrow pointing right.

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "program/engine/fields.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/titles.h"
 #include "program/shell/framewnd.h"
@@ -31,8 +32,8 @@ class TWelcome06b final : public TWelcome06bForm {
 void TWelcome06b::FormShow(TObject*) {
   LoadTitles(*TitleComboBox1->Items(), 1);
   TitleComboBox1->SetItemIndex(TitleIndex(GetFieldStr(6)));
-  RadioButton1->SetChecked(FieldChecked(4));
-  RadioButton2->SetChecked(FieldChecked(5));
+  RadioButton1->SetChecked(FieldChecked(kMaleField));
+  RadioButton2->SetChecked(FieldChecked(kFemaleField));
   TitlePrefix.clear();
   PageLeaveCheck = TPageLeaveCheckEvent(this, &TWelcome06b::LeaveCheck);
   PageNextHook = TChildFormEvent(this, &TWelcome06b::NextClick);
@@ -47,11 +48,11 @@ void TWelcome06b::NextClick(TObject*) {
 
 void TWelcome06b::StoreOwnFields() {
   if (RadioButton1->Checked()) {
-    SetFieldChecked(4);
-    SetFieldUnchecked(5);
+    SetFieldChecked(kMaleField);
+    SetFieldUnchecked(kFemaleField);
   } else if (RadioButton2->Checked()) {
-    SetFieldChecked(5);
-    SetFieldUnchecked(4);
+    SetFieldChecked(kFemaleField);
+    SetFieldUnchecked(kMaleField);
   }
   std::string given = Trim(TaxEdit2->Text());
   const std::string other = Trim(TaxEdit5->Text());

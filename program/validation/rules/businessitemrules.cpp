@@ -26,15 +26,12 @@ constexpr int BusinessScreen = 1701;
 constexpr int LossScreen = 1801;
 constexpr int ConsenterScreen = 104;
 
-using rulefields::AnyChecked;
-using rulefields::AnyEmpty;
-using rulefields::AnyPresent;
 using rulefields::Value;
 
 // --- P1 personal services income --------------------------------------------------------------
 
 // The income labels of P1: FZZ, GAA, GAB, GAC, GAD, GAK.
-bool AnyPersonalServicesAmount() { return AnyPresent({131, 157, 261, 264, 284, 372}); }
+bool AnyPersonalServicesAmount() { return rulefields::AnyPresent({131, 157, 261, 264, 284, 372}); }
 
 std::vector<TRule> BadDollarRows(int firstNo, std::initializer_list<int> fields, int screenId) {
   std::vector<TRule> rules;
@@ -59,16 +56,16 @@ const TRuleTable& PersonalServicesRules() {
        [](const TRuleContext&) { return FieldChecked(172) && FieldNotChecked(176) && FieldNotChecked(177); }},
       {14, 6186, 0, S, 1006, "",
        [](const TRuleContext&) {
-         return FieldChecked(176) && !AnyPresent({826, 827, 828, 131, 157, 261, 264});
+         return FieldChecked(176) && !rulefields::AnyPresent({826, 827, 828, 131, 157, 261, 264});
        }},
       {15, 6386, 0, S, 1114, "",
        [](const TRuleContext&) {
          return (FieldChecked(173) || FieldChecked(177)) &&
-                (AnyChecked({826, 827, 828}) || AnyPersonalServicesAmount());
+                (rulefields::AnyChecked({826, 827, 828}) || AnyPersonalServicesAmount());
        }},
       {16, 6387, 0, S, 1115, "",
        [](const TRuleContext&) {
-         return FieldChecked(176) && AnyChecked({826, 827, 828}) && AnyPersonalServicesAmount();
+         return FieldChecked(176) && rulefields::AnyChecked({826, 827, 828}) && AnyPersonalServicesAmount();
        }},
   });
   return Rules;
@@ -77,7 +74,7 @@ const TRuleTable& PersonalServicesRules() {
 // --- P2 to P6 -------------------------------------------------------------------------------
 
 // Income at labels C, D, E, F, N, O, G, H, I and J of P8.
-bool AnyBusinessIncome() { return AnyPresent({285, 286, 288, 289, 593, 594, 291, 293, 296, 297}); }
+bool AnyBusinessIncome() { return rulefields::AnyPresent({285, 286, 288, 289, 593, 594, 291, 293, 296, 297}); }
 
 const TRuleTable& BusinessDetailRules() {
   constexpr int S = BusinessScreen;
@@ -274,8 +271,8 @@ std::vector<TRule> LossActivityRows() {
   }
   for (const LossActivity& a : LossActivities) {
     rules.push_back({no++, a.IncompleteMsgId, 0, S, a.IncompleteHelp, "", [a](const TRuleContext&) {
-                       return AnyPresent({a.Description, a.Code, a.Type, a.Amount}) &&
-                              AnyEmpty({a.Description, a.Code, a.Type, a.Amount});
+                       return rulefields::AnyPresent({a.Description, a.Code, a.Type, a.Amount}) &&
+                              rulefields::AnyEmpty({a.Description, a.Code, a.Type, a.Amount});
                      }});
   }
   return rules;
@@ -300,8 +297,9 @@ constexpr long double PrepaymentLimit = 99999999999.0L;
 
 // Whether the business items hold data, tested in this order.
 bool BusinessItemsHoldData() {
-  return AnyPresent({274, 381}) || AnyChecked({276, 277}) || AnyPresent({278, 382, 279, 281, 282, 283}) ||
-         AnyChecked({529, 530}) || AnyBusinessIncome();
+  return rulefields::AnyPresent({274, 381}) || rulefields::AnyChecked({276, 277}) ||
+         rulefields::AnyPresent({278, 382, 279, 281, 282, 283}) || rulefields::AnyChecked({529, 530}) ||
+         AnyBusinessIncome();
 }
 
 const TRuleTable& PrepaymentAndFurtherRules() {
@@ -315,11 +313,11 @@ const TRuleTable& PrepaymentAndFurtherRules() {
        [](const TRuleContext&) { return BusinessItemsHoldData() && FieldNotChecked(245) && FieldNotChecked(246); }},
       {170, 6402, 0, S, 1118, "",
        [](const TRuleContext&) {
-         return FieldChecked(246) && (AnyEmpty({247, 248}) || FieldNegative(247) || FieldNegative(248));
+         return FieldChecked(246) && (rulefields::AnyEmpty({247, 248}) || FieldNegative(247) || FieldNegative(248));
        }},
       {171, 6403, 0, S, 1119, "",
        [](const TRuleContext&) {
-         return FieldChecked(245) && AnyPresent({247, 248});
+         return FieldChecked(245) && rulefields::AnyPresent({247, 248});
        }},
       TooLarge(172, 365, S),
       BadDollars(173, 365, S),
@@ -367,9 +365,10 @@ const TRuleTable& ConsenterRules() {
       {199, 5114, 0, S, 130, "GFE", [](const TRuleContext&) { return InvalidNameChars(GetFieldStr(254)); }},
       {200, 6383, 0, S, 1113, "",
        [](const TRuleContext&) {
-         const bool started = FieldPresent(249) || AnyChecked({250, 251}) || AnyPresent({252, 256});
+         const bool started =
+             FieldPresent(249) || rulefields::AnyChecked({250, 251}) || rulefields::AnyPresent({252, 256});
          const bool incomplete =
-             FieldEmpty(249) || (FieldNotChecked(250) && FieldNotChecked(251)) || AnyEmpty({252, 256});
+             FieldEmpty(249) || (FieldNotChecked(250) && FieldNotChecked(251)) || rulefields::AnyEmpty({252, 256});
          return started && incomplete;
        }},
   });

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "platform/rtl/sysutils.h"
+#include "program/engine/fields.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/itemcalc.h"
 #include "program/engine/predicates.h"
@@ -22,14 +23,13 @@
 
 namespace {
 
-using rulefields::Amount;
-
 // --- D1 to D11 -------------------------------------------------------------------------------
 
 // Rules 30 and 31: gifts and superannuation contributions may not make or
 // deepen a loss before the losses of earlier years are taken off.
 bool DeductionsMakeALoss() {
-  return GetFieldVal(96, false) + GetFieldVal(208, false) + GetFieldVal(209, false) < 0 && Amount(214) + Amount(90) > 0;
+  return GetFieldVal(kTaxpayerTaxableIncome, false) + GetFieldVal(208, false) + GetFieldVal(209, false) < 0 &&
+         rulefields::Amount(214) + rulefields::Amount(90) > 0;
 }
 
 const TRuleTable& ItemRules() {
@@ -71,8 +71,10 @@ const TRuleTable& ItemRules() {
       BadDollars(27, 89, 3301),
       TooLarge(28, 90, 3401),
       BadDollars(29, 90, 3401),
-      {30, 5196, 0, 3401, 401, "", [](const TRuleContext&) { return DeductionsMakeALoss() && Amount(90) > 0; }},
-      {31, 5196, 0, 4001, 401, "", [](const TRuleContext&) { return DeductionsMakeALoss() && Amount(214) > 0; }},
+      {30, 5196, 0, 3401, 401, "",
+       [](const TRuleContext&) { return DeductionsMakeALoss() && rulefields::Amount(90) > 0; }},
+      {31, 5196, 0, 4001, 401, "",
+       [](const TRuleContext&) { return DeductionsMakeALoss() && rulefields::Amount(214) > 0; }},
       // D8 to D11
       TooLarge(32, 92, 3501),
       BadDollars(33, 92, 3501),
@@ -242,10 +244,10 @@ void ScheduleRules(TRuleContext& c) {
   }
   long double total = 0;
   c.ForEachInstance(ScheduleKind, TRuleContext::TInstanceName::ClearDefaultName, [&] {
-    total += Amount(719);
+    total += rulefields::Amount(719);
     c.Run(PayeeRules());
   });
-  if (Amount(89) > 4999 && Amount(89) != total) {
+  if (rulefields::Amount(89) > 4999 && rulefields::Amount(89) != total) {
     c.Add(112, 5231, 0, ScheduleScreen, 1039, "D6 = " + GetFieldText(89) + "  BJ = " + TRuleContext::Number(total));
   }
 }

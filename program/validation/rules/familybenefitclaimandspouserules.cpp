@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/rtl/classes.h"
+#include "program/engine/fields.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/predicates.h"
 #include "program/engine/textutil.h"
@@ -22,39 +23,19 @@
 
 namespace {
 
-using familybenefit::AnyEmpty;
-using familybenefit::AnyPresent;
-using familybenefit::CheckOverseasPeriods;
-using familybenefit::Date;
-using familybenefit::DayAfter;
-using familybenefit::DependantKind;
-using familybenefit::FirstCharNotLetter;
-using familybenefit::MarkDays;
-using familybenefit::NameWordTests;
-using familybenefit::PayerCount;
-using familybenefit::ProfileKind;
 using familybenefit::Screen;
-using familybenefit::SpouseCount;
 using familybenefit::State;
-using familybenefit::TagLabel;
-using familybenefit::TOverseasRules;
-using familybenefit::TPayerSlot;
-using familybenefit::TSectionState;
-using familybenefit::YearBase;
-using familybenefit::YearLimit;
 
 constexpr int ClaimKind = 20;
 constexpr int SpouseKind = 19;
 
 constexpr int AddressScreen = 102;
 
-using rulefields::AnyChecked;
-
 bool AnyBadAddressChars(std::initializer_list<int> fields) {
   return std::any_of(fields.begin(), fields.end(), [](int f) { return InvalidAddressChars(GetFieldStr(f)); });
 }
 
-bool ValidPayer(int payer) { return payer >= 1 && payer <= PayerCount; }
+bool ValidPayer(int payer) { return payer >= 1 && payer <= familybenefit::PayerCount; }
 
 // The payer number of a row: its first item read as a whole number, 0 when
 // it is none.
@@ -70,9 +51,11 @@ int Rows(int listField, int width) {
 
 // Message 5107, help 647: the size rules of a schedule, labelled with the kind and field.
 TRule FieldTooLong(int no, int kind, int field, int maxLength) {
-  return TooLong(no, field, maxLength, Screen, TagLabel(kind, field));
+  return TooLong(no, field, maxLength, Screen, familybenefit::TagLabel(kind, field));
 }
-TRule AmountTooLarge(int no, int kind, int field) { return TooLarge(no, field, Screen, TagLabel(kind, field)); }
+TRule AmountTooLarge(int no, int kind, int field) {
+  return TooLarge(no, field, Screen, familybenefit::TagLabel(kind, field));
+}
 
 // --- Maintenance lists ------------------------------------------------------------------------
 
@@ -121,7 +104,7 @@ void CheckReceived(TRuleContext& c, const TReceivedList& l) {
       c.Add(no + 6, l.MissingMsg, 0, Screen, l.MissingHelp, "");
     }
     if (ValidPayer(payer)) {
-      TPayerSlot& slot = State.Payers[payer - 1];
+      familybenefit::TPayerSlot& slot = State.Payers[payer - 1];
       if (slot.IncomeListed) {
         c.Add(no + 7, l.RepeatMsg, 0, Screen, l.RepeatHelp, "");
       }
@@ -188,20 +171,21 @@ void CheckPeriods(TRuleContext& c, const TPeriodList& l) {
     if (to < from) {
       c.Add(no + 5, l.OrderMsg, 0, Screen, l.OrderHelp, "");
     }
-    if (from < Date(2000, 7, 1) || to > Date(2001, 6, 30)) {
+    if (from < familybenefit::Date(2000, 7, 1) || to > familybenefit::Date(2001, 6, 30)) {
       c.Add(no + 6, l.RangeMsg, 0, Screen, l.RangeHelp, "");
     }
     if (ValidPayer(payer)) {
-      MarkDays(State.Payers[payer - 1].Days, DayAfter(from, YearBase()), DayAfter(to, YearBase()), YearLimit,
-               State.Overlap);
+      familybenefit::MarkDays(State.Payers[payer - 1].Days, familybenefit::DayAfter(from, familybenefit::YearBase()),
+                              familybenefit::DayAfter(to, familybenefit::YearBase()), familybenefit::YearLimit,
+                              State.Overlap);
     }
   });
-  for (const TPayerSlot& slot : State.Payers) {
+  for (const familybenefit::TPayerSlot& slot : State.Payers) {
     if (slot.IncomeListed && !slot.PeriodListed) {
       c.Add(no + 8, l.NoPeriodMsg, 0, Screen, l.NoPeriodHelp, "");
     }
   }
-  for (const TPayerSlot& slot : State.Payers) {
+  for (const familybenefit::TPayerSlot& slot : State.Payers) {
     if (slot.PeriodListed && !slot.IncomeListed) {
       c.Add(no + 9, l.NoIncomeMsg, 0, Screen, l.NoIncomeHelp, "");
     }
@@ -209,7 +193,7 @@ void CheckPeriods(TRuleContext& c, const TPeriodList& l) {
   if (State.Overlap) {
     c.Add(no + 10, l.OverlapMsg, 0, Screen, l.OverlapHelp, "");
   }
-  for (const TPayerSlot& slot : State.Payers) {
+  for (const familybenefit::TPayerSlot& slot : State.Payers) {
     if (slot.PeriodRows > 20) {
       c.Add(no + 11, l.TooManyMsg, 0, Screen, l.TooManyHelp, "");
     }
@@ -233,7 +217,7 @@ const TRuleTable& ClaimRules() {
       AmountTooLarge(12, ClaimKind, 718),
       {13, 5115, 15105, Screen, 238, "",
        [](const TRuleContext&) {
-         return AnyEmpty({716, 717, 718});
+         return familybenefit::AnyEmpty({716, 717, 718});
        }},
       BadDollars(14, 716, Screen),
       BadDollars(15, 717, Screen),
@@ -304,7 +288,7 @@ constexpr TPeriodList ClaimPeriods = {
     .TooManyHelp = 1244,
 };
 
-constexpr TOverseasRules ClaimOverseas = {52, 6334, 1217, 6333, 1216, 6335, 1218, 6421, 1236};
+constexpr familybenefit::TOverseasRules ClaimOverseas = {52, 6334, 1217, 6333, 1216, 6335, 1218, 6421, 1236};
 
 void ClaimPass(TRuleContext& c) {
   const TWorksheetSet* set = WorksheetSet(ClaimKind);
@@ -314,34 +298,34 @@ void ClaimPass(TRuleContext& c) {
   if (WorksheetInstanceCount(set) > 1) {
     c.Add(2, 6327, 0, Screen, 1210, "");
   }
-  if (WorksheetEmpty(DependantKind) && WorksheetEmpty(ProfileKind)) {
+  if (WorksheetEmpty(familybenefit::DependantKind) && WorksheetEmpty(familybenefit::ProfileKind)) {
     c.Add(3, 6331, 0, Screen, 1214, "");
   }
   c.ForEachInstance(ClaimKind, TRuleContext::TInstanceName::ClearDefaultName, [&] {
     c.Run(ClaimRules());
     CheckReceived(c, ClaimReceived);
     CheckPeriods(c, ClaimPeriods);
-    CheckOverseasPeriods(c, 721, ClaimOverseas);
+    familybenefit::CheckOverseasPeriods(c, 721, ClaimOverseas);
   });
 }
 
 // --- Spouse schedules -------------------------------------------------------------------------
 
 bool SpouseHoldsData() {
-  return AnyPresent({1110, 723}) || AnyChecked({730, 725, 726}) ||
-         AnyPresent({712, 713, 714, 1100, 1101, 1102, 1103, 1104, 1105, 715, 716}) || FieldChecked(1109) ||
-         AnyPresent({717, 718, 719, 720, 721, 722, 1107, 1108});
+  return familybenefit::AnyPresent({1110, 723}) || rulefields::AnyChecked({730, 725, 726}) ||
+         familybenefit::AnyPresent({712, 713, 714, 1100, 1101, 1102, 1103, 1104, 1105, 715, 716}) ||
+         FieldChecked(1109) || familybenefit::AnyPresent({717, 718, 719, 720, 721, 722, 1107, 1108});
 }
 
 bool SpouseIncomplete() {
   return !(FieldChecked(1109) || FieldPresent(723) || FieldChecked(730)) || FieldEmpty(1110) ||
-         (FieldEmpty(725) && FieldEmpty(726)) || AnyEmpty({712, 715, 717, 718, 719, 720, 721, 722});
+         (FieldEmpty(725) && FieldEmpty(726)) || familybenefit::AnyEmpty({712, 715, 717, 718, 719, 720, 721, 722});
 }
 
 // Rule 88: a spouse number seen before; the number is then seen.
 bool SpouseNumberRepeated() {
   const int number = GetFieldRounded(1110);
-  if (number < 1 || number > SpouseCount) {
+  if (number < 1 || number > familybenefit::SpouseCount) {
     return false;
   }
   const bool seen = State.SpouseSeen[number - 1];
@@ -373,7 +357,7 @@ bool DiedBeforeBirth() {
 const TRuleTable& SpouseRules() {
   static const TRuleTable Rules = RuleTable({
       FieldTooLong(58, SpouseKind, 1110, 2),
-      {59, 5107, 0, Screen, 647, TagLabel(SpouseKind, 723),
+      {59, 5107, 0, Screen, 647, familybenefit::TagLabel(SpouseKind, 723),
        [](const TRuleContext&) { return FieldTextTooLong(723, 9, true); }},
       FieldTooLong(60, SpouseKind, 712, 30),
       FieldTooLong(61, SpouseKind, 713, 15),
@@ -406,15 +390,15 @@ const TRuleTable& SpouseRules() {
       {87, 5133, 15125, Screen, 323, "FTB - FB",
        [](const TRuleContext&) {
          const int number = GetFieldRounded(1110);
-         return number < 1 || number > SpouseCount;
+         return number < 1 || number > familybenefit::SpouseCount;
        }},
       {88, 6349, 0, Screen, 1221, "", [](const TRuleContext&) { return SpouseNumberRepeated(); }},
       {89, 5141, 0, Screen, 332, "", [](const TRuleContext&) { return InvalidIntegerField(1110, ""); }},
       {90, 5141, 0, Screen, 332, "", [](const TRuleContext&) { return InvalidIntegerField(723, ""); }},
       {91, 5141, 0, Screen, 332, "", [](const TRuleContext&) { return InvalidIntegerField(1104, ""); }},
       FieldTextTests(92, 5186, 18, Screen, {1100, 1101, 1102, 1103, 1105}, InvalidAddressChars),
-      NameWordTests(97, {712, 713, 714}),
-      FirstCharNotLetter(115, 713),
+      familybenefit::NameWordTests(97, {712, 713, 714}),
+      familybenefit::FirstCharNotLetter(115, 713),
       {116, 5347, 0, Screen, 457, "", [](const TRuleContext&) { return SuburbHasDigits(1105, 1102); }},
       {117, 5348, 0, Screen, 458, "", [](const TRuleContext&) { return SuburbHasStateCode(1105, 1102); }},
       {118, 5349, 0, Screen, 342, "",
@@ -435,8 +419,10 @@ const TRuleTable& SpouseRules() {
       {128, 6079, 0, Screen, 459, "", [](const TRuleContext&) { return HasCareOf(1101); }},
       {129, 6306, 0, Screen, 1189, "", [](const TRuleContext&) { return SpouseHoldsData() && SpouseIncomplete(); }},
       {130, 6308, 0, Screen, 1191, "", [](const TRuleContext&) { return SecondCurrentSpouse(); }},
-      {131, 6309, 0, Screen, 1192, "", [](const TRuleContext&) { return FieldChecked(5) && FieldChecked(726); }},
-      {132, 6309, 0, Screen, 1192, "", [](const TRuleContext&) { return FieldChecked(4) && FieldChecked(725); }},
+      {131, 6309, 0, Screen, 1192, "",
+       [](const TRuleContext&) { return FieldChecked(kFemaleField) && FieldChecked(726); }},
+      {132, 6309, 0, Screen, 1192, "",
+       [](const TRuleContext&) { return FieldChecked(kMaleField) && FieldChecked(725); }},
       {133, 6311, 0, Screen, 1194, "", [](const TRuleContext&) { return FieldPresent(714) && FieldEmpty(713); }},
       {134, 6312, 0, Screen, 1195, "", [](const TRuleContext&) { return DiedBeforeBirth(); }},
   });
@@ -497,9 +483,9 @@ void SpousePass(TRuleContext& c) {
 }  // namespace
 
 void FamilyBenefitClaimAndSpouseRules(TRuleContext& c) {
-  State = TSectionState{};
-  if ((WorksheetHasInstances(SpouseKind) || WorksheetHasInstances(DependantKind) ||
-       WorksheetHasInstances(ProfileKind)) &&
+  State = familybenefit::TSectionState{};
+  if ((WorksheetHasInstances(SpouseKind) || WorksheetHasInstances(familybenefit::DependantKind) ||
+       WorksheetHasInstances(familybenefit::ProfileKind)) &&
       WorksheetEmpty(ClaimKind)) {
     c.Add(1, 6342, 0, Screen, 1219, "");
   }

@@ -21,42 +21,23 @@
 
 namespace {
 
-using familybenefit::AnyEmpty;
-using familybenefit::AnyPresent;
-using familybenefit::CheckOverseasPeriods;
-using familybenefit::Date;
-using familybenefit::DayAfter;
-using familybenefit::DependantCount;
-using familybenefit::DependantKind;
-using familybenefit::FirstCharNotLetter;
-using familybenefit::MarkDays;
-using familybenefit::NameWordTests;
-using familybenefit::ProfileKind;
 using familybenefit::Screen;
-using familybenefit::SpouseCount;
-using familybenefit::State;
-using familybenefit::TagLabel;
-using familybenefit::TOverseasRules;
-using familybenefit::TSectionState;
-using familybenefit::TYearDays;
-using familybenefit::YearBase;
-using familybenefit::YearLimit;
 
 constexpr int ProfileLimit = 20;
 
 // The state of these two passes.
 struct TPassState {
-  std::array<bool, DependantCount> DependantSeen{};  // dependant n in entry n - 1
+  std::array<bool, familybenefit::DependantCount> DependantSeen{};  // dependant n in entry n - 1
   int MultipleBirths = 0;
   std::array<bool, ProfileLimit> ProfileSeen{};
-  std::array<TYearDays, ProfileLimit> ProfileDays;
+  std::array<familybenefit::TYearDays, ProfileLimit> ProfileDays;
   bool ProfileOverlap = false;  // never cleared between profiles
   // Of the profile under test.
   int ProfileFrom = 0;
   int ProfileTo = 0;
-  std::array<TYearDays, DependantCount> DependantDays;
-  std::array<TDateTime, DependantCount> LatestStart{};
-  std::array<TDateTime, DependantCount> DeathDate{};
+  std::array<familybenefit::TYearDays, familybenefit::DependantCount> DependantDays;
+  std::array<TDateTime, familybenefit::DependantCount> LatestStart{};
+  std::array<TDateTime, familybenefit::DependantCount> DeathDate{};
   bool DependantPeriod = false;
 };
 
@@ -88,19 +69,20 @@ int WholeNumber(const std::string& text) {
 // --- Dependant schedules ----------------------------------------------------------------------
 
 bool DependantHoldsData() {
-  return AnyPresent({1107, 741, 711, 712, 735, 736, 713}) || GetFieldRounded(733) > 2 || AnyPresent({747, 745});
+  return familybenefit::AnyPresent({1107, 741, 711, 712, 735, 736, 713}) || GetFieldRounded(733) > 2 ||
+         familybenefit::AnyPresent({747, 745});
 }
 
 bool DependantIncomplete() {
-  return AnyEmpty({1107, 741, 711}) || (FieldEmpty(735) && FieldEmpty(736)) || FieldEmpty(713);
+  return familybenefit::AnyEmpty({1107, 741, 711}) || (FieldEmpty(735) && FieldEmpty(736)) || FieldEmpty(713);
 }
 
 const TRuleTable& DependantRules() {
   static const TRuleTable Rules = RuleTable({
-      TooLong(1, 1107, 2, Screen, TagLabel(DependantKind, 1107)),
-      TooLong(2, 741, 30, Screen, TagLabel(DependantKind, 741)),
-      TooLong(3, 711, 15, Screen, TagLabel(DependantKind, 711)),
-      TooLong(4, 712, 30, Screen, TagLabel(DependantKind, 712)),
+      TooLong(1, 1107, 2, Screen, familybenefit::TagLabel(familybenefit::DependantKind, 1107)),
+      TooLong(2, 741, 30, Screen, familybenefit::TagLabel(familybenefit::DependantKind, 741)),
+      TooLong(3, 711, 15, Screen, familybenefit::TagLabel(familybenefit::DependantKind, 711)),
+      TooLong(4, 712, 30, Screen, familybenefit::TagLabel(familybenefit::DependantKind, 712)),
       FieldTextTests(5, 5114, 130, Screen, {741, 711, 712}, InvalidNameChars),
       {8, 5115, 15106, Screen, 238, "", [](const TRuleContext&) { return FieldEmpty(1107); }},
       {9, 5115, 15107, Screen, 238, "", [](const TRuleContext&) { return FieldEmpty(741); }},
@@ -109,12 +91,12 @@ const TRuleTable& DependantRules() {
        [](const TRuleContext&) { return FieldNotChecked(735) && FieldNotChecked(736); }},
       {12, 5115, 15110, Screen, 238, "", [](const TRuleContext&) { return DateTextEmpty(GetFieldText(713)); }},
       {13, 5133, 15126, Screen, 323, "FTB - FC",
-       [](const TRuleContext&) { return !InRange(GetFieldRounded(1107), DependantCount); }},
+       [](const TRuleContext&) { return !InRange(GetFieldRounded(1107), familybenefit::DependantCount); }},
       {14, 6409, 0, Screen, 1224, "",
        [](const TRuleContext&) { return SeenBefore(pass.DependantSeen, GetFieldRounded(1107)); }},
       {15, 5141, 0, Screen, 332, "", [](const TRuleContext&) { return InvalidIntegerField(1107, ""); }},
-      NameWordTests(16, {741, 711, 712}),
-      FirstCharNotLetter(34, 711),
+      familybenefit::NameWordTests(16, {741, 711, 712}),
+      familybenefit::FirstCharNotLetter(34, 711),
       {35, 6302, 0, Screen, 1188, "",
        [](const TRuleContext&) { return DependantHoldsData() && DependantIncomplete(); }},
   });
@@ -127,18 +109,18 @@ const TRuleTable& BirthRules() {
       {37, 6407, 0, Screen, 1222, "",
        [](const TRuleContext&) {
          TDateTime birth = 0;
-         return GetFieldRounded(733) > 2 && ReadFieldDate(713, birth) && birth < Date(1994, 7, 1);
+         return GetFieldRounded(733) > 2 && ReadFieldDate(713, birth) && birth < familybenefit::Date(1994, 7, 1);
        }},
       {38, 6408, 0, Screen, 1223, "",
        [](const TRuleContext&) {
          TDateTime birth = 0;
-         return ReadFieldDate(713, birth) && birth > Date(2001, 6, 30);
+         return ReadFieldDate(713, birth) && birth > familybenefit::Date(2001, 6, 30);
        }},
   });
   return Rules;
 }
 
-constexpr TOverseasRules DependantOverseas = {
+constexpr familybenefit::TOverseasRules DependantOverseas = {
     .FirstNo = 39,
     .MissingMsg = 6329,
     .MissingHelp = 1212,
@@ -167,7 +149,7 @@ void CheckChildMaintenance(TRuleContext& c) {
     TDateTime action = 0;
     const bool entitledRead = TRuleContext::ReadDate(entitledText, entitled);
     const bool actionRead = Trim(actionText).empty() || TRuleContext::ReadDate(actionText, action);
-    if (entitledRead && actionRead && entitled > Date(2001, 6, 30)) {
+    if (entitledRead && actionRead && entitled > familybenefit::Date(2001, 6, 30)) {
       c.Add(47, 6432, 0, Screen, 1241, "");
     }
     if (!entitledRead || !actionRead) {
@@ -180,16 +162,16 @@ void CheckChildMaintenance(TRuleContext& c) {
 void DependantPass(TRuleContext& c) {
   pass.DependantSeen = {};
   pass.MultipleBirths = 0;
-  State.OverseasDays.reset();
-  c.ForEachInstance(DependantKind, TRuleContext::TInstanceName::ClearDefaultName, [&] {
+  familybenefit::State.OverseasDays.reset();
+  c.ForEachInstance(familybenefit::DependantKind, TRuleContext::TInstanceName::ClearDefaultName, [&] {
     c.Run(DependantRules());
     if (GetFieldRounded(733) > 2) {
       ++pass.MultipleBirths;
     }
     c.Run(BirthRules());
-    CheckOverseasPeriods(c, 747, DependantOverseas);
+    familybenefit::CheckOverseasPeriods(c, 747, DependantOverseas);
     CheckChildMaintenance(c);
-    State.OverseasDays.reset();
+    familybenefit::State.OverseasDays.reset();
   });
   if (pass.MultipleBirths == 1 || pass.MultipleBirths == 2) {
     c.Add(49, 6307, 0, Screen, 1190, "");
@@ -203,9 +185,9 @@ bool CountOutside(int field, int last) { return !InRange(GetFieldRounded(field),
 
 const TRuleTable& ProfileRules() {
   static const TRuleTable Rules = RuleTable({
-      TooLong(51, 710, 2, Screen, TagLabel(ProfileKind, 710)),
-      TooLong(52, 713, 2, Screen, TagLabel(ProfileKind, 713)),
-      TooLong(53, 714, 2, Screen, TagLabel(ProfileKind, 714)),
+      TooLong(51, 710, 2, Screen, familybenefit::TagLabel(familybenefit::ProfileKind, 710)),
+      TooLong(52, 713, 2, Screen, familybenefit::TagLabel(familybenefit::ProfileKind, 713)),
+      TooLong(53, 714, 2, Screen, familybenefit::TagLabel(familybenefit::ProfileKind, 714)),
       {54, 5115, 15112, Screen, 238, "", [](const TRuleContext&) { return FieldEmpty(710); }},
       {55, 5115, 15113, Screen, 238, "", [](const TRuleContext&) { return FieldEmpty(711); }},
       {56, 5115, 15114, Screen, 238, "", [](const TRuleContext&) { return DateTextEmpty(GetFieldText(712)); }},
@@ -214,7 +196,7 @@ const TRuleTable& ProfileRules() {
       // The agreed percentage, not the spouse number, decides whether the
       // spouse number is tested.
       {58, 5133, 15125, Screen, 323, "FTB - FD",
-       [](const TRuleContext&) { return FieldPresent(714) && CountOutside(713, SpouseCount); }},
+       [](const TRuleContext&) { return FieldPresent(714) && CountOutside(713, familybenefit::SpouseCount); }},
       {59, 5133, 15125, Screen, 323, "FTB - FD", [](const TRuleContext&) { return CountOutside(710, ProfileLimit); }},
       {60, 6442, 0, Screen, 1242, "",
        [](const TRuleContext&) { return SeenBefore(pass.ProfileSeen, GetFieldRounded(710)); }},
@@ -236,26 +218,28 @@ void CheckProfileDates(TRuleContext& c) {
     c.Add(68, 5111, 0, Screen, 28, "");
     return;
   }
-  const TDateTime yearEnd = Date(2001, 6, 30);
+  const TDateTime yearEnd = familybenefit::Date(2001, 6, 30);
   if (to < from) {
     c.Add(64, 6264, 0, Screen, 1185, "");
   }
-  if (from < Date(2000, 7, 1) || to > yearEnd) {
+  if (from < familybenefit::Date(2000, 7, 1) || to > yearEnd) {
     c.Add(65, 6265, 0, Screen, 1186, "");
   }
   // Rule 66 can hold only for a spouse number that rounds to 0: the current
   // spouse number is 0 when no current spouse was seen.
-  if (to == yearEnd && FieldPresent(713) && GetFieldRounded(713) == State.CurrentSpouse && !State.CurrentSpouseSeen) {
+  if (to == yearEnd && FieldPresent(713) && GetFieldRounded(713) == familybenefit::State.CurrentSpouse &&
+      !familybenefit::State.CurrentSpouseSeen) {
     c.Add(66, 6524, 0, Screen, 1332, "");
   }
-  if (to == yearEnd && FieldEmpty(713) && State.CurrentSpouseSeen) {
+  if (to == yearEnd && FieldEmpty(713) && familybenefit::State.CurrentSpouseSeen) {
     c.Add(67, 6525, 0, Screen, 1333, "");
   }
-  pass.ProfileFrom = std::max(DayAfter(from, YearBase()), 1);
-  pass.ProfileTo = std::min(DayAfter(to, YearBase()), YearLimit);
+  pass.ProfileFrom = std::max(familybenefit::DayAfter(from, familybenefit::YearBase()), 1);
+  pass.ProfileTo = std::min(familybenefit::DayAfter(to, familybenefit::YearBase()), familybenefit::YearLimit);
   const int number = GetFieldRounded(710);
   if (InRange(number, ProfileLimit)) {
-    MarkDays(pass.ProfileDays[number - 1], pass.ProfileFrom, pass.ProfileTo, YearLimit, pass.ProfileOverlap);
+    familybenefit::MarkDays(pass.ProfileDays[number - 1], pass.ProfileFrom, pass.ProfileTo, familybenefit::YearLimit,
+                            pass.ProfileOverlap);
   }
 }
 
@@ -264,7 +248,7 @@ const TRuleTable& ProfileTailRules() {
       {69, 6266, 0, Screen, 1187, "", [](const TRuleContext&) { return FieldPresent(714) && FieldEmpty(713); }},
       {70, 6411, 0, Screen, 1226, "",
        [](const TRuleContext&) {
-         return AnyPresent({711, 712, 713, 714}) && AnyEmpty({711, 712});
+         return familybenefit::AnyPresent({711, 712, 713, 714}) && familybenefit::AnyEmpty({711, 712});
        }},
   });
   return Rules;
@@ -319,7 +303,7 @@ void CheckDependantPeriods(TRuleContext& c) {
       from = 0;
       to = 0;
     }
-    if (!InRange(dependant, DependantCount)) {
+    if (!InRange(dependant, familybenefit::DependantCount)) {
       c.Add(77, 5133, 15126, Screen, 323, Grid);
     }
     if (!code.empty() && !IsStatusCode(code)) {
@@ -345,23 +329,23 @@ void CheckDependantPeriods(TRuleContext& c) {
     if (dependant != 0) {
       pass.DependantPeriod = true;
     }
-    const bool scheduled = InRange(dependant, DependantCount) && pass.DependantSeen[dependant - 1];
+    const bool scheduled = InRange(dependant, familybenefit::DependantCount) && pass.DependantSeen[dependant - 1];
     if (dependant != 0 && !scheduled) {
       c.Add(84, 6415, 0, Screen, 1230, "");
     }
-    const int fromDay = DayAfter(from, YearBase());
-    const int toDay = DayAfter(to, YearBase());
+    const int fromDay = familybenefit::DayAfter(from, familybenefit::YearBase());
+    const int toDay = familybenefit::DayAfter(to, familybenefit::YearBase());
     if (fromDay < pass.ProfileFrom || fromDay > pass.ProfileTo) {
       c.Add(85, 6418, 0, Screen, 1230, "");
     }
     if (toDay < pass.ProfileFrom || toDay > pass.ProfileTo) {
       c.Add(86, 6419, 0, Screen, 1234, "");
     }
-    if (!InRange(dependant, DependantCount)) {
+    if (!InRange(dependant, familybenefit::DependantCount)) {
       return;
     }
     const int d = dependant - 1;
-    MarkDays(pass.DependantDays[d], fromDay, toDay, YearLimit, pass.ProfileOverlap);
+    familybenefit::MarkDays(pass.DependantDays[d], fromDay, toDay, familybenefit::YearLimit, pass.ProfileOverlap);
     TDateTime date = 0;
     if (TRuleContext::ReadDate(fromText, date) && date > pass.LatestStart[d]) {
       pass.LatestStart[d] = date;
@@ -374,13 +358,13 @@ void CheckDependantPeriods(TRuleContext& c) {
     c.Add(87, 6413, 0, Screen, 1228, "");
   }
   const int spouse = GetFieldRounded(713);
-  if (spouse != 0 && !(InRange(spouse, SpouseCount) && State.SpouseSeen[spouse - 1])) {
+  if (spouse != 0 && !(InRange(spouse, familybenefit::SpouseCount) && familybenefit::State.SpouseSeen[spouse - 1])) {
     c.Add(88, 6414, 0, Screen, 1229, "");
   }
   if (pass.ProfileOverlap) {
     c.Add(89, 6423, 0, Screen, 1238, "");
   }
-  for (int d = 0; d < DependantCount; ++d) {
+  for (int d = 0; d < familybenefit::DependantCount; ++d) {
     if (pass.DeathDate[d] != 0 && pass.DeathDate[d] < pass.LatestStart[d]) {
       c.Add(90, 6425, 0, Screen, 1240, "");
     }
@@ -391,14 +375,14 @@ void ProfilePass(TRuleContext& c) {
   pass.ProfileSeen = {};
   pass.ProfileDays = {};
   pass.ProfileOverlap = false;
-  const TWorksheetSet* set = WorksheetSet(ProfileKind);
+  const TWorksheetSet* set = WorksheetSet(familybenefit::ProfileKind);
   if (set == nullptr || set->empty()) {
     return;
   }
   if (WorksheetInstanceCount(set) > ProfileLimit) {
     c.Add(50, 6420, 0, Screen, 1235, "");
   }
-  c.ForEachInstance(ProfileKind, TRuleContext::TInstanceName::ClearDefaultName, [&] {
+  c.ForEachInstance(familybenefit::ProfileKind, TRuleContext::TInstanceName::ClearDefaultName, [&] {
     c.Run(ProfileRules());
     CheckProfileDates(c);
     c.Run(ProfileTailRules());
@@ -414,5 +398,5 @@ void FamilyBenefitDependantAndProfileRules(TRuleContext& c) {
   ProfilePass(c);
   // The section ends: the next run starts from a fresh state.
   pass = TPassState{};
-  State = TSectionState{};
+  familybenefit::State = familybenefit::TSectionState{};
 }

@@ -13,6 +13,7 @@
 
 #include "platform/rtl/sysutils.h"
 #include "program/engine/extended.h"
+#include "program/engine/fields.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/itemcalc.h"
 #include "program/engine/predicates.h"
@@ -63,9 +64,6 @@ TRule AnyBadAddressChars(int no, std::initializer_list<int> fields, int altMsgId
 }
 
 bool NeitherChecked(int a, int b) { return !FieldChecked(a) && !FieldChecked(b); }
-
-using rulefields::AnyPresent;
-using rulefields::Value;
 
 bool TitleIsOneOf(std::initializer_list<const char*> titles) {
   const std::string title = GetFieldUpper(6);
@@ -121,10 +119,10 @@ const TRuleTable NumbersAndNames = RuleTable({
     {17, 5133, 15293, PersonalDetails, 323, "Taxpayer Sex Code",
      [](const TRuleContext&) { return NeitherChecked(4, 5); }},
     {18, 5137, 0, PersonalDetails, 328, "Title/Sex",
-     [](const TRuleContext&) { return TitleIsOneOf({"MR"}) && !FieldChecked(4); }},
+     [](const TRuleContext&) { return TitleIsOneOf({"MR"}) && !FieldChecked(kMaleField); }},
     {19, 5138, 0, PersonalDetails, 329, "Title/Sex",
      [](const TRuleContext&) {
-       return TitleIsOneOf({"MRS", "MISS", "MS"}) && !FieldChecked(5);
+       return TitleIsOneOf({"MRS", "MISS", "MS"}) && !FieldChecked(kFemaleField);
      }},
     {20, 5277, 0, PersonalDetails, 1094, "Death/Title",
      [](const TRuleContext&) {
@@ -194,7 +192,7 @@ const TRuleTable AddressRules = RuleTable({
     {82, 5354, 0, Addresses, 471, "", [](const TRuleContext&) { return StateMissing(25, 24); }},
     {83, 5355, 0, Addresses, 507, "Home Address",
      [](const TRuleContext&) {
-       return AnyPresent({21, 22}) && StatePostcodeCountryEmpty(24, 25, 26);
+       return rulefields::AnyPresent({21, 22}) && StatePostcodeCountryEmpty(24, 25, 26);
      }},
     {84, 5357, 0, Addresses, 526, "", [](const TRuleContext&) { return CountryIsAustralia(26); }},
     {85, 6077, 0, Addresses, 108, "", [](const TRuleContext&) { return IsAsAbove(21); }},
@@ -209,7 +207,8 @@ const TRuleTable BirthDateMissing = RuleTable({
 
 // Read with the date of birth in `birth`.
 const TRuleTable BirthDateRules = RuleTable({
-    {88, 5291, 0, 4001, 521, "", [](const TRuleContext&) { return Value(214) > SuperannuationDeductionLimit(); }},
+    {88, 5291, 0, 4001, 521, "",
+     [](const TRuleContext&) { return rulefields::Value(214) > SuperannuationDeductionLimit(); }},
     {89, 5320, 0, 5501, 598, "",
      [](const TRuleContext&) { return birth > EncodeDate(1983, 6, 30) && FieldEmpty(121); }},
     {90, 5364, 0, PersonalDetails, 295,
@@ -223,7 +222,7 @@ const TRuleTable BirthDateRules = RuleTable({
 // birth that cannot be read adds nothing, as the date of death of rule 130.
 void DateOfBirthRules(TRuleContext& c) {
   c.Run(BirthDateMissing);
-  if (DateFilled(27) && TRuleContext::ReadDate(GetFieldStr(27), birth)) {
+  if (DateFilled(27) && TRuleContext::ReadDate(GetFieldStr(kTaxpayerBirthDateField), birth)) {
     c.Run(BirthDateRules);
   }
 }
@@ -232,7 +231,7 @@ void DateOfBirthRules(TRuleContext& c) {
 
 // The spouse's income is missing for the surcharge: no days free of it, or
 // none of the spouse's income amounts.
-bool SpouseSurchargeDetailsMissing() { return FieldEmpty(117) || !AnyPresent({270, 809, 810, 808}); }
+bool SpouseSurchargeDetailsMissing() { return FieldEmpty(117) || !rulefields::AnyPresent({270, 809, 810, 808}); }
 
 const TRuleTable PhoneSpouseAndBank = RuleTable({
     // Daytime phone.
@@ -250,12 +249,12 @@ const TRuleTable PhoneSpouseAndBank = RuleTable({
     BadNameChars(99, 262, 15389, SpouseDetailsScreen),
     {100, 5124, 0, SpouseDetailsScreen, 309, "",
      [](const TRuleContext&) {
-       return FieldEmpty(262) &&
-              ((TruncateWhole(Value(99)) == 1365 && FieldEmpty(100)) || FieldPresent(270) || FieldPresent(272));
+       return FieldEmpty(262) && ((TruncateWhole(rulefields::Value(99)) == 1365 && FieldEmpty(100)) ||
+                                  FieldPresent(270) || FieldPresent(272));
      }},
     {101, 5254, 0, SpouseDetailsScreen, 897, "",
      [](const TRuleContext&) {
-       return AnyPresent({580, 581}) && (FieldEmpty(262) || FieldEmpty(580));
+       return rulefields::AnyPresent({580, 581}) && (FieldEmpty(262) || FieldEmpty(580));
      }},
     {102, 5258, 0, SpouseDetailsScreen, 473, "",
      [](const TRuleContext&) { return FieldPresent(262) && GetFieldRounded(113) > 0 && FieldEmpty(270); }},
@@ -263,16 +262,18 @@ const TRuleTable PhoneSpouseAndBank = RuleTable({
     {109, 5289, 0, SpouseDetailsScreen, 505, "",
      [](const TRuleContext&) {
        return !FieldChecked(266) && FieldEmpty(268) && FieldEmpty(269) &&
-              AnyPresent({265, 270, 809, 810, 808, 271, 272, 273, 262});
+              rulefields::AnyPresent({265, 270, 809, 810, 808, 271, 272, 273, 262});
      }},
     {110, 5431, 0, SpouseDetailsScreen, 570, "",
      [](const TRuleContext&) { return FieldEmpty(262) && (FieldChecked(266) || DateFilled(268) || DateFilled(269)); }},
     {111, 5432, 0, SpouseDetailsScreen, 571, "",
-     [](const TRuleContext&) { return Value(219) > 0.005L && (FieldEmpty(262) || FieldEmpty(270)); }},
+     [](const TRuleContext&) { return rulefields::Value(219) > 0.005L && (FieldEmpty(262) || FieldEmpty(270)); }},
     {112, 5595, 0, SpouseDetailsScreen, 581, "",
      [](const TRuleContext&) {
-       return (FieldPresent(262) || FieldChecked(266)) && FieldChecked(119) && Value(126) >= 1943 &&
-              Value(96) + Value(126) + Value(107) + Value(191) >= 13807 && SpouseSurchargeDetailsMissing();
+       return (FieldPresent(262) || FieldChecked(266)) && FieldChecked(119) && rulefields::Value(126) >= 1943 &&
+              rulefields::Value(96) + rulefields::Value(126) + rulefields::Value(107) + rulefields::Value(191) >=
+                  13807 &&
+              SpouseSurchargeDetailsMissing();
      }},
     TooLong(113, 580, 15, SpouseDetailsScreen),
     BadNameChars(114, 580, 15389, SpouseDetailsScreen),
@@ -312,7 +313,7 @@ const TRuleTable PhoneSpouseAndBank = RuleTable({
      }},
     {139, 5317, 0, BankAccount, 546, "",
      [](const TRuleContext&) {
-       return FieldChecked(33) && AnyPresent({35, 36, 37});
+       return FieldChecked(33) && rulefields::AnyPresent({35, 36, 37});
      }},
     {140, 5318, 0, BankAccount, 547, "",
      [](const TRuleContext&) {

@@ -22,18 +22,8 @@
 
 namespace {
 
-using incomewords::AllEmpty;
-using incomewords::Amount;
-using incomewords::AnyPresent;
 using incomewords::C;
-using incomewords::CodeIs;
-using incomewords::EachField;
-using incomewords::FieldRange;
-using incomewords::Half;
-using incomewords::Nearest;
 using incomewords::V;
-using incomewords::Whole;
-using incomewords::Worded;
 
 constexpr int TerminationPayments = 2;  // worksheet kind, set 753
 
@@ -66,10 +56,10 @@ TTaxWithheld TaxWithheld() {
   long double items = 0;
   for (const int field : WithheldItems) {
     if (FieldPresent(field)) {
-      items += Amount(field);
+      items += incomewords::Amount(field);
     }
   }
-  long double total = FieldPresent(72) ? Amount(72) : 0;
+  long double total = FieldPresent(72) ? incomewords::Amount(72) : 0;
   if (total > 0 && total < 1) {
     total = 0;
   }
@@ -77,7 +67,9 @@ TTaxWithheld TaxWithheld() {
 }
 
 // The limit of the superannuation tax offset of rules 20 and 21.
-long double SuperannuationOffsetLimit() { return Nearest((1000 - (TotalIncomeAmount() - 27000) / 4) * 0.1L); }
+long double SuperannuationOffsetLimit() {
+  return incomewords::Nearest((1000 - (TotalIncomeAmount() - 27000) / 4) * 0.1L);
+}
 
 // The business number of a salary row: item 0 without blanks.
 std::string PayerNumber(C c) { return RemoveBlanks(c.Item(0)); }
@@ -89,7 +81,7 @@ const TRuleTable& OccupationRules() {
   static const TRuleTable rules = RuleTable({
       TooLong(1, 39, 44, 501, "ABP"),
       TooLong(2, kOccupationCodeField, 4, 501, "ABO"),
-      Worded(BadText(3, 39, 501, "ABP"), 15392),
+      incomewords::Worded(BadText(3, 39, 501, "ABP"), 15392),
       NotDigits(4, kOccupationCodeField, 501, "ABO"),
       {5, 5142, 0, 501, 333, "ABP",
        [](C) { return (V(394) > 0.005L || FieldPresent(40)) && (FieldEmpty(39) || FieldEmpty(kOccupationCodeField)); }},
@@ -127,12 +119,12 @@ const TRuleTable& TotalsAndAllowanceRules() {
   static const TRuleTable rules = RuleTable({
       {19, 5149, 0, 501, 351, "",
        [](C) {
-         return AnyPresent({41, 44, 47, 50, 53}) && FieldEmpty(72);
+         return incomewords::AnyPresent({41, 44, 47, 50, 53}) && FieldEmpty(72);
        }},
       {20, 5192, 0, 4501, 397, "",
-       [](C) { return CodeIs(110, 'S') && V(126) >= 1943 && V(109) > SuperannuationOffsetLimit(); }},
+       [](C) { return incomewords::CodeIs(110, 'S') && V(126) >= 1943 && V(109) > SuperannuationOffsetLimit(); }},
       {21, 5193, 0, 4501, 397, "",
-       [](C) { return CodeIs(110, 'S') && V(126) < 1943 && V(109) > SuperannuationOffsetLimit(); }},
+       [](C) { return incomewords::CodeIs(110, 'S') && V(126) < 1943 && V(109) > SuperannuationOffsetLimit(); }},
       {22, 5201, 0, 4201, 1014,
        [](C) {
          const TTaxWithheld t = TaxWithheld();
@@ -144,7 +136,7 @@ const TRuleTable& TotalsAndAllowanceRules() {
        }},
       {23, 5214, 0, 401, 1015,
        [](C) { return "Calc = " + TRuleContext::Number(IncomeLabelsSum()) + "  Form = " + GetFieldText(80); },
-       [](C) { return Amount(80) != IncomeLabelsSum(); }},
+       [](C) { return incomewords::Amount(80) != IncomeLabelsSum(); }},
       // Allowances, earnings, tips and director's fees.
       TooLargeCents(24, 55, 601),
       TooLarge(25, 56, 601),
@@ -162,8 +154,8 @@ const TRuleTable& TerminationPaymentRules() {
       {30, 5107, 0, 701, 647, "", [](C) { return GetFieldRounded(719) > 99999; }},
       {31, 5107, 0, 701, 647, "", [](C) { return GetFieldRounded(720) > 9999; }},
       TooLargeCents(32, 714, 701),
-      EachField(FieldRange(721, 729), [](int field) { return TooLarge(33, field, 701); }),
-      Worded(BadText(34, 710, 701), 15291),
+      incomewords::EachField(incomewords::FieldRange(721, 729), [](int field) { return TooLarge(33, field, 701); }),
+      incomewords::Worded(BadText(34, 710, 701), 15291),
       {35, 5115, 0, 701, 238, "", [](C) { return !FieldChecked(730) && !FieldChecked(731); }},
       {36, 5115, 15290, 701, 238, "", [](C) { return DateTextEmpty(GetFieldText(713)); }},
       {37, 5115, 15289, 701, 238, "",
@@ -190,7 +182,7 @@ const TRuleTable& TerminationPaymentRules() {
        }},
       {50, 5125, 0, 701, 312, "",
        [](C) {
-         return FieldChecked(711) && FieldChecked(712) && AnyPresent({722, 725, 726, 727, 728});
+         return FieldChecked(711) && FieldChecked(712) && incomewords::AnyPresent({722, 725, 726, 727, 728});
        }},
       BadCents(51, 714, 701),
       NotDigits(52, 719, 701),
@@ -246,7 +238,10 @@ const TRuleTable& PensionRowRules() {
       {82, 5153, 0, 1001, 355, "", [](C c) { return c.ItemNumber(1) > 0.005L && c.Item(0).empty(); }},
       {83, 5154, 0, 1001, 356, "", [](C c) { return c.ItemNumber(2) > 0.005L && c.ItemNumber(2) >= c.ItemNumber(1); }},
       {84, 5250, 0, 1001, 456, "",
-       [](C c) { return FieldPositive(109) && (CodeIs(110, 'A') || CodeIs(110, 'C')) && c.ItemNumber(1) < 0.005L; }},
+       [](C c) {
+         return FieldPositive(109) && (incomewords::CodeIs(110, 'A') || incomewords::CodeIs(110, 'C')) &&
+                c.ItemNumber(1) < 0.005L;
+       }},
   });
   return rules;
 }
@@ -254,13 +249,14 @@ const TRuleTable& PensionRowRules() {
 const TRuleTable& InvestmentIncomeRules() {
   static const TRuleTable rules = RuleTable({
       {85, 5237, 0, 3501, 443, "", [](C) { return FieldPositive(92) && V(71) < V(92); }},
-      {86, 5437, 0, 4503, 574, "", [](C) { return CodeIs(110, 'A') && V(109) > Nearest((V(71) - V(92)) * 0.15L); }},
+      {86, 5437, 0, 4503, 574, "",
+       [](C) { return incomewords::CodeIs(110, 'A') && V(109) > incomewords::Nearest((V(71) - V(92)) * 0.15L); }},
       // Attributed personal services income.
       TooLargeCents(87, 385, 1101),
       TooLarge(88, 386, 1101),
       BadDollars(89, 386, 1101),
       BadCents(90, 385, 1101),
-      {91, 6193, 0, 1101, 1057, "", [](C) { return FieldPositive(385) && V(385) > Half(V(386)); }},
+      {91, 6193, 0, 1101, 1057, "", [](C) { return FieldPositive(385) && V(385) > incomewords::Half(V(386)); }},
       {92, 6194, 0, 1101, 1063, "", [](C) { return FieldPositive(386) && V(385) <= 0.005L; }},
       // Total tax withheld, reportable fringe benefits.
       TooLargeCents(93, 72, 501),
@@ -274,9 +270,9 @@ const TRuleTable& InvestmentIncomeRules() {
       BadCents(100, 74, 1301),
       {101, 5213, 0, 1301, 416, "",
        [](C) {
-         return FieldPositive(89) && AllEmpty({73, 75, 76});
+         return FieldPositive(89) && incomewords::AllEmpty({73, 75, 76});
        }},
-      {102, 5247, 0, 1301, 453, "", [](C) { return FieldPositive(74) && V(74) >= Half(V(73)); }},
+      {102, 5247, 0, 1301, 453, "", [](C) { return FieldPositive(74) && V(74) >= incomewords::Half(V(73)); }},
       // Dividends.
       TooLargeCents(103, 78, 1401),
       TooLarge(104, 75, 1401),
@@ -287,9 +283,12 @@ const TRuleTable& InvestmentIncomeRules() {
       BadDollars(109, 77, 1401),
       BadCents(110, 78, 1401),
       {111, 5144, 0, 1401, 334, "",
-       [](C) { return FieldPositive(77) && Amount(77) > Nearest(Amount(76) * 0.53L + 0.49L); }},
+       [](C) {
+         return FieldPositive(77) &&
+                incomewords::Amount(77) > incomewords::Nearest(incomewords::Amount(76) * 0.53L + 0.49L);
+       }},
       {112, 5145, 0, 1401, 335, "", [](C) { return FieldPositive(76) && V(77) <= 0.005L; }},
-      {113, 5255, 0, 1401, 469, "", [](C) { return FieldPositive(78) && V(78) > Half(V(75)); }},
+      {113, 5255, 0, 1401, 469, "", [](C) { return FieldPositive(78) && V(78) > incomewords::Half(V(75)); }},
   });
   return rules;
 }
@@ -305,8 +304,8 @@ void IncomeRulesOccupationToDividends(TRuleContext& c) {
   TerminationPaymentsTotal = 0;
   c.ForEachInstance(TerminationPayments, TRuleContext::TInstanceName::ClearDefaultName, [&] {
     c.Run(TerminationPaymentRules());
-    TerminationPaymentsTotal =
-        TerminationPaymentsTotal + Whole(V(725) * 0.05L) + Whole(V(726) * 0.05L) + V(727) + V(728);
+    TerminationPaymentsTotal = TerminationPaymentsTotal + incomewords::Whole(V(725) * 0.05L) +
+                               incomewords::Whole(V(726) * 0.05L) + V(727) + V(728);
   });
   c.Run(TerminationTotalRules());
 

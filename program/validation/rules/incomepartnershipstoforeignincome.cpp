@@ -21,16 +21,8 @@
 namespace {
 
 using incomewords::AllEmpty;
-using incomewords::Amount;
-using incomewords::AnyPositive;
-using incomewords::AnyPresent;
 using incomewords::C;
-using incomewords::EachField;
-using incomewords::FieldRange;
-using incomewords::Half;
-using incomewords::SumOfValues;
 using incomewords::V;
-using incomewords::Whole;
 
 constexpr int CapitalGainsSchedule = 469;  // worksheet kind, set 1220
 
@@ -89,7 +81,7 @@ const TRuleTable& PartnershipAndTrustRules() {
       BadProfitLoss(140, 152, 1501),
       {141, 5146, 0, 1501, 336, "",
        [](C) {
-         return AnyPositive({154, 153, 156, 158, 159}) && AllEmpty({151, 152});
+         return incomewords::AnyPositive({154, 153, 156, 158, 159}) && AllEmpty({151, 152});
        }},
       {142, 5147, 0, 1501, 337, "",
        [](C) {
@@ -112,7 +104,7 @@ const TRuleTable& PartnershipAndTrustRules() {
        }},
       {147, 5462, 0, 1501, 481, "",
        [](C) {
-         return SumOfValues({147, 152, 169, 187, 189, 190}) < 0;
+         return incomewords::SumOfValues({147, 152, 169, 187, 189, 190}) < 0;
        }},
   });
   return rules;
@@ -128,11 +120,11 @@ const TRuleTable& PersonalServicesIncomeRules() {
       BadCents(153, 389, 1601),
       BadCents(154, 390, 1601),
       BadProfitLoss(155, 387, 1601),
-      {156, 6187, 0, 1601, 1011, "", [](C) { return FieldPositive(388) && V(388) > Half(V(131)); }},
+      {156, 6187, 0, 1601, 1011, "", [](C) { return FieldPositive(388) && V(388) > incomewords::Half(V(131)); }},
       {157, 6188, 0, 1601, 1041, "", [](C) { return FieldPositive(131) && V(388) <= 0.005L; }},
-      {158, 6181, 0, 1601, 816, "", [](C) { return FieldPositive(389) && V(389) > Half(V(157)); }},
+      {158, 6181, 0, 1601, 816, "", [](C) { return FieldPositive(389) && V(389) > incomewords::Half(V(157)); }},
       {159, 6182, 0, 1601, 843, "", [](C) { return FieldPositive(157) && V(389) <= 0.005L; }},
-      {160, 6191, 0, 1601, 1046, "", [](C) { return FieldPositive(390) && V(390) > Half(V(261)); }},
+      {160, 6191, 0, 1601, 1046, "", [](C) { return FieldPositive(390) && V(390) > incomewords::Half(V(261)); }},
       {161, 6192, 0, 1601, 1056, "", [](C) { return FieldPositive(261) && V(390) <= 0.005L; }},
   });
   return rules;
@@ -156,16 +148,16 @@ const TRuleTable& BusinessIncomeRules() {
        }},
       {173, 5168, 0, 1701, 374, "",
        [](C) {
-         return AnyPresent({285, 288, 593, 291, 296}) && FieldEmpty(163);
+         return incomewords::AnyPresent({285, 288, 593, 291, 296}) && FieldEmpty(163);
        }},
       {174, 5230, 0, 1701, 431, "",
        [](C) {
-         return AnyPositive({365, 366, 367, 369, 370, 371}) && AllEmpty({163, 164});
+         return incomewords::AnyPositive({365, 366, 367, 369, 370, 371}) && AllEmpty({163, 164});
        }},
       {175, 5256, 0, 1701, 470, "", [](C) { return BusinessLabelsSum() != V(163) + V(164); }},
       {176, 6160, 0, 1701, 228, "",
        [](C) {
-         return AnyPositive({166, 165, 168}) && AllEmpty({163, 164});
+         return incomewords::AnyPositive({166, 165, 168}) && AllEmpty({163, 164});
        }},
       {177, 6178, 0, 1801, 801, "", [](C) { return (FieldNegative(163) || FieldNegative(164)) && FieldEmpty(227); }},
       {178, 5171, 0, 1701, 376, "",
@@ -174,15 +166,18 @@ const TRuleTable& BusinessIncomeRules() {
        }},
       {179, 5172, 0, 1701, 377, "",
        [](C) {
-         return AnyPresent({286, 289, 594, 293, 297}) && FieldEmpty(164);
+         return incomewords::AnyPresent({286, 289, 594, 293, 297}) && FieldEmpty(164);
        }},
-      {180, 6183, 0, 1701, 960, "", [](C) { return FieldPositive(165) && V(165) > Half(V(286) + V(285)); }},
+      {180, 6183, 0, 1701, 960, "",
+       [](C) { return FieldPositive(165) && V(165) > incomewords::Half(V(286) + V(285)); }},
       {181, 6184, 0, 1701, 982, "", [](C) { return (FieldPositive(285) || FieldPositive(286)) && FieldEmpty(165); }},
       {182, 6340, 0, 1701, 1096, "", [](C) { return (FieldPositive(288) || FieldPositive(289)) && FieldEmpty(166); }},
-      {183, 6341, 0, 1701, 1105, "", [](C) { return FieldPositive(166) && V(166) > Half(V(289) + V(288)); }},
+      {183, 6341, 0, 1701, 1105, "",
+       [](C) { return FieldPositive(166) && V(166) > incomewords::Half(V(289) + V(288)); }},
       {184, 6343, 0, 1701, 1107, "", [](C) { return (FieldPositive(593) || FieldPositive(594)) && FieldEmpty(168); }},
       {185, 6344, 0, 1701, 1108, "", [](C) { return V(593) + V(594) <= 0.005L && FieldPositive(168); }},
-      {186, 6345, 0, 1701, 1109, "", [](C) { return FieldPositive(168) && V(168) > Half(V(594) + V(593)); }},
+      {186, 6345, 0, 1701, 1109, "",
+       [](C) { return FieldPositive(168) && V(168) > incomewords::Half(V(594) + V(593)); }},
   });
   return rules;
 }
@@ -228,7 +223,7 @@ const TRuleTable& CapitalGainsRules() {
       BadDollars(206, 175, 2001, "BRA"),
       {207, 5278, 0, 2001, 493, "",
        [](C) {
-         return FieldPositive(192) && V(192) >= SumOfValues({169, 180, 183, 186, 187, 189, 190});
+         return FieldPositive(192) && V(192) >= incomewords::SumOfValues({169, 180, 183, 186, 187, 189, 190});
        }},
       {208, 6015, 0, 2001, 389, "",
        [](C) { return (FieldEmpty(169) || FieldNegativeOrEnteredZero(169)) && FieldPositive(174); }},
@@ -254,8 +249,8 @@ constexpr TFieldGroup ScheduleGroups[] = {{711, 734},   {735, 738},   {739, 749}
 constexpr int G11 = 10;
 
 std::vector<TRule> HugeRules(int no, const TFieldGroup& group) {
-  return EachField(FieldRange(group.First, group.Last),
-                   [no](int field) { return ValueAbove(no, field, HugeLimit, 2001); });
+  return incomewords::EachField(incomewords::FieldRange(group.First, group.Last),
+                                [no](int field) { return ValueAbove(no, field, HugeLimit, 2001); });
 }
 
 std::vector<TRule> ScheduleFormatRules() {
@@ -270,9 +265,9 @@ std::vector<TRule> ScheduleFormatRules() {
   rules.push_back(BadText(226, 1135, 2001));
   for (int g = 0; g <= G11; ++g) {
     const TFieldGroup& group = ScheduleGroups[g];
-    const std::vector<TRule> dollars = EachField(FieldRange(group.First, group.Last), [g](int field) {
-      return BadDollars(227 + g, field, 2001, std::to_string(field));
-    });
+    const std::vector<TRule> dollars =
+        incomewords::EachField(incomewords::FieldRange(group.First, group.Last),
+                               [g](int field) { return BadDollars(227 + g, field, 2001, std::to_string(field)); });
     rules.insert(rules.end(), dollars.begin(), dollars.end());
   }
   return rules;
@@ -296,8 +291,8 @@ const TRuleTable& ScheduleRules() {
        [](C) { return V(740) + V(744) + V(748) > V(712) + V(715) + V(718) + V(721) + V(724) + V(727) + V(730); }},
       {241, 6098, 0, 2001, 462, "",
        [](C) { return V(741) + V(745) + V(749) > V(713) + V(716) + V(719) + V(722) + V(725) + V(728) + V(731); }},
-      {242, 6100, 0, 2001, 557, "", [](C) { return V(1114) != Whole(V(1106) * 0.5L); }},
-      {243, 6101, 0, 2001, 638, "", [](C) { return V(1115) != Whole(V(1109) * 0.5L); }},
+      {242, 6100, 0, 2001, 557, "", [](C) { return V(1114) != incomewords::Whole(V(1106) * 0.5L); }},
+      {243, 6101, 0, 2001, 638, "", [](C) { return V(1115) != incomewords::Whole(V(1109) * 0.5L); }},
       {244, 6107, 0, 2001, 643, "", [](C) { return V(1116) > V(1108) * 0.5L; }},
       {245, 6108, 0, 2001, 672, "", [](C) { return V(1118) > V(1110) * 0.5L; }},
       {246, 6109, 0, 2001, 150, "", [](C) { return V(1117) > (V(1109) - V(1115)) * 0.5L; }},
@@ -315,7 +310,7 @@ const TRuleTable& ScheduleRules() {
       {258, 6123, 0, 2001, 872, "", [](C) { return V(1130) != V(1107) + V(1110) - V(1127); }},
       {259, 6124, 0, 2001, 873, "",
        [](C) {
-         return FieldPositive(1132) && AnyPositive({720, 721, 722});
+         return FieldPositive(1132) && incomewords::AnyPositive({720, 721, 722});
        }},
       {260, 6125, 0, 2001, 874, "", [](C) { return FieldPositive(1133) && V(1128) + V(1129) + V(1130) > 0.005L; }},
       {261, 6126, 0, 2001, 875, "",
@@ -328,16 +323,17 @@ const TRuleTable& ScheduleRules() {
       {264, 6130, 0, 2001, 878, "", [](C) { return FieldChecked(1136) && (FieldEmpty(1137) || FieldEmpty(1138)); }},
       {265, 6131, 0, 2001, 879, "",
        [](C) {
-         return FieldNotChecked(1136) && AnyPresent({1137, 1138, 1139});
+         return FieldNotChecked(1136) && incomewords::AnyPresent({1137, 1138, 1139});
        }},
       {266, 6159, 0, 2001, 151, "", [](C) { return V(174) != ScheduleNetGain(); }},
       {267, 6235, 0, 2001, 1072, "", [](C) { return V(175) != V(1132) + V(1133); }},
       {268, 6293, 0, 2001, 1090, "",
        [](C) {
-         return AnyPresent({747, 748, 749});
+         return incomewords::AnyPresent({747, 748, 749});
        }},
       {269, 6294, 0, 2001, 1074, "", [](C) { return V(739) + V(740) + V(741) > V(735) + V(736) + V(737); }},
-      {270, 6295, 0, 2001, 1091, "", [](C) { return V(169) != SumOfValues(FieldRange(711, 731)); }},
+      {270, 6295, 0, 2001, 1091, "",
+       [](C) { return V(169) != incomewords::SumOfValues(incomewords::FieldRange(711, 731)); }},
       {271, 6296, 0, 2001, 1083, "", [](C) { return V(1108) > V(723) + V(726) + V(729); }},
       {272, 6297, 0, 2001, 1110, "", [](C) { return V(1109) > V(724) + V(727) + V(730); }},
       {273, 6298, 0, 2001, 1111, "", [](C) { return V(1110) > V(725) + V(728) + V(731); }},
@@ -411,7 +407,11 @@ const TRuleTable& ForeignIncomeRules() {
        [](C) { return FieldPositive(211) && (FieldNegativeOrEnteredZero(189) || V(189) < V(211)); }},
       {309, 5919, 0, 2301, 446, "",
        [](C) { return V(187) + V(189) + V(190) > 0.005L && FieldNegativeOrEnteredZero(970); }},
-      {310, 5920, 0, 2301, 447, "", [](C) { return Amount(970) < Amount(187) + Amount(189) + Amount(190); }},
+      {310, 5920, 0, 2301, 447, "",
+       [](C) {
+         return incomewords::Amount(970) <
+                incomewords::Amount(187) + incomewords::Amount(189) + incomewords::Amount(190);
+       }},
   });
   return rules;
 }

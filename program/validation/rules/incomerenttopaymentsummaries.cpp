@@ -11,6 +11,7 @@
 #include <array>
 #include <string>
 
+#include "program/engine/fields.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/itemcalc.h"
 #include "program/engine/predicates.h"
@@ -22,16 +23,9 @@
 
 namespace {
 
-using incomewords::AllEmpty;
 using incomewords::Amount;
-using incomewords::AnyPositive;
 using incomewords::C;
-using incomewords::EachField;
-using incomewords::FieldRange;
-using incomewords::Half;
-using incomewords::Nearest;
 using incomewords::V;
-using incomewords::Worded;
 
 constexpr int RentalProperties = 4;  // worksheet kind, set 755
 constexpr int PaymentSummaries = 600;
@@ -91,7 +85,9 @@ class TPaymentSummaryTallies {
 TPaymentSummaryTallies Tallies;
 
 // The two amounts, each times 100 rounded to the nearest, differ.
-bool CentsDiffer(long double a, long double b) { return Nearest(a * 100) != Nearest(b * 100); }
+bool CentsDiffer(long double a, long double b) {
+  return incomewords::Nearest(a * 100) != incomewords::Nearest(b * 100);
+}
 
 // --- Rules --------------------------------------------------------------------------------
 
@@ -107,16 +103,17 @@ const TRuleTable& RentRules() {
       BadDollars(318, 198, 2401),
       {319, 5206, 0, 2401, 410, "",
        [](C) {
-         return AnyPositive({196, 197, 198}) && FieldEmpty(195);
+         return incomewords::AnyPositive({196, 197, 198}) && FieldEmpty(195);
        }},
       {320, 5207, 0, 2401, 411, "",
        [](C) {
-         return FieldPositive(195) && AllEmpty({196, 197, 198});
+         return FieldPositive(195) && incomewords::AllEmpty({196, 197, 198});
        }},
       // A set without records counts as a schedule.
       {321, 5208, 0, 2401, 890, "",
        [](C) {
-         return (FieldPresent(195) || AnyPositive({196, 197, 198})) && WorksheetSet(RentalProperties) == nullptr;
+         return (FieldPresent(195) || incomewords::AnyPositive({196, 197, 198})) &&
+                WorksheetSet(RentalProperties) == nullptr;
        }},
       {322, 5209, 0, 2401, 19, "",
        [](C) {
@@ -143,7 +140,7 @@ const TRuleTable& RentalPropertyRules() {
       TooLong(326, 713, 3, 2401),
       TooLong(327, 714, 4, 2401),
       {328, 5107, 0, 2401, 647, "", [](C) { return GetFieldRounded(716) > 99; }},
-      EachField(FieldRange(717, 738), [](int field) { return TooLarge(329, field, 2401); }),
+      incomewords::EachField(incomewords::FieldRange(717, 738), [](int field) { return TooLarge(329, field, 2401); }),
       OutsideProfitLoss(330, 740, 2401),
       {331, 5115, 15352, 2401, 238, "",
        [](C) { return FieldEmpty(710) || FieldEmpty(712) || FieldEmpty(713) || FieldEmpty(714); }},
@@ -151,13 +148,13 @@ const TRuleTable& RentalPropertyRules() {
       {333, 5115, 15354, 2401, 238, "", [](C) { return FieldEmpty(716); }},
       {334, 5115, 15398, 2401, 238, "", [](C) { return FieldEmpty(717); }},
       {335, 5115, 0, 2401, 238, "", [](C) { return FieldEmpty(740); }},
-      EachField(FieldRange(717, 738), [](int field) { return BadDollars(336, field, 2401); }),
+      incomewords::EachField(incomewords::FieldRange(717, 738), [](int field) { return BadDollars(336, field, 2401); }),
       {337, 5133, 15247, 2401, 323, "Rental Address State", [](C) { return InvalidStateField(713); }},
       {338, 5133, 15248, 2401, 323, "Rental Address Postcode", [](C) { return InvalidPostcodeField(714); }},
       BadProfitLoss(339, 740, 2401),
       NotDigits(340, 714, 2401),
       NotDigits(341, 716, 2401),
-      Worded(FieldTextTests(342, 5186, 18, 2401, {710, 711, 712, 713}, InvalidAddressChars), 15397),
+      incomewords::Worded(FieldTextTests(342, 5186, 18, 2401, {710, 711, 712, 713}, InvalidAddressChars), 15397),
       {346, 5306, 0, 2401, 906, "", [](C) { return Amount(740) != NetRent(); }},
       // Whatever the country: the country argument 99999.
       {347, 5347, 0, 2401, 457, "", [](C) { return SuburbHasDigits(99999, 712); }},
@@ -221,7 +218,7 @@ const std::array<TCategoryList, 4>& CategoryLists() {
 const TRuleTable& TaxableIncomeRules() {
   static const TRuleTable rules = RuleTable({
       OutsideProfitLoss(381, 96, 401),
-      {382, 5115, 0, 401, 238, "", [](C) { return Trim(GetFieldText(96)).empty(); }},
+      {382, 5115, 0, 401, 238, "", [](C) { return Trim(GetFieldText(kTaxpayerTaxableIncome)).empty(); }},
       BadProfitLoss(383, 96, 401),
   });
   return rules;
@@ -235,7 +232,7 @@ long double RowGross(C c) { return c.ItemNumber(3); }
 // Rules 394 to 397: a row of the payment type whose tax is above half its gross.
 TRule WithheldAboveHalf(int no, int msgId, int help, const char* type) {
   return {no, msgId, 0, 1701, help, "", [type](C c) {
-            return c.Item(4) == type && RowTax(c) > 0 && RowTax(c) > Half(RowGross(c));
+            return c.Item(4) == type && RowTax(c) > 0 && RowTax(c) > incomewords::Half(RowGross(c));
           }};
 }
 
@@ -298,15 +295,15 @@ const TRuleTable& PaymentSummaryTotalRules() {
       {413, 6465, 0, 1601, 1283, "", [](C) { return FieldPositive(386) && !Tallies.Seen('A'); }},
       {414, 6466, 0, 1601, 1284, "",
        [](C) {
-         return AnyPositive({388, 166, 131}) && !Tallies.Seen('V');
+         return incomewords::AnyPositive({388, 166, 131}) && !Tallies.Seen('V');
        }},
       {415, 6467, 0, 1601, 1285, "",
        [](C) {
-         return AnyPositive({389, 165, 157}) && !Tallies.Seen('N');
+         return incomewords::AnyPositive({389, 165, 157}) && !Tallies.Seen('N');
        }},
       {416, 6468, 0, 1601, 1286, "",
        [](C) {
-         return AnyPositive({390, 168, 261}) && !Tallies.Seen('S');
+         return incomewords::AnyPositive({390, 168, 261}) && !Tallies.Seen('S');
        }},
       {417, 6513, 0, 1601, 1293, "",
        [](C) { return FieldPositive(388) && CentsDiffer(Amount(388), Tallies.Personal('V').Tax); }},

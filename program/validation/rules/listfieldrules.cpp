@@ -23,9 +23,6 @@
 
 namespace {
 
-using rulefields::AllEmpty;
-using rulefields::Amount;
-using rulefields::AnyPresent;
 using rulefields::Value;
 
 // One rule per field, numbered from firstNo in the order of the fields.
@@ -92,7 +89,9 @@ const TRuleTable& DepreciationRules() {
       {35, 6040, 0, S, 347, "",
        [](const TRuleContext&) { return FieldChecked(714) && (FieldPresent(716) || FieldPresent(717)); }},
       {36, 6041, 0, S, 348, "",
-       [](const TRuleContext&) { return Amount(370) != Amount(711) + Amount(712) + Amount(713); }},
+       [](const TRuleContext&) {
+         return rulefields::Amount(370) != rulefields::Amount(711) + rulefields::Amount(712) + rulefields::Amount(713);
+       }},
       {37, 6042, 0, S, 349, "",
        [](const TRuleContext&) { return FieldChecked(731) && Value(732) + Value(733) <= 0.005L; }},
       {38, 6043, 0, S, 350, "",
@@ -103,12 +102,13 @@ const TRuleTable& DepreciationRules() {
        [](const TRuleContext&) { return FieldChecked(723) && (FieldChecked(725) || FieldChecked(726)); }},
       {41, 6047, 0, S, 426, "",
        [](const TRuleContext&) {
-         return FieldChecked(724) &&
-                (AnyPresent({727, 728, 729}) || FieldChecked(730) || FieldChecked(731) || AnyPresent({732, 733}));
+         return FieldChecked(724) && (rulefields::AnyPresent({727, 728, 729}) || FieldChecked(730) ||
+                                      FieldChecked(731) || rulefields::AnyPresent({732, 733}));
        }},
       {42, 6048, 0, S, 432, "",
        [](const TRuleContext&) {
-         return FieldChecked(723) && AllEmpty({727, 728, 729}) && FieldNotChecked(730) && FieldNotChecked(731);
+         return FieldChecked(723) && rulefields::AllEmpty({727, 728, 729}) && FieldNotChecked(730) &&
+                FieldNotChecked(731);
        }},
       {43, 6147, 0, S, 880, "",
        [](const TRuleContext&) {
@@ -117,7 +117,7 @@ const TRuleTable& DepreciationRules() {
        }},
       {44, 6148, 0, S, 891, "",
        [](const TRuleContext&) {
-         return (FieldChecked(714) || FieldChecked(715)) && AllEmpty({711, 712, 713});
+         return (FieldChecked(714) || FieldChecked(715)) && rulefields::AllEmpty({711, 712, 713});
        }},
       {45, 6150, 0, S, 885, "", [](const TRuleContext&) { return Value(716) > Value(711) + Value(712); }},
       {46, 6151, 0, S, 900, "", [](const TRuleContext&) { return Value(717) > Value(713); }},
@@ -150,8 +150,8 @@ bool InSalaryGrid() {
   const std::string abn = GetFieldStr(712);
   for (int row = 0; row < grid->Count() / 6; ++row) {
     const int first = row * 6;
-    if (grid->Strings(first) == abn && Amount(739) == StrToRealDef(grid->Strings(first + 5), 0) &&
-        Amount(732) == StrToRealDef(grid->Strings(first + 2), 0)) {
+    if (grid->Strings(first) == abn && rulefields::Amount(739) == StrToRealDef(grid->Strings(first + 5), 0) &&
+        rulefields::Amount(732) == StrToRealDef(grid->Strings(first + 2), 0)) {
       return true;
     }
   }
@@ -218,7 +218,7 @@ const TRuleTable& PaymentSummaryRules() {
       // instalments is looked for in the grid.
       {119, 5319, 0, S, 1310, "",
        [](const TRuleContext&) {
-         return AllEmpty({734, 735, 737, 738}) && !InSalaryGrid();
+         return rulefields::AllEmpty({734, 735, 737, 738}) && !InSalaryGrid();
        }},
       {120, 5333, 0, S, 1311, "", [](const TRuleContext&) { return FieldPresent(731) && FieldEmpty(732); }},
       {121, 5334, 0, S, 1312, "", [](const TRuleContext&) { return FieldPresent(733) && FieldEmpty(734); }},

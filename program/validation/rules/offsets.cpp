@@ -41,8 +41,6 @@ constexpr int C1 = 5401;
 // `codes`, case-sensitively.
 bool CodeIn(int field, const std::string& codes) { return codes.find(FieldFirstChar(field)) != std::string::npos; }
 
-using rulefields::AllEmpty;
-using rulefields::Amount;
 using rulefields::Value;
 
 // Message 5133 with the given wording, help 323: the field holds a value
@@ -61,14 +59,14 @@ long double OffsetItems() {
   long double items = 0;
   for (const int field : {99, 109, 106, 219, 220, 221, 222, 887, 955, 223}) {
     if (FieldPresent(field)) {
-      items += Amount(field);
+      items += rulefields::Amount(field);
     }
   }
   return items;
 }
 
 long double OffsetTotal() {
-  const long double total = FieldPresent(112) ? Amount(112) : 0;
+  const long double total = FieldPresent(112) ? rulefields::Amount(112) : 0;
   return total > 0 && total < 1 ? 0 : total;
 }
 
@@ -82,7 +80,7 @@ bool SeparateIncomeAboveThreshold() { return Value(97) + Value(273) > 282; }
 bool SurchargeDetailsMissing() {
   return (FieldPresent(262) || FieldChecked(266)) && Value(126) >= 1943 &&
          Value(96) + Value(126) + Value(107) + Value(191) >= 13807 &&
-         (FieldEmpty(117) || AllEmpty({270, 809, 810, 808}));
+         (FieldEmpty(117) || rulefields::AllEmpty({270, 809, 810, 808}));
 }
 
 const TRuleTable OffsetItemRules = RuleTable({

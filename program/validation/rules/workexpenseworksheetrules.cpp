@@ -41,7 +41,6 @@ constexpr std::string_view CarMethodEvidence = "ACDGILORTU";
 constexpr std::string_view EvidenceInformation = "ADGIOS";
 
 using rulefields::Amount;
-using rulefields::Value;
 
 bool In(std::string_view letters, char ch) { return letters.find(ch) != std::string_view::npos; }
 bool BeginsWithOneOf(const std::string& text, std::string_view letters) {
@@ -234,7 +233,8 @@ const TSteps& CarRules() {
        [](const TRuleContext&) {
          return FieldPositive(81) && (FieldEmpty(1010) || FieldEmpty(710) || FieldEmpty(740) || FieldEmpty(741));
        }},
-      {25, 5339, 0, S, 1314, "", [](const TRuleContext&) { return ClaimMethodIs("S") && Value(721) > 5000; }},
+      {25, 5339, 0, S, 1314, "",
+       [](const TRuleContext&) { return ClaimMethodIs("S") && rulefields::Value(721) > 5000; }},
       // The two amounts compare as the label shows them.
       {26, 5340, 0, S, 1315,
        [](const TRuleContext&) {
@@ -245,9 +245,9 @@ const TSteps& CarRules() {
        }},
       {27, 5342, 0, S, 1254, "", [](const TRuleContext&) { return FieldPresent(717) && FieldEmpty(720); }},
       {28, 5343, 0, S, 1255, "", [](const TRuleContext&) { return FieldPresent(720) && FieldEmpty(717); }},
-      {29, 5345, 0, S, 1316, "", [](const TRuleContext&) { return Value(711) > 55134; }},
+      {29, 5345, 0, S, 1316, "", [](const TRuleContext&) { return rulefields::Value(711) > 55134; }},
       {30, 5346, 0, S, 1317, "",
-       [](const TRuleContext&) { return ClaimMethodIs("T") && Value(740) > Amount(711) * 0.12L; }},
+       [](const TRuleContext&) { return ClaimMethodIs("T") && rulefields::Value(740) > Amount(711) * 0.12L; }},
       {31, 5366, S, 1259, "", [](const TRuleContext&) { return In("BOT", FieldFirstChar(741)); }, CarEvidence,
        NotIn(CarMethodEvidence)},
       {32, 5367, S, 1260, "", Always, CarEvidence, NotIn(StandardEvidence)},
@@ -452,7 +452,7 @@ void SelfEducationExpenseRules(TRuleContext& c) {
   if (Amount(86) != total - Amount(1015)) {
     c.Add(97, 5388, 0, SelfEducationScreen, 1321, "D4 - WRE");
   }
-  if (Value(1015) > ReductionLimit) {
+  if (rulefields::Value(1015) > ReductionLimit) {
     c.Add(98, 5389, 0, SelfEducationScreen, 1322, "D4 - WRE - s82A reduction amount");
   }
 }
