@@ -11,7 +11,8 @@
 //
 // PayerArray/D/C: the payer array of the year (ftb::BuildPayerArray) beside
 // the walk it replaced, which added every maintenance row day by day through
-// AddMaintenanceForDay, and the whole run of the claim periods, the three
+// AddMaintenanceForDay (program/familybenefit/tests/payerwalk.h, which numbers
+// the payers on its own: the two arrays must agree), and the whole run of the claim periods, the three
 // timed in each round in alternating order; "ratio" is the array's time over
 // the walk's, "run_vs_day_walk" the run's time over what the run took with
 // the walk in place of the array (the run, less the array, plus the walk).
@@ -23,7 +24,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -36,6 +36,7 @@
 #include "program/familybenefit/maintenance.h"
 #include "program/familybenefit/tables.h"
 #include "program/familybenefit/tests/claimfamily.h"
+#include "program/familybenefit/tests/payerwalk.h"
 #include "program/shell/shell.h"
 
 namespace {
@@ -71,38 +72,13 @@ void BM_ClaimGrowth(benchmark::State& state) {
 }
 BENCHMARK(BM_ClaimGrowth)->Arg(0)->Arg(5)->ArgNames({"changes"})->Iterations(21)->Unit(benchmark::kMillisecond);
 
-// The payer array as it was built before it read the rows' date ranges: every
-// day of the year, every maintenance row, then the payers renumbered within
-// each recipient.
-void DayByDayPayerArray(ftb::TPayerArray& payers) {
-  ftb::TIncomeMessageScope scope;
-  const ftb::TTableReadScope rows;
-  payers.clear();
-  TStringList dependants;
-  ftb::MaintenanceDependants(&dependants);
-  for (int day = ftb::kYearStart; day <= ftb::kYearEnd; ++day) ftb::AddMaintenanceForDay(payers, &dependants, day);
-  std::vector<std::int32_t> recipients;
-  for (const auto& entry : payers)
-    if (std::find(recipients.begin(), recipients.end(), entry.Recipient) == recipients.end())
-      recipients.push_back(entry.Recipient);
-  for (std::int32_t recipient : recipients) {
-    std::map<std::int32_t, std::int32_t> numbers;
-    for (auto& entry : payers) {
-      if (entry.Recipient != recipient) continue;
-      const auto found = numbers.find(entry.Payer);
-      entry.Payer =
-          found != numbers.end() ? found->second : numbers.emplace(entry.Payer, numbers.size() + 1).first->second;
-    }
-  }
-}
-
 void BM_PayerArray(benchmark::State& state) {
   // A box the claim shows is closed with its default button.
   bench::Program program({RegisterFamilyBenefitPages}, true);
   ftb_test::FillClaim(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   ftb::TPayerArray ranges, days;
   ftb::BuildPayerArray(ranges);
-  DayByDayPayerArray(days);
+  ftb_test::DayByDayPayerArray(days);
   if (!(ranges == days)) {
     state.SkipWithError("the payer arrays differ");
     return;
@@ -116,7 +92,7 @@ void BM_PayerArray(benchmark::State& state) {
   };
   auto run = [&] { return timed([] { ftb::BuildFtbClaimPeriods(); }); };
   auto byRanges = [&] { return timed([&] { ftb::BuildPayerArray(ranges); }); };
-  auto byDays = [&] { return timed([&] { DayByDayPayerArray(days); }); };
+  auto byDays = [&] { return timed([&] { ftb_test::DayByDayPayerArray(days); }); };
   std::vector<double> runs, rangeTimes, dayTimes, ratios, runRatios;
   bool forward = true;
   for (auto _ : state) {

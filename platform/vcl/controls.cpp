@@ -48,6 +48,15 @@ TControl::~TControl() {
   }
 }
 
+POINT TControl::ClientToScreen(const POINT& point) const {
+  POINT p = point;
+  for (const TControl* c = this; c != nullptr; c = c->Parent()) {
+    p.x += c->Left();
+    p.y += c->Top();
+  }
+  return p;
+}
+
 void TControl::SetBounds(int left, int top, int width, int height) {
   if ((width != width_ || height != height_) && !CanResize(width, height)) {
     width = width_;

@@ -93,6 +93,9 @@ class TControl : public TComponent {
   void SetClientWidth(int v) { SetWidth(width_ - ClientWidth() + v); }
   void SetClientHeight(int v) { SetHeight(height_ - ClientHeight() + v); }
   RECT ClientRect() const { return RECT{0, 0, ClientWidth(), ClientHeight()}; }
+  // A point of the control in screen coordinates: the offsets of the control
+  // and of every parent (the form's its place on the screen) added to it.
+  POINT ClientToScreen(const POINT& point) const;
 
   TAlign Align() const { return align_; }
   void SetAlign(TAlign align);

@@ -4,15 +4,15 @@
 //
 // Beside the return file, with the same base name: ".BAK", the version before
 // the last save (the old file itself under a second name when it is the
-// program's own, else a copy). The plain form never touches the disk: it is
-// enciphered and deciphered in memory. A save writes each new file in full
-// under a temporary name beside it (its name + ".new") and renames it into
-// place: first the new return, whole, then the previous version under the
-// ".BAK"'s temporary, then the return takes its name and last the previous
+// program's own, else a copy). The plain form (returnformat.h) never touches
+// the disk: it is enciphered and deciphered in memory. A save writes each new
+// file in full under a temporary name beside it (its name + ".new") and renames
+// it into place: first the new return, whole, then the previous version under
+// the ".BAK"'s temporary, then the return takes its name and last the previous
 // version the ".BAK"'s, so that at every moment the file is whole and the
-// version before it is kept. The next open or save of that return finishes
-// what a stopped save left (an open puts a new return that reads whole under
-// its key in place; a save puts its own there) and removes a ".SEC" file
+// version before it is kept. The next open or save of that return finishes what
+// a stopped save left (an open puts a new return that reads whole under its key
+// in place; a save puts its own there) and removes a ".SEC" file
 // (where plain forms were once kept).
 //
 // A file cut short inside a record raises EInOutError ("Read beyond end of
@@ -29,12 +29,6 @@
 #include <string>
 
 #include "program/engine/navstate.h"
-
-// The signature that opens every return file of this year, and the one of the
-// previous year's program, which is read in the same layout. 55 characters.
-extern const char ReturnSignature[];
-extern const char PreviousReturnSignature[];
-constexpr int ReturnSignatureLength = 55;
 
 // The full path of the return now open; empty when none. Saves and the caption use it.
 extern std::string ReturnFileName;

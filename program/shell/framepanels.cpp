@@ -10,7 +10,6 @@
 #include "program/engine/recalc.h"
 #include "program/shell/framelinks.h"
 #include "program/shell/framewnd.h"
-#include "program/shell/pagepattern.h"  // ScreenOrigin
 #include "program/shell/textlbl.h"
 
 // The navigator pictures, compiled into the library.
@@ -244,9 +243,7 @@ void TFrameWnd::Image1MouseDown(TObject*, TMouseButton Button, TShiftState, int,
     row = static_cast<int>((2LL * Y + 1) * picture->Height() / (2LL * Image1->Height()));
   if (row < kBandHeight || row >= kBandHeight * (kBandCount + 1)) return;
   const int band = row / kBandHeight - 1;
-  POINT at = ScreenOrigin(Image1);
-  at.x += 30;
-  at.y += Y;
+  const POINT at = Image1->ClientToScreen(POINT{30, Y});
   if (BtnNext->Visible() && PageNextHook) {
     const TChildFormEvent hook = PageNextHook;
     hook(Image1);

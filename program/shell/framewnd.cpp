@@ -79,16 +79,7 @@ TFrameWnd::~TFrameWnd() {
 void TFrameWnd::BeforeDestruction() {
   // The page shown is a child of the client panel and goes with it: the
   // navigation state must not keep pointing at it.
-  if (CurPage != nullptr && ContainsControl(CurPage)) {
-    TChildForm* page = CurPage;
-    CurPage = nullptr;
-    PageShown = false;
-    PageNextHook.Clear();
-    PageLeaveCheck.Clear();
-    FreeFormSelectHook.Clear();
-    PrintPanelHook.Clear();
-    FreePage(page);
-  }
+  if (CurPage != nullptr && ContainsControl(CurPage)) LetGoOfPage(CurPage);
   TForm::BeforeDestruction();
 }
 
@@ -100,8 +91,7 @@ void TFrameWnd::FreePage(TChildForm* page) {
   page->Free();
 }
 
-void TFrameWnd::DropPage() {
-  TChildForm* page = PageShown ? CurPage : nullptr;
+void TFrameWnd::LetGoOfPage(TChildForm* page) {
   CurPage = nullptr;
   PageShown = false;
   PageNextHook.Clear();
@@ -109,6 +99,10 @@ void TFrameWnd::DropPage() {
   FreeFormSelectHook.Clear();
   PrintPanelHook.Clear();
   FreePage(page);
+}
+
+void TFrameWnd::DropPage() {
+  LetGoOfPage(PageShown ? CurPage : nullptr);
   HidePagePanels();
 }
 

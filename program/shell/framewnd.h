@@ -204,6 +204,12 @@ class TFrameWnd : public TForm {
   // the return as it was while it counted as unmodified.
   void RunPageNextHook(TObject* sender);
   void FreePage(TChildForm* page);
+  // No page is shown any more, and the page's hooks and leave check are
+  // cleared; `page` (nil: none) is freed.
+  void LetGoOfPage(TChildForm* page);
+  // Opens the kind in the worksheet panel, its names listed afresh, with
+  // instance n shown; without n the list's last entry, a new instance.
+  void OpenWorksheets(int kind, std::optional<int> n);
   void ApplySectionColours();
   void FocusFirstControl();
   // The title's font takes the height of the resource, less where the caption

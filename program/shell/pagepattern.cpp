@@ -251,15 +251,6 @@ void ShowWorksheetPanel() { FrameWnd->ActionPanel->Show(); }
 
 // ------------------------------------------------------------ hub pages
 
-POINT ScreenOrigin(const TControl* control) {
-  POINT p{0, 0};
-  for (const TControl* c = control; c != nullptr; c = c->Parent()) {
-    p.x += c->Left();
-    p.y += c->Top();
-  }
-  return p;
-}
-
 void HubBoxClick(TObject* Sender) {
   if (const auto* box = dynamic_cast<TComponent*>(Sender); box != nullptr && box->Tag != 0) PostShowPage(box->Tag);
 }
@@ -269,9 +260,9 @@ void HubBoxMouseDown(TObject* Sender, TMouseButton Button, TShiftState, int, int
   auto* box = dynamic_cast<TControl*>(Sender);
   TPopupMenu* menu = box == nullptr ? nullptr : GetPopupMenu(box);
   if (menu == nullptr) return;
-  const POINT at = ScreenOrigin(box);
+  const POINT at = box->ClientToScreen(POINT{30, Y});
   menu->PopupComponent = box;
-  menu->Popup(at.x + 30, at.y + Y);
+  menu->Popup(at.x, at.y);
 }
 
 void HubMenuItemClick(TObject* Sender) {

@@ -267,10 +267,6 @@ void HubMenuItemClick(TObject* Sender);
 // an index not listed. Run from the hub's OnCreate.
 void SelectHubSection(TTextLbl* body, std::span<const int> pageIndexes);
 
-// The top-left corner of a control in screen coordinates: the offsets of the
-// control and of every parent, added up.
-POINT ScreenOrigin(const TControl* control);
-
 // ------------------------------------------------------------ grid cells
 
 // The grid takes the focus with (col, row) its current cell, and the cell

@@ -6,6 +6,7 @@
 // current-record area, which the page shown binds its controls to. The area
 // is emptied by zero-filling: while an instance is loaded it shares its text
 // and list pointers with the instance's records.
+#include <optional>
 #include <string>
 
 #include "platform/rtl/sysutils.h"
@@ -68,26 +69,18 @@ void TFrameWnd::SaveWorksheetInstance(int kind, int n) {
   ZeroCurrentRecordArea();
 }
 
-void TFrameWnd::OpenWorksheetList(int kind) {
-  OpenWorksheetKind = kind;
-  ZeroCurrentRecordArea();
-  CreateWorksheetSet(kind);
-  CurrentWorksheetNo = 0;
-  WorksheetNames = std::make_unique<TStringList>();
-  FillWorksheetNames();
-  ShowWorksheetInstance(WorksheetNames->Count());
-  RefreshPickList();
-  if (ActionPanel != nullptr) ActionPanel->Show();
-}
+void TFrameWnd::OpenWorksheetList(int kind) { OpenWorksheets(kind, std::nullopt); }
 
-void TFrameWnd::OpenWorksheetAt(int kind, int n) {
+void TFrameWnd::OpenWorksheetAt(int kind, int n) { OpenWorksheets(kind, n); }
+
+void TFrameWnd::OpenWorksheets(int kind, std::optional<int> n) {
   OpenWorksheetKind = kind;
   ZeroCurrentRecordArea();
   CreateWorksheetSet(kind);
   CurrentWorksheetNo = 0;
   WorksheetNames = std::make_unique<TStringList>();
   FillWorksheetNames();
-  ShowWorksheetInstance(n);
+  ShowWorksheetInstance(n.value_or(WorksheetNames->Count()));
   RefreshPickList();
   if (ActionPanel != nullptr) ActionPanel->Show();
 }

@@ -9,6 +9,7 @@
 #include "security/cryptoenv/cryptoblock.h"
 #include "security/cryptoenv/cryptoenv.h"
 #include "security/cryptoenv/installsettings.h"
+#include "security/cryptoenv/internal.h"
 #include "security/cryptoenv/recordstore.h"
 #include "security/cryptoenv/symkey.h"
 #include "security/cryptoenv/x509cert.h"
@@ -20,19 +21,6 @@ CCertificate::~CCertificate() = default;
 namespace {
 
 constexpr const char* kCertificateUnit = "certificate";
-
-// Adds the error to env's session chain and gives the chain's first code;
-// without a session the error's own code.
-short record(CCryptoEnv* env, Error* error) {
-  CThreadStatus* ts = env ? env->threadStatus() : nullptr;
-  if (!ts) {
-    const short code = error->returnCode();
-    delete error;
-    return code;
-  }
-  ts->push(error);
-  return ts->returnCode();
-}
 
 // While it lives, env's session (and the certificate's, when it is the same)
 // records into an empty chain of its own, which is dropped at the end: what
@@ -91,16 +79,17 @@ short CCertificate::verifyLevel(CDate& date, CCryptoEnv* env, CDataBlock& rootHa
   // Stores whose certificates name each other as signers would never reach
   // a root.
   if (depth >= kMaxChainDepth)
-    return record(env, new CertificateError(kCertificateUnit, __LINE__, 12,
-                                            "CCertificate::verify - the chain of signers is longer than 10 "
-                                            "certificates"));
+    return qocry_detail::raise(env,
+                               new CertificateError(kCertificateUnit, __LINE__, 12,
+                                                    "CCertificate::verify - the chain of signers is longer than 10 "
+                                                    "certificates"));
 
   clearStatusFlag(CERT_STATUS_NEW);
   CCertificate* signer = newSignerCert();
   if (!signer) {
     bits |= VERIFY_NO_SIGNER;
-    return record(env, new CertificateError(kCertificateUnit, __LINE__, 8,
-                                            "CX509Cert::newSignerCert - could not get signer cert"));
+    return qocry_detail::raise(env, new CertificateError(kCertificateUnit, __LINE__, 8,
+                                                         "CX509Cert::newSignerCert - could not get signer cert"));
   }
   // Deletes the signer when it is not this certificate.
   struct SignerOwner {
@@ -118,27 +107,28 @@ short CCertificate::verifyLevel(CDate& date, CCryptoEnv* env, CDataBlock& rootHa
     CPubKey* key = signer->newPubKey(env);
     if (!key) {
       bits |= VERIFY_SIGNER_CANNOT_SIGN;
-      return record(env, new CertificateError(kCertificateUnit, __LINE__, 12, kCannotSign));
+      return qocry_detail::raise(env, new CertificateError(kCertificateUnit, __LINE__, 12, kCannotSign));
     }
     const int canSign = key->useFor(4);
     delete key;
     if (!canSign) {
       bits |= VERIFY_SIGNER_CANNOT_SIGN;
-      return record(env, new CertificateError(kCertificateUnit, __LINE__, 12, kCannotSign));
+      return qocry_detail::raise(env, new CertificateError(kCertificateUnit, __LINE__, 12, kCannotSign));
     }
     if (signer->verifyLevel(date, env, rootHash, encRootHash, status, depth + 1) != 0)
-      return record(env, new CertificateError(kCertificateUnit, __LINE__, 12,
-                                              "CCertificate::verify - could not verify the signer's certificate"));
+      return qocry_detail::raise(
+          env, new CertificateError(kCertificateUnit, __LINE__, 12,
+                                    "CCertificate::verify - could not verify the signer's certificate"));
   } else {
     if (certStatus() & CERT_STATUS_UNTRUSTED) bits |= VERIFY_ROOT_UNTRUSTED;
     CCryptoBlock hashed(env);
     if (getHashedCertInfo(hashed) != 0)
-      return record(env, new InternalError(kCertificateUnit, __LINE__, 5,
-                                           "CCertificate::verify - failed to get Root cert's block"));
+      return qocry_detail::raise(env, new InternalError(kCertificateUnit, __LINE__, 5,
+                                                        "CCertificate::verify - failed to get Root cert's block"));
     rootHash = hashed;
     if (encryptRootHash(env, rootHash, encRootHash) != 0)
-      return record(env, new InternalError(kCertificateUnit, __LINE__, 5,
-                                           "CCertificate::verify - failed to encrypt Root cert's hash"));
+      return qocry_detail::raise(env, new InternalError(kCertificateUnit, __LINE__, 5,
+                                                        "CCertificate::verify - failed to encrypt Root cert's hash"));
   }
 
   int revoked = 0;
@@ -148,21 +138,21 @@ short CCertificate::verifyLevel(CDate& date, CCryptoEnv* env, CDataBlock& rootHa
   }
   if (revoked) {
     bits |= VERIFY_REVOKED;
-    return record(env, new CertificateError(kCertificateUnit, __LINE__, 12,
-                                            "CCertificate::verify - this certificate is in the CRL"));
+    return qocry_detail::raise(env, new CertificateError(kCertificateUnit, __LINE__, 12,
+                                                         "CCertificate::verify - this certificate is in the CRL"));
   }
   return checkCertIntegrity(signer, env);
 }
 
 short CCertificate::encryptRootHash(CCryptoEnv* env, CDataBlock& hash, CDataBlock& out) {
   if (!env)
-    return record(
+    return qocry_detail::raise(
         env, new InternalError(kCertificateUnit, __LINE__, 5, "CCertificate::encryptHash - root hash encrypt failed"));
   if (ROOTHASHKEY.length() != CInstallSettings::kRootHashKeySize) CInstallSettings::rootHashKey(ROOTHASHKEY);
   CDESKey key(env, nullptr, CCryptoEnv::CBC, ROOTHASHKEY, static_cast<short>(ROOTHASHKEY.length()));
   CDataBlock iv;
   if (key.encrypt(hash, iv, out, ONLY) != 0)
-    return record(
+    return qocry_detail::raise(
         env, new InternalError(kCertificateUnit, __LINE__, 5, "CCertificate::encryptHash - root hash encrypt failed"));
   CASCIIFilterAlg filter;
   filter.filter(out, out, ONLY);

@@ -121,16 +121,6 @@ bool writeControl(const std::string& path, const std::vector<unsigned char>& ent
   return ok;
 }
 
-short failCrlDb(CThreadStatus* ts, Error* error) {
-  if (!ts) {
-    const short code = error->returnCode();
-    delete error;
-    return code;
-  }
-  ts->push(error);
-  return ts->returnCode();
-}
-
 }  // namespace
 
 JString CCRLDB::ControlRecExt("CNT");
@@ -273,11 +263,11 @@ short CCRLDB::loadCRL(CThreadStatus* ts, CertificateList& list, CCryptoEnv* env)
 
   CDataBlock caId;
   if (!listCaId(list, caId))
-    return failCrlDb(
+    return qocry_detail::raise(
         ts, new InternalError("crldb", __LINE__, 5, "CCRLDB::loadCRL - could not parse issuer name to get caID from"));
   if (!named)
-    return failCrlDb(ts,
-                     new InternalError("crldb", __LINE__, 5, "CCRLDB::loadCRL - could not create the control record"));
+    return qocry_detail::raise(
+        ts, new InternalError("crldb", __LINE__, 5, "CCRLDB::loadCRL - could not create the control record"));
 
   // The authority's old entries go; the failing read that ends the search
   // is expected, so the chain is cleared after it.
@@ -292,30 +282,31 @@ short CCRLDB::loadCRL(CThreadStatus* ts, CertificateList& list, CCryptoEnv* env)
          entry = static_cast<RevokedCertificate*>(tbs.revokedCertificates.getNext())) {
       CCRLRec rec(env);
       if (rec.from(entry, caId) != 0)
-        return failCrlDb(
+        return qocry_detail::raise(
             ts, new InternalError("crldb", __LINE__, 5, "CCRLDB::loadCRL - could not parse CRL entry into a record."));
       if (write(ts, rec) != 0)
-        return failCrlDb(ts, new InternalError("crldb", __LINE__, 5, "CCRLDB::loadCRL - could not write a record."));
+        return qocry_detail::raise(
+            ts, new InternalError("crldb", __LINE__, 5, "CCRLDB::loadCRL - could not write a record."));
     }
   }
 
   const std::string controlPath = qocry_detail::storePath(controlSpec);
   std::vector<unsigned char> entries;
   if (!readControl(controlPath, entries))
-    return failCrlDb(ts,
-                     new InternalError("crldb", __LINE__, 5, "CCRLDB::loadCRL - could not create the control record"));
+    return qocry_detail::raise(
+        ts, new InternalError("crldb", __LINE__, 5, "CCRLDB::loadCRL - could not create the control record"));
   unsigned char entry[kControlSize];
   if (!controlEntry(list, caId, entry))
-    return failCrlDb(ts,
-                     new InternalError("crldb", __LINE__, 5, "CCRLDB::loadCRL - could not build the control record"));
+    return qocry_detail::raise(
+        ts, new InternalError("crldb", __LINE__, 5, "CCRLDB::loadCRL - could not build the control record"));
   std::vector<unsigned char> kept;
   for (std::size_t at = 0; at < entries.size(); at += kControlSize)
     if (std::memcmp(entries.data() + at, entry, CCRLRec::kCaIdSize) != 0)
       kept.insert(kept.end(), entries.begin() + at, entries.begin() + at + kControlSize);
   kept.insert(kept.end(), entry, entry + kControlSize);
   if (!writeControl(controlPath, kept))
-    return failCrlDb(ts,
-                     new InternalError("crldb", __LINE__, 5, "CCRLDB::loadCRL - could not write the control record"));
+    return qocry_detail::raise(
+        ts, new InternalError("crldb", __LINE__, 5, "CCRLDB::loadCRL - could not write the control record"));
   return 0;
 }
 

@@ -325,15 +325,7 @@ short CHspRSAAlg::importPrivKey(CCryptoEnv* env, PRIVATE_KEY& key, CUser* user, 
 }
 
 short CHspRSAAlg::activate(CPrivKey* key, CCertificate* cert, CCryptoEnv* env) {
-  static constexpr qocry_detail::ActivateTexts kTexts = {
-      "CRSAAlg::activate - could not read in priv key required",
-      "CRSAAlg::activate - could not get the CA ID from the cert",
-      "CRSAAlg::activate - could not get a serial number from the cert",
-      "CRSAAlg::activate - invalid date or dates in the certificate",
-      "CRSAAlg::activate - key could not activate with this info",
-      "CRSAAlg::activate - could not update DB",
-  };
-  return qocry_detail::activateWithCertificate(kHspRsaAlgUnit, kTexts, key, cert, env,
+  return qocry_detail::activateWithCertificate(kHspRsaAlgUnit, qocry_detail::kRsaActivateTexts, key, cert, env,
                                                env ? env->threadStatus() : nullptr);
 }
 

@@ -56,6 +56,17 @@ struct ActivateTexts {
   const char* update;   // the stored key cannot be rewritten
 };
 
+// The texts of CRSAAlg's activation, which the processor's RSA algorithm
+// gives as well.
+inline constexpr ActivateTexts kRsaActivateTexts = {
+    "CRSAAlg::activate - could not read in priv key required",
+    "CRSAAlg::activate - could not get the CA ID from the cert",
+    "CRSAAlg::activate - could not get a serial number from the cert",
+    "CRSAAlg::activate - invalid date or dates in the certificate",
+    "CRSAAlg::activate - key could not activate with this info",
+    "CRSAAlg::activate - could not update DB",
+};
+
 // Binds the private key to the certificate, as every RSA algorithm does:
 // reads the stored key (on readStatus), sets its activation attributes from
 // the certificate's CA identifier, serial and dates, and rewrites the stored

@@ -314,16 +314,8 @@ short qocry_detail::activateWithCertificate(const char* unit, const ActivateText
 }
 
 short CRSAAlg::activate(CPrivKey* key, CCertificate* cert, CCryptoEnv* env) {
-  static constexpr qocry_detail::ActivateTexts kTexts = {
-      "CRSAAlg::activate - could not read in priv key required",
-      "CRSAAlg::activate - could not get the CA ID from the cert",
-      "CRSAAlg::activate - could not get a serial number from the cert",
-      "CRSAAlg::activate - invalid date or dates in the certificate",
-      "CRSAAlg::activate - key could not activate with this info",
-      "CRSAAlg::activate - could not update DB",
-  };
   CCryptoEnv* keyEnv = key ? key->keysEnv() : nullptr;
-  return qocry_detail::activateWithCertificate(kRsaAlgUnit, kTexts, key, cert, env,
+  return qocry_detail::activateWithCertificate(kRsaAlgUnit, qocry_detail::kRsaActivateTexts, key, cert, env,
                                                keyEnv ? keyEnv->threadStatus() : nullptr);
 }
 

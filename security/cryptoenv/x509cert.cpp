@@ -15,6 +15,7 @@
 #include "security/cryptoenv/cryptoblock.h"
 #include "security/cryptoenv/derblock.h"
 #include "security/cryptoenv/digestalg.h"
+#include "security/cryptoenv/internal.h"
 #include "security/cryptoenv/rsaalg.h"
 #include "security/cryptoenv/rsakeys.h"
 #include "security/cryptoenv/user.h"
@@ -106,15 +107,7 @@ CX509Cert::~CX509Cert() {
   delete m_digest;
 }
 
-short CX509Cert::raise(Error* error) {
-  if (!m_ts) {
-    const short code = error->returnCode();
-    delete error;
-    return code;
-  }
-  m_ts->push(error);
-  return m_ts->returnCode();
-}
+short CX509Cert::raise(Error* error) { return qocry_detail::raise(m_ts, error); }
 
 // ---------------------------------------------------------------------------
 // Parsing and the stored bytes

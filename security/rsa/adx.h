@@ -3,7 +3,9 @@
 #ifndef QORSA_ADX_H
 #define QORSA_ADX_H
 
-#include "security/rsa/bignum.h"
+#include <cstddef>
+
+#include "security/rsa/limb.h"
 
 // The products are built where the compiler gives their blocks of the
 // running sum the fourteen registers they take: GCC on x86-64 (clang runs

@@ -19,10 +19,9 @@
 #include <new>
 #include <vector>
 
-namespace qorsa {
+#include "security/rsa/limb.h"
 
-using Limb = std::uint64_t;
-using DLimb = unsigned __int128;
+namespace qorsa {
 
 // Writes zeros over n bytes in a way the compiler keeps.
 void wipe(void* p, std::size_t n) noexcept;

@@ -6,9 +6,14 @@
 #ifndef QORSA_IFMA_H
 #define QORSA_IFMA_H
 
-#include "security/rsa/bignum.h"
+#include <cstddef>
+
+#include "security/rsa/limb.h"
 
 namespace qorsa {
+
+class Context;
+class Number;
 
 // Whether the paired path and the short path below are in use: the ifma
 // path of paths.h.

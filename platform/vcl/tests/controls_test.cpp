@@ -51,6 +51,22 @@ TEST_F(Controls, AlignmentAndScaling) {
   EXPECT_EQ(r(plain), "13,27,75,25");
 }
 
+TEST_F(Controls, ClientToScreenAddsTheOffsetsOfEveryParent) {
+  TForm* f = CreateNew<TForm>(Application);
+  f->SetBorderStyle(bsNone);
+  f->SetBounds(100, 50, 400, 300);
+  auto* panel = new TPanel(f);
+  panel->SetParent(f);
+  panel->SetBounds(10, 20, 200, 100);
+  auto* button = new TButton(f);
+  button->SetParent(panel);
+  button->SetBounds(3, 4, 75, 25);
+  EXPECT_EQ(button->ClientToScreen(POINT{5, 6}).x, 118);
+  EXPECT_EQ(button->ClientToScreen(POINT{5, 6}).y, 80);
+  EXPECT_EQ(f->ClientToScreen(POINT{0, 0}).x, 100);
+  EXPECT_EQ(f->ClientToScreen(POINT{0, 0}).y, 50);
+}
+
 class TSizedForm : public TForm {
  public:
   using TForm::TForm;

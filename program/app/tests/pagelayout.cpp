@@ -1,6 +1,7 @@
 #include "program/app/tests/pagelayout.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/vcl/testing/vcl_testing.h"
 #include "platform/vcl/vcl.h"
@@ -13,18 +14,30 @@ namespace pagelayout {
 
 namespace {
 
-std::string Rect(const TControl* c) {
-  return "[" + std::to_string(c->Left()) + "," + std::to_string(c->Top()) + "," +
-         std::to_string(c->Left() + c->Width()) + "," + std::to_string(c->Top() + c->Height()) + "]";
+std::string Text(const RECT& r) {
+  return "[" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+         std::to_string(r.bottom) + "]";
 }
-
-std::string NameOf(const TControl* c) { return c->Name().empty() ? c->ClassName() : c->Name(); }
 
 std::string Size(int w, int h) { return std::to_string(w) + "x" + std::to_string(h); }
 
-void Cut(const TControl* c, const std::string& what, std::vector<std::string>& faults) {
-  faults.push_back(NameOf(c) + " " + Rect(c) + " " + what);
-}
+// The faults found in a window (the page, or the frame), each on its control
+// with the control's rectangle in that window.
+class TFaults {
+ public:
+  TFaults(const every_page::TShownPage& shown, const TControl* window) : shown_(shown), window_(window) {}
+  void Add(const TControl* c, const std::string& what) {
+    faults_.push_back(
+        {shown_.PageIndex, shown_.ClassName, every_page::NameOf(c), every_page::RectIn(c, window_), what});
+  }
+  RECT In(const TControl* c) const { return every_page::RectIn(c, window_); }
+  std::vector<every_page::TPageFault> Take() { return std::move(faults_); }
+
+ private:
+  const every_page::TShownPage& shown_;
+  const TControl* window_;
+  std::vector<every_page::TPageFault> faults_;
+};
 
 // The mark of a check box or radio button and the gap before its caption
 // (a third of the mark in a radio group, about a third beside a box; 4
@@ -64,39 +77,39 @@ int LineHeight(const TFont* font) {
 
 // A label's text against its room: the width of each line (wrapped where
 // the label wraps) and the lines' height.
-void LabelFits(TLabel* label, std::vector<std::string>& faults) {
+void LabelFits(TLabel* label, TFaults& faults) {
   if (label->Caption().empty()) return;
   UINT format = DT_EXPANDTABS;
   if (label->WordWrap) format |= DT_WORDBREAK;
   if (!label->ShowAccelChar) format |= DT_NOPREFIX;
   const SIZE s = Measure(label->Font(), label->Caption(), format, label->WordWrap ? label->Width() : 0);
   if (s.cx > label->Width() || s.cy > label->Height())
-    Cut(label, "text cut: needs " + Size(s.cx, s.cy) + " for \"" + label->Caption() + "\"", faults);
+    faults.Add(label, "text cut: needs " + Size(s.cx, s.cy) + " for \"" + label->Caption() + "\"");
 }
 
 // A mark as large as the letters beside it (as the page scales, the two grow together).
-void MarkFits(TControl* c, int mark, std::vector<std::string>& faults) {
+void MarkFits(TControl* c, int mark, TFaults& faults) {
   const int line = LineHeight(c->Font());
   if (mark < kLeastMarkShare * line)
-    Cut(c, "mark of " + std::to_string(mark) + " beside letters of " + std::to_string(line), faults);
+    faults.Add(c, "mark of " + std::to_string(mark) + " beside letters of " + std::to_string(line));
 }
 
-void BoxCaptionFits(TButtonControl* box, std::vector<std::string>& faults) {
+void BoxCaptionFits(TButtonControl* box, TFaults& faults) {
   MarkFits(box, box->MarkSize(), faults);
   if (box->Caption().empty()) return;
   const SIZE s = Measure(box->Font(), StripAccelChars(box->Caption()), DT_SINGLELINE | DT_NOPREFIX);
   const int w = s.cx + BoxRoom(box->MarkSize());
   if (w > box->Width() || s.cy > box->Height())
-    Cut(box, "text cut: needs " + Size(w, s.cy) + " for \"" + box->Caption() + "\"", faults);
+    faults.Add(box, "text cut: needs " + Size(w, s.cy) + " for \"" + box->Caption() + "\"");
 }
 
 // A group box's caption on its top edge, a radio group's choices each in
 // its own row and column.
-void GroupFits(TGroupBox* group, std::vector<std::string>& faults) {
+void GroupFits(TGroupBox* group, TFaults& faults) {
   if (!group->Caption().empty()) {
     const int w = Measure(group->Font(), StripAccelChars(group->Caption()), DT_SINGLELINE | DT_NOPREFIX).cx + 8 + 3;
     if (w > group->Width())
-      Cut(group, "caption cut: needs " + std::to_string(w) + " for \"" + group->Caption() + "\"", faults);
+      faults.Add(group, "caption cut: needs " + std::to_string(w) + " for \"" + group->Caption() + "\"");
   }
   auto* radios = dynamic_cast<TRadioGroup*>(group);
   if (radios == nullptr) return;
@@ -109,25 +122,23 @@ void GroupFits(TGroupBox* group, std::vector<std::string>& faults) {
         Measure(radios->Font(), StripAccelChars(text), DT_SINGLELINE | DT_NOPREFIX).cx + RadioRoom(radios->MarkSize());
     if (w > r.right - r.left || line > r.bottom - r.top || r.right > radios->Width() - 2 ||
         r.bottom > radios->Height() - 2 || r.top < radios->CaptionHeight() - 2)
-      Cut(radios,
-          "choice " + std::to_string(i) + " cut: needs " + Size(w, line) + " in " +
-              Size(r.right - r.left, r.bottom - r.top) + " for \"" + text + "\"",
-          faults);
+      faults.Add(radios, "choice " + std::to_string(i) + " cut: needs " + Size(w, line) + " in " +
+                             Size(r.right - r.left, r.bottom - r.top) + " for \"" + text + "\"");
   }
 }
 
 // A panel's caption, on one line in the middle of the panel.
-void PanelFits(TCustomPanel* panel, std::vector<std::string>& faults) {
+void PanelFits(TCustomPanel* panel, TFaults& faults) {
   if (panel->Caption().empty() || panel->Caption() == " ") return;
   const SIZE s = Measure(panel->Font(), panel->Caption(), DT_SINGLELINE | DT_EXPANDTABS);
   if (s.cx + 4 > panel->ClientWidth() || s.cy > panel->ClientHeight())
-    Cut(panel, "caption cut: needs " + Size(s.cx + 4, s.cy) + " for \"" + panel->Caption() + "\"", faults);
+    faults.Add(panel, "caption cut: needs " + Size(s.cx + 4, s.cy) + " for \"" + panel->Caption() + "\"");
 }
 
 // A button's glyph and caption within its face and margins. A colour button
 // draws its caption's lines centred; the others draw one line.
 void ButtonFits(TControl* button, const TFont* font, const TBitmap* glyph, int glyphs, int spacing, bool vertical,
-                bool lines, std::vector<std::string>& faults) {
+                bool lines, TFaults& faults) {
   const std::string caption = button->Caption();
   if (caption.empty()) return;
   const SIZE text = lines ? Measure(font, caption, DT_EXPANDTABS)
@@ -140,10 +151,10 @@ void ButtonFits(TControl* button, const TFont* font, const TBitmap* glyph, int g
       (vertical ? std::max(gw, static_cast<int>(text.cx)) : gw + gap + text.cx) + 2 * (kButtonFace + kButtonMargin);
   const int h = (vertical ? gh + gap + text.cy : std::max(gh, static_cast<int>(text.cy))) + 2 * kButtonFace;
   if (w > button->Width() || h > button->Height())
-    Cut(button, "caption cut: needs " + Size(w, h) + " for \"" + caption + "\"", faults);
+    faults.Add(button, "caption cut: needs " + Size(w, h) + " for \"" + caption + "\"");
 }
 
-void AnyButtonFits(TControl* c, std::vector<std::string>& faults) {
+void AnyButtonFits(TControl* c, TFaults& faults) {
   if (auto* bit = dynamic_cast<TBitBtn*>(c)) {
     const TBitmap* glyph = bit->Glyph();
     TBitmap kind(kKindGlyph * 2, kKindGlyph);
@@ -166,7 +177,7 @@ bool IsButton(const TControl* c) {
 }
 
 // Every entry of a list box shows whole in its row.
-void ListFits(TCustomListBox* list, std::vector<std::string>& faults) {
+void ListFits(TCustomListBox* list, TFaults& faults) {
   if (list->Style != lbStandard) return;
   const int line = LineHeight(list->Font());
   for (int i = 0; i < list->Items()->Count(); ++i) {
@@ -174,10 +185,8 @@ void ListFits(TCustomListBox* list, std::vector<std::string>& faults) {
     const RECT r = list->ItemRect(i);
     const int w = Measure(list->Font(), item, DT_SINGLELINE | DT_NOPREFIX).cx + 2 + 1;
     if (w > r.right - r.left || line > r.bottom - r.top) {
-      Cut(list,
-          "entry cut: needs " + Size(w, line) + " in " + Size(r.right - r.left, r.bottom - r.top) + " for \"" + item +
-              "\"",
-          faults);
+      faults.Add(list, "entry cut: needs " + Size(w, line) + " in " + Size(r.right - r.left, r.bottom - r.top) +
+                           " for \"" + item + "\"");
       return;
     }
   }
@@ -186,69 +195,62 @@ void ListFits(TCustomListBox* list, std::vector<std::string>& faults) {
 // The entries of a combo box's list, as the list shows them when it drops
 // down (the list is the system's: the box's item height and font): each in
 // a row as high as its letters.
-void DropListFits(const TCustomComboBox* box, std::vector<std::string>& faults) {
+void DropListFits(const TCustomComboBox* box, TFaults& faults) {
   if (box->Items()->Count() == 0) return;
   const int line = LineHeight(box->Font());
   if (box->ItemHeight < line)
-    Cut(box,
-        "list entries overlap: rows of " + std::to_string(box->ItemHeight) + " for letters of " + std::to_string(line),
-        faults);
+    faults.Add(box, "list entries overlap: rows of " + std::to_string(box->ItemHeight) + " for letters of " +
+                        std::to_string(line));
 }
 
 // A picture drawn at its own size fills its control: as the page scales,
 // the picture grows with it and stays where the control stands (beside the
 // label that names it).
-void PictureFits(const TImage* image, std::vector<std::string>& faults) {
+void PictureFits(const TImage* image, TFaults& faults) {
   const TGraphic* g = image->Picture()->Graphic();
   if (g == nullptr || g->Empty() || image->Stretch) return;
   const RECT r = image->PictureRect();
   const int w = r.right - r.left;
   const int h = r.bottom - r.top;
   if (r.left < 0 || r.top < 0 || r.right > image->Width() || r.bottom > image->Height())
-    Cut(image, "picture cut: drawn " + Size(w, h) + " in " + Size(image->Width(), image->Height()), faults);
+    faults.Add(image, "picture cut: drawn " + Size(w, h) + " in " + Size(image->Width(), image->Height()));
   else if (image->Width() - w > 2 || image->Height() - h > 2)
-    Cut(image,
-        "picture of " + Size(w, h) + " leaves its control of " + Size(image->Width(), image->Height()) +
-            " empty beside it",
-        faults);
+    faults.Add(image, "picture of " + Size(w, h) + " leaves its control of " + Size(image->Width(), image->Height()) +
+                          " empty beside it");
 }
 
 // A rich-text box's lines as its last paint drew them: within the box, and
 // in letters as large as the box's own font (a size in points is drawn at
 // the box's scale).
-void RichTextFits(const TCustomRichEdit* box, std::vector<std::string>& faults) {
+void RichTextFits(const TCustomRichEdit* box, TFaults& faults) {
   const RECT& t = box->TextBounds();
   if (t.right <= t.left) return;
   if (t.left < 0 || t.right > box->ClientWidth() || t.top < 0)
-    Cut(box,
-        "text cut: drawn over [" + std::to_string(t.left) + "," + std::to_string(t.top) + "," +
-            std::to_string(t.right) + "," + std::to_string(t.bottom) + "] in " +
-            Size(box->ClientWidth(), box->ClientHeight()),
-        faults);
+    faults.Add(box, "text cut: drawn over [" + std::to_string(t.left) + "," + std::to_string(t.top) + "," +
+                        std::to_string(t.right) + "," + std::to_string(t.bottom) + "] in " +
+                        Size(box->ClientWidth(), box->ClientHeight()));
   TFont drawn;
   box->DrawnFont(box->CharFormat(0), &drawn);
   const int letters = LineHeight(&drawn);
   const int line = LineHeight(box->Font());
   if (letters < kLeastMarkShare * line)
-    Cut(box, "letters of " + std::to_string(letters) + " in a box whose font's are " + std::to_string(line), faults);
+    faults.Add(box, "letters of " + std::to_string(letters) + " in a box whose font's are " + std::to_string(line));
 }
 
 // A mark-up label's text as its last paint laid it out.
-void MarkUpFits(const TTextLbl* label, std::vector<std::string>& faults) {
+void MarkUpFits(const TTextLbl* label, TFaults& faults) {
   const RECT& t = label->TextBounds();
   if (t.right <= t.left) return;
   if (t.left < 0 || t.top < 0 || t.right > label->Width() || t.bottom > label->Height())
-    Cut(label,
-        "text cut: drawn over [" + std::to_string(t.left) + "," + std::to_string(t.top) + "," +
-            std::to_string(t.right) + "," + std::to_string(t.bottom) + "]",
-        faults);
+    faults.Add(label, "text cut: drawn over [" + std::to_string(t.left) + "," + std::to_string(t.top) + "," +
+                          std::to_string(t.right) + "," + std::to_string(t.bottom) + "]");
 }
 
 // A grid's titles, their lines broken at CR and word-wrapped as the title
 // row draws them, fit their cells (a column of no width shows nothing); and
 // the text of every data cell, or of every entry of its column's pick list,
 // fits its cell on the lines the cell wraps it to.
-void GridTextsFit(TXGrid* grid, std::vector<std::string>& faults) {
+void GridTextsFit(TXGrid* grid, TFaults& faults) {
   for (int col = 0; col < grid->ColCount(); ++col) {
     if (grid->ColWidths(col) <= 0) continue;
     const std::string title = grid->Cells(col, 0);
@@ -256,10 +258,8 @@ void GridTextsFit(TXGrid* grid, std::vector<std::string>& faults) {
       const int width = grid->ColWidths(col) - 8;
       const SIZE s = Measure(grid->Font(), title, DT_WORDBREAK | DT_NOPREFIX, std::max(1, width));
       if (s.cx > width || s.cy > grid->RowHeights(0) - 4)
-        Cut(grid,
-            "title of column " + std::to_string(col) + " cut: needs " + Size(s.cx, s.cy) + " in " +
-                Size(width, grid->RowHeights(0) - 4) + " for \"" + title + "\"",
-            faults);
+        faults.Add(grid, "title of column " + std::to_string(col) + " cut: needs " + Size(s.cx, s.cy) + " in " +
+                             Size(width, grid->RowHeights(0) - 4) + " for \"" + title + "\"");
     }
     const TXGridColumn& column = grid->Column(col);
     std::vector<std::string> texts;
@@ -274,10 +274,8 @@ void GridTextsFit(TXGrid* grid, std::vector<std::string>& faults) {
       if (column.MaxLength > 0 && text.size() > column.MaxLength) text.resize(column.MaxLength);
       const SIZE s = Measure(grid->Font(), text, DT_WORDBREAK | DT_NOPREFIX, std::max(1, width));
       if (s.cx > width || s.cy > height) {
-        Cut(grid,
-            "cell of column " + std::to_string(col) + " cut: needs " + Size(s.cx, s.cy) + " in " + Size(width, height) +
-                " for \"" + text + "\"",
-            faults);
+        faults.Add(grid, "cell of column " + std::to_string(col) + " cut: needs " + Size(s.cx, s.cy) + " in " +
+                             Size(width, height) + " for \"" + text + "\"");
         break;
       }
     }
@@ -288,7 +286,7 @@ void GridTextsFit(TXGrid* grid, std::vector<std::string>& faults) {
 // lies below the view is reached by scrolling).
 // A label or mark-up label is cut where its text runs past the edge, a
 // control with a frame where its frame does.
-void InsideParent(const TControl* c, const TWinControl* parent, std::vector<std::string>& faults) {
+void InsideParent(const TControl* c, const TWinControl* parent, TFaults& faults) {
   // A parent that scrolls sideways brings it into view.
   if (const auto* scrolling = dynamic_cast<const TScrollingWinControl*>(parent);
       scrolling != nullptr && scrolling->HorzScrollBar()->IsScrollBarVisible())
@@ -313,8 +311,8 @@ void InsideParent(const TControl* c, const TWinControl* parent, std::vector<std:
     to = from + text;
   }
   if (from < 0 || to > w)
-    faults.push_back(NameOf(c) + " " + Rect(c) + " cut by the edge of " + NameOf(parent) + " [0," + std::to_string(w) +
-                     "]");
+    faults.Add(c, "runs from " + std::to_string(from) + " to " + std::to_string(to) + " in " +
+                      every_page::NameOf(parent) + ", cut by its edge [0," + std::to_string(w) + "]");
 }
 
 bool Holds(const TControl* a, const TControl* b) {
@@ -329,7 +327,7 @@ bool Overlap(const TControl* a, const TControl* b) {
 
 // The text a control shows, checked against its room; true when the control
 // shows text of its own (and so may not run past its parent's edge).
-bool TextFits(TControl* c, std::vector<std::string>& faults) {
+bool TextFits(TControl* c, TFaults& faults) {
   if (auto* label = dynamic_cast<TLabel*>(c)) {
     LabelFits(label, faults);
   } else if (const auto* markup = dynamic_cast<const TTextLbl*>(c)) {
@@ -362,7 +360,7 @@ bool TextFits(TControl* c, std::vector<std::string>& faults) {
   return true;
 }
 
-void Walk(TWinControl* parent, std::vector<std::string>& faults) {
+void Walk(TWinControl* parent, TFaults& faults) {
   std::vector<TControl*> shown;
   for (int i = 0; i < parent->ControlCount(); ++i) {
     TControl* c = parent->Controls(i);
@@ -378,12 +376,12 @@ void Walk(TWinControl* parent, std::vector<std::string>& faults) {
       const TControl* a = shown[i];
       const TControl* b = shown[j];
       if (Overlap(a, b) && !Holds(a, b) && !Holds(b, a))
-        faults.push_back(NameOf(a) + " " + Rect(a) + " overlaps " + NameOf(b) + " " + Rect(b));
+        faults.Add(a, "overlaps " + every_page::NameOf(b) + " at " + Text(faults.In(b)));
     }
 }
 
 // The texts of the frame's controls, outside the page's panel.
-void WalkFrame(TWinControl* parent, const TWinControl* skip, std::vector<std::string>& faults) {
+void WalkFrame(TWinControl* parent, const TWinControl* skip, TFaults& faults) {
   for (int i = 0; i < parent->ControlCount(); ++i) {
     TControl* c = parent->Controls(i);
     if (c == skip || !c->Visible() || c->Width() <= 0 || c->Height() <= 0) continue;
@@ -401,7 +399,7 @@ void WalkFrame(TWinControl* parent, const TWinControl* skip, std::vector<std::st
 constexpr int kBandRows = 32;
 constexpr int kBands = 9;
 
-void SidePanelsCutNoBand(TFrameWnd* frame, std::vector<std::string>& faults) {
+void SidePanelsCutNoBand(TFrameWnd* frame, TFaults& faults) {
   const TImage* navigator = frame->Image1;
   const TGraphic* picture = navigator != nullptr ? navigator->Picture()->Graphic() : nullptr;
   if (picture == nullptr || picture->Height() <= 0 || frame->ImagePanel == nullptr) return;
@@ -417,10 +415,8 @@ void SidePanelsCutNoBand(TFrameWnd* frame, std::vector<std::string>& faults) {
       const bool covered = top <= from + 1 && to - 1 <= bottom;
       const bool apart = to - 1 <= top || bottom <= from + 1;
       if (covered || apart) continue;
-      Cut(panel,
-          "cuts band " + std::to_string(band) + " of the navigator [" + std::to_string(from) + "," +
-              std::to_string(to) + ")",
-          faults);
+      faults.Add(panel, "cuts band " + std::to_string(band) + " of the navigator [" + std::to_string(from) + "," +
+                            std::to_string(to) + ")");
       break;
     }
   }
@@ -428,21 +424,22 @@ void SidePanelsCutNoBand(TFrameWnd* frame, std::vector<std::string>& faults) {
 
 }  // namespace
 
-std::vector<std::string> LayoutFaults(TWinControl* page) {
-  std::vector<std::string> faults;
-  if (page == nullptr) return faults;
-  vcltest::Render(page);  // the mark-up labels lay out their text
-  Walk(page, faults);
-  return faults;
+std::vector<every_page::TPageFault> LayoutFaults(const every_page::TShownPage& shown) {
+  if (shown.Page == nullptr) return {};
+  TFaults faults(shown, shown.Page);
+  vcltest::Render(shown.Page);  // the mark-up labels lay out their text
+  Walk(shown.Page, faults);
+  return faults.Take();
 }
 
-std::vector<std::string> FrameFaults(TFrameWnd* frame) {
-  std::vector<std::string> faults;
-  if (frame == nullptr) return faults;
+std::vector<every_page::TPageFault> FrameFaults(const every_page::TShownPage& shown) {
+  TFrameWnd* frame = shown.Frame;
+  if (frame == nullptr) return {};
+  TFaults faults(shown, frame);
   vcltest::Render(frame);
   WalkFrame(frame, frame->ClientPanel, faults);
   SidePanelsCutNoBand(frame, faults);
-  return faults;
+  return faults.Take();
 }
 
 }  // namespace pagelayout

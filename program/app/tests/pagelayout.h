@@ -1,7 +1,7 @@
 // What a page shows at the size it is shown: the text of every control that
 // shows one fits the room the control gives it, and no two visible controls
 // lie over one another unless one holds the other. Each fault names the
-// control (by its form name) and its rectangle in its parent's client area.
+// control (by its form name) and its rectangle in the page.
 //
 // The texts looked at: labels, mark-up labels (measured as their last paint
 // laid them out), check box, radio button and radio group captions (and
@@ -15,24 +15,23 @@
 // right edge is cut there.
 #pragma once
 
-#include <string>
 #include <vector>
 
-class TFrameWnd;
-class TWinControl;
+#include "program/app/tests/everypage.h"
 
 namespace pagelayout {
 
-// The faults of a page as it is shown, one text each: "<name> [l,t,r,b]
-// text cut: ..." or "<a> [..] overlaps <b> [..]". A mark-up label is
-// measured as its last paint drew it: the page is painted first.
-std::vector<std::string> LayoutFaults(TWinControl* page);
+// The faults of the page shown as it stands, each on its control at its
+// rectangle in the page: "text cut: ...", "overlaps <b> at [..]" and the
+// like. A mark-up label is measured as its last paint drew it: the page is
+// painted first.
+std::vector<every_page::TPageFault> LayoutFaults(const every_page::TShownPage& shown);
 
-// The faults of the frame's own texts as they stand with a page shown: the
-// caption band, the buttons, the capital gains navigator's entries, the side
-// panels' lists and headers, and a side panel that cuts a band of the
-// navigator picture (the page in the frame's client panel is left to
-// LayoutFaults).
-std::vector<std::string> FrameFaults(TFrameWnd* frame);
+// The faults of the frame's own texts as they stand with the page shown, each
+// at its rectangle in the frame: the caption band, the buttons, the capital
+// gains navigator's entries, the side panels' lists and headers, and a side
+// panel that cuts a band of the navigator picture (the page in the frame's
+// client panel is left to LayoutFaults).
+std::vector<every_page::TPageFault> FrameFaults(const every_page::TShownPage& shown);
 
 }  // namespace pagelayout

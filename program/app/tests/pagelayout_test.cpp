@@ -39,10 +39,6 @@ namespace {
 // The program's pages, as the walk over every page index shows them.
 class PageLayout : public every_page::EveryPage {
  protected:
-  template <class T = TControl>
-  T* OnPage(const std::string& name) {
-    return dynamic_cast<T*>(vcltest::FindByName(name, CurPage));
-  }
   TXGrid* Grid() { return OnPage<TXGrid>("XGrid1"); }
   // A new return shown at the page; empty when the page shows, else why not
   // (the messages a page gives as it shows are no fault here).
@@ -55,6 +51,11 @@ class PageLayout : public every_page::EveryPage {
     return "";
   }
   TXGridInplaceEdit* Editor() { return dynamic_cast<TXGridInplaceEdit*>(Grid()->InplaceEditor()); }
+  // The page shown, each of its layout faults a failure.
+  void ExpectPageLaidOut() {
+    for (const every_page::TPageFault& f : pagelayout::LayoutFaults({Shown(), ClassShown(), CurPage, frame}))
+      ADD_FAILURE() << f.Describe();
+  }
 
  public:
   std::vector<every_page::TPageFault> WalkPages(const std::vector<every_page::TPageCheck>& checks) {
@@ -221,7 +222,7 @@ TEST_F(PageLayout, EveryViewOfTheCapitalGainsSummaryShowsItsTextsWhole) {
     SCOPED_TRACE(views->Items()->Strings(view));
     views->SetItemIndex(view);
     Application->ProcessMessages();
-    EXPECT_EQ(pagelayout::LayoutFaults(CurPage), std::vector<std::string>{});
+    ExpectPageLaidOut();
   }
 }
 
@@ -352,7 +353,7 @@ TEST_F(PageLayout, TheDependantsStatusStandsWholeAboveTheChangeTable) {
                                                              : "\x95<X10>Not an Australian resident"),
                 std::string::npos)
           << message->Text()->Text();
-      EXPECT_EQ(pagelayout::LayoutFaults(CurPage), std::vector<std::string>{});
+      ExpectPageLaidOut();
     }
   }
 }
@@ -555,18 +556,9 @@ TEST_F(PageLayout, EveryImageThatAnswersAClickShowsItsPictureAndOpensItsHelp) {
 // The faults of every page and of the frame around it at the main window's
 // present size, one text each. A pass at another size sizes the window first.
 std::string LayoutReport(PageLayout& walk) {
-  // The faults of the layout, each on the control it names.
   auto layout = [](const every_page::TShownPage& shown, std::vector<every_page::TPageFault>& faults) {
-    auto note = [&](const std::vector<std::string>& texts, TControl* within) {
-      for (const std::string& f : texts) {
-        const std::string name = f.substr(0, f.find(' '));
-        const auto* control = dynamic_cast<TControl*>(vcltest::FindByName(name, within));
-        faults.push_back({shown.PageIndex, shown.ClassName, name,
-                          control != nullptr ? every_page::RectIn(control, within) : RECT{0, 0, 0, 0}, f});
-      }
-    };
-    note(pagelayout::LayoutFaults(shown.Page), shown.Page);
-    note(pagelayout::FrameFaults(shown.Frame), shown.Frame);
+    for (const auto& found : {pagelayout::LayoutFaults(shown), pagelayout::FrameFaults(shown)})
+      faults.insert(faults.end(), found.begin(), found.end());
   };
   std::string report;
   for (const every_page::TPageFault& f : walk.WalkPages({layout})) report += f.Describe() + "\n";

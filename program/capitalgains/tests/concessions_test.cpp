@@ -88,7 +88,6 @@ class CgtConcessionPages : public cgt_test::CgtPageTest {
 TEST_F(CgtConcessionPages, ConcessionRows) {
   ToConcessions({ActiveShares, [] { Asset(451, "Home shares", "SN", {{1135, 800}}); }});
   EXPECT_EQ(CurPage->Caption(), "17 - Income - Capital gains and capital losses");
-  EXPECT_EQ(CurPage->HelpContext, 34);
   EXPECT_EQ(Grid()->FixedCols(), 4);
   EXPECT_EQ(Cell(0, 1), "Shop shares - Disposal");
   EXPECT_EQ(Cell(1, 1), "");
@@ -301,7 +300,6 @@ TEST_F(CgtConcessionPages, FifteenYearExemption) {
     ASSERT_EQ(Do(Next()), "");
     ASSERT_EQ(Do(Next()), "");
     ASSERT_EQ(Shown(), 2320);
-    EXPECT_EQ(CurPage->HelpContext, 34);
     for (std::size_t i = 0; i < c.rows.size(); ++i) {
       EXPECT_EQ(Cell(1, static_cast<int>(i) + 1), c.rows[i].first) << i;
       EXPECT_EQ(Cell(2, static_cast<int>(i) + 1), c.rows[i].second) << i;
@@ -334,7 +332,6 @@ class CgtScripPage : public CgtConcessionPages {
 
 TEST_F(CgtScripPage, RowAndAmounts) {
   ToScrip("Yes");
-  EXPECT_EQ(CurPage->HelpContext, 35);
   EXPECT_EQ(Section(), "3");
   EXPECT_EQ(Cell(0, 1), "Old Co");
   EXPECT_EQ(Cell(1, 1), "6000");

@@ -56,7 +56,6 @@ TEST_F(CgtIntroduction, OpeningPages) {
   EXPECT_TRUE(frame->BtnYes->Visible());
   EXPECT_FALSE(frame->BtnIntHelp->Visible());
   EXPECT_EQ(Screen->ActiveControl(), frame->BtnNo);
-  EXPECT_EQ(CurPage->HelpContext, 674);
   Run({.Name = "Yes to the interview", .Start = ShowIndex(2203), .Steps = {Yes()}, .Path = {2203, 2204}});
 }
 

@@ -25,6 +25,7 @@
 #include "program/engine/fieldstore.h"
 #include "program/engine/recalc.h"
 #include "program/engine/returncipher.h"
+#include "program/engine/returnformat.h"
 #include "program/engine/taxestimate.h"
 #include "program/engine/worksheets.h"
 

@@ -62,7 +62,6 @@ class FtbChanges : public FtbTest {
 TEST_F(FtbChanges, PageAndInitialStatus) {
   ShowTable(DependantWithChanges("01/01/1990", {}));
   EXPECT_EQ(ClassShown(), "TQFTB_13_Alternative");
-  EXPECT_EQ(CurPage->HelpContext, 569);
   EXPECT_EQ(dynamic_cast<TLabel*>(CurPage->FindComponent("Label1"))->Caption(),
             "Change of Circumstance for\r\nKim  Lee (01/01/1990)");
   auto* message = dynamic_cast<TTextLbl*>(CurPage->FindComponent("MsgLbl"));

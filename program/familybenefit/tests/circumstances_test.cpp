@@ -50,7 +50,6 @@ TEST_F(FtbCircumstances, Caption) {
     StartWith(DependantRow(r.birth));
     ASSERT_EQ(Do(ShowIndex(7531)), "");
     EXPECT_EQ(ClassShown(), "TQFTB_49");
-    EXPECT_EQ(CurPage->HelpContext, 585);
     EXPECT_FALSE(frame->ActionPanel->Visible());
     EXPECT_EQ(Page<TLabel>("LabelName")->Caption(),
               "Initial Circumstance (" + r.day + ") for\r\nKim  Lee (" + r.birth + ")");

@@ -1,12 +1,12 @@
 // Maintenance and the family income: the incomes and thresholds, the change
 // dates, the dependants for whom maintenance is asked, the missing answers,
 // and the payer entries of the whole year.
-#include <algorithm>
-#include <map>
+#include <cmath>
 
 #include "program/familybenefit/tables.h"
 #include "program/familybenefit/tests/claimfamily.h"
 #include "program/familybenefit/tests/ftb_fixture.h"
+#include "program/familybenefit/tests/payerwalk.h"
 
 namespace ftb_test::maintenance_test {
 
@@ -83,29 +83,6 @@ TEST_F(FtbTest, PayerEntries) {
   }
 }
 
-// The payer array as the day model gives it day by day: every maintenance row
-// added on each day of the year through AddMaintenanceForDay, then the payers
-// numbered within each recipient.
-ftb::TPayerArray DayByDay() {
-  ftb::TIncomeMessageScope scope;
-  const ftb::TTableReadScope rows;
-  ftb::TPayerArray payers;
-  TStringList dependants;
-  ftb::MaintenanceDependants(&dependants);
-  for (int day = ftb::kYearStart; day <= ftb::kYearEnd; ++day) ftb::AddMaintenanceForDay(payers, &dependants, day);
-  std::vector<std::int32_t> recipients;
-  for (const auto& entry : payers)
-    if (std::find(recipients.begin(), recipients.end(), entry.Recipient) == recipients.end())
-      recipients.push_back(entry.Recipient);
-  for (std::int32_t recipient : recipients) {
-    std::map<std::int32_t, std::int32_t> numbers;
-    for (auto& entry : payers)
-      if (entry.Recipient == recipient)
-        entry.Payer = numbers.emplace(entry.Payer, static_cast<std::int32_t>(numbers.size()) + 1).first->second;
-  }
-  return payers;
-}
-
 // The array built from the rows' date ranges is the day-by-day one to the
 // last bit of every amount, with the same messages, for whole families:
 // spouses and dependants with maintenance of every kind, blind and overseas
@@ -126,7 +103,8 @@ TEST_F(FtbTest, PayerArrayFromRangesIsTheDayByDayOne) {
       FrameWnd->SaveWorksheetInstance(ftb::kSpouseKind, 2);
     }
     TDialogScript::Clear();
-    const ftb::TPayerArray days = DayByDay();
+    ftb::TPayerArray days;
+    DayByDayPayerArray(days);
     const std::vector<std::string> dayMessages = DialogTexts();
     TDialogScript::Clear();
     ftb::TPayerArray ranges;

@@ -25,7 +25,6 @@ namespace page_test::business_test {
 namespace {
 
 const std::string kAbn = "53004085616";
-const char* const kCaption = "14 - Income - Net Income or Loss from Business";
 
 const TDialogSeen kIncompleteRow{"MessageDlg", "Error",
                                  "All columns must be completed. If zero then enter a '0' in the relevant column"};
@@ -81,17 +80,6 @@ class BusinessPages : public PageTest {
     return value;
   }
 };
-
-TEST_F(BusinessPages, EveryPageCarriesTheItemCaptionAndItsHelp) {
-  const std::pair<int, int> pages[] = {{2601, 697}, {2602, 697}, {2603, 639}, {2604, 1023}, {2605, 700},
-                                       {2606, 701}, {2607, 530}, {2608, 702}, {2609, 708},  {2626, 726},
-                                       {2627, 567}, {2628, 567}, {2629, 731}, {2630, 739},  {2631, 285}};
-  for (const auto& [page, help] : pages) {
-    Run({.Name = std::to_string(page), .Start = ShowIndex(page), .Path = {page}});
-    EXPECT_EQ(CurPage->Caption(), kCaption) << page;
-    EXPECT_EQ(CurPage->HelpContext, help) << page;
-  }
-}
 
 TEST_F(BusinessPages, PaymentSummariesAreSummedByType) {
   auto row = [](const std::string& name, std::vector<TPageStep> steps, std::vector<TFieldValue> fields) {

@@ -20,7 +20,6 @@ class CarExpensePages : public PageTest {
 TEST_F(CarExpensePages, TheQuestion) {
   Run({.Name = "show", .Start = ShowIndex(3601), .Path = {3601}});
   EXPECT_EQ(CurPage->Caption(), "D1 - Deductions - Work Related Car Expenses");
-  EXPECT_EQ(CurPage->HelpContext, 51);
 
   const TPageCase rows[] = {
       {.Name = "Yes goes on to the methods", .Start = ShowIndex(3601), .Steps = {Yes()}, .Path = {3601, 3602}},

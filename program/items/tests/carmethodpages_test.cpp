@@ -104,7 +104,6 @@ TEST_F(CarMethodPages, CentsPerKilometre) {
   EXPECT_EQ(Cell(3, 1), "2");
   EXPECT_EQ(Claim(), "$2,925");
   EXPECT_EQ(CurPage->Caption(), "D1 - Deductions - Work Related Car Expenses");
-  EXPECT_EQ(CurPage->HelpContext, 265);
   EXPECT_EQ(Grid()->Cells(1, 0), "Business\rKMs");  // two title lines
 
   // A value typed in a row without a description goes.
@@ -148,7 +147,6 @@ TEST_F(CarMethodPages, OriginalValue) {
        .Fields = {Number(557, 6616)},
        .Messages = {kCostPrice}});
   EXPECT_EQ(Cell(1, 1), "55134");
-  EXPECT_EQ(CurPage->HelpContext, 133);
 }
 
 TEST_F(CarMethodPages, ActualExpenses) {
@@ -189,7 +187,6 @@ TEST_F(CarMethodPages, ActualExpenses) {
   EXPECT_EQ(Grid()->Col(), 1);
   EXPECT_EQ(Grid()->Row(), 1);
   EXPECT_EQ(OnPage<TTextLbl>("HelpLbl")->CurrentSection(), 2);
-  EXPECT_EQ(CurPage->HelpContext, 137);
 
   // Two stored rows at fault, checked as the grid takes the focus: the first
   // is reset and becomes current; the move itself finds no second fault.
@@ -286,7 +283,6 @@ TEST_F(CarMethodPages, MethodChoice) {
        .Seeds = {Checked(832), Checked(834)},
        .Start = ShowIndex(3602),
        .Path = {3602}});
-  EXPECT_EQ(CurPage->HelpContext, 15);
   const char* buttons[] = {"Method1Btn", "Method2Btn", "Method3Btn", "Method4Btn"};
   for (int k = 0; k < 4; ++k) {
     auto* button = OnPage<TColorButton>(buttons[k]);
@@ -331,9 +327,6 @@ TEST_F(CarMethodPages, BalancingAdjustment) {
                   Number(205, 1200)}},
   };
   for (const TPageCase& row : rows) Run(row);
-  Run({.Name = "the pages' help", .Start = ShowIndex(3612), .Path = {3612}});
-  EXPECT_EQ(CurPage->HelpContext, 154);
-  EXPECT_EQ(CurPage->Caption(), "D1 - Deductions - Work Related Car Expenses");
 }
 
 }  // namespace

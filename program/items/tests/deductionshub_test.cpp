@@ -16,7 +16,7 @@ namespace {
 class DeductionsHub : public hub_test::HubTest {};
 
 TEST_F(DeductionsHub, EachIndexShowsItsBodySection) {
-  CheckSections({"TQ21_00", "Deductions", 77, "BodyLbl", {3501, 4101, 5101}});
+  CheckSections({"TQ21_00", "Deductions", "BodyLbl", {3501, 4101, 5101}});
 }
 
 TEST_F(DeductionsHub, NextBoxesAndMenusLeadToTheirPages) {

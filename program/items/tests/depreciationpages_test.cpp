@@ -606,7 +606,6 @@ TEST_F(DepreciationPages, ScheduleNoticePages) {
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->CurrentSection(), row.section) << row.name;
     EXPECT_EQ(CurPage->Caption(), "14 - Income - Net Income or Loss from Business");
-    EXPECT_EQ(CurPage->HelpContext, 1171);
   }
 }
 

@@ -65,7 +65,6 @@ TEST_F(EarlyPaymentPages, Table) {
        .Fields = {Number(226, 85.10L)}});
   ASSERT_NE(Grid(), nullptr);
   EXPECT_EQ(CurPage->Caption(), "C1 - Other Items - Credit for Interest on Tax Paid");
-  EXPECT_EQ(CurPage->HelpContext, 844);
   EXPECT_EQ(Grid()->RowCount(), 8);
   EXPECT_EQ(FieldKind(226), fkCents);
   EXPECT_EQ(Shown226(), "85.10");

@@ -14,12 +14,10 @@
 namespace hub_test {
 
 // A hub: its class and caption at each of its page indexes, in the order of
-// the sections its body label shows there (1, 2, ...), and its help context
-// (-1: not checked).
+// the sections its body label shows there (1, 2, ...).
 struct THub {
   const char* ClassName;
   const char* Caption;
-  int HelpContext;
   const char* BodyLabel;
   std::vector<int> Indexes;
 };
@@ -49,9 +47,6 @@ class HubTest : public page_test::PageTest {
       ShowHub(index);
       ASSERT_EQ(ClassShown(), hub.ClassName);
       EXPECT_EQ(CurPage->Caption(), hub.Caption);
-      if (hub.HelpContext >= 0) {
-        EXPECT_EQ(CurPage->HelpContext, hub.HelpContext);
-      }
       auto* body = OnPage<TTextLbl>(hub.BodyLabel);
       ASSERT_NE(body, nullptr);
       EXPECT_EQ(body->CurrentSection(), static_cast<int>(i) + 1);

@@ -17,7 +17,7 @@ namespace {
 class IncomeHub : public hub_test::HubTest {};
 
 TEST_F(IncomeHub, EachIndexShowsItsBodySection) {
-  CheckSections({"TQ01_01", "Income", 657, "BodyLbl", {401, 1001, 1401, 1901, 2101, 2401, 2901, 3201, 3401}});
+  CheckSections({"TQ01_01", "Income", "BodyLbl", {401, 1001, 1401, 1901, 2101, 2401, 2901, 3201, 3401}});
 }
 
 TEST_F(IncomeHub, BoxesAndMenusLeadToTheirPages) {

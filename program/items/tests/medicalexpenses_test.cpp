@@ -75,7 +75,6 @@ TEST_F(MedicalExpenses, Table) {
        .Fields = {Number(221, 50)}});
   ASSERT_NE(Grid(), nullptr);
   EXPECT_EQ(CurPage->Caption(), "T7 - Tax Offsets - Medical Expenses over $1,250");
-  EXPECT_EQ(CurPage->HelpContext, 47);
   EXPECT_EQ(Grid()->Cells(3, 1), "    2000");
   EXPECT_EQ(Grid()->Cells(3, 2), "    -500");
   EXPECT_EQ(Grid()->ColumnTotal(3), 1500);

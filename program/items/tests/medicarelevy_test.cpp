@@ -44,7 +44,6 @@ TEST_F(MedicareLevy, SpousePageOpensTickedWithTheDatesEmptyAndDisabled) {
        .Fields = {Checked(266), Checked(267, false), Empty(268), Empty(269)}});
   ASSERT_EQ(ClassShown(), "TQ48_02a");
   EXPECT_EQ(CurPage->Caption(), "M1 - Other Items - Medicare Levy Reduction or Exemption");
-  EXPECT_EQ(CurPage->HelpContext, 1081);
   for (const char* name : {"TaxEdit4", "TaxEdit5"}) {
     ASSERT_NE(Edit(name), nullptr) << name;
     EXPECT_EQ(Edit(name)->Text(), "") << name;

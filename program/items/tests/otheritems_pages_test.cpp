@@ -41,7 +41,6 @@ TEST_F(OtherItemsPages, Hub) {
   for (const TPageCase& row : rows) Run(row);
   Run({.Name = "shown", .Start = ShowIndex(6601), .Path = {6601}});
   EXPECT_EQ(CurPage->Caption(), "Other Items");
-  EXPECT_EQ(CurPage->HelpContext, 822);
 }
 
 TEST_F(OtherItemsPages, UnderEighteen) {

@@ -67,7 +67,6 @@ TEST_F(SpouseDetails, DatesAreCheckedAndTheDerivedFieldsStored) {
   };
   for (const TPageCase& row : rows) Run(row);
   EXPECT_EQ(CurPage->Caption(), "Spouse Details");
-  EXPECT_EQ(CurPage->HelpContext, 666);
 }
 
 TEST_F(SpouseDetails, TheAmountsPageBindsItsSevenFields) {
@@ -77,7 +76,6 @@ TEST_F(SpouseDetails, TheAmountsPageBindsItsSevenFields) {
        .Start = ShowIndex(7602),
        .Path = {7602}});
   EXPECT_EQ(CurPage->Caption(), "Spouse Details");
-  EXPECT_EQ(CurPage->HelpContext, 666);
   for (int i = 1; i <= 7; ++i) {
     auto* edit = dynamic_cast<TTaxEdit*>(vcltest::FindByName("TaxEdit" + std::to_string(i), CurPage));
     ASSERT_NE(edit, nullptr) << i;

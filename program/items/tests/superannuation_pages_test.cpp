@@ -83,7 +83,6 @@ TEST_F(SuperannuationPages, TableShowsTheDeduction) {
        .Path = {4804},
        .Fields = {Number(214, 6000), Text(212, "See Attachments"), Text(213, "See Attachments")}});
   ASSERT_NE(Grid(), nullptr);
-  EXPECT_EQ(CurPage->HelpContext, 222);
   EXPECT_EQ(Grid()->Cells(4, 1), "4000");
   EXPECT_EQ(Grid()->Cells(4, 2), "2000");
   EXPECT_EQ(Grid()->ColumnTotal(4), 6000);

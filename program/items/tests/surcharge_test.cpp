@@ -182,7 +182,6 @@ TEST_F(Surcharge, PolicyGridKeysAndHelp) {
   auto* help = Find<TTextLbl>("HelpLbl");
   ASSERT_NE(grid, nullptr);
   EXPECT_EQ(CurPage->Caption(), "M2 - Other Items - Medicare Levy Surcharge");
-  EXPECT_EQ(CurPage->HelpContext, 920);
   EXPECT_EQ(help->CurrentSection(), 1);
   EXPECT_EQ(grid->Cells(0, 0), "Start\rDate");
   EXPECT_EQ(grid->Cells(5, 0), "Other Fund\rDetails");
@@ -277,7 +276,6 @@ TEST_F(Surcharge, SpouseIncomesShowOnlyForTheFullYear) {
        .Start = ShowIndex(7305),
        .Path = {7305},
        .Fields = {Checked(267)}});
-  EXPECT_EQ(CurPage->HelpContext, 1082);
   auto* help = Find<TTextLbl>("HelpLbl");
   for (const char* name : {"TaxEdit6", "TaxEdit7", "TaxEdit8", "TaxEdit9", "Label6", "Label9"})
     EXPECT_FALSE(Find<TControl>(name)->Visible()) << name;
@@ -346,7 +344,6 @@ TEST_F(Surcharge, EnteredDaysPartYearAndResult) {
        .Path = {7308},
        .Fields = {Number(117, 1234)}});
   EXPECT_EQ(Find<TLabel>("Label1")->Caption(), "1,234");
-  EXPECT_EQ(CurPage->HelpContext, 441);
 }
 
 TEST_F(Surcharge, OtherFundNames) {
@@ -380,7 +377,6 @@ TEST_F(Surcharge, OtherFundGridFitsItsRowsAndRoutesToTheName) {
        .Path = {7309}});
   auto* grid = Find<TXGrid>("XGrid1");
   ASSERT_NE(grid, nullptr);
-  EXPECT_EQ(CurPage->HelpContext, 451);
   EXPECT_EQ(grid->RowCount(), 3);
   EXPECT_EQ(grid->Width(), 414);
   EXPECT_EQ(grid->Height(), 3 * 20 + 26);

@@ -16,7 +16,7 @@ namespace {
 class TaxOffsetsHub : public hub_test::HubTest {};
 
 TEST_F(TaxOffsetsHub, EachIndexShowsItsBodySection) {
-  CheckSections({"TQ34_02", "Tax Offsets", -1, "BodLbl", {5201, 5501, 6501}});
+  CheckSections({"TQ34_02", "Tax Offsets", "BodLbl", {5201, 5501, 6501}});
 }
 
 TEST_F(TaxOffsetsHub, NextBoxesAndMenusLeadToTheirPages) {

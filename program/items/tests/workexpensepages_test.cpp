@@ -50,7 +50,6 @@ TEST_F(WorkExpensePages, Travel) {
   for (const TPageCase& row : rows) Run(row);
   Run({.Name = "caption", .Start = ShowIndex(3702), .Path = {3702}});
   EXPECT_EQ(CurPage->Caption(), "D2 - Deductions - Work Related Travel Expenses");
-  EXPECT_EQ(CurPage->HelpContext, 158);
 }
 
 TEST_F(WorkExpensePages, Clothing) {

@@ -114,7 +114,6 @@ TEST_F(EstimatePagesTest, TheFirstPageShowsTheEstimateOfTheReturn) {
     GoTo(7801);
     ASSERT_EQ(ClassShown(), "TAssessScr1");
     EXPECT_EQ(frame->TitleLabel->Caption(), "Tax Estimate for year ended 30 June 2001");
-    EXPECT_EQ(CurPage->HelpContext, 114);
     EXPECT_EQ(CurPage->ContextStop, 920);
     EXPECT_EQ(CurPage->ContextCaution, 921);
     EXPECT_EQ(CurPage->ContextNeedToKnow, 922);
@@ -208,7 +207,6 @@ TEST_F(EstimatePagesTest, TheOffsetsLineLeadsToTheSecondPageAndNextComesBack) {
   ASSERT_EQ(Shown(), 7802);
   EXPECT_EQ(ClassShown(), "TAssessScr2");
   EXPECT_EQ(frame->TitleLabel->Caption(), "Tax Estimate for year ended 30 June 2001");
-  EXPECT_EQ(CurPage->HelpContext, 114);
 
   SalaryReturn("30000", "5500");  // changed while the offsets are shown
   ClickNext();

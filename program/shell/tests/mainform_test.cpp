@@ -21,6 +21,7 @@
 #include "program/engine/fieldstore.h"
 #include "program/engine/returncipher.h"
 #include "program/engine/returnfile.h"
+#include "program/engine/returnformat.h"
 #include "program/shell/pages/pages.h"
 #include "program/shell/shell.h"
 
