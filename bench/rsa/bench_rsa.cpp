@@ -16,8 +16,9 @@
 // qorsa32 takes the fastest arithmetic path of the processor; QORSA32_PATH=
 // portable, adx or ifma forces one. OpenSSL's own choice follows the
 // processor too: OPENSSL_ia32cap=:~0x200000 hides AVX-512 IFMA from it, as
-// on a processor without those units. Both settings appear in the context
-// printed before the results.
+// on a processor without those units (beside the adx path), and
+// OPENSSL_ia32cap=:~0x280100 hides ADX and BMI2 as well (beside the portable
+// path). Both settings appear in the context printed before the results.
 #include <benchmark/benchmark.h>
 #include <openssl/bn.h>
 #include <openssl/core_names.h>

@@ -24,7 +24,6 @@
 //       than 2^52 - 1, equal to it, or equal in a and b
 //   addOne(v, mask)     1 added to the lanes in the mask
 //   blend(mask, a, b)   b in the lanes of the mask, a in the others
-//   keep(mask, v)       v in the lanes of the mask, zero in the others
 // Internal to qorsa32.
 #ifndef QORSA_IFMAKERNEL_H
 #define QORSA_IFMAKERNEL_H
@@ -121,28 +120,18 @@ class Kernel {
 
   // The C products of op side by side, each a product or each a square.
   // The operands are below twice their moduli, in limbs below 2^52; so are
-  // the results.
+  // the results. A square is worked as the product of a with itself: the
+  // halving of its terms would save multiplications, but the rows it takes
+  // (each starting one lane further up, with its own lanes doubled) cost
+  // more in blends and in code than the multiplications saved.
   template <bool kSquare, int C>
   static void product(const Operands (&op)[C]) {
     Chain ch[C];
-    Doubled doubled[C];
-    for (int c = 0; c < C; ++c) start<kSquare>(ch[c], op[c], doubled[c]);
-    if constexpr (kSquare) {
-      // Each step of a square differs (its row starts one lane further up):
-      // the steps are laid out one by one.
-#pragma GCC unroll 64
-      for (int i = 0; i < L; ++i) {
-        for (int c = 0; c < C; ++c) front<kSquare>(ch[c], i);
-        for (int c = 0; c < C; ++c) back<kSquare>(ch[c], i);
-      }
-    } else {
-      // The steps of a product are alike: a loop keeps the code small (the
-      // squares, laid out step by step, are the most of it).
+    for (int c = 0; c < C; ++c) start(ch[c], op[c], kSquare ? op[c].a : op[c].b);
 #pragma GCC unroll 1
-      for (int i = 0; i < L; ++i) {
-        for (int c = 0; c < C; ++c) front<kSquare>(ch[c], i);
-        for (int c = 0; c < C; ++c) back<kSquare>(ch[c], i);
-      }
+    for (int i = 0; i < L; ++i) {
+      for (int c = 0; c < C; ++c) front(ch[c], i);
+      for (int c = 0; c < C; ++c) back(ch[c]);
     }
     for (int c = 0; c < C; ++c) finish(ch[c], *op[c].r);
   }
@@ -171,13 +160,6 @@ class Kernel {
   }
 
  private:
-  // A square's doubled operand: 2 a in limbs of 52 bits with the carries
-  // between limbs, and each limb doubled without the carry into it.
-  struct Doubled {
-    alignas(32) Limb twice[4 * kVectors];
-    alignas(32) Limb twiceNoCarry[4 * kVectors];
-  };
-
   // The state of one product. Its accumulator r holds the running sum
   // (a[0..i) * b + m[0..i) * n) / 2^(52 i) in lanes of up to 64 bits, except
   // for lane 0, whose exact value (carries from below included) the scalar
@@ -198,7 +180,6 @@ class Kernel {
     const Limb* n;
     Limb t;                 // lane 0 exactly, with a[i] * b[0]
     Limb b0s, k0s, n0, n1;  // b[0] and k0 shifted up by 12 bits
-    const Doubled* d;       // a square's doubled operand
   };
 
   static Vector load(const Limb* p, int v) { return Isa::load(p + 4 * v); }
@@ -206,80 +187,20 @@ class Kernel {
   // The high word of the 128-bit product x * y.
   static Limb highWord(Limb x, Limb y) { return static_cast<Limb>((static_cast<DLimb>(x) * y) >> 64); }
 
-  // Whether a[i] puts anything in lane 0 at step i: b[0] for a product; for
-  // a square only a[0] at step 0. Then a[i] times this, shifted up by 12
-  // bits.
-  template <bool kSquare>
-  static constexpr bool hasLaneZero(int i) {
-    return !kSquare || i == 0;
-  }
-  template <bool kSquare>
-  static Limb laneZeroFactor(const Chain& ch) {
-    if constexpr (kSquare) return ch.a[0] << 12;
-    return ch.b0s;
-  }
-
-  template <bool kSquare>
-  [[gnu::always_inline]] static inline void start(Chain& ch, const Operands& op, Doubled& doubled) {
+  [[gnu::always_inline]] static inline void start(Chain& ch, const Operands& op, const Digits<L>* b) {
     ch.a = op.a->limb;
-    ch.b = kSquare ? op.a->limb : op.b->limb;
+    ch.b = b->limb;
     ch.n = op.m->n.limb;
     for (int v = 0; v < kVectors; ++v) ch.r[v] = Isa::zero();
     ch.b0s = ch.b[0] << 12;
     ch.k0s = op.m->k0 << 12;
     ch.n0 = ch.n[0];
     ch.n1 = ch.n[1];
-    ch.t = (ch.a[0] * laneZeroFactor<kSquare>(ch)) >> 12;
-    if constexpr (kSquare) {
-      // 2 a: each limb doubled, its bit 51 carried into the next limb (the
-      // top limb has none: a is below 2^(52 L - 3)).
-      Vector top[kVectors];
-      for (int v = 0; v < kVectors; ++v) {
-        const Vector a = load(ch.b, v);
-        const Vector twice = Isa::low52(Isa::add(a, a));
-        Isa::store(doubled.twiceNoCarry + 4 * v, twice);
-        top[v] = Isa::shiftRight(a, kBits - 1);
-        Isa::store(doubled.twice + 4 * v, Isa::add(twice, Isa::shiftUp(top[v], v > 0 ? top[v - 1] : Isa::zero())));
-      }
-      ch.d = &doubled;
-    }
-  }
-
-  // The lanes of vector v at or above lane `from` (of all L).
-  static unsigned lanesFrom(int v, int from) {
-    const int j = from - 4 * v;
-    return j <= 0 ? 15u : j >= 4 ? 0u : (15u << j) & 15u;
-  }
-
-  // The first vector with a lane a[i] multiplies at step i: a square's row
-  // i has nothing below lane i.
-  template <bool kSquare>
-  static constexpr int firstVector(int i) {
-    return kSquare ? i / 4 : 0;
-  }
-
-  // A square's multiplier at step i: lane j (column i + j) takes a[i]
-  // for j = i, twice a[j] for j > i (lane i + 1 without the carry from a[i],
-  // which is in a[i] * a[i]), nothing below i. Summed over the steps: a^2.
-  static Vector squareRow(const Doubled* d, const Limb* a, int i, int v) {
-    if (4 * v > i + 1) return load(d->twice, v);
-    const unsigned above = lanesFrom(v, i + 2), next = lanesFrom(v, i + 1) & ~above,
-                   own = lanesFrom(v, i) & ~next & ~above;
-    Vector row = Isa::keep(above, load(d->twice, v));
-    row = Isa::blend(next, row, load(d->twiceNoCarry, v));
-    return Isa::blend(own, row, load(a, v));
-  }
-
-  // The multiplier of a[i] at step i, vector v.
-  template <bool kSquare>
-  [[gnu::always_inline]] static inline Vector multiplier(const Chain& ch, const Limb* b, int i, int v) {
-    if constexpr (kSquare) return squareRow(ch.d, b, i, v);
-    return load(b, v);
+    ch.t = (ch.a[0] * ch.b0s) >> 12;
   }
 
   // Step i, first half: m from t, what lane 1 takes besides the vectors'
   // own sum, and the low halves of a[i] * b and m * n.
-  template <bool kSquare>
   [[gnu::always_inline]] static inline void front(Chain& ch, int i) {
     const Limb ai = ch.a[i];
     const Limb ms = ch.t * ch.k0s;  // m shifted up by 12 bits
@@ -288,31 +209,23 @@ class Kernel {
     // rounded up. Lane 1 takes that, the high halves of a[i] * b[0] and
     // m * n[0], and the low half of m * n[1]; and the next step's t the low
     // half of a[i + 1] * b[0]. The terms without m first.
-    Limb rest = (ch.t + kMask) >> kBits;
-    if (hasLaneZero<kSquare>(i)) rest += highWord(ai, laneZeroFactor<kSquare>(ch));
-    if (i + 1 < L && hasLaneZero<kSquare>(i + 1)) rest += (ch.a[i + 1] * laneZeroFactor<kSquare>(ch)) >> 12;
+    Limb rest = ((ch.t + kMask) >> kBits) + highWord(ai, ch.b0s);
+    if (i + 1 < L) rest += (ch.a[i + 1] * ch.b0s) >> 12;
     rest += highWord(ms, ch.n0) + ((ms * ch.n1) >> 12);
     ch.av = Isa::broadcast(ai);
     ch.mv = Isa::broadcast(m);
-    const Limb* const b = ch.b;
-    const Limb* const n = ch.n;
-    for (int v = firstVector<kSquare>(i); v < kVectors; ++v)
-      ch.r[v] = Isa::maddLo(ch.r[v], ch.av, multiplier<kSquare>(ch, b, i, v));
+    for (int v = 0; v < kVectors; ++v) ch.r[v] = Isa::maddLo(ch.r[v], ch.av, load(ch.b, v));
     // Lane 1, the next step's lane 0, has all but those terms now.
     ch.t = Isa::lane1(ch.r[0]) + rest;
-    for (int v = 0; v < kVectors; ++v) ch.r[v] = Isa::maddLo(ch.r[v], ch.mv, load(n, v));
+    for (int v = 0; v < kVectors; ++v) ch.r[v] = Isa::maddLo(ch.r[v], ch.mv, load(ch.n, v));
   }
 
   // Step i, second half: the lowest lane leaves, and the high halves land
   // one lane below where their low halves did.
-  template <bool kSquare>
-  [[gnu::always_inline]] static inline void back(Chain& ch, int i) {
+  [[gnu::always_inline]] static inline void back(Chain& ch) {
     for (int v = 0; v < kVectors; ++v) ch.r[v] = Isa::shiftDown(v + 1 < kVectors ? ch.r[v + 1] : Isa::zero(), ch.r[v]);
-    const Limb* const b = ch.b;
-    const Limb* const n = ch.n;
-    for (int v = firstVector<kSquare>(i); v < kVectors; ++v)
-      ch.r[v] = Isa::maddHi(ch.r[v], ch.av, multiplier<kSquare>(ch, b, i, v));
-    for (int v = 0; v < kVectors; ++v) ch.r[v] = Isa::maddHi(ch.r[v], ch.mv, load(n, v));
+    for (int v = 0; v < kVectors; ++v) ch.r[v] = Isa::maddHi(ch.r[v], ch.av, load(ch.b, v));
+    for (int v = 0; v < kVectors; ++v) ch.r[v] = Isa::maddHi(ch.r[v], ch.mv, load(ch.n, v));
   }
 
   [[gnu::always_inline]] static inline void finish(Chain& ch, Digits<L>& out) {
@@ -589,9 +502,6 @@ struct Avx512Lanes {
   }
   [[gnu::always_inline]] static inline Vector blend(unsigned mask, Vector a, Vector b) {
     return _mm256_mask_blend_epi64(static_cast<__mmask8>(mask), a, b);
-  }
-  [[gnu::always_inline]] static inline Vector keep(unsigned mask, Vector v) {
-    return _mm256_maskz_mov_epi64(static_cast<__mmask8>(mask), v);
   }
 };
 #endif

@@ -92,9 +92,6 @@ struct ModelLanes {
   static Vector blend(unsigned m, Vector a, Vector b) {
     return each([&](int j) { return in(m, j) ? b.lane[j] : a.lane[j]; });
   }
-  static Vector keep(unsigned m, Vector v) {
-    return each([&](int j) { return in(m, j) ? v.lane[j] : Limb{0}; });
-  }
 };
 
 }  // namespace qorsa_test
