@@ -3,9 +3,12 @@
 // losses with cents):
 //   ShowChoicePage   the switch into the page from the page before it (2317),
 //                    as a jump: the rows built, the net gains worked out, the
-//                    grid filled;
+//                    grid filled, and what the switch posts handled (the grid
+//                    taking the focus enters its first cell, a click that
+//                    works the net gains out again), as a user waits for it;
 //   ApplyLosses      the Apply losses button answered Yes: the losses emptied
-//                    and applied afresh, the methods chosen, the net gains.
+//                    and applied afresh, the methods chosen, the net gains,
+//                    and what the click posts handled.
 // The counters are the medians of the CPU and wall times in milliseconds.
 #include <benchmark/benchmark.h>
 
@@ -36,7 +39,15 @@ void Timed(benchmark::State& state, Prepare prepare, Step step) {
 
 void BM_ShowChoicePage(benchmark::State& state) {
   Timed(
-      state, [] { bench::Program::Show(2317); }, [] { bench::Program::Show(2318); });
+      state,
+      [] {
+        bench::Program::Show(2317);
+        Application->ProcessMessages();
+      },
+      [] {
+        bench::Program::Show(2318);
+        Application->ProcessMessages();
+      });
 }
 BENCHMARK(BM_ShowChoicePage)->Iterations(21)->Unit(benchmark::kMillisecond);
 
@@ -46,12 +57,14 @@ void BM_ApplyLosses(benchmark::State& state) {
       state,
       [&] {
         if (CurPageIndex != 2318) bench::Program::Show(2318);
+        Application->ProcessMessages();
         button = dynamic_cast<TControl*>(CurPage->FindComponent("ApplyLossBtn"));
         TDialogScript::Answer(mrYes);
         TDialogScript::Answer(mrOk);
       },
       [&] {
         if (button != nullptr) button->Click();
+        Application->ProcessMessages();
       });
 }
 BENCHMARK(BM_ApplyLosses)->Iterations(21)->Unit(benchmark::kMillisecond);

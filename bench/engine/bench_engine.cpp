@@ -2,7 +2,10 @@
 // income item, several payers, rental properties and termination payments,
 // dependants, a spouse for part of the year and the surcharge item. The
 // recalculation and the save and reopen of the return file are also timed with
-// 1 to 1,000 rental properties or termination payments.
+// 1 to 1,000 rental properties or termination payments, and the growth of the
+// recalculation with as many rental properties, termination payments and
+// payers of salary or wages: 1,000 of each beside 100 of each, in alternating
+// rounds (bench/common/pairedtiming.h), where linear growth gives 10.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -15,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/common/pairedtiming.h"
 #include "program/engine/estimate.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/listops.h"
@@ -48,8 +52,9 @@ void AddInstance(int kind, std::initializer_list<std::pair<int, long double>> am
   ZeroCurrentRecordArea();
 }
 
-// The return with `rentals` rental properties and `payments` termination payments.
-void BuildFullReturn(int rentals = 3, int payments = 1) {
+// The return with `rentals` rental properties, `payments` termination
+// payments and `payerRows` payers of salary or wages.
+void BuildFullReturn(int rentals = 3, int payments = 1, int payerRows = 8) {
   NewFieldStore();
   ClearFieldStore();
   SetNewReturnDefaults();
@@ -60,7 +65,7 @@ void BuildFullReturn(int rentals = 3, int payments = 1) {
   SetFieldStr(8, "Jo", false);
   SetFieldStr(27, "01/01/1950", false);
   std::vector<std::string> payers;
-  for (int p = 0; p < 8; ++p) {
+  for (int p = 0; p < payerRows; ++p) {
     payers.insert(payers.end(), {"Payer " + std::to_string(p), "", "9000", "100", "200", "2000"});
   }
   Grid(404, payers);
@@ -146,6 +151,28 @@ void BM_RecalculateTerminationPayments(benchmark::State& state) {
   FreeFieldStore();
 }
 BENCHMARK(BM_RecalculateTerminationPayments)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The recalculation of a return of `n` rental properties, `n` termination
+// payments and `n` payers, made afresh for each round: the thread's CPU time
+// of `kRecalculations` recalculations in microseconds, added to `spent`.
+constexpr int kRecalculations = 10;
+double RecalculateGrown(int n, double& spent) {
+  BuildFullReturn(n, n, n);
+  const double start = bench::threadCpuMicros();
+  for (int i = 0; i < kRecalculations; ++i) RecalculateTotals();
+  spent += bench::threadCpuMicros() - start;
+  const long double taxable = GetFieldVal(96, false);
+  FreeFieldStore();
+  return static_cast<double>(taxable);
+}
+
+void BM_RecalculationGrowth(benchmark::State& state) {
+  double spent = 0;
+  bench::pairedRoundsTimedBy(
+      state, [&] { return spent / kRecalculations; }, 1, "1000_us", "100_us",
+      [&] { return RecalculateGrown(1000, spent); }, [&] { return RecalculateGrown(100, spent); });
+}
+BENCHMARK(BM_RecalculationGrowth)->Iterations(21)->Unit(benchmark::kMillisecond);
 
 // A folder of its own under `parent`, removed at the end.
 class TemporaryFolder {

@@ -11,6 +11,8 @@
 // type: no row is set apart for a later pass.
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/rtl/sysutils.h"
 #include "program/capitalgains/cgtchoice.h"
@@ -45,12 +47,6 @@ enum class TLoss { Collectable, Other };
 
 int LossColumn(TLoss loss) { return loss == TLoss::Collectable ? ccCollectApplied : ccOtherApplied; }
 
-// An applied loss as the shortest plain text of the amount. The table takes
-// no minus sign, so an amount below 0 is written as 0.
-void WriteLoss(TChoiceTable& table, int row, TLoss loss, long double amount) {
-  table.SetCell(LossColumn(loss), row, FloatToStr(std::max<long double>(amount, 0)));
-}
-
 bool MethodEmpty(const TChoiceTable& table, int row) { return Trim(table.Cell(ccMethod, row)).empty(); }
 
 // The gain a pass serves.
@@ -60,51 +56,111 @@ long double GainOf(const TChoiceRow& r, TGain gain) {
   return gain == TGain::Indexed ? r.Indexed : gain == TGain::Discount ? r.Discount : r.Other;
 }
 
+// The rows as the passes over one group read them, each read from its cells
+// once and again only after a pass wrote into it, with whether the row is of
+// the group (its asset type does not change while the passes run). Ac, Ao,
+// Rc and Ro are refreshed from the column totals before a row is taken when
+// a write has changed the table since they were last refreshed, so that a
+// pass sees the same row and the same loss left as ReadChoiceRow gives it.
+class TGroupRows {
+ public:
+  TGroupRows(TChoiceTable& table, TGroup group) : table_(table), group_(group) {
+    rows_.reserve(static_cast<std::size_t>(table.Rows()));
+    for (int row = 1; row <= table.Rows(); ++row) rows_.push_back(Read(row));
+  }
+
+  // Row `row` (from 1), once the kept values are up to date.
+  const TChoiceRow& Take(int row) {
+    if (changed_) {
+      RefreshAppliedLosses(table_);
+      changed_ = false;
+    }
+    return rows_[static_cast<std::size_t>(row - 1)].Cells;
+  }
+  bool InGroup(int row) const { return rows_[static_cast<std::size_t>(row - 1)].InGroup; }
+
+  // A cell of the row written: the row is read again.
+  void SetCell(int col, int row, const std::string& text) {
+    table_.SetCell(col, row, text);
+    rows_[static_cast<std::size_t>(row - 1)] = Read(row);
+    changed_ = true;
+  }
+  // An applied loss as the shortest plain text of the amount. The table takes
+  // no minus sign, so an amount below 0 is written as 0.
+  void WriteLoss(int row, TLoss loss, long double amount) {
+    SetCell(LossColumn(loss), row, FloatToStr(std::max<long double>(amount, 0)));
+  }
+
+  // The table's rows sorted by the columns listed, these with them.
+  void SortRows(const char* columns) {
+    const std::vector<std::size_t> order = table_.SortRows(columns);
+    std::vector<TRow> sorted;
+    sorted.reserve(rows_.size());
+    for (std::size_t from : order) sorted.push_back(std::move(rows_[from]));
+    rows_ = std::move(sorted);
+    changed_ = true;
+  }
+
+ private:
+  struct TRow {
+    TChoiceRow Cells;
+    bool InGroup = false;
+  };
+  TRow Read(int row) const { return {ReadRowCells(table_, row), ::InGroup(table_.Cell(ccType, row), group_)}; }
+
+  TChoiceTable& table_;
+  TGroup group_;
+  std::vector<TRow> rows_;
+  bool changed_ = true;
+};
+
 // One pass of the loss application: every row of the group that is not
 // deferred and is taken by `takes`, with its gain above 0, gets what is left
 // of the loss, up to its gain.
 template <class Takes>
-void ApplyToGains(TChoiceTable& table, TLoss loss, TGroup group, TGain gain, Takes takes) {
+void ApplyToGains(TChoiceTable& table, TGroupRows& rows, TLoss loss, TGain gain, Takes takes) {
   for (int row = 1; row <= table.Rows(); ++row) {
-    const TChoiceRow r = ReadChoiceRow(table, row);
-    if (r.Deferred() || !InGroup(table.Cell(ccType, row), group) || !takes(r)) continue;
+    const TChoiceRow& r = rows.Take(row);
+    if (r.Deferred() || !rows.InGroup(row) || !takes(r)) continue;
     const long double x = GainOf(r, gain);
     if (x <= 0) continue;
     const long double left = loss == TLoss::Collectable ? table.Rc : table.Ro;
     if (loss == TLoss::Collectable) {
       if (left >= x)
-        WriteLoss(table, row, loss, x);
+        rows.WriteLoss(row, loss, x);
       else if (left > 0)
-        WriteLoss(table, row, loss, left);
+        rows.WriteLoss(row, loss, left);
       continue;
     }
     const long double c = r.Collectable;
     if (left >= x || left + c >= x)
-      WriteLoss(table, row, loss, x - c);
+      rows.WriteLoss(row, loss, x - c);
     else if (left > 0)
-      WriteLoss(table, row, loss, gain == TGain::Discount ? left - c : left);
+      rows.WriteLoss(row, loss, gain == TGain::Discount ? left - c : left);
   }
 }
 
 // The choice pass: every row of the group that is not deferred, needs a
 // method and has none, with both gains above 0, gets the method whose net
 // gain is the lower once all the loss left is applied to it, and that loss.
-void ChooseWhileApplying(TChoiceTable& table, TLoss loss, TGroup group) {
+void ChooseWhileApplying(TChoiceTable& table, TGroupRows& rows, TLoss loss) {
   for (int row = 1; row <= table.Rows(); ++row) {
-    const TChoiceRow r = ReadChoiceRow(table, row);
-    if (r.Deferred() || !InGroup(table.Cell(ccType, row), group)) continue;
+    const TChoiceRow& r = rows.Take(row);
+    if (r.Deferred() || !rows.InGroup(row)) continue;
     if (r.ChoiceReqd != kYesText || !MethodEmpty(table, row) || r.Indexed <= 0 || r.Discount <= 0) continue;
     const long double left = loss == TLoss::Collectable ? table.Rc : table.Ro;
     const long double c = loss == TLoss::Collectable ? 0 : r.Collectable;
-    if (left >= r.Indexed) {
-      table.SetCell(ccMethod, row, kIndexedMethod);
-      WriteLoss(table, row, loss, r.Indexed - c);
-    } else if ((r.Discount - left) / 2 > r.Indexed - left) {
-      table.SetCell(ccMethod, row, kIndexedMethod);
-      WriteLoss(table, row, loss, left - c);
+    // The row's amounts before the writes read it again.
+    const long double indexed = r.Indexed, discount = r.Discount;
+    if (left >= indexed) {
+      rows.SetCell(ccMethod, row, kIndexedMethod);
+      rows.WriteLoss(row, loss, indexed - c);
+    } else if ((discount - left) / 2 > indexed - left) {
+      rows.SetCell(ccMethod, row, kIndexedMethod);
+      rows.WriteLoss(row, loss, left - c);
     } else {
-      table.SetCell(ccMethod, row, kDiscountMethod);
-      WriteLoss(table, row, loss, left);
+      rows.SetCell(ccMethod, row, kDiscountMethod);
+      rows.WriteLoss(row, loss, left);
     }
   }
 }
@@ -113,19 +169,23 @@ bool NoChoiceOr(const TChoiceRow& r, const char* method) { return r.ChoiceReqd =
 
 // The four passes over one group, with the sorts between them.
 void ApplyToGroup(TChoiceTable& table, TLoss loss, TGroup group) {
-  ApplyToGains(table, loss, group, TGain::Indexed, [](const TChoiceRow& r) { return NoChoiceOr(r, kIndexedMethod); });
-  ApplyToGains(table, loss, group, TGain::Other, [](const TChoiceRow& r) { return r.ChoiceReqd == kNoText; });
-  table.SortRows(kByTypeAndFactor);
-  ChooseWhileApplying(table, loss, group);
-  ApplyToGains(table, loss, group, TGain::Discount, [](const TChoiceRow& r) { return NoChoiceOr(r, kDiscountMethod); });
+  TGroupRows rows(table, group);
+  ApplyToGains(table, rows, loss, TGain::Indexed, [](const TChoiceRow& r) { return NoChoiceOr(r, kIndexedMethod); });
+  ApplyToGains(table, rows, loss, TGain::Other, [](const TChoiceRow& r) { return r.ChoiceReqd == kNoText; });
+  rows.SortRows(kByTypeAndFactor);
+  ChooseWhileApplying(table, rows, loss);
+  ApplyToGains(table, rows, loss, TGain::Discount, [](const TChoiceRow& r) { return NoChoiceOr(r, kDiscountMethod); });
   table.SortRows(kBuildOrder);
 }
 
 }  // namespace
 
+// The deferment and method passes write no loss: the kept values are
+// refreshed once, as ReadChoiceRow would refresh them at each row.
 void MakeDeferChoices(TChoiceTable& table) {
+  RefreshAppliedLosses(table);
   for (int row = 1; row <= table.Rows(); ++row) {
-    const TChoiceRow r = ReadChoiceRow(table, row);
+    const TChoiceRow r = ReadRowCells(table, row);
     const std::string& answer = table.Cell(ccDefer, row);
     if (r.CanDefer != kYesText || !(answer.empty() || answer == kYesText)) continue;
     table.SetCell(ccDefer, row, table.Number(ccLoss, row) > 0 ? kNoText : kYesText);
@@ -134,8 +194,9 @@ void MakeDeferChoices(TChoiceTable& table) {
 }
 
 void MakeMethodChoices(TChoiceTable& table) {
+  RefreshAppliedLosses(table);
   for (int row = 1; row <= table.Rows(); ++row) {
-    const TChoiceRow r = ReadChoiceRow(table, row);
+    const TChoiceRow r = ReadRowCells(table, row);
     if (r.ChoiceReqd != kYesText || !MethodEmpty(table, row)) continue;
     table.SetCell(ccMethod, row, r.Discount / 2 > r.Indexed ? kIndexedMethod : kDiscountMethod);
   }

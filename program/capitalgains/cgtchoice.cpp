@@ -104,12 +104,17 @@ std::string WholeText(int width, long long hundredths, bool cents) {
 constexpr long double kWholeTextLimit = 1e15L;
 
 // Amounts the table writes: whole dollars in width 10; the net gain with 2
-// decimals ("0" for an exact zero); the index factor with 5. A whole amount,
-// and a net gain in quarters of a dollar (every halved whole amount is), are
-// written directly: their texts are exact, the same as the format gives.
+// decimals ("0" for an exact zero); the index factor with 5. An amount in
+// whole dollars (the format rounds it as RoundWhole does, to the nearest,
+// halves to even), and a net gain in quarters of a dollar (every halved
+// whole amount is), are written directly: their texts are the same as the
+// format gives. Only a negative amount that rounds to 0 ("-0") is left to
+// the format.
 std::string Amount(long double value) {
-  if (value == std::trunc(value) && std::fabs(value) < kWholeTextLimit && !(value == 0 && std::signbit(value)))
-    return WholeText(10, static_cast<long long>(value), false);
+  if (std::fabs(value) < kWholeTextLimit) {
+    const long double whole = RoundWhole(value);
+    if (!(whole == 0 && std::signbit(value))) return WholeText(10, static_cast<long long>(whole), false);
+  }
   return FormatFixed(10, 0, value);
 }
 std::string NetGainText(long double value) {
@@ -240,7 +245,8 @@ class TRowBuilder {
   const TStringList* applied_ = nullptr;
 };
 
-// Ac, Ao, Rc and Ro from the column totals.
+}  // namespace
+
 void RefreshAppliedLosses(TChoiceTable& t) {
   t.Ac = TruncateWhole(t.ColumnTotal(ccCollectApplied) + t.ColumnTotal(ccPriorCollectApplied));
   t.Ao = TruncateWhole(t.ColumnTotal(ccOtherApplied) + t.ColumnTotal(ccPriorOtherApplied));
@@ -248,23 +254,43 @@ void RefreshAppliedLosses(TChoiceTable& t) {
   t.Ro = t.Loc + t.Po - t.Ao;
 }
 
-// List 801 as the field holds it, emptied; created when the field holds none.
-TStringList* EmptiedActiveGains() {
-  if (TStringList* list = GetFieldLst(ActiveGainsField)) {
-    StringListClear(list);
-    return list;
-  }
+namespace {
+
+// List 801 as the field holds it; created when the field holds none.
+TStringList* ActiveGains() {
+  if (TStringList* list = GetFieldLst(ActiveGainsField)) return list;
   if (FieldKind(ActiveGainsField) != fkNone && FieldKind(ActiveGainsField) != fkList) ClearField(ActiveGainsField);
   TStringList* list = NewStringList();
   SetFieldLst(ActiveGainsField, list);
   return list;
 }
 
+// Writes a list afresh from its first item, over the texts it holds (their
+// room is used again); what is left over is deleted by Finish.
+class TListWriter {
+ public:
+  explicit TListWriter(TStringList* list) : list_(list) {}
+  void Add(const std::string& text) {
+    if (next_ < list_->Count())
+      list_->Put(next_, text);
+    else
+      list_->Add(text);
+    ++next_;
+  }
+  void Finish() {
+    while (list_->Count() > next_) list_->Delete(list_->Count() - 1);
+  }
+
+ private:
+  TStringList* list_;
+  int next_ = 0;
+};
+
 }  // namespace
 
 // ------------------------------------------------------------ the table
 
-TChoiceTable::TChoiceTable() : rows_(1) {}
+TChoiceTable::TChoiceTable() : rows_(1), changed_(1, 1) {}
 
 void TChoiceTable::SetRows(int rows) {
   const std::size_t count = static_cast<std::size_t>(std::max(rows, 1));
@@ -272,23 +298,30 @@ void TChoiceTable::SetRows(int rows) {
   for (std::size_t row = count; row < rows_.size(); ++row)
     for (int col = 0; col < ChoiceColumns; ++col)
       if (sums_[col].Kept) CountCell(sums_[col], rows_[row][static_cast<std::size_t>(col)], -1);
+  if (count != rows_.size()) ++changes_;
   rows_.resize(count);
+  changed_.resize(count, 1);
 }
 
 void TChoiceTable::SetCell(int col, int row, const std::string& text) {
   if (col < 0 || col >= ChoiceColumns || row < 1 || row > Rows()) return;
   std::string& cell = rows_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col)];
+  if (cell == text) return;
   KeepSeparator();
   TColumnSum& sum = sums_[static_cast<std::size_t>(col)];
-  if (sum.Kept && cell != text) {
+  if (sum.Kept) {
     CountCell(sum, cell, -1);
     CountCell(sum, text, 1);
   }
   cell = text;
+  changed_[static_cast<std::size_t>(row - 1)] = 1;
+  ++changes_;
 }
 
 void TChoiceTable::ClearRows() {
   for (TCells& cells : rows_) cells.fill(std::string());
+  std::fill(changed_.begin(), changed_.end(), 1);
+  ++changes_;
   for (TColumnSum& sum : sums_)
     if (sum.Kept) sum = TColumnSum{.Kept = true};
 }
@@ -324,6 +357,14 @@ bool ReadWholeCell(const std::string& text, long double& value, bool& zeroText) 
   value = static_cast<long double>(n);
   zeroText = digits == 1 && n == 0;
   return true;
+}
+
+// A number cell as TChoiceTable::Number reads it: false when it does not
+// read.
+bool ReadNumberCell(const std::string& text, long double& value) {
+  bool zeroText = false;
+  if (ReadWholeCell(text, value, zeroText) || ReadPlainDecimal(text, true, value)) return true;
+  return TextToFloat(RemoveBlanks(text), value);
 }
 
 // A filtered decimal amount (a sign, digits, the separator and digits, at
@@ -455,9 +496,7 @@ long double TChoiceTable::ColumnTotal(int col) const {
 
 long double TChoiceTable::Number(int col, int row) const {
   long double value = 0;
-  bool zeroText = false;
-  if (ReadWholeCell(Cell(col, row), value, zeroText)) return value;
-  return TextToFloat(RemoveBlanks(Cell(col, row)), value) ? value : 0;
+  return ReadNumberCell(Cell(col, row), value) ? value : 0;
 }
 
 namespace {
@@ -485,7 +524,7 @@ bool NumberColumn(int col) {
 
 }  // namespace
 
-void TChoiceTable::SortRows(const std::string& columns) {
+std::vector<std::size_t> TChoiceTable::SortRows(const std::string& columns) {
   TStringList parts;
   SplitToList(columns, ',', parts);
   std::vector<int> keys;
@@ -509,8 +548,7 @@ void TChoiceTable::SortRows(const std::string& columns) {
       const std::string& cell = rows_[row][static_cast<std::size_t>(col)];
       TKey& key = cellKeys[row * width + k];
       if (NumberColumn(col)) {
-        bool zeroText = false;
-        key.Empty = !ReadWholeCell(cell, key.Number, zeroText) && !TextToFloat(RemoveBlanks(cell), key.Number);
+        key.Empty = !ReadNumberCell(cell, key.Number);
       } else {
         key.Empty = cell.empty();
         if (!key.Empty) key.Text = AnsiUpperCase(cell);
@@ -554,7 +592,13 @@ void TChoiceTable::SortRows(const std::string& columns) {
     rows_[at] = std::move(held);
     done[at] = true;
   }
+  for (std::size_t row = 0; row < order.size(); ++row) {
+    if (order[row] == row) continue;
+    changed_[row] = 1;
+    ++changes_;
+  }
   for (TColumnSum& sum : sums_) sum.Stale = true;
+  return order;
 }
 
 // ------------------------------------------------------------ operations
@@ -596,9 +640,6 @@ void ShowUnappliedLosses(TChoiceTable& table) {
   table.Unapplied = {LossText(table.Pc), LossText(table.Po), LossText(table.Lcc), LossText(table.Loc)};
 }
 
-namespace {
-
-// A row's amounts and texts, the kept values left as they are.
 TChoiceRow ReadRowCells(const TChoiceTable& table, int row) {
   TChoiceRow r;
   auto whole = [&](int col) { return RoundWhole(table.Number(col, row)); };
@@ -626,8 +667,6 @@ TChoiceRow ReadRowCells(const TChoiceTable& table, int row) {
   return r;
 }
 
-}  // namespace
-
 TChoiceRow ReadChoiceRow(TChoiceTable& table, int row) {
   const TChoiceRow r = ReadRowCells(table, row);
   RefreshAppliedLosses(table);
@@ -635,47 +674,60 @@ TChoiceRow ReadChoiceRow(TChoiceTable& table, int row) {
 }
 
 void CalculateNetCapitalGain(TChoiceTable& table) {
-  TStringList* gains = EmptiedActiveGains();
+  TStringList* gains = ActiveGains();
+  TListWriter gainsWriter(gains);
   // The applied losses are refreshed once, after the last row: nothing in
-  // the loop reads them.
+  // the loop reads them. Each row's cells are read as ReadRowCells reads
+  // them, only those the net gain needs.
   for (int row = 1; row <= table.Rows(); ++row) {
-    const TChoiceRow r = ReadRowCells(table, row);
-    if (!table.Cell(ccGrouping, row).empty()) table.SetCell(ccNetGain, row, "0");
-    if (r.Deferred()) {
+    auto whole = [&](int col) { return RoundWhole(table.Number(col, row)); };
+    // An empty answer reads "No", an empty method "None".
+    if (table.Cell(ccDeferAuto, row) == kYesText || table.Cell(ccDefer, row) == kYesText) {
       table.SetCell(ccCollectApplied, row, "");
       table.SetCell(ccOtherApplied, row, "");
       table.SetCell(ccNetGain, row, "0");
       continue;
     }
+    const std::string& choiceReqd = table.Cell(ccChoiceReqd, row);
     // The method that gives the net gain: 1 indexed, 2 discount, 3 other.
     int method = 0;
-    if (r.ChoiceReqd == kNoText) {
-      if (r.Indexed > 0)
+    long double gain = 0;
+    if (choiceReqd.empty() || choiceReqd == kNoText) {
+      if ((gain = whole(ccIndexed)) > 0)
         method = 1;
-      else if (r.Discount > 0)
+      else if ((gain = whole(ccDiscount)) > 0)
         method = 2;
-      else if (r.Other > 0)
+      else if ((gain = whole(ccOther)) > 0)
         method = 3;
-    } else if (r.ChoiceReqd == kYesText) {
-      if (r.Method == kIndexedMethod)
+    } else if (choiceReqd == kYesText) {
+      const std::string& chosen = table.Cell(ccMethod, row);
+      if (chosen == kIndexedMethod) {
         method = 1;
-      else if (r.Method == kDiscountMethod)
+        gain = whole(ccIndexed);
+      } else if (chosen == kDiscountMethod) {
         method = 2;
+        gain = whole(ccDiscount);
+      }
     }
-    if (method == 0) continue;
-    const long double applied = r.Collectable + r.OtherLosses;
-    const long double net = method == 1   ? r.Indexed - applied
-                            : method == 2 ? (r.Discount - applied) / 2
-                                          : r.Other - applied;
+    // A row of a category that gives no net gain shows 0.
+    if (method == 0) {
+      if (!table.Cell(ccGrouping, row).empty()) table.SetCell(ccNetGain, row, "0");
+      continue;
+    }
+    const long double collectable = whole(ccCollectApplied) + whole(ccPriorCollectApplied);
+    const long double otherLosses = whole(ccOtherApplied) + whole(ccPriorOtherApplied);
+    const long double applied = collectable + otherLosses;
+    const long double net = method == 2 ? (gain - applied) / 2 : gain - applied;
     const std::string netText = NetGainText(net);
     table.SetCell(ccNetGain, row, netText);
     if (!IsActiveAssetCode(table.Cell(ccType, row))) continue;
-    StringListAdd(gains, table.Cell(ccDescription, row));
-    for (int m = 1; m <= 3; ++m) StringListAdd(gains, m == method ? netText : std::string());
-    for (int i = 0; i < 3; ++i) StringListAdd(gains, std::string());
-    StringListAdd(gains, table.Cell(ccKind, row));
-    StringListAdd(gains, table.Cell(ccInstance, row));
+    gainsWriter.Add(table.Cell(ccDescription, row));
+    for (int m = 1; m <= 3; ++m) gainsWriter.Add(m == method ? netText : std::string());
+    for (int i = 0; i < 3; ++i) gainsWriter.Add(std::string());
+    gainsWriter.Add(table.Cell(ccKind, row));
+    gainsWriter.Add(table.Cell(ccInstance, row));
   }
+  gainsWriter.Finish();
   SetFieldLst(ActiveGainsField, gains);
 
   RefreshAppliedLosses(table);

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -100,7 +101,10 @@ class TChoiceTable {
   int Rows() const { return static_cast<int>(rows_.size()); }
   void SetRows(int rows);
   // Room for that many rows, so that growing row by row up to it moves none.
-  void ReserveRows(int rows) { rows_.reserve(static_cast<std::size_t>(std::max(rows, 1))); }
+  void ReserveRows(int rows) {
+    rows_.reserve(static_cast<std::size_t>(std::max(rows, 1)));
+    changed_.reserve(static_cast<std::size_t>(std::max(rows, 1)));
+  }
   // An empty text outside the table.
   const std::string& Cell(int col, int row) const {
     if (col < 0 || col >= ChoiceColumns || row < 1 || row > Rows()) return kNoCell;
@@ -108,6 +112,13 @@ class TChoiceTable {
   }
   // Nothing outside the table.
   void SetCell(int col, int row, const std::string& text);
+  // Whether a row's cells may have changed since the last ForgetChanges (a
+  // row the table gains counts as changed, and every row at first), so
+  // that a grid that showed the table then needs only those rows again.
+  bool RowChanged(int row) const { return row < 1 || row > Rows() || changed_[static_cast<std::size_t>(row - 1)] != 0; }
+  void ForgetChanges() { std::fill(changed_.begin(), changed_.end(), 0); }
+  // Counts the changes of the cells and rows: equal counts, the same table.
+  std::uint64_t Changes() const { return changes_; }
   // Every data row emptied; the row count stays.
   void ClearRows();
   // The sum of a column over the data rows, each cell filtered to its sign,
@@ -120,7 +131,8 @@ class TChoiceTable {
   // Sorts the data rows by the columns listed ("2,20"): number columns by
   // value, text columns by their capitals, empty cells (and number cells that
   // do not read) last; rows whose listed cells are equal keep their order.
-  void SortRows(const std::string& columns);
+  // The order: row i + 1 holds what row order[i] + 1 held.
+  std::vector<std::size_t> SortRows(const std::string& columns);
 
   // Values kept while the table is shown (names as the choice rules use them).
   long double Lcc = 0, Loc = 0;  // current-year collectable and other losses
@@ -159,6 +171,8 @@ class TChoiceTable {
 
   static inline const std::string kNoCell;
   std::vector<TCells> rows_;
+  std::vector<unsigned char> changed_;  // a row's cells changed, row by row
+  std::uint64_t changes_ = 0;
   mutable std::array<TColumnSum, ChoiceColumns> sums_{};
   mutable char sumsSeparator_ = 0;          // the decimal separator the sums were kept with
   mutable std::bitset<256> amountChars_{};  // the characters an amount keeps, with that separator
@@ -173,6 +187,10 @@ void BuildChoiceRows(TChoiceTable& table);
 void ShowUnappliedLosses(TChoiceTable& table);
 // Reads a row, and refreshes Ac, Ao, Rc and Ro from the column totals.
 TChoiceRow ReadChoiceRow(TChoiceTable& table, int row);
+// The two parts of ReadChoiceRow: the row's cells, the kept values left as
+// they are; and Ac, Ao, Rc and Ro from the column totals.
+TChoiceRow ReadRowCells(const TChoiceTable& table, int row);
+void RefreshAppliedLosses(TChoiceTable& table);
 // The net gain of every row, list 801, the split of the applied losses, the
 // unapplied losses, field 174 (and NetCapitalGain).
 void CalculateNetCapitalGain(TChoiceTable& table);

@@ -7,6 +7,8 @@
 // the choices into the worksheets and builds the capital gains schedule
 // before the leave check runs.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/vcl/dialogs.h"
@@ -48,18 +50,28 @@ class TQCGT_62 final : public TQCGT_62Form {
   void ChoiceTableNext(TObject*);
 
   TChoiceTable table_;
+  // The table's count of changes when its net gains were last worked out
+  // here; none yet at first.
+  std::optional<std::uint64_t> calculatedAt_;
 };
 
+// The grid and the table hold the same after either: the table's changes
+// are counted from there, so that writing it back touches only the rows an
+// operation changed.
 void TQCGT_62::ReadTable() {
   table_.SetRows(XGrid1->RowCount() - 1);
   for (int row = 1; row <= table_.Rows(); ++row)
     for (int col = 0; col < ChoiceColumns; ++col) table_.SetCell(col, row, XGrid1->Cells(col, row));
+  table_.ForgetChanges();
 }
 
 void TQCGT_62::WriteTable() {
   XGrid1->SetRowCount(table_.Rows() + 1);
-  for (int row = 1; row <= table_.Rows(); ++row)
+  for (int row = 1; row <= table_.Rows(); ++row) {
+    if (!table_.RowChanged(row)) continue;
     for (int col = 0; col < ChoiceColumns; ++col) XGrid1->SetCells(col, row, table_.Cell(col, row));
+  }
+  table_.ForgetChanges();
   XGrid1->Invalidate();
   const TUnappliedLosses& losses = table_.Unapplied;
   XGrid2->SetCells(0, 1, "Prior Years");
@@ -78,8 +90,13 @@ void TQCGT_62::BuildRows() {
   WriteTable();
 }
 
+// A grid the net gains were worked out for, unchanged since (the click of
+// the grid's first cell as it takes the focus, a click that changes
+// nothing), keeps them: working them out again gives the same cells, list
+// 801 and field 174.
 void TQCGT_62::CalculateNetCapitalGain() {
   ReadTable();
+  if (calculatedAt_ == table_.Changes()) return;
   CalculateNetCapitalGainOfTable();
 }
 
@@ -88,6 +105,7 @@ void TQCGT_62::CalculateNetCapitalGainOfTable() {
   ::CalculateNetCapitalGain(table_);
   WriteTable();
   ShowNetCapitalGain();
+  calculatedAt_ = table_.Changes();
 }
 
 void TQCGT_62::ShowNetCapitalGain() {

@@ -40,13 +40,21 @@ std::string Dump(const TChoiceTable& t) {
   return out;
 }
 
-// What the whole return gives, as text.
-std::string WorkTheReturn() {
+std::string ActiveGains() {
+  std::string out = "801 ";
+  const TStringList* gains = GetFieldLst(ActiveGainsField);
+  for (int i = 0; i < StringListCount(gains); ++i) out += StringListItem(gains, i) + ";";
+  return out + "\n";
+}
+
+// What the whole return gives, as text: `assets` assets, with cents in their
+// amounts when `cents`.
+std::string WorkTheReturn(int assets = 40, bool cents = false) {
   NewFieldStore();
   DecimalSeparator = '.';
   SetFieldVal(920, 1500.25L, false);
-  SetFieldVal(921, 4000, false);
-  for (int i = 0; i < 40; ++i) cgt_test::SeedAsset(i);
+  SetFieldVal(921, cents ? 4000.71L : 4000, false);
+  for (int i = 0; i < assets; ++i) cgt_test::SeedAsset(i, cents);
   // A collectable gain larger than the collectable losses: it takes what is
   // left of them, cents and all.
   LoadCgtWorksheet(458, WorksheetInstanceCount(WorksheetSet(458)) + 1);
@@ -71,10 +79,21 @@ std::string WorkTheReturn() {
   const auto fault = CheckChoiceTable(t);
   out += "chosen\n" + Dump(t);
   out += "fault " + (fault ? fault->Message + " row " + std::to_string(fault->Row) : std::string("none")) + "\n";
-  out += "801 ";
-  const TStringList* gains = GetFieldLst(ActiveGainsField);
-  for (int i = 0; i < StringListCount(gains); ++i) out += StringListItem(gains, i) + ";";
-  out += "\n";
+  out += ActiveGains();
+  if (cents) {
+    // The first gain of an active asset deferred by choice, not deferred:
+    // list 801 gains its net gain; then deferred again: list 801 loses it.
+    for (int row = 1; row <= t.Rows(); ++row) {
+      if (t.Cell(ccDefer, row) != "Yes" || t.Cell(ccDeferAuto, row) == "Yes" || !IsActiveAssetCode(t.Cell(ccType, row)))
+        continue;
+      for (const char* answer : {"No", "Yes"}) {
+        t.SetCell(ccDefer, row, answer);
+        CalculateNetCapitalGain(t);
+        out += "row " + std::to_string(row) + " deferred " + answer + "\n" + Dump(t) + ActiveGains();
+      }
+      break;
+    }
+  }
   SaveChoicesToWorksheets(t);
   BuildCgtSchedule(t);
   for (int id : {169, 174, 175}) out += std::to_string(id) + " " + FloatToStr(GetFieldVal(id, false)) + "\n";
@@ -88,6 +107,17 @@ TEST(ChoiceTablePin, FortyAssetsWorkedThrough) {
   const std::string worked = WorkTheReturn();
   const std::string expected =
 #include "program/capitalgains/tests/choicepin_expected.inc"
+      ;
+  EXPECT_EQ(worked, expected);
+}
+
+// Sixty assets with cents in every amount and in both prior-year losses, so
+// that the table's amounts, the gains and the losses applied are read from
+// texts with cents, and an active gain that is deferred leaves list 801.
+TEST(ChoiceTablePin, SixtyAssetsWithCentsWorkedThrough) {
+  const std::string worked = WorkTheReturn(60, true);
+  const std::string expected =
+#include "program/capitalgains/tests/choicepin_cents_expected.inc"
       ;
   EXPECT_EQ(worked, expected);
 }
