@@ -138,7 +138,7 @@ int CompareStr(const std::string& a, const std::string& b) {
 }
 int CompareText(const std::string& a, const std::string& b) { return CompareBy(a, b, AsciiUp); }
 int AnsiCompareText(const std::string& a, const std::string& b) { return CompareBy(a, b, AnsiUp); }
-bool SameText(const std::string& a, const std::string& b) { return CompareText(a, b) == 0; }
+bool SameText(const std::string& a, const std::string& b) { return a.size() == b.size() && CompareText(a, b) == 0; }
 
 std::string StringOfChar(char c, int count) { return count > 0 ? std::string(static_cast<std::size_t>(count), c) : ""; }
 

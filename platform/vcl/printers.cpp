@@ -3,9 +3,11 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <cups/cups.h>
+#include <dlfcn.h>
 
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/forms.h"
@@ -49,6 +51,58 @@ std::string FileNameFromTitle(const std::string& title) {
 
 // ------------------------------------------------------- the print service
 
+// The print service's client library, loaded the first time the program
+// talks to the service: a start that prints nothing does not load it and
+// the many libraries it needs.
+struct CupsLibrary {
+  bool loaded = false;
+  decltype(&::cupsGetDests2) GetDests2 = nullptr;
+  decltype(&::cupsFreeDests) FreeDests = nullptr;
+  decltype(&::cupsGetNamedDest) GetNamedDest = nullptr;
+  decltype(&::cupsCopyDestInfo) CopyDestInfo = nullptr;
+  decltype(&::cupsFreeDestInfo) FreeDestInfo = nullptr;
+  decltype(&::cupsGetOption) GetOption = nullptr;
+  decltype(&::cupsAddOption) AddOption = nullptr;
+  decltype(&::cupsFreeOptions) FreeOptions = nullptr;
+  decltype(&::cupsCreateDestJob) CreateDestJob = nullptr;
+  decltype(&::cupsStartDestDocument) StartDestDocument = nullptr;
+  decltype(&::cupsWriteRequestData) WriteRequestData = nullptr;
+  decltype(&::cupsFinishDestDocument) FinishDestDocument = nullptr;
+  decltype(&::cupsCancelDestJob) CancelDestJob = nullptr;
+  decltype(&::cupsLastErrorString) LastErrorString = nullptr;
+};
+
+// The library's functions; `loaded` is false when it cannot be loaded.
+const CupsLibrary& Cups() {
+  static const CupsLibrary cups = [] {
+    CupsLibrary c;
+    void* handle = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) return c;
+    bool all = true;
+    auto bind = [&](auto& function, const char* name) {
+      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
+      all = all && function != nullptr;
+    };
+    bind(c.GetDests2, "cupsGetDests2");
+    bind(c.FreeDests, "cupsFreeDests");
+    bind(c.GetNamedDest, "cupsGetNamedDest");
+    bind(c.CopyDestInfo, "cupsCopyDestInfo");
+    bind(c.FreeDestInfo, "cupsFreeDestInfo");
+    bind(c.GetOption, "cupsGetOption");
+    bind(c.AddOption, "cupsAddOption");
+    bind(c.FreeOptions, "cupsFreeOptions");
+    bind(c.CreateDestJob, "cupsCreateDestJob");
+    bind(c.StartDestDocument, "cupsStartDestDocument");
+    bind(c.WriteRequestData, "cupsWriteRequestData");
+    bind(c.FinishDestDocument, "cupsFinishDestDocument");
+    bind(c.CancelDestJob, "cupsCancelDestJob");
+    bind(c.LastErrorString, "cupsLastErrorString");
+    c.loaded = all;
+    return c;
+  }();
+  return cups;
+}
+
 // A destination of the print service and what it knows of the queue.
 class CupsDestination {
  public:
@@ -56,18 +110,18 @@ class CupsDestination {
     const std::size_t slash = queue.find('/');
     name_ = queue.substr(0, slash);
     if (slash != std::string::npos) instance_ = queue.substr(slash + 1);
-    dest_ = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name_.c_str(), instance_.empty() ? nullptr : instance_.c_str());
+    dest_ = Cups().GetNamedDest(CUPS_HTTP_DEFAULT, name_.c_str(), instance_.empty() ? nullptr : instance_.c_str());
   }
   ~CupsDestination() {
-    if (info_ != nullptr) cupsFreeDestInfo(info_);
-    if (dest_ != nullptr) cupsFreeDests(1, dest_);
+    if (info_ != nullptr) Cups().FreeDestInfo(info_);
+    if (dest_ != nullptr) Cups().FreeDests(1, dest_);
   }
   CupsDestination(const CupsDestination&) = delete;
   CupsDestination& operator=(const CupsDestination&) = delete;
 
   bool Found() const { return dest_ != nullptr; }
   std::string Option(const char* name) const {
-    const char* value = cupsGetOption(name, dest_->num_options, dest_->options);
+    const char* value = Cups().GetOption(name, dest_->num_options, dest_->options);
     return value != nullptr ? value : "";
   }
   bool Stopped() const { return Option("printer-state") == std::to_string(IPP_PSTATE_STOPPED); }
@@ -75,7 +129,7 @@ class CupsDestination {
 
   // Sends the PDF as one job: the job's number, or 0 with Error() saying why.
   int Send(const std::string& title, const std::string& pdf) {
-    info_ = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest_);
+    info_ = Cups().CopyDestInfo(CUPS_HTTP_DEFAULT, dest_);
     if (info_ == nullptr) return Failed();
     // The options saved for the destination (its instance's among them); what
     // the service reports of the printer itself is no option of the job.
@@ -86,27 +140,27 @@ class CupsDestination {
       if (std::strncmp(name, "printer-", 8) == 0 || std::strncmp(name, "marker-", 7) == 0 ||
           std::strcmp(name, "device-uri") == 0)
         continue;
-      count = cupsAddOption(name, dest_->options[i].value, count, &options);
+      count = Cups().AddOption(name, dest_->options[i].value, count, &options);
     }
     int job = 0;
     const ipp_status_t created =
-        cupsCreateDestJob(CUPS_HTTP_DEFAULT, dest_, info_, &job, title.c_str(), count, options);
-    cupsFreeOptions(count, options);
+        Cups().CreateDestJob(CUPS_HTTP_DEFAULT, dest_, info_, &job, title.c_str(), count, options);
+    Cups().FreeOptions(count, options);
     if (created > IPP_STATUS_OK_CONFLICTING || job <= 0) return Failed();
-    bool sent = cupsStartDestDocument(CUPS_HTTP_DEFAULT, dest_, info_, job, title.c_str(), CUPS_FORMAT_PDF, 0, nullptr,
-                                      1) == HTTP_STATUS_CONTINUE;
-    sent = sent && cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.data(), pdf.size()) == HTTP_STATUS_CONTINUE;
-    sent = cupsFinishDestDocument(CUPS_HTTP_DEFAULT, dest_, info_) <= IPP_STATUS_OK_CONFLICTING && sent;
+    bool sent = Cups().StartDestDocument(CUPS_HTTP_DEFAULT, dest_, info_, job, title.c_str(), CUPS_FORMAT_PDF, 0,
+                                         nullptr, 1) == HTTP_STATUS_CONTINUE;
+    sent = sent && Cups().WriteRequestData(CUPS_HTTP_DEFAULT, pdf.data(), pdf.size()) == HTTP_STATUS_CONTINUE;
+    sent = Cups().FinishDestDocument(CUPS_HTTP_DEFAULT, dest_, info_) <= IPP_STATUS_OK_CONFLICTING && sent;
     if (sent) return job;
     Failed();
-    cupsCancelDestJob(CUPS_HTTP_DEFAULT, dest_, job);  // nothing half-sent stays queued
+    Cups().CancelDestJob(CUPS_HTTP_DEFAULT, dest_, job);  // nothing half-sent stays queued
     return 0;
   }
   const std::string& Error() const { return error_; }
 
  private:
   int Failed() {
-    const char* text = cupsLastErrorString();
+    const char* text = Cups().LastErrorString();
     error_ = text != nullptr && *text != '\0' ? text : "no answer";
     return 0;
   }
@@ -120,9 +174,12 @@ class CupsDestination {
 // with the reason when the service cannot take it.
 int SendToQueue(const TPrinterDevice& device, const std::string& title, const std::string& pdf) {
   const std::string quoted = "\"" + device.Name + "\"";
+  if (!Cups().loaded)
+    throw EPrinter("Cannot print on " + quoted +
+                   ": the print service's library (libcups.so.2) cannot be loaded.\nNothing has been printed.");
   CupsDestination dest(device.Queue);
   if (!dest.Found()) {
-    const char* why = cupsLastErrorString();
+    const char* why = Cups().LastErrorString();
     throw EPrinter("Cannot print on " + quoted + ": the printer cannot be reached (" +
                    (why != nullptr && *why != '\0' ? why : "no answer") + ").\nNothing has been printed.");
   }
@@ -142,7 +199,7 @@ int SendToQueue(const TPrinterDevice& device, const std::string& title, const st
 std::vector<TPrinterDevice> CupsSystemPrinters() {
   std::vector<TPrinterDevice> printers;
   cups_dest_t* dests = nullptr;
-  const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+  const int count = Cups().loaded ? Cups().GetDests2(CUPS_HTTP_DEFAULT, &dests) : 0;
   bool hasDefault = false;
   for (int i = 0; i < count; ++i) {
     TPrinterDevice device;
@@ -153,7 +210,7 @@ std::vector<TPrinterDevice> CupsSystemPrinters() {
     hasDefault = hasDefault || device.Default;
     printers.push_back(device);
   }
-  cupsFreeDests(count, dests);
+  if (dests != nullptr) Cups().FreeDests(count, dests);
   for (TPrinterDevice pdf : DefaultSystemPrinters()) {
     pdf.Default = !hasDefault;
     printers.push_back(pdf);

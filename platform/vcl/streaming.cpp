@@ -13,8 +13,15 @@
 
 namespace {
 
+// A resource's bytes: its own copy, or a view of bytes compiled into the
+// program (which stay for the life of the process).
+struct Resource {
+  std::string copy;
+  std::string_view data;
+};
+
 struct ResourceTable {
-  std::map<std::string, std::map<std::string, std::string, TextLess>, TextLess> by_type;
+  std::map<std::string, std::map<std::string, Resource, TextLess>, TextLess> by_type;
 };
 
 ResourceTable& Resources() {
@@ -37,7 +44,16 @@ std::string RootClassOf(std::string_view text) {
 }  // namespace
 
 void RegisterResource(const std::string& type, const std::string& name, std::string_view data) {
-  Resources().by_type[type][name] = std::string(data);
+  Resource& r = Resources().by_type[type][name];
+  r.copy = std::string(data);
+  r.data = r.copy;
+}
+
+void RegisterStaticResource(const std::string& type, const std::string& name, std::string_view data) {
+  Resource& r = Resources().by_type[type][name];
+  r.copy.clear();
+  r.copy.shrink_to_fit();
+  r.data = data;
 }
 
 bool FindResource(const std::string& type, const std::string& name, std::string_view* data) {
@@ -46,7 +62,7 @@ bool FindResource(const std::string& type, const std::string& name, std::string_
   if (it == t.end()) return false;
   const auto r = it->second.find(name);
   if (r == it->second.end()) return false;
-  if (data != nullptr) *data = r->second;
+  if (data != nullptr) *data = r->second.data;
   return true;
 }
 
@@ -62,9 +78,9 @@ bool FindFormResource(const std::string& className, std::string_view* data) {
   if (FindResource("FORM", className, data)) return true;
   const auto it = Resources().by_type.find("FORM");
   if (it == Resources().by_type.end()) return false;
-  for (const auto& [name, text] : it->second) {
-    if (SameText(RootClassOf(text), className)) {
-      if (data != nullptr) *data = text;
+  for (const auto& [name, resource] : it->second) {
+    if (SameText(RootClassOf(resource.data), className)) {
+      if (data != nullptr) *data = resource.data;
       return true;
     }
   }

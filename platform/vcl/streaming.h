@@ -40,6 +40,9 @@ struct TMessage;
 // Resources compiled into the program: type ("FORM", "SCRIPT", "BITMAP" ...)
 // and name, letter case ignored. Registering the same name again replaces it.
 void RegisterResource(const std::string& type, const std::string& name, std::string_view data);
+// The same for bytes compiled into the program, which stay for the life of
+// the process: the resource is a view of them, not a copy.
+void RegisterStaticResource(const std::string& type, const std::string& name, std::string_view data);
 bool FindResource(const std::string& type, const std::string& name, std::string_view* data);
 std::vector<std::string> ResourceNames(const std::string& type);
 // The form resource of a class: the resource named after the class, else the

@@ -20,6 +20,15 @@ namespace {}  // namespace
 
 void TMainForm::SizeFormView() {
   if (FormViewReport == nullptr) return;
+  if (!MainPanel->Visible()) {
+    formViewStale_ = true;
+    return;
+  }
+  LayOutFormView();
+}
+
+void TMainForm::LayOutFormView() {
+  formViewStale_ = false;
   Notebook1->SetActivePage("HidingPage");
   const double w = (ClientWidth() + 5) / 640.0;
   const int width = RoundHalfEven(592 * w), height = RoundHalfEven(880 * w);
@@ -32,7 +41,7 @@ void TMainForm::SizeFormView() {
   // The notebook holds the page and its edits; scrolling moves it up.
   Notebook1->SetBounds(0, 0, ScrollBox1->ClientWidth(), std::max(height, ScrollBox1->ClientHeight()));
   FollowFormViewScroll();
-  DrawFormViewPage(TabSet1->TabIndex());
+  PaintFormViewPage(TabSet1->TabIndex());
   Notebook1->SetActivePage("ActivePage");
 }
 
@@ -371,6 +380,15 @@ void TMainForm::RefreshFormView() {
 }
 
 void TMainForm::DrawFormViewPage(int tab) {
+  if (FormViewReport == nullptr || tab < 0) return;
+  if (!MainPanel->Visible()) {
+    formViewStale_ = true;
+    return;
+  }
+  PaintFormViewPage(tab);
+}
+
+void TMainForm::PaintFormViewPage(int tab) {
   if (FormViewReport == nullptr || tab < 0) return;
   FormViewReport->DrawPage(tab + 1, Image1->Picture()->Bitmap()->Canvas(), false, FormViewScale);
   Image1->Invalidate();

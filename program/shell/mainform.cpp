@@ -276,6 +276,9 @@ void TMainForm::StartUpTimer(TObject*) {
   Timer1->SetOnTimer(TNotifyEvent(this, &TMainForm::Timer1Timer));
   Timer1->SetInterval(60000);
   OnResize = TNotifyEvent(this, &TMainForm::ArrangeViews);
+  // The interview comes up over the form view, which is laid out and drawn
+  // when it is first shown.
+  if (FrameWnd != nullptr && !FrameWnd->Visible()) MainPanel->Hide();
   ArrangeViews(this);
   InterviewBtnClick(nullptr);
   if (AboutForm != nullptr) {
@@ -396,6 +399,7 @@ void TMainForm::InterviewBtnClick(TObject* Sender) {
   }
   SetInterviewGlyph("INTERVIEW");
   RecalculateTotals();
+  if (formViewStale_) LayOutFormView();
   RefreshFormView();
   MainPanel->Show();
   FrameWnd->Hide();

@@ -169,13 +169,19 @@ class TMainForm : public TForm, public TPrintHost {
   // Shows the picture `name` on the Interview button.
   void SetInterviewGlyph(const std::string& name);
   // Sizes the form view's page, its image and its scroll range to the window
-  // and draws the page again.
+  // and draws the page again; while the interview covers the form view, that
+  // waits until the form view shows again.
   void SizeFormView();
+  void LayOutFormView();
+  // The form view's page waits to be sized and drawn.
+  bool formViewStale_ = false;
   void ScrollFormView(int amount);
   // Moves the page with the scroll box's vertical position.
   void FollowFormViewScroll();
-  // Draws page `tab` + 1 on the image (a full draw, which places the edits).
+  // Draws page `tab` + 1 on the image (a full draw, which places the edits);
+  // while the form view is covered, when it shows again.
   void DrawFormViewPage(int tab);
+  void PaintFormViewPage(int tab);
   // Gives a placed edit the value of its field.
   void ShowFieldValue(TTaxEdit* edit);
   void AppIdle(TObject* Sender);

@@ -156,10 +156,13 @@ void TPreviewForm::SizeImage() {
   TBitmap* bitmap = Image1->Picture()->Bitmap();
   const int width = RoundHalfEven(Report->PageWidthMM() * PixelsPerMMX * ViewZoom);
   const int height = RoundHalfEven(Report->PageHeightMM() * PixelsPerMMY * ViewZoom);
-  bitmap->SetSize(width, height);
+  // The bitmap is kept while its size stays: the page drawn next paints it whole.
+  if (bitmap->Width() != width || bitmap->Height() != height) {
+    bitmap->SetSize(width, height);
+    bitmap->Canvas()->Brush()->SetColor(clWhite);
+    bitmap->Canvas()->FillRect(bitmap->Canvas()->ClipRect());
+  }
   Image1->SetBounds(-ScrollBox1->HorzScrollBar()->Position(), -ScrollBox1->VertScrollBar()->Position(), width, height);
-  bitmap->Canvas()->Brush()->SetColor(clWhite);
-  bitmap->Canvas()->FillRect(bitmap->Canvas()->ClipRect());
   ScrollBox1->VertScrollBar()->SetRange(ScrollBox1->Height() < height + 10 ? height + 10 : 0);
   ScrollBox1->HorzScrollBar()->SetRange(ScrollBox1->Width() < width + 10 ? width + 10 : 0);
 }
