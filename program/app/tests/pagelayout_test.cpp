@@ -232,12 +232,12 @@ TEST_F(PageLayout, TheCapitalGainsSummaryKeepsItsViewMaximisedAndRestored) {
   ASSERT_EQ(StartAt(2214), "");
   OnPage<TRadioGroup>("RadioGroup3")->SetItemIndex(1);  // Asset Register
   Application->ProcessMessages();
-  ASSERT_TRUE(OnPage("XGrid2")->Visible());
+  ASSERT_TRUE(OnPage<TControl>("XGrid2")->Visible());
   const RECT before = MainForm->BoundsRect();
-  const auto shows_register = [this] {
+  const auto shows_register = [] {
     auto* views = OnPage<TRadioGroup>("RadioGroup3");
-    return views != nullptr && views->ItemIndex() == 1 && OnPage("XGrid2")->Visible() &&
-           !OnPage("ScrollBox1")->Visible() && !OnPage("ScrollBox2")->Visible();
+    return views != nullptr && views->ItemIndex() == 1 && OnPage<TControl>("XGrid2")->Visible() &&
+           !OnPage<TControl>("ScrollBox1")->Visible() && !OnPage<TControl>("ScrollBox2")->Visible();
   };
   Maximise();
   EXPECT_TRUE(shows_register()) << "maximised";
@@ -252,7 +252,7 @@ TEST_F(PageLayout, TheCapitalGainsSummaryKeepsItsViewMaximisedAndRestored) {
   ASSERT_EQ(Do(ShowIndex(2213)), "");
   ASSERT_EQ(Do(ShowIndex(2214)), "");
   EXPECT_EQ(OnPage<TRadioGroup>("RadioGroup3")->ItemIndex(), 0);
-  EXPECT_TRUE(OnPage("ScrollBox1")->Visible());
+  EXPECT_TRUE(OnPage<TControl>("ScrollBox1")->Visible());
 }
 
 // The calculation grid of 2214 ("CGT Worksheet") is wider than the page:
