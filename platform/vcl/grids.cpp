@@ -872,17 +872,14 @@ void TCustomGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y
 TStringGrid::TStringGrid(TComponent* owner) : TDrawGrid(owner) { SizeChanged(0, 0); }
 
 std::string TStringGrid::Cells(int col, int row) const {
-  if (row < 0 || row >= static_cast<int>(cells_.size())) return "";
-  const auto& r = cells_[static_cast<std::size_t>(row)];
-  if (col < 0 || col >= static_cast<int>(r.size())) return "";
-  return r[static_cast<std::size_t>(col)].text;
+  if (!InGrid(col, row)) return "";
+  return texts_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
 }
 
 void TStringGrid::SetCells(int col, int row, const std::string& text) {
-  if (row < 0 || row >= static_cast<int>(cells_.size())) return;
-  auto& r = cells_[static_cast<std::size_t>(row)];
-  if (col < 0 || col >= static_cast<int>(r.size())) return;
-  r[static_cast<std::size_t>(col)].text = text;
+  if (!InGrid(col, row)) return;
+  texts_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = text;
+  ++cell_changes_;
   InvalidateCell(col, row);
   // The editor over the cell shows the new text.
   if (InplaceEditor() != nullptr && InplaceEditor()->Visible() && col == Col() && row == Row() &&
@@ -891,17 +888,18 @@ void TStringGrid::SetCells(int col, int row, const std::string& text) {
 }
 
 TObject* TStringGrid::Objects(int col, int row) const {
-  if (row < 0 || row >= static_cast<int>(cells_.size())) return nullptr;
-  const auto& r = cells_[static_cast<std::size_t>(row)];
-  if (col < 0 || col >= static_cast<int>(r.size())) return nullptr;
-  return r[static_cast<std::size_t>(col)].object;
+  if (objects_.empty() || !InGrid(col, row)) return nullptr;
+  return objects_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
 }
 
 void TStringGrid::SetObjects(int col, int row, TObject* object) {
-  if (row < 0 || row >= static_cast<int>(cells_.size())) return;
-  auto& r = cells_[static_cast<std::size_t>(row)];
-  if (col < 0 || col >= static_cast<int>(r.size())) return;
-  r[static_cast<std::size_t>(col)].object = object;
+  if (!InGrid(col, row)) return;
+  if (objects_.empty()) {
+    if (object == nullptr) return;
+    objects_.resize(texts_.size());
+    for (auto& r : objects_) r.resize(static_cast<std::size_t>(ColCount()));
+  }
+  objects_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = object;
 }
 
 std::string TStringGrid::GetEditText(int col, int row) {
@@ -911,22 +909,41 @@ std::string TStringGrid::GetEditText(int col, int row) {
 }
 
 void TStringGrid::SetEditText(int col, int row, const std::string& value) {
-  if (row >= 0 && row < static_cast<int>(cells_.size()) && col >= 0 &&
-      col < static_cast<int>(cells_[static_cast<std::size_t>(row)].size()))
-    cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)].text = value;
+  if (InGrid(col, row)) {
+    texts_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = value;
+    ++cell_changes_;
+  }
   InvalidateCell(col, row);
   TDrawGrid::SetEditText(col, row, value);
 }
 
+namespace {
+
+template <class Rows>
+void MoveRowOf(Rows& rows, int fromIndex, int toIndex) {
+  auto row = std::move(rows[static_cast<std::size_t>(fromIndex)]);
+  rows.erase(rows.begin() + fromIndex);
+  rows.insert(rows.begin() + toIndex, std::move(row));
+}
+
+template <class Rows>
+void ResizeRows(Rows& rows, int rowCount, int colCount) {
+  rows.resize(static_cast<std::size_t>(rowCount));
+  for (auto& r : rows) r.resize(static_cast<std::size_t>(colCount));
+}
+
+}  // namespace
+
 void TStringGrid::RowMoved(int fromIndex, int toIndex) {
-  auto row = std::move(cells_[static_cast<std::size_t>(fromIndex)]);
-  cells_.erase(cells_.begin() + fromIndex);
-  cells_.insert(cells_.begin() + toIndex, std::move(row));
+  MoveRowOf(texts_, fromIndex, toIndex);
+  if (!objects_.empty()) MoveRowOf(objects_, fromIndex, toIndex);
+  ++cell_changes_;
 }
 
 void TStringGrid::SizeChanged(int, int) {
-  cells_.resize(static_cast<std::size_t>(RowCount()));
-  for (auto& r : cells_) r.resize(static_cast<std::size_t>(ColCount()));
+  ResizeRows(texts_, RowCount(), ColCount());
+  if (!objects_.empty()) ResizeRows(objects_, RowCount(), ColCount());
+  ++cell_changes_;
 }
 
 // ------------------------------------------------------------------ painting

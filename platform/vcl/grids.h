@@ -2,6 +2,7 @@
 // select-cell hook and an in-place editor; the string grid keeps a text per cell.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -242,6 +243,11 @@ class TStringGrid : public TDrawGrid {
   void SetCells(int col, int row, const std::string& text);
   TObject* Objects(int col, int row) const;
   void SetObjects(int col, int row, TObject* object);
+  // Counts the changes of the texts: every write of a cell's text (SetCells,
+  // the editor's), a row moved, and the rows or columns growing or shrinking
+  // in number; reading a cell, and a cell's object, leave it. While the count
+  // stays the same, so does every cell's text.
+  std::uint64_t CellChanges() const { return cell_changes_; }
 
  protected:
   void DrawCell(int col, int row, RECT rect, TGridDrawState state) override;
@@ -251,11 +257,14 @@ class TStringGrid : public TDrawGrid {
   void SizeChanged(int oldColCount, int oldRowCount) override;
 
  private:
-  struct Cell {
-    std::string text;
-    TObject* object = nullptr;
-  };
-  std::vector<std::vector<Cell>> cells_;  // [row][col]
+  bool InGrid(int col, int row) const {
+    return row >= 0 && row < static_cast<int>(texts_.size()) && col >= 0 &&
+           col < static_cast<int>(texts_[static_cast<std::size_t>(row)].size());
+  }
+  // [row][col]; the objects only once a cell has been given one.
+  std::vector<std::vector<std::string>> texts_;
+  std::vector<std::vector<TObject*>> objects_;
+  std::uint64_t cell_changes_ = 0;
 };
 
 // The string grid that the program's table grid derives from: the same

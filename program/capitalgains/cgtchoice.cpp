@@ -290,22 +290,24 @@ class TListWriter {
 
 // ------------------------------------------------------------ the table
 
-TChoiceTable::TChoiceTable() : rows_(1), changed_(1, 1) {}
+TChoiceTable::TChoiceTable() : changed_(1, 1) { rows_.push_back(std::make_unique<TCells>()); }
 
 void TChoiceTable::SetRows(int rows) {
   const std::size_t count = static_cast<std::size_t>(std::max(rows, 1));
   KeepSeparator();
   for (std::size_t row = count; row < rows_.size(); ++row)
     for (int col = 0; col < ChoiceColumns; ++col)
-      if (sums_[col].Kept) CountCell(sums_[col], rows_[row][static_cast<std::size_t>(col)], -1);
+      if (sums_[col].Kept) CountCell(sums_[col], (*rows_[row])[static_cast<std::size_t>(col)], -1);
   if (count != rows_.size()) ++changes_;
+  const std::size_t had = rows_.size();
   rows_.resize(count);
+  for (std::size_t row = had; row < count; ++row) rows_[row] = std::make_unique<TCells>();
   changed_.resize(count, 1);
 }
 
 void TChoiceTable::SetCell(int col, int row, const std::string& text) {
   if (col < 0 || col >= ChoiceColumns || row < 1 || row > Rows()) return;
-  std::string& cell = rows_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col)];
+  std::string& cell = (*rows_[static_cast<std::size_t>(row - 1)])[static_cast<std::size_t>(col)];
   if (cell == text) return;
   KeepSeparator();
   TColumnSum& sum = sums_[static_cast<std::size_t>(col)];
@@ -319,7 +321,7 @@ void TChoiceTable::SetCell(int col, int row, const std::string& text) {
 }
 
 void TChoiceTable::ClearRows() {
-  for (TCells& cells : rows_) cells.fill(std::string());
+  for (const std::unique_ptr<TCells>& cells : rows_) cells->fill(std::string());
   std::fill(changed_.begin(), changed_.end(), 1);
   ++changes_;
   for (TColumnSum& sum : sums_)
@@ -480,7 +482,7 @@ long double TChoiceTable::ColumnTotal(int col) const {
   TColumnSum& sum = sums_[static_cast<std::size_t>(col)];
   if (!sum.Kept) {
     sum = TColumnSum{.Kept = true};
-    for (const TCells& cells : rows_) CountCell(sum, cells[static_cast<std::size_t>(col)], 1);
+    for (const std::unique_ptr<TCells>& cells : rows_) CountCell(sum, (*cells)[static_cast<std::size_t>(col)], 1);
   }
   if (sum.Inexact == 0 && Rows() < kExactRowsLimit) {
     const long double units = UnitsValue(sum.Units);
@@ -545,7 +547,7 @@ std::vector<std::size_t> TChoiceTable::SortRows(const std::string& columns) {
   for (std::size_t row = 0; row < rows_.size(); ++row) {
     for (std::size_t k = 0; k < width; ++k) {
       const int col = keys[k];
-      const std::string& cell = rows_[row][static_cast<std::size_t>(col)];
+      const std::string& cell = (*rows_[row])[static_cast<std::size_t>(col)];
       TKey& key = cellKeys[row * width + k];
       if (NumberColumn(col)) {
         key.Empty = !ReadNumberCell(cell, key.Number);
@@ -582,7 +584,7 @@ std::vector<std::size_t> TChoiceTable::SortRows(const std::string& columns) {
   std::vector<bool> done(order.size(), false);
   for (std::size_t start = 0; start < order.size(); ++start) {
     if (done[start] || order[start] == start) continue;
-    TCells held = std::move(rows_[start]);
+    std::unique_ptr<TCells> held = std::move(rows_[start]);
     std::size_t at = start;
     while (order[at] != start) {
       rows_[at] = std::move(rows_[order[at]]);

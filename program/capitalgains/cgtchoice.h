@@ -15,6 +15,7 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -108,7 +109,7 @@ class TChoiceTable {
   // An empty text outside the table.
   const std::string& Cell(int col, int row) const {
     if (col < 0 || col >= ChoiceColumns || row < 1 || row > Rows()) return kNoCell;
-    return rows_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col)];
+    return (*rows_[static_cast<std::size_t>(row - 1)])[static_cast<std::size_t>(col)];
   }
   // Nothing outside the table.
   void SetCell(int col, int row, const std::string& text);
@@ -170,7 +171,10 @@ class TChoiceTable {
   void KeepSeparator() const;
 
   static inline const std::string kNoCell;
-  std::vector<TCells> rows_;
+  // Each row a block of its own: a large table takes what the heap holds free
+  // (the rows of a table let go before) instead of one fresh stretch of
+  // memory, and a sort moves pointers.
+  std::vector<std::unique_ptr<TCells>> rows_;
   std::vector<unsigned char> changed_;  // a row's cells changed, row by row
   std::uint64_t changes_ = 0;
   mutable std::array<TColumnSum, ChoiceColumns> sums_{};

@@ -54,6 +54,15 @@ class TChildForm : public TForm {
   // main window runs it too before it saves or asks whether to save, so that
   // the file holds what the page shows: it stores and never moves.
   virtual void StoreOwnFields() {}
+
+  // Whether the frame loads a bound control from the store when it shows the
+  // page. A page that fills a control itself once it is placed, from what the
+  // control's field holds only a copy of, has the frame leave it alone until
+  // then.
+  virtual bool LoadedFromStore(const TComponent* control) const {
+    (void)control;
+    return true;
+  }
 };
 
 // Window style bits of a page.

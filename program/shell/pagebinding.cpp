@@ -116,7 +116,7 @@ void TFrameWnd::LoadPageFromStore() {
   for (int i = 0; i < page->ComponentCount(); ++i) {
     TComponent* c = page->Components(i);
     if (auto* text = dynamic_cast<TTextLbl*>(c)) text->OnJumpClick = TJumpEvent(this, &TFrameWnd::TextLblJumpClick);
-    if (IsValidFieldId(c->Tag)) LoadControl(c, c->Tag);
+    if (IsValidFieldId(c->Tag) && page->LoadedFromStore(c)) LoadControl(c, c->Tag);
   }
   TControlScrollBar* bar = page->VertScrollBar();
   if (OpenWorksheetKind != 0)

@@ -1,4 +1,7 @@
 // The string grid: the current cell and its hook, the editor, rows.
+#include <cstdint>
+#include <functional>
+
 #include "platform/vcl/testing/vcl_testing.h"
 #include "platform/vcl/tests/vcl_test.h"
 
@@ -111,6 +114,60 @@ TEST_F(GridTest, RowsAreInsertedAndDeletedWithTheirCells) {
   grid->DeleteRow(2);
   EXPECT_THROW(grid->DeleteRow(1), EInvalidGridOperation);  // the title row stays with one data row
   EXPECT_THROW(grid->InsertRow(0), EInvalidGridOperation);
+}
+
+// Every way a cell's text can change moves the count; reading, objects and
+// writes outside the grid leave it.
+TEST_F(GridTest, TheCountOfCellChangesMovesOnEveryWriteOfATextAndOnlyThen) {
+  TObject tag;
+  const struct {
+    const char* what;
+    std::function<void()> act;
+    bool moves;
+  } cases[] = {
+      {"SetCells", [&] { grid->SetCells(1, 2, "text"); }, true},
+      {"SetCells with the text the cell holds", [&] { grid->SetCells(1, 2, "text"); }, true},
+      {"SetCells outside", [&] { grid->SetCells(3, 1, "x"); }, false},
+      {"Cells", [&] { (void)grid->Cells(1, 2); }, false},
+      {"SetObjects", [&] { grid->SetObjects(1, 2, &tag); }, false},
+      {"Objects", [&] { (void)grid->Objects(1, 2); }, false},
+      {"MoveRow", [&] { grid->MoveRow(2, 3); }, true},
+      {"InsertRow", [&] { grid->InsertRow(1); }, true},
+      {"DeleteRow", [&] { grid->DeleteRow(1); }, true},
+      {"SetRowCount", [&] { grid->SetRowCount(6); }, true},
+      {"SetRowCount to the count it has", [&] { grid->SetRowCount(6); }, false},
+      {"SetColCount", [&] { grid->SetColCount(2); }, true},
+  };
+  for (const auto& c : cases) {
+    const std::uint64_t before = grid->CellChanges();
+    c.act();
+    EXPECT_EQ(grid->CellChanges() != before, c.moves) << c.what;
+  }
+  // The object went with its row, and stays as the rows grow.
+  EXPECT_EQ(grid->Objects(1, 3), &tag);
+  EXPECT_EQ(grid->Cells(1, 3), "text");
+  grid->SetRowCount(8);
+  EXPECT_EQ(grid->Objects(1, 3), &tag);
+  EXPECT_EQ(grid->Objects(1, 7), nullptr);
+}
+
+TEST_F(GridTest, TheUsersEditMovesTheCountOfCellChanges) {
+  grid->SetCells(0, 1, "old");
+  form->Show();
+  grid->SetFocus();
+  std::uint64_t before = grid->CellChanges();
+  vcltest::Type("n");  // the editor opens and the letter replaces the text
+  ASSERT_NE(grid->InplaceEditor(), nullptr);
+  EXPECT_EQ(grid->Cells(0, 1), "n");
+  EXPECT_NE(grid->CellChanges(), before);
+  before = grid->CellChanges();
+  vcltest::Press(VK_BACK);
+  EXPECT_EQ(grid->Cells(0, 1), "");
+  EXPECT_NE(grid->CellChanges(), before);
+  before = grid->CellChanges();
+  vcltest::Press(VK_RETURN);  // the editor closes, the text as it was
+  EXPECT_FALSE(grid->EditorMode());
+  EXPECT_EQ(grid->CellChanges(), before);
 }
 
 TEST_F(GridTest, ClicksMoveTheCurrentCellAndDrawCellSeesEveryCell) {

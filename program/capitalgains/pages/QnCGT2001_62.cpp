@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/vcl/dialogs.h"
 #include "platform/win32/win32.h"
@@ -25,6 +26,9 @@ class TQCGT_62 final : public TQCGT_62Form {
 
   void ChildFormCreate(TObject*) override { XGrid1->ScrollBars = ssBoth; }
   void FormShow(TObject*) override;
+  // The grid's rows are built once the page is placed (FormShow): list 803
+  // is only their copy stored when the page is left.
+  bool LoadedFromStore(const TComponent* control) const override { return control != XGrid1 || PlacedInFrame(); }
   // Any click in the table works the net gains out again.
   void XGrid1Click(TObject*) override { CalculateNetCapitalGain(); }
   void XGrid1KeyDown(TObject*, WORD& Key, TShiftState Shift) override;
@@ -34,9 +38,12 @@ class TQCGT_62 final : public TQCGT_62Form {
   void RestartBtnClick(TObject*) override;
 
  private:
-  // The grid into the table, and the table into both grids.
+  // The grid into the table (nothing to do while the two hold the same), and
+  // the table into both grids.
   void ReadTable();
   void WriteTable();
+  // The grid and the table hold the same from here until either changes.
+  void KeepInStep() { inStepAt_ = {XGrid1->CellChanges(), table_.Changes()}; }
   void BuildRows();
   void CalculateNetCapitalGain();
   // The same, on the table as it stands: the grid holds what the table
@@ -53,16 +60,21 @@ class TQCGT_62 final : public TQCGT_62Form {
   // The table's count of changes when its net gains were last worked out
   // here; none yet at first.
   std::optional<std::uint64_t> calculatedAt_;
+  // The grid's and the table's counts of changes when the two last held the
+  // same; none yet at first.
+  std::optional<std::pair<std::uint64_t, std::uint64_t>> inStepAt_;
 };
 
 // The grid and the table hold the same after either: the table's changes
 // are counted from there, so that writing it back touches only the rows an
 // operation changed.
 void TQCGT_62::ReadTable() {
+  if (inStepAt_ == std::pair{XGrid1->CellChanges(), table_.Changes()}) return;
   table_.SetRows(XGrid1->RowCount() - 1);
   for (int row = 1; row <= table_.Rows(); ++row)
     for (int col = 0; col < ChoiceColumns; ++col) table_.SetCell(col, row, XGrid1->Cells(col, row));
   table_.ForgetChanges();
+  KeepInStep();
 }
 
 void TQCGT_62::WriteTable() {
@@ -72,6 +84,7 @@ void TQCGT_62::WriteTable() {
     for (int col = 0; col < ChoiceColumns; ++col) XGrid1->SetCells(col, row, table_.Cell(col, row));
   }
   table_.ForgetChanges();
+  KeepInStep();
   XGrid1->Invalidate();
   const TUnappliedLosses& losses = table_.Unapplied;
   XGrid2->SetCells(0, 1, "Prior Years");
@@ -113,10 +126,10 @@ void TQCGT_62::ShowNetCapitalGain() {
   NetCapGainLabel->Show();
 }
 
-// The rows are built from the worksheets each time: list 803, which the frame
-// has just loaded, is only the copy stored when the page is left. They are
-// built once the frame has placed the page, after that load: the run while
-// the page is created would build them only for the load to replace.
+// The rows are built from the worksheets each time: list 803 is only the copy
+// stored when the page is left, which the frame does not load into the grid
+// (LoadedFromStore). They are built once the frame has placed the page; the
+// run while the page is created leaves them.
 void TQCGT_62::FormShow(TObject*) {
   XGrid1->SetFixedCols(3);
   XGrid1->SetFixedRows(1);
