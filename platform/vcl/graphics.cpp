@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include "platform/vcl/forms.h"
 #include "platform/win32/win32.h"
@@ -441,9 +442,29 @@ struct Metrics {
   int Advance(unsigned char c) const { return static_cast<int>(std::lround(face->advance[c] * scale)); }
 };
 
+// The face of a font's name and style. The last few asked for are kept: a
+// page asks for its few fonts over and over.
+const Face& FaceOf(const TFont& font) {
+  struct Recent {
+    std::string name;
+    bool bold = false;
+    bool italic = false;
+    const Face* face = nullptr;
+  };
+  static std::array<Recent, 8> recent;
+  static std::size_t next = 0;
+  const bool bold = font.Style().Contains(fsBold), italic = font.Style().Contains(fsItalic);
+  for (const Recent& r : recent)
+    if (r.face != nullptr && r.bold == bold && r.italic == italic && r.name == font.Name()) return *r.face;
+  const Face& face = LoadFace(FontFileFor(font.Name(), font.Style()));
+  recent[next] = Recent{font.Name(), bold, italic, &face};
+  next = (next + 1) % recent.size();
+  return face;
+}
+
 Metrics MetricsOf(const TFont& font) {
   Metrics m;
-  m.face = &LoadFace(FontFileFor(font.Name(), font.Style()));
+  m.face = &FaceOf(font);
   m.style = font.Style();
   const Face& f = *m.face;
   int h = font.Height();
@@ -498,7 +519,7 @@ RECT Intersect(const RECT& a, const RECT& b) {
 }
 
 // An 8 x 8 hatch tile in the brush colour over transparency.
-cairo_pattern_t* HatchPattern(TBrushStyle style, TColor color) {
+cairo_pattern_t* NewHatchPattern(TBrushStyle style, TColor color) {
   cairo_surface_t* tile = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 8, 8);
   cairo_surface_flush(tile);
   unsigned char* data = cairo_image_surface_get_data(tile);
@@ -543,15 +564,30 @@ cairo_pattern_t* HatchPattern(TBrushStyle style, TColor color) {
   return p;
 }
 
+// The hatch pattern of a style and colour, made once and kept: the tiles are
+// few, and a PDF holds the image of a tile once, however many fills and pages
+// use it.
+cairo_pattern_t* HatchPattern(TBrushStyle style, TColor color) {
+  struct Kept {
+    std::map<std::pair<int, TColor>, cairo_pattern_t*> patterns;
+    ~Kept() {
+      for (const auto& [key, pattern] : patterns) cairo_pattern_destroy(pattern);
+    }
+  };
+  static Kept kept;
+  const std::pair<int, TColor> key{style, ColorToRGB(color) & 0xFFFFFF};
+  auto it = kept.patterns.find(key);
+  if (it == kept.patterns.end()) it = kept.patterns.emplace(key, NewHatchPattern(style, color)).first;
+  return it->second;
+}
+
 // Sets the brush as the source; false for a clear brush.
 bool UseBrush(cairo_t* cr, const TBrush& brush) {
   if (brush.Style() == bsClear) return false;
   if (brush.Style() == bsSolid) {
     SetColor(cr, brush.Color());
   } else {
-    cairo_pattern_t* p = HatchPattern(brush.Style(), brush.Color());
-    cairo_set_source(cr, p);
-    cairo_pattern_destroy(p);
+    cairo_set_source(cr, HatchPattern(brush.Style(), brush.Color()));
   }
   return true;
 }

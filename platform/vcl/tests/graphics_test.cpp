@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 
 #include "platform/vcl/tests/bitmap_compare.h"
 #include "platform/vcl/tests/canvas_sampler.h"
@@ -119,6 +120,9 @@ TEST(TextMetrics, ExtentsAreExactForTheFourFaces) {
       {"Arial Narrow", -40, {}, "Net income or loss", 268, 45},
       {"Times New Roman", -13, {}, "Hello", 30, 15},
       {"Times New Roman", -83, {}, "Taxable income", 536, 92},
+      {"Times New Roman", -83, {fsItalic}, "Taxable income", 531, 92},
+      {"Times New Roman", -83, {fsBold}, "Taxable income", 562, 92},
+      {"Times New Roman", -83, {fsBold, fsItalic}, "Taxable income", 550, 92},
       {"Courier New", -16, {}, "Hello", 50, 18},
       {"Courier New", -16, {fsBold}, "$1,234.00", 90, 18},
   };
@@ -130,6 +134,22 @@ TEST(TextMetrics, ExtentsAreExactForTheFourFaces) {
     const SIZE s = canvas.TextExtent(c.text);
     EXPECT_EQ(s.cx, c.cx) << c.face << " " << c.height << " \"" << c.text << "\"";
     EXPECT_EQ(s.cy, c.cy) << c.face << " " << c.height << " \"" << c.text << "\"";
+  }
+  // Again, last case first, each after every face in every style has been
+  // asked for: the face of a font is never one asked for before it.
+  const TFontStyles styles[] = {{}, {fsBold}, {fsItalic}, {fsBold, fsItalic}};
+  for (auto c = std::rbegin(cases); c != std::rend(cases); ++c) {
+    for (const char* face : {"Arial", "Arial Narrow", "Times New Roman", "Courier New"}) {
+      for (const TFontStyles& style : styles) {
+        canvas.Font()->SetName(face);
+        canvas.Font()->SetStyle(style);
+        canvas.TextWidth(c->text);
+      }
+    }
+    canvas.Font()->SetName(c->face);
+    canvas.Font()->SetHeight(c->height);
+    canvas.Font()->SetStyle(c->style);
+    EXPECT_EQ(canvas.TextExtent(c->text).cx, c->cx) << c->face << " " << c->height << " \"" << c->text << "\"";
   }
 }
 

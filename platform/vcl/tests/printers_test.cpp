@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "platform/vcl/dialogs.h"
@@ -131,6 +132,41 @@ TEST_F(PrinterTest, EveryOperationOnTwoPdfPages) {
   EXPECT_EQ(InfoField(info, "Pages"), "2");
   EXPECT_EQ(InfoField(info, "Title"), "Canvas sampler");
   EXPECT_NE(InfoField(info, "Page size").find("(A4)"), std::string::npos) << info;
+}
+
+// The image objects of a PDF (a hatch tile is one, with its transparency mask another).
+int ImageCount(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  const std::string pdf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  int count = 0;
+  for (std::size_t at = pdf.find("/Subtype /Image"); at != std::string::npos; at = pdf.find("/Subtype /Image", at + 1))
+    ++count;
+  return count;
+}
+
+// A hatched brush fills with a tile of its style and colour; the PDF holds
+// each tile's image once, however many fills on however many pages use it.
+TEST_F(PrinterTest, AHatchTileIsInThePdfOnce) {
+  auto print = [this](int pages, int fills) {
+    printer_->OutputFileName = dir_ + "/out.pdf";
+    printer_->BeginDoc();
+    TCanvas* c = printer_->Canvas();
+    for (int page = 0; page < pages; ++page) {
+      if (page > 0) printer_->NewPage();
+      for (int n = 0; n < fills; ++n) {
+        for (TBrushStyle style : {bsDiagCross, bsCross}) {
+          c->Brush()->SetColor(clWhite);
+          c->Brush()->SetStyle(style);
+          c->Ellipse(100 + 300 * n, 100 + 300 * style, 300 + 300 * n, 300 + 300 * style);
+        }
+      }
+    }
+    printer_->EndDoc();
+    return ImageCount(dir_ + "/out.pdf");
+  };
+  const int once = print(1, 1);
+  EXPECT_GT(once, 0);
+  EXPECT_EQ(print(3, 4), once);
 }
 
 TEST_F(PrinterTest, DefaultFileNamesComeFromTheTitleAndNeverOverwrite) {
