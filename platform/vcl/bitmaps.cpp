@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/vcl/forms.h"
 #include "platform/vcl/graphics.h"
@@ -134,6 +135,19 @@ cairo_status_t ReadPng(void* closure, unsigned char* out, unsigned int length) {
   std::memcpy(out, src->data.data() + src->at, length);
   src->at += length;
   return CAIRO_STATUS_SUCCESS;
+}
+
+// A copy of a 24-bit surface.
+cairo_surface_t* CopyOf(cairo_surface_t* source) {
+  cairo_surface_flush(source);
+  cairo_surface_t* s = NewSurface(cairo_image_surface_get_width(source), cairo_image_surface_get_height(source));
+  cairo_t* cr = cairo_create(s);
+  cairo_set_source_surface(cr, source, 0, 0);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(s);
+  return s;
 }
 
 cairo_status_t WriteToString(void* closure, const unsigned char* data, unsigned int length) {
@@ -269,6 +283,17 @@ void TGraphic::Changed() {
 
 // ------------------------------------------------------------------- TBitmap
 
+struct TBitmap::TPendingPng {
+  explicit TPendingPng(std::string_view png) : data(png) {}
+  TPendingPng(const TPendingPng&) = delete;
+  TPendingPng& operator=(const TPendingPng&) = delete;
+  ~TPendingPng() {
+    if (decoded != nullptr) cairo_surface_destroy(decoded);
+  }
+  std::string data;
+  cairo_surface_t* decoded = nullptr;  // once a bitmap sharing it needed its pixels
+};
+
 TBitmap::TBitmap() = default;
 
 TBitmap::TBitmap(int width, int height) { SetSize(width, height); }
@@ -296,10 +321,13 @@ void TBitmap::AttachCanvas() const {
   canvas_->Attach(surface_, caps);
 }
 
-// The pixels do not change: nobody hears of it.
+// The pixels do not change: nobody hears of it. The last bitmap sharing the
+// picture takes over its decoded pixels, the others copy them.
 void TBitmap::DecodePending() const {
   if (!pending_png_) return;
-  surface_ = Decode(*pending_png_);
+  TPendingPng& png = *pending_png_;
+  if (png.decoded == nullptr) png.decoded = Decode(png.data);
+  surface_ = pending_png_.use_count() == 1 ? std::exchange(png.decoded, nullptr) : CopyOf(png.decoded);
   pending_png_.reset();
   AttachCanvas();
 }
@@ -368,7 +396,7 @@ void TBitmap::LoadFromResourceName(const std::string& name) {
   int width = 0, height = 0;
   PngSize(data, &width, &height);
   Adopt(nullptr);
-  pending_png_ = std::make_shared<const std::string>(data);
+  pending_png_ = std::make_shared<TPendingPng>(data);
   width_ = width;
   height_ = height;
   Changed();
@@ -412,17 +440,7 @@ void TBitmap::Assign(TPersistent* source) {
     return;
   }
   b->DecodePending();
-  cairo_surface_t* s = nullptr;
-  if (b->surface_ != nullptr) {
-    cairo_surface_flush(b->surface_);
-    s = NewSurface(b->width_, b->height_);
-    cairo_t* cr = cairo_create(s);
-    cairo_set_source_surface(cr, b->surface_, 0, 0);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(s);
-  }
+  cairo_surface_t* s = b->surface_ != nullptr ? CopyOf(b->surface_) : nullptr;
   Transparent = b->Transparent;
   transparent_color_ = b->transparent_color_;
   Adopt(s);

@@ -401,8 +401,8 @@ class TBitmap : public TGraphic {
   void LoadFromData(std::string_view data);
   // A "BITMAP" resource compiled into the program. A PNG resource is
   // decoded when its pixels are first needed (drawn, read, saved or drawn
-  // on); its size comes from its header, and a copy made by Assign before
-  // then shares the undecoded picture.
+  // on); its size comes from its header, and the copies made by Assign before
+  // then share the undecoded picture and decode it once between them.
   void LoadFromResourceName(const std::string& name);
   // PNG when the name ends in ".png", else a 24-bit BMP.
   void SaveToFile(const std::string& fileName) const override;
@@ -420,6 +420,7 @@ class TBitmap : public TGraphic {
   void DrawOn(TCanvas* canvas, const RECT& r) override;
 
  private:
+  struct TPendingPng;
   void Adopt(cairo_surface_t* surface);  // takes over a surface of the right format
   void AttachCanvas() const;
   void DecodePending() const;
@@ -428,7 +429,7 @@ class TBitmap : public TGraphic {
   int height_ = 0;
   mutable cairo_surface_t* surface_ = nullptr;
   // A compiled-in PNG not decoded yet (surface_ is then null).
-  mutable std::shared_ptr<const std::string> pending_png_;
+  mutable std::shared_ptr<TPendingPng> pending_png_;
   std::unique_ptr<TCanvas> canvas_;
   TColor transparent_color_ = clDefault;
 };

@@ -511,7 +511,7 @@ TEST(Bitmap, ACompiledInPngIsDecodedWhenNeededToTheSamePixels) {
   resource.LoadFromResourceName("GRAPHICSTESTPNG");
   EXPECT_EQ(resource.Width(), 23);  // from the header, before any pixel is read
   EXPECT_EQ(resource.Height(), 17);
-  TPicture picture;  // a copy taken before then
+  TPicture picture;  // a copy taken before then; the two decode the picture once
   picture.SetGraphic(&resource);
   RegisterResource("BITMAP", "GRAPHICSTESTPNG", FourBitBmp());  // the copy keeps its own bytes
   auto* copy = static_cast<TBitmap*>(picture.Graphic());
@@ -526,6 +526,9 @@ TEST(Bitmap, ACompiledInPngIsDecodedWhenNeededToTheSamePixels) {
   fromResource.Canvas()->StretchDraw(RECT{0, 0, 30, 20}, copy);
   fromData.Canvas()->StretchDraw(RECT{0, 0, 30, 20}, &decoded);
   EXPECT_TRUE(SamePixels(fromResource, fromData));
+  copy->Canvas()->SetPixel(0, 0, clLime);  // the copies decoded once have pixels of their own
+  EXPECT_EQ(copy->Canvas()->Pixel(0, 0), clLime);
+  EXPECT_EQ(resource.Canvas()->Pixel(0, 0), decoded.Canvas()->Pixel(0, 0));
 
   // A canvas handed out before the load draws on the picture at once.
   RegisterResource("BITMAP", "GRAPHICSTESTPNG", png);
