@@ -30,6 +30,7 @@ template <class F>
 int CompareBy(const std::string& a, const std::string& b, F fold) {
   const std::size_t n = std::min(a.size(), b.size());
   for (std::size_t i = 0; i < n; ++i) {
+    if (a[i] == b[i]) continue;
     const int x = fold(static_cast<unsigned char>(a[i]));
     const int y = fold(static_cast<unsigned char>(b[i]));
     if (x != y) return x - y;
@@ -138,7 +139,15 @@ int CompareStr(const std::string& a, const std::string& b) {
 }
 int CompareText(const std::string& a, const std::string& b) { return CompareBy(a, b, AsciiUp); }
 int AnsiCompareText(const std::string& a, const std::string& b) { return CompareBy(a, b, AnsiUp); }
-bool SameText(const std::string& a, const std::string& b) { return a.size() == b.size() && CompareText(a, b) == 0; }
+// From the end: names that share a stem (Edit1, Edit2 ...) differ there.
+bool SameText(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = a.size(); i-- > 0;) {
+    const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if (x != y && AsciiUp(x) != AsciiUp(y)) return false;
+  }
+  return true;
+}
 
 std::string StringOfChar(char c, int count) { return count > 0 ? std::string(static_cast<std::size_t>(count), c) : ""; }
 

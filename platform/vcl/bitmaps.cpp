@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/vcl/forms.h"
 #include "platform/vcl/graphics.h"
@@ -136,6 +137,19 @@ cairo_status_t ReadPng(void* closure, unsigned char* out, unsigned int length) {
   return CAIRO_STATUS_SUCCESS;
 }
 
+// A copy of a 24-bit surface.
+cairo_surface_t* CopyOf(cairo_surface_t* source) {
+  cairo_surface_flush(source);
+  cairo_surface_t* s = NewSurface(cairo_image_surface_get_width(source), cairo_image_surface_get_height(source));
+  cairo_t* cr = cairo_create(s);
+  cairo_set_source_surface(cr, source, 0, 0);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(s);
+  return s;
+}
+
 cairo_status_t WriteToString(void* closure, const unsigned char* data, unsigned int length) {
   static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
   return CAIRO_STATUS_SUCCESS;
@@ -156,9 +170,31 @@ cairo_surface_t* Flatten(cairo_surface_t* image) {
   return s;
 }
 
+constexpr std::string_view kPngSignature("\x89PNG\r\n\x1a\n", 8);
+
+bool IsPng(std::string_view data) { return data.substr(0, kPngSignature.size()) == kPngSignature; }
+
+std::uint32_t Be32(std::string_view d, std::size_t at) {
+  if (at + 4 > d.size()) Invalid();
+  return static_cast<std::uint32_t>(static_cast<unsigned char>(d[at])) << 24 |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(d[at + 1])) << 16 |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(d[at + 2])) << 8 |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(d[at + 3]));
+}
+
+// The size a PNG's header chunk gives, held to the limits of a decoded picture.
+void PngSize(std::string_view d, int* width, int* height) {
+  const std::size_t header = kPngSignature.size();
+  if (Be32(d, header) != 13 || d.substr(header + 4, 4) != "IHDR") Invalid();
+  const std::uint32_t w = Be32(d, header + 8), h = Be32(d, header + 12);
+  const auto side = static_cast<std::uint32_t>(kMaxSide);
+  if (w == 0 || h == 0 || w > side || h > side || static_cast<long long>(w) * h > kMaxPixels) Invalid();
+  *width = static_cast<int>(w);
+  *height = static_cast<int>(h);
+}
+
 cairo_surface_t* Decode(std::string_view data) {
-  static const char kPng[] = "\x89PNG\r\n\x1a\n";
-  if (data.size() >= 8 && data.substr(0, 8) == std::string_view(kPng, 8)) {
+  if (IsPng(data)) {
     PngSource src{data};
     cairo_surface_t* png = cairo_image_surface_create_from_png_stream(&ReadPng, &src);
     if (cairo_surface_status(png) != CAIRO_STATUS_SUCCESS) {
@@ -247,6 +283,17 @@ void TGraphic::Changed() {
 
 // ------------------------------------------------------------------- TBitmap
 
+struct TBitmap::TPendingPng {
+  explicit TPendingPng(std::string_view png) : data(png) {}
+  TPendingPng(const TPendingPng&) = delete;
+  TPendingPng& operator=(const TPendingPng&) = delete;
+  ~TPendingPng() {
+    if (decoded != nullptr) cairo_surface_destroy(decoded);
+  }
+  std::string data;
+  cairo_surface_t* decoded = nullptr;  // once a bitmap sharing it needed its pixels
+};
+
 TBitmap::TBitmap() = default;
 
 TBitmap::TBitmap(int width, int height) { SetSize(width, height); }
@@ -259,21 +306,42 @@ TBitmap::~TBitmap() {
 void TBitmap::Adopt(cairo_surface_t* surface) {
   if (surface_ != nullptr) cairo_surface_destroy(surface_);
   surface_ = surface;
+  pending_png_.reset();
   width_ = surface != nullptr ? cairo_image_surface_get_width(surface) : 0;
   height_ = surface != nullptr ? cairo_image_surface_get_height(surface) : 0;
-  if (canvas_) {
-    TDeviceCaps caps = canvas_->DeviceCaps();
-    caps.HorzRes = caps.PhysicalWidth = width_;
-    caps.VertRes = caps.PhysicalHeight = height_;
-    caps.PhysicalOffsetX = caps.PhysicalOffsetY = 0;
-    canvas_->Attach(surface_, caps);
-  }
+  AttachCanvas();
+}
+
+void TBitmap::AttachCanvas() const {
+  if (!canvas_) return;
+  TDeviceCaps caps = canvas_->DeviceCaps();
+  caps.HorzRes = caps.PhysicalWidth = width_;
+  caps.VertRes = caps.PhysicalHeight = height_;
+  caps.PhysicalOffsetX = caps.PhysicalOffsetY = 0;
+  canvas_->Attach(surface_, caps);
+}
+
+// The pixels do not change: nobody hears of it. The last bitmap sharing the
+// picture takes over its decoded pixels, the others copy them.
+void TBitmap::DecodePending() const {
+  if (!pending_png_) return;
+  TPendingPng& png = *pending_png_;
+  if (png.decoded == nullptr) png.decoded = Decode(png.data);
+  surface_ = pending_png_.use_count() == 1 ? std::exchange(png.decoded, nullptr) : CopyOf(png.decoded);
+  pending_png_.reset();
+  AttachCanvas();
+}
+
+cairo_surface_t* TBitmap::Surface() const {
+  DecodePending();
+  return surface_;
 }
 
 void TBitmap::SetSize(int width, int height) {
   width = std::max(0, width);
   height = std::max(0, height);
   if (width == width_ && height == height_) return;
+  DecodePending();
   if (width > kMaxSide || height > kMaxSide || static_cast<long long>(width) * height > kMaxPixels)
     throw EOutOfResources("Out of system resources");
   cairo_surface_t* s = nullptr;
@@ -295,6 +363,7 @@ void TBitmap::SetSize(int width, int height) {
 }
 
 TCanvas* TBitmap::Canvas() {
+  DecodePending();
   if (!canvas_) {
     canvas_ = std::make_unique<TCanvas>();
     TDeviceCaps caps;
@@ -319,10 +388,22 @@ void TBitmap::LoadFromFile(const std::string& fileName) { LoadFromData(ReadFileO
 void TBitmap::LoadFromResourceName(const std::string& name) {
   std::string_view data;
   if (!FindResource("BITMAP", name, &data)) throw EResNotFound("Resource " + name + " not found");
-  LoadFromData(data);
+  // A canvas already handed out keeps drawing on the pixels: they are there at once.
+  if (!IsPng(data) || canvas_) {
+    LoadFromData(data);
+    return;
+  }
+  int width = 0, height = 0;
+  PngSize(data, &width, &height);
+  Adopt(nullptr);
+  pending_png_ = std::make_shared<TPendingPng>(data);
+  width_ = width;
+  height_ = height;
+  Changed();
 }
 
 void TBitmap::SaveToFile(const std::string& fileName) const {
+  DecodePending();
   if (surface_ == nullptr) throw EInvalidGraphic("Cannot save an empty bitmap");
   cairo_surface_flush(surface_);
   std::string data;
@@ -348,17 +429,18 @@ void TBitmap::Assign(TPersistent* source) {
     return;
   }
   if (b == this) return;
-  cairo_surface_t* s = nullptr;
-  if (b->surface_ != nullptr) {
-    cairo_surface_flush(b->surface_);
-    s = NewSurface(b->width_, b->height_);
-    cairo_t* cr = cairo_create(s);
-    cairo_set_source_surface(cr, b->surface_, 0, 0);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(s);
+  if (b->pending_png_ && !canvas_) {
+    Transparent = b->Transparent;
+    transparent_color_ = b->transparent_color_;
+    Adopt(nullptr);
+    pending_png_ = b->pending_png_;
+    width_ = b->width_;
+    height_ = b->height_;
+    Changed();
+    return;
   }
+  b->DecodePending();
+  cairo_surface_t* s = b->surface_ != nullptr ? CopyOf(b->surface_) : nullptr;
   Transparent = b->Transparent;
   transparent_color_ = b->transparent_color_;
   Adopt(s);
@@ -366,7 +448,9 @@ void TBitmap::Assign(TPersistent* source) {
 }
 
 TColor TBitmap::TransparentColor() const {
-  if (transparent_color_ != clDefault || surface_ == nullptr) return transparent_color_;
+  if (transparent_color_ != clDefault) return transparent_color_;
+  DecodePending();
+  if (surface_ == nullptr) return transparent_color_;
   cairo_surface_flush(surface_);
   const auto* row = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface_) +
                                                            (height_ - 1) * cairo_image_surface_get_stride(surface_));
@@ -376,7 +460,9 @@ TColor TBitmap::TransparentColor() const {
 
 void TBitmap::DrawOn(TCanvas* canvas, const RECT& r) {
   cairo_t* cr = canvas->CairoContext();
-  if (cr == nullptr || surface_ == nullptr || r.right == r.left || r.bottom == r.top) return;
+  if (cr == nullptr || r.right == r.left || r.bottom == r.top) return;
+  DecodePending();
+  if (surface_ == nullptr) return;
   cairo_surface_flush(surface_);
   cairo_surface_t* source = surface_;
   cairo_surface_t* masked = nullptr;

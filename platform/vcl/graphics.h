@@ -399,7 +399,10 @@ class TBitmap : public TGraphic {
   // PNG or BMP (1, 4, 8, 24 or 32 bits, uncompressed), told by content.
   void LoadFromFile(const std::string& fileName) override;
   void LoadFromData(std::string_view data);
-  // A "BITMAP" resource compiled into the program.
+  // A "BITMAP" resource compiled into the program. A PNG resource is
+  // decoded when its pixels are first needed (drawn, read, saved or drawn
+  // on); its size comes from its header, and the copies made by Assign before
+  // then share the undecoded picture and decode it once between them.
   void LoadFromResourceName(const std::string& name);
   // PNG when the name ends in ".png", else a 24-bit BMP.
   void SaveToFile(const std::string& fileName) const override;
@@ -410,17 +413,23 @@ class TBitmap : public TGraphic {
   TColor TransparentColor() const;
   void SetTransparentColor(TColor color) { transparent_color_ = color; }
 
-  cairo_surface_t* Surface() const { return surface_; }
+  // The pixels (a compiled-in picture decoded now if it is not yet).
+  cairo_surface_t* Surface() const;
 
  protected:
   void DrawOn(TCanvas* canvas, const RECT& r) override;
 
  private:
+  struct TPendingPng;
   void Adopt(cairo_surface_t* surface);  // takes over a surface of the right format
+  void AttachCanvas() const;
+  void DecodePending() const;
   void CanvasChanged(TObject* sender);
   int width_ = 0;
   int height_ = 0;
-  cairo_surface_t* surface_ = nullptr;
+  mutable cairo_surface_t* surface_ = nullptr;
+  // A compiled-in PNG not decoded yet (surface_ is then null).
+  mutable std::shared_ptr<TPendingPng> pending_png_;
   std::unique_ptr<TCanvas> canvas_;
   TColor transparent_color_ = clDefault;
 };

@@ -1,5 +1,8 @@
 #include "program/engine/returnfile.h"
 
+// SHA256_Init and its kin: the digest without the library's set-up (its
+// configuration and algorithm tables), which the one-shot SHA256 goes through.
+#define OPENSSL_SUPPRESS_DEPRECATED
 #include <dirent.h>
 #include <fcntl.h>
 #include <openssl/crypto.h>
@@ -482,7 +485,11 @@ std::array<unsigned char, 32> ReturnDigest() {
   std::string plain = PlainReturn();
   std::array<unsigned char, 32> digest{};
   static_assert(digest.size() == SHA256_DIGEST_LENGTH);
-  SHA256(reinterpret_cast<const unsigned char*>(plain.data()), plain.size(), digest.data());
+  SHA256_CTX context;
+  SHA256_Init(&context);
+  SHA256_Update(&context, plain.data(), plain.size());
+  SHA256_Final(digest.data(), &context);
+  OPENSSL_cleanse(&context, sizeof context);
   OPENSSL_cleanse(plain.data(), plain.size());
   return digest;
 }

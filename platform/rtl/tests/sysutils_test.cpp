@@ -168,6 +168,30 @@ TEST_F(SysUtils, StrToFloatAndItsError) {
   EXPECT_EQ(FloatToStrF(1.5L, ffFixed, 15, 2), "1,50");
 }
 
+// SameText folds the ASCII letters only, and agrees with CompareText.
+TEST_F(SysUtils, SameTextIgnoresTheCaseOfAsciiLettersOnly) {
+  const struct {
+    const char* a;
+    const char* b;
+    bool same;
+  } cases[] = {
+      {"", "", true},
+      {"Edit12", "EDIT12", true},
+      {"Edit12", "Edit13", false},
+      {"Edit12", "Xdit12", false},
+      {"Edit1", "Edit12", false},
+      {"a@", "A`", false},
+      {"[", "{", false},
+      {"\xe9t\xe9", "\xc9T\xc9", false},
+      {"z", "Z", true},
+      {"zZ", "Zz", true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SameText(c.a, c.b), c.same) << c.a << " / " << c.b;
+    EXPECT_EQ(SameText(c.a, c.b), CompareText(c.a, c.b) == 0) << c.a << " / " << c.b;
+  }
+}
+
 TEST_F(SysUtils, FormatAndTextHelpers) {
   EXPECT_EQ(Format("Value must be between %g and %g", {0.0L, 365.0L}), "Value must be between 0 and 365");
   EXPECT_EQ(Format("'%s' is %d%%", {"x", 5}), "'x' is 5%");

@@ -8,9 +8,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
+#include "platform/vcl/streaming.h"
 #include "platform/vcl/tests/bitmap_compare.h"
 #include "platform/vcl/tests/canvas_sampler.h"
 
@@ -476,6 +478,101 @@ TEST(Bitmap, TransparentDrawingLeavesOutTheKeyColour) {
   TBitmap part(4, 4);
   part.Canvas()->CopyRect(RECT{0, 0, 4, 4}, target.Canvas(), RECT{2, 2, 6, 6});
   EXPECT_EQ(part.Canvas()->Pixel(0, 0), clBlack);
+}
+
+// A PNG with see-through and half see-through pixels, as cairo writes one
+// (red, green, blue and alpha), so that its decoding lays it on white.
+std::string TranslucentPng() {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 23, 17);
+  cairo_t* cr = cairo_create(s);
+  cairo_pattern_t* ramp = cairo_pattern_create_linear(0, 0, 23, 17);
+  cairo_pattern_add_color_stop_rgba(ramp, 0, 0.9, 0.1, 0.3, 1);
+  cairo_pattern_add_color_stop_rgba(ramp, 1, 0.1, 0.4, 0.8, 0.2);
+  cairo_set_source(cr, ramp);
+  cairo_paint(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+  cairo_rectangle(cr, 0, 16, 5, 1);  // the bottom-left pixels: none
+  cairo_fill(cr);
+  cairo_pattern_destroy(ramp);
+  cairo_destroy(cr);
+  std::string png;
+  cairo_surface_write_to_png_stream(
+      s,
+      [](void* out, const unsigned char* data, unsigned int length) {
+        static_cast<std::string*>(out)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+      },
+      &png);
+  cairo_surface_destroy(s);
+  return png;
+}
+
+// Every byte of every pixel the same.
+bool SamePixels(const TBitmap& a, const TBitmap& b) {
+  cairo_surface_t *sa = a.Surface(), *sb = b.Surface();
+  if (sa == nullptr || sb == nullptr || a.Width() != b.Width() || a.Height() != b.Height()) return false;
+  cairo_surface_flush(sa);
+  cairo_surface_flush(sb);
+  for (int y = 0; y < a.Height(); ++y) {
+    const unsigned char* ra = cairo_image_surface_get_data(sa) + y * cairo_image_surface_get_stride(sa);
+    const unsigned char* rb = cairo_image_surface_get_data(sb) + y * cairo_image_surface_get_stride(sb);
+    if (std::memcmp(ra, rb, static_cast<std::size_t>(a.Width()) * 4) != 0) return false;
+  }
+  return true;
+}
+
+TEST(Bitmap, ACompiledInPngIsDecodedWhenNeededToTheSamePixels) {
+  const std::string png = TranslucentPng();
+  RegisterResource("BITMAP", "GRAPHICSTESTPNG", png);
+  TBitmap decoded;
+  decoded.LoadFromData(png);
+
+  TBitmap resource;
+  resource.LoadFromResourceName("GRAPHICSTESTPNG");
+  EXPECT_EQ(resource.Width(), 23);  // from the header, before any pixel is read
+  EXPECT_EQ(resource.Height(), 17);
+  TPicture picture;  // a copy taken before then; the two decode the picture once
+  picture.SetGraphic(&resource);
+  RegisterResource("BITMAP", "GRAPHICSTESTPNG", FourBitBmp());  // the copy keeps its own bytes
+  auto* copy = static_cast<TBitmap*>(picture.Graphic());
+  EXPECT_EQ(copy->Width(), 23);
+  EXPECT_TRUE(SamePixels(resource, decoded));
+  EXPECT_TRUE(SamePixels(*copy, decoded));
+
+  // Drawn, plainly and leaving out the bottom-left colour, as a glyph is.
+  TBitmap fromResource(30, 20), fromData(30, 20);
+  for (TBitmap* glyph : {copy, &decoded}) glyph->Transparent = true;
+  EXPECT_EQ(copy->TransparentColor(), clWhite);
+  fromResource.Canvas()->StretchDraw(RECT{0, 0, 30, 20}, copy);
+  fromData.Canvas()->StretchDraw(RECT{0, 0, 30, 20}, &decoded);
+  EXPECT_TRUE(SamePixels(fromResource, fromData));
+  copy->Canvas()->SetPixel(0, 0, clLime);  // the copies decoded once have pixels of their own
+  EXPECT_EQ(copy->Canvas()->Pixel(0, 0), clLime);
+  EXPECT_EQ(resource.Canvas()->Pixel(0, 0), decoded.Canvas()->Pixel(0, 0));
+
+  // A canvas handed out before the load draws on the picture at once.
+  RegisterResource("BITMAP", "GRAPHICSTESTPNG", png);
+  TBitmap drawnOn(2, 2);
+  TCanvas* canvas = drawnOn.Canvas();
+  drawnOn.LoadFromResourceName("GRAPHICSTESTPNG");
+  canvas->SetPixel(22, 0, clLime);
+  EXPECT_EQ(drawnOn.Canvas()->Pixel(22, 0), clLime);
+  EXPECT_EQ(drawnOn.Canvas()->Pixel(0, 0), decoded.Canvas()->Pixel(0, 0));
+
+  // Saved before it is drawn.
+  TBitmap saved;
+  saved.LoadFromResourceName("GRAPHICSTESTPNG");
+  const std::string path = TempFile("resource.png");
+  saved.SaveToFile(path);
+  TBitmap back;
+  back.LoadFromFile(path);
+  EXPECT_TRUE(SamePixels(back, decoded));
+  std::remove(path.c_str());
+
+  // A damaged header is refused at once, and the bitmap is left as it was.
+  RegisterResource("BITMAP", "GRAPHICSTESTPNG", std::string("\x89PNG\r\n\x1a\n", 8) + "junk");
+  EXPECT_THROW(saved.LoadFromResourceName("GRAPHICSTESTPNG"), EInvalidGraphic);
+  EXPECT_EQ(saved.Width(), 23);
 }
 
 TEST(Picture, HoldsABitmapAndReportsChanges) {

@@ -2,11 +2,13 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -335,6 +337,23 @@ TEST_F(ReturnFileTest, EveryKindRoundTripsAndRewritesByteIdentical) {
   // Written again from what was read: the same bytes.
   SaveReturnFile(Path("Again.TAX"), ReturnKeyOfStore());
   EXPECT_EQ(ReadFile(Path("Again.TAX")), first);
+}
+
+TEST_F(ReturnFileTest, DigestIsTheSha256OfThePlainReturn) {
+  const auto sha256 = [](const std::string& text) {
+    std::array<unsigned char, 32> digest{};
+    unsigned int length = 0;
+    EXPECT_EQ(EVP_Digest(text.data(), text.size(), digest.data(), &length, EVP_sha256(), nullptr), 1);
+    EXPECT_EQ(length, digest.size());
+    return digest;
+  };
+  EXPECT_EQ(ReturnDigest(), sha256(PlainReturn()));  // the empty return
+  FillEveryKind();
+  const std::array<unsigned char, 32> filled = ReturnDigest();
+  EXPECT_EQ(filled, sha256(PlainReturn()));
+  SetFieldVal(3, 43, false);
+  EXPECT_NE(ReturnDigest(), filled);
+  EXPECT_EQ(ReturnDigest(), sha256(PlainReturn()));
 }
 
 TEST_F(ReturnFileTest, EmptiedShortTextIsWrittenAndReadsBackEmpty) {
