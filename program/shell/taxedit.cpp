@@ -259,8 +259,11 @@ void TCustomNumEdit::ParseValidChars() {
 bool TCustomNumEdit::ReadValue(long double& value) {
   const std::string& text = Text();
   const std::size_t minus = text.find('-');
-  if (minus != std::string::npos && minus != 0)
-    SetText("-" + FilterChars(text, MakeCharSet(std::string("0123456789") + DecimalSeparator)));
+  if (minus != std::string::npos && minus != 0) {
+    std::string negative(1, '-');
+    negative += FilterChars(text, MakeCharSet(std::string("0123456789") + DecimalSeparator));
+    SetText(negative);
+  }
   const std::string s = FilterChars(Text(), AmountChars());
   if (s == "0") {
     value = EnteredZero;
