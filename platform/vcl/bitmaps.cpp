@@ -17,6 +17,10 @@ namespace {
 constexpr long long kMaxPixels = 64LL * 1024 * 1024;
 constexpr int kMaxSide = 32767;
 
+bool TooLarge(long long width, long long height) {
+  return width > kMaxSide || height > kMaxSide || width * height > kMaxPixels;
+}
+
 [[noreturn]] void Invalid() { throw EInvalidGraphic("Bitmap image is not valid"); }
 
 std::uint32_t Le32(std::string_view d, std::size_t at) {
@@ -65,7 +69,7 @@ cairo_surface_t* ReadDib(std::string_view d, std::size_t at, std::size_t bits) {
   }
   const bool topDown = height < 0;
   if (topDown) height = -height;
-  if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide || width * height > kMaxPixels) Invalid();
+  if (width <= 0 || height <= 0 || TooLarge(width, height)) Invalid();
   if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 24 && bitCount != 32) Invalid();
   if (compression != 0 && !(compression == 3 && bitCount == 32)) Invalid();  // BI_RGB (BI_BITFIELDS 32-bit as BGRX)
   std::size_t paletteAt = at + headerSize + (compression == 3 && headerSize == 40 ? 12 : 0);
@@ -158,7 +162,7 @@ cairo_status_t WriteToString(void* closure, const unsigned char* data, unsigned 
 // Any picture as a 24-bit surface; a picture with transparency is laid on white.
 cairo_surface_t* Flatten(cairo_surface_t* image) {
   const int w = cairo_image_surface_get_width(image), h = cairo_image_surface_get_height(image);
-  if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide || static_cast<long long>(w) * h > kMaxPixels) Invalid();
+  if (w <= 0 || h <= 0 || TooLarge(w, h)) Invalid();
   cairo_surface_t* s = NewSurface(w, h);
   cairo_t* cr = cairo_create(s);
   cairo_set_source_rgb(cr, 1, 1, 1);
@@ -187,8 +191,7 @@ void PngSize(std::string_view d, int* width, int* height) {
   const std::size_t header = kPngSignature.size();
   if (Be32(d, header) != 13 || d.substr(header + 4, 4) != "IHDR") Invalid();
   const std::uint32_t w = Be32(d, header + 8), h = Be32(d, header + 12);
-  const auto side = static_cast<std::uint32_t>(kMaxSide);
-  if (w == 0 || h == 0 || w > side || h > side || static_cast<long long>(w) * h > kMaxPixels) Invalid();
+  if (w == 0 || h == 0 || TooLarge(w, h)) Invalid();
   *width = static_cast<int>(w);
   *height = static_cast<int>(h);
 }
@@ -342,8 +345,7 @@ void TBitmap::SetSize(int width, int height) {
   height = std::max(0, height);
   if (width == width_ && height == height_) return;
   DecodePending();
-  if (width > kMaxSide || height > kMaxSide || static_cast<long long>(width) * height > kMaxPixels)
-    throw EOutOfResources("Out of system resources");
+  if (TooLarge(width, height)) throw EOutOfResources("Out of system resources");
   cairo_surface_t* s = nullptr;
   if (width > 0 && height > 0) {
     s = NewSurface(width, height);
@@ -395,8 +397,12 @@ void TBitmap::LoadFromResourceName(const std::string& name) {
   }
   int width = 0, height = 0;
   PngSize(data, &width, &height);
+  AdoptPending(std::make_shared<TPendingPng>(data), width, height);
+}
+
+void TBitmap::AdoptPending(std::shared_ptr<TPendingPng> png, int width, int height) {
   Adopt(nullptr);
-  pending_png_ = std::make_shared<TPendingPng>(data);
+  pending_png_ = std::move(png);
   width_ = width;
   height_ = height;
   Changed();
@@ -432,11 +438,7 @@ void TBitmap::Assign(TPersistent* source) {
   if (b->pending_png_ && !canvas_) {
     Transparent = b->Transparent;
     transparent_color_ = b->transparent_color_;
-    Adopt(nullptr);
-    pending_png_ = b->pending_png_;
-    width_ = b->width_;
-    height_ = b->height_;
-    Changed();
+    AdoptPending(b->pending_png_, b->width_, b->height_);
     return;
   }
   b->DecodePending();

@@ -422,6 +422,7 @@ class TBitmap : public TGraphic {
  private:
   struct TPendingPng;
   void Adopt(cairo_surface_t* surface);  // takes over a surface of the right format
+  void AdoptPending(std::shared_ptr<TPendingPng> png, int width, int height);  // shares an undecoded picture
   void AttachCanvas() const;
   void DecodePending() const;
   void CanvasChanged(TObject* sender);

@@ -869,6 +869,23 @@ void TCustomGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y
 
 // ---------------------------------------------------------------- TStringGrid
 
+namespace {
+
+template <class Rows>
+void MoveRowOf(Rows& rows, int fromIndex, int toIndex) {
+  auto row = std::move(rows[static_cast<std::size_t>(fromIndex)]);
+  rows.erase(rows.begin() + fromIndex);
+  rows.insert(rows.begin() + toIndex, std::move(row));
+}
+
+template <class Rows>
+void ResizeRows(Rows& rows, int rowCount, int colCount) {
+  rows.resize(static_cast<std::size_t>(rowCount));
+  for (auto& r : rows) r.resize(static_cast<std::size_t>(colCount));
+}
+
+}  // namespace
+
 TStringGrid::TStringGrid(TComponent* owner) : TDrawGrid(owner) { SizeChanged(0, 0); }
 
 std::string TStringGrid::Cells(int col, int row) const {
@@ -896,8 +913,7 @@ void TStringGrid::SetObjects(int col, int row, TObject* object) {
   if (!InGrid(col, row)) return;
   if (objects_.empty()) {
     if (object == nullptr) return;
-    objects_.resize(texts_.size());
-    for (auto& r : objects_) r.resize(static_cast<std::size_t>(ColCount()));
+    ResizeRows(objects_, RowCount(), ColCount());
   }
   objects_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = object;
 }
@@ -916,23 +932,6 @@ void TStringGrid::SetEditText(int col, int row, const std::string& value) {
   InvalidateCell(col, row);
   TDrawGrid::SetEditText(col, row, value);
 }
-
-namespace {
-
-template <class Rows>
-void MoveRowOf(Rows& rows, int fromIndex, int toIndex) {
-  auto row = std::move(rows[static_cast<std::size_t>(fromIndex)]);
-  rows.erase(rows.begin() + fromIndex);
-  rows.insert(rows.begin() + toIndex, std::move(row));
-}
-
-template <class Rows>
-void ResizeRows(Rows& rows, int rowCount, int colCount) {
-  rows.resize(static_cast<std::size_t>(rowCount));
-  for (auto& r : rows) r.resize(static_cast<std::size_t>(colCount));
-}
-
-}  // namespace
 
 void TStringGrid::RowMoved(int fromIndex, int toIndex) {
   MoveRowOf(texts_, fromIndex, toIndex);
