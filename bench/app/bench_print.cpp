@@ -8,6 +8,11 @@
 // after each step, outside the time. The counters are the medians of the
 // CPU and wall times in milliseconds and the number of pages printed.
 //
+// BM_FirstPrint is the first print of the process, as a user who prints the
+// return once meets it: its memory is written for the first time (the
+// preview's bitmap, the PDF writer's buffers). It runs before the rounds of
+// BM_PrintWholeReturn, so that it is the first also when both run.
+//
 // Its peer is this program built at an earlier commit
 // (bench/common/pairedbinaries.py).
 #include <benchmark/benchmark.h>
@@ -66,6 +71,7 @@ void BM_PrintWholeReturn(benchmark::State& state) {
       });
   state.counters["pages"] = pages;
 }
+BENCHMARK(BM_PrintWholeReturn)->Name("BM_FirstPrint")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrintWholeReturn)->Iterations(15)->Unit(benchmark::kMillisecond);
 
 }  // namespace

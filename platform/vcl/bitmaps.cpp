@@ -1,9 +1,13 @@
 // Bitmaps and pictures: cairo image surfaces, read from PNG and BMP and
 // written as PNG or BMP.
 #include <cairo.h>
+#include <sys/mman.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 #include "platform/vcl/forms.h"
@@ -36,7 +40,57 @@ std::uint16_t Le16(std::string_view d, std::size_t at) {
   return static_cast<std::uint16_t>(static_cast<unsigned char>(d[at]) | static_cast<unsigned char>(d[at + 1]) << 8);
 }
 
+// The pixels of a large bitmap (a page preview, a maximised form's back
+// buffer) are mapped in 2 MB pages where the system offers them: such a
+// bitmap is written whole as soon as it is made, and the first write to each
+// 4 KB page would cost more than the painting.
+constexpr std::size_t kLargePage = std::size_t{2} << 20;
+
+struct TMappedPixels {
+  void* at;
+  std::size_t size;
+};
+
+const cairo_user_data_key_t kMappedPixels{};
+
+void UnmapPixels(void* data) {
+  auto* pixels = static_cast<TMappedPixels*>(data);
+  munmap(pixels->at, pixels->size);
+  delete pixels;
+}
+
+// A surface on pixels of its own mapping, aligned to a large page; null when
+// the mapping fails (cairo then allocates the pixels).
+cairo_surface_t* MappedSurface(int width, int height, int stride) {
+  const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
+  const std::size_t size = (bytes + kLargePage - 1) / kLargePage * kLargePage;
+  auto pixels = std::make_unique<TMappedPixels>(TMappedPixels{nullptr, size});
+  void* mapped = mmap(nullptr, size + kLargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapped == MAP_FAILED) return nullptr;
+  // Keep the aligned `size` bytes of the mapping and give back the ends.
+  auto* const first = static_cast<unsigned char*>(mapped);
+  const std::size_t lead = (kLargePage - reinterpret_cast<std::uintptr_t>(first) % kLargePage) % kLargePage;
+  unsigned char* const at = first + lead;
+  if (lead > 0) munmap(first, lead);
+  munmap(at + size, kLargePage - lead);
+  pixels->at = at;
+  madvise(at, size, MADV_HUGEPAGE);  // a hint: refused, the pages stay small
+  cairo_surface_t* s = cairo_image_surface_create_for_data(at, CAIRO_FORMAT_RGB24, width, height, stride);
+  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS ||
+      cairo_surface_set_user_data(s, &kMappedPixels, pixels.get(), &UnmapPixels) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(s);
+    munmap(at, size);
+    return nullptr;
+  }
+  pixels.release();  // the surface unmaps its pixels when it goes
+  return s;
+}
+
 cairo_surface_t* NewSurface(int width, int height) {
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, width);
+  if (stride > 0 && static_cast<std::size_t>(stride) * static_cast<std::size_t>(height) >= kLargePage) {
+    if (cairo_surface_t* s = MappedSurface(width, height, stride)) return s;
+  }
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
   if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(s);

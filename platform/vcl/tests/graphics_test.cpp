@@ -7,10 +7,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 #include "platform/vcl/streaming.h"
 #include "platform/vcl/tests/bitmap_compare.h"
@@ -377,6 +379,35 @@ TEST(Bitmap, ResizeKeepsTheDrawingAndFillsTheNewArea) {
   bmp.SetSize(0, 0);
   EXPECT_TRUE(bmp.Empty());
   bmp.Canvas()->FillRect(RECT{0, 0, 5, 5});  // draws nowhere, does not fail
+}
+
+// A bitmap of 2 MB or more has pixels of a mapping of its own, aligned to a
+// large page: it draws, grows, copies and goes as a small one does (a copy
+// is large too, and its first and last pixels are its own).
+TEST(Bitmap, ALargeBitmapDrawsGrowsAndCopiesAsASmallOne) {
+  constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
+  auto bitmap = std::make_unique<TBitmap>(1000, 600);  // 2.4 MB
+  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(cairo_image_surface_get_data(bitmap->Surface())) % kLargePage, 0u);
+  EXPECT_EQ(bitmap->Canvas()->Pixel(999, 599), clWhite);
+  bitmap->Canvas()->Brush()->SetColor(clRed);
+  bitmap->Canvas()->FillRect(RECT{0, 0, 1000, 600});
+  bitmap->Canvas()->SetPixel(999, 599, clLime);
+  bitmap->Canvas()->Brush()->SetColor(clBlue);
+  bitmap->SetSize(1100, 700);
+  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(cairo_image_surface_get_data(bitmap->Surface())) % kLargePage, 0u);
+  EXPECT_EQ(bitmap->Canvas()->Pixel(500, 300), clRed);
+  EXPECT_EQ(bitmap->Canvas()->Pixel(999, 599), clLime);
+  EXPECT_EQ(bitmap->Canvas()->Pixel(1099, 699), clBlue);
+
+  TBitmap copy;
+  copy.Assign(bitmap.get());
+  bitmap.reset();
+  ASSERT_EQ(copy.Width(), 1100);
+  EXPECT_EQ(copy.Canvas()->Pixel(0, 0), clRed);
+  EXPECT_EQ(copy.Canvas()->Pixel(999, 599), clLime);
+  EXPECT_EQ(copy.Canvas()->Pixel(1099, 699), clBlue);
+  copy.SetSize(100, 100);  // small again: cairo's own pixels
+  EXPECT_EQ(copy.Canvas()->Pixel(99, 99), clRed);
 }
 
 TEST(Bitmap, SavesAndLoadsPngAndBmp) {
