@@ -7,7 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "platform/vcl/forms.h"
@@ -43,8 +45,20 @@ std::uint16_t Le16(std::string_view d, std::size_t at) {
 // The pixels of a large bitmap (a page preview, a maximised form's back
 // buffer) are mapped in 2 MB pages where the system offers them: such a
 // bitmap is written whole as soon as it is made, and the first write to each
-// 4 KB page would cost more than the painting.
+// 4 KB page would cost more than the painting. Where the system offers none,
+// cairo allocates the pixels, and the C library's heap keeps them for the
+// next bitmap of the size.
 constexpr std::size_t kLargePage = std::size_t{2} << 20;
+
+bool LargePagesOffered() {
+  static const bool offered = [] {
+    std::ifstream file("/sys/kernel/mm/transparent_hugepage/enabled");
+    std::string modes;
+    std::getline(file, modes);
+    return modes.find("[always]") != std::string::npos || modes.find("[madvise]") != std::string::npos;
+  }();
+  return offered;
+}
 
 struct TMappedPixels {
   void* at;
@@ -88,7 +102,8 @@ cairo_surface_t* MappedSurface(int width, int height, int stride) {
 
 cairo_surface_t* NewSurface(int width, int height) {
   const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, width);
-  if (stride > 0 && static_cast<std::size_t>(stride) * static_cast<std::size_t>(height) >= kLargePage) {
+  if (stride > 0 && static_cast<std::size_t>(stride) * static_cast<std::size_t>(height) >= kLargePage &&
+      LargePagesOffered()) {
     if (cairo_surface_t* s = MappedSurface(width, height, stride)) return s;
   }
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);

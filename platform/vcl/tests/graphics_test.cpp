@@ -381,20 +381,33 @@ TEST(Bitmap, ResizeKeepsTheDrawingAndFillsTheNewArea) {
   bmp.Canvas()->FillRect(RECT{0, 0, 5, 5});  // draws nowhere, does not fail
 }
 
-// A bitmap of 2 MB or more has pixels of a mapping of its own, aligned to a
-// large page: it draws, grows, copies and goes as a small one does (a copy
-// is large too, and its first and last pixels are its own).
-TEST(Bitmap, ALargeBitmapDrawsGrowsAndCopiesAsASmallOne) {
+// Where the system offers large pages, a bitmap of 2 MB or more has pixels
+// of a mapping of its own, aligned to a large page: it draws, grows, copies
+// and goes as a small one does (a copy is large too, and its first and last
+// pixels are its own).
+bool OnALargePage(TBitmap& bitmap) {
   constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
+  return reinterpret_cast<std::uintptr_t>(cairo_image_surface_get_data(bitmap.Surface())) % kLargePage == 0;
+}
+
+TEST(Bitmap, ALargeBitmapDrawsGrowsAndCopiesAsASmallOne) {
+  std::ifstream thp("/sys/kernel/mm/transparent_hugepage/enabled");
+  std::string modes;
+  std::getline(thp, modes);
+  const bool offered = modes.find("[always]") != std::string::npos || modes.find("[madvise]") != std::string::npos;
   auto bitmap = std::make_unique<TBitmap>(1000, 600);  // 2.4 MB
-  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(cairo_image_surface_get_data(bitmap->Surface())) % kLargePage, 0u);
+  if (offered) {
+    EXPECT_TRUE(OnALargePage(*bitmap));
+  }
   EXPECT_EQ(bitmap->Canvas()->Pixel(999, 599), clWhite);
   bitmap->Canvas()->Brush()->SetColor(clRed);
   bitmap->Canvas()->FillRect(RECT{0, 0, 1000, 600});
   bitmap->Canvas()->SetPixel(999, 599, clLime);
   bitmap->Canvas()->Brush()->SetColor(clBlue);
   bitmap->SetSize(1100, 700);
-  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(cairo_image_surface_get_data(bitmap->Surface())) % kLargePage, 0u);
+  if (offered) {
+    EXPECT_TRUE(OnALargePage(*bitmap));
+  }
   EXPECT_EQ(bitmap->Canvas()->Pixel(500, 300), clRed);
   EXPECT_EQ(bitmap->Canvas()->Pixel(999, 599), clLime);
   EXPECT_EQ(bitmap->Canvas()->Pixel(1099, 699), clBlue);
