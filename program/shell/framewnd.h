@@ -137,7 +137,9 @@ class TFrameWnd : public TForm {
   void SaveWorksheetInstance(int kind, int n);
   void OpenWorksheetList(int kind);
   void OpenWorksheetAt(int kind, int n);
-  void StoreCurrentWorksheet();
+  // Stores the instance shown into its set; false when there was none to
+  // store, or the page shown was empty and its instance was dropped.
+  bool StoreCurrentWorksheet();
   void ShowWorksheetInstance(int n);
   void NewWorksheetInstance();
   bool DeleteWorksheetInstance(int n);

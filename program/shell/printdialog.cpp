@@ -225,10 +225,9 @@ void RecalculateAroundOpenWorksheet() {
   }
   // The recalculation rolls worksheets up through the current-record area:
   // the open instance goes into its set first (with the page shown), and is
-  // loaded into the area again afterwards.
-  const int before = WorksheetInstanceCount(WorksheetSet(kind));
-  FrameWnd->StoreCurrentWorksheet();
-  const bool kept = WorksheetInstanceCount(WorksheetSet(kind)) == before;
+  // loaded into the area again afterwards. Only a page left empty drops its
+  // instance; a new one stored here stays the frame's, as an old one does.
+  const bool kept = FrameWnd->StoreCurrentWorksheet();
   RecalculateTotals();
   ZeroCurrentRecordArea();
   if (kept)

@@ -85,11 +85,11 @@ void TFrameWnd::OpenWorksheets(int kind, std::optional<int> n) {
   if (ActionPanel != nullptr) ActionPanel->Show();
 }
 
-void TFrameWnd::StoreCurrentWorksheet() {
+bool TFrameWnd::StoreCurrentWorksheet() {
   const int n = CurrentWorksheetNo;
-  if (OpenWorksheetKind == 0 || n <= 0) return;
+  if (OpenWorksheetKind == 0 || n <= 0) return false;
   TWorksheetSet* set = CreateWorksheetSet(OpenWorksheetKind);
-  if (set == nullptr) return;
+  if (set == nullptr) return false;
   const std::size_t position = RemoveInstanceRecords(*set, n, false);
   // Without a page the area is stored as it stands; a page whose edits are
   // all empty drops the instance.
@@ -99,11 +99,12 @@ void TFrameWnd::StoreCurrentWorksheet() {
       // The instance's records are gone: what the area still holds belongs
       // to nothing else.
       FreeAreaCells();
-      return;
+      return false;
     }
     SavePageToStore();
   }
   InsertAreaRecords(*set, position, n);
+  return true;
 }
 
 void TFrameWnd::ShowWorksheetInstance(int n) {

@@ -15,6 +15,8 @@
 #include "program/items/items.h"
 #include "program/shell/mainform.h"
 #include "program/shell/pages/pages.h"
+#include "program/shell/preview.h"
+#include "program/shell/printdialog.h"
 #include "program/shell/tests/pagetest.h"
 #include "program/validation/pages/pages.h"
 #include "program/validation/validate.h"
@@ -64,6 +66,48 @@ TEST_F(WorksheetArea, AnInstanceShownKeepsItsOwnTextsAcrossACheckOfTheReturn) {
   ASSERT_EQ(Do(Answer(mrNo)), "");   // not saved
   vcltest::Click(MainForm->NewBtn);  // frees every record's text once
   EXPECT_EQ(WorksheetSet(2), nullptr);
+}
+
+// A new termination payment worksheet, not stored yet, while the print
+// dialog's recalculation stores and reloads it around the return's roll-up
+// (code may start it, though the toolbar's Print is greyed while a
+// worksheet is open): the instance stays the frame's, so what is typed
+// after the preview is stored with it.
+TEST_F(WorksheetArea, ANewInstanceStaysTheFramesAcrossThePrintDialogsRecalculation) {
+  auto text = [](int id) {
+    const TFieldCell* c = InstanceCell(WorksheetSet(2), 1, id);
+    if (c == nullptr) return std::string("(none)");
+    if (c->Kind == fkLongText || c->Kind == fkShortText) return CellText(*c);
+    return std::to_string(static_cast<long long>(CellNumber(*c)));
+  };
+  for (const bool preview : {false, true}) {
+    SCOPED_TRACE(preview ? "with a preview" : "without a preview");
+    Run({.Name = "a new termination payment worksheet",
+         .Start = ShowIndex(701),
+         .Steps = {Yes(), Type("TaxEdit710", "First payer"), Type("TaxEdit713", "14/03/2001"),
+                   Type("TaxEdit714", "1000")},
+         .Path = {701, 702}});
+    ASSERT_FALSE(HasFatalFailure());
+    if (preview) {
+      MainForm->PrintBtn->Click();
+      Application->ProcessMessages();
+      ASSERT_NE(FormPrint, nullptr);
+      FormPrint->OkBtn->Click();
+      Application->ProcessMessages();
+      ASSERT_NE(PreviewForm, nullptr);
+      PreviewForm->Free();
+      Application->ProcessMessages();
+      EXPECT_EQ(OpenWorksheetKind, 2);
+      EXPECT_EQ(FrameWnd->CurrentWorksheetNo, 1);
+    }
+    ASSERT_EQ(Do(Type("TaxEdit727", "500")), "");
+    ASSERT_EQ(Do(Next()), "");
+    EXPECT_EQ(WorksheetInstanceCount(WorksheetSet(2)), 1);
+    EXPECT_EQ(text(710), "First payer");
+    EXPECT_EQ(text(714), "1000");
+    EXPECT_EQ(text(727), "500");
+    EXPECT_EQ(StoreOwnershipFaults(), std::vector<std::string>{});
+  }
 }
 
 }  // namespace
