@@ -509,6 +509,54 @@ void TReader::ReadRoot(std::string_view text) {
   for (TComponent* c : loaded) c->Loaded();
 }
 
+const TPropValue* TFormObjectText::Property(const std::string& name) const {
+  for (const auto& [prop, value] : Properties)
+    if (SameText(prop, name)) return &value;
+  return nullptr;
+}
+
+std::vector<TFormObjectText> TReader::Objects(std::string_view text) {
+  Parser p{text};
+  std::vector<TFormObjectText> objects;
+  std::function<void(int)> read_object = [&](int depth) {
+    if (!(p.PeekWord("object") || p.PeekWord("inherited") || p.PeekWord("inline"))) p.Fail("'object' expected");
+    const Parser::Nesting nesting(p);
+    p.Ident(false);
+    TFormObjectText object;
+    object.Depth = depth;
+    object.Name = p.Ident(false);
+    p.SkipSpace();
+    if (p.pos < p.s.size() && p.s[p.pos] == ':') {
+      ++p.pos;
+      object.ClassName = p.Ident(false);
+    } else {
+      object.ClassName = std::move(object.Name);
+      object.Name.clear();
+    }
+    const std::size_t at = objects.size();
+    objects.push_back(std::move(object));
+    while (true) {
+      if (p.AtEnd()) p.Fail("'end' expected");
+      if (p.PeekWord("end")) {
+        p.Ident(false);
+        return;
+      }
+      if (p.PeekWord("object") || p.PeekWord("inherited") || p.PeekWord("inline")) {
+        read_object(depth + 1);
+        continue;
+      }
+      std::string prop = p.Ident(true);
+      p.Expect('=');
+      objects[at].Properties.emplace_back(std::move(prop), p.Value());
+    }
+  };
+  read_object(0);
+  if (!p.AtEnd()) p.Fail("text after the root object's 'end'");
+  return objects;
+}
+
+std::vector<TFormObjectText> ReadFormObjects(std::string_view text) { return TReader::Objects(text); }
+
 // ------------------------------------------------------------ class registry
 
 const TPropSetter* TClassInfo::FindProperty(const std::string& name) const {

@@ -113,6 +113,20 @@ struct TEnumNames;  // specialise with: static const std::vector<std::string>& G
     }                                                           \
   };
 
+// One object of a form resource as written: its class, its name, how deep it
+// lies (the root 0) and its properties in the order written.
+struct TFormObjectText {
+  std::string ClassName;
+  std::string Name;
+  int Depth = 0;
+  std::vector<std::pair<std::string, TPropValue>> Properties;
+  // The value of a property, null when the resource does not write it.
+  const TPropValue* Property(const std::string& name) const;
+};
+// Every object of a form resource, the root first, each followed by the
+// objects written inside it; EReadError on a malformed resource.
+std::vector<TFormObjectText> ReadFormObjects(std::string_view text);
+
 class TReader {
  public:
   TReader(TComponent* root, const struct TFormBindings* bindings);
@@ -137,6 +151,8 @@ class TReader {
 
   // Reads a resource into the root and everything below it.
   void ReadRoot(std::string_view text);
+  // The objects of a resource as written, without making any of them.
+  static std::vector<TFormObjectText> Objects(std::string_view text);
 
   std::string context_;  // "Edit1.Text" while a property is set
 

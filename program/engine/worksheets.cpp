@@ -581,3 +581,18 @@ void RenumberInstancesAbove(TWorksheetSet& set, int n) {
 }
 
 std::string DefaultWorksheetName(int n) { return "Worksheet No." + std::to_string(n); }
+
+void ForEachReturnList(const std::function<void(int id, TStringList& list)>& visit) {
+  if (FieldStore == nullptr) return;
+  for (int id = 1; IsValidFieldId(id); ++id) {
+    const TFieldCell& cell = FieldStore[id - 1];
+    if (cell.Kind == fkList) {
+      if (TStringList* list = CellList(cell)) visit(id, *list);
+    } else if (cell.Kind == fkWorksheets) {
+      if (const TWorksheetSet* set = CellWorksheets(cell))
+        for (const auto& record : *set)
+          if (record && record->Cell.Kind == fkList)
+            if (TStringList* list = CellList(record->Cell)) visit(record->FieldId, *list);
+    }
+  }
+}

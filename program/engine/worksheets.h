@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -97,3 +98,8 @@ void InsertAreaRecords(TWorksheetSet& set, std::size_t position, int n);
 void RenumberInstancesAbove(TWorksheetSet& set, int n);
 // "Worksheet No." followed by the instance number.
 std::string DefaultWorksheetName(int n);
+
+// Every list the return holds, with the id of its field: the list fields of
+// the store, then those of every worksheet instance. A list that the area
+// lends from an open instance's record is met twice.
+void ForEachReturnList(const std::function<void(int id, TStringList& list)>& visit);

@@ -28,6 +28,7 @@
 #include "program/shell/printdialog.h"
 #include "program/shell/savebox.h"
 #include "program/shell/taxedit.h"
+#include "program/shell/xgrid.h"
 
 extern char** environ;
 
@@ -564,6 +565,8 @@ void TMainForm::OpenReturn() {
       // typed, under the number of the return in memory, and also one that
       // holds no fields - has replaced the return: it is shown whole.
       if (read) {
+        // A return saved while choices from pick lists were kept whole.
+        CutWholePickListEntries();
         FrameLinks.ReturnReplaced();
         RecalculateTotals();
         ReturnModified = false;

@@ -308,19 +308,17 @@ bool TXGrid::TestCell(int col, int row, int& targetCol, int& targetRow, bool tak
   if (current_.Button == xbPickList && !cell.empty() && current_.PickList) {
     const auto& entries = *current_.PickList;
     const std::size_t most = current_.MaxLength;
-    // An entry whole (a choice from the list keeps it so, though it may be
-    // longer than the column), as a cell cut to the column's length keeps
-    // it, or typed beyond that length, as far as the keys let it in.
-    const bool whole = std::find(entries.begin(), entries.end(), cell) != entries.end();
-    const bool listed =
-        whole || std::any_of(entries.begin(), entries.end(), [&](const std::string& e) {
-          return e.substr(0, most) == cell || (cell.size() > most && e.compare(0, cell.size(), cell) == 0);
-        });
+    // An entry as the column holds it, cut to the column's length (its code:
+    // what a choice keeps), or typed beyond that length, as far as the keys
+    // let it in, which is cut as a choice cuts it.
+    const bool listed = std::any_of(entries.begin(), entries.end(), [&](const std::string& e) {
+      return e.substr(0, most) == cell || (cell.size() > most && e.compare(0, cell.size(), cell) == 0);
+    });
     if (!listed) {
       Refuse(kNotInPickList);
       return false;
     }
-    if (!whole && cell.size() > most) {
+    if (cell.size() > most) {
       cell.resize(most);
       SetCells(col, row, cell);
     }
@@ -539,8 +537,9 @@ TInplaceEdit* TXGrid::CreateEditor() { return new TXGridInplaceEdit(this); }
 
 void TXGrid::ChooseEntry(const std::string& entry) {
   if (!CanEditModify()) return;
-  // The entry whole, also where it is longer than the column.
-  const std::string& text = entry;
+  // The entry cut to the column's length: the code that the column holds
+  // ("LVP", "V"), which the pages compare and the lodgment file writes.
+  const std::string text = entry.substr(0, Column(Col()).MaxLength);
   SetCells(Col(), Row(), text);
   Modified = true;
   // The caret stays in the cell after the entry, as after typing it: the

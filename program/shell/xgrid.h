@@ -281,3 +281,10 @@ void ListToGrid(TXGrid* grid, const TStrings* list);
 // are equal keep their order. A number or date cell that does not read
 // counts as empty.
 void SortGridRows(TXGrid* grid, const std::string& columns);
+
+// A choice from a pick list keeps the entry cut to its column's length. A
+// return saved while choices were kept whole holds entries longer than
+// their columns: every list of the return that a grid of the program's forms
+// binds has such a cell (one of its column's entries, whole) cut as a choice
+// cuts it. Gives the number of cells cut.
+int CutWholePickListEntries();

@@ -98,6 +98,38 @@ TEST_F(Streaming, BadResourcesAreRefusedWithTheirPlace) {
   EXPECT_EQ(Application->ComponentCount(), 0);  // a failed form is freed
 }
 
+// A resource read as written, without a class or property of it being
+// looked up: each object in order with its depth and its properties.
+TEST_F(Streaming, ObjectsAreReadAsWrittenWithoutBeingMade) {
+  const std::vector<TFormObjectText> objects = ReadFormObjects(
+      "object P: TUnknownForm\n"
+      "  Tag = 7\n"
+      "  object G: TUnknownGrid\n"
+      "    Display.Strings = (\n"
+      "      'a|1'#13'b'\n"
+      "      'c')\n"
+      "  end\n"
+      "  object TNameless\n"
+      "  end\n"
+      "end\n");
+  ASSERT_EQ(objects.size(), 3u);
+  EXPECT_EQ(objects[0].ClassName, "TUnknownForm");
+  EXPECT_EQ(objects[0].Name, "P");
+  EXPECT_EQ(objects[0].Depth, 0);
+  ASSERT_NE(objects[0].Property("tag"), nullptr);
+  EXPECT_EQ(objects[0].Property("Tag")->Int, 7);
+  EXPECT_EQ(objects[0].Property("Display.Strings"), nullptr);
+  EXPECT_EQ(objects[1].Depth, 1);
+  const TPropValue* display = objects[1].Property("Display.Strings");
+  ASSERT_NE(display, nullptr);
+  ASSERT_EQ(display->List.size(), 2u);
+  EXPECT_EQ(display->List[0].Str, "a|1\rb");
+  EXPECT_EQ(objects[2].ClassName, "TNameless");
+  EXPECT_EQ(objects[2].Name, "");
+  for (const char* bad : {"object P: T\n  Left = 1\n", "object P: T\n  Left 1\nend\n", "object P: T\nend\nend\n"})
+    EXPECT_THROW(ReadFormObjects(bad), EReadError) << bad;
+}
+
 // A second form of one class, its first still there, takes the resource's
 // name with a number after it; its components keep their own names.
 TEST_F(Streaming, ASecondFormOfAClassTakesANumberedName) {

@@ -18,6 +18,7 @@
 #include "program/shell/mainform.h"
 #include "program/shell/pages/pages.h"
 #include "program/shell/textlbl.h"
+#include "program/shell/xgrid.h"
 #include "program/validation/pages/pages.h"
 
 namespace every_page {
@@ -292,6 +293,83 @@ void CheckComboKeys(const TShownPage& shown, std::vector<TPageFault>& faults) {
     faults.push_back({shown.PageIndex, shown.ClassName, NameOf(list), RectIn(list, shown.Frame),
                       "after a worksheet chosen in the list the keyboard is with " + NameOf(focused) +
                           ", which takes no characters"});
+}
+
+std::set<std::string>& PickListColumnsChosen() {
+  static std::set<std::string> chosen;
+  return chosen;
+}
+
+std::set<std::string> EditablePickListColumns() {
+  std::set<std::string> columns;
+  for (const std::string& name : ResourceNames("FORM")) {
+    std::string_view text;
+    if (!FindResource("FORM", name, &text) || text.find("TXGrid") == std::string_view::npos) continue;
+    const std::vector<TFormObjectText> objects = ReadFormObjects(text);
+    for (const TFormObjectText& grid : objects) {
+      const TPropValue* display = grid.Property("Display.Strings");
+      if (grid.ClassName != "TXGrid" || display == nullptr) continue;
+      for (std::size_t col = 0; col < display->List.size(); ++col) {
+        const TXGridColumn c = ReadColumnDefinition(display->List[col].Str, nullptr);
+        if (c.Button == xbPickList && c.ButtonAllowed && !c.ReadOnly && !c.Protected && c.PickList &&
+            !c.PickList->empty())
+          columns.insert(objects.front().ClassName + "." + grid.Name + "." + std::to_string(col));
+      }
+    }
+  }
+  return columns;
+}
+
+void CheckPickListChoices(const TShownPage& shown, std::vector<TPageFault>& faults) {
+  std::vector<TXGrid*> grids;
+  for (TControl* c : ControlsToReach(shown.Page))
+    if (auto* grid = dynamic_cast<TXGrid*>(c)) grids.push_back(grid);
+  // What the page says of a cell as it is left is its own business.
+  TDialogScript::SetFailureHandler([](const std::string&) {});
+  for (TXGrid* grid : grids) {
+    for (int col = 0; col < grid->ColCount(); ++col) {
+      if (!PageShown || CurPage != shown.Page) break;
+      const TXGridColumn& column = grid->Column(col);
+      if (column.Button != xbPickList || !column.ButtonAllowed || column.ReadOnly || column.Protected ||
+          !column.PickList || column.PickList->empty() || !grid->CanFocus())
+        continue;
+      const std::size_t most = column.MaxLength;
+      vcltest::ClickCell(grid, col, 1);
+      // A page that keeps the user out of the column until its row has
+      // something else holds it to its own rules.
+      if (!PageShown || CurPage != shown.Page || grid->Col() != col || grid->Row() != 1) continue;
+      auto* editor = dynamic_cast<TXGridInplaceEdit*>(grid->InplaceEditor());
+      if (editor == nullptr) continue;
+      // The entries as the open list shows them (the page may give its own).
+      vcltest::Press(VK_DOWN, TShiftState{ssAlt});
+      std::vector<std::string> entries;
+      if (editor->ListVisible())
+        for (int i = 0; i < editor->PickList()->Items()->Count(); ++i)
+          entries.push_back(editor->PickList()->Items()->Strings(i));
+      vcltest::Press(VK_ESCAPE);
+      const std::string where = NameOf(grid) + " column " + std::to_string(col);
+      if (entries.empty()) {
+        faults.push_back(
+            {shown.PageIndex, shown.ClassName, where, RectIn(grid, shown.Page), "Alt+Down opens no pick list"});
+        continue;
+      }
+      PickListColumnsChosen().insert(shown.ClassName + "." + NameOf(grid) + "." + std::to_string(col));
+      for (const std::string& entry : entries) {
+        const std::string problem = page_test::PickFromCellList(grid, entry);
+        const std::string held = grid->Cells(col, 1);
+        if (!problem.empty() || held != entry.substr(0, most) || grid->Col() != col || grid->Row() != 1) {
+          faults.push_back({shown.PageIndex, shown.ClassName, where, RectIn(grid, shown.Page),
+                            "'" + entry + "' chosen from the list: " +
+                                (problem.empty() ? "the cell holds '" + held + "'" : problem) +
+                                (grid->Col() != col || grid->Row() != 1 ? ", and the current cell moved" : "")});
+          break;
+        }
+      }
+      // The cell emptied again, by the key that empties it.
+      if (PageShown && CurPage == shown.Page && grid->Col() == col && grid->Row() == 1) vcltest::Press(VK_BACK);
+    }
+  }
+  TDialogScript::SetFailureHandler(nullptr);
 }
 
 EveryPage::EveryPage()

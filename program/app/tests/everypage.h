@@ -13,6 +13,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,16 @@ void CheckTabWalk(const TShownPage& page, std::vector<TPageFault>& faults);
 // worksheet chosen by a letter in the frame's worksheet list gives the
 // keyboard back to the page.
 void CheckComboKeys(const TShownPage& page, std::vector<TPageFault>& faults);
+
+// Each entry of each pick list that a user may choose from, in the first
+// row of every table grid of the page, chosen from the open list with the
+// keys: the cell holds the entry cut to its column's length, and stays the
+// current cell.
+void CheckPickListChoices(const TShownPage& page, std::vector<TPageFault>& faults);
+// The columns CheckPickListChoices chose from ("TQdpr_02a.XGrid1.1"), and
+// every editable pick-list column of the program's form resources.
+std::set<std::string>& PickListColumnsChosen();
+std::set<std::string> EditablePickListColumns();
 
 class EveryPage : public page_test::PageTest {
  protected:

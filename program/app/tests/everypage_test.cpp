@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,30 @@ TEST_F(EveryPageTest, MaximisedEveryControlIsInViewOrWithinReachOfAScrollBar) {
 // presses a button of the page or the frame by its accelerator.
 TEST_F(EveryPageTest, LettersTypedIntoAComboBoxStayWithIt) {
   for (const TPageFault& f : Walk({CheckComboKeys})) ADD_FAILURE() << f.Describe();
+}
+
+// A choice from a pick list keeps the entry's code, cut to its column's
+// length, as the pages compare it and the lodgment file writes it.
+TEST_F(EveryPageTest, AChoiceFromAPickListKeepsTheColumnsCode) {
+  PickListColumnsChosen().clear();
+  for (const TPageFault& f : Walk({CheckPickListChoices})) ADD_FAILURE() << f.Describe();
+  // Every such column of the forms was reached on a page as it opens, but
+  // for those that a new return keeps closed.
+  const std::map<std::string, std::string> excused = {
+      {"TQFTB_13_Alternative.XGrid1.1",
+       "the table of a dependant's changes opens once the claim has a dependant; its entries are the page's own "
+       "events, none longer than the column"},
+  };
+  const std::set<std::string> columns = EditablePickListColumns();
+  ASSERT_FALSE(columns.empty());
+  for (const std::string& column : columns) {
+    const bool chosen = PickListColumnsChosen().count(column) != 0;
+    if (excused.count(column) != 0)
+      EXPECT_FALSE(chosen) << column << " is chosen from now: its excuse goes";
+    else
+      EXPECT_TRUE(chosen) << column << " was never chosen from";
+  }
+  for (const auto& [column, why] : excused) EXPECT_TRUE(columns.count(column)) << column << " is no longer a column";
 }
 
 }  // namespace

@@ -202,23 +202,21 @@ TEST_F(CgtCostElements, PickListOfTheCategory) {
   }
 }
 
-// An element longer than the column, typed or chosen, shows whole in its
-// cell, also when the page is shown again.
-TEST_F(CgtCostElements, AnElementLongerThanTheColumnStaysWhole) {
+// An element longer than the column (41 characters in a column of 40),
+// typed in full or chosen from the list, keeps the column's 40 characters,
+// also when the page is shown again.
+TEST_F(CgtCostElements, AnElementLongerThanTheColumnKeepsTheColumnsLength) {
   const std::string whole = "2A - Incidentals re holding & acquisition";
-  ASSERT_GT(whole.size(), 40u);
+  ASSERT_EQ(whole.size(), 41u);
+  const std::string held = whole.substr(0, 40);
   ShowSection3(455, 2258, "01/07/1999", {});
   ASSERT_EQ(Do(TypeCell("XGrid1", 0, 1, whole)), "");
   for (const TPageStep& step :
        {TypeCell("XGrid1", 1, 1, "01/08/1999"), TypeCell("XGrid1", 2, 1, "01/08/1999"), TypeCell("XGrid1", 4, 1, "10")})
     ASSERT_EQ(Do(step), "") << step.Describe();
-  EXPECT_EQ(grid->Cells(0, 1), whole);
-  ASSERT_EQ(Do(TypeCell("XGrid1", 0, 2, "")), "");
-  vcltest::Press(VK_DOWN, TShiftState{ssAlt});
-  vcltest::Press(VK_DOWN);
-  vcltest::Press(VK_DOWN);
-  vcltest::Press(VK_RETURN);
-  EXPECT_EQ(grid->Cells(0, 2), whole);
+  EXPECT_EQ(grid->Cells(0, 1), held);
+  ASSERT_EQ(Do(PickCell("XGrid1", 0, 2, whole)), "");
+  EXPECT_EQ(grid->Cells(0, 2), held);
   for (const TPageStep& step : {TypeCell("XGrid1", 1, 2, "01/08/1999"), TypeCell("XGrid1", 2, 2, "01/08/1999"),
                                 TypeCell("XGrid1", 4, 2, "20"), TypeCell("XGrid1", 0, 3, "")})
     ASSERT_EQ(Do(step), "") << step.Describe();
@@ -226,8 +224,8 @@ TEST_F(CgtCostElements, AnElementLongerThanTheColumnStaysWhole) {
   ASSERT_EQ(Do(ShowIndex(2258)), "");
   grid = dynamic_cast<TXGrid*>(vcltest::FindByName("XGrid1", CurPage));
   ASSERT_NE(grid, nullptr);
-  EXPECT_EQ(grid->Cells(0, 1), whole);
-  EXPECT_EQ(grid->Cells(0, 2), whole);
+  EXPECT_EQ(grid->Cells(0, 1), held);
+  EXPECT_EQ(grid->Cells(0, 2), held);
 }
 
 TEST_F(CgtCostElements, NextPassesOverThePaymentsSection) {

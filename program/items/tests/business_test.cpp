@@ -124,6 +124,39 @@ TEST_F(BusinessPages, PaymentSummariesAreSummedByType) {
   EXPECT_EQ(OnPage<TXGrid>("XGrid1")->Cells(3, 1), "");
 }
 
+// Types of payment chosen from the cell's list are the codes V, S and N:
+// the sums by type are those of the codes typed.
+TEST_F(BusinessPages, ATypeChosenFromTheListIsItsCode) {
+  std::vector<TPageStep> steps;
+  const struct {
+    const char* type;
+    const char* pp;
+    const char* npp;
+    const char* tax;
+  } rows[] = {{"V", "1000", "", "200"}, {"S", "300", "400", "50"}, {"N", "10", "20", "3.25"}};
+  int row = 0;
+  for (const auto& r : rows) {
+    ++row;
+    for (TPageStep s : Summary(row, kAbn, r.type, r.pp, r.npp, r.tax)) {
+      if (s.Kind == TPageStep::kTypeCell && s.X == 2) s = PickCell("XGrid1", 2, row, r.type);
+      steps.push_back(s);
+    }
+  }
+  steps.push_back(Next());
+  Run({.Name = "types chosen",
+       .Start = ShowIndex(2607),
+       .Steps = steps,
+       .Path = {2607, 2608},
+       .Fields = {Number(288, 1000), Number(166, 200), Number(593, 300), Number(594, 400), Number(168, 50),
+                  Number(285, 10), Number(286, 20), Number(165, 3.25L)}});
+  const TStringList* list = GetFieldLst(592);
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->Count(), 21);
+  EXPECT_EQ(list->Strings(2), "V");
+  EXPECT_EQ(list->Strings(9), "S");
+  EXPECT_EQ(list->Strings(16), "N");
+}
+
 TEST_F(BusinessPages, PaymentSummaryRowTotalIsStoredWithTheGrid) {
   std::vector<TPageStep> steps = Summary(1, kAbn, "V", "1000", "", "200");
   for (const TPageStep& s : Summary(2, kAbn, "S", "", "250", "0")) steps.push_back(s);

@@ -454,6 +454,25 @@ TEST_F(DepreciationPages, PoolWorksheetAndSummary) {
   ExpectNumbers({{929, 244}}, "roll-up");
 }
 
+// The class chosen from the cell's list is the code the pool works with:
+// an LVP item of 500 gives the summary's deduction of 188 (37.5 %), as the
+// code typed does.
+TEST_F(DepreciationPages, AClassChosenFromTheListIsItsCode) {
+  for (const bool chosen : {false, true}) {
+    const std::string name = chosen ? "LVP chosen" : "LVP typed";
+    Walk(181, {Number(804, 1)}, 1708,
+         {TypeCell("XGrid1", 0, 1, "Drill"), chosen ? PickCell("XGrid1", 1, 1, "LVP") : TypeCell("XGrid1", 1, 1, "LVP"),
+          TypeCell("XGrid1", 2, 1, "500"), TypeCell("XGrid1", 0, 2, "")});
+    auto* grid = OnPage<TXGrid>("XGrid1");
+    ASSERT_NE(grid, nullptr) << name;
+    EXPECT_EQ(grid->Cells(1, 1), "LVP") << name;
+    EXPECT_EQ(grid->Cells(6, 1), "500") << name;
+    ASSERT_EQ(Do(Next()), "") << name;
+    EXPECT_EQ(Shown(), 1709) << name;
+    ExpectNumbers({{1101, 500}, {1107, 188}, {1109, 188}}, name);
+  }
+}
+
 TEST_F(DepreciationPages, SmallBusinessRemovesThePools) {
   Walk(0, {Number(804, 1)}, 401, {}, [] {
     PoolValue(11, 1101, 300);

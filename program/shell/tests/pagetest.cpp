@@ -12,6 +12,7 @@
 #include "program/engine/worksheets.h"
 #include "program/shell/dispatch.h"
 #include "program/shell/framelinks.h"
+#include "program/shell/xgrid.h"
 
 namespace page_test {
 
@@ -195,6 +196,9 @@ std::string TPageStep::Describe() const {
     case kTypeCell:
       return "type " + Quote(Text) + " into " + Control + " cell (" + std::to_string(X) + ", " + std::to_string(Y) +
              ")";
+    case kPickCell:
+      return "choose " + Quote(Text) + " from the list of " + Control + " cell (" + std::to_string(X) + ", " +
+             std::to_string(Y) + ")";
     case kClick:
       return "click " + Control;
     case kChoose:
@@ -255,6 +259,12 @@ TPageStep TypeCell(const std::string& grid, int col, int row, const std::string&
   return s;
 }
 
+TPageStep PickCell(const std::string& grid, int col, int row, const std::string& entry) {
+  TPageStep s = TypeCell(grid, col, row, entry);
+  s.Kind = TPageStep::kPickCell;
+  return s;
+}
+
 TPageStep Click(const std::string& control) {
   TPageStep s = Step(TPageStep::kClick);
   s.Control = control;
@@ -291,6 +301,32 @@ TPageStep Seed(const TFieldValue& value) {
   TPageStep s = Step(TPageStep::kSeed);
   s.Field = value;
   return s;
+}
+
+std::string PickFromCellList(TXGrid* grid, const std::string& entry) {
+  auto* editor = dynamic_cast<TXGridInplaceEdit*>(grid->InplaceEditor());
+  if (editor == nullptr || !editor->Visible()) return "the cell has no editor";
+  vcltest::Press(VK_DOWN, TShiftState{ssAlt});
+  if (!editor->ListVisible()) return "the cell's pick list does not open";
+  const TPopupListbox* list = editor->PickList();
+  const TStrings* items = list->Items();
+  int wanted = -1;
+  for (int i = 0; i < items->Count() && wanted < 0; ++i)
+    if (items->Strings(i) == entry) wanted = i;
+  for (int i = 0; i < items->Count() && wanted < 0; ++i)
+    if (items->Strings(i).starts_with(entry)) wanted = i;
+  if (wanted < 0) {
+    vcltest::Press(VK_ESCAPE);
+    return "no entry of the cell's pick list begins with " + Quote(entry);
+  }
+  vcltest::Press(VK_HOME);
+  for (int n = 0; n < items->Count() && list->ItemIndex() != wanted; ++n) vcltest::Press(VK_DOWN);
+  if (list->ItemIndex() != wanted) {
+    vcltest::Press(VK_ESCAPE);
+    return "the arrow keys do not reach " + Quote(items->Strings(wanted));
+  }
+  vcltest::Press(VK_RETURN);
+  return editor->ListVisible() ? "Enter leaves the pick list open" : "";
 }
 
 // --------------------------------------------------------------- fixture
@@ -420,6 +456,14 @@ std::string PageTest::Do(const TPageStep& step) {
         if (!grid->CanFocus()) return step.Control + " cannot take the focus";
         vcltest::ClickCell(grid, step.X, step.Y);
         vcltest::Type(step.Text);
+        break;
+      }
+      case TPageStep::kPickCell: {
+        auto* grid = dynamic_cast<TXGrid*>(control);
+        if (grid == nullptr) return step.Control + " is no table grid";
+        if (!grid->CanFocus()) return step.Control + " cannot take the focus";
+        vcltest::ClickCell(grid, step.X, step.Y);
+        problem = PickFromCellList(grid, step.Text);
         break;
       }
       case TPageStep::kClick:

@@ -26,6 +26,8 @@
 
 #include "program/shell/tests/mainform_test.h"
 
+class TXGrid;
+
 namespace page_test {
 
 // A field of the return: seeded before a row's start page is shown, or
@@ -54,6 +56,8 @@ struct TPageStep {
     kShowClass,  // a jump to the first page index of a class in the page dispatch table
     kType,       // keys into a control of the page, by its form name, which takes the focus first
     kTypeCell,   // a click on a grid cell, then keys into it
+    kPickCell,   // a click on a grid cell, its pick list opened by Alt+Down, the entry chosen by the arrow keys and
+                 // Enter
     kClick,      // a left click on a control
     kChoose,     // a right click on a control at a point, and a popup menu item chosen
     kNext,       // the frame's buttons
@@ -76,6 +80,9 @@ TPageStep ShowIndex(int pageIndex);
 TPageStep ShowClass(const std::string& className);
 TPageStep Type(const std::string& control, const std::string& keys);
 TPageStep TypeCell(const std::string& grid, int col, int row, const std::string& keys);
+// The first entry of the cell's pick list that begins with `entry`, chosen
+// from the open list.
+TPageStep PickCell(const std::string& grid, int col, int row, const std::string& entry);
 TPageStep Click(const std::string& control);
 TPageStep Choose(const std::string& control, int x, int y, const std::string& item);
 TPageStep Next();
@@ -85,6 +92,12 @@ TPageStep No();
 TPageStep Answer(int result);
 TPageStep AnswerText(const std::string& text);
 TPageStep Seed(const TFieldValue& value);
+
+// With a cell of the grid current, as a user chooses from its pick list:
+// Alt+Down opens the list, Home and Down move to the entry that is `entry`,
+// else to the first that begins with it, and Enter chooses it. Gives what
+// went wrong, empty when the entry was chosen.
+std::string PickFromCellList(TXGrid* grid, const std::string& entry);
 
 // A dialog as the script recorded it; a beep is {"Beep", "", ""}.
 struct TDialogSeen {

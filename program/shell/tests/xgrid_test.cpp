@@ -313,23 +313,25 @@ TEST_F(XGridTest, PickListColumnTakesItsEntriesOnly) {
 }
 
 // An entry of the list typed in full is taken, also when it is a character
-// longer than the column (the hyphen's allowance lets it in), and kept whole
-// as a choice from the list keeps it; the open list marks it.
+// longer than the column (the hyphen's allowance lets it in), and cut to
+// the column's length as a choice from the list cuts it; the open list
+// marks the entry the cell holds.
 TEST_F(XGridTest, APickListEntryTypedInFullIsTaken) {
   MakeGrid({"Cost|0|0|6|0|F|T|0||||2|1|2|1 - One|2A - Tw|", kTextColumn}, 2);
   Focus();
   TypeAndTab("2A - Tw");
   EXPECT_TRUE(Messages().empty());
-  EXPECT_EQ(grid->Cells(0, 1), "2A - Tw");
+  EXPECT_EQ(grid->Cells(0, 1), "2A - T");
   EXPECT_EQ(grid->Col(), 1);
   grid->SetCol(0);
   vcltest::Press(VK_DOWN, TShiftState{ssAlt});
   ASSERT_TRUE(Editor()->ListVisible());
   EXPECT_EQ(Editor()->PickList()->ItemIndex(), 1);
   vcltest::Press(VK_RETURN);
-  EXPECT_EQ(grid->Cells(0, 1), "2A - Tw");
-  // A cell that an earlier length cut keeps its entry too.
-  grid->SetCells(0, 1, "2A - T");
+  EXPECT_EQ(grid->Cells(0, 1), "2A - T");
+  // A cell that holds the entry whole (as a choice kept it once) is taken,
+  // and cut as it is left.
+  grid->SetCells(0, 1, "2A - Tw");
   vcltest::Press(VK_DOWN, TShiftState{ssAlt});
   EXPECT_EQ(Editor()->PickList()->ItemIndex(), 1);
   vcltest::Press(VK_ESCAPE);
