@@ -85,5 +85,5 @@ int SectionSixSteps(int kind) {
     const TStringList* list = GetFieldLst(field);
     return list != nullptr && list->Count() > 0;
   };
-  return holds(738) || holds(1193) ? 1 : 2;
+  return holds(cgt::kReceiptsField) || holds(1193) ? 1 : 2;
 }

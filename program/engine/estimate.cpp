@@ -224,7 +224,7 @@ void CalculateEstimate() {
   SetFieldStr(397, GetFieldText(8) + " " + GetFieldText(7), false);
 
   TEstimateWork& w = EstimateWork;
-  const long double taxable = Val(96);
+  const long double taxable = Val(kTaxpayerTaxableIncome);
   w.taxableIncome = taxable;
   Store(695, taxable);
 

@@ -7,6 +7,7 @@
 
 #include "program/engine/calcfields.h"
 #include "program/engine/estimate.h"
+#include "program/engine/fields.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/itemcalc.h"
 #include "program/engine/listops.h"
@@ -292,9 +293,9 @@ void CalcSuperContributionOffset() {
 
 void CheckSeniorOffsetLimits() {
   const bool hasSpouse = !Trim(GetFieldText(262)).empty();
-  const long double family = Val(96) + Val(107) + Val(270) + Val(809);
+  const long double family = Val(kTaxpayerTaxableIncome) + Val(107) + Val(270) + Val(809);
   const bool withdraw = Val(67) > 0 || FieldChecked(3) || Val(65) > 0 ||
-                        (!hasSpouse && Val(96) > SeniorSingleIncomeLimit) ||
+                        (!hasSpouse && Val(kTaxpayerTaxableIncome) > SeniorSingleIncomeLimit) ||
                         (hasSpouse && !FieldChecked(463) && family > SeniorIllnessSeparatedIncomeLimit) ||
                         (hasSpouse && FieldChecked(463) && family > SeniorCoupleIncomeLimit);
   if (!withdraw) {
@@ -311,7 +312,7 @@ void CalcSurchargeAmounts() {
   }
   CalculateEstimate();
 
-  long double own = Val(96) + Val(191) + Val(107) - Val(696);
+  long double own = Val(kTaxpayerTaxableIncome) + Val(191) + Val(107) - Val(696);
   if (Val(126) > SurchargeFringeBenefitFloor) {
     own += Val(126);
   }
@@ -352,7 +353,7 @@ void CalcSurchargeAmounts() {
     single = DaysInYear;
   }
 
-  if (Val(96) <= SurchargeLowIncomeLimit()) {
+  if (Val(kTaxpayerTaxableIncome) <= SurchargeLowIncomeLimit()) {
     family = 0;
     single = 0;
   }

@@ -62,9 +62,9 @@ void StoreIncomeTotals() {
   if (FieldEmpty(127)) {
     StoreShown(127, EnteredZero);
   }
-  Store(96, V(127) - V(208) - V(209));
+  Store(kTaxpayerTaxableIncome, V(127) - V(208) - V(209));
   if (FieldEmpty(kTaxpayerTaxableIncome)) {
-    StoreShown(96, DerivedZero);
+    StoreShown(kTaxpayerTaxableIncome, DerivedZero);
   }
 }
 

@@ -75,6 +75,10 @@ constexpr int kDependantDepartedField = 1101;    // a check: departed for good
 constexpr int kSchemeField = 1104;               // receiving prescribed scheme payments at 1 July 2000 (2 yes)
 constexpr int kDependantNumberField = 1107;      // the dependant number
 constexpr int kMultipleBirthField = 1136;        // 1 single, 2 twins, 3 triplets, 4 or more
+// Printed from the first maintenance action row (745):
+constexpr int kPrintedEntitledField = 1108;     // the date entitled to apply
+constexpr int kPrintedFirstActionField = 1109;  // the date of first action
+constexpr int kPrintedExemptionField = 1110;    // a check: an exemption condition is present
 
 // A family profile period (kind 26).
 constexpr int kPeriodNumberField = 710;      // the period's number
@@ -83,6 +87,13 @@ constexpr int kPeriodToField = 712;          // the last day
 constexpr int kPeriodSpouseField = 713;      // the spouse's number (none: empty)
 constexpr int kPeriodAgreedField = 714;      // the agreed percentage, when between 0 and 100
 constexpr int kPeriodDependantsField = 715;  // 5 items a dependant: number, first day, last day, codes, care
+
+// A print schedule row (kind 27).
+constexpr int kScheduleNameField = 710;      // the first line: a name, a spouse's or a dependant's number
+constexpr int kScheduleHeadingField = 711;   // the second line: a payer's total, or the claimant's heading
+constexpr int kScheduleDatesField = 712;     // the periods: from, to pairs
+constexpr int kSchedulePayerField = 713;     // "Payer number " and the payer's number
+constexpr int kScheduleClaimantField = 714;  // the claimant's heading (a text), or the rows (a list)
 
 // Both rows: did this person receive maintenance ("1" yes; Null not yet
 // answered).

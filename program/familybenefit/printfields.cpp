@@ -180,11 +180,11 @@ void DependantLines() {
     for (std::size_t i = 0; i < 4; ++i) PutText(1112 + static_cast<int>(i), ItemAt(overseas, i));
     const std::vector<std::string> actions = Items(GetFieldLst(kMaintenanceActionField));
     if (!actions.empty()) {
-      PutText(1108, ItemAt(actions, 1));
-      PutText(1109, ItemAt(actions, 2));
-      PutCheck(1110, !Trim(ItemAt(actions, 3)).empty());
+      PutText(kPrintedEntitledField, ItemAt(actions, 1));
+      PutText(kPrintedFirstActionField, ItemAt(actions, 2));
+      PutCheck(kPrintedExemptionField, !Trim(ItemAt(actions, 3)).empty());
     } else {
-      PutCheck(1110, false);
+      PutCheck(kPrintedExemptionField, false);
     }
     for (int id = 1117; id <= 1129; ++id) Reset(id);
     if (j % 2 == 1) {
@@ -300,14 +300,14 @@ struct TScheduleRow {
 void AddScheduleRow(const TScheduleRow& row) {
   const int n = LastWorksheetNo(kScheduleKind) + 1;
   FrameWnd->LoadWorksheetInstance(kScheduleKind, n);
-  PutText(710, row.Name);
-  PutText(711, row.Heading);
-  if (!row.Dates.empty()) PutList(712, row.Dates);
-  PutText(713, row.Payer);
+  PutText(kScheduleNameField, row.Name);
+  PutText(kScheduleHeadingField, row.Heading);
+  if (!row.Dates.empty()) PutList(kScheduleDatesField, row.Dates);
+  PutText(kSchedulePayerField, row.Payer);
   if (!row.Rows.empty())
-    PutList(714, row.Rows);
+    PutList(kScheduleClaimantField, row.Rows);
   else
-    PutText(714, row.Claimant);
+    PutText(kScheduleClaimantField, row.Claimant);
   FrameWnd->SaveWorksheetInstance(kScheduleKind, n);
 }
 

@@ -75,6 +75,8 @@ long double NotBelowZero(long double value) { return value < 0 ? 0 : value; }
 
 long double RoundDollars(long double value) { return std::nearbyint(value); }
 
+std::string FieldDollarsText(int field) { return "$" + FormatFloat("#,##0", RoundDollars(GetFieldVal(field, true))); }
+
 // ------------------------------------------------------------ owners
 
 bool IsRentalKind(int kind) { return kind >= kFirstRentalKind && kind <= kLastRentalKind; }

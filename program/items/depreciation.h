@@ -250,5 +250,8 @@ bool DateTextEntered(const std::string& text);
 
 // The whole-dollar rounding of the worksheet: to the nearest, halves to even.
 long double RoundDollars(long double value);
+// A field's amount as the block's pages show it: "$" and whole dollars
+// (RoundDollars) with thousands separators.
+std::string FieldDollarsText(int field);
 
 }  // namespace depreciation

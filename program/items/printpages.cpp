@@ -9,6 +9,7 @@
 #include "program/engine/itemcalc.h"
 #include "program/engine/listops.h"
 #include "program/engine/worksheets.h"
+#include "program/items/fields.h"
 #include "program/shell/printdialog.h"
 #include "program/shell/xreport.h"
 
@@ -96,7 +97,7 @@ const TItemLayout kItemLayouts[] = {
     {"ITEM11", {425, 426}},
     {"ITEM12", {433}},
     {"ITEM14A", {839}},
-    {"ITEM15B", {441, 442, 444, 807}},
+    {"ITEM15B", {441, items::kForeignPensions, 444, 807}},
     {"ITEM15", {443, 843, 493, 845}},
     {"ITEM15A", {844}},
     {"ITEMD1", {554, 556, 558, 560}},
@@ -104,29 +105,29 @@ const TItemLayout kItemLayouts[] = {
     {"ITEMD3", {450}},
     {"ITEMD4", {564, 566, 568, 570, 572}},
     {"ITEMD5", {452, 453}},
-    {"ITEMD6", {830}},
+    {"ITEMD6", {items::kD6TableField}},
     {"ITEMD7", {459}},
-    {"ITEMD8", {408}},  // only when a row of 408 has text in its fourth column
+    {"ITEMD8", {items::kPensions}},  // only when a pension row has text in its fourth column
     {"ITEMD9", {461}},
     {"ITEMD10", {516}},
     {"ITEMD11", {510}},
-    {"ITEMD12", {442}},
-    {"ITEMR5", {408}},  // only when a row of 408 has text in its tenth column
+    {"ITEMD12", {items::kForeignPensions}},
+    {"ITEMR5", {items::kPensions}},  // only when a pension row has text in its tenth column
     {"ITEMR4W", {813}},
     {"ITEMR7", {492}},
-    {"ITEMR8", {500}},
+    {"ITEMR8", {items::kMedicalExpenses}},
     {"ITEMR9", {480, 481}},
     {"ITEMC2", {509}},
 };
 
-// Whether a row of list 408 (ten columns, whole rows only) has text in the
+// Whether a row of the pensions list (whole rows only) has text in the
 // column (1-based).
 bool PensionListHasColumn(int column) {
-  const TStringList* list = PrintedList(408);
+  const TStringList* list = PrintedList(items::kPensions);
   if (list == nullptr) return false;
-  const int rows = list->Count() / 10;
+  const int rows = list->Count() / items::kPensionCells;
   for (int row = 0; row < rows; ++row)
-    if (!list->Strings(row * 10 + column - 1).empty()) return true;
+    if (!list->Strings(row * items::kPensionCells + column - 1).empty()) return true;
   return false;
 }
 
@@ -186,7 +187,7 @@ void AddAttachmentPages(TXReport* report) {
   BuildPaymentSummaryList();
   if (PrintedListCount(600) > 0) AddLayoutIfLists(report, "SCHEDPS", {600});
   if (StartsWithSeeAttachments(52)) AddLayoutIfLists(report, "ITEM01W", {404});
-  if (StartsWithSeeAttachments(69)) AddLayoutIfLists(report, "ITEM07", {408});
+  if (StartsWithSeeAttachments(69)) AddLayoutIfLists(report, "ITEM07", {items::kPensions});
   AddLayoutIfLists(report, "ITEM10", {410});
   AddLayoutIfLists(report, "ITEM14", {840, 841});
   if (GetFieldText(201) == "C") {
@@ -202,10 +203,11 @@ void AddAttachmentPages(TXReport* report) {
     ClearField(710);
     ClearField(711);
   }
-  if (PrintedListCount(541) > 0) AddLayoutIfLists(report, "ITEMD08", {541});
+  if (PrintedListCount(items::kD8ScheduleField) > 0) AddLayoutIfLists(report, "ITEMD08", {items::kD8ScheduleField});
   if (StartsWithSeeAttachments(212)) AddLayoutIfLists(report, "ITEMD13", {574});
-  if (StartsWithSeeAttachments(215)) AddLayoutIfLists(report, "ITEMD14", {462});
-  if (PrintedListCount(553) > 0) AddLayoutIfLists(report, "ITEMR1", {553});
+  if (StartsWithSeeAttachments(items::kD13Description)) AddLayoutIfLists(report, "ITEMD14", {462});
+  if (PrintedListCount(items::kCircumstancesField) > 0)
+    AddLayoutIfLists(report, "ITEMR1", {items::kCircumstancesField});
   if (StartsWithSeeAttachments(527) || PrintedListCount(974) > 0) AddLayoutIfLists(report, "ITEMM2", {973});
   if (PrintedListCount(926) > 0) AddLayoutIfLists(report, "STDALONE", {926});
   if (!GetFieldText(406).empty()) AddFilledPage(report, "ITEMM1A");

@@ -37,9 +37,10 @@ TRule RepeatedLetters(int no, int field, int screenId) {
 // above 100000 with an amount at 101; or a family income above 100000.
 bool SurchargeMayApply() {
   if (FieldEmpty(270)) {
-    return (Value(96) > 50000 && FieldEmpty(101)) || (Value(96) > 100000 && Value(101) > 0.005L);
+    return (Value(kTaxpayerTaxableIncome) > 50000 && FieldEmpty(101)) ||
+           (Value(kTaxpayerTaxableIncome) > 100000 && Value(101) > 0.005L);
   }
-  return Value(96) + Value(270) > 100000;
+  return Value(kTaxpayerTaxableIncome) + Value(270) > 100000;
 }
 
 // The spouse's taxable income is given where it is not needed: the spouse was
@@ -112,7 +113,7 @@ const TRuleTable& ReviewChecks() {
       {23, DividendTaxOverIncome, 0, 1401, NoteHelp, "",
        [](C) { return Value(78) > Value(75) + Value(76) + Value(77); }},
       {24, NoInterestIncome, 0, 1301, NoteHelp, "", [](C) { return FieldNegativeOrEnteredZero(73); }},
-      {25, HighDeductions, 0, 2701, NoteHelp, "", [](C) { return Value(96) < 4 * Value(95); }},
+      {25, HighDeductions, 0, 2701, NoteHelp, "", [](C) { return Value(kTaxpayerTaxableIncome) < 4 * Value(95); }},
       {26, SurchargeQuestion, 0, 6001, 484, "", [](C) { return SurchargeMayApply() && FieldEmpty(117); }},
       {27, 15103, 0, 103, 1327, "", [](C) { return SpouseIncomeNotRequired(); }},
   });

@@ -25,12 +25,6 @@ class TQdpr_03 final : public TQdpr_03Form {
   void UserYesNo(TObject* Sender) override;
 
  private:
-  static std::string FieldDollars(int field) {
-    std::string text(1, '$');
-    text += FormatFloat("#,##0", depreciation::RoundDollars(GetFieldVal(field, true)));
-    return text;
-  }
-
   // The owner's depreciation and its profit on disposals.
   static void HandBack(int depreciationField, int profitField) {
     SetFieldVal(depreciationField, GetFieldVal(929, false) + GetFieldVal(928, false), false);
@@ -51,9 +45,9 @@ void TQdpr_03::FormShow(TObject*) {
     RollUpWorksheets(kind);
   }
   TitleLbl->SetCaption(depreciation::KindCaption(kind));
-  AssessableValue->SetCaption(FieldDollars(927));
-  DeductibleValue->SetCaption(FieldDollars(928));
-  DepreciationValue->SetCaption(FieldDollars(929));
+  AssessableValue->SetCaption(depreciation::FieldDollarsText(items::kWorkingValueField));
+  DeductibleValue->SetCaption(depreciation::FieldDollarsText(928));
+  DepreciationValue->SetCaption(depreciation::FieldDollarsText(929));
   QuestionLbl->SetCaption(depreciation::KindQuestion(kind));
   ShowYesNoQuestion(this);
   depreciation::ShowBlockPage();

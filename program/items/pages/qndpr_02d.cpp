@@ -26,12 +26,6 @@ class TQdpr_02d final : public TQdpr_02dForm {
  private:
   static constexpr long double kTypedZero = 0.0011L;
 
-  static std::string FieldDollarsText(int field) {
-    std::string text(1, '$');
-    text += FormatFloat("#,##0", depreciation::RoundDollars(GetFieldVal(field, true)));
-    return text;
-  }
-
   void FillCostRow();
   void IndexCostElements();
 };
@@ -65,10 +59,11 @@ void TQdpr_02d::IndexCostElements() {
   SetFieldVal(1123, XGrid1->ColumnTotal(6) - GetFieldVal(746, false), false);
   const long double after = GetFieldVal(1121, false) - GetFieldVal(1123, false);
   SetFieldVal(1124, after < 0 ? kTypedZero : after, false);
-  AdjustmentLbl->SetCaption("The further assessable balancing adjustment of " + FieldDollarsText(1121) +
+  AdjustmentLbl->SetCaption("The further assessable balancing adjustment of " + depreciation::FieldDollarsText(1121) +
                             " can be reduced by calculating the effect of indexation on the cost base.");
-  ReductionLbl->SetCaption("Indexation has reduced the further assessable adjustment by " + FieldDollarsText(1123));
-  TotalLbl->SetCaption("The total further assessable balancing adjustment is " + FieldDollarsText(1124));
+  ReductionLbl->SetCaption("Indexation has reduced the further assessable adjustment by " +
+                           depreciation::FieldDollarsText(1123));
+  TotalLbl->SetCaption("The total further assessable balancing adjustment is " + depreciation::FieldDollarsText(1124));
 }
 
 void TQdpr_02d::XGrid1Click(TObject*) {

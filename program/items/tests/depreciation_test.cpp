@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/rtl/sysutils.h"
+#include "program/engine/fieldstore.h"
 #include "program/engine/itemcalc.h"
 
 namespace depreciation::depreciation_test {
@@ -319,6 +320,21 @@ TEST(DepreciationOwners, CaptionsByKind) {
   EXPECT_EQ(KindQuestion(0),
             "Do you have any other assets for which you are allowed to claim depreciation deductions?");
   EXPECT_EQ(KindQuestion(200), KindQuestion(0));
+}
+
+// The block's pages show an amount in whole dollars, halves to even, with
+// thousands separators; an entered zero shows as $0.
+TEST(DepreciationOwners, FieldDollarsText) {
+  const struct {
+    long double value;
+    const char* text;
+  } cases[] = {{1234567.5L, "$1,234,568"}, {2.5L, "$2"}, {999.49L, "$999"}, {kMarker, "$0"}, {0, "$0"}};
+  NewFieldStore();
+  for (const auto& c : cases) {
+    SetFieldVal(928, c.value, false);
+    EXPECT_EQ(FieldDollarsText(928), c.text) << static_cast<double>(c.value);
+  }
+  FreeFieldStore();
 }
 
 }  // namespace

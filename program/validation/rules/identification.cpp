@@ -115,9 +115,10 @@ const TRuleTable NumbersAndNames = RuleTable({
     {13, 5115, 15401, PersonalDetails, 238, "Resident", [](const TRuleContext&) { return NeitherChecked(2, 3); }},
     {14, 5396, 0, 4401, 301, "Resident", [](const TRuleContext&) { return FieldPresent(103) && FieldChecked(3); }},
     BadNameChars(15, 6, 15382, PersonalDetails, "Title"),
-    {16, 5115, 0, PersonalDetails, 238, "Sex", [](const TRuleContext&) { return NeitherChecked(4, 5); }},
+    {16, 5115, 0, PersonalDetails, 238, "Sex",
+     [](const TRuleContext&) { return NeitherChecked(kMaleField, kFemaleField); }},
     {17, 5133, 15293, PersonalDetails, 323, "Taxpayer Sex Code",
-     [](const TRuleContext&) { return NeitherChecked(4, 5); }},
+     [](const TRuleContext&) { return NeitherChecked(kMaleField, kFemaleField); }},
     {18, 5137, 0, PersonalDetails, 328, "Title/Sex",
      [](const TRuleContext&) { return TitleIsOneOf({"MR"}) && !FieldChecked(kMaleField); }},
     {19, 5138, 0, PersonalDetails, 329, "Title/Sex",
@@ -202,7 +203,8 @@ const TRuleTable AddressRules = RuleTable({
 // --- Rules 87 to 90: the date of birth -------------------------------------------------------
 
 const TRuleTable BirthDateMissing = RuleTable({
-    {87, 5115, 15232, PersonalDetails, 238, "", [](const TRuleContext&) { return !DateFilled(27); }},
+    {87, 5115, 15232, PersonalDetails, 238, "",
+     [](const TRuleContext&) { return !DateFilled(kTaxpayerBirthDateField); }},
 });
 
 // Read with the date of birth in `birth`.
@@ -222,7 +224,7 @@ const TRuleTable BirthDateRules = RuleTable({
 // birth that cannot be read adds nothing, as the date of death of rule 130.
 void DateOfBirthRules(TRuleContext& c) {
   c.Run(BirthDateMissing);
-  if (DateFilled(27) && TRuleContext::ReadDate(GetFieldStr(kTaxpayerBirthDateField), birth)) {
+  if (DateFilled(kTaxpayerBirthDateField) && TRuleContext::ReadDate(GetFieldStr(kTaxpayerBirthDateField), birth)) {
     c.Run(BirthDateRules);
   }
 }
@@ -271,7 +273,8 @@ const TRuleTable PhoneSpouseAndBank = RuleTable({
     {112, 5595, 0, SpouseDetailsScreen, 581, "",
      [](const TRuleContext&) {
        return (FieldPresent(262) || FieldChecked(266)) && FieldChecked(119) && rulefields::Value(126) >= 1943 &&
-              rulefields::Value(96) + rulefields::Value(126) + rulefields::Value(107) + rulefields::Value(191) >=
+              rulefields::Value(kTaxpayerTaxableIncome) + rulefields::Value(126) + rulefields::Value(107) +
+                      rulefields::Value(191) >=
                   13807 &&
               SpouseSurchargeDetailsMissing();
      }},

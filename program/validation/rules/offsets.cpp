@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/rtl/sysutils.h"
+#include "program/engine/fields.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/itemcalc.h"
 #include "program/engine/predicates.h"
@@ -79,7 +80,7 @@ bool SeparateIncomeAboveThreshold() { return Value(97) + Value(273) > 282; }
 // but no days free of the surcharge or no spouse income.
 bool SurchargeDetailsMissing() {
   return (FieldPresent(262) || FieldChecked(266)) && Value(126) >= 1943 &&
-         Value(96) + Value(126) + Value(107) + Value(191) >= 13807 &&
+         Value(kTaxpayerTaxableIncome) + Value(126) + Value(107) + Value(191) >= 13807 &&
          (FieldEmpty(117) || rulefields::AllEmpty({270, 809, 810, 808}));
 }
 
@@ -115,7 +116,8 @@ const TRuleTable OffsetItemRules = RuleTable({
     {15, 5336, 0, M1, 924, "",
      [](const TRuleContext&) {
        return FieldPresent(114) && GetFieldRounded(114) < 366 && Value(99) > 1365 && FieldEmpty(103) &&
-              FieldEmpty(67) && Value(96) > 13807 && Value(96) < 27501 && GetFieldRounded(113) < 1;
+              FieldEmpty(67) && Value(kTaxpayerTaxableIncome) > 13807 && Value(kTaxpayerTaxableIncome) < 27501 &&
+              GetFieldRounded(113) < 1;
      }},
 
     // T2 senior Australians.
