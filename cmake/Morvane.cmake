@@ -20,14 +20,19 @@ function(morvane_test_targets)
   set_target_properties(${ARGN} PROPERTIES MORVANE_TEST_TARGET TRUE)
 endfunction()
 
-# morvane_add_tests(<target> LABEL <label> SOURCES <files...> LIBS <libs...>)
+# morvane_add_tests(<target> LABEL <label> SOURCES <files...> LIBS <libs...>
+#                   [TIMEOUT <seconds>])
 # One GoogleTest executable per library; every test case becomes a CTest
-# test carrying the library's label.
+# test carrying the library's label and a time limit (TIMEOUT, 120 seconds
+# unless given), so that a test that hangs fails instead of holding the run.
 function(morvane_add_tests target)
   if(NOT MORVANE_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
   add_executable(${target} ${ARG_SOURCES})
   morvane_unity(${target})
   morvane_test_targets(${target})
@@ -35,7 +40,7 @@ function(morvane_add_tests target)
   morvane_test_pch(${target})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${target}
-    PROPERTIES LABELS "${ARG_LABEL}"
+    PROPERTIES LABELS "${ARG_LABEL}" TIMEOUT ${ARG_TIMEOUT}
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

@@ -127,7 +127,7 @@ cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _morvane_layers_write_gr
 if(MORVANE_BUILD_TESTS)
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
   add_test(NAME check_layers
-           COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/scripts/check-layers
+           COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-layers
                    --root ${CMAKE_SOURCE_DIR} --build ${CMAKE_BINARY_DIR})
   add_test(NAME check_layers_tests
            COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/scripts/tests/test_check_layers.py)
@@ -138,5 +138,5 @@ if(MORVANE_BUILD_TESTS)
   add_test(NAME check_field_names_tests
            COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/scripts/tests/test_check_field_names.py)
   set_tests_properties(check_layers check_layers_tests check_field_names check_field_names_tests
-                       PROPERTIES LABELS layers)
+                       PROPERTIES LABELS layers TIMEOUT 600)
 endif()

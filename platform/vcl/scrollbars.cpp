@@ -1,8 +1,11 @@
 // The scroll bars of the scrolling controls and the grids: arrows at both
-// ends, the track between them and a thumb as long as the part shown.
+// ends, the track between them and a thumb as long as the part shown; and
+// the bars of the scrolling controls (a form, a scroll box): their ranges,
+// scrolling, painting, mouse and wheel.
 #include <algorithm>
 #include <vector>
 
+#include "platform/vcl/forms.h"
 #include "platform/vcl/internal.h"
 
 namespace vcl_internal {
@@ -155,3 +158,256 @@ bool ScrollBarMouse(UINT msg, int x, int y, bool enabled, const TBarMouse& bars,
 }
 
 }  // namespace vcl_internal
+
+// ------------------------------------------------------- scrolling controls
+
+namespace {
+
+using vcl_internal::kScrollBarSize;
+using vcl_internal::TBarMetrics;
+
+int MouseX(const TMessage& m) { return static_cast<short>(m.LParam & 0xFFFF); }
+int MouseY(const TMessage& m) { return static_cast<short>((m.LParam >> 16) & 0xFFFF); }
+
+// A form's bars keep their Increment and Margin as stored values only (the
+// pages mark an open worksheet and their kind there): a form scrolls by the
+// standard line and brings a control into view with no room around it. A
+// scroll box scrolls by its bars' own values.
+constexpr int kStandardLine = 8;
+
+int LineStep(const TScrollingWinControl* control, const TControlScrollBar* bar) {
+  if (dynamic_cast<const TCustomForm*>(control) != nullptr) return kStandardLine;
+  return std::max(1, bar->Increment());
+}
+
+int ViewMargin(const TScrollingWinControl* control, const TControlScrollBar* bar) {
+  if (dynamic_cast<const TCustomForm*>(control) != nullptr) return 0;
+  return std::max(0, bar->Margin());
+}
+
+}  // namespace
+
+int TControlScrollBar::Range() const { return control_->AutoScroll ? control_->AutoRange(kind_) : range_; }
+
+int TControlScrollBar::ScrollRange() const {
+  const int extent = kind_ == sbHorizontal ? control_->ClientWidth() : control_->ClientHeight();
+  return std::max(0, Range() - extent);
+}
+
+bool TControlScrollBar::IsScrollBarVisible() const {
+  bool horz = false;
+  bool vert = false;
+  control_->Bars(horz, vert);
+  return kind_ == sbHorizontal ? horz : vert;
+}
+
+void TControlScrollBar::SetPosition(int position) {
+  const int next = std::clamp(position, 0, ScrollRange());
+  if (next == position_) return;
+  const int delta = position_ - next;
+  position_ = next;
+  control_->Scrolled(kind_, delta);
+}
+
+void TControlScrollBar::SetRange(int range) {
+  control_->AutoScroll = false;
+  range_ = std::max(0, range);
+  control_->ClampPositions();
+}
+
+void TControlScrollBar::SetVisible(bool visible) {
+  visible_ = visible;
+  control_->ClampPositions();
+}
+
+void TControlScrollBar::Assign(TPersistent* source) {
+  auto* s = dynamic_cast<TControlScrollBar*>(source);
+  if (s == nullptr) {
+    TPersistent::Assign(source);
+    return;
+  }
+  range_ = s->range_;
+  increment_ = s->increment_;
+  margin_ = s->margin_;
+  visible_ = s->visible_;
+  Tracking = s->Tracking;
+  SetPosition(s->position_);
+}
+
+TScrollingWinControl::TScrollingWinControl(TComponent* owner)
+    : TWinControl(owner),
+      horz_(std::make_unique<TControlScrollBar>(this, sbHorizontal)),
+      vert_(std::make_unique<TControlScrollBar>(this, sbVertical)) {}
+
+void TScrollingWinControl::ChangeScale(int m, int d) {
+  if (m == d) return;
+  ScaleRanges(m, d);
+  TWinControl::ChangeScale(m, d);
+  ClampPositions();
+}
+
+void TScrollingWinControl::ScaleBy(int m, int d) {
+  if (m == d) return;
+  ScaleRanges(m, d);
+  TWinControl::ScaleBy(m, d);
+  ClampPositions();
+}
+
+void TScrollingWinControl::ScaleRanges(int m, int d) {
+  if (AutoScroll) return;
+  horz_->range_ = MulDiv(horz_->range_, m, d);
+  vert_->range_ = MulDiv(vert_->range_, m, d);
+}
+
+// The far edge of the visible children that do not fill a side, where they
+// stand with no scrolling, and the margin.
+int TScrollingWinControl::AutoRange(TScrollBarKind kind) const {
+  const TControlScrollBar* bar = kind == sbHorizontal ? horz_.get() : vert_.get();
+  int range = 0;
+  bool any = false;
+  for (int i = 0; i < ControlCount(); ++i) {
+    const TControl* c = Controls(i);
+    if (!c->Visible()) continue;
+    const TAlign a = c->Align();
+    if (a != alNone && a != (kind == sbHorizontal ? alLeft : alTop)) continue;
+    const int end = kind == sbHorizontal ? c->Left() + c->Width() : c->Top() + c->Height();
+    range = std::max(range, end + bar->position_);
+    any = true;
+  }
+  return any ? range + ViewMargin(this, bar) : 0;
+}
+
+void TScrollingWinControl::Bars(bool& horz, bool& vert) const {
+  const int width = BareClientWidth();
+  const int height = BareClientHeight();
+  const int hrange = horz_->visible_ ? horz_->Range() : 0;
+  const int vrange = vert_->visible_ ? vert_->Range() : 0;
+  vert = vrange > height;
+  horz = hrange > width - (vert ? kScrollBarSize : 0);
+  if (horz && !vert) vert = vrange > height - kScrollBarSize;
+}
+
+int TScrollingWinControl::ClientWidth() const {
+  bool horz = false;
+  bool vert = false;
+  Bars(horz, vert);
+  return std::max(0, BareClientWidth() - (vert ? kScrollBarSize : 0));
+}
+
+int TScrollingWinControl::ClientHeight() const {
+  bool horz = false;
+  bool vert = false;
+  Bars(horz, vert);
+  return std::max(0, BareClientHeight() - (horz ? kScrollBarSize : 0));
+}
+
+void TScrollingWinControl::Scrolled(TScrollBarKind kind, int delta) {
+  // The children move; aligned ones keep their place in the scrolled area.
+  DisableAlign();
+  for (int i = 0; i < ControlCount(); ++i) {
+    TControl* c = Controls(i);
+    if (kind == sbHorizontal)
+      c->SetBounds(c->Left() + delta, c->Top(), c->Width(), c->Height());
+    else
+      c->SetBounds(c->Left(), c->Top() + delta, c->Width(), c->Height());
+  }
+  EnableAlign();
+  Invalidate();
+}
+
+void TScrollingWinControl::ClampPositions() {
+  for (TControlScrollBar* bar : {horz_.get(), vert_.get()}) {
+    const int limit = bar->ScrollRange();
+    if (bar->position_ > limit) bar->SetPosition(limit);
+  }
+}
+
+void TScrollingWinControl::Resize() {
+  ClampPositions();
+  TWinControl::Resize();
+}
+
+void TScrollingWinControl::ScrollInView(TControl* control) {
+  if (control == nullptr || control == this) return;
+  int left = 0;
+  int top = 0;
+  const TControl* c = control;
+  for (; c != nullptr && c != this; c = c->Parent()) {
+    left += c->Left();
+    top += c->Top();
+  }
+  if (c != this) return;
+  auto bring = [this](TControlScrollBar* bar, int from, int to, int extent) {
+    from -= ViewMargin(this, bar);
+    to += ViewMargin(this, bar);
+    if (from < 0) {
+      bar->SetPosition(bar->Position() + from);
+    } else if (to > extent) {
+      if (to - from > extent) to = from + extent;
+      bar->SetPosition(bar->Position() + to - extent);
+    }
+  };
+  bring(horz_.get(), left, left + control->Width(), ClientWidth());
+  bring(vert_.get(), top, top + control->Height(), ClientHeight());
+}
+
+namespace {
+
+TBarMetrics MetricsOf(const TScrollingWinControl* control, const TControlScrollBar* bar) {
+  TBarMetrics m;
+  const int cw = control->ClientWidth();
+  const int ch = control->ClientHeight();
+  m.vertical = bar->Kind() == sbVertical;
+  m.bar = m.vertical ? RECT{cw, 0, cw + kScrollBarSize, ch} : RECT{0, ch, cw, ch + kScrollBarSize};
+  m.position = bar->Position();
+  m.max_position = bar->ScrollRange();
+  m.page = std::max(1, m.vertical ? ch : cw);
+  m.line = LineStep(control, bar);
+  m.track = std::max(m.line, m.page - m.line);
+  return m;
+}
+
+}  // namespace
+
+void TScrollingWinControl::PaintScrollBars(TCanvas* canvas) {
+  ClampPositions();
+  bool horz = false;
+  bool vert = false;
+  Bars(horz, vert);
+  if (vert) vcl_internal::PaintScrollBar(canvas, MetricsOf(this, vert_.get()));
+  if (horz) vcl_internal::PaintScrollBar(canvas, MetricsOf(this, horz_.get()));
+  if (horz && vert)
+    vcl_internal::PaintScrollCorner(
+        canvas, RECT{ClientWidth(), ClientHeight(), ClientWidth() + kScrollBarSize, ClientHeight() + kScrollBarSize});
+}
+
+// The arrows move a line (the increment), the track either side of the
+// thumb a page less a line, and the thumb follows the mouse while it is
+// dragged.
+bool TScrollingWinControl::BarMouse(TMessage& message) {
+  vcl_internal::TBarMouse bars;
+  Bars(bars.horz, bars.vert);
+  bars.client_width = ClientWidth();
+  bars.client_height = ClientHeight();
+  bars.metrics = [this](bool vertical) { return MetricsOf(this, vertical ? vert_.get() : horz_.get()); };
+  bars.move = [this](bool vertical, int position) { (vertical ? vert_ : horz_)->SetPosition(position); };
+  return vcl_internal::ScrollBarMouse(message.Msg, MouseX(message), MouseY(message), Enabled(), bars, drag_kind_,
+                                      drag_grip_);
+}
+
+void TScrollingWinControl::WndProc(TMessage& message) {
+  if (BarMouse(message)) return;
+  TWinControl::WndProc(message);
+}
+
+void TScrollingWinControl::DefaultHandler(TMessage& message) {
+  if (message.Msg == WM_MOUSEWHEEL && vert_->IsScrollBarVisible() && Enabled()) {
+    // A notch moves three lines, at most half the view.
+    const int notches = static_cast<short>((message.WParam >> 16) & 0xFFFF);
+    const int step = std::min(3 * LineStep(this, vert_.get()), std::max(1, ClientHeight() / 2));
+    vert_->SetPosition(vert_->Position() - notches * step / WHEEL_DELTA);
+    message.Result = 0;
+    return;
+  }
+  TWinControl::DefaultHandler(message);
+}

@@ -268,6 +268,22 @@ void TTripleDes::Block(std::uint8_t* block8) const {
   std::memcpy(block8, out, 8);
 }
 
+// --- Keys ---------------------------------------------------------------------------------
+
+TCipherKey::TCipherKey(TCipherKey&& other) noexcept : bytes_(other.bytes_) { other.Wipe(); }
+
+TCipherKey& TCipherKey::operator=(TCipherKey&& other) noexcept {
+  if (this != &other) {
+    bytes_ = other.bytes_;
+    other.Wipe();
+  }
+  return *this;
+}
+
+TCipherKey::~TCipherKey() { Wipe(); }
+
+void TCipherKey::Wipe() { OPENSSL_cleanse(bytes_.data(), bytes_.size()); }
+
 // --- Key from text ------------------------------------------------------------------------
 
 TCipherKey KeyFromText(const std::string& text) {

@@ -9,6 +9,8 @@
 #pragma once
 
 #include <array>
+#include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -20,7 +22,38 @@ class ECipherException : public Exception {
   using Exception::Exception;
 };
 
-using TCipherKey = std::array<std::uint8_t, 16>;
+// The 16 bytes of a return file's key. A key overwrites its bytes when it
+// goes and when it is moved from, so that no copy of a key outlives its use;
+// a key made with no bytes holds zeros.
+class TCipherKey {
+ public:
+  static constexpr std::size_t Size = 16;
+
+  TCipherKey() = default;
+  TCipherKey(const TCipherKey&) = default;
+  TCipherKey& operator=(const TCipherKey&) = default;
+  TCipherKey(TCipherKey&& other) noexcept;
+  TCipherKey& operator=(TCipherKey&& other) noexcept;
+  ~TCipherKey();
+
+  std::uint8_t* data() { return bytes_.data(); }
+  const std::uint8_t* data() const { return bytes_.data(); }
+  static constexpr std::size_t size() { return Size; }
+  std::uint8_t& operator[](std::size_t i) { return bytes_[i]; }
+  std::uint8_t operator[](std::size_t i) const { return bytes_[i]; }
+  std::uint8_t* begin() { return bytes_.data(); }
+  std::uint8_t* end() { return bytes_.data() + Size; }
+  const std::uint8_t* begin() const { return bytes_.data(); }
+  const std::uint8_t* end() const { return bytes_.data() + Size; }
+
+  friend bool operator==(const TCipherKey&, const TCipherKey&) = default;
+  friend auto operator<=>(const TCipherKey&, const TCipherKey&) = default;
+
+ private:
+  void Wipe();
+
+  std::array<std::uint8_t, Size> bytes_{};
+};
 
 // One DES key schedule in one direction (the parity bits of the key are
 // ignored; weak keys are not refused).

@@ -115,19 +115,6 @@ void ShowCaption(const std::string& text) {
   throw EInOutError(std::strerror(error), error);
 }
 
-// The cipher key made from a key text, overwritten when it goes.
-class CipherKey {
- public:
-  explicit CipherKey(const TReturnKey& key) : key_(KeyFromText(key.Digits())) {}
-  ~CipherKey() { OPENSSL_cleanse(key_.data(), key_.size()); }
-  CipherKey(const CipherKey&) = delete;
-  CipherKey& operator=(const CipherKey&) = delete;
-  const TCipherKey& Get() const { return key_; }
-
- private:
-  TCipherKey key_;
-};
-
 // --- Files ------------------------------------------------------------------------------
 //
 // Existing files are found whatever the letter case of their names
@@ -457,7 +444,7 @@ void PutNewReturnInPlace(const std::string& path, const ReturnFiles& files) {
 void WriteReturn(const std::string& path, const TReturnKey& key) {
   // The return is enciphered in memory; its plain form is never written.
   std::string plain = PlainReturn();
-  const std::string data = TransformBytes(plain, CipherKey(key).Get(), true);
+  const std::string data = TransformBytes(plain, KeyFromText(key.Digits()), true);
   OPENSSL_cleanse(plain.data(), plain.size());
 
   // A stopped save's ".BAK" is finished; its new return, which never took
@@ -547,7 +534,7 @@ bool WholeReturn(const std::string& path, const TReturnKey& key) {
     if (!ReadReturnFile(path, enciphered)) {
       return false;
     }
-    std::string plain = TransformBytes(enciphered, CipherKey(key).Get(), false);
+    std::string plain = TransformBytes(enciphered, KeyFromText(key.Digits()), false);
     struct Cleanse {
       std::string& text;
       ~Cleanse() { OPENSSL_cleanse(text.data(), text.size()); }
@@ -599,7 +586,7 @@ bool LoadReturnFile(const std::string& fileName, const TReturnKey& key) {
   std::string plain;
   const bool fits = ReadReturnFile(source, enciphered);
   if (fits) {
-    plain = TransformBytes(enciphered, CipherKey(key).Get(), false);
+    plain = TransformBytes(enciphered, KeyFromText(key.Digits()), false);
   }
   struct Cleanse {
     std::string& text;

@@ -20,7 +20,7 @@ KEPT = (".cpp", ".h", ".dfm")
 
 
 def run(*args):
-    p = subprocess.run([sys.executable, SCRIPT, *args], capture_output=True, text=True)
+    p = subprocess.run([SCRIPT, *args], capture_output=True, text=True)
     return p.returncode, set(p.stdout.splitlines()), p.stderr
 
 

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "security/rsa/adx.h"
-#include "security/rsa/ifma.h"
 #include "security/rsa/paths.h"
 
 namespace qorsa {
@@ -790,9 +789,6 @@ Number modExp(Context& ctx, const Number& x, const Number& y, const Number& n) {
   const Number base = modulo(ctx, x, m);
   if (base.isZero()) return Number();
   if (m.isOdd()) {
-    // A public exponent on the multiply-add units, where the processor has them.
-    Number w;
-    if (shortExponent(y) && shortModExp(ctx, base, y.low(), m, &w)) return w;
     // The sizes of RSA moduli and of the two primes of our keys (one
     // limb above a half when the prime has one bit more).
     switch (m.limbs()) {

@@ -39,6 +39,20 @@ void writeUnit(const Number& x, TQOCRY_UNIT* u) {
   u->length = static_cast<short>(byteLength(x));
 }
 
+// w = x^y mod n, the number modExp gives. The operation chooses how to
+// exponentiate: a public exponent (one limb with at most three bits set) goes
+// to the 52-bit multiply-add units where the ifma path is in use and the
+// modulus suits them; anything else, and what they decline, to modExp.
+Number exponentiate(Context& ctx, const Number& x, const Number& y, const Number& n) {
+  const bool publicExponent = !y.negative() && y.limbs() == 1 && __builtin_popcountll(y.low()) <= 3;
+  if (publicExponent && n.isOdd() && pairedModExpAvailable()) {
+    const Number m = absolute(n);
+    Number w;
+    if (shortModExp(ctx, modulo(ctx, x, m), y.low(), m, &w)) return w;
+  }
+  return modExp(ctx, x, y, n);
+}
+
 // dp = d mod (p - 1), the remainder taking the sign of d.
 Number reduceExponent(Context& ctx, const Number& d, const Number& p) {
   Number r;
@@ -58,7 +72,7 @@ extern "C" QORSA_API QoRsaStatus QoRsaExp(const TQOCRY_UNIT* base, const TQOCRY_
       const Number x = readUnit(ctx, base);
       const Number y = readUnit(ctx, exponent);
       const Number n = readUnit(ctx, modulus);
-      w = modExp(ctx, x, y, n);
+      w = exponentiate(ctx, x, y, n);
     });
     // The output is written also after a failure; it then holds 0.
     writeUnit(error == kNoError ? w : Number(), out);
@@ -198,7 +212,7 @@ extern "C" QORSA_API QoRsaStatus QoRsaGenKey(short bits, TQORSA_RANDSOURCE sourc
 
     // Self-test: (2^e)^d mod n must give 2 back.
     Number t;
-    error = ctx.run([&] { t = modExp(ctx, modExp(ctx, Number(2), ve, vn), vd, vn); });
+    error = ctx.run([&] { t = modExp(ctx, exponentiate(ctx, Number(2), ve, vn), vd, vn); });
     if (error != kNoError) {
       // The units are written, with values of no meaning.
       for (TQOCRY_UNIT* u : {n, e, d, p, q}) writeUnit(Number(), u);

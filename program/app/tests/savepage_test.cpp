@@ -18,6 +18,7 @@
 #include "program/engine/listops.h"
 #include "program/engine/recalc.h"
 #include "program/engine/returnfile.h"
+#include "program/engine/tests/nosyncs.h"
 #include "program/shell/childform.h"
 #include "program/shell/colorbutton.h"
 #include "program/shell/dispatch.h"
@@ -226,6 +227,8 @@ class SavePageTest : public EveryPage {
 // writes what leaving the page with Next stores; right after it the question
 // of a close or an open finds nothing unsaved.
 TEST_F(SavePageTest, TheToolbarsSaveWritesWhatLeavingThePageStores) {
+  // A save on every page, each file read back at once and then overwritten.
+  const engine_test::TNoSyncs noSyncs;
   // What Next does beyond storing what the page shows, by page and field (a
   // worksheet record's field as "set/field"). None of these is on the screen
   // before Next: Next is the answer, or works it out from more than the page

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <bitset>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <new>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -160,6 +163,27 @@ int Distance(const TCipherKey& a, const TCipherKey& b) {
     bits += static_cast<int>(std::bitset<8>(a[i] ^ b[i]).count());
   }
   return bits;
+}
+
+// A key leaves none of its bytes behind: a key moved from holds zeros, and
+// so does the storage of a key that has gone.
+TEST(CipherKey, WipesItsBytesWhenMovedFromAndWhenItGoes) {
+  const TCipherKey made = KeyFromText("123456782");
+  ASSERT_NE(made, TCipherKey());
+  TCipherKey key = made;
+  TCipherKey moved = std::move(key);
+  EXPECT_EQ(moved, made);
+  EXPECT_EQ(key, TCipherKey());  // NOLINT(bugprone-use-after-move): the bytes left behind are the point
+  TCipherKey assigned;
+  assigned = std::move(moved);
+  EXPECT_EQ(assigned, made);
+  EXPECT_EQ(moved, TCipherKey());  // NOLINT(bugprone-use-after-move)
+
+  alignas(TCipherKey) unsigned char storage[sizeof(TCipherKey)];
+  TCipherKey* placed = new (storage) TCipherKey(made);
+  EXPECT_TRUE(std::any_of(std::begin(storage), std::end(storage), [](unsigned char b) { return b != 0; }));
+  placed->~TCipherKey();
+  EXPECT_TRUE(std::all_of(std::begin(storage), std::end(storage), [](unsigned char b) { return b == 0; }));
 }
 
 TEST(KeyFromText, IsStableAndFrozen) {

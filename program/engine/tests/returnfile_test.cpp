@@ -29,6 +29,7 @@
 #include "program/engine/returncipher.h"
 #include "program/engine/returnformat.h"
 #include "program/engine/taxestimate.h"
+#include "program/engine/tests/nosyncs.h"
 #include "program/engine/worksheets.h"
 
 namespace fs = std::filesystem;
@@ -1177,6 +1178,8 @@ TEST_F(ReturnFileTest, ShortTextLongerThanItsCellIsCut) {
 // whole, or refused (a message or the input/output error) with the return in
 // memory left as it was.
 TEST_F(ReturnFileTest, EveryTruncationAndCorruptionIsReadWholeOrRefused) {
+  // A save for each damaged file, compared at once and removed.
+  const engine_test::TNoSyncs noSyncs;
   FillEveryKind();
   SaveReturnFile(Path("Full.TAX"), ReturnKeyOfStore());
   const std::string plain = Decipher(Path("Full.TAX"));

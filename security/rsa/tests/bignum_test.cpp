@@ -235,10 +235,10 @@ TEST(BigNumCrossCheck, PairedExponentiationMatchesModExp) {
 }
 
 // Exponents of one limb with few bits set (the public exponents) take square
-// and multiply, on the multiply-add units where the ifma path is forced and
-// the modulus suits them, else on the general code: every path gives
-// OpenSSL's values, for bases of every kind and moduli on both sides of each
-// size the paths serve.
+// and multiply in modExp, and on the multiply-add units where the ifma path is
+// forced and the modulus suits them: both give OpenSSL's values on every
+// path, for bases of every kind and moduli on both sides of each size the
+// paths serve.
 TEST(BigNumCrossCheck, ShortExponentsMatchOpenSsl) {
   std::mt19937_64 g(606);
   BnCtx bctx(BN_CTX_new());
@@ -260,6 +260,12 @@ TEST(BigNumCrossCheck, ShortExponentsMatchOpenSsl) {
             Bn expect = newBn();
             BN_mod_exp(expect.get(), toBn(x).get(), toBn(Number(e)).get(), toBn(n).get(), bctx.get());
             ASSERT_EQ(text(w), text(expect.get())) << bits << (odd ? " odd " : " even ") << e;
+            Number r;
+            bool served = false;
+            ASSERT_EQ(ctx.run([&] { served = shortModExp(ctx, modulo(ctx, x, n), e, n, &r); }), 0);
+            if (served) {
+              ASSERT_EQ(text(r), text(expect.get())) << bits << " on the multiply-add units " << e;
+            }
           }
         }
       }

@@ -115,6 +115,23 @@ TEST(QoRsaExp, MatchesOpenSslAtRsaSizes) {
       EXPECT_EQ(r.value.empty() ? std::string("0") : toHex(r.value), text(expect.get())) << bytes << " " << round;
     }
   }
+  // The public exponents, which the operation may take to the multiply-add
+  // units: odd moduli of the sizes they serve and beyond, bases below and
+  // above the modulus.
+  for (std::size_t bytes : {32u, 33u, 64u, 128u, 129u, 256u, 259u, 260u}) {
+    for (const Bytes& y : {Bytes{0x03}, Bytes{0x11}, Bytes{0x01, 0x00, 0x01}}) {
+      Bytes n(bytes), x(bytes + (y.size() == 1 ? 8 : 0));
+      for (auto* v : {&n, &x})
+        for (auto& b : *v) b = static_cast<unsigned char>(g());
+      n[0] |= 0x80;
+      n.back() |= 1;
+      ExpCall r = modExpCall(x, y, n);
+      ASSERT_EQ(r.status, 0);
+      Bn expect = newBn();
+      BN_mod_exp(expect.get(), bnFromBytes(x).get(), bnFromBytes(y).get(), bnFromBytes(n).get(), bctx.get());
+      EXPECT_EQ(r.value.empty() ? std::string("0") : toHex(r.value), text(expect.get())) << bytes << " " << toHex(y);
+    }
+  }
 }
 
 // ---------------------------------------------------------------------------
