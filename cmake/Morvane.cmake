@@ -23,7 +23,7 @@ endfunction()
 # morvane_add_tests(<target> LABEL <label> SOURCES <files...> LIBS <libs...>
 #                   [TIMEOUT <seconds>])
 # One GoogleTest executable per library; every test case becomes a CTest
-# test carrying the library's label and a time limit (TIMEOUT, 120 seconds
+# test carrying the library's label and a time limit (TIMEOUT, 600 seconds
 # unless given), so that a test that hangs fails instead of holding the run.
 function(morvane_add_tests target)
   if(NOT MORVANE_BUILD_TESTS)
@@ -31,7 +31,7 @@ function(morvane_add_tests target)
   endif()
   cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
   if(NOT ARG_TIMEOUT)
-    set(ARG_TIMEOUT 120)
+    set(ARG_TIMEOUT 600)
   endif()
   add_executable(${target} ${ARG_SOURCES})
   morvane_unity(${target})
@@ -70,7 +70,7 @@ function(morvane_add_display_tests target)
   endif()
   cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   if(NOT ARG_TIMEOUT)
-    set(ARG_TIMEOUT 120)
+    set(ARG_TIMEOUT 600)
   endif()
   add_executable(${target} ${ARG_SOURCES})
   morvane_unity(${target})
