@@ -24,6 +24,7 @@
 #include "program/engine/fieldstore.h"
 #include "program/engine/navstate.h"
 #include "program/familybenefit/familybenefit.h"
+#include "program/items/depreciation.h"
 #include "program/items/items.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/mainform.h"
@@ -371,6 +372,80 @@ TEST_F(InterviewAtTheDisplay, AnEmptyCellsPickListMarksNothing) {
   vclxinput::Press("Return");
   ASSERT_TRUE(PumpUntil([&] { return !open(); }));
   EXPECT_EQ(grid->Cells(0, 1), "Single");
+}
+
+// The low-value pool worksheet at the display: the class of plant chosen
+// from the cell's list, by the keys in the first row and by the mouse in the
+// second, is its code (LVP, LCP), which the pool's columns work with.
+TEST_F(InterviewAtTheDisplay, AClassChosenFromTheListIsItsCode) {
+  StartANewReturn();
+  SetFieldVal(804, 1, false);  // the pool chosen
+  CurrentDepreciationKind = 181;
+  CurSection = 17;
+  CurStep = 8;
+  FrameWnd->ShowPage();
+  ASSERT_TRUE(PumpUntil([] { return Shown() == 1708; })) << Shown();
+  auto* grid = OnPage<TXGrid>("XGrid1");
+  ASSERT_NE(grid, nullptr);
+  const auto editor = [grid] { return dynamic_cast<TXGridInplaceEdit*>(grid->InplaceEditor()); };
+  const auto open = [&] { return editor() != nullptr && editor()->ListVisible(); };
+  int x = 0;
+  int y = 0;
+  Fl_Window* w = WindowOf(grid, &x, &y);
+  ASSERT_NE(w, nullptr);
+  // The window's point of a cell, `dx` from its left edge.
+  const auto at = [&](int col, int row, int dx) {
+    const RECT cell = grid->CellRect(col, row);
+    return POINT{x - grid->Width() / 2 + cell.left + dx, y - grid->Height() / 2 + (cell.top + cell.bottom) / 2};
+  };
+  const auto click = [&](int col, int row, int dx) {
+    const POINT p = at(col, row, dx);
+    ASSERT_TRUE(PumpUntil([&] { return vclxinput::ShowsAt(w, p.x, p.y); }));
+    vclxinput::Click(w, p.x, p.y);
+    ASSERT_TRUE(PumpUntil([&] { return grid->Col() == col && grid->Row() == row; }));
+  };
+
+  // By the keys: Alt+Down, Down, Enter.
+  click(0, 1, 10);
+  vclxinput::Type("Drill");
+  vclxinput::Press("Tab");
+  ASSERT_TRUE(PumpUntil([&] { return grid->Col() == 1; }));
+  vclxinput::Press("Down", false, true);
+  ASSERT_TRUE(PumpUntil(open));
+  vclxinput::Press("Down");
+  ASSERT_TRUE(PumpUntil([&] { return editor()->PickList()->ItemIndex() == 0; }));
+  vclxinput::Press("Return");
+  ASSERT_TRUE(PumpUntil([&] { return !open(); }));
+  EXPECT_EQ(grid->Cells(1, 1), "LVP");
+  vclxinput::Press("Tab");
+  vclxinput::Type("500");
+  vclxinput::Press("Tab");
+  ASSERT_TRUE(PumpUntil([&] { return grid->Col() == 3; }));
+
+  // By the mouse: the cell's button opens the list, a click chooses LCP.
+  click(0, 2, 10);
+  vclxinput::Type("Saw");
+  vclxinput::Press("Tab");
+  ASSERT_TRUE(PumpUntil([&] { return grid->Col() == 1 && grid->Row() == 2; }));
+  const RECT cell = grid->CellRect(1, 2);
+  const POINT button = at(1, 2, cell.right - cell.left - 6);
+  for (int clicks = 0; clicks < 2 && !open(); ++clicks) {
+    vclxinput::Click(w, button.x, button.y);
+    PumpUntil(open, 2.0);
+  }
+  ASSERT_TRUE(open());
+  ClickOnItem(editor()->PickList(), 1);
+  ASSERT_TRUE(PumpUntil([&] { return !open(); }));
+  EXPECT_EQ(grid->Cells(1, 2), "LCP");
+  vclxinput::Press("Tab");
+  vclxinput::Type("800");
+  vclxinput::Press("Tab");
+  click(0, 3, 10);
+  // The pool's own columns: the reduced cost of the LVP item, the adjusted
+  // cost of the LCP item.
+  EXPECT_EQ(grid->Cells(6, 1), "500");
+  EXPECT_EQ(grid->Cells(4, 2), "800");
+  CurrentDepreciationKind = 0;
 }
 
 }  // namespace
