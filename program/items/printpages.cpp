@@ -9,7 +9,7 @@
 #include "program/engine/itemcalc.h"
 #include "program/engine/listops.h"
 #include "program/engine/worksheets.h"
-#include "program/shell/printdialog.h"
+#include "program/shell/printfill.h"
 #include "program/shell/xreport.h"
 
 namespace itemprint {
