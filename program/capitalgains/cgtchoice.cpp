@@ -14,6 +14,7 @@
 #include "program/engine/extended.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/listops.h"
+#include "program/engine/numbertext.h"
 #include "program/engine/textutil.h"
 #include "program/engine/worksheets.h"
 
@@ -75,30 +76,6 @@ int FirstAppliedItem(const std::string& part) {
   return -1;
 }
 
-// A whole number of at most 18 digits, right-aligned in `width` with blanks
-// before it, as the fixed-point format writes it; `cents` adds "." and two
-// digits of the hundredths.
-std::string WholeText(int width, long long hundredths, bool cents) {
-  char digits[32];
-  char* end = digits + sizeof digits;
-  char* p = end;
-  const bool negative = hundredths < 0;
-  unsigned long long n = negative ? 0ULL - static_cast<unsigned long long>(hundredths) : hundredths;
-  if (cents) {
-    for (int i = 0; i < 2; ++i, n /= 10) *--p = static_cast<char>('0' + n % 10);
-    *--p = '.';
-  }
-  do {
-    *--p = static_cast<char>('0' + n % 10);
-    n /= 10;
-  } while (n != 0);
-  if (negative) *--p = '-';
-  const int length = static_cast<int>(end - p);
-  std::string text(static_cast<std::size_t>(std::max(width - length, 0)), ' ');
-  text.append(p, end);
-  return text;
-}
-
 // Below 10^15, where an amount's hundredths are whole numbers of 18 digits
 // at most.
 constexpr long double kWholeTextLimit = 1e15L;
@@ -113,7 +90,7 @@ constexpr long double kWholeTextLimit = 1e15L;
 std::string Amount(long double value) {
   if (std::fabs(value) < kWholeTextLimit) {
     const long double whole = RoundWhole(value);
-    if (!(whole == 0 && std::signbit(value))) return WholeText(10, static_cast<long long>(whole), false);
+    if (!(whole == 0 && std::signbit(value))) return WholeNumberText(10, static_cast<long long>(whole), false);
   }
   return FormatFixed(10, 0, value);
 }
@@ -121,7 +98,7 @@ std::string NetGainText(long double value) {
   if (value == 0) return "0";
   const long double quarters = std::ldexp(value, 2);
   if (quarters == std::trunc(quarters) && std::fabs(value) < kWholeTextLimit)
-    return WholeText(10, static_cast<long long>(quarters) * 25, true);
+    return WholeNumberText(10, static_cast<long long>(quarters) * 25, true);
   return FormatFixed(10, 2, value);
 }
 std::string FactorText(long double value) { return FormatFixed(10, 5, value); }
@@ -335,80 +312,18 @@ namespace {
 // most 18 decimals as whole numbers of 10^-18 in 128 bits, added over fewer
 // than 2^20 rows.
 constexpr int kExactRowsLimit = 1 << 20;
-constexpr int kUnitDecimals = 18;
-constexpr long long kWholeLimit = 100000000000000LL;       // 10^14
-constexpr long long kUnitsPerOne = 1000000000000000000LL;  // 10^18
-constexpr long long kUnitsPerCent = kUnitsPerOne / 100;
 bool AddsExactly(long double value) {
   if (!(std::fabs(value) <= 4294967296.0L)) return false;
   const long double scaled = std::ldexp(value, 8);
   return scaled == std::trunc(scaled);
 }
 
-// A cell of blanks and at most 18 digits, at least one: its whole number.
-// False for any other text, which is read the long way.
-bool ReadWholeCell(const std::string& text, long double& value, bool& zeroText) {
-  unsigned long long n = 0;
-  int digits = 0;
-  for (char c : text) {
-    if (c == ' ') continue;
-    if (c < '0' || c > '9' || ++digits > 18) return false;
-    n = n * 10 + static_cast<unsigned>(c - '0');
-  }
-  if (digits == 0) return false;
-  value = static_cast<long double>(n);
-  zeroText = digits == 1 && n == 0;
-  return true;
-}
-
 // A number cell as TChoiceTable::Number reads it: false when it does not
 // read.
 bool ReadNumberCell(const std::string& text, long double& value) {
   bool zeroText = false;
-  if (ReadWholeCell(text, value, zeroText) || ReadPlainDecimal(text, true, value)) return true;
+  if (ReadWholeDigits(text, value, zeroText) || ReadPlainDecimal(text, true, value)) return true;
   return TextToFloat(RemoveBlanks(text), value);
-}
-
-// A filtered decimal amount (a sign, digits, the separator and digits, at
-// least one digit in all, as TextToFloat reads it) below 10^14 with at most
-// 18 decimals, in whole numbers of 10^-18. False for any other text.
-bool ReadUnits(const std::string& text, char separator, __int128& units) {
-  std::size_t i = 0;
-  const bool negative = !text.empty() && text[0] == '-';
-  if (negative) ++i;
-  long long whole = 0;
-  int digits = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    ++digits;
-    whole = whole * 10 + (text[i] - '0');
-    if (whole >= kWholeLimit) return false;
-  }
-  int decimals = 0;
-  long long fraction = 0;
-  if (i < text.size() && text[i] == separator) {
-    for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-      if (++decimals > kUnitDecimals) return false;
-      fraction = fraction * 10 + (text[i] - '0');
-    }
-  }
-  if (i != text.size() || digits + decimals == 0) return false;
-  for (int d = decimals; d < kUnitDecimals; ++d) fraction *= 10;
-  const __int128 value = static_cast<__int128>(whole) * kUnitsPerOne + fraction;
-  units = negative ? -value : value;
-  return true;
-}
-
-// The sum of whole numbers of 10^-18 as an amount: rounded once when it is a
-// sum in whole cents (as every sum of whole dollars and cents is), else as
-// its whole part and the rounded rest.
-long double UnitsValue(__int128 units) {
-  if (units % kUnitsPerCent == 0) {
-    const __int128 cents = units / kUnitsPerCent;
-    return static_cast<long double>(cents) / 100;
-  }
-  const __int128 whole = units / kUnitsPerOne;
-  const __int128 rest = units % kUnitsPerOne;
-  return static_cast<long double>(whole) + static_cast<long double>(rest) / static_cast<long double>(kUnitsPerOne);
 }
 
 }  // namespace
@@ -417,12 +332,12 @@ void TChoiceTable::CountCell(TColumnSum& sum, const std::string& text, int sign)
   if (text.empty()) return;
   long double whole = 0;
   bool zeroText = false;
-  if (ReadWholeCell(text, whole, zeroText)) {
+  if (ReadWholeDigits(text, whole, zeroText)) {
     sum.Stale = true;
     if (zeroText)
       sum.Zeros += sign;
-    else if (whole < static_cast<long double>(kWholeLimit))
-      sum.Units += static_cast<__int128>(sign) * static_cast<long long>(whole) * kUnitsPerOne;
+    else if (whole < static_cast<long double>(kDecimalUnitsWholeLimit))
+      sum.Units += static_cast<__int128>(sign) * static_cast<long long>(whole) * kDecimalUnitsPerOne;
     else if (AddsExactly(whole))
       sum.Exact += sign * whole;
     else
@@ -437,7 +352,7 @@ void TChoiceTable::CountCell(TColumnSum& sum, const std::string& text, int sign)
     return;
   }
   __int128 units = 0;
-  if (ReadUnits(filtered, sumsSeparator_, units)) {
+  if (ReadDecimalUnits(filtered, sumsSeparator_, units)) {
     sum.Stale = true;
     sum.Units += sign * units;
     return;
@@ -485,7 +400,7 @@ long double TChoiceTable::ColumnTotal(int col) const {
     for (const std::unique_ptr<TCells>& cells : rows_) CountCell(sum, (*cells)[static_cast<std::size_t>(col)], 1);
   }
   if (sum.Inexact == 0 && Rows() < kExactRowsLimit) {
-    const long double units = UnitsValue(sum.Units);
+    const long double units = DecimalUnitsValue(sum.Units);
     const long double total = sum.Exact == 0 ? units : sum.Exact + units;
     return total == 0 && sum.Zeros > 0 ? EnteredZero : total;
   }
