@@ -132,6 +132,9 @@ class PlantedIncludes(unittest.TestCase):
             (first("program/capitalgains/tests", ".cpp"), '#include "program/shell/printdialog.h"',
              '#include "program/shell/printdialog.h": program/capitalgains/tests may not include '
              'program/shell/printdialog.h (the Parts add print pages with program/shell/printfill.h)'),
+            (first("program/familybenefit/pages", ".cpp"), '#include "program/shell/shell.h"',
+             '#include "program/shell/shell.h": program/familybenefit may not include program/shell/shell.h '
+             "(a Part includes the shell's headers it uses, never the dialog)"),
             # allowed
             (first("program/validation/pages", ".cpp"), '#include "program/shell/printdialog.h"', None),
             (first("program/shell/tests", ".cpp"), f'#include "{first("program/validation", ".h")}"', None),
