@@ -21,6 +21,7 @@
 #include "bench/common/pairedtiming.h"
 #include "platform/rtl/sysutils.h"
 #include "program/capitalgains/cgtchoice.h"
+#include "program/capitalgains/cgtchoicestore.h"
 #include "program/capitalgains/cgtrecords.h"
 #include "program/capitalgains/cgtschedule.h"
 #include "program/capitalgains/tests/seedassets.h"

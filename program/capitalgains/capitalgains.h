@@ -8,6 +8,7 @@
 #pragma once
 
 #include "program/capitalgains/cgtchoice.h"
+#include "program/capitalgains/cgtchoicestore.h"
 #include "program/capitalgains/cgtgates.h"
 #include "program/capitalgains/cgtrecords.h"
 #include "program/capitalgains/cgtschedule.h"

@@ -14,6 +14,7 @@
 #include "program/engine/extended.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/listops.h"
+#include "program/engine/numbertext.h"
 #include "program/engine/textutil.h"
 #include "program/engine/worksheets.h"
 
@@ -35,7 +36,6 @@ constexpr int kPaymentIndexedField = 1157;
 constexpr int kPaymentOtherField = 1159;
 
 constexpr const char* kCollectable = "A";
-constexpr const char* kLossesApplied = "Losses Applied";
 constexpr long double kMarker = EnteredZero;
 
 // Column 0 of the rows of kinds 451 to 462.
@@ -65,40 +65,6 @@ const TTrustPart kTrustParts[] = {
     {"A9", " - Trust SBAA/Ind", "OA", ccOther, 1191, 2},
 };
 
-// The row parts of one worksheet in table order, and the first of the two
-// items of list 1129 that hold each part's applied losses.
-const char* const kPartOrder[] = {"A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9", "B", "C"};
-int FirstAppliedItem(const std::string& part) {
-  if (part == "C") return 1;
-  if (part == "B") return 3;
-  if (part.size() == 2 && part[0] == 'A' && part[1] >= '1' && part[1] <= '9') return 5 + 2 * (part[1] - '1');
-  return -1;
-}
-
-// A whole number of at most 18 digits, right-aligned in `width` with blanks
-// before it, as the fixed-point format writes it; `cents` adds "." and two
-// digits of the hundredths.
-std::string WholeText(int width, long long hundredths, bool cents) {
-  char digits[32];
-  char* end = digits + sizeof digits;
-  char* p = end;
-  const bool negative = hundredths < 0;
-  unsigned long long n = negative ? 0ULL - static_cast<unsigned long long>(hundredths) : hundredths;
-  if (cents) {
-    for (int i = 0; i < 2; ++i, n /= 10) *--p = static_cast<char>('0' + n % 10);
-    *--p = '.';
-  }
-  do {
-    *--p = static_cast<char>('0' + n % 10);
-    n /= 10;
-  } while (n != 0);
-  if (negative) *--p = '-';
-  const int length = static_cast<int>(end - p);
-  std::string text(static_cast<std::size_t>(std::max(width - length, 0)), ' ');
-  text.append(p, end);
-  return text;
-}
-
 // Below 10^15, where an amount's hundredths are whole numbers of 18 digits
 // at most.
 constexpr long double kWholeTextLimit = 1e15L;
@@ -113,7 +79,7 @@ constexpr long double kWholeTextLimit = 1e15L;
 std::string Amount(long double value) {
   if (std::fabs(value) < kWholeTextLimit) {
     const long double whole = RoundWhole(value);
-    if (!(whole == 0 && std::signbit(value))) return WholeText(10, static_cast<long long>(whole), false);
+    if (!(whole == 0 && std::signbit(value))) return WholeNumberText(10, static_cast<long long>(whole), false);
   }
   return FormatFixed(10, 0, value);
 }
@@ -121,7 +87,7 @@ std::string NetGainText(long double value) {
   if (value == 0) return "0";
   const long double quarters = std::ldexp(value, 2);
   if (quarters == std::trunc(quarters) && std::fabs(value) < kWholeTextLimit)
-    return WholeText(10, static_cast<long long>(quarters) * 25, true);
+    return WholeNumberText(10, static_cast<long long>(quarters) * 25, true);
   return FormatFixed(10, 2, value);
 }
 std::string FactorText(long double value) { return FormatFixed(10, 5, value); }
@@ -247,6 +213,13 @@ class TRowBuilder {
 
 }  // namespace
 
+int FirstAppliedItem(const std::string& part) {
+  if (part == "C") return 1;
+  if (part == "B") return 3;
+  if (part.size() == 2 && part[0] == 'A' && part[1] >= '1' && part[1] <= '9') return 5 + 2 * (part[1] - '1');
+  return -1;
+}
+
 void RefreshAppliedLosses(TChoiceTable& t) {
   t.Ac = TruncateWhole(t.ColumnTotal(ccCollectApplied) + t.ColumnTotal(ccPriorCollectApplied));
   t.Ao = TruncateWhole(t.ColumnTotal(ccOtherApplied) + t.ColumnTotal(ccPriorOtherApplied));
@@ -335,80 +308,18 @@ namespace {
 // most 18 decimals as whole numbers of 10^-18 in 128 bits, added over fewer
 // than 2^20 rows.
 constexpr int kExactRowsLimit = 1 << 20;
-constexpr int kUnitDecimals = 18;
-constexpr long long kWholeLimit = 100000000000000LL;       // 10^14
-constexpr long long kUnitsPerOne = 1000000000000000000LL;  // 10^18
-constexpr long long kUnitsPerCent = kUnitsPerOne / 100;
 bool AddsExactly(long double value) {
   if (!(std::fabs(value) <= 4294967296.0L)) return false;
   const long double scaled = std::ldexp(value, 8);
   return scaled == std::trunc(scaled);
 }
 
-// A cell of blanks and at most 18 digits, at least one: its whole number.
-// False for any other text, which is read the long way.
-bool ReadWholeCell(const std::string& text, long double& value, bool& zeroText) {
-  unsigned long long n = 0;
-  int digits = 0;
-  for (char c : text) {
-    if (c == ' ') continue;
-    if (c < '0' || c > '9' || ++digits > 18) return false;
-    n = n * 10 + static_cast<unsigned>(c - '0');
-  }
-  if (digits == 0) return false;
-  value = static_cast<long double>(n);
-  zeroText = digits == 1 && n == 0;
-  return true;
-}
-
 // A number cell as TChoiceTable::Number reads it: false when it does not
 // read.
 bool ReadNumberCell(const std::string& text, long double& value) {
   bool zeroText = false;
-  if (ReadWholeCell(text, value, zeroText) || ReadPlainDecimal(text, true, value)) return true;
+  if (ReadWholeDigits(text, value, zeroText) || ReadPlainDecimal(text, true, value)) return true;
   return TextToFloat(RemoveBlanks(text), value);
-}
-
-// A filtered decimal amount (a sign, digits, the separator and digits, at
-// least one digit in all, as TextToFloat reads it) below 10^14 with at most
-// 18 decimals, in whole numbers of 10^-18. False for any other text.
-bool ReadUnits(const std::string& text, char separator, __int128& units) {
-  std::size_t i = 0;
-  const bool negative = !text.empty() && text[0] == '-';
-  if (negative) ++i;
-  long long whole = 0;
-  int digits = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    ++digits;
-    whole = whole * 10 + (text[i] - '0');
-    if (whole >= kWholeLimit) return false;
-  }
-  int decimals = 0;
-  long long fraction = 0;
-  if (i < text.size() && text[i] == separator) {
-    for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-      if (++decimals > kUnitDecimals) return false;
-      fraction = fraction * 10 + (text[i] - '0');
-    }
-  }
-  if (i != text.size() || digits + decimals == 0) return false;
-  for (int d = decimals; d < kUnitDecimals; ++d) fraction *= 10;
-  const __int128 value = static_cast<__int128>(whole) * kUnitsPerOne + fraction;
-  units = negative ? -value : value;
-  return true;
-}
-
-// The sum of whole numbers of 10^-18 as an amount: rounded once when it is a
-// sum in whole cents (as every sum of whole dollars and cents is), else as
-// its whole part and the rounded rest.
-long double UnitsValue(__int128 units) {
-  if (units % kUnitsPerCent == 0) {
-    const __int128 cents = units / kUnitsPerCent;
-    return static_cast<long double>(cents) / 100;
-  }
-  const __int128 whole = units / kUnitsPerOne;
-  const __int128 rest = units % kUnitsPerOne;
-  return static_cast<long double>(whole) + static_cast<long double>(rest) / static_cast<long double>(kUnitsPerOne);
 }
 
 }  // namespace
@@ -417,12 +328,12 @@ void TChoiceTable::CountCell(TColumnSum& sum, const std::string& text, int sign)
   if (text.empty()) return;
   long double whole = 0;
   bool zeroText = false;
-  if (ReadWholeCell(text, whole, zeroText)) {
+  if (ReadWholeDigits(text, whole, zeroText)) {
     sum.Stale = true;
     if (zeroText)
       sum.Zeros += sign;
-    else if (whole < static_cast<long double>(kWholeLimit))
-      sum.Units += static_cast<__int128>(sign) * static_cast<long long>(whole) * kUnitsPerOne;
+    else if (whole < static_cast<long double>(kDecimalUnitsWholeLimit))
+      sum.Units += static_cast<__int128>(sign) * static_cast<long long>(whole) * kDecimalUnitsPerOne;
     else if (AddsExactly(whole))
       sum.Exact += sign * whole;
     else
@@ -437,7 +348,7 @@ void TChoiceTable::CountCell(TColumnSum& sum, const std::string& text, int sign)
     return;
   }
   __int128 units = 0;
-  if (ReadUnits(filtered, sumsSeparator_, units)) {
+  if (ReadDecimalUnits(filtered, sumsSeparator_, units)) {
     sum.Stale = true;
     sum.Units += sign * units;
     return;
@@ -485,7 +396,7 @@ long double TChoiceTable::ColumnTotal(int col) const {
     for (const std::unique_ptr<TCells>& cells : rows_) CountCell(sum, (*cells)[static_cast<std::size_t>(col)], 1);
   }
   if (sum.Inexact == 0 && Rows() < kExactRowsLimit) {
-    const long double units = UnitsValue(sum.Units);
+    const long double units = DecimalUnitsValue(sum.Units);
     const long double total = sum.Exact == 0 ? units : sum.Exact + units;
     return total == 0 && sum.Zeros > 0 ? EnteredZero : total;
   }
@@ -804,157 +715,4 @@ void SaveCgtWorksheet(int kind, int n) {
   }
   OpenWorksheetKind = 0;
   ZeroCurrentRecordArea();
-}
-
-namespace {
-
-// List 1129 of the loaded worksheet: 23 items " ", item 0 "Losses Applied".
-// The list the instance already holds is reused: it belongs to the
-// instance's record, which the save replaces.
-TStringList* FreshAppliedLosses() {
-  TStringList* list = GetFieldLst(AppliedLossesField);
-  if (list == nullptr) {
-    if (FieldKind(AppliedLossesField) != fkNone && FieldKind(AppliedLossesField) != fkList)
-      ClearField(AppliedLossesField);
-    list = NewStringList();
-  }
-  StringListClear(list);
-  StringListAdd(list, kLossesApplied);
-  for (int i = 1; i < AppliedLossItems; ++i) StringListAdd(list, " ");
-  SetFieldLst(AppliedLossesField, list);
-  return list;
-}
-
-// An item of list 1129 from a cell; an empty cell keeps " ".
-void PutApplied(TStringList* list, int item, const std::string& cell) {
-  if (item < 0 || item >= list->Count()) return;
-  list->Put(item, Trim(cell).empty() ? std::string(" ") : cell);
-}
-
-}  // namespace
-
-namespace {
-
-// An asset worksheet that has rows in the table, from its first row on.
-struct TChoiceInstance {
-  int Kind = 0;
-  int N = 0;
-  int Row = 0;
-};
-
-// The worksheets that have rows in the table, each once, in table order.
-std::vector<TChoiceInstance> ChoiceInstances(const TChoiceTable& table) {
-  std::vector<TChoiceInstance> instances;
-  std::set<std::pair<int, int>> handled;
-  for (int row = 1; row <= table.Rows(); ++row) {
-    long double kindValue = 0, instanceValue = 0;
-    if (!TextToFloat(Trim(table.Cell(ccKind, row)), kindValue)) continue;
-    TextToFloat(Trim(table.Cell(ccInstance, row)), instanceValue);
-    const int kind = static_cast<int>(kindValue);
-    const int n = static_cast<int>(instanceValue);
-    if (!IsCgtCategoryKind(kind) || n < 1 || !handled.insert({kind, n}).second) continue;
-    instances.push_back({kind, n, row});
-  }
-  return instances;
-}
-
-// The choices of the worksheet's consecutive rows, in part order, into the
-// worksheet loaded in the area.
-void PutChoices(const TChoiceTable& table, int row) {
-  TStringList* list = FreshAppliedLosses();
-  std::size_t next = 0;
-  for (int r = row; r <= table.Rows();) {
-    const std::string part = Trim(table.Cell(ccPart, r));
-    while (next < std::size(kPartOrder) && part != kPartOrder[next]) ++next;
-    if (next == std::size(kPartOrder)) break;
-    ++next;
-    const int first = FirstAppliedItem(part);
-    PutApplied(list, first, table.Cell(ccCollectApplied, r));
-    PutApplied(list, first + 1, table.Cell(ccOtherApplied, r));
-    if (part == "B" || part == "C") {
-      SetFieldStr(MethodChoiceField, table.Cell(ccMethod, r), false);
-      SetFieldStr(DeferChoiceField, table.Cell(ccDefer, r), false);
-    }
-    if (r + 1 > table.Rows() || table.Cell(ccKind, r + 1) != table.Cell(ccKind, row) ||
-        table.Cell(ccInstance, r + 1) != table.Cell(ccInstance, row))
-      break;
-    ++r;
-  }
-  SetFieldLst(AppliedLossesField, list);
-}
-
-// The choices stored into instance n of a set, as LoadCgtWorksheet and
-// SaveCgtWorksheet store them: its records are taken out and the area's put
-// in their place.
-void StoreChoices(const TChoiceTable& table, TWorksheetSet& set, const TChoiceInstance& instance) {
-  ZeroCurrentRecordArea();
-  OpenWorksheetKind = instance.Kind;
-  LoadWorksheetCells(&set, instance.N);
-  PutChoices(table, instance.Row);
-  const std::size_t position = RemoveInstanceRecords(set, instance.N, false);
-  InsertAreaRecords(set, position, instance.N);
-  OpenWorksheetKind = 0;
-  ZeroCurrentRecordArea();
-}
-
-// Whether each instance's records stand together in the set.
-bool InstancesTogether(const TWorksheetSet& set) {
-  std::set<int> ended;
-  int current = -1;
-  for (const auto& record : set) {
-    if (record->Instance == current) continue;
-    if (current >= 0) ended.insert(current);
-    current = record->Instance;
-    if (ended.count(current) != 0) return false;
-  }
-  return true;
-}
-
-// The choices of the instances of one kind. When each instance's records
-// stand together, the set is walked once: an instance's records are taken
-// aside, stored into there, and put back where they stood. Instances without
-// records are added at the end, in table order, as storing them one by one
-// would add them.
-void StoreKindChoices(const TChoiceTable& table, int kind, const std::vector<TChoiceInstance>& instances) {
-  TWorksheetSet* set = CreateWorksheetSet(kind);
-  if (set == nullptr) return;
-  if (!InstancesTogether(*set)) {
-    for (const TChoiceInstance& instance : instances) StoreChoices(table, *set, instance);
-    return;
-  }
-  std::map<int, const TChoiceInstance*> byNumber;
-  for (const TChoiceInstance& instance : instances) byNumber.emplace(instance.N, &instance);
-  TWorksheetSet old = std::move(*set);
-  set->clear();
-  set->reserve(old.size());
-  std::set<int> stored;
-  for (std::size_t i = 0; i < old.size();) {
-    const int n = old[i]->Instance;
-    std::size_t end = i;
-    while (end < old.size() && old[end]->Instance == n) ++end;
-    const auto found = byNumber.find(n);
-    if (found == byNumber.end()) {
-      for (; i < end; ++i) set->push_back(std::move(old[i]));
-      continue;
-    }
-    TWorksheetSet records;
-    for (; i < end; ++i) records.push_back(std::move(old[i]));
-    StoreChoices(table, records, *found->second);
-    for (auto& record : records) set->push_back(std::move(record));
-    stored.insert(n);
-  }
-  for (const TChoiceInstance& instance : instances)
-    if (stored.count(instance.N) == 0) StoreChoices(table, *set, instance);
-}
-
-}  // namespace
-
-void SaveChoicesToWorksheets(TChoiceTable& table) {
-  const std::vector<TChoiceInstance> instances = ChoiceInstances(table);
-  if (instances.empty()) return;
-  // Ac, Ao, Rc and Ro as reading the rows leaves them.
-  RefreshAppliedLosses(table);
-  std::map<int, std::vector<TChoiceInstance>> byKind;
-  for (const TChoiceInstance& instance : instances) byKind[instance.Kind].push_back(instance);
-  for (const auto& [kind, ofKind] : byKind) StoreKindChoices(table, kind, ofKind);
 }

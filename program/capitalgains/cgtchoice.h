@@ -3,7 +3,8 @@
 // makes on them (deferment, method, losses applied), each row's net gain, the
 // net capital gain of the return (field 174), the losses left unapplied, and
 // the gains of active assets offered for the small business concessions (list
-// 801). Leaving the table stores the choices back into each asset worksheet.
+// 801). Leaving the table stores the choices back into each asset worksheet
+// (cgtchoicestore.h).
 //
 // The table is held here without a window: its cells as texts, row by row,
 // counted from 1 as the page's grid counts them, and the values worked out
@@ -226,9 +227,9 @@ void ApplyCollectableLosses(TChoiceTable& table);
 // non-active assets first.
 void ApplyOtherLosses(TChoiceTable& table);
 
-// Writes fields 1145, 1148 and list 1129 of every asset worksheet that has
-// rows in the table.
-void SaveChoicesToWorksheets(TChoiceTable& table);
+// The first of the two items of list 1129 that hold the applied losses of a
+// row part ("A1" to "A9", "B" or "C"); -1 for any other text.
+int FirstAppliedItem(const std::string& part);
 
 // An asset worksheet instance loaded into the current-record area, and the
 // area stored back as the instance (the area is then empty), as the frame's

@@ -8,7 +8,7 @@
 #include "program/capitalgains/capitalgains.h"
 #include "program/engine/fieldstore.h"
 #include "program/shell/framelinks.h"
-#include "program/shell/printdialog.h"
+#include "program/shell/printfill.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "program/engine/itemcalc.h"
 #include "program/engine/listops.h"
 #include "program/engine/navstate.h"
+#include "program/engine/numbertext.h"
 #include "program/engine/offsetcalc.h"
 #include "program/engine/predicates.h"
 #include "program/engine/recalc.h"

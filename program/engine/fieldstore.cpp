@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <unordered_map>
 
 #include "program/engine/depreciationflags.h"
 #include "program/engine/extended.h"
 #include "program/engine/listops.h"
+#include "program/engine/numbertext.h"
 #include "program/engine/textutil.h"
 
 TFieldCell* FieldStore = nullptr;
@@ -145,142 +144,6 @@ void ViewClear(int id) {
   if (formView) {
     formView->Clear(id);
   }
-}
-
-// Displays a number as the form's fixed-point formatting does: `decimals`
-// places, at most `precision` significant digits, and exponent notation when
-// the whole part has more digits than the precision allows. Through the C
-// library's formatting: what the whole-unit path below does not take.
-std::string FormatFieldNumberByPrintf(long double value, int precision, int decimals) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*Le", precision - 1, value);
-  const char* e = std::strchr(buffer, 'e');
-  const int exponent = e ? std::atoi(e + 1) : 0;
-  const int wholeDigits = exponent + 1;
-  if (wholeDigits > precision) {
-    // Exponent notation: the significant digits without trailing zeros.
-    std::string mantissa(static_cast<const char*>(buffer), e);
-    if (mantissa.find('.') != std::string::npos) {
-      while (mantissa.back() == '0') {
-        mantissa.pop_back();
-      }
-      if (mantissa.back() == '.') {
-        mantissa.pop_back();
-      }
-    }
-    return mantissa + "E" + std::to_string(exponent);
-  }
-  const int places = std::max(0, std::min(decimals, precision - std::max(wholeDigits, 1)));
-  std::snprintf(buffer, sizeof buffer, "%.*Lf", places, value);
-  std::string text = buffer;
-  if (places < decimals) {
-    if (places == 0) {
-      text += '.';
-    }
-    text.append(static_cast<std::size_t>(decimals - places), '0');
-  }
-  // A value that rounds to zero shows no sign.
-  if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) {
-    text.erase(0, 1);
-  }
-  return text;
-}
-
-constexpr std::uint64_t PowerOfTen(int n) {
-  std::uint64_t p = 1;
-  for (int i = 0; i < n; ++i) {
-    p *= 10;
-  }
-  return p;
-}
-
-// |value| in units of 10^-decimals, rounded to the nearest, halves to even,
-// worked out exactly from the value's significand and exponent, as the C
-// library rounds the value it prints. False when the value is no finite
-// number, or not below `limit` units.
-bool WholeUnits(long double value, int decimals, std::uint64_t limit, std::uint64_t& units, bool& negative) {
-  std::uint8_t bytes[10];
-  EncodeExtendedTo(value, bytes);
-  std::uint64_t significand;
-  std::memcpy(&significand, bytes, sizeof significand);
-  const int exponentField = (bytes[8] | (bytes[9] << 8)) & 0x7FFF;
-  negative = (bytes[9] & 0x80) != 0;
-  if (exponentField == 0x7FFF) {
-    return false;  // an infinity or a NaN
-  }
-  if (exponentField == 0 || significand == 0) {
-    units = 0;  // zero, or below 2^-16381
-    return true;
-  }
-  if ((significand >> 63) == 0) {
-    return false;  // an unnormal
-  }
-  // |value| = significand * 2^shift
-  const int shift = exponentField - 16383 - 63;
-  using Wide = unsigned __int128;
-  const Wide scaled = static_cast<Wide>(significand) * PowerOfTen(decimals);  // below 2^(64 + 4 decimals)
-  Wide whole;
-  if (shift > 0) {
-    return false;  // 2^64 or more, above every limit
-  }
-  if (shift == 0) {
-    whole = scaled;
-  } else if (shift <= -128) {
-    whole = 0;  // below a half
-  } else {
-    const int drop = -shift;
-    whole = scaled >> drop;
-    const Wide rest = scaled - (whole << drop);
-    const Wide half = static_cast<Wide>(1) << (drop - 1);
-    if (rest > half || (rest == half && (whole & 1) != 0)) {
-      ++whole;
-    }
-  }
-  if (whole >= limit) {
-    return false;
-  }
-  units = static_cast<std::uint64_t>(whole);
-  return true;
-}
-
-// Displays a number as the form's fixed-point formatting does: `decimals`
-// places, at most `precision` significant digits, and exponent notation when
-// the whole part has more digits than the precision allows.
-//
-// A value that rounds to fewer than `precision` digits in all (the amounts
-// of a return) is written from its whole units with integer arithmetic: its
-// whole part then has at most precision - decimals digits, so that the C
-// library would show every decimal place, round in the same way and leave
-// out the sign of a value that rounds to zero. Everything else goes through
-// the C library.
-std::string FormatFieldNumber(long double value, int precision, int decimals) {
-  if constexpr (extended_detail::NativeExtended) {
-    std::uint64_t units = 0;
-    bool negative = false;
-    if (decimals >= 0 && decimals <= 4 && precision > decimals && precision <= 19 &&
-        WholeUnits(value, decimals, PowerOfTen(precision), units, negative)) {
-      const bool zero = units == 0;
-      char buffer[24];
-      char* end = buffer + sizeof buffer;
-      char* p = end;
-      for (int i = 0; i < decimals; ++i) {
-        *--p = static_cast<char>('0' + units % 10);
-        units /= 10;
-      }
-      if (decimals > 0) {
-        *--p = '.';
-      }
-      do {
-        *--p = static_cast<char>('0' + units % 10);
-        units /= 10;
-      } while (units != 0);
-      if (negative && !zero) {
-        *--p = '-';
-      }
-      return std::string(p, end);
-    }
-  }
-  return FormatFieldNumberByPrintf(value, precision, decimals);
 }
 
 }  // namespace

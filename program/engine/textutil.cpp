@@ -7,6 +7,7 @@
 
 #include "program/engine/extended.h"
 #include "program/engine/listops.h"
+#include "program/engine/numbertext.h"
 
 TCharSet MakeCharSet(const std::string& members) {
   TCharSet set;
@@ -55,50 +56,6 @@ void SplitToList(const std::string& text, char separator, TStringList& list) {
     StringListAdd(&list, text.substr(start, at - start));
     start = at + 1;
   }
-}
-
-// The digits make a whole number below 2^64 and the power of ten that
-// divides it is exact, so the one division rounds as the text's own value is
-// rounded: the nearest extended value, as the library's reading gives it.
-bool ReadPlainDecimal(const std::string& text, bool blanksAnywhere, long double& value) {
-  static constexpr long double kPowersOfTen[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
-                                                 1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L};
-  unsigned long long n = 0;
-  int digits = 0;
-  int decimals = 0;
-  bool negative = false;
-  bool started = false;    // a sign, digit or separator seen
-  bool ended = false;      // a blank after the number (blanks only before and after it)
-  bool separator = false;  // the decimal separator seen
-  for (char c : text) {
-    if (c == ' ') {
-      ended = started;
-      continue;
-    }
-    if (ended && !blanksAnywhere) {
-      return false;
-    }
-    if (c >= '0' && c <= '9') {
-      if (++digits > 19) {
-        return false;
-      }
-      n = n * 10 + static_cast<unsigned>(c - '0');
-      decimals += separator ? 1 : 0;
-    } else if ((c == '-' || c == '+') && !started) {
-      negative = c == '-';
-    } else if (c == DecimalSeparator && !separator) {
-      separator = true;
-    } else {
-      return false;
-    }
-    started = true;
-  }
-  if (digits == 0) {
-    return false;
-  }
-  const long double magnitude = static_cast<long double>(n) / kPowersOfTen[decimals];
-  value = negative ? -magnitude : magnitude;
-  return true;
 }
 
 long double StrToRealDef(const std::string& text, long double defaultValue) {

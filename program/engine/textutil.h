@@ -20,12 +20,6 @@ TCharSet AmountChars();        // the digits, "-" and the current decimal separa
 std::string FilterChars(const std::string& text, const TCharSet& set);
 std::string RemoveBlanks(const std::string& text);
 void SplitToList(const std::string& text, char separator, TStringList& list);
-// A text of blanks and a plain decimal number (a sign, digits, the decimal
-// separator and digits, at least one digit and at most 19 in all): its value,
-// the same as TextToFloat gives (with `blanksAnywhere`, for the text without
-// its blanks; else blanks only before and after the number). False for any
-// other text, which the caller reads the long way.
-bool ReadPlainDecimal(const std::string& text, bool blanksAnywhere, long double& value);
 long double StrToRealDef(const std::string& text, long double defaultValue);
 std::string FormatFixed(int width, int decimals, long double value);
 double RaiseToPower(int base, int exponent);

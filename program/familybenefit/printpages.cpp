@@ -15,7 +15,7 @@
 #include "program/familybenefit/printfields.h"
 #include "program/familybenefit/tables.h"
 #include "program/shell/neighbours.h"
-#include "program/shell/printdialog.h"
+#include "program/shell/printfill.h"
 #include "program/shell/xreport.h"
 
 namespace ftb {

@@ -6,7 +6,7 @@
 #include "program/engine/fieldstore.h"
 #include "program/engine/worksheets.h"
 #include "program/items/depreciation.h"
-#include "program/shell/printdialog.h"
+#include "program/shell/printfill.h"
 #include "program/shell/xreport.h"
 
 namespace depreciation {

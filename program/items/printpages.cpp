@@ -10,7 +10,7 @@
 #include "program/engine/listops.h"
 #include "program/engine/worksheets.h"
 #include "program/items/fields.h"
-#include "program/shell/printdialog.h"
+#include "program/shell/printfill.h"
 #include "program/shell/xreport.h"
 
 namespace itemprint {

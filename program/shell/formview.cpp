@@ -10,7 +10,7 @@
 #include "program/engine/navstate.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/mainform.h"
-#include "program/shell/printdialog.h"
+#include "program/shell/printfill.h"
 #include "program/shell/rounding.h"
 #include "program/shell/taxedit.h"
 

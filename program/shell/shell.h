@@ -23,6 +23,7 @@
 #include "program/shell/placeholder.h"
 #include "program/shell/preview.h"
 #include "program/shell/printdialog.h"
+#include "program/shell/printfill.h"
 #include "program/shell/printing.h"
 #include "program/shell/resizer.h"
 #include "program/shell/savebox.h"

@@ -124,7 +124,19 @@ class PlantedIncludes(unittest.TestCase):
              'program/capitalgains'),
             (first("program/engine", ".cpp"), f'#include "{first("program/validation", ".h")}"',
              f'#include "{first("program/validation", ".h")}": program/engine may not include program/validation'),
+            # the print dialog is the shell's own: a Part and its tests add print pages through the page
+            # builders; the validation's pages may open it
+            (first("program/capitalgains", ".cpp"), '#include "program/shell/printdialog.h"',
+             '#include "program/shell/printdialog.h": program/capitalgains may not include program/shell/printdialog.h '
+             '(the Parts add print pages with program/shell/printfill.h)'),
+            (first("program/capitalgains/tests", ".cpp"), '#include "program/shell/printdialog.h"',
+             '#include "program/shell/printdialog.h": program/capitalgains/tests may not include '
+             'program/shell/printdialog.h (the Parts add print pages with program/shell/printfill.h)'),
+            (first("program/familybenefit/pages", ".cpp"), '#include "program/shell/shell.h"',
+             '#include "program/shell/shell.h": program/familybenefit may not include program/shell/shell.h '
+             "(a Part includes the shell's headers it uses, never the dialog)"),
             # allowed
+            (first("program/validation/pages", ".cpp"), '#include "program/shell/printdialog.h"', None),
             (first("program/shell/tests", ".cpp"), f'#include "{first("program/validation", ".h")}"', None),
             (first("program/validation/pages", ".cpp"), f'#include "{first("program/validation", ".h")}"', None),
             (first("program/capitalgains", ".cpp"), f'#include "{first("program/shell", ".h")}"', None),

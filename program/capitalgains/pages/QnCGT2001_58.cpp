@@ -19,7 +19,7 @@
 #include "program/shell/mainform.h"
 #include "program/shell/pagepattern.h"
 #include "program/shell/preview.h"
-#include "program/shell/printdialog.h"
+#include "program/shell/printfill.h"
 #include "program/shell/xreport.h"
 
 class TQCGT_58 final : public TQCGT_58Form {

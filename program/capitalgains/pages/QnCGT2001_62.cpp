@@ -15,6 +15,7 @@
 #include "platform/vcl/dialogs.h"
 #include "platform/win32/win32.h"
 #include "program/capitalgains/cgtchoice.h"
+#include "program/capitalgains/cgtchoicestore.h"
 #include "program/capitalgains/cgtschedule.h"
 #include "program/capitalgains/pages/forms/TQCGT_62.h"
 #include "program/shell/framewnd.h"

@@ -21,7 +21,6 @@
 #include "program/engine/worksheets.h"
 #include "program/shell/dispatch.h"
 #include "program/shell/preview.h"
-#include "program/shell/printdialog.h"
 #include "program/shell/taxedit.h"
 #include "program/shell/tests/pagetest.h"
 #include "program/shell/tests/print_test_util.h"

@@ -15,6 +15,7 @@
 #include "platform/rtl/classes.h"
 #include "platform/rtl/sysutils.h"
 #include "program/capitalgains/cgtchoice.h"
+#include "program/capitalgains/cgtchoicestore.h"
 #include "program/capitalgains/cgtrecords.h"
 #include "program/capitalgains/cgtschedule.h"
 #include "program/capitalgains/tests/seedassets.h"

@@ -11,6 +11,7 @@
 #include "platform/rtl/classes.h"
 #include "platform/rtl/sysutils.h"
 #include "program/capitalgains/cgtchoice.h"
+#include "program/capitalgains/cgtchoicestore.h"
 #include "program/capitalgains/cgtschedule.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/listops.h"

@@ -1,4 +1,4 @@
-// The capital gains pages of the print dialog, over its test layouts (each
+// The capital gains pages of the print dialog, over the print test layouts (each
 // page begins with a text that names it, then the slots a test reads back):
 // the CGT box's choice table and worksheets, and the schedule among the
 // attachments, through the library's frame links.

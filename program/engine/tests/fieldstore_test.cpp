@@ -2,15 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <deque>
-#include <iomanip>
-#include <limits>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -282,121 +275,6 @@ TEST_F(FieldStoreTest, EnteredZeroMarkerAndSmallValues) {
     EXPECT_EQ(FieldNegative(200), c.value < 0) << v;
     EXPECT_EQ(FieldNegativeOrEnteredZero(200), c.value < 0 || c.enteredZero) << v;
     EXPECT_EQ(GetFieldText(200), c.text) << v;
-  }
-}
-
-// The number texts as the C library's fixed and exponent formatting gives
-// them, written the long way: what GetFieldText shows for every value.
-std::string LibraryNumberText(long double value, int precision, int decimals) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*Le", precision - 1, value);
-  const char* e = std::strchr(buffer, 'e');
-  const int exponent = e ? std::atoi(e + 1) : 0;
-  if (exponent + 1 > precision) {
-    std::string mantissa(static_cast<const char*>(buffer), e);
-    if (mantissa.find('.') != std::string::npos) {
-      mantissa.erase(mantissa.find_last_not_of('0') + 1);
-      if (mantissa.back() == '.') mantissa.pop_back();
-    }
-    return mantissa + "E" + std::to_string(exponent);
-  }
-  const int places = std::max(0, std::min(decimals, precision - std::max(exponent + 1, 1)));
-  std::snprintf(buffer, sizeof buffer, "%.*Lf", places, value);
-  std::string text = buffer;
-  if (places < decimals)
-    text += (places == 0 ? "." : "") + std::string(static_cast<std::size_t>(decimals - places), '0');
-  if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
-  return text;
-}
-
-std::string LibraryFieldText(TFieldKind kind, long double value) {
-  if (std::fabs(value) < 0.001L) return "";
-  if (kind == fkInteger) return LibraryNumberText(std::nearbyint(value), 19, 0);
-  return kind == fkDollars ? LibraryNumberText(value, 8, 0) : LibraryNumberText(value, 12, 2);
-}
-
-TEST_F(FieldStoreTest, NumberTextsOfSignsZerosAndTheLargestAmounts) {
-  struct Case {
-    long double value;
-    TFieldKind kind;
-    const char* text;
-  };
-  const Case cases[] = {
-      {0.0L, fkCents, ""},
-      {-0.0L, fkDollars, ""},
-      {EnteredZero, fkInteger, "0"},
-      {-EnteredZero, fkCents, "0.00"},  // rounds to zero: no sign
-      {-EnteredZero, fkDollars, "0"},
-      {-0.004L, fkCents, "0.00"},
-      {-0.005L, fkCents, "0.00"},  // a little less than a half cent as a binary value
-      {0.015L, fkCents, "0.01"},   // a little less than one and a half
-      {-0.5L, fkDollars, "0"},     // halves go to the even neighbour
-      {-1.5L, fkDollars, "-2"},
-      {2.5L, fkDollars, "2"},
-      {0.375L, fkCents, "0.38"},
-      {-12.34L, fkCents, "-12.34"},
-      {1e6L, fkCents, "1000000.00"},
-      {99999999.4L, fkDollars, "99999999"},
-      {99999999.5L, fkDollars, "1E8"},
-      {-123456789.0L, fkDollars, "-1.2345679E8"},
-      {9999999999.99L, fkCents, "9999999999.99"},
-      {-9999999999.995L, fkCents, "-10000000000.00"},
-      {12345678901.23L, fkCents, "12345678901.20"},  // eleven whole digits keep one place
-      {123456789012.3L, fkCents, "123456789012.00"},
-      {999999999999.5L, fkCents, "1E12"},
-      {-1234567890123.0L, fkCents, "-1.23456789012E12"},
-      {9223372036854775807.0L, fkInteger, "9223372036854775807"},
-      {-9999999999999999999.0L, fkInteger, "-9999999999999999999"},
-      {18446744073709551615.0L, fkInteger, "1.844674407370955162E19"},
-      {1e30L, fkInteger, "1E30"},
-      {std::numeric_limits<long double>::infinity(), fkCents, "inf"},
-      {-std::numeric_limits<long double>::infinity(), fkDollars, "-inf"},
-  };
-  for (const Case& c : cases) {
-    SetFieldKind(200, c.kind);
-    SetFieldVal(200, c.value, false);
-    EXPECT_EQ(GetFieldText(200), c.text) << static_cast<double>(c.value) << " kind " << int{c.kind};
-    EXPECT_EQ(GetFieldText(200), LibraryFieldText(c.kind, c.value)) << static_cast<double>(c.value);
-  }
-}
-
-// Every kind of number shows the text of the C library's formatting: whole
-// cents and dollars of every size, the halves and the values next to them,
-// the boundaries of each form, and values of any significand and exponent.
-TEST_F(FieldStoreTest, NumberTextsMatchTheLibraryFormattingOverManyValues) {
-  std::vector<long double> values = {std::numeric_limits<long double>::max(),
-                                     std::numeric_limits<long double>::min(),
-                                     std::numeric_limits<long double>::denorm_min(),
-                                     std::numeric_limits<long double>::quiet_NaN(),
-                                     0x1p63L,
-                                     0x1p64L,
-                                     DerivedZero};
-  for (long double edge : {0.001L, 0.005L, 0.5L, 1.0L, 9.995L, 99999999.5L, 1e8L, 9999999999.995L, 1e10L,
-                           99999999999.95L, 1e11L, 999999999999.5L, 1e12L, 9999999999999999999.5L, 1e19L}) {
-    long double below = edge, above = edge;
-    for (int step = 0; step < 4; ++step) {
-      values.insert(values.end(), {below, above});
-      below = std::nextafter(below, 0.0L);
-      above = std::nextafter(above, 1e30L);
-    }
-  }
-  std::mt19937_64 random(20010701);
-  for (int i = 0; i < 20000; ++i) {
-    const auto cents = static_cast<long double>(random() % 10000000000000ULL);
-    values.push_back(cents / 100);                                                  // whole cents
-    values.push_back(static_cast<long double>(random() % 100000000) + 0.5L);        // halves of dollars
-    values.push_back(static_cast<long double>(random() % 100000000000000ULL) / 8);  // eighths: half cents
-    values.push_back(std::ldexp(static_cast<long double>(random()), static_cast<int>(random() % 160) - 128));
-  }
-  for (long double value : values) {
-    for (long double signed_ : {value, -value}) {
-      for (TFieldKind kind : {fkInteger, fkDollars, fkCents}) {
-        SetFieldKind(200, kind);
-        SetFieldVal(200, signed_, false);
-        ASSERT_EQ(GetFieldText(200), LibraryFieldText(kind, signed_))
-            << std::setprecision(21) << static_cast<long double>(signed_) << " kind " << int{kind};
-      }
-    }
   }
 }
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <string>
 
 #include "platform/rtl/classes.h"
@@ -121,72 +120,6 @@ TEST(TextUtil, StrToRealDef) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(StrToRealDef(c.text, -1.0L), c.value) << '"' << c.text << '"';
-  }
-}
-
-// The plain decimal reading gives what TextToFloat gives, to the last bit
-// and the sign of a zero, for every text it takes, and refuses the rest:
-// amounts with 0 to 18 decimals and up to 19 digits (the nearest extended
-// value of each), blanks where the two rules allow them, and texts that only
-// the long way reads or that do not read.
-TEST(TextUtil, PlainDecimalReadsAsTextToFloat) {
-  auto check = [](const std::string& text, bool blanksAnywhere) {
-    long double fast = 0;
-    long double slow = 0;
-    const bool read = ReadPlainDecimal(text, blanksAnywhere, fast);
-    const bool slowRead = TextToFloat(blanksAnywhere ? RemoveBlanks(text) : text, slow);
-    if (!read) {
-      return;  // read the long way
-    }
-    ASSERT_TRUE(slowRead) << '"' << text << '"';
-    EXPECT_EQ(std::memcmp(&fast, &slow, 10), 0) << '"' << text << '"';
-  };
-  unsigned long long seed = 12345;
-  for (int i = 0; i < 20000; ++i) {
-    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
-    const int digits = 1 + static_cast<int>((seed >> 33) % 19);
-    const int decimals = static_cast<int>((seed >> 40) % (digits + 1));
-    std::string number;
-    unsigned long long bits = seed;
-    for (int d = 0; d < digits; ++d) {
-      if (d == digits - decimals) number += '.';
-      number += static_cast<char>('0' + bits % 10);
-      bits = bits / 10 + (seed >> 17) * (d + 1);
-    }
-    const char* sign = i % 3 == 0 ? "-" : i % 7 == 0 ? "+" : "";
-    check(sign + number, false);
-    check("  " + (sign + number) + " ", false);
-    check(sign + std::string(" ") + number, true);
-  }
-  struct Case {
-    const char* text;
-    bool blanksAnywhere;
-    bool read;
-  };
-  const Case cases[] = {
-      {"0", false, true},
-      {"-0", false, true},
-      {"-0.00", false, true},
-      {".5", false, true},
-      {"5.", false, true},
-      {"1234567890123456789", false, true},
-      {"99999999999999999999", false, false},
-      {"1e3", false, false},
-      {"1 000", false, false},
-      {"1 000", true, true},
-      {"- 5", false, false},
-      {"- 5", true, true},
-      {"--5", true, false},
-      {"5-", false, false},
-      {".", false, false},
-      {"", false, false},
-      {"1.2.3", false, false},
-      {"12a", false, false},
-  };
-  for (const Case& c : cases) {
-    long double value = 0;
-    EXPECT_EQ(ReadPlainDecimal(c.text, c.blanksAnywhere, value), c.read) << '"' << c.text << '"';
-    check(c.text, c.blanksAnywhere);
   }
 }
 

@@ -10,7 +10,6 @@
 #include "program/familybenefit/tests/ftb_fixture.h"
 #include "program/shell/mainform.h"
 #include "program/shell/preview.h"
-#include "program/shell/printdialog.h"
 #include "program/shell/tests/print_test_util.h"
 
 namespace ftb_test::claim_test {

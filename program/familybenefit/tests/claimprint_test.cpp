@@ -1,5 +1,5 @@
 // The family tax benefit claim's pages as the print dialog's FTB box prints
-// them through the frame's link: over the print dialog's test layouts, the
+// them through the frame's link: over the print test layouts, the
 // pages that the instances fill and the dependant register fifty items to a
 // page; over the program's layouts, a claim whose print fields, rows and
 // schedule rows hold recognisable values goes to the PDF printer, and each
@@ -36,7 +36,7 @@ using print_test::PrintingTest;
 
 using Texts = std::vector<std::string>;
 
-// Over the print dialog's test layouts, into a renderer of the test's own;
+// Over the print test layouts, into a renderer of the test's own;
 // no builder runs, so the pages print the instances as the test stores them.
 using ClaimPrintTest = print_test::TestLayoutsTest;
 

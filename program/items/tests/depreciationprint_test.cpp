@@ -1,5 +1,5 @@
 // The depreciation worksheets as the print dialog's Depn box prints them
-// through the frame's link: over the print dialog's test layouts, the sets in
+// through the frame's link: over the print test layouts, the sets in
 // order, the pool page, the asset rows 25 to a page and the totals; over the
 // program's layouts, printed to the PDF printer and read back, a set's pages
 // with their values and against a reference picture.
@@ -28,7 +28,7 @@ using print_test::PageTexts;
 
 using Texts = std::vector<std::string>;
 
-// Over the print dialog's test layouts, into a renderer of the test's own.
+// Over the print test layouts, into a renderer of the test's own.
 using DepreciationPrintTest = print_test::TestLayoutsTest;
 
 TEST_F(DepreciationPrintTest, RowsTotalsAndFurtherPages) {

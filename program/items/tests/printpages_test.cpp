@@ -1,4 +1,4 @@
-// The items' pages of the print dialog, over its test layouts (each page
+// The items' pages of the print dialog, over the print test layouts (each page
 // begins with a text that names it, then the slots a test reads back): the
 // item worksheets by rule L, the attachments in their order with their
 // temporary lists, and the eligible termination payment summary.
@@ -88,7 +88,7 @@ TEST_F(ItemPrintTest, AttachmentsInOrderWithTheirTemporaryLists) {
   // Another library's attachment pages come after the termination payments
   // (none here) and before the rental properties.
   AddStubHooks().OnAddPrintPages = [](TXReport* r, TPrintBox box) {
-    if (box == TPrintBox::Attachments) AddWorksheetPages(r, 469, "SCHEDCGT", 3);
+    if (box == TPrintBox::Attachments) AddWorksheetPages(r, 469, "OTHERLIB", 3);
   };
   print_test::AddInstance(469, 1, [] { SetFieldStr(710, "Gains", false); });
   print_test::AddInstance(4, 1, [] { SetFieldStr(710, "Flat", false); });
@@ -105,7 +105,7 @@ TEST_F(ItemPrintTest, AttachmentsInOrderWithTheirTemporaryLists) {
     for (TPrintBox round : {TPrintBox::AttachmentsFirst, TPrintBox::Attachments, TPrintBox::AttachmentsLast})
       FrameLinks.AddPrintPages(r, round);
   });
-  ASSERT_EQ(print_test::PageNames(report), (Texts{"SCHEDCGT 1", "SCHEDCGT 2", "SCHEDCGT 3", "RENT 1", "RENT 2",
+  ASSERT_EQ(print_test::PageNames(report), (Texts{"OTHERLIB 1", "OTHERLIB 2", "OTHERLIB 3", "RENT 1", "RENT 2",
                                                   "RENT 1", "RENT 2", "ITEM17", "ITEM18A", "ITEMM1A"}));
   EXPECT_EQ(print_test::PageTexts(report, 3).at(1), "Gains");
   EXPECT_EQ(print_test::PageTexts(report, 5).at(1), "Flat");

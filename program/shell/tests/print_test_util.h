@@ -24,13 +24,16 @@
 #include "platform/vcl/tests/run_program.h"
 #include "program/engine/listops.h"
 #include "program/engine/worksheets.h"
+#include "program/shell/printdialog.h"
+#include "program/shell/printfill.h"
 #include "program/shell/tests/mainform_test.h"
 
 // The program's layouts (registered by the generated layout unit).
 void RegisterShellLayouts();
-// The print dialog's tests' own small layouts under the names the dialog
-// loads (tests/printlayouts: each page begins with a text that names it, then
-// the slots a test reads back), over the program's.
+// The print tests' own small layouts under the names the layouts printed
+// have (each page begins with a text that names it, then the slots a test
+// reads back), over the program's: the shell's tests/printlayouts or, in a
+// library's print tests, that library's; a test program links one set.
 void RegisterPrintTestLayouts();
 
 namespace print_test {
@@ -97,8 +100,8 @@ inline std::vector<std::string> PageTexts(TXReport* report, int n, const char* n
   return texts;
 }
 
-// The first text of every page, which over the print dialog's test layouts
-// (tests/printlayouts, RegisterPrintTestLayouts) names its layout (and page).
+// The first text of every page, which over the print tests' layouts
+// (RegisterPrintTestLayouts) names its layout (and page).
 inline std::vector<std::string> PageNames(TXReport* report) {
   std::vector<std::string> names;
   for (int n = 1; n <= report->PageCount(); ++n) names.push_back(PageTexts(report, n, "(none)").at(0));
@@ -243,9 +246,9 @@ class PdfPagesTest : public PrintingTest {
   }
 };
 
-// The print dialog's test layouts (RegisterPrintTestLayouts) over the
-// program's, and a renderer of the test's own for the pages a test adds
-// directly; the test program links morvane_shell_print_test_layouts.
+// The print tests' layouts (RegisterPrintTestLayouts) over the program's, and
+// a renderer of the test's own for the pages a test adds directly; the test
+// program links the print test layouts of the shell or of its library.
 class TestLayoutsTest : public PrintingTest {
  protected:
   void BeforeStart() override { Register(Layouts().test); }

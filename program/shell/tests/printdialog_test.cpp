@@ -212,25 +212,25 @@ TEST_F(PrintDialogTest, WorksheetPagesOfTheInstancesALibraryChooses) {
   });
   AddInstance(451, 2, [] { SetFieldStr(710, "G2", false); });
   TXReport* report = Build([](TFormPrint*) {
-    AddWorksheetPages(PrintReport, 451, "CGTNASS", 1, [] { return FieldKind(1199) == fkList; });
-    AddWorksheetPages(PrintReport, 451, "SCHEDCGT", 2);
+    AddWorksheetPages(PrintReport, 451, "WSNAME", 1, [] { return FieldKind(1199) == fkList; });
+    AddWorksheetPages(PrintReport, 451, "WSPAGES", 2);
   });
-  EXPECT_EQ(PageNames(report), (Texts{"CGTNASS", "SCHEDCGT 1", "SCHEDCGT 2", "SCHEDCGT 1", "SCHEDCGT 2"}));
+  EXPECT_EQ(PageNames(report), (Texts{"WSNAME", "WSPAGES 1", "WSPAGES 2", "WSPAGES 1", "WSPAGES 2"}));
   EXPECT_EQ(PageTexts(report, 1).at(1), "G1");
   EXPECT_EQ(PageTexts(report, 4).at(1), "G2");
 }
 
-// The capital gains worksheet prints the taxpayer's name as the dialog
-// prepares it, also when the tax calculation (whose heading writes the name
-// its own way) is printed with it; the calculation keeps its own.
+// A worksheet page that a library adds prints the taxpayer's name as the
+// dialog prepares it, also when the tax calculation (whose heading writes
+// the name its own way) is printed with it; the calculation keeps its own.
 TEST_F(PrintDialogTest, TheWorksheetsNameIsTheDialogsWithTheTaxCalculationToo) {
   SetFieldStr(7, "Smith", false);
   SetFieldStr(8, "Ann", false);
   AddInstance(451, 1, [] { SetFieldStr(710, "G1", false); });
   SetFieldLst(803, List({}));
-  // The capital gains box's worksheet page, as the capital gains library adds it.
+  // A worksheet page of the capital gains box, as a library adds it.
   AddStubHooks().OnAddPrintPages = [](TXReport* r, TPrintBox box) {
-    if (box == TPrintBox::CGT) AddWorksheetPages(r, 451, "CGTWSHT");
+    if (box == TPrintBox::CGT) AddWorksheetPages(r, 451, "WSNAMES");
   };
   TFormPrint* d = Dialog();
   d->Taxreturnpages->SetChecked(false);
@@ -239,7 +239,7 @@ TEST_F(PrintDialogTest, TheWorksheetsNameIsTheDialogsWithTheTaxCalculationToo) {
   TXReport* report = Ok(d);
   ASSERT_NE(report, nullptr);
   const Texts names = PageNames(report);
-  const auto at = std::find(names.begin(), names.end(), "CGTWSHT");
+  const auto at = std::find(names.begin(), names.end(), "WSNAMES");
   ASSERT_NE(at, names.end()) << ::testing::PrintToString(names);
   const Texts texts = PageTexts(report, static_cast<int>(at - names.begin()) + 1);
   auto shows = [&texts](const std::string& what) {
@@ -270,19 +270,20 @@ TEST_F(PrintDialogTest, TheLinkedBoxesAddTheirLibrariesPagesInOrder) {
   std::vector<TXReport*> given;
   AddStubHooks().OnAddPrintPages = [&given](TXReport* r, TPrintBox box) {
     given.push_back(r);
-    const std::pair<TPrintBox, const char*> pages[] = {{TPrintBox::AttachmentsFirst, "ETP"},
-                                                       {TPrintBox::Attachments, "SCHEDPS"},
-                                                       {TPrintBox::AttachmentsLast, "ITEMM1A"},
-                                                       {TPrintBox::FTB, "FTB9"},
-                                                       {TPrintBox::Worksheets, "ITEM02"},
-                                                       {TPrintBox::CGT, "CGTWSHT"},
-                                                       {TPrintBox::Depn, "DEPRLVP"}};
+    const std::pair<TPrintBox, const char*> pages[] = {{TPrintBox::AttachmentsFirst, "ATTFIRST"},
+                                                       {TPrintBox::Attachments, "ATTACH"},
+                                                       {TPrintBox::AttachmentsLast, "ATTLAST"},
+                                                       {TPrintBox::FTB, "CLAIMBOX"},
+                                                       {TPrintBox::Worksheets, "WSBOX"},
+                                                       {TPrintBox::CGT, "GAINSBOX"},
+                                                       {TPrintBox::Depn, "DEPNBOX"}};
     for (const auto& [at, layout] : pages)
       if (box == at) AddFilledPage(r, layout);
   };
   report = Ok(choose());
   ASSERT_NE(report, nullptr);
-  EXPECT_EQ(PageNames(report), (Texts{"ETP", "SCHEDPS", "ITEMM1A", "FTB9", "ITEM02", "CGTWSHT", "DEPRLVP", "NOTES"}));
+  EXPECT_EQ(PageNames(report),
+            (Texts{"ATTFIRST", "ATTACH", "ATTLAST", "CLAIMBOX", "WSBOX", "GAINSBOX", "DEPNBOX", "NOTES"}));
   EXPECT_EQ(given, std::vector<TXReport*>(7, report));
 }
 
@@ -290,7 +291,7 @@ TEST_F(PrintDialogTest, TheLinkedBoxesAddTheirLibrariesPagesInOrder) {
 // although pages added through a link (as the claim's are) load and store
 // instances through the frame.
 TEST_F(PrintDialogTest, TheOpenWorksheetStaysOpen) {
-  AddStubHooks().OnAddPrintPages = [](TXReport* r, TPrintBox) { AddInstancePage(r, "FTB4", 22, 2); };
+  AddStubHooks().OnAddPrintPages = [](TXReport* r, TPrintBox) { AddInstancePage(r, "WSPERSON", 22, 2); };
   AddInstance(22, 1, [] {
     SetFieldStr(741, "Bob", false);
     SetFieldStr(713, "01/02/1995", false);  // on another page of the worksheet
@@ -308,7 +309,7 @@ TEST_F(PrintDialogTest, TheOpenWorksheetStaysOpen) {
   d->Taxreturnpages->SetChecked(false);
   d->FTB->SetChecked(true);
   ASSERT_NE(Ok(d), nullptr);
-  EXPECT_EQ(PageTexts(PreviewForm->Report, 1), (Texts{"FTB4", "Cid"}));
+  EXPECT_EQ(PageTexts(PreviewForm->Report, 1), (Texts{"WSPERSON", "Cid"}));
   EXPECT_EQ(OpenWorksheetKind, 22);
   EXPECT_EQ(FrameWnd->CurrentWorksheetNo, 1);
   EXPECT_NE(FrameWnd->WorksheetNames, nullptr);
