@@ -48,13 +48,15 @@ class PickCodes : public every_page::EveryPage {
   // lodgment file as written.
   std::string EnterAndLodge(bool chosen) {
     const std::string name = chosen ? "codes chosen: " : "codes typed: ";
-    Run({.Name = name + "start", .Seeds = {Text(1, kTfn), Text(7, "Taxpayer")}, .Start = ShowIndex(401),
+    Run({.Name = name + "start",
+         .Seeds = {Text(1, kTfn), Text(7, "Taxpayer")},
+         .Start = ShowIndex(401),
          .Path = {401}});
     CurrentDepreciationKind = kPoolKind;
-    for (const TPageStep& s : {Seed(Number(804, 1)), ShowIndex(1708), TypeCell("XGrid1", 0, 1, "Drill"),
-                               Code(chosen, 1, 1, "LVP"), TypeCell("XGrid1", 2, 1, "500"),
-                               TypeCell("XGrid1", 0, 2, "Saw"), Code(chosen, 1, 2, "LCP"),
-                               TypeCell("XGrid1", 2, 2, "800"), TypeCell("XGrid1", 0, 3, ""), Next()})
+    for (const TPageStep& s :
+         {Seed(Number(804, 1)), ShowIndex(1708), TypeCell("XGrid1", 0, 1, "Drill"), Code(chosen, 1, 1, "LVP"),
+          TypeCell("XGrid1", 2, 1, "500"), TypeCell("XGrid1", 0, 2, "Saw"), Code(chosen, 1, 2, "LCP"),
+          TypeCell("XGrid1", 2, 2, "800"), TypeCell("XGrid1", 0, 3, ""), Next()})
       EXPECT_EQ(Do(s), "") << name << s.Describe();
     EXPECT_EQ(Shown(), 1709) << name;
     // LVP 500 at 37.5 %, LCP 800 at 18.75 %.
@@ -68,9 +70,9 @@ class PickCodes : public every_page::EveryPage {
     int row = 0;
     for (const auto& r : rows) {
       ++row;
-      for (const TPageStep& s : {TypeCell("XGrid1", 0, row, kAbn), TypeCell("XGrid1", 1, row, "Payer"),
-                                 Code(chosen, 2, row, r.type), TypeCell("XGrid1", 3, row, r.pp),
-                                 TypeCell("XGrid1", 4, row, r.npp), TypeCell("XGrid1", 6, row, r.tax)})
+      for (const TPageStep& s :
+           {TypeCell("XGrid1", 0, row, kAbn), TypeCell("XGrid1", 1, row, "Payer"), Code(chosen, 2, row, r.type),
+            TypeCell("XGrid1", 3, row, r.pp), TypeCell("XGrid1", 4, row, r.npp), TypeCell("XGrid1", 6, row, r.tax)})
         if (s.Kind != TPageStep::kTypeCell || !s.Text.empty()) steps.push_back(s);
     }
     steps.push_back(Next());
@@ -110,16 +112,16 @@ TEST_F(PickCodes, AReturnHoldingWholeEntriesOpensWithTheirCodes) {
   SetFieldStr(1, kTfn, false);
   SetFieldStr(7, "Taxpayer", false);
   TStringList* summaries = NewStringList();
-  for (const std::string& cell : {kAbn, name, voluntary, std::string("1000"), std::string(), std::string("1000"),
-                                  std::string("200")})
+  for (const std::string& cell :
+       {kAbn, name, voluntary, std::string("1000"), std::string(), std::string("1000"), std::string("200")})
     StringListAdd(summaries, cell);
   SetFieldLst(kPaymentSummaries, summaries);
   FrameWnd->LoadWorksheetInstance(kPoolKind, 1);
   SetFieldStr(710, depreciation::kPoolWorksheetName, false);
   TStringList* pool = NewStringList();
-  for (const std::string& cell : {std::string("Drill"), lvp, std::string("500"), std::string(), std::string(),
-                                  std::string("100"), std::string("500"), std::string(), std::string(),
-                                  std::string("0")})
+  for (const std::string& cell :
+       {std::string("Drill"), lvp, std::string("500"), std::string(), std::string(), std::string("100"),
+        std::string("500"), std::string(), std::string(), std::string("0")})
     StringListAdd(pool, cell);
   SetFieldLst(kPoolItems, pool);
   FrameWnd->SaveWorksheetInstance(kPoolKind, 1);
