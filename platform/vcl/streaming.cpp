@@ -158,6 +158,30 @@ struct TReader::Parser {
     return pos + n == s.size() || !IdentChar(s[pos + n]);
   }
 
+  // At "object", "inherited" or "inline": an object written inside the one read.
+  bool AtObject() { return PeekWord("object") || PeekWord("inherited") || PeekWord("inline"); }
+  // "object Name: TClass" (or "object TClass"): the name (empty without one) and the class.
+  void ObjectHeader(std::string& name, std::string& cls) {
+    if (!AtObject()) Fail("'object' expected");
+    Ident(false);
+    name = Ident(false);
+    SkipSpace();
+    if (pos < s.size() && s[pos] == ':') {
+      ++pos;
+      cls = Ident(false);
+    } else {
+      cls = std::move(name);  // "object TClass" without a name
+      name.clear();
+    }
+  }
+  // The "end" of the object read, taken; fails at the end of the text.
+  bool AtObjectEnd() {
+    if (AtEnd()) Fail("'end' expected");
+    if (!PeekWord("end")) return false;
+    Ident(false);
+    return true;
+  }
+
   void Expect(char c) {
     SkipSpace();
     if (pos >= s.size() || s[pos] != c) Fail(std::string("'") + c + "' expected");
@@ -438,19 +462,10 @@ void TReader::ReadRoot(std::string_view text) {
   // Reads "object Name: TClass ... end" into `self` (the root when self is given).
   std::function<void(TComponent*, TWinControl*, TComponent*)> read_object = [&](TComponent* self, TWinControl* parent,
                                                                                 TComponent* enclosing) {
-    if (!(p.PeekWord("object") || p.PeekWord("inherited") || p.PeekWord("inline"))) p.Fail("'object' expected");
     const Parser::Nesting nesting(p);
-    p.Ident(false);
-    std::string name = p.Ident(false);
+    std::string name;
     std::string cls;
-    p.SkipSpace();
-    if (p.pos < p.s.size() && p.s[p.pos] == ':') {
-      ++p.pos;
-      cls = p.Ident(false);
-    } else {
-      cls = name;  // "object TClass" without a name
-      name.clear();
-    }
+    p.ObjectHeader(name, cls);
     TComponent* component = self;
     if (component == nullptr) {
       const TClassInfo* info = TClassRegistry::Instance().Find(cls);
@@ -480,13 +495,8 @@ void TReader::ReadRoot(std::string_view text) {
         unique = name + "_" + std::to_string(n);
       root_->SetName(unique);
     }
-    while (true) {
-      if (p.AtEnd()) p.Fail("'end' expected");
-      if (p.PeekWord("end")) {
-        p.Ident(false);
-        break;
-      }
-      if (p.PeekWord("object") || p.PeekWord("inherited") || p.PeekWord("inline")) {
+    while (!p.AtObjectEnd()) {
+      if (p.AtObject()) {
         read_object(nullptr,
                     dynamic_cast<TWinControl*>(component) != nullptr ? dynamic_cast<TWinControl*>(component) : parent,
                     component);
@@ -519,29 +529,14 @@ std::vector<TFormObjectText> TReader::Objects(std::string_view text) {
   Parser p{text};
   std::vector<TFormObjectText> objects;
   std::function<void(int)> read_object = [&](int depth) {
-    if (!(p.PeekWord("object") || p.PeekWord("inherited") || p.PeekWord("inline"))) p.Fail("'object' expected");
     const Parser::Nesting nesting(p);
-    p.Ident(false);
     TFormObjectText object;
     object.Depth = depth;
-    object.Name = p.Ident(false);
-    p.SkipSpace();
-    if (p.pos < p.s.size() && p.s[p.pos] == ':') {
-      ++p.pos;
-      object.ClassName = p.Ident(false);
-    } else {
-      object.ClassName = std::move(object.Name);
-      object.Name.clear();
-    }
+    p.ObjectHeader(object.Name, object.ClassName);
     const std::size_t at = objects.size();
     objects.push_back(std::move(object));
-    while (true) {
-      if (p.AtEnd()) p.Fail("'end' expected");
-      if (p.PeekWord("end")) {
-        p.Ident(false);
-        return;
-      }
-      if (p.PeekWord("object") || p.PeekWord("inherited") || p.PeekWord("inline")) {
+    while (!p.AtObjectEnd()) {
+      if (p.AtObject()) {
         read_object(depth + 1);
         continue;
       }

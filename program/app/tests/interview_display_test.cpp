@@ -51,6 +51,28 @@ class InterviewAtTheDisplay : public ProgramFixture {
     if (!HasFatalFailure()) NameANewReturn("smith");
   }
 
+  // The page of a section's step, shown by the frame, and its table grid.
+  static TXGrid* GridOfPage(int section, int step) {
+    CurSection = section;
+    CurStep = step;
+    FrameWnd->ShowPage();
+    const int page = section * 100 + step;
+    EXPECT_TRUE(PumpUntil([page] { return Shown() == page; })) << Shown();
+    return OnPage<TXGrid>("XGrid1");
+  }
+  static TXGridInplaceEdit* EditorOf(TXGrid* grid) { return dynamic_cast<TXGridInplaceEdit*>(grid->InplaceEditor()); }
+  static bool ListOpen(TXGrid* grid) { return EditorOf(grid) != nullptr && EditorOf(grid)->ListVisible(); }
+  // The window that shows a grid, and its point `p` of a cell, `dx` from
+  // the cell's left edge (its button: the width less 6).
+  static Fl_Window* CellPoint(TXGrid* grid, int col, int row, int dx, POINT& p) {
+    int x = 0;
+    int y = 0;
+    Fl_Window* w = WindowOf(grid, &x, &y);
+    const RECT cell = grid->CellRect(col, row);
+    p = POINT{x - grid->Width() / 2 + cell.left + dx, y - grid->Height() / 2 + (cell.top + cell.bottom) / 2};
+    return w;
+  }
+
   // From the section's first page on to `page`, with the frame's buttons:
   // Yes on the pages of `yes`, No on every other question, else Next.
   static void WalkTo(int section, int page, const std::set<int>& yes) {
@@ -330,22 +352,17 @@ TEST_F(InterviewAtTheDisplay, AClickOnAnEntryOfTheDroppedDownListChoosesIt) {
 // choosing nothing; a cell that holds an entry opens its list on that entry.
 TEST_F(InterviewAtTheDisplay, AnEmptyCellsPickListMarksNothing) {
   StartANewReturn();
-  CurSection = 75;
-  CurStep = 21;
-  FrameWnd->ShowPage();
-  ASSERT_TRUE(PumpUntil([] { return Shown() == 7521; })) << Shown();
-  auto* grid = OnPage<TXGrid>("XGrid1");
+  TXGrid* grid = GridOfPage(75, 21);
   ASSERT_NE(grid, nullptr);
-  const auto editor = [grid] { return dynamic_cast<TXGridInplaceEdit*>(grid->InplaceEditor()); };
-  const auto open = [&] { return editor() != nullptr && editor()->ListVisible(); };
+  const auto editor = [grid] { return EditorOf(grid); };
+  const auto open = [grid] { return ListOpen(grid); };
   // The cell's button at its right edge.
-  int x = 0;
-  int y = 0;
-  Fl_Window* w = WindowOf(grid, &x, &y);
-  ASSERT_NE(w, nullptr);
   const RECT cell = grid->CellRect(0, 1);
-  x += cell.right - 6 - grid->Width() / 2;
-  y += (cell.top + cell.bottom) / 2 - grid->Height() / 2;
+  POINT button{};
+  Fl_Window* w = CellPoint(grid, 0, 1, cell.right - cell.left - 6, button);
+  ASSERT_NE(w, nullptr);
+  const int x = button.x;
+  const int y = button.y;
   ASSERT_TRUE(PumpUntil([&] { return vclxinput::ShowsAt(w, x, y); }));
   for (int clicks = 0; clicks < 2 && !open(); ++clicks) {  // the first click may only enter the cell
     vclxinput::Click(w, x, y);
@@ -381,25 +398,15 @@ TEST_F(InterviewAtTheDisplay, AClassChosenFromTheListIsItsCode) {
   StartANewReturn();
   SetFieldVal(804, 1, false);  // the pool chosen
   CurrentDepreciationKind = 181;
-  CurSection = 17;
-  CurStep = 8;
-  FrameWnd->ShowPage();
-  ASSERT_TRUE(PumpUntil([] { return Shown() == 1708; })) << Shown();
-  auto* grid = OnPage<TXGrid>("XGrid1");
+  TXGrid* grid = GridOfPage(17, 8);
   ASSERT_NE(grid, nullptr);
-  const auto editor = [grid] { return dynamic_cast<TXGridInplaceEdit*>(grid->InplaceEditor()); };
-  const auto open = [&] { return editor() != nullptr && editor()->ListVisible(); };
-  int x = 0;
-  int y = 0;
-  Fl_Window* w = WindowOf(grid, &x, &y);
+  const auto editor = [grid] { return EditorOf(grid); };
+  const auto open = [grid] { return ListOpen(grid); };
+  POINT p{};
+  Fl_Window* w = CellPoint(grid, 0, 1, 0, p);
   ASSERT_NE(w, nullptr);
-  // The window's point of a cell, `dx` from its left edge.
-  const auto at = [&](int col, int row, int dx) {
-    const RECT cell = grid->CellRect(col, row);
-    return POINT{x - grid->Width() / 2 + cell.left + dx, y - grid->Height() / 2 + (cell.top + cell.bottom) / 2};
-  };
   const auto click = [&](int col, int row, int dx) {
-    const POINT p = at(col, row, dx);
+    CellPoint(grid, col, row, dx, p);
     ASSERT_TRUE(PumpUntil([&] { return vclxinput::ShowsAt(w, p.x, p.y); }));
     vclxinput::Click(w, p.x, p.y);
     ASSERT_TRUE(PumpUntil([&] { return grid->Col() == col && grid->Row() == row; }));
@@ -428,7 +435,8 @@ TEST_F(InterviewAtTheDisplay, AClassChosenFromTheListIsItsCode) {
   vclxinput::Press("Tab");
   ASSERT_TRUE(PumpUntil([&] { return grid->Col() == 1 && grid->Row() == 2; }));
   const RECT cell = grid->CellRect(1, 2);
-  const POINT button = at(1, 2, cell.right - cell.left - 6);
+  POINT button{};
+  CellPoint(grid, 1, 2, cell.right - cell.left - 6, button);
   for (int clicks = 0; clicks < 2 && !open(); ++clicks) {
     vclxinput::Click(w, button.x, button.y);
     PumpUntil(open, 2.0);
