@@ -350,17 +350,33 @@ void ForEachAreaId(F&& f) {
   for (int id = CurrentRecordExtraFirst; id <= CurrentRecordExtraLast; ++id) f(id, k++);
 }
 
+// The area's two runs of ids: the first id, how many, and where the keeper
+// holds the first.
+template <class F>
+void ForEachAreaRun(F&& f) {
+  constexpr int firstRun = CurrentRecordLast - CurrentRecordFirst + 1;
+  f(CurrentRecordFirst, firstRun, 0);
+  f(CurrentRecordExtraFirst, CurrentRecordExtraLast - CurrentRecordExtraFirst + 1, firstRun);
+}
+
 }  // namespace
 
 TKeptArea::TKeptArea() : store_(FieldStore) {
   if (store_ == nullptr) {
     return;
   }
-  ForEachAreaId([&](int id, int k) {
-    cells_[k] = FieldStore[id - 1];
-    lent_[k] = areaCellLent[id];
-    FieldStore[id - 1] = TFieldCell{};
-    areaCellLent[id] = false;
+  // The whole area is taken before any of it is emptied, each run as one
+  // block. Taken and emptied cell by cell in one loop, GCC 12 at -O2 split
+  // the loop into block copies and fills and emptied the lent marks of the
+  // first run before it copied them: the area came back owning what the
+  // records of the instance open in the frame own.
+  ForEachAreaRun([&](int first, int count, int k) {
+    std::memcpy(cells_ + k, FieldStore + (first - 1), sizeof(TFieldCell) * static_cast<std::size_t>(count));
+    std::memcpy(lent_ + k, areaCellLent + first, sizeof(bool) * static_cast<std::size_t>(count));
+  });
+  ForEachAreaRun([&](int first, int count, int) {
+    std::memset(FieldStore + (first - 1), 0, sizeof(TFieldCell) * static_cast<std::size_t>(count));
+    std::memset(areaCellLent + first, 0, sizeof(bool) * static_cast<std::size_t>(count));
   });
   for (int k = 0; k < areaReachedCount; ++k) {
     areaReachedMark[areaReached[k]] = false;

@@ -3,6 +3,7 @@
 // through the current-record area.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,13 +13,16 @@
 #include "program/engine/fieldstore.h"
 #include "program/engine/worksheets.h"
 #include "program/familybenefit/familybenefit.h"
+#include "program/items/depreciation.h"
 #include "program/items/items.h"
 #include "program/shell/mainform.h"
 #include "program/shell/pages/pages.h"
 #include "program/shell/preview.h"
 #include "program/shell/printdialog.h"
 #include "program/shell/tests/pagetest.h"
+#include "program/validation/lodgment.h"
 #include "program/validation/pages/pages.h"
+#include "program/validation/review.h"
 #include "program/validation/validate.h"
 
 namespace worksheetarea_test {
@@ -27,8 +31,11 @@ namespace {
 
 using page_test::Answer;
 using page_test::Next;
+using page_test::Number;
+using page_test::Seed;
 using page_test::ShowIndex;
 using page_test::Type;
+using page_test::TypeCell;
 using page_test::Yes;
 
 class WorksheetArea : public page_test::PageTest {
@@ -107,6 +114,43 @@ TEST_F(WorksheetArea, ANewInstanceStaysTheFramesAcrossThePrintDialogsRecalculati
     EXPECT_EQ(text(714), "1000");
     EXPECT_EQ(text(727), "500");
     EXPECT_EQ(StoreOwnershipFaults(), std::vector<std::string>{});
+  }
+}
+
+// The low-value pool worksheet's summary page shown (its instance open in the
+// frame, its name lent by its record), and a check over the whole return run
+// meanwhile - the lodgment file written, the validation, the review checks:
+// the instance keeps its name as a loan, and the next new return frees every
+// text once (the lodgment file left the name with two owners).
+TEST_F(WorksheetArea, ChecksOverTheReturnWhileAPoolWorksheetShowsLeaveItsTextsOneOwner) {
+  const struct {
+    const char* name;
+    std::function<void(const std::string& folder)> check;
+  } checks[] = {
+      {"lodgment file", [](const std::string& folder) { WriteLodgmentFile(folder); }},
+      {"validation", [](const std::string&) { ValidateReturn(false); }},
+      {"review checks", [](const std::string&) { AuditReturn(); }},
+  };
+  for (const auto& c : checks) {
+    SCOPED_TRACE(c.name);
+    Run({.Name = c.name, .Start = ShowIndex(401), .Path = {401}});
+    CurrentDepreciationKind = 181;
+    for (const page_test::TPageStep& s :
+         {Seed(Number(804, 1)), ShowIndex(1708), TypeCell("XGrid1", 0, 1, "Drill"), TypeCell("XGrid1", 1, 1, "LVP"),
+          TypeCell("XGrid1", 2, 1, "500"), TypeCell("XGrid1", 0, 2, ""), Next()})
+      ASSERT_EQ(Do(s), "") << s.Describe();
+    ASSERT_EQ(Shown(), 1709);
+    ASSERT_EQ(OpenWorksheetKind, 181);
+    ASSERT_TRUE(AreaCellLent(710));
+    const std::string name = GetFieldText(710);
+    ASSERT_EQ(StoreOwnershipFaults(), std::vector<std::string>{});
+
+    c.check(root_);
+    EXPECT_EQ(StoreOwnershipFaults(), std::vector<std::string>{});
+    EXPECT_TRUE(AreaCellLent(710));
+    EXPECT_EQ(GetFieldText(710), name);
+    CurrentDepreciationKind = 0;
+    ClearFieldStore();  // frees the name once
   }
 }
 

@@ -359,6 +359,58 @@ TEST_F(WorksheetTest, AnInstanceStoredUnderAnotherNumberGetsCopiesOfItsTextsAndL
   }
 }
 
+// A check over the whole return keeps the area aside while it loads every
+// instance, with the cells and values routines both, and puts it back when
+// it ends: the instance open in the area shows what it showed, at the ends
+// of both runs of the area as well, its records' texts and lists lent as
+// before and a text typed over one of them still the store's; every text
+// then has one owner, and the store frees each once (the sanitizers would
+// see a double free).
+TEST_F(WorksheetTest, TheAreaKeptAsideForACheckComesBackWithItsLoans) {
+  const std::vector<int> lentIds = {710, 749, 1100, 1199};
+  SetFieldStr(710, "the instance shown in the frame", false);
+  SetFieldStr(749, "the last field of the first run", false);
+  auto* list = new TStringList;
+  list->Add("a row of the instance");
+  SetFieldLst(1100, list);
+  SetFieldStr(1199, "the last field of the second run", false);
+  SetFieldStr(711, "a text stored with the instance", false);
+  SaveArea(4, 1);
+  SaveAmounts(4, 2, {{717, 20}});
+  LoadWorksheetCells(WorksheetSet(4), 1);
+  SetFieldStr(711, "typed over the stored text, not stored yet", false);
+
+  std::vector<TFieldCell> before;
+  for (int id = CurrentRecordFirst; id <= CurrentRecordExtraLast; ++id) {
+    if (IsCurrentRecordField(id)) before.push_back(FieldStore[id - 1]);
+  }
+  for (const int id : lentIds) ASSERT_TRUE(AreaCellLent(id)) << id;
+  ASSERT_FALSE(AreaCellLent(711));
+  {
+    const TKeptArea area;
+    EXPECT_TRUE(AreaEmpty());
+    for (const int id : lentIds) EXPECT_FALSE(AreaCellLent(id)) << id;
+    for (int n = 1; n <= 2; ++n) {
+      LoadWorksheetValues(WorksheetSet(4), n);
+      LoadWorksheetCells(WorksheetSet(4), n);
+    }
+  }
+
+  std::size_t k = 0;
+  for (int id = CurrentRecordFirst; id <= CurrentRecordExtraLast; ++id) {
+    if (!IsCurrentRecordField(id)) continue;
+    EXPECT_EQ(std::memcmp(&FieldStore[id - 1], &before[k++], sizeof(TFieldCell)), 0) << id;
+  }
+  for (const int id : lentIds) EXPECT_TRUE(AreaCellLent(id)) << id;
+  EXPECT_FALSE(AreaCellLent(711));
+  EXPECT_EQ(GetFieldText(710), "the instance shown in the frame");
+  EXPECT_EQ(GetFieldText(711), "typed over the stored text, not stored yet");
+  EXPECT_EQ(GetFieldLst(1100), list);
+  EXPECT_EQ(StoreOwnershipFaults(), std::vector<std::string>{});
+  ClearFieldStore();
+  EXPECT_EQ(WorksheetSet(4), nullptr);
+}
+
 // A list counts as filled when any of its items is: a register whose first
 // column is blank on its first row is still stored with the instance, while a
 // list of blank items only is left out (and freed by the store) as an empty
