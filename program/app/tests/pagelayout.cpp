@@ -176,13 +176,20 @@ bool IsButton(const TControl* c) {
   return dynamic_cast<const TButton*>(c) != nullptr || dynamic_cast<const TSpeedButton*>(c) != nullptr;
 }
 
-// Every entry of a list box shows whole in its row.
+// Every entry of a list box shows whole in its row, and every row within
+// the box's border, unless the list has a bar to scroll it there.
 void ListFits(TCustomListBox* list, TFaults& faults) {
   if (list->Style != lbStandard) return;
   const int line = LineHeight(list->Font());
   for (int i = 0; i < list->Items()->Count(); ++i) {
     const std::string& item = list->Items()->Strings(i);
     const RECT r = list->ItemRect(i);
+    if (!list->ShowsScrollBar() && (r.top < 2 || r.bottom > list->ClientHeight() - 2)) {
+      faults.Add(list, "entry " + std::to_string(i) + " outside the box: rows [" + std::to_string(r.top) + "," +
+                           std::to_string(r.bottom) + ") in " + std::to_string(list->ClientHeight()) +
+                           ", no bar, for \"" + item + "\"");
+      return;
+    }
     const int w = Measure(list->Font(), item, DT_SINGLELINE | DT_NOPREFIX).cx + 2 + 1;
     if (w > r.right - r.left || line > r.bottom - r.top) {
       faults.Add(list, "entry cut: needs " + Size(w, line) + " in " + Size(r.right - r.left, r.bottom - r.top) +
