@@ -1,6 +1,7 @@
 #include "program/app/tests/pagelayout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "platform/vcl/testing/vcl_testing.h"
@@ -253,10 +254,27 @@ void MarkUpFits(const TTextLbl* label, TFaults& faults) {
                           std::to_string(t.right) + "," + std::to_string(t.bottom) + "]");
 }
 
+// The widest amount a number column holds: as many digits as its length lets
+// a user type and its range lets in, a minus where its characters and range
+// take one, and its decimals as the cell writes them back.
+std::string WidestNumber(const TXGridColumn& column) {
+  const bool ranged = column.Lowest != column.Highest;
+  std::string text = column.CharSet.test('-') && (!ranged || column.Lowest < 0) ? "-" : "";
+  std::size_t digits = column.MaxLength;
+  if (ranged) {
+    const long double most = std::max(std::fabs(column.Lowest), std::fabs(column.Highest));
+    digits = std::min(digits, std::to_string(static_cast<long long>(std::trunc(most))).size());
+  }
+  text += std::string(digits, '8');
+  if (column.Decimals > 0) text += "." + std::string(column.Decimals, '8');
+  return text;
+}
+
 // A grid's titles, their lines broken at CR and word-wrapped as the title
 // row draws them, fit their cells (a column of no width shows nothing); and
-// the text of every data cell, or of every entry of its column's pick list,
-// fits its cell on the lines the cell wraps it to.
+// the text of every data cell, of every entry of its column's pick list, and
+// of a number column's widest amount, fits its cell on the lines the cell
+// wraps it to.
 void GridTextsFit(TXGrid* grid, TFaults& faults) {
   for (int col = 0; col < grid->ColCount(); ++col) {
     if (grid->ColWidths(col) <= 0) continue;
@@ -269,16 +287,38 @@ void GridTextsFit(TXGrid* grid, TFaults& faults) {
                              Size(width, grid->RowHeights(0) - 4) + " for \"" + title + "\"");
     }
     const TXGridColumn& column = grid->Column(col);
+    const bool number = column.Kind == xkNumber;
     std::vector<std::string> texts;
     if (column.PickList) texts = *column.PickList;
+    if (number && column.MaxLength > 0) texts.push_back(WidestNumber(column));
     for (int row = 1; row < grid->RowCount(); ++row)
       if (!grid->Cells(col, row).empty()) texts.push_back(grid->Cells(col, row));
-    const bool number = column.Kind == xkNumber;
     const int width =
         grid->ColWidths(col) - kCellIndent - (number ? kCellIndent : 0) - (column.ButtonAllowed ? kCellButton : 0);
     const int height = grid->RowCount() > 1 ? grid->RowHeights(1) : grid->DefaultRowHeight();
     for (std::string text : texts) {
-      if (column.MaxLength > 0 && text.size() > column.MaxLength) text.resize(column.MaxLength);
+      // A text is cut to the column's length as typing cuts it; a number is
+      // written back whole, its decimals added.
+      if (!number && column.MaxLength > 0 && text.size() > column.MaxLength) text.resize(column.MaxLength);
+      if (number) {
+        // Drawn whole on one line, in letters made smaller to fit as the
+        // cell draws it; an amount a user types, in letters at least half
+        // as large as the grid's (a computed column's length is no bound
+        // that its amounts reach).
+        TCanvas drawn;
+        drawn.SetFont(grid->Font());
+        FitNumberFont(&drawn, text, width);
+        const int letters = std::abs(drawn.Font()->Height());
+        const int line = std::abs(grid->Font()->Height());
+        if (drawn.TextWidth(text) > width || (!column.ReadOnly && 2 * letters < line)) {
+          faults.Add(grid, "amount of column " + std::to_string(col) + " cut: needs " +
+                               std::to_string(Measure(grid->Font(), text, DT_SINGLELINE | DT_NOPREFIX).cx) + " in " +
+                               std::to_string(width) + " (letters of " + std::to_string(letters) + " for " +
+                               std::to_string(line) + ") for \"" + text + "\"");
+          break;
+        }
+        continue;
+      }
       const SIZE s = Measure(grid->Font(), text, DT_WORDBREAK | DT_NOPREFIX, std::max(1, width));
       if (s.cx > width || s.cy > height) {
         faults.Add(grid, "cell of column " + std::to_string(col) + " cut: needs " + Size(s.cx, s.cy) + " in " +
