@@ -246,12 +246,36 @@ void RichTextFits(const TCustomRichEdit* box, TFaults& faults) {
 }
 
 // A mark-up label's text as its last paint laid it out.
-void MarkUpFits(const TTextLbl* label, TFaults& faults) {
+void MarkUpFits(const TTextLbl* label, TFaults& faults, const std::string& section = "") {
   const RECT& t = label->TextBounds();
   if (t.right <= t.left) return;
   if (t.left < 0 || t.top < 0 || t.right > label->Width() || t.bottom > label->Height())
-    faults.Add(label, "text cut: drawn over [" + std::to_string(t.left) + "," + std::to_string(t.top) + "," +
-                          std::to_string(t.right) + "," + std::to_string(t.bottom) + "]");
+    faults.Add(label, "text" + section + " cut: drawn over [" + std::to_string(t.left) + "," + std::to_string(t.top) +
+                          "," + std::to_string(t.right) + "," + std::to_string(t.bottom) + "]");
+}
+
+// The sections of a mark-up label that its page shows one at a time (the
+// help of a grid's columns, of a page's steps): each as it is painted.
+void EverySectionFits(TTextLbl* label, TFaults& faults) {
+  std::vector<int> sections;
+  for (int i = 0; i < label->Text()->Count(); ++i) {
+    const std::string& line = label->Text()->Strings(i);
+    for (std::size_t at = line.find("<s"); at != std::string::npos; at = line.find("<s", at + 2)) {
+      std::size_t end = at + 2;
+      while (end < line.size() && line[end] >= '0' && line[end] <= '9') ++end;
+      if (end > at + 2 && end < line.size() && line[end] == '>') sections.push_back(std::stoi(line.substr(at + 2)));
+    }
+  }
+  if (sections.size() < 2) return;
+  const int shown = label->CurrentSection();
+  for (const int section : sections) {
+    if (section == shown) continue;
+    label->SetCurrentSection(section);
+    (void)vcltest::Render(label);
+    MarkUpFits(label, faults, " of section " + std::to_string(section));
+  }
+  label->SetCurrentSection(shown);
+  (void)vcltest::Render(label);
 }
 
 // The widest amount a number column holds: as many digits as its length lets
@@ -377,8 +401,9 @@ bool Overlap(const TControl* a, const TControl* b) {
 bool TextFits(TControl* c, TFaults& faults) {
   if (auto* label = dynamic_cast<TLabel*>(c)) {
     LabelFits(label, faults);
-  } else if (const auto* markup = dynamic_cast<const TTextLbl*>(c)) {
+  } else if (auto* markup = dynamic_cast<TTextLbl*>(c)) {
     MarkUpFits(markup, faults);
+    EverySectionFits(markup, faults);
   } else if (dynamic_cast<const TCustomCheckBox*>(c) != nullptr || dynamic_cast<const TRadioButton*>(c) != nullptr) {
     BoxCaptionFits(static_cast<TButtonControl*>(c), faults);
   } else if (auto* group = dynamic_cast<TGroupBox*>(c)) {
