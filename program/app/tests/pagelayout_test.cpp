@@ -212,6 +212,22 @@ TEST_F(PageLayout, ATotalsRowIsAsWideAsItsGridsColumns) {
   }
 }
 
+// The dividends grid (1602) scrolls down, not sideways: its columns stand
+// beside its vertical bar, at the start-up size and maximised.
+TEST_F(PageLayout, TheDividendColumnsStandBesideTheBar) {
+  for (const bool maximised : {false, true}) {
+    SCOPED_TRACE(maximised ? "maximised" : "at the start-up size");
+    if (maximised) Maximise();
+    ASSERT_EQ(StartAt(1602), "");
+    TXGrid* grid = Grid();
+    ASSERT_NE(grid, nullptr);
+    int x = 0;
+    for (int col = 0; col < grid->ColCount(); ++col) x += grid->ColWidths(col) + grid->GridLineWidth();
+    EXPECT_LE(x, grid->ClientWidth()) << "the columns end under the bar";
+    EXPECT_EQ(grid->ClientHeight(), grid->Height()) << "a horizontal bar shows";
+  }
+}
+
 // ------------------------------------------------------------ views
 
 TEST_F(PageLayout, EveryViewOfTheCapitalGainsSummaryShowsItsTextsWhole) {
