@@ -328,7 +328,7 @@ TEST_F(PageLayout, TheChoiceTablesButtonsAreAlike) {
 // area, with no empty band under it.
 TEST_F(PageLayout, MaximisedAScrollingPageFillsItsPanel) {
   Maximise();
-  for (const int page : {1703, 1707}) {
+  for (const int page : {1703, 1707, 2322}) {
     SCOPED_TRACE(page);
     ASSERT_EQ(StartAt(page), "");
     ASSERT_EQ(Shown(), page);
