@@ -400,13 +400,19 @@ class TCustomListBox : public TWinControl {
   // index after the last item).
   int ItemAtPos(POINT pos, bool existing) const;
   // The item's rectangle in client coordinates (a list whose items differ
-  // in height gives each its own).
+  // in height gives each its own), beside the bar when the list shows one.
   virtual RECT ItemRect(int index) const;
+  // A list of rows all as high (not lbOwnerDrawVariable) with more items than
+  // rows it shows whole: a vertical bar at its right edge scrolls it, as does
+  // the wheel.
+  bool ShowsScrollBar() const;
   void Clear();
   TDrawItemEvent OnDrawItem;
   void ChangeScale(int m, int d) override;
 
   UINT DialogCode() const override { return DLGC_WANTARROWS | DLGC_WANTCHARS; }
+  void WndProc(TMessage& message) override;
+  void DefaultHandler(TMessage& message) override;
 
  protected:
   void DefaultKeyDown(WORD key, TShiftState shift) override;
@@ -426,6 +432,8 @@ class TCustomListBox : public TWinControl {
   int item_index_ = -1;
   int item_height_ = 16;
   int top_index_ = 0;
+  int drag_kind_ = -1;  // the bar's thumb held by the mouse (1), or none (-1)
+  int drag_grip_ = 0;
 };
 
 class TListBox : public TCustomListBox {

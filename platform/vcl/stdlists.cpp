@@ -93,7 +93,64 @@ int TCustomListBox::ItemAtPos(POINT pos, bool existing) const {
 
 RECT TCustomListBox::ItemRect(int index) const {
   const int top = 2 + (index - top_index_) * item_height_;
-  return RECT{2, top, ClientWidth() - 2, top + item_height_};
+  const int bar = ShowsScrollBar() ? vcl_internal::kScrollBarSize : 0;
+  return RECT{2, top, ClientWidth() - 2 - bar, top + item_height_};
+}
+
+// ------------------------------------------------------------------ the bar
+
+bool TCustomListBox::ShowsScrollBar() const {
+  return Style != lbOwnerDrawVariable && items_->Count() * item_height_ > ClientHeight() - 4;
+}
+
+namespace {
+
+// The first item of the last view: the list scrolls no further.
+int MaxTopIndex(int count, int rows) { return std::max(0, count - rows); }
+
+// The bar inside the border at the right edge: its position is the top
+// item, a view as many items as show whole.
+vcl_internal::TBarMetrics ListBar(const TCustomListBox* list, int rows, int top) {
+  vcl_internal::TBarMetrics m;
+  const int right = list->ClientWidth() - 2;
+  m.bar = RECT{right - vcl_internal::kScrollBarSize, 2, right, list->ClientHeight() - 2};
+  m.vertical = true;
+  m.max_position = MaxTopIndex(list->Items()->Count(), rows);
+  m.position = std::clamp(top, 0, m.max_position);
+  m.page = std::max(1, rows);
+  return m;
+}
+
+}  // namespace
+
+void TCustomListBox::WndProc(TMessage& message) {
+  if (ShowsScrollBar() || drag_kind_ >= 0) {
+    vcl_internal::TBarMouse bars;
+    bars.vert = true;
+    bars.client_width = ClientWidth() - 2 - vcl_internal::kScrollBarSize;
+    bars.client_height = ClientHeight();
+    bars.metrics = [this](bool) { return ListBar(this, VisibleItems(), top_index_); };
+    bars.move = [this](bool, int position) {
+      top_index_ = std::clamp(position, 0, MaxTopIndex(items_->Count(), VisibleItems()));
+      Invalidate();
+    };
+    const int x = static_cast<short>(message.LParam & 0xFFFF);
+    const int y = static_cast<short>((message.LParam >> 16) & 0xFFFF);
+    if (vcl_internal::ScrollBarMouse(message.Msg, x, y, Enabled(), bars, drag_kind_, drag_grip_)) return;
+  }
+  TWinControl::WndProc(message);
+}
+
+void TCustomListBox::DefaultHandler(TMessage& message) {
+  if (message.Msg == WM_MOUSEWHEEL && ShowsScrollBar() && Enabled()) {
+    // A notch moves three items.
+    const int notches = static_cast<short>((message.WParam >> 16) & 0xFFFF);
+    top_index_ = std::clamp(top_index_ - notches * 3 / WHEEL_DELTA, 0, MaxTopIndex(items_->Count(), VisibleItems()));
+    Invalidate();
+    message.Result = 0;
+    return;
+  }
+  TWinControl::DefaultHandler(message);
 }
 
 void TCustomListBox::UserSelect(int index) {
@@ -177,6 +234,7 @@ void TCustomListBox::PaintWindow(TCanvas* c) {
     DrawItem(c, i, ir, state);
   }
   c->ResetClipRect();
+  if (ShowsScrollBar()) vcl_internal::PaintScrollBar(c, ListBar(this, VisibleItems(), top_index_));
 }
 
 void TCustomListBox::DrawItem(TCanvas* c, int index, RECT rect, TOwnerDrawState state) {

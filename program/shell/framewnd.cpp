@@ -712,7 +712,8 @@ void TFrameWnd::FormCreate(TObject*) {
     const TControl* c = FormResizer1->Resizers(i).Control;
     if (Is<TButtonControl>(c) || Is<TLabel>(c) || Is<TCustomListBox>(c) || Is<TTextLbl>(c))
       design_font_heights_[c] = c->Font()->Height();
-    if (const auto* list = dynamic_cast<const TCustomListBox*>(c)) design_item_heights_[c] = list->ItemHeight();
+    if (const auto* list = dynamic_cast<const TCustomListBox*>(c))
+      design_item_heights_[c] = {list->ItemHeight(), (list->ClientHeight() - 4) / std::max(1, list->ItemHeight())};
   }
   FormResizer1->OnPostResize = TPostResizeEvent(this, &TFrameWnd::ScaleCaption);
 }
@@ -722,8 +723,14 @@ void TFrameWnd::ScaleCaption(TObject*, TControl* Comp, double HeightRatio, doubl
   // The side panels' headers place their tab stops at the scale (their
   // letters follow their font, below).
   if (auto* markup = dynamic_cast<TTextLbl*>(Comp); markup != nullptr && ratio > 0) markup->ScaleText(ratio);
-  if (const auto item = design_item_heights_.find(Comp); item != design_item_heights_.end())
-    static_cast<TCustomListBox*>(Comp)->SetItemHeight(std::max(1, static_cast<int>(std::lround(item->second * ratio))));
+  if (const auto item = design_item_heights_.find(Comp); item != design_item_heights_.end()) {
+    // Rows rounded up would, added together, push the last row the list
+    // showed as designed out of the box: the rows keep within it.
+    auto* list = static_cast<TCustomListBox*>(Comp);
+    int height = static_cast<int>(std::lround(item->second.ItemHeight * ratio));
+    if (item->second.Rows > 0) height = std::min(height, (list->ClientHeight() - 4) / item->second.Rows);
+    list->SetItemHeight(std::max(1, height));
+  }
   const auto design = design_font_heights_.find(Comp);
   if (design == design_font_heights_.end()) return;
   const int height = static_cast<int>(std::lround(design->second * ratio));

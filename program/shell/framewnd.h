@@ -238,10 +238,15 @@ class TFrameWnd : public TForm {
   // font's height as designed, scaled by the smaller of the frame's ratios
   // (FormResizer1's OnPostResize).
   // The side panels' lists and their headers scale with their panels too:
-  // a list's font and its item height, a header's lines.
+  // a list's font and its item height, a header's lines. A list shows at
+  // every size at least the rows it shows whole as designed.
   void ScaleCaption(TObject* Sender, TControl* Comp, double HeightRatio, double WidthRatio);
+  struct TDesignRows {
+    int ItemHeight;
+    int Rows;  // the rows the list shows whole
+  };
   std::map<const TControl*, int> design_font_heights_;
-  std::map<const TControl*, int> design_item_heights_;
+  std::map<const TControl*, TDesignRows> design_item_heights_;
 };
 
 // The one interview frame of the program.

@@ -588,6 +588,20 @@ void TXGrid::Paint() {
   TMyStringGrid::Paint();
 }
 
+void FitNumberFont(TCanvas* canvas, const std::string& text, int width) {
+  const int wide = canvas->TextWidth(text);
+  if (wide <= width || width <= 0) return;
+  TFont* font = canvas->Font();
+  const int sign = font->Height() < 0 ? -1 : 1;
+  // From the size the width gives down, a pixel at a time: letters do not
+  // narrow in proportion to their height.
+  for (int size = std::abs(font->Height()) * width / wide; size > 1; --size) {
+    font->SetHeight(sign * size);
+    if (canvas->TextWidth(text) <= width) return;
+  }
+  font->SetHeight(sign);
+}
+
 void TXGrid::DrawCell(int col, int row, RECT rect, TGridDrawState state) {
   TCanvas* c = Canvas();
   const TXGridColumn& column = Column(col);
@@ -605,16 +619,20 @@ void TXGrid::DrawCell(int col, int row, RECT rect, TGridDrawState state) {
     c->DrawText(Cells(col, row), r, align | DT_WORDBREAK | DT_NOPREFIX);
   } else {
     // The cell lies filled with the brush of its state; the text is centred
-    // in height, a number ends 3 pixels before the right edge.
+    // in height, a number ends 3 pixels before the right edge, whole, in
+    // smaller letters where the column is too narrow for it.
     const std::string text = Cells(col, row);
     const bool number = column.Kind == xkNumber;
     RECT r{rect.left + 3, rect.top, number ? rect.right - 3 : rect.right, rect.bottom};
-    const UINT format = (number ? DT_RIGHT : DT_LEFT) | DT_WORDBREAK | DT_NOPREFIX;
+    const UINT format = (number ? DT_RIGHT | DT_SINGLELINE : DT_LEFT | DT_WORDBREAK) | DT_NOPREFIX;
+    const int font_height = c->Font()->Height();
+    if (number) FitNumberFont(c, text, static_cast<int>(r.right - r.left));
     RECT measure = r;
     const int height = text.empty() ? 0 : c->DrawText(text, measure, format | DT_CALCRECT);
     r.top += (static_cast<int>(rect.bottom - rect.top) - height) / 2;
     c->Brush()->SetStyle(bsClear);
     c->DrawText(text, r, format);
+    c->Font()->SetHeight(font_height);
     if (column.ButtonAllowed) {
       const RECT button{rect.right - kDropButtonWidth, rect.top, rect.right, rect.bottom};
       TXGridInplaceEdit::DrawDropButton(c, button, false, false);

@@ -115,7 +115,10 @@ bool TXGridTotals::DrawTotal(TCanvas* c, int col, int left, int right) {
     const std::string text = grid_->ColumnTotalText(col);
     c->IntersectClipRect(box);
     c->Brush()->SetStyle(bsClear);
+    const int font_height = c->Font()->Height();
+    FitNumberFont(c, text, right - left - 4);  // the column's room, though the view cuts it
     c->TextOut(box.right - c->TextWidth(text), 2, text);
+    c->Font()->SetHeight(font_height);
     c->ResetClipRect();
   }
   return right - 2 >= limit;

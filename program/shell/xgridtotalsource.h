@@ -7,8 +7,14 @@
 
 #include <string>
 
+class TCanvas;
 class TMyStringGrid;
 class TXGridTotals;
+
+// An amount drawn in a cell or a total is never cut: where it is wider than
+// `width`, the canvas's font is made smaller until the whole amount fits
+// (both halves draw amounts so).
+void FitNumberFont(TCanvas* canvas, const std::string& text, int width);
 
 class TXGridTotalSource {
  public:

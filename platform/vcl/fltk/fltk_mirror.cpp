@@ -119,6 +119,7 @@ double WaitTime(double maxWait) {
 
 }  // namespace vclfltk_internal
 
+using vclfltk_internal::AskMaximised;
 using vclfltk_internal::BitmapRgb;
 using vclfltk_internal::BoxTitleFont;
 using vclfltk_internal::DisplayOpens;
@@ -555,6 +556,9 @@ class FormWindow : public Fl_Double_Window {
         KeepAboveMainWindow();
       show();
       TellFunctions();
+      // A form shown maximised is held so by the window manager, as the
+      // platform shows it; its size in the model is the screen's already.
+      if (form_->WindowState == wsMaximized && WindowManagerRunning()) AskMaximised(this);
       if (modal || form_ == Screen->ActiveForm()) {
         // A modal window takes the keyboard, and so does a window that the
         // model made active as it showed it (where no window manager

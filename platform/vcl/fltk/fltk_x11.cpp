@@ -162,6 +162,27 @@ bool HeldMaximised(Fl_Window* window) {
   return (v && h) || f;
 }
 
+void AskMaximised(Fl_Window* window) {
+  if (fl_display == nullptr || window == nullptr || !window->shown()) return;
+  const ::Window xid = fl_xid(window);
+  const Atom state = XInternAtom(fl_display, "_NET_WM_STATE", False);
+  const Atom both[] = {XInternAtom(fl_display, "_NET_WM_STATE_MAXIMIZED_VERT", False),
+                       XInternAtom(fl_display, "_NET_WM_STATE_MAXIMIZED_HORZ", False)};
+  XChangeProperty(fl_display, xid, state, XA_ATOM, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(both),
+                  2);
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = xid;
+  e.xclient.message_type = state;
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = 1;  // add
+  e.xclient.data.l[1] = static_cast<long>(both[0]);
+  e.xclient.data.l[2] = static_cast<long>(both[1]);
+  e.xclient.data.l[3] = 1;  // asked for by an application
+  XSendEvent(fl_display, DefaultRootWindow(fl_display), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+  XFlush(fl_display);
+}
+
 bool WindowManagerRunning() {
   if (fl_display == nullptr) return false;
   const Atom check = XInternAtom(fl_display, "_NET_SUPPORTING_WM_CHECK", False);

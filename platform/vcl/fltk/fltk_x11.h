@@ -56,6 +56,11 @@ std::vector<std::string> AllowedActions(Fl_Window* window);
 // The window manager holds a shown window maximised (both ways) or full
 // screen: the window's size is the manager's.
 bool HeldMaximised(Fl_Window* window);
+// Asks the window manager to hold a window that has just been shown
+// maximised (both ways), as the form's WindowState asks: the state is set on
+// the window, which a manager reads as it takes the window on, and asked
+// for, which a manager that has taken it already acts on.
+void AskMaximised(Fl_Window* window);
 
 }  // namespace vclfltk_internal
 

@@ -359,6 +359,59 @@ TEST_F(StdCtrls, ListBoxSelectsByMouseAndKeys) {
   EXPECT_EQ(l->ItemIndex(), -1);
 }
 
+// More items than rows: a bar at the right edge scrolls the list by its
+// arrows, track and thumb, and the wheel three items a notch; the items stand
+// beside the bar. A list whose items all show has no bar.
+TEST_F(StdCtrls, AListBoxWithMoreItemsThanRowsScrollsByBarAndWheel) {
+  TForm* f = CreateNew<TForm>(Application);
+  auto* l = Place<TListBox>(f, 0, 0);
+  l->SetBounds(0, 0, 120, 4 + 5 * 14 + 6);  // five whole rows and part of a sixth
+  l->SetItemHeight(14);
+  for (int i = 0; i < 5; ++i) l->Items()->Add("item " + std::to_string(i));
+  f->Show();
+  EXPECT_FALSE(l->ShowsScrollBar());
+  EXPECT_EQ(l->ItemRect(0).right, l->ClientWidth() - 2);
+  for (int i = 5; i < 12; ++i) l->Items()->Add("item " + std::to_string(i));
+  ASSERT_TRUE(l->ShowsScrollBar());
+  EXPECT_EQ(l->ItemRect(0).right, l->ClientWidth() - 2 - 16);
+  const int last_top = 12 - 5;
+
+  auto wheel = [l](int notches) {
+    const auto delta = static_cast<unsigned short>(static_cast<short>(notches * WHEEL_DELTA));
+    l->Perform(WM_MOUSEWHEEL, static_cast<WPARAM>(delta) << 16, 0);
+  };
+  wheel(-1);
+  EXPECT_EQ(l->TopIndex(), 3);
+  wheel(-5);
+  EXPECT_EQ(l->TopIndex(), last_top);  // the last item at the bottom, no further
+  wheel(1);
+  EXPECT_EQ(l->TopIndex(), last_top - 3);
+  wheel(5);
+  EXPECT_EQ(l->TopIndex(), 0);
+
+  const int bar_x = l->ClientWidth() - 2 - 8;
+  vcltest::ClickAt(l, bar_x, l->ClientHeight() - 2 - 8);  // the lower arrow
+  EXPECT_EQ(l->TopIndex(), 1);
+  vcltest::ClickAt(l, bar_x, 2 + 8);  // the upper arrow
+  EXPECT_EQ(l->TopIndex(), 0);
+  vcltest::ClickAt(l, bar_x, l->ClientHeight() - 2 - 16 - 2);  // the track below the thumb
+  EXPECT_EQ(l->TopIndex(), 5);
+  EXPECT_EQ(l->ItemIndex(), -1);  // a click on the bar chooses nothing
+  // The thumb: 5 of 12 items of the track between the arrows, at 5 of 7.
+  const int track = l->ClientHeight() - 4 - 2 * 16;
+  const int thumb = track * 5 / 12;
+  const int thumb_middle = 2 + 16 + (track - thumb) * 5 / 7 + thumb / 2;
+  l->Perform(WM_LBUTTONDOWN, 1, (static_cast<LPARAM>(thumb_middle) << 16) | bar_x);
+  l->Perform(WM_MOUSEMOVE, 1, (static_cast<LPARAM>(2) << 16) | bar_x);
+  l->Perform(WM_LBUTTONUP, 0, (static_cast<LPARAM>(2) << 16) | bar_x);
+  EXPECT_EQ(l->TopIndex(), 0);
+
+  // A click on a row beside the bar chooses the item it shows.
+  wheel(-1);
+  vcltest::ClickAt(l, 10, 2 + 14 + 3);
+  EXPECT_EQ(l->ItemIndex(), 4);
+}
+
 TEST_F(StdCtrls, AScaledListBoxScalesItsItemsWithItsFont) {
   TForm* f = CreateNew<TForm>(Application);
   auto* l = Place<TListBox>(f, 0, 0);

@@ -1,6 +1,7 @@
 #include "program/app/tests/pagelayout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "platform/vcl/testing/vcl_testing.h"
@@ -176,13 +177,20 @@ bool IsButton(const TControl* c) {
   return dynamic_cast<const TButton*>(c) != nullptr || dynamic_cast<const TSpeedButton*>(c) != nullptr;
 }
 
-// Every entry of a list box shows whole in its row.
+// Every entry of a list box shows whole in its row, and every row within
+// the box's border, unless the list has a bar to scroll it there.
 void ListFits(TCustomListBox* list, TFaults& faults) {
   if (list->Style != lbStandard) return;
   const int line = LineHeight(list->Font());
   for (int i = 0; i < list->Items()->Count(); ++i) {
     const std::string& item = list->Items()->Strings(i);
     const RECT r = list->ItemRect(i);
+    if (!list->ShowsScrollBar() && (r.top < 2 || r.bottom > list->ClientHeight() - 2)) {
+      faults.Add(list, "entry " + std::to_string(i) + " outside the box: rows [" + std::to_string(r.top) + "," +
+                           std::to_string(r.bottom) + ") in " + std::to_string(list->ClientHeight()) +
+                           ", no bar, for \"" + item + "\"");
+      return;
+    }
     const int w = Measure(list->Font(), item, DT_SINGLELINE | DT_NOPREFIX).cx + 2 + 1;
     if (w > r.right - r.left || line > r.bottom - r.top) {
       faults.Add(list, "entry cut: needs " + Size(w, line) + " in " + Size(r.right - r.left, r.bottom - r.top) +
@@ -238,18 +246,59 @@ void RichTextFits(const TCustomRichEdit* box, TFaults& faults) {
 }
 
 // A mark-up label's text as its last paint laid it out.
-void MarkUpFits(const TTextLbl* label, TFaults& faults) {
+void MarkUpFits(const TTextLbl* label, TFaults& faults, const std::string& section = "") {
   const RECT& t = label->TextBounds();
   if (t.right <= t.left) return;
   if (t.left < 0 || t.top < 0 || t.right > label->Width() || t.bottom > label->Height())
-    faults.Add(label, "text cut: drawn over [" + std::to_string(t.left) + "," + std::to_string(t.top) + "," +
-                          std::to_string(t.right) + "," + std::to_string(t.bottom) + "]");
+    faults.Add(label, "text" + section + " cut: drawn over [" + std::to_string(t.left) + "," + std::to_string(t.top) +
+                          "," + std::to_string(t.right) + "," + std::to_string(t.bottom) + "]");
+}
+
+// The sections of a mark-up label that its page shows one at a time (the
+// help of a grid's columns, of a page's steps): each as it is painted.
+void EverySectionFits(TTextLbl* label, TFaults& faults) {
+  std::vector<int> sections;
+  for (int i = 0; i < label->Text()->Count(); ++i) {
+    const std::string& line = label->Text()->Strings(i);
+    for (std::size_t at = line.find("<s"); at != std::string::npos; at = line.find("<s", at + 2)) {
+      std::size_t end = at + 2;
+      while (end < line.size() && line[end] >= '0' && line[end] <= '9') ++end;
+      if (end > at + 2 && end < line.size() && line[end] == '>') sections.push_back(std::stoi(line.substr(at + 2)));
+    }
+  }
+  if (sections.size() < 2) return;
+  const int shown = label->CurrentSection();
+  for (const int section : sections) {
+    if (section == shown) continue;
+    label->SetCurrentSection(section);
+    (void)vcltest::Render(label);
+    MarkUpFits(label, faults, " of section " + std::to_string(section));
+  }
+  label->SetCurrentSection(shown);
+  (void)vcltest::Render(label);
+}
+
+// The widest amount a number column holds: as many digits as its length lets
+// a user type and its range lets in, a minus where its characters and range
+// take one, and its decimals as the cell writes them back.
+std::string WidestNumber(const TXGridColumn& column) {
+  const bool ranged = column.Lowest != column.Highest;
+  std::string text = column.CharSet.test('-') && (!ranged || column.Lowest < 0) ? "-" : "";
+  std::size_t digits = column.MaxLength;
+  if (ranged) {
+    const long double most = std::max(std::fabs(column.Lowest), std::fabs(column.Highest));
+    digits = std::min(digits, std::to_string(static_cast<long long>(std::trunc(most))).size());
+  }
+  text += std::string(digits, '8');
+  if (column.Decimals > 0) text += "." + std::string(column.Decimals, '8');
+  return text;
 }
 
 // A grid's titles, their lines broken at CR and word-wrapped as the title
 // row draws them, fit their cells (a column of no width shows nothing); and
-// the text of every data cell, or of every entry of its column's pick list,
-// fits its cell on the lines the cell wraps it to.
+// the text of every data cell, of every entry of its column's pick list, and
+// of a number column's widest amount, fits its cell on the lines the cell
+// wraps it to.
 void GridTextsFit(TXGrid* grid, TFaults& faults) {
   for (int col = 0; col < grid->ColCount(); ++col) {
     if (grid->ColWidths(col) <= 0) continue;
@@ -262,16 +311,38 @@ void GridTextsFit(TXGrid* grid, TFaults& faults) {
                              Size(width, grid->RowHeights(0) - 4) + " for \"" + title + "\"");
     }
     const TXGridColumn& column = grid->Column(col);
+    const bool number = column.Kind == xkNumber;
     std::vector<std::string> texts;
     if (column.PickList) texts = *column.PickList;
+    if (number && column.MaxLength > 0) texts.push_back(WidestNumber(column));
     for (int row = 1; row < grid->RowCount(); ++row)
       if (!grid->Cells(col, row).empty()) texts.push_back(grid->Cells(col, row));
-    const bool number = column.Kind == xkNumber;
     const int width =
         grid->ColWidths(col) - kCellIndent - (number ? kCellIndent : 0) - (column.ButtonAllowed ? kCellButton : 0);
     const int height = grid->RowCount() > 1 ? grid->RowHeights(1) : grid->DefaultRowHeight();
     for (std::string text : texts) {
-      if (column.MaxLength > 0 && text.size() > column.MaxLength) text.resize(column.MaxLength);
+      // A text is cut to the column's length as typing cuts it; a number is
+      // written back whole, its decimals added.
+      if (!number && column.MaxLength > 0 && text.size() > column.MaxLength) text.resize(column.MaxLength);
+      if (number) {
+        // Drawn whole on one line, in letters made smaller to fit as the
+        // cell draws it; an amount a user types, in letters at least half
+        // as large as the grid's (a computed column's length is no bound
+        // that its amounts reach).
+        TCanvas drawn;
+        drawn.SetFont(grid->Font());
+        FitNumberFont(&drawn, text, width);
+        const int letters = std::abs(drawn.Font()->Height());
+        const int line = std::abs(grid->Font()->Height());
+        if (drawn.TextWidth(text) > width || (!column.ReadOnly && 2 * letters < line)) {
+          faults.Add(grid, "amount of column " + std::to_string(col) + " cut: needs " +
+                               std::to_string(Measure(grid->Font(), text, DT_SINGLELINE | DT_NOPREFIX).cx) + " in " +
+                               std::to_string(width) + " (letters of " + std::to_string(letters) + " for " +
+                               std::to_string(line) + ") for \"" + text + "\"");
+          break;
+        }
+        continue;
+      }
       const SIZE s = Measure(grid->Font(), text, DT_WORDBREAK | DT_NOPREFIX, std::max(1, width));
       if (s.cx > width || s.cy > height) {
         faults.Add(grid, "cell of column " + std::to_string(col) + " cut: needs " + Size(s.cx, s.cy) + " in " +
@@ -330,8 +401,9 @@ bool Overlap(const TControl* a, const TControl* b) {
 bool TextFits(TControl* c, TFaults& faults) {
   if (auto* label = dynamic_cast<TLabel*>(c)) {
     LabelFits(label, faults);
-  } else if (const auto* markup = dynamic_cast<const TTextLbl*>(c)) {
+  } else if (auto* markup = dynamic_cast<TTextLbl*>(c)) {
     MarkUpFits(markup, faults);
+    EverySectionFits(markup, faults);
   } else if (dynamic_cast<const TCustomCheckBox*>(c) != nullptr || dynamic_cast<const TRadioButton*>(c) != nullptr) {
     BoxCaptionFits(static_cast<TButtonControl*>(c), faults);
   } else if (auto* group = dynamic_cast<TGroupBox*>(c)) {

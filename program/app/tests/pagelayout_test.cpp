@@ -212,6 +212,22 @@ TEST_F(PageLayout, ATotalsRowIsAsWideAsItsGridsColumns) {
   }
 }
 
+// The dividends grid (1602) scrolls down, not sideways: its columns stand
+// beside its vertical bar, at the start-up size and maximised.
+TEST_F(PageLayout, TheDividendColumnsStandBesideTheBar) {
+  for (const bool maximised : {false, true}) {
+    SCOPED_TRACE(maximised ? "maximised" : "at the start-up size");
+    if (maximised) Maximise();
+    ASSERT_EQ(StartAt(1602), "");
+    TXGrid* grid = Grid();
+    ASSERT_NE(grid, nullptr);
+    int x = 0;
+    for (int col = 0; col < grid->ColCount(); ++col) x += grid->ColWidths(col) + grid->GridLineWidth();
+    EXPECT_LE(x, grid->ClientWidth()) << "the columns end under the bar";
+    EXPECT_EQ(grid->ClientHeight(), grid->Height()) << "a horizontal bar shows";
+  }
+}
+
 // ------------------------------------------------------------ views
 
 TEST_F(PageLayout, EveryViewOfTheCapitalGainsSummaryShowsItsTextsWhole) {
@@ -312,7 +328,7 @@ TEST_F(PageLayout, TheChoiceTablesButtonsAreAlike) {
 // area, with no empty band under it.
 TEST_F(PageLayout, MaximisedAScrollingPageFillsItsPanel) {
   Maximise();
-  for (const int page : {1703, 1707}) {
+  for (const int page : {1703, 1707, 2322}) {
     SCOPED_TRACE(page);
     ASSERT_EQ(StartAt(page), "");
     ASSERT_EQ(Shown(), page);
@@ -355,6 +371,35 @@ TEST_F(PageLayout, TheDependantsStatusStandsWholeAboveTheChangeTable) {
           << message->Text()->Text();
       ExpectPageLaidOut();
     }
+  }
+}
+
+// ------------------------------------------------------------ the navigators
+
+// The family benefit navigator at its longest, a claim done to its end with
+// a spouse: every entry stands whole in the list's box, at the start-up size
+// and maximised. (The capital gains navigator, always whole, is looked at by
+// the walk over every page.)
+TEST_F(PageLayout, EveryEntryOfTheLongestFamilyBenefitNavigatorShowsWhole) {
+  for (const bool maximised : {false, true}) {
+    SCOPED_TRACE(maximised ? "maximised" : "at the start-up size");
+    if (maximised) Maximise();
+    ASSERT_EQ(StartAt(7501), "");
+    ftb_test::Put({Number(1268, 1), Number(1246, 1200), Text(1269, "0"), Checked(1290), Checked(1283), Checked(1265)});
+    ftb_test::PutRow(ftb::kSpouseKind, 0, {Text(710, "Pat"), Text(1106, "2")});
+    ftb_test::PutRow(ftb::kDependantKind, 0,
+                     {Text(710, "Kim"), Text(713, "01/01/1995"), Number(727, 100), Number(728, 1), Number(730, 1),
+                      Number(731, 1), Number(715, 2), Number(1104, 1), Text(1106, "2")});
+    frame->PanelFreeFormSelect->Hide();
+    TDialogScript::Clear();
+    ASSERT_EQ(Do(ShowIndex(7504)), "");
+    const TListBox* list = frame->ListBoxFFS;
+    ASSERT_TRUE(list->Visible());
+    ASSERT_EQ(list->Items()->Count(), 12);
+    EXPECT_EQ(list->Items()->Strings(11), "Validate and complete");
+    for (const every_page::TPageFault& f : pagelayout::FrameFaults({Shown(), ClassShown(), CurPage, frame}))
+      ADD_FAILURE() << f.Describe();
+    EXPECT_FALSE(list->ShowsScrollBar());
   }
 }
 

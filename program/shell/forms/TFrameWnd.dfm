@@ -203,14 +203,14 @@ object FrameWnd: TFrameWnd
         Visible = False
         object CGTItemsListBox: TListBox
           Left = 3
-          Top = 30
+          Top = 28
           Width = 148
-          Height = 195
+          Height = 199
           Color = 4227327
           Font.Name = 'Arial'
           Font.Height = -11
           Font.Color = clWhite
-          ItemHeight = 14
+          ItemHeight = 13
           Items.Strings = (
             'Shares'
             'Trust Information'
@@ -276,16 +276,16 @@ object FrameWnd: TFrameWnd
           Left = 4
           Top = 30
           Width = 140
-          Height = 160
+          Height = 164
           Color = 9502719
           Font.Name = 'Arial'
-          ItemHeight = 14
+          ItemHeight = 13
           ParentFont = False
           TabOrder = 0
         end
         object BitBtn2: TBitBtn
           Left = 4
-          Top = 196
+          Top = 198
           Width = 140
           Height = 28
           Kind = bkAbort

@@ -201,6 +201,42 @@ TEST_F(XGridTest, NumberCellsAreCheckedAndWrittenBack) {
   }
 }
 
+// An amount wider than its column is drawn whole, in smaller letters, within
+// the cell's margins: the cell never shows part of it as another amount. One
+// that fits keeps the grid's letters.
+TEST_F(XGridTest, AnAmountWiderThanItsColumnShowsWhole) {
+  MakeGrid({kReadOnlyName, kNumberColumn, kNumberColumn}, 3);
+  grid->SetColWidths(1, 60);
+  grid->SetColWidths(2, 200);
+  grid->SetCells(1, 1, "1234567890.00");
+  grid->SetCells(2, 1, "1234567890.00");
+  const std::unique_ptr<TBitmap> drawn = vcltest::Render(grid);
+  // The columns where the cell's letters lie, and the rows.
+  auto inked = [&](int col) {
+    const RECT r = grid->CellRect(col, 1);
+    RECT ink{r.right, r.bottom, r.left, r.top};
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.left; x < r.right; ++x) {
+        const TColor p = drawn->Canvas()->Pixel(x, y);
+        if (GetRValue(p) + GetGValue(p) + GetBValue(p) >= 3 * 128) continue;
+        ink = RECT{std::min(ink.left, static_cast<LONG>(x)), std::min(ink.top, static_cast<LONG>(y)),
+                   std::max(ink.right, static_cast<LONG>(x + 1)), std::max(ink.bottom, static_cast<LONG>(y + 1))};
+      }
+    return std::pair{r, ink};
+  };
+  const auto [narrow, narrow_ink] = inked(1);
+  const auto [wide, wide_ink] = inked(2);
+  ASSERT_LT(narrow_ink.left, narrow_ink.right) << "nothing drawn";
+  EXPECT_GE(narrow_ink.left, narrow.left + 3);
+  EXPECT_LE(narrow_ink.right, narrow.right - 3);
+  EXPECT_LT(narrow_ink.bottom - narrow_ink.top, wide_ink.bottom - wide_ink.top);
+  // Wide enough, the amount ends 3 pixels before the edge in the grid's letters.
+  TCanvas measure;
+  measure.SetFont(grid->Font());
+  EXPECT_NEAR(wide_ink.right, wide.right - 3, 1);
+  EXPECT_NEAR(wide_ink.right - wide_ink.left, measure.TextWidth("1234567890.00"), 2);
+}
+
 TEST_F(XGridTest, ATextThatIsNoNumberIsEmptied) {
   MakeGrid({kMinusColumn, kTextColumn}, 2);
   Focus();

@@ -254,6 +254,21 @@ TEST_F(FltkMirror, DialogsOfferNoMinimiseOrMaximise) {
   }
 }
 
+// A form shown maximised (the print preview) is held maximised by the
+// window manager, and the model keeps the manager's size; restored, the
+// window is smaller than the screen.
+TEST_F(FltkMirror, AFormShownMaximisedIsHeldMaximised) {
+  if (!vclfltk_internal::WindowManagerRunning()) GTEST_SKIP() << "only a window manager holds a window maximised";
+  form->WindowState = wsMaximized;
+  Fl_Window* w = ShowForm();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(PumpUntil([&] { return vclfltk_internal::HeldMaximised(w); }));
+  EXPECT_TRUE(PumpUntil([&] { return w->w() == form->ClientWidth() && w->h() == form->ClientHeight(); }));
+  EXPECT_EQ(form->WindowState, wsMaximized);
+  form->Hide();
+  vclfltk::Pump(0);
+}
+
 TEST_F(FltkMirror, InputReachesTheModelAndDialogsAreReal) {
   int greeted = 0;
   std::string shown;

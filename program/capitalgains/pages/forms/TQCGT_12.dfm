@@ -52,8 +52,8 @@ object QCGT_12: TQCGT_12
       75
       75
       150
-      80
-      90
+      97
+      93
       -1
       150)
     TitleLines = 3

@@ -41,8 +41,8 @@ object QCGT_20a: TQCGT_20a
       '<s1>Is gain or loss resulting from this CGT event eligible'
       'for roll-over (other than solely as a result of the small'
       'business replacement asset roll-over concession)?'
-      '<s2>Is gain or loss resulting from this CGT event eligible for'
-      'roll-over?')
+      '<s2>Is gain or loss resulting from this CGT event eligible'
+      'for roll-over?')
   end
   object Q2YesCheckBox: TCheckBox
     Tag = 720

@@ -17,6 +17,7 @@ object QCGT_67: TQCGT_67
     Top = 0
     Width = 466
     Height = 357
+    Align = alClient
     VertScrollBar.Range = 1301
     object HeadingLabel: TLabel
       Left = 8

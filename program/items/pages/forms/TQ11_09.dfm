@@ -76,14 +76,19 @@ object Q11_09: TQ11_09
       '<s2><T1>Payer''s name<.>'
       'Enter the name of the payer as shown on the payment summary.'
       '<s3><T1>Type of payment<.>'
-      'Choose V for a payment under a voluntary agreement, S for a labour hire or other specified payment, or N for a payment from which an amount was withheld because you did not quote your ABN.'
+      'Choose V for a payment under a voluntary agreement, S for a labour'
+      'hire or other specified payment, or N for a payment from which an'
+      'amount was withheld because you did not quote your ABN.'
       '<s4><T1>PP Gross payment<.>'
-      'Enter the gross payment that relates to a primary production business. If none, enter 0.'
+      'Enter the gross payment that relates to a primary production'
+      'business. If none, enter 0.'
       '<s5><T1>NPP Gross payment<.>'
-      'Enter the gross payment that relates to a non-primary production business. If none, enter 0.'
+      'Enter the gross payment that relates to a non-primary production'
+      'business. If none, enter 0.'
       '<s6><T1>Total amount<.>'
       'Morvane adds up the PP and NPP gross payments of the row.'
       '<s7><T1>Tax withheld<.>'
-      'Enter the total amount of tax withheld as shown on the payment summary, in dollars and cents.')
+      'Enter the total amount of tax withheld as shown on the payment'
+      'summary, in dollars and cents.')
   end
 end

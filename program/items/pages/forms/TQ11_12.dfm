@@ -25,6 +25,8 @@ object Q11_12: TQ11_12
       'information is required, click Next to continue.'
       '<s2><S12;T1>Depreciation schedule 2001<.>'
       ''
-      'As you are a small business taxpayer, you are not required to complete and lodge a depreciation schedule. No further information is required, click Next to continue.')
+      'As you are a small business taxpayer, you are not required to'
+      'complete and lodge a depreciation schedule. No further information is'
+      'required, click Next to continue.')
   end
 end

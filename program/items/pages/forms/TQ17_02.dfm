@@ -43,9 +43,9 @@ object Q17_02: TQ17_02
     OnSetEditText = XGrid1SetEditText
     ColWidths = (
       150
-      70
-      70
-      70
+      65
+      64
+      66
       80)
     Display.Strings = (
       'Company or trust'#13'(Not sent to the Corvath)|0|0|30|0|F|F|0|||||-1|0|F|F|'

@@ -63,10 +63,11 @@ object Q38_05: TQ38_05
     Width = 450
     Height = 90
     Text.Strings = (
-      '<s1>Enter the name of each dependent child or student. The name is not sent to'
-      'the Corvath.'
+      '<s1>Enter the name of each dependent child or student. The name is'
+      'not sent to the Corvath.'
       '<s2>Enter the child''s or student''s age.'
-      '<s3>Enter the separate net income (SNI) of the child or student for the time you maintained them.'
+      '<s3>Enter the separate net income (SNI) of the child or student for'
+      'the time you maintained them.'
       '<s4>Enter Y for a student, N for a child who is not a student.'
       '<s5>Enter the number of days you maintained the child or student.')
   end

@@ -92,14 +92,22 @@ object Q39_04a: TQ39_04a
       'Enter Y when the pension or annuity is paid because of a death or because'
       'of your disability; otherwise enter N.'
       '<s2><T1>Eligible amount<.>'
-      'Enter the amount of the pension or annuity that is eligible for the tax offset, as shown by the payer.'
+      'Enter the amount of the pension or annuity that is eligible for the'
+      'tax offset, as shown by the payer.'
       '<s3><T1>Proportion of tax offset<.>'
-      'As you were aged less than 55 at 30 June 2000, you can claim a tax offset only for a death or disability pension, or for the part of the year after your 55th birthday. Enter 1 unless a reasonable benefit limit determination gives another proportion.'
+      'As you were aged less than 55 at 30 June 2000, you can claim a tax'
+      'offset only for a death or disability pension, or for the part of the'
+      'year after your 55th birthday. Enter 1 unless a reasonable benefit'
+      'limit determination gives another proportion.'
       '<s4><T1>Proportion of tax offset<.>'
-      'Enter 1 unless a reasonable benefit limit determination says that only a part of the pension or annuity qualifies; then enter that proportion, for example 0.75.'
+      'Enter 1 unless a reasonable benefit limit determination says that'
+      'only a part of the pension or annuity qualifies; then enter that'
+      'proportion, for example 0.75.'
       '<s5><T1>Date started<.>'
-      'As you turned 55 during the year, enter the date on which the pension or annuity started.'
+      'As you turned 55 during the year, enter the date on which the pension'
+      'or annuity started.'
       '<s6><T1>Amount received after 55<.>'
-      'Enter the amount of the pension or annuity that you received on or after your 55th birthday.')
+      'Enter the amount of the pension or annuity that you received on or'
+      'after your 55th birthday.')
   end
 end

@@ -68,7 +68,9 @@ object QPSI_11: TQPSI_11
       '<s1>The Australian Business Number of the payer, as shown on the payment'
       'summary.'
       '<s2>The name of the payer, as shown on the payment summary.'
-      '<s3>The type of payment: V for a voluntary agreement, S for labour hire or other specified payments, N where tax was withheld because you did not quote your ABN.'
+      '<s3>The type of payment: V for a voluntary agreement, S for labour'
+      'hire or other specified payments, N where tax was withheld because'
+      'you did not quote your ABN.'
       '<s4>The gross payment shown on the payment summary, in whole dollars.'
       '<s5>The tax withheld shown on the payment summary, in dollars and cents.')
   end

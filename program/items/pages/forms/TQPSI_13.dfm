@@ -63,7 +63,8 @@ object QPSI_13: TQPSI_13
     Color = 9502719
     Text.Strings = (
       '<s1>A description of the deduction.'
-      '<s2>The category of the deduction: A for payments to associates for principal work, O for other deductions.'
+      '<s2>The category of the deduction: A for payments to associates for'
+      'principal work, O for other deductions.'
       '<s3>The amount of the deduction, in whole dollars.')
   end
 end

@@ -46,10 +46,10 @@ object Qdpr_02d: TQdpr_02d
     TitleLines = 2
     ColWidths = (
       70
-      137
+      121
       60
       60
-      40
+      56
       67
       60)
     Display.Strings = (

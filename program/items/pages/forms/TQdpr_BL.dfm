@@ -16,24 +16,30 @@ object Qdpr_BL: TQdpr_BL
     Left = 8
     Top = 8
     Width = 450
-    Height = 70
+    Height = 76
     Text.Strings = (
       '<s1><S12;T1>Depreciation schedule 2001<.>'
       'As you are not claiming depreciation expenses greater than $1000, you are'
       'not required to complete and lodge a depreciation schedule. No further'
       'information is required, click Next to continue.'
       '<s2><S12;T1>Depreciation schedule 2001<.>'
-      'As you are a small business taxpayer, you are only required to complete Part B Item 2 of the depreciation schedule.'
+      'As you are a small business taxpayer, you are only required to'
+      'complete Part B Item 2 of the depreciation schedule.'
       '<s3><S12;T1>Depreciation schedule 2001<.>'
-      'As you are claiming depreciation expenses greater than $1000, you are required to complete and lodge a depreciation schedule. Either complete the following manually, or enter details of depreciation claimed via the depreciation worksheets on the business expenses screen.'
+      'As you are claiming depreciation expenses greater than $1000, you are'
+      'required to complete and lodge a depreciation schedule. Either complete'
+      'the following manually, or enter details of depreciation claimed via the'
+      'depreciation worksheets on the business expenses screen.'
       '<s4><S12;T1>Depreciation schedule 2001<.>'
-      'You have provided Morvane with all the information it requires to complete the Depreciation schedule 2001. The information contained in the schedule is summarised here.')
+      'You have provided Morvane with all the information it requires to'
+      'complete the Depreciation schedule 2001. The information contained in'
+      'the schedule is summarised here.')
   end
   object ScrollBox1: TScrollBox
     Left = 8
-    Top = 84
+    Top = 88
     Width = 450
-    Height = 265
+    Height = 261
     VertScrollBar.Range = 686
     TabOrder = 0
     object ItemLbl1: TLabel
