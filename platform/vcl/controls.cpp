@@ -473,7 +473,7 @@ TWinControl* TWinControl::FindNextControl(TWinControl* current, bool forward, bo
     i = forward ? (i + 1) % n : (i - 1 + n) % n;
     TWinControl* c = order[static_cast<std::size_t>(i)];
     if (c == current) break;
-    if ((!checkTabStop || c->TabStop) && c->CanFocus() && !Is<TCustomForm>(c)) return c;
+    if ((!checkTabStop || c->TakesTab()) && c->CanFocus() && !Is<TCustomForm>(c)) return c;
   }
   return nullptr;
 }

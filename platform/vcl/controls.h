@@ -255,6 +255,9 @@ class TWinControl : public TControl {
   TControl* Controls(int index) const;
 
   bool TabStop = false;
+  // Tab stops here: TabStop, unless the control answers otherwise (a radio
+  // button that stands for its group).
+  virtual bool TakesTab() const { return TabStop; }
   int TabOrder() const;
   void SetTabOrder(int order);
   // Windowed children in tab order.

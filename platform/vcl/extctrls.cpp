@@ -449,6 +449,7 @@ void TNotebook::Loaded() {
 
 TRadioGroup::TRadioGroup(TComponent* owner) : TGroupBox(owner), items_(std::make_unique<TStringList>()) {
   items_->OnChange = TNotifyEvent(this, &TRadioGroup::ItemsChanged);
+  TabStop = true;
 }
 
 void TRadioGroup::ItemsChanged(TObject*) {
@@ -516,6 +517,20 @@ void TRadioGroup::MouseUp(TMouseButton button, TShiftState shift, int x, int y) 
   if (index >= 0) SetItemIndex(index);
 }
 
+void TRadioGroup::DefaultKeyDown(WORD key, TShiftState shift) {
+  const int count = items_->Count();
+  const bool forward = key == VK_DOWN || key == VK_RIGHT;
+  if ((!forward && key != VK_UP && key != VK_LEFT) || !shift.Empty() || count == 0 || !Enabled()) {
+    TGroupBox::DefaultKeyDown(key, shift);
+    return;
+  }
+  SetItemIndex((FocusItem() + (forward ? 1 : count - 1)) % count);
+}
+
+void TRadioGroup::DefaultChar(char key) {
+  if (key == ' ' && item_index_ < 0 && items_->Count() > 0 && Enabled()) SetItemIndex(FocusItem());
+}
+
 void TRadioGroup::Paint() {
   TGroupBox::Paint();
   TCanvas* c = Canvas();
@@ -536,8 +551,12 @@ void TRadioGroup::Paint() {
     // Each item's caption stays within its own column, as a button's does.
     c->Brush()->SetStyle(bsClear);
     c->IntersectClipRect(r);
-    c->TextOut(r.left + mark + std::max(4, mark / 3), middle - c->TextHeight("W") / 2,
-               StripAccelChars(items_->Strings(i)));
+    const std::string caption = StripAccelChars(items_->Strings(i));
+    const int left = r.left + mark + std::max(4, mark / 3);
+    const int top = middle - c->TextHeight("W") / 2;
+    c->TextOut(left, top, caption);
+    if (i == FocusItem() && Focused())
+      c->DrawFocusRect(RECT{left - 1, top - 1, left + c->TextWidth(caption) + 1, top + c->TextHeight("W") + 1});
     c->ResetClipRect();
   }
 }

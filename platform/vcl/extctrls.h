@@ -66,10 +66,15 @@ class TPanel : public TCustomPanel {
 
 // A group box of choices, one checked at most: Items are the choices, shown
 // in Columns columns, ItemIndex the checked one (-1 none). Choosing another
-// choice, by code or by a click on it, fires OnClick (not while loading).
+// choice, by code, by a click on it or by the keys, fires OnClick (not while
+// loading). The group takes the Tab (while it has choices) and shows the
+// focus at the checked choice, else at the first; the arrow keys move the
+// choice, and Space checks the choice that shows the focus.
 class TRadioGroup : public TGroupBox {
  public:
   explicit TRadioGroup(TComponent* owner);
+  bool TakesTab() const override { return TabStop && items_->Count() > 0; }
+  UINT DialogCode() const override { return DLGC_WANTARROWS; }
   TStrings* Items() const { return items_.get(); }
   int ItemIndex() const { return item_index_; }
   void SetItemIndex(int index);
@@ -88,12 +93,16 @@ class TRadioGroup : public TGroupBox {
 
  protected:
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+  void DefaultKeyDown(WORD key, TShiftState shift) override;
+  void DefaultChar(char key) override;
   void Paint() override;
   // Only a change of choice clicks, not a click on the frame.
   void Click() override;
 
  private:
   void ItemsChanged(TObject*);
+  // The choice that shows the focus: the checked one, else the first.
+  int FocusItem() const { return item_index_ >= 0 ? item_index_ : 0; }
   std::unique_ptr<TStringList> items_;
   int item_index_ = -1;
   int columns_ = 1;

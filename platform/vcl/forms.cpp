@@ -175,13 +175,15 @@ void TCustomForm::SetFocus() {
     TCustomForm* top = GetParentForm();
     TWinControl* target = top != nullptr ? top->FocusedControl() : nullptr;
     if (target == nullptr || target == this || !ContainsControl(target)) target = active_control_;
-    if (target == nullptr || !ContainsControl(target) || !target->CanFocus())
-      target = FindNextControl(nullptr, true, true);
+    const bool first_stop = target == nullptr || !ContainsControl(target) || !target->CanFocus();
+    if (first_stop) target = FindNextControl(nullptr, true, true);
     if (target == nullptr || !target->CanFocus()) target = this;
-    if (target == this)
+    if (target == this) {
       TWinControl::SetFocus();
-    else
+    } else {
+      const TabbingScope tabbing(first_stop ? top : nullptr);
       target->SetFocus();
+    }
     return;
   }
   Activate();
@@ -259,7 +261,9 @@ void TCustomForm::Activate() {
   if (OnActivate) OnActivate(this);
   if (!active_) return;
   TWinControl* target = active_control_;
-  if (target == nullptr || !target->CanFocus()) target = FindNextControl(nullptr, true, true);
+  const bool first_stop = target == nullptr || !target->CanFocus();
+  if (first_stop) target = FindNextControl(nullptr, true, true);
+  const TabbingScope tabbing(first_stop ? this : nullptr);
   if (target != nullptr && target != focused_) SetFocusedControl(target);
 }
 
@@ -379,6 +383,7 @@ void TCustomForm::SetParent(TWinControl* parent) {
 bool TCustomForm::DialogKey(WORD key, TShiftState shift) {
   if (!shift.Contains(ssAlt)) {
     if (key == VK_TAB && !shift.Contains(ssCtrl)) {
+      const TabbingScope tabbing(this);
       SelectNext(focused_ != this ? focused_ : nullptr, !shift.Contains(ssShift), true);
       return true;
     }

@@ -171,6 +171,10 @@ class TCustomForm : public TScrollingWinControl {
   bool SetFocusedControl(TWinControl* control);
   void FocusControl(TWinControl* control);
   void DefocusControl(TWinControl* control, bool removing);
+  // The focus is moving to a Tab stop by the Tab key, or to the first Tab
+  // stop of a form that is activated or focused: a control entered now was
+  // not chosen by name.
+  bool Tabbing() const { return tabbing_; }
 
   void Show();
   void Hide();
@@ -223,6 +227,23 @@ class TCustomForm : public TScrollingWinControl {
   TWinControl* focused_ = nullptr;
   unsigned focus_count_ = 0;
   TWinControl* leaving_ = nullptr;  // the control whose exit is running
+  bool tabbing_ = false;
+  // Sets a form's Tabbing for its life (nothing for a null form).
+  class TabbingScope {
+   public:
+    explicit TabbingScope(TCustomForm* form) : form_(form), outer_(form != nullptr && form->tabbing_) {
+      if (form_ != nullptr) form_->tabbing_ = true;
+    }
+    ~TabbingScope() {
+      if (form_ != nullptr) form_->tabbing_ = outer_;
+    }
+    TabbingScope(const TabbingScope&) = delete;
+    TabbingScope& operator=(const TabbingScope&) = delete;
+
+   private:
+    TCustomForm* form_;
+    bool outer_;
+  };
   bool active_ = false;
   bool modal_ = false;
   bool placed_ = false;

@@ -133,10 +133,53 @@ void TRadioButton::SetChecked(bool checked) {
   if (!ClicksDisabled) Click();
 }
 
+std::vector<TRadioButton*> TRadioButton::Group() const {
+  std::vector<TRadioButton*> group;
+  if (Parent() == nullptr) return group;
+  for (TWinControl* c : Parent()->TabList())
+    if (auto* radio = dynamic_cast<TRadioButton*>(c)) group.push_back(radio);
+  return group;
+}
+
+bool TRadioButton::TakesTab() const {
+  if (TabStop) return true;
+  // While none of the group is checked, its first button that can take the
+  // focus stands for it.
+  const std::vector<TRadioButton*> group = Group();
+  if (std::any_of(group.begin(), group.end(), [](const TRadioButton* r) { return r->checked_; })) return false;
+  const auto first = std::find_if(group.begin(), group.end(), [](const TRadioButton* r) { return r->CanFocus(); });
+  return first != group.end() && *first == this;
+}
+
 void TRadioButton::DoEnter() {
-  // Focus that arrives by the keyboard (arrows, code) checks the button.
-  if (!checked_ && !mouse_down_) SetChecked(true);
+  // Focus that arrives by the arrows or from code checks the button; the
+  // Tab into a group with nothing chosen (or a form's first Tab stop taking
+  // the focus) only shows the way in.
+  const TCustomForm* form = GetParentForm();
+  if (!checked_ && !mouse_down_ && (form == nullptr || !form->Tabbing())) SetChecked(true);
   TButtonControl::DoEnter();
+}
+
+void TRadioButton::DefaultKeyDown(WORD key, TShiftState shift) {
+  const bool forward = key == VK_DOWN || key == VK_RIGHT;
+  if ((!forward && key != VK_UP && key != VK_LEFT) || !shift.Empty()) {
+    TButtonControl::DefaultKeyDown(key, shift);
+    return;
+  }
+  // The next (previous) button of the group that can take the focus, round
+  // the group, takes the focus and the choice.
+  const std::vector<TRadioButton*> group = Group();
+  const auto at = std::find(group.begin(), group.end(), this);
+  if (at == group.end()) return;
+  const std::size_t n = group.size();
+  const auto i = static_cast<std::size_t>(at - group.begin());
+  for (std::size_t step = 1; step < n; ++step) {
+    TRadioButton* next = group[forward ? (i + step) % n : (i + n - step) % n];
+    if (!next->CanFocus()) continue;
+    next->SetFocus();
+    if (next->Focused()) next->SetChecked(true);
+    return;
+  }
 }
 
 void TRadioButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {

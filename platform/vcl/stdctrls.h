@@ -327,6 +327,10 @@ class TCheckBox : public TCustomCheckBox {
 // A radio button: checking it unchecks the radio buttons of the same parent.
 // Only a checked radio button is a Tab stop; one that gets the focus by the
 // keyboard checks itself.
+// A radio button: the radio buttons of one parent are a group, one checked
+// at most. Tab stops at the checked one, or, while none is, at the first of
+// the group, which takes the focus without being checked (Space checks it);
+// the arrow keys move the choice within the group.
 class TRadioButton : public TButtonControl {
  public:
   explicit TRadioButton(TComponent* owner);
@@ -335,14 +339,19 @@ class TRadioButton : public TButtonControl {
   void SetChecked(bool checked);
   void DoEnter() override;
   bool DialogChar(char key) override;
+  bool TakesTab() const override;
+  UINT DialogCode() const override { return DLGC_WANTARROWS; }
 
  protected:
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+  void DefaultKeyDown(WORD key, TShiftState shift) override;
   void DefaultChar(char key) override;
   void PaintWindow(TCanvas* canvas) override;
 
  private:
+  // The radio buttons of the parent, in tab order (this one among them).
+  std::vector<TRadioButton*> Group() const;
   bool checked_ = false;
   bool mouse_down_ = false;
 };

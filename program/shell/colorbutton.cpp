@@ -1,8 +1,13 @@
 #include "program/shell/colorbutton.h"
 
-TColorButton::TColorButton(TComponent* owner) : TSpeedButton(owner) {
+#include "platform/vcl/buttons.h"
+#include "platform/vcl/forms.h"
+
+TColorButton::TColorButton(TComponent* owner) : TCustomControl(owner) {
+  SetBounds(0, 0, 23, 22);
   SetColor(clWindow);
   color_down_ = clBtnFace;
+  TabStop = true;
 }
 
 void TColorButton::SetColorDown(TColor value) {
@@ -11,24 +16,80 @@ void TColorButton::SetColorDown(TColor value) {
   Invalidate();
 }
 
+void TColorButton::SetDown(bool down) {
+  if (group_index_ == 0) down = false;
+  if (down == down_) return;
+  auto others = [this](auto each) {
+    if (Parent() == nullptr) return;
+    for (int i = 0; i < Parent()->ControlCount(); ++i) {
+      auto* b = dynamic_cast<TColorButton*>(Parent()->Controls(i));
+      if (b != nullptr && b != this && b->group_index_ == group_index_) each(b);
+    }
+  };
+  if (down_ && !AllowAllUp) {
+    // The last button down of a group stays down unless all may be up.
+    bool other_down = false;
+    others([&other_down](TColorButton* b) { other_down = other_down || b->down_; });
+    if (!other_down) return;
+  }
+  down_ = down;
+  if (down)
+    others([](TColorButton* b) {
+      if (!b->down_) return;
+      b->down_ = false;
+      b->Invalidate();
+    });
+  Invalidate();
+}
+
+void TColorButton::Press() {
+  if (group_index_ > 0) {
+    if (!down_) {
+      SetDown(true);
+    } else if (AllowAllUp) {
+      down_ = false;
+      Invalidate();
+    }
+  }
+  Click();
+}
+
+bool TColorButton::DialogChar(char key) {
+  if (!IsAccel(key, Caption()) || !CanFocus()) return false;
+  Press();
+  return true;
+}
+
 void TColorButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-  pressed_ = true;
-  TSpeedButton::MouseDown(button, shift, x, y);
+  if (button == mbLeft && Enabled()) pressed_ = true;
+  TCustomControl::MouseDown(button, shift, x, y);
+  // A refused focus (an exit handler elsewhere) cancels the press.
+  if (!click_pending_) pressed_ = false;
   Invalidate();
 }
 
 void TColorButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  const bool clicked = button == mbLeft && pressed_ && click_pending_ && Enabled();
   pressed_ = false;
-  TSpeedButton::MouseUp(button, shift, x, y);
+  click_pending_ = false;
+  TCustomControl::MouseUp(button, shift, x, y);
   Invalidate();
+  if (clicked) Press();
+}
+
+void TColorButton::DefaultChar(char key) {
+  // Space presses the button that has the focus, as a click does.
+  if (key == ' ' && Enabled()) Press();
 }
 
 void TColorButton::Paint() {
-  TSpeedButton::Paint();
   TCanvas* c = Canvas();
+  const bool down = down_ || pressed_;
+  // The speed button's raised (sunken while down) face first.
+  DrawButtonFace(c, ClientRect(), down, false, false);
   TColor face = Color();
   TColor text = Font()->Color();
-  if (Down() || pressed_) {
+  if (down) {
     if (Color() == color_down_) {
       face = Font()->Color();
       text = Color();
@@ -49,4 +110,5 @@ void TColorButton::Paint() {
   RECT r{0, (ClientHeight() - captionHeight) / 2, ClientWidth(), 0};
   r.bottom = r.top + captionHeight;
   c->DrawText(Caption(), r, DT_CENTER | DT_EXPANDTABS);
+  if (Focused()) c->DrawFocusRect(RECT{3, 3, Width() - 3, Height() - 3});
 }

@@ -1,12 +1,25 @@
 // The square toggle button of the question pages: a letter on a coloured
 // face that turns to other colours while the button is down.
+//
+// It works as a speed button does (Down, GroupIndex, AllowAllUp, a click on
+// the mouse button's release), but it has a window of its own, as a speed
+// button has not: it takes the focus by Tab, shows it, and Space presses it,
+// so that a page of these buttons is answered with the keyboard alone.
 #pragma once
 
-#include "platform/vcl/buttons.h"
+#include "platform/vcl/controls.h"
 
-class TColorButton : public TSpeedButton {
+class TColorButton : public TCustomControl {
  public:
   explicit TColorButton(TComponent* owner);
+  // Down stays only in a group (GroupIndex above 0): the buttons of the same
+  // parent and group are down one at a time, and the last one down goes up
+  // only when AllowAllUp is set.
+  bool Down() const { return down_; }
+  void SetDown(bool down);
+  int GroupIndex() const { return group_index_; }
+  void SetGroupIndex(int group) { group_index_ = group; }
+  bool AllowAllUp = false;
   // The face colour while down (Color is the face colour while up).
   TColor ColorDown() const { return color_down_; }
   void SetColorDown(TColor value);
@@ -14,11 +27,19 @@ class TColorButton : public TSpeedButton {
   bool Pressed() const { return pressed_; }
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+  bool DialogChar(char key) override;
 
  protected:
+  bool ClicksOnDoubleClick() const override { return true; }
+  void DefaultChar(char key) override;
   void Paint() override;
 
  private:
+  // What a click does: a button of a group goes down, or up again where all
+  // may be up; then the click.
+  void Press();
   TColor color_down_ = clBtnFace;
+  bool down_ = false;
   bool pressed_ = false;
+  int group_index_ = 0;
 };

@@ -153,7 +153,10 @@ void RegisterScreenComponentClasses() {
     b.Bool("EnforceMinSize", [](TFormResizer* o, bool v) { o->EnforceMinSize = v; });
     b.Event("OnPostResize", &TFormResizer::OnPostResize);
   });
-  RegisterComponentClass<TColorButton>("TColorButton", "TSpeedButton", [](TClassBuilder<TColorButton>& b) {
+  RegisterComponentClass<TColorButton>("TColorButton", "TCustomControl", [](TClassBuilder<TColorButton>& b) {
+    b.Bool("AllowAllUp", [](TColorButton* o, bool v) { o->AllowAllUp = v; });
+    b.Int("GroupIndex", [](TColorButton* o, int v) { o->SetGroupIndex(v); });
+    b.Bool("Down", [](TColorButton* o, bool v) { o->SetDown(v); });
     b.Custom("ColorDown", [](TColorButton* o, const TPropValue& v, TReader& r) { o->SetColorDown(ColorOf(v, r)); });
   });
   RegisterTaxEditClasses();

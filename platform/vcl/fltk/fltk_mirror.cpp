@@ -198,6 +198,9 @@ struct MirrorState {
   TCustomForm* focus_return_to = nullptr;
   std::chrono::steady_clock::time_point focus_return_until{};
   std::chrono::steady_clock::time_point focus_asked_at{};
+  // The main window took the keyboard (a click on its tool bar or its title
+  // bar, the window manager's choice): it passes it on at the next Sync.
+  const TCustomForm* passing_from = nullptr;
   bool caret_on = true;  // the blinking caret's phase
   int hint_cancels = 0;  // the application's hint cancel count last seen
 };
@@ -394,6 +397,13 @@ void NoteFocusedControls() {
   if (changed == nullptr) return;
   std::erase(s.typing_forms, changed);
   s.typing_forms.push_back(changed);
+}
+
+// The form holds nothing that takes keys: no control has the focus, and
+// none would take it by Tab.
+bool TakesNoKeys(TCustomForm* form) {
+  const TWinControl* focused = form->FocusedControl();
+  return (focused == nullptr || focused == form) && form->FindNextControl(nullptr, true, true) == nullptr;
 }
 
 // Just after a modal window closed (until the user clicks, or a moment
@@ -736,6 +746,7 @@ class FormWindow : public Fl_Double_Window {
           return 1;
         }
         AskToActivate(form_);
+        if (form_ == Application->MainForm()) State().passing_from = form_;
         return 1;
       case FL_UNFOCUS:
         return 1;
@@ -1120,12 +1131,26 @@ void KeepOnTop() {
 // After a modal window closed, the control that had the focus gets the
 // keyboard back (FocusReturnForm), not the window the window system chose
 // (nor none, without a window manager). A modal window that shows takes it.
+// The main window, given the keyboard while it holds nothing that takes keys
+// (its tool bar, with the interview laid over its client area), passes it on
+// as a closing dialog does: a click on a greyed tool button, on the title
+// bar, the window manager's maximise or restore, or its choice of the main
+// window once another program's window closed leave the keys with the
+// control that had the focus.
 void GiveFocusBack() {
   MirrorState& s = State();
   if (s.focus_form != nullptr && !FormAlive(s.focus_form)) s.focus_form = nullptr;
   const bool modal = Fl::modal() != nullptr || ShowingModalForm() != nullptr;
   TCustomForm* active = Screen->ActiveForm();
   if (!modal) NoteFocusedControls();
+  if (s.passing_from != nullptr) {
+    // Only while the main window is still the active form: what the click
+    // opened (a window of its own, the form view) keeps the keyboard.
+    const bool passes = !modal && s.pending_activate == nullptr && active != nullptr && active == s.passing_from &&
+                        TakesNoKeys(active) && FocusReturnForm(active) != active;
+    if (s.pending_activate == nullptr) s.passing_from = nullptr;
+    if (passes) s.return_focus = true;
+  }
   if (s.return_focus && !modal) {
     s.return_focus = false;
     TCustomForm* target = FocusReturnForm(nullptr);
@@ -1286,6 +1311,7 @@ void Uninstall() {
   s.focus_seen.clear();
   s.focus_return_to = nullptr;
   s.return_focus = false;
+  s.passing_from = nullptr;
   s.installed = false;
   Fl::flush();
 }

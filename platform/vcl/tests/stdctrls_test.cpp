@@ -704,6 +704,96 @@ TEST_F(StdCtrls, RadioGroupChoosesOneItem) {
   EXPECT_EQ(g->ItemIndex(), -1);  // its item is gone
 }
 
+// Radio buttons of one parent: Tab stops at the checked one, else at the
+// first of the group, which takes the focus and shows it but is not chosen
+// until Space; the arrows move the choice round the group.
+TEST_F(StdCtrls, ARadioGroupWithNothingChosenTakesTheTabAtItsFirstButton) {
+  struct Case {
+    int checked;  // -1: none
+    int tabbed;   // the button Tab stops at
+  };
+  for (const Case& row : {Case{-1, 0}, Case{1, 1}, Case{0, 0}}) {
+    SCOPED_TRACE(row.checked);
+    TForm* f = CreateNew<TForm>(Application);
+    auto* before = Place<TEdit>(f, 0, 0);
+    TRadioButton* radios[] = {Place<TRadioButton>(f, 0, 30), Place<TRadioButton>(f, 120, 30),
+                              Place<TRadioButton>(f, 240, 30)};
+    radios[0]->SetCaption("Male");
+    radios[1]->SetCaption("Female");
+    radios[2]->SetCaption("Other");
+    radios[2]->SetEnabled(false);  // never takes the focus nor the choice
+    auto* after = Place<TEdit>(f, 0, 60);
+    if (row.checked >= 0) radios[row.checked]->SetChecked(true);
+    f->Show();
+    before->SetFocus();
+    const std::unique_ptr<TBitmap> unfocused = vcltest::Render(radios[row.tabbed]);
+    vcltest::Press(VK_TAB);
+    ASSERT_EQ(vcltest::Focused(), radios[row.tabbed]);
+    EXPECT_FALSE(SamePicture(vcltest::Render(radios[row.tabbed]).get(), unfocused.get()));  // the focus shows
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(radios[i]->Checked(), i == row.checked) << i;
+    vcltest::Press(VK_TAB);
+    EXPECT_EQ(vcltest::Focused(), after);
+    vcltest::Press(VK_TAB, TShiftState({ssShift}));
+    EXPECT_EQ(vcltest::Focused(), radios[row.tabbed]);
+    if (row.checked < 0) {
+      vcltest::Press(VK_SPACE);
+      EXPECT_TRUE(radios[0]->Checked());
+    }
+    vcltest::Press(VK_DOWN);
+    EXPECT_EQ(vcltest::Focused(), radios[1 - row.tabbed]);
+    EXPECT_TRUE(radios[1 - row.tabbed]->Checked());
+    EXPECT_FALSE(radios[row.tabbed]->Checked());
+    vcltest::Press(VK_RIGHT);  // round the group, past the disabled one
+    EXPECT_EQ(vcltest::Focused(), radios[row.tabbed]);
+    EXPECT_TRUE(radios[row.tabbed]->Checked());
+    EXPECT_FALSE(radios[2]->Checked());
+    f->Free();
+  }
+}
+
+// A radio group takes the Tab as its buttons would: the focus shows at the
+// checked choice, else at the first, which Space checks; the arrows move the
+// choice round the group.
+TEST_F(StdCtrls, ARadioGroupTakesTheTabAndTheArrowsMoveItsChoice) {
+  for (const int chosen : {-1, 1}) {
+    SCOPED_TRACE(chosen);
+    TForm* f = CreateNew<TForm>(Application);
+    auto* before = Place<TEdit>(f, 0, 0);
+    auto* g = Place<TRadioGroup>(f, 0, 30);
+    g->SetBounds(0, 30, 200, 90);
+    g->SetCaption("View");
+    for (const char* item : {"Taxpayer View", "Asset Register", "CGT Worksheet"}) g->Items()->Add(item);
+    g->SetItemIndex(chosen);
+    auto* after = Place<TEdit>(f, 0, 130);
+    std::vector<int> clicks;
+    g->OnClick = TNotifyEvent([&](TObject*) { clicks.push_back(g->ItemIndex()); });
+    f->Show();
+    before->SetFocus();
+    const std::unique_ptr<TBitmap> unfocused = vcltest::Render(g);
+    vcltest::Press(VK_TAB);
+    ASSERT_EQ(vcltest::Focused(), g);
+    EXPECT_EQ(g->ItemIndex(), chosen);
+    EXPECT_FALSE(SamePicture(vcltest::Render(g).get(), unfocused.get()));
+    vcltest::Press(VK_SPACE);
+    vcltest::Press(VK_DOWN);
+    vcltest::Press(VK_DOWN);
+    vcltest::Press(VK_UP);
+    vcltest::Press(VK_LEFT);
+    vcltest::Press(VK_LEFT);
+    if (chosen < 0)
+      EXPECT_EQ(clicks, (std::vector<int>{0, 1, 2, 1, 0, 2}));
+    else
+      EXPECT_EQ(clicks, (std::vector<int>{2, 0, 2, 1, 0}));
+    vcltest::Press(VK_TAB);
+    EXPECT_EQ(vcltest::Focused(), after);
+    g->Items()->Clear();  // no choices: no Tab stop
+    before->SetFocus();
+    vcltest::Press(VK_TAB);
+    EXPECT_EQ(vcltest::Focused(), after);
+    f->Free();
+  }
+}
+
 TEST_F(StdCtrls, RadioGroupCaptionsStayInTheirColumns) {
   // A caption too long for its column is cut at the column's edge: the
   // item beside it shows as it would beside an empty caption.

@@ -13,6 +13,7 @@
 #include "program/familybenefit/familybenefit.h"
 #include "program/items/items.h"
 #include "program/shell/childform.h"
+#include "program/shell/colorbutton.h"
 #include "program/shell/dispatch.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/mainform.h"
@@ -227,6 +228,77 @@ void CheckTabWalk(const TShownPage& shown, std::vector<TPageFault>& faults) {
 
 namespace {
 
+// A control that a user answers: enabled with its parents up to the page,
+// and taking input (a radio group with choices; an edit that is not only
+// shown).
+bool TakesAnAnswer(const TControl* c, const TControl* page) {
+  if (!EnabledOnPage(c, page)) return false;
+  if (const auto* radios = dynamic_cast<const TRadioGroup*>(c)) return radios->Items()->Count() > 0;
+  if (const auto* edit = dynamic_cast<const TCustomEdit*>(c); edit != nullptr && edit->ReadOnly) return false;
+  if (dynamic_cast<const TCustomForm*>(c) != nullptr) return false;
+  return TakesInput(c) || dynamic_cast<const TColorButton*>(c) != nullptr;
+}
+
+// The control that stands for `c` in the Tab walk: a radio button's group
+// (its parent) is reached through any of its buttons, a grid through its
+// cell editor.
+const TControl* ReachedAs(const TControl* c) {
+  if (dynamic_cast<const TRadioButton*>(c) != nullptr) return c->Parent();
+  if (c->Parent() != nullptr && dynamic_cast<const TCustomGrid*>(c->Parent()) != nullptr) return c->Parent();
+  return c;
+}
+
+}  // namespace
+
+void CheckKeyboardAlone(const TShownPage& shown, std::vector<TPageFault>& faults) {
+  TCustomForm* form = shown.Page->GetParentForm();
+  if (form == nullptr) return;
+  const std::vector<TControl*> answers = [&] {
+    std::vector<TControl*> out;
+    for (TControl* c : ControlsToReach(shown.Page))
+      if (TakesAnAnswer(c, shown.Page)) out.push_back(c);
+    return out;
+  }();
+  std::set<const TControl*> reached;
+  std::set<TWinControl*> seen;
+  // What the page says as a control is left is not this check's business.
+  TDialogScript::SetFailureHandler([](const std::string&) {});
+  // Round the page and the frame's buttons once: a control met again ends it.
+  // A control that keeps the Tab (a grid moves through its cells) is left as
+  // Tab leaves its last cell; one that keeps the focus then (a refused entry)
+  // ends the walk.
+  TWinControl* before = nullptr;
+  bool moved_on = false;
+  for (int presses = 0; presses < 400 && PageShown && CurPage == shown.Page; ++presses) {
+    TWinControl* focused = form->FocusedControl();
+    if (focused != nullptr && focused == before) {
+      if (moved_on) break;
+      moved_on = true;
+      form->SelectNext(focused, true, true);
+      Application->ProcessMessages();
+      continue;
+    }
+    moved_on = false;
+    if (focused != nullptr && !seen.insert(focused).second) break;
+    before = focused;
+    if (focused != nullptr) reached.insert(ReachedAs(focused));
+    TWinControl* target = focused != nullptr ? focused : form;
+    PostMessage(target->Handle(), WM_KEYDOWN, VK_TAB, 0);
+    PostMessage(target->Handle(), WM_KEYUP, VK_TAB, 0xC0000000);
+    Application->ProcessMessages();
+  }
+  TDialogScript::SetFailureHandler(nullptr);
+  if (!PageShown || CurPage != shown.Page) return;  // the page moved on by itself
+  for (const TControl* c : answers) {
+    if (reached.count(ReachedAs(c)) != 0) continue;
+    faults.push_back({shown.PageIndex, shown.ClassName, NameOf(c), RectIn(c, shown.Page),
+                      dynamic_cast<const TWinControl*>(c) == nullptr ? "takes an answer by the mouse alone"
+                                                                     : "never gets the focus by Tab"});
+  }
+}
+
+namespace {
+
 // The letters that the check types into a combo box: the first letter of
 // each item in upper and lower case, then words whose letters choose no item
 // of most lists.
@@ -285,8 +357,11 @@ void CheckComboKeys(const TShownPage& shown, std::vector<TPageFault>& faults) {
   TDialogScript::SetFailureHandler(nullptr);
   if (!PageShown || CurPage == nullptr || TDialogScript::Transcript().size() != said) return;
   // A page with nothing to focus (a question answered by the frame's
-  // buttons) takes the keyboard itself, and its letters are the buttons'.
-  if (CurPage->FindNextControl(nullptr, true, true) == nullptr) return;
+  // buttons) takes the keyboard itself, and its letters are the buttons';
+  // so are they where the first control it gives the focus to takes no
+  // characters (a radio button).
+  const TWinControl* first = CurPage->FindNextControl(nullptr, true, true);
+  if (first == nullptr || (first->DialogCode() & DLGC_WANTCHARS) == 0) return;
   TWinControl* focused = FocusedWindow();
   const bool on_page = focused != nullptr && CurPage->ContainsControl(focused) && focused != CurPage;
   if (focused != list && (!on_page || (focused->DialogCode() & DLGC_WANTCHARS) == 0))

@@ -66,6 +66,12 @@ void CheckGrids(const TShownPage& page, std::vector<TPageFault>& faults);
 // Tab from the control the page gave the focus to, round the page: every
 // control of the page that gets the focus is in view as it gets it.
 void CheckTabWalk(const TShownPage& page, std::vector<TPageFault>& faults);
+// By the keyboard alone: Tab round the page, from the control the page gave
+// the focus to, gives the focus to every control that takes an answer (an
+// edit, a box, a list, a grid, a check box, a colour button, a radio group;
+// a radio button through the button of its group that takes the Tab); a
+// control that takes an answer by the mouse alone is a fault too.
+void CheckKeyboardAlone(const TShownPage& page, std::vector<TPageFault>& faults);
 // Letters typed into each combo box of the page, key by key (the first
 // letter of each item, in both cases, and words that choose no item): the
 // page stays, and the keyboard stays with a control of the page that takes

@@ -41,6 +41,12 @@ TEST_F(EveryPageTest, MaximisedEveryControlIsInViewOrWithinReachOfAScrollBar) {
   CheckEveryPage();
 }
 
+// Every page is answered by the keyboard alone: Tab round it gives the focus
+// to every control that takes an answer.
+TEST_F(EveryPageTest, EveryPageIsAnsweredByTheKeyboardAlone) {
+  for (const TPageFault& f : Walk({CheckKeyboardAlone})) ADD_FAILURE() << f.Describe();
+}
+
 // Letters typed into a combo box stay with it on every page, and a worksheet
 // chosen in the frame's list gives the keyboard back to the page: no letter
 // presses a button of the page or the frame by its accelerator.

@@ -26,6 +26,7 @@
 #include "program/familybenefit/familybenefit.h"
 #include "program/items/depreciation.h"
 #include "program/items/items.h"
+#include "program/shell/colorbutton.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/mainform.h"
 #include "program/shell/pages/pages.h"
@@ -454,6 +455,181 @@ TEST_F(InterviewAtTheDisplay, AClassChosenFromTheListIsItsCode) {
   EXPECT_EQ(grid->Cells(6, 1), "500");
   EXPECT_EQ(grid->Cells(4, 2), "800");
   CurrentDepreciationKind = 0;
+}
+
+// The control that has the focus when the main window takes the keyboard
+// (a click on a greyed tool button, a double click on the title bar that
+// maximises the window and one that restores it, the calculator's window
+// closing) has it again at once: a letter types into it, Tab moves on and
+// Alt+N turns the page, with no click into the page first.
+TEST_F(InterviewAtTheDisplay, TheKeysWorkAtOnceAfterTheMainWindowHadTheKeyboard) {
+  StartANewReturn();
+  CurSection = 17;
+  CurStep = 3;
+  FrameWnd->ShowPage();
+  ASSERT_TRUE(PumpUntil([] { return Shown() == 1703 && MainForm->SaveBtn->Visible(); })) << Shown();
+  ASSERT_FALSE(MainForm->SaveBtn->Enabled());  // greyed while a worksheet is open
+  // (The page is made anew at a new scale: its controls are looked up again.)
+  const auto address = [] { return OnPage<TTaxEdit>("edAddress1"); };
+  ASSERT_NE(address(), nullptr);
+  Fl_Window* main_window = vclfltk::WindowOf(MainForm);
+  Fl_Window* frame_window = vclfltk::WindowOf(FrameWnd);
+  ASSERT_NE(main_window, nullptr);
+  // The title bar's middle, above the client area (a manager's frame).
+  const auto title_bar_twice = [main_window] {
+    const int y = -(MainForm->Height() - MainForm->ClientHeight()) / 4 - 4;
+    vclxinput::Click(main_window, main_window->w() / 2, y);
+    vclxinput::Click(main_window, main_window->w() / 2, y);
+  };
+  std::vector<std::pair<std::string, std::function<void()>>> ways = {
+      {"a click on the greyed Save", [] { ClickWhereShown(MainForm->SaveBtn); }}};
+  if (AWindowManagerRuns()) {
+    ways.emplace_back("a double click on the title bar that maximises the window", [&] {
+      title_bar_twice();
+      ASSERT_TRUE(PumpUntil([&] { return ShownMaximised(main_window) && MainForm->WindowState == wsMaximized; }));
+    });
+    ways.emplace_back("a double click on the title bar that restores the window", [&] {
+      title_bar_twice();
+      ASSERT_TRUE(PumpUntil([&] { return !ShownMaximised(main_window) && MainForm->WindowState == wsNormal; }));
+    });
+  }
+  const std::string calculator = FindCalculator();
+  if (!calculator.empty())
+    ways.emplace_back("the calculator's window closing", [] {
+      ClickWhereShown(MainForm->CalculBtn);
+      ASSERT_TRUE(PumpUntil([] { return MainForm->CalculatorProcess != 0; }));
+      const auto process = static_cast<pid_t>(MainForm->CalculatorProcess);
+      ASSERT_TRUE(PumpUntil(ACalculatorWindowShows));
+      kill(process, SIGTERM);
+      int status = 0;
+      ASSERT_EQ(waitpid(process, &status, 0), process);
+      ASSERT_TRUE(PumpUntil([] { return !ACalculatorWindowShows(); }));
+    });
+  for (const auto& [way, act] : ways) {
+    SCOPED_TRACE(way);
+    TypeInto(address(), "");
+    address()->SetText("");
+    act();
+    if (HasFatalFailure()) return;
+    vclxinput::Settle();
+    ASSERT_TRUE(PumpUntil([&] {
+      return address() != nullptr && address()->Focused() && vclxinput::HasFocus(frame_window);
+    })) << "the keyboard stays away from the page";
+    vclxinput::Type("k");
+    EXPECT_TRUE(PumpUntil([&] { return address()->Text() == "k"; })) << address()->Text();
+    vclxinput::Press("Tab");
+    EXPECT_TRUE(PumpUntil([&] { return OnPage("edAddress2") != nullptr && OnPage("edAddress2")->Focused(); }));
+  }
+  ClickWhereShown(MainForm->SaveBtn);
+  vclxinput::Settle();
+  vclxinput::Press("n", false, true);
+  EXPECT_TRUE(PumpUntil([] { return Shown() != 1703; })) << "Alt+N after a click on the greyed Save";
+}
+
+// Tab until `done` holds, at most `presses` times; the keys go through the
+// X server as a user's do.
+bool TabUntil(const std::function<bool()>& done, int presses) {
+  for (int i = 0; i < presses; ++i) {
+    if (done()) return true;
+    vclxinput::Press("Tab");
+    vclxinput::Settle();
+    PumpUntil(done, 0.5);
+  }
+  return done();
+}
+
+// How many pixels of a control's rectangle differ between two pictures of
+// the frame's window as the screen showed them.
+int DifferingPixels(const std::string& a, const std::string& b, TControl* control) {
+  TBitmap first;
+  TBitmap second;
+  first.LoadFromFile(a);
+  second.LoadFromFile(b);
+  RECT r{0, 0, control->Width(), control->Height()};
+  for (const TControl* c = control; c != nullptr && c != FrameWnd; c = c->Parent()) {
+    r.left += c->Left();
+    r.right += c->Left();
+    r.top += c->Top();
+    r.bottom += c->Top();
+  }
+  int differing = 0;
+  for (int y = r.top; y < r.bottom && y < first.Height() && y < second.Height(); ++y)
+    for (int x = r.left; x < r.right && x < first.Width() && x < second.Width(); ++x)
+      differing += first.Canvas()->Pixel(x, y) != second.Canvas()->Pixel(x, y) ? 1 : 0;
+  return differing;
+}
+
+// By the keyboard alone: the Male/Female pair of 102 while neither is
+// chosen, the colour buttons of 3602, and the View group of 2214 take the
+// Tab, show the focus on the screen, and are answered with Space and the
+// arrows.
+TEST_F(InterviewAtTheDisplay, TheChoicesOfAPageAreMadeWithTheKeyboardAlone) {
+  StartANewReturn();
+  CurSection = 1;
+  CurStep = 2;
+  FrameWnd->ShowPage();
+  ASSERT_TRUE(PumpUntil([] { return Shown() == 102 && vclxinput::HasFocus(vclfltk::WindowOf(FrameWnd)); }));
+  TypeInto(OnPage("TaxEdit1"), "Jones");
+  TypeInto(OnPage("TaxEdit2"), "Pat");
+  TypeInto(OnPage("TaxEdit3"), "30/06/1970");
+  auto* male = OnPage<TRadioButton>("RadioButton1");
+  auto* female = OnPage<TRadioButton>("RadioButton2");
+  ASSERT_FALSE(male->Checked() || female->Checked());
+  const std::string before = root_ + "/before.png";
+  const std::string after = root_ + "/after.png";
+  ASSERT_TRUE(vclfltk::ScreenshotForm(FrameWnd, before));
+  ASSERT_TRUE(TabUntil([male] { return male->Focused(); }, 12)) << "Tab passes the pair by";
+  EXPECT_FALSE(male->Checked());
+  vclxinput::PumpFor(0.3);
+  ASSERT_TRUE(vclfltk::ScreenshotForm(FrameWnd, after));
+  EXPECT_GT(DifferingPixels(before, after, male), 20) << "the focus does not show";
+  vclxinput::Press("space");
+  ASSERT_TRUE(PumpUntil([male] { return male->Checked(); }));
+  vclxinput::Press("Right");
+  ASSERT_TRUE(PumpUntil([female] { return female->Checked() && female->Focused(); }));
+  EXPECT_FALSE(male->Checked());
+  vclxinput::Press("n", false, true);
+  ASSERT_TRUE(PumpUntil([] { return Shown() == 103; })) << "Alt+N with a choice made: " << Shown();
+
+  CurSection = 36;
+  CurStep = 2;
+  FrameWnd->ShowPage();
+  ASSERT_TRUE(PumpUntil([] { return Shown() == 3602; })) << Shown();
+  for (const char* name : {"Method1Btn", "Method3Btn"}) {
+    SCOPED_TRACE(name);
+    auto* button = OnPage<TColorButton>(name);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(TabUntil([button] { return button->Focused(); }, 12)) << "the button takes no focus";
+    vclxinput::PumpFor(0.3);
+    ASSERT_TRUE(vclfltk::ScreenshotForm(FrameWnd, before));
+    vclxinput::Press("Tab");
+    ASSERT_TRUE(PumpUntil([button] { return !button->Focused(); }));
+    vclxinput::PumpFor(0.3);
+    ASSERT_TRUE(vclfltk::ScreenshotForm(FrameWnd, after));
+    EXPECT_GT(DifferingPixels(before, after, button), 20) << "the focus does not show";
+    vclxinput::Press("Tab", true);
+    ASSERT_TRUE(PumpUntil([button] { return button->Focused(); }));
+    vclxinput::Press("space");
+    EXPECT_TRUE(PumpUntil([button] { return button->Down() && button->Caption() == "Y"; }));
+  }
+  EXPECT_TRUE(CarExpenseMethods[0]);
+  EXPECT_FALSE(CarExpenseMethods[1]);
+  EXPECT_TRUE(CarExpenseMethods[2]);
+
+  CurSection = 22;
+  CurStep = 14;
+  FrameWnd->ShowPage();
+  ASSERT_TRUE(PumpUntil([] { return Shown() == 2214; })) << Shown();
+  auto* view = OnPage<TRadioGroup>("RadioGroup3");
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(view->ItemIndex(), 0);
+  ASSERT_TRUE(TabUntil([view] { return view->Focused(); }, 40)) << "the View group never gets the focus";
+  for (const int chosen : {1, 2, 0}) {
+    vclxinput::Press("Down");
+    EXPECT_TRUE(PumpUntil([&] { return view->ItemIndex() == chosen && OnPage<TRadioGroup>("RadioGroup3") != nullptr; }))
+        << view->ItemIndex();
+    view = OnPage<TRadioGroup>("RadioGroup3");
+  }
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 
 #include <array>
 
-#include "platform/vcl/buttons.h"
 #include "program/items/pages/forms/TQ19_02.h"
 #include "program/items/pages/otherincomepages.h"
+#include "program/shell/colorbutton.h"
 
 class TQ19_02 final : public TQ19_02Form {
  public:
@@ -23,11 +23,11 @@ class TQ19_02 final : public TQ19_02Form {
     }
     PageNextHook = TChildFormEvent(this, &TQ19_02::NextClick);
   }
-  void CategoryClick(TObject* Sender) override { ShowCaption(static_cast<TSpeedButton*>(Sender)); }
+  void CategoryClick(TObject* Sender) override { ShowCaption(static_cast<TColorButton*>(Sender)); }
 
  private:
   struct TCategoryButton {
-    TSpeedButton* Button;
+    TColorButton* Button;
     int Bit;
   };
   std::array<TCategoryButton, 4> Buttons() const {
@@ -36,7 +36,7 @@ class TQ19_02 final : public TQ19_02Form {
              {Cat4Btn, otherincome::kLumpSumsCategory2},
              {Cat8Btn, otherincome::kOtherCategory2}}};
   }
-  static void ShowCaption(TSpeedButton* button) { button->SetCaption(button->Down() ? "Y" : "N"); }
+  static void ShowCaption(TColorButton* button) { button->SetCaption(button->Down() ? "Y" : "N"); }
   // The categories whose buttons are down, as the sum of their bits.
   int Chosen() const;
   void NextClick(TObject*);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/vcl/testing/vcl_testing.h"
 #include "platform/vcl/vcl.h"
 #include "program/shell/components.h"
 
@@ -107,6 +108,49 @@ TEST_F(ColorButtonTest, CaptionIsCentred) {
   ASSERT_GE(right, left);
   EXPECT_LE(std::abs((left + right) - 24), 3);  // the middle of 25 pixels
   EXPECT_LE(std::abs((top + bottom) - 24), 5);
+}
+
+// Unlike a speed button, the colour button takes the focus by Tab and shows
+// it; Space presses it as a click does, in and out of its group.
+TEST_F(ColorButtonTest, TakesTheTabShowsTheFocusAndSpacePressesIt) {
+  auto* before = new TEdit(form);
+  before->SetParent(form);
+  before->SetBounds(40, 10, 60, 21);
+  before->SetTabOrder(0);
+  auto* other = new TColorButton(form);
+  other->SetParent(form);
+  other->SetBounds(10, 50, 25, 25);
+  button->SetGroupIndex(1);
+  button->AllowAllUp = true;
+  other->SetGroupIndex(2);
+  other->AllowAllUp = true;
+  std::vector<bool> clicks;
+  button->OnClick = TNotifyEvent([&](TObject*) { clicks.push_back(button->Down()); });
+  form->Show();
+  before->SetFocus();
+  const std::unique_ptr<TBitmap> unfocused = vcltest::Render(button);
+  vcltest::Press(VK_TAB);
+  ASSERT_EQ(vcltest::Focused(), button);
+  const std::unique_ptr<TBitmap> focused = vcltest::Render(button);
+  int differing = 0;
+  for (int y = 0; y < button->Height(); ++y)
+    for (int x = 0; x < button->Width(); ++x)
+      differing += focused->Canvas()->Pixel(x, y) != unfocused->Canvas()->Pixel(x, y) ? 1 : 0;
+  EXPECT_GT(differing, 20);  // the dotted frame inside the face
+  vcltest::Press(VK_SPACE);
+  vcltest::Press(VK_SPACE);
+  EXPECT_EQ(clicks, (std::vector<bool>{true, false}));
+  vcltest::Press(VK_SPACE);
+  EXPECT_TRUE(button->Down());
+  vcltest::Press(VK_TAB);
+  EXPECT_EQ(vcltest::Focused(), other);
+  vcltest::Press(VK_SPACE);
+  EXPECT_TRUE(other->Down());
+  EXPECT_TRUE(button->Down());  // another group
+  // A click focuses it too.
+  vcltest::Click(button);
+  EXPECT_EQ(vcltest::Focused(), button);
+  EXPECT_FALSE(button->Down());
 }
 
 TEST_F(ColorButtonTest, FormResourcesPlaceIt) {

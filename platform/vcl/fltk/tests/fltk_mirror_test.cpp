@@ -973,6 +973,67 @@ TEST_F(FltkMirror, AfterAModalFormTheControlThatHadTheFocusTypesAgainAndThePaneS
   EXPECT_TRUE(PumpUntil(pane_above));
 }
 
+// A main window whose tool bar takes no keys, with a pane laid over its
+// client area that holds the edit being typed into: when the main window
+// gets the keyboard (a click on a greyed tool button, the window system's
+// choice of the main window), the edit types on at once.
+TEST_F(FltkMirror, TheMainWindowPassesTheKeyboardBackToThePaneLaidOverIt) {
+  Application->SetMainForm(form);
+  edit->SetVisible(false);
+  button->SetVisible(false);
+  auto* greyed = new TSpeedButton(form);
+  greyed->SetParent(form);
+  greyed->SetBounds(250, 5, 60, 22);
+  greyed->SetCaption("Save");
+  greyed->SetEnabled(false);
+  bool clicked = false;
+  greyed->OnClick = TNotifyEvent([&](TObject*) { clicked = true; });
+  const int side = (form->Width() - form->ClientWidth()) / 2;
+  const int caption = form->Height() - form->ClientHeight() - side;
+  TForm* pane = CreateNew<TForm>(form);
+  pane->FormStyle = fsStayOnTop;
+  pane->SetBorderStyle(bsNone);
+  pane->SetBounds(form->Left() + side, form->Top() + caption + 40, form->ClientWidth(), form->ClientHeight() - 40);
+  auto* field = new TEdit(pane);
+  field->SetParent(pane);
+  field->SetBounds(10, 10, 150, 24);
+  field->TabStop = true;
+  auto* other = new TEdit(pane);
+  other->SetParent(pane);
+  other->SetBounds(10, 50, 150, 24);
+  other->TabStop = true;
+
+  Fl_Window* w = ShowForm();
+  ASSERT_NE(w, nullptr);
+  pane->Show();
+  ASSERT_TRUE(PumpUntil([&] { return vclxinput::Settled(vclfltk::WindowOf(pane)); }));
+  Fl_Window* pw = vclfltk::WindowOf(pane);
+  vclxinput::Click(pw, field->Left() + 20, field->Top() + 10);
+  ASSERT_TRUE(PumpUntil([&] { return pane->Active() && field->Focused() && vclxinput::HasFocus(pw); }));
+  vclxinput::Type("a");
+  ASSERT_TRUE(PumpUntil([&] { return field->Text() == "a"; }));
+
+  // Each way the main window takes the keyboard, then a letter and Tab.
+  const std::vector<std::pair<std::string, std::function<void()>>> ways = {
+      {"a click on the greyed tool button", [&] { vclxinput::Click(w, greyed->Left() + 10, greyed->Top() + 10); }},
+      {"the window system's choice of the main window", [&] { vclfltk_internal::GiveFocus(w); }},
+  };
+  for (const auto& [way, act] : ways) {
+    SCOPED_TRACE(way);
+    field->SetFocus();
+    field->SetText("");
+    act();
+    vclxinput::Settle();
+    ASSERT_TRUE(PumpUntil([&] { return vclxinput::HasFocus(pw) && pane->Active() && field->Focused(); }))
+        << "the keyboard stays with the main window";
+    vclxinput::Type("b");
+    EXPECT_TRUE(PumpUntil([&] { return field->Text() == "b"; })) << field->Text();
+    vclxinput::Press("Tab");
+    EXPECT_TRUE(PumpUntil([&] { return other->Focused(); }));
+  }
+  EXPECT_FALSE(clicked);
+}
+
 }  // namespace
 
 }  // namespace fltk_mirror_test

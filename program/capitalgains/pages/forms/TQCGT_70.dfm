@@ -62,7 +62,6 @@ object QCGT_70: TQCGT_70
     Width = 90
     Height = 21
     TabOrder = 2
-    TabStop = False
     NumericType = ntCurrency
     MaxLength = 8
   end
@@ -78,7 +77,6 @@ object QCGT_70: TQCGT_70
     Width = 90
     Height = 21
     TabOrder = 3
-    TabStop = False
     NumericType = ntCurrency
     MaxLength = 8
   end
@@ -99,7 +97,6 @@ object QCGT_70: TQCGT_70
     Width = 90
     Height = 21
     TabOrder = 4
-    TabStop = False
     NumericType = ntCurrency
     MaxLength = 8
   end

@@ -22,7 +22,7 @@ object Q19_02: TQ19_02
       ''
       'Choose the categories that your other income was from.')
   end
-  object Cat1Btn: TSpeedButton
+  object Cat1Btn: TColorButton
     Left = 8
     Top = 80
     Width = 30
@@ -30,6 +30,12 @@ object Q19_02: TQ19_02
     AllowAllUp = True
     GroupIndex = 1
     Caption = 'N'
+    Color = clWhite
+    ColorDown = clRed
+    Font.Name = 'Arial'
+    Font.Height = -13
+    Font.Style = [fsBold]
+    ParentFont = False
     OnClick = CategoryClick
   end
   object CatLbl1: TTextLbl
@@ -40,7 +46,7 @@ object Q19_02: TQ19_02
     Text.Strings = (
       'Category 1: lump sum payments in arrears')
   end
-  object Cat2Btn: TSpeedButton
+  object Cat2Btn: TColorButton
     Left = 8
     Top = 130
     Width = 30
@@ -48,6 +54,12 @@ object Q19_02: TQ19_02
     AllowAllUp = True
     GroupIndex = 2
     Caption = 'N'
+    Color = clWhite
+    ColorDown = clRed
+    Font.Name = 'Arial'
+    Font.Height = -13
+    Font.Style = [fsBold]
+    ParentFont = False
     OnClick = CategoryClick
   end
   object CatLbl2: TTextLbl
@@ -59,7 +71,7 @@ object Q19_02: TQ19_02
       'Category 1: other income, such as reimbursed tax-related or'
       'election expenses and payments to local council members')
   end
-  object Cat4Btn: TSpeedButton
+  object Cat4Btn: TColorButton
     Left = 8
     Top = 180
     Width = 30
@@ -67,6 +79,12 @@ object Q19_02: TQ19_02
     AllowAllUp = True
     GroupIndex = 3
     Caption = 'N'
+    Color = clWhite
+    ColorDown = clRed
+    Font.Name = 'Arial'
+    Font.Height = -13
+    Font.Style = [fsBold]
+    ParentFont = False
     OnClick = CategoryClick
   end
   object CatLbl3: TTextLbl
@@ -77,7 +95,7 @@ object Q19_02: TQ19_02
     Text.Strings = (
       'Category 2: lump sum payments in arrears')
   end
-  object Cat8Btn: TSpeedButton
+  object Cat8Btn: TColorButton
     Left = 8
     Top = 230
     Width = 30
@@ -85,6 +103,12 @@ object Q19_02: TQ19_02
     AllowAllUp = True
     GroupIndex = 4
     Caption = 'N'
+    Color = clWhite
+    ColorDown = clRed
+    Font.Name = 'Arial'
+    Font.Height = -13
+    Font.Style = [fsBold]
+    ParentFont = False
     OnClick = CategoryClick
   end
   object CatLbl4: TTextLbl

@@ -72,7 +72,7 @@ object Q31_01: TQ31_01
     Height = 22
     XGrid = XGrid1
   end
-  object SpeedButton2: TSpeedButton
+  object SpeedButton2: TButton
     Left = 8
     Top = 250
     Width = 240
