@@ -282,9 +282,22 @@ void ListToGrid(TXGrid* grid, const TStrings* list);
 // counts as empty.
 void SortGridRows(TXGrid* grid, const std::string& columns);
 
+// A column of a table grid as a form resource of the program writes it.
+struct TFormGridColumn {
+  std::string FormClass;  // the resource's root class
+  std::string Grid;       // the grid's name
+  int Tag = 0;            // the grid's list field
+  int ColCount = 0;       // a row's texts in the list
+  int Col = 0;
+  TXGridColumn Column;
+};
+// Every column (0 to ColCount - 1 that Display defines) of every table grid
+// of the form resources registered now, read without making the forms.
+std::vector<TFormGridColumn> FormGridColumns();
+
 // A choice from a pick list keeps the entry cut to its column's length. A
 // return saved while choices were kept whole holds entries longer than
 // their columns: every list of the return that a grid of the program's forms
 // binds has such a cell (one of its column's entries, whole) cut as a choice
-// cuts it. Gives the number of cells cut.
-int CutWholePickListEntries();
+// cuts it.
+void CutWholePickListEntries();

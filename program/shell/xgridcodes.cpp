@@ -22,35 +22,16 @@ struct TLongEntryColumn {
 
 using TLongEntryColumns = std::map<int, std::vector<TLongEntryColumn>>;  // by the list field
 
-void AddGridColumns(const TFormObjectText& grid, TLongEntryColumns& columns) {
-  const TPropValue* tag = grid.Property("Tag");
-  const TPropValue* display = grid.Property("Display.Strings");
-  if (tag == nullptr || tag->kind != TPropValue::vaInt || display == nullptr) return;
-  // A string grid has 5 columns unless its resource says otherwise.
-  int colCount = 5;
-  if (const TPropValue* count = grid.Property("ColCount"); count != nullptr && count->kind == TPropValue::vaInt)
-    colCount = static_cast<int>(count->Int);
-  for (int col = 0; col < colCount && col < static_cast<int>(display->List.size()); ++col) {
-    const TPropValue& line = display->List[static_cast<std::size_t>(col)];
-    if (line.kind != TPropValue::vaString) continue;
-    const TXGridColumn column = ReadColumnDefinition(line.Str, nullptr);
-    if (column.Button != xbPickList || !column.PickList) continue;
-    TLongEntryColumn entry{colCount, col, column.MaxLength, {}};
-    for (const std::string& e : *column.PickList)
-      if (e.size() > entry.MaxLength) entry.Entries.push_back(e);
-    if (!entry.Entries.empty()) columns[static_cast<int>(tag->Int)].push_back(std::move(entry));
-  }
-}
-
 // Read once: the resources are the program's own and do not change.
 const TLongEntryColumns& LongEntryColumns() {
   static const TLongEntryColumns columns = [] {
     TLongEntryColumns found;
-    for (const std::string& name : ResourceNames("FORM")) {
-      std::string_view text;
-      if (!FindResource("FORM", name, &text) || text.find("TXGrid") == std::string_view::npos) continue;
-      for (const TFormObjectText& object : ReadFormObjects(text))
-        if (object.ClassName == "TXGrid") AddGridColumns(object, found);
+    for (const TFormGridColumn& c : FormGridColumns()) {
+      if (c.Tag <= 0 || c.Column.Button != xbPickList || !c.Column.PickList) continue;
+      TLongEntryColumn entry{c.ColCount, c.Col, c.Column.MaxLength, {}};
+      for (const std::string& e : *c.Column.PickList)
+        if (e.size() > entry.MaxLength) entry.Entries.push_back(e);
+      if (!entry.Entries.empty()) found[c.Tag].push_back(std::move(entry));
     }
     return found;
   }();
@@ -59,9 +40,37 @@ const TLongEntryColumns& LongEntryColumns() {
 
 }  // namespace
 
-int CutWholePickListEntries() {
+std::vector<TFormGridColumn> FormGridColumns() {
+  std::vector<TFormGridColumn> columns;
+  for (const std::string& name : ResourceNames("FORM")) {
+    std::string_view text;
+    if (!FindResource("FORM", name, &text) || text.find("TXGrid") == std::string_view::npos) continue;
+    const std::vector<TFormObjectText> objects = ReadFormObjects(text);
+    for (const TFormObjectText& grid : objects) {
+      const TPropValue* display = grid.Property("Display.Strings");
+      if (grid.ClassName != "TXGrid" || display == nullptr) continue;
+      const TPropValue* tag = grid.Property("Tag");
+      const TPropValue* count = grid.Property("ColCount");
+      TFormGridColumn column;
+      column.FormClass = objects.front().ClassName;
+      column.Grid = grid.Name;
+      column.Tag = tag != nullptr && tag->kind == TPropValue::vaInt ? static_cast<int>(tag->Int) : 0;
+      // A string grid has 5 columns unless its resource says otherwise.
+      column.ColCount = count != nullptr && count->kind == TPropValue::vaInt ? static_cast<int>(count->Int) : 5;
+      for (int col = 0; col < column.ColCount && col < static_cast<int>(display->List.size()); ++col) {
+        const TPropValue& line = display->List[static_cast<std::size_t>(col)];
+        if (line.kind != TPropValue::vaString) continue;
+        column.Col = col;
+        column.Column = ReadColumnDefinition(line.Str, nullptr);
+        columns.push_back(column);
+      }
+    }
+  }
+  return columns;
+}
+
+void CutWholePickListEntries() {
   const TLongEntryColumns& columns = LongEntryColumns();
-  int cut = 0;
   ForEachReturnList([&](int id, TStringList& list) {
     const auto it = columns.find(id);
     if (it == columns.end()) return;
@@ -70,9 +79,7 @@ int CutWholePickListEntries() {
         const std::string cell = list.Strings(i);
         if (std::find(column.Entries.begin(), column.Entries.end(), cell) == column.Entries.end()) continue;
         list.Put(i, cell.substr(0, column.MaxLength));
-        ++cut;
       }
     }
   });
-  return cut;
 }

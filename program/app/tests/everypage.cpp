@@ -6,6 +6,7 @@
 #include <cctype>
 #include <set>
 
+#include "platform/vcl/testing/vcl_testing.h"
 #include "platform/vcl/vcl.h"
 #include "program/capitalgains/capitalgains.h"
 #include "program/engine/fieldstore.h"
@@ -99,17 +100,6 @@ std::string NameOf(const TControl* control) {
   return !control->Name().empty() ? control->Name() : std::string(control->ClassName());
 }
 
-RECT RectIn(const TControl* control, const TControl* ancestor) {
-  RECT r{0, 0, control->Width(), control->Height()};
-  for (const TControl* c = control; c != nullptr && c != ancestor; c = c->Parent()) {
-    r.left += c->Left();
-    r.right += c->Left();
-    r.top += c->Top();
-    r.bottom += c->Top();
-  }
-  return r;
-}
-
 std::vector<TControl*> ControlsToReach(TChildForm* page) {
   std::vector<TControl*> out;
   if (page != nullptr) Collect(page, page, out);
@@ -175,7 +165,7 @@ void CheckReach(const TShownPage& shown, std::vector<TPageFault>& faults) {
                           std::to_string(panel->ClientHeight()) + ")"});
   for (TControl* c : ControlsToReach(shown.Page))
     if (const std::string why = Unreachable(c, shown.Page, false); !why.empty())
-      faults.push_back({shown.PageIndex, shown.ClassName, NameOf(c), RectIn(c, shown.Page), why});
+      faults.push_back({shown.PageIndex, shown.ClassName, NameOf(c), vcltest::RectIn(c, shown.Page), why});
 }
 
 void CheckGrids(const TShownPage& shown, std::vector<TPageFault>& faults) {
@@ -189,11 +179,11 @@ void CheckGrids(const TShownPage& shown, std::vector<TPageFault>& faults) {
     width -= grid->GridLineWidth();
     height -= grid->GridLineWidth();
     if (width > grid->ClientWidth() && grid->ClientHeight() == grid->Height())
-      faults.push_back({shown.PageIndex, shown.ClassName, NameOf(grid), RectIn(grid, shown.Page),
+      faults.push_back({shown.PageIndex, shown.ClassName, NameOf(grid), vcltest::RectIn(grid, shown.Page),
                         "columns " + std::to_string(width) + " wide in " + std::to_string(grid->ClientWidth()) +
                             " and no horizontal bar"});
     if (height > grid->ClientHeight() && grid->ClientWidth() == grid->Width())
-      faults.push_back({shown.PageIndex, shown.ClassName, NameOf(grid), RectIn(grid, shown.Page),
+      faults.push_back({shown.PageIndex, shown.ClassName, NameOf(grid), vcltest::RectIn(grid, shown.Page),
                         "rows " + std::to_string(height) + " high in " + std::to_string(grid->ClientHeight()) +
                             " and no vertical bar"});
   }
@@ -210,12 +200,12 @@ void CheckTabWalk(const TShownPage& shown, std::vector<TPageFault>& faults) {
       if (!seen.insert(focused).second) break;
       // A control taller than the rest of the view shows where it takes the
       // keyboard: its first line in view is enough.
-      const RECT r = RectIn(focused, shown.Page);
+      const RECT r = vcltest::RectIn(focused, shown.Page);
       const bool first_line_shows = r.top >= 0 && r.left >= 0 && r.right <= shown.Page->ClientWidth() &&
                                     r.top + std::min<int>(r.bottom - r.top, kFirstLine) <= shown.Page->ClientHeight();
       if (const std::string why = Unreachable(focused, shown.Page, true); !why.empty() && !first_line_shows)
-        faults.push_back(
-            {shown.PageIndex, shown.ClassName, NameOf(focused), RectIn(focused, shown.Page), "has the focus " + why});
+        faults.push_back({shown.PageIndex, shown.ClassName, NameOf(focused), vcltest::RectIn(focused, shown.Page),
+                          "has the focus " + why});
     } else if (focused != nullptr && !seen.insert(focused).second) {
       break;
     }
@@ -291,7 +281,7 @@ void CheckKeyboardAlone(const TShownPage& shown, std::vector<TPageFault>& faults
   if (!PageShown || CurPage != shown.Page) return;  // the page moved on by itself
   for (const TControl* c : answers) {
     if (reached.count(ReachedAs(c)) != 0) continue;
-    faults.push_back({shown.PageIndex, shown.ClassName, NameOf(c), RectIn(c, shown.Page),
+    faults.push_back({shown.PageIndex, shown.ClassName, NameOf(c), vcltest::RectIn(c, shown.Page),
                       dynamic_cast<const TWinControl*>(c) == nullptr ? "takes an answer by the mouse alone"
                                                                      : "never gets the focus by Tab"});
   }
@@ -329,14 +319,14 @@ void CheckComboKeys(const TShownPage& shown, std::vector<TPageFault>& faults) {
       SimulateTyping(std::string(1, letter));
       const std::string typed = "after '" + std::string(1, letter) + "' typed into " + NameOf(box);
       if (!PageShown || CurPage != shown.Page || CurPageIndex != shown.PageIndex) {
-        faults.push_back({shown.PageIndex, shown.ClassName, NameOf(box), RectIn(box, shown.Page),
+        faults.push_back({shown.PageIndex, shown.ClassName, NameOf(box), vcltest::RectIn(box, shown.Page),
                           typed + " the page " + std::to_string(CurPageIndex) + " shows"});
         return;
       }
       TWinControl* focused = FocusedWindow();
       const bool on_page = focused != nullptr && shown.Page->ContainsControl(focused) && focused != shown.Page;
       if (!on_page || (focused->DialogCode() & DLGC_WANTCHARS) == 0) {
-        faults.push_back({shown.PageIndex, shown.ClassName, NameOf(box), RectIn(box, shown.Page),
+        faults.push_back({shown.PageIndex, shown.ClassName, NameOf(box), vcltest::RectIn(box, shown.Page),
                           typed + " the keyboard is with " + NameOf(focused) + ", which takes no characters"});
         break;
       }
@@ -365,7 +355,7 @@ void CheckComboKeys(const TShownPage& shown, std::vector<TPageFault>& faults) {
   TWinControl* focused = FocusedWindow();
   const bool on_page = focused != nullptr && CurPage->ContainsControl(focused) && focused != CurPage;
   if (focused != list && (!on_page || (focused->DialogCode() & DLGC_WANTCHARS) == 0))
-    faults.push_back({shown.PageIndex, shown.ClassName, NameOf(list), RectIn(list, shown.Frame),
+    faults.push_back({shown.PageIndex, shown.ClassName, NameOf(list), vcltest::RectIn(list, shown.Frame),
                       "after a worksheet chosen in the list the keyboard is with " + NameOf(focused) +
                           ", which takes no characters"});
 }
@@ -377,20 +367,10 @@ std::set<std::string>& PickListColumnsChosen() {
 
 std::set<std::string> EditablePickListColumns() {
   std::set<std::string> columns;
-  for (const std::string& name : ResourceNames("FORM")) {
-    std::string_view text;
-    if (!FindResource("FORM", name, &text) || text.find("TXGrid") == std::string_view::npos) continue;
-    const std::vector<TFormObjectText> objects = ReadFormObjects(text);
-    for (const TFormObjectText& grid : objects) {
-      const TPropValue* display = grid.Property("Display.Strings");
-      if (grid.ClassName != "TXGrid" || display == nullptr) continue;
-      for (std::size_t col = 0; col < display->List.size(); ++col) {
-        const TXGridColumn c = ReadColumnDefinition(display->List[col].Str, nullptr);
-        if (c.Button == xbPickList && c.ButtonAllowed && !c.ReadOnly && !c.Protected && c.PickList &&
-            !c.PickList->empty())
-          columns.insert(objects.front().ClassName + "." + grid.Name + "." + std::to_string(col));
-      }
-    }
+  for (const TFormGridColumn& f : FormGridColumns()) {
+    const TXGridColumn& c = f.Column;
+    if (c.Button == xbPickList && c.ButtonAllowed && !c.ReadOnly && !c.Protected && c.PickList && !c.PickList->empty())
+      columns.insert(f.FormClass + "." + f.Grid + "." + std::to_string(f.Col));
   }
   return columns;
 }
@@ -424,8 +404,8 @@ void CheckPickListChoices(const TShownPage& shown, std::vector<TPageFault>& faul
       vcltest::Press(VK_ESCAPE);
       const std::string where = NameOf(grid) + " column " + std::to_string(col);
       if (entries.empty()) {
-        faults.push_back(
-            {shown.PageIndex, shown.ClassName, where, RectIn(grid, shown.Page), "Alt+Down opens no pick list"});
+        faults.push_back({shown.PageIndex, shown.ClassName, where, vcltest::RectIn(grid, shown.Page),
+                          "Alt+Down opens no pick list"});
         continue;
       }
       PickListColumnsChosen().insert(shown.ClassName + "." + NameOf(grid) + "." + std::to_string(col));
@@ -433,7 +413,7 @@ void CheckPickListChoices(const TShownPage& shown, std::vector<TPageFault>& faul
         const std::string problem = page_test::PickFromCellList(grid, entry);
         const std::string held = grid->Cells(col, 1);
         if (!problem.empty() || held != entry.substr(0, most) || grid->Col() != col || grid->Row() != 1) {
-          faults.push_back({shown.PageIndex, shown.ClassName, where, RectIn(grid, shown.Page),
+          faults.push_back({shown.PageIndex, shown.ClassName, where, vcltest::RectIn(grid, shown.Page),
                             "'" + entry + "' chosen from the list: " +
                                 (problem.empty() ? "the cell holds '" + held + "'" : problem) +
                                 (grid->Col() != col || grid->Row() != 1 ? ", and the current cell moved" : "")});

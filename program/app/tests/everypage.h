@@ -45,8 +45,6 @@ using TPageCheck = std::function<void(const TShownPage& page, std::vector<TPageF
 
 // The control's name, else its class.
 std::string NameOf(const TControl* control);
-// The bounds of a control in the client area of one of its parents.
-RECT RectIn(const TControl* control, const TControl* ancestor);
 // Every control of the page that a user sees or works: visible with its
 // parents, and an enabled control that takes the focus or a click, or a
 // control that shows text (a label, a mark-up label, a button, a box or
