@@ -85,6 +85,17 @@ void MoveMouse(TControl* control, int x, int y) { Post(control, x, y, {{WM_MOUSE
 // A cell out of view is brought into it as a user brings it: by clicks on
 // the arrows of the grid's scroll bars, which must show. The click lands in
 // the middle of what shows of the cell.
+RECT RectIn(const TControl* control, const TControl* ancestor) {
+  RECT r{0, 0, control->Width(), control->Height()};
+  for (const TControl* c = control; c != nullptr && c != ancestor; c = c->Parent()) {
+    r.left += c->Left();
+    r.right += c->Left();
+    r.top += c->Top();
+    r.bottom += c->Top();
+  }
+  return r;
+}
+
 void ClickCell(TCustomGrid* grid, int col, int row) {
   if (col < 0 || row < 0 || col >= grid->ColCount() || row >= grid->RowCount())
     throw EInvalidOperation("The grid has no such cell");

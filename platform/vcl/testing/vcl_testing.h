@@ -34,6 +34,9 @@ void MoveMouse(TControl* control, int x, int y);
 // A click in the middle of what shows of a grid cell; a cell out of view is
 // first brought into it by clicks on the arrows of the grid's scroll bars.
 void ClickCell(TCustomGrid* grid, int col, int row);
+// A control's rectangle in the client coordinates of one of its parents
+// (of its form when `ancestor` is none of them).
+RECT RectIn(const TControl* control, const TControl* ancestor);
 // Keys to the focused control.
 void Type(const std::string& text);
 void Press(WORD key, TShiftState shift = TShiftState());

@@ -16,6 +16,7 @@
 
 #include "platform/vcl/fltk/fltk_mirror.h"
 #include "platform/vcl/fltk/testing/xinput.h"
+#include "platform/vcl/testing/vcl_testing.h"
 #include "platform/vcl/vcl.h"
 #include "program/app/tests/atthedisplay.h"
 #include "program/app/tests/calculatorwindow.h"
@@ -52,13 +53,17 @@ class InterviewAtTheDisplay : public ProgramFixture {
     if (!HasFatalFailure()) NameANewReturn("smith");
   }
 
-  // The page of a section's step, shown by the frame, and its table grid.
-  static TXGrid* GridOfPage(int section, int step) {
+  // The frame shows a section's step: true once its page shows.
+  static bool ShowStep(int section, int step) {
     CurSection = section;
     CurStep = step;
     FrameWnd->ShowPage();
     const int page = section * 100 + step;
-    EXPECT_TRUE(PumpUntil([page] { return Shown() == page; })) << Shown();
+    return PumpUntil([page] { return Shown() == page; });
+  }
+  // The page of a section's step, shown by the frame, and its table grid.
+  static TXGrid* GridOfPage(int section, int step) {
+    EXPECT_TRUE(ShowStep(section, step)) << Shown();
     return OnPage<TXGrid>("XGrid1");
   }
   static TXGridInplaceEdit* EditorOf(TXGrid* grid) { return dynamic_cast<TXGridInplaceEdit*>(grid->InplaceEditor()); }
@@ -237,10 +242,8 @@ TEST_F(InterviewAtTheDisplay, TheFirstClickOnNextMovesOnAfterTheCalculatorCloses
   const std::string calculator = FindCalculator();
   ASSERT_FALSE(calculator.empty()) << "no calculator on PATH (scripts/install-deps installs xcalc, package x11-apps)";
   StartANewReturn();
-  CurSection = 75;
-  CurStep = 57;
-  FrameWnd->ShowPage();
-  ASSERT_TRUE(PumpUntil([] { return Shown() == 7558 && MainForm->CalculBtn->Visible(); })) << Shown();
+  ASSERT_TRUE(ShowStep(75, 57)) << Shown();
+  ASSERT_TRUE(PumpUntil([] { return MainForm->CalculBtn->Visible(); })) << Shown();
 
   ClickWhereShown(MainForm->CalculBtn);
   ASSERT_TRUE(PumpUntil([] { return MainForm->CalculatorProcess != 0; }));
@@ -322,10 +325,7 @@ TEST_F(InterviewAtTheDisplay, AClickOnAnEntryOfTheDroppedDownListChoosesIt) {
       ASSERT_TRUE(PumpUntil([&] { return ShownMaximised(main_window) && FrameWnd->ClientPanel->Width() > width; }));
       vclxinput::PumpFor(0.5);
     }
-    CurSection = 17;
-    CurStep = 7;
-    FrameWnd->ShowPage();
-    ASSERT_TRUE(PumpUntil([] { return Shown() == 1707; })) << Shown();
+    ASSERT_TRUE(ShowStep(17, 7)) << Shown();
     auto* type = OnPage<TComboBox>("AssetTypeComboBox");
     ASSERT_NE(type, nullptr);
     TCanvas measure;
@@ -464,10 +464,8 @@ TEST_F(InterviewAtTheDisplay, AClassChosenFromTheListIsItsCode) {
 // Alt+N turns the page, with no click into the page first.
 TEST_F(InterviewAtTheDisplay, TheKeysWorkAtOnceAfterTheMainWindowHadTheKeyboard) {
   StartANewReturn();
-  CurSection = 17;
-  CurStep = 3;
-  FrameWnd->ShowPage();
-  ASSERT_TRUE(PumpUntil([] { return Shown() == 1703 && MainForm->SaveBtn->Visible(); })) << Shown();
+  ASSERT_TRUE(ShowStep(17, 3)) << Shown();
+  ASSERT_TRUE(PumpUntil([] { return MainForm->SaveBtn->Visible(); })) << Shown();
   ASSERT_FALSE(MainForm->SaveBtn->Enabled());  // greyed while a worksheet is open
   // (The page is made anew at a new scale: its controls are looked up again.)
   const auto address = [] { return OnPage<TTaxEdit>("edAddress1"); };
@@ -545,13 +543,7 @@ int DifferingPixels(const std::string& a, const std::string& b, TControl* contro
   TBitmap second;
   first.LoadFromFile(a);
   second.LoadFromFile(b);
-  RECT r{0, 0, control->Width(), control->Height()};
-  for (const TControl* c = control; c != nullptr && c != FrameWnd; c = c->Parent()) {
-    r.left += c->Left();
-    r.right += c->Left();
-    r.top += c->Top();
-    r.bottom += c->Top();
-  }
+  const RECT r = vcltest::RectIn(control, FrameWnd);
   int differing = 0;
   for (int y = r.top; y < r.bottom && y < first.Height() && y < second.Height(); ++y)
     for (int x = r.left; x < r.right && x < first.Width() && x < second.Width(); ++x)
@@ -565,10 +557,8 @@ int DifferingPixels(const std::string& a, const std::string& b, TControl* contro
 // arrows.
 TEST_F(InterviewAtTheDisplay, TheChoicesOfAPageAreMadeWithTheKeyboardAlone) {
   StartANewReturn();
-  CurSection = 1;
-  CurStep = 2;
-  FrameWnd->ShowPage();
-  ASSERT_TRUE(PumpUntil([] { return Shown() == 102 && vclxinput::HasFocus(vclfltk::WindowOf(FrameWnd)); }));
+  ASSERT_TRUE(ShowStep(1, 2)) << Shown();
+  ASSERT_TRUE(PumpUntil([] { return vclxinput::HasFocus(vclfltk::WindowOf(FrameWnd)); }));
   TypeInto(OnPage("TaxEdit1"), "Jones");
   TypeInto(OnPage("TaxEdit2"), "Pat");
   TypeInto(OnPage("TaxEdit3"), "30/06/1970");
@@ -591,10 +581,7 @@ TEST_F(InterviewAtTheDisplay, TheChoicesOfAPageAreMadeWithTheKeyboardAlone) {
   vclxinput::Press("n", false, true);
   ASSERT_TRUE(PumpUntil([] { return Shown() == 103; })) << "Alt+N with a choice made: " << Shown();
 
-  CurSection = 36;
-  CurStep = 2;
-  FrameWnd->ShowPage();
-  ASSERT_TRUE(PumpUntil([] { return Shown() == 3602; })) << Shown();
+  ASSERT_TRUE(ShowStep(36, 2)) << Shown();
   for (const char* name : {"Method1Btn", "Method3Btn"}) {
     SCOPED_TRACE(name);
     auto* button = OnPage<TColorButton>(name);
@@ -616,10 +603,7 @@ TEST_F(InterviewAtTheDisplay, TheChoicesOfAPageAreMadeWithTheKeyboardAlone) {
   EXPECT_FALSE(CarExpenseMethods[1]);
   EXPECT_TRUE(CarExpenseMethods[2]);
 
-  CurSection = 22;
-  CurStep = 14;
-  FrameWnd->ShowPage();
-  ASSERT_TRUE(PumpUntil([] { return Shown() == 2214; })) << Shown();
+  ASSERT_TRUE(ShowStep(22, 14)) << Shown();
   auto* view = OnPage<TRadioGroup>("RadioGroup3");
   ASSERT_NE(view, nullptr);
   ASSERT_EQ(view->ItemIndex(), 0);

@@ -28,10 +28,9 @@ class TFaults {
  public:
   TFaults(const every_page::TShownPage& shown, const TControl* window) : shown_(shown), window_(window) {}
   void Add(const TControl* c, const std::string& what) {
-    faults_.push_back(
-        {shown_.PageIndex, shown_.ClassName, every_page::NameOf(c), every_page::RectIn(c, window_), what});
+    faults_.push_back({shown_.PageIndex, shown_.ClassName, every_page::NameOf(c), vcltest::RectIn(c, window_), what});
   }
-  RECT In(const TControl* c) const { return every_page::RectIn(c, window_); }
+  RECT In(const TControl* c) const { return vcltest::RectIn(c, window_); }
   std::vector<every_page::TPageFault> Take() { return std::move(faults_); }
 
  private:

@@ -337,7 +337,7 @@ TEST_F(PageLayout, MaximisedAScrollingPageFillsItsPanel) {
     const TScrollingWinControl* scrolling = CurPage;
     if (auto* box = OnPage<TScrollBox>("ScrollBox1"); box != nullptr && box->Align() == alClient) scrolling = box;
     EXPECT_TRUE(scrolling->VertScrollBar()->IsScrollBarVisible());
-    EXPECT_EQ(every_page::RectIn(scrolling, panel).bottom, panel->ClientHeight());
+    EXPECT_EQ(vcltest::RectIn(scrolling, panel).bottom, panel->ClientHeight());
   }
 }
 
@@ -571,7 +571,7 @@ TEST_F(PageLayout, EveryImageThatAnswersAClickShowsItsPictureAndOpensItsHelp) {
       if (image == nullptr) continue;
       auto fault = [&](const std::string& what) {
         faults.push_back(
-            {shown.PageIndex, shown.ClassName, every_page::NameOf(image), every_page::RectIn(image, shown.Page), what});
+            {shown.PageIndex, shown.ClassName, every_page::NameOf(image), vcltest::RectIn(image, shown.Page), what});
       };
       const TGraphic* picture = image->Picture()->Graphic();
       if (picture == nullptr || picture->Empty()) {

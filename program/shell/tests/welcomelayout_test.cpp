@@ -37,18 +37,6 @@ struct TWindowSize {
 };
 constexpr TWindowSize kSizes[] = {{640, 480}, {1024, 768}};
 
-// A control's rectangle in the coordinates of `ancestor`.
-RECT RectIn(const TControl* control, const TWinControl* ancestor) {
-  RECT r{0, 0, control->Width(), control->Height()};
-  for (const TControl* c = control; c != nullptr && c != ancestor; c = c->Parent()) {
-    r.left += c->Left();
-    r.right += c->Left();
-    r.top += c->Top();
-    r.bottom += c->Top();
-  }
-  return r;
-}
-
 std::string Show(const RECT& r) {
   return "{" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
          std::to_string(r.bottom) + "}";
@@ -118,12 +106,12 @@ std::vector<std::string> CutTexts(TChildForm* page, TWinControl* host) {
     const RECT own{0, 0, c->Width(), c->Height()};
     if (!Inside(text, own))
       faults.push_back(c->Name() + ": text " + Show(text) + " runs out of its control " + Show(own));
-    const RECT placed = Moved(text, RectIn(c, host));
+    const RECT placed = Moved(text, vcltest::RectIn(c, host));
     if (!Inside(placed, visible))
       faults.push_back(c->Name() + ": text " + Show(placed) + " runs out of the page area " + Show(visible));
     for (TControl* other : controls) {
       if (other == c || dynamic_cast<TWinControl*>(other) == nullptr || other->Parent() != c->Parent()) continue;
-      if (Overlap(placed, RectIn(other, host)))
+      if (Overlap(placed, vcltest::RectIn(other, host)))
         faults.push_back(c->Name() + ": text " + Show(placed) + " runs under " + other->Name());
     }
   }

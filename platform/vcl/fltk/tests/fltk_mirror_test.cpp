@@ -178,6 +178,22 @@ class FltkMirror : public ::testing::Test {
     vclfltk::Uninstall();
     Application->Reset();
   }
+  // A pane laid over the form's client area from `top` down, on top of it
+  // and without a border, as the program's interview lies over its main
+  // window, holding an edit at its top left.
+  TForm* PaneOver(int top, TEdit*& field) {
+    const int side = (form->Width() - form->ClientWidth()) / 2;
+    const int caption = form->Height() - form->ClientHeight() - side;
+    TForm* pane = CreateNew<TForm>(form);
+    pane->FormStyle = fsStayOnTop;
+    pane->SetBorderStyle(bsNone);
+    pane->SetBounds(form->Left() + side, form->Top() + caption + top, form->ClientWidth(), form->ClientHeight() - top);
+    field = new TEdit(pane);
+    field->SetParent(pane);
+    field->SetBounds(10, 10, 150, 24);
+    field->TabStop = true;
+    return pane;
+  }
   Fl_Window* ShowForm() {
     form->Show();
     vclfltk::Pump(0);
@@ -893,16 +909,8 @@ TEST_F(FltkMirror, AfterAModalFormTheControlThatHadTheFocusTypesAgainAndThePaneS
   tool->SetParent(form);
   tool->SetBounds(250, 5, 60, 22);
   tool->SetCaption("About");
-  const int side = (form->Width() - form->ClientWidth()) / 2;
-  const int caption = form->Height() - form->ClientHeight() - side;
-  TForm* pane = CreateNew<TForm>(form);
-  pane->FormStyle = fsStayOnTop;
-  pane->SetBorderStyle(bsNone);
-  pane->SetBounds(form->Left() + side, form->Top() + caption + 110, form->ClientWidth(), form->ClientHeight() - 110);
-  auto* field = new TEdit(pane);
-  field->SetParent(pane);
-  field->SetBounds(10, 10, 150, 24);
-  field->TabStop = true;
+  TEdit* field = nullptr;
+  TForm* pane = PaneOver(110, field);
   TForm* about = CreateNew<TForm>(form);
   about->SetCaption("About");
   about->SetBorderStyle(bsDialog);
@@ -988,16 +996,8 @@ TEST_F(FltkMirror, TheMainWindowPassesTheKeyboardBackToThePaneLaidOverIt) {
   greyed->SetEnabled(false);
   bool clicked = false;
   greyed->OnClick = TNotifyEvent([&](TObject*) { clicked = true; });
-  const int side = (form->Width() - form->ClientWidth()) / 2;
-  const int caption = form->Height() - form->ClientHeight() - side;
-  TForm* pane = CreateNew<TForm>(form);
-  pane->FormStyle = fsStayOnTop;
-  pane->SetBorderStyle(bsNone);
-  pane->SetBounds(form->Left() + side, form->Top() + caption + 40, form->ClientWidth(), form->ClientHeight() - 40);
-  auto* field = new TEdit(pane);
-  field->SetParent(pane);
-  field->SetBounds(10, 10, 150, 24);
-  field->TabStop = true;
+  TEdit* field = nullptr;
+  TForm* pane = PaneOver(40, field);
   auto* other = new TEdit(pane);
   other->SetParent(pane);
   other->SetBounds(10, 50, 150, 24);
