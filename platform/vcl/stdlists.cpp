@@ -144,8 +144,8 @@ void TCustomListBox::WndProc(TMessage& message) {
 void TCustomListBox::DefaultHandler(TMessage& message) {
   if (message.Msg == WM_MOUSEWHEEL && ShowsScrollBar() && Enabled()) {
     // A notch moves three items.
-    const int notches = static_cast<short>((message.WParam >> 16) & 0xFFFF);
-    top_index_ = std::clamp(top_index_ - notches * 3 / WHEEL_DELTA, 0, MaxTopIndex(items_->Count(), VisibleItems()));
+    const int delta = static_cast<short>((message.WParam >> 16) & 0xFFFF);
+    top_index_ = std::clamp(top_index_ - delta * 3 / WHEEL_DELTA, 0, MaxTopIndex(items_->Count(), VisibleItems()));
     Invalidate();
     message.Result = 0;
     return;
