@@ -567,13 +567,17 @@ void TCustomGrid::ShowEditor() {
   const RECT r = CellRect(current_.X, current_.Y);
   editor_->SetBounds(r.left, r.top, r.right - r.left, r.bottom - r.top);
   editor_->SetParentFont(true);
-  editor_->UpdateContents();
+  if (!editor_->Visible() || !(editor_cell_ == current_)) {
+    editor_->UpdateContents();
+    editor_cell_ = current_;
+  }
   editor_->SetVisible(true);
   if (FocusInside() && !editor_->Focused() && editor_->CanFocus()) editor_->SetFocus();
 }
 
 void TCustomGrid::HideEditor() {
   editor_mode_ = false;
+  editor_cell_ = TGridCoord{-1, -1};
   if (editor_ == nullptr || !editor_->Visible()) return;
   TCustomForm* form = GetParentForm();
   const bool had_focus = form != nullptr && form->FocusedControl() == editor_;
@@ -600,7 +604,9 @@ void TCustomGrid::UpdateEditor() {
   }
   const RECT r = CellRect(current_.X, current_.Y);
   editor_->SetBounds(r.left, r.top, r.right - r.left, r.bottom - r.top);
+  if (editor_cell_ == current_) return;
   editor_->UpdateContents();
+  editor_cell_ = current_;
 }
 
 void TCustomGrid::ClampInView() {
@@ -662,6 +668,7 @@ void TCustomGrid::MoveRow(int fromIndex, int toIndex) {
   row_heights_.erase(row_heights_.begin() + fromIndex);
   row_heights_.insert(row_heights_.begin() + toIndex, h);
   RowMoved(fromIndex, toIndex);
+  editor_cell_ = TGridCoord{-1, -1};  // other text may lie under the editor
   UpdateEditor();
   Invalidate();
 }

@@ -224,6 +224,10 @@ class TCustomGrid : public TCustomControl {
   int top_row_ = 1;
   bool editor_mode_ = false;
   TInplaceEdit* editor_ = nullptr;
+  // The cell whose text the editor holds; {-1, -1} when it holds none (hidden,
+  // or the cell's rows moved under it). A move or a new size of the editor
+  // over the same cell keeps what the user typed, the caret and the selection.
+  TGridCoord editor_cell_{-1, -1};
   int drag_kind_ = -1;  // the bar whose thumb is being dragged
   int drag_grip_ = 0;
 };

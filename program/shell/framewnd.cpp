@@ -12,6 +12,7 @@
 #include "program/engine/returnfile.h"
 #include "program/engine/worksheets.h"
 #include "program/shell/framelinks.h"
+#include "program/shell/inputplace.h"
 #include "program/shell/neighbours.h"
 #include "program/shell/pagetable.h"
 #include "program/shell/textlbl.h"
@@ -388,7 +389,9 @@ void TFrameWnd::ShowPageOnce() {
     Application->HelpFile = "MORVANE2001.HLP";
   // 23-25.
   SetPageKindIcon(page->VertScrollBar()->Margin());
-  FocusFirstControl();
+  // A page made anew at a new scale gives the keyboard back where the user
+  // was once it stands (ClientPanelResize); another page takes the focus now.
+  if (!Rescaling || CurPageIndex != rescaled_page_) FocusFirstControl();
   FocusTabOrder = 0;
 }
 
@@ -549,7 +552,11 @@ void TFrameWnd::ClientPanelResize(TObject*) {
     const int instance = CurrentWorksheetNo;
     GoingBack = true;
     Reshowing = true;
-    if (TWinControl* active = ActiveControl()) FocusTabOrder = active->TabOrder();
+    std::int32_t tabOrder = 0;
+    if (TWinControl* active = ActiveControl()) tabOrder = FocusTabOrder = active->TabOrder();
+    // Where the user stands, to stand there again on the page made anew.
+    const TInputPlace place = TakeInputPlace(this, CurPage, CurPageIndex);
+    rescaled_page_ = CurPageIndex;
     Rescaling = true;
     try {
       ShowPage();
@@ -570,6 +577,12 @@ void TFrameWnd::ClientPanelResize(TObject*) {
       ShowWorksheetInstance(instance);
       RefreshPickList();
     }
+    if (PageShown && CurPageIndex == rescaled_page_ && !PutBackInputPlace(place, this, CurPage, CurPageIndex)) {
+      FocusTabOrder = tabOrder;
+      FocusFirstControl();
+      FocusTabOrder = 0;
+    }
+    rescaled_page_ = -1;
   } else {
     ScalePage();
   }

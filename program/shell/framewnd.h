@@ -228,6 +228,7 @@ class TFrameWnd : public TForm {
   std::int32_t pending_section_ = 0;
   std::int32_t pending_step_ = 0;
   bool leave_refused_ = false;
+  int rescaled_page_ = -1;  // the page index being made anew at a new scale
   // The digest of the unmodified return before the page's move handler ran.
   std::optional<std::array<unsigned char, 32>> unmodified_before_leaving_;
   // The last ShowPage found no page class for its index.

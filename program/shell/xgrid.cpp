@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/forms.h"
@@ -404,14 +405,43 @@ bool TXGrid::TestDate(int col, int row) {
 
 // --------------------------------------------------------------------- focus
 
+TXGrid::TPlace TXGrid::Place() const {
+  TPlace place{Col(), Row(), TopRow(), LeftCol(), 0, 0};
+  if (const TInplaceEdit* editor = InplaceEditor(); editor != nullptr && editor->Visible()) {
+    place.SelStart = editor->SelStart();
+    place.SelLength = editor->SelLength();
+  }
+  return place;
+}
+
 void TXGrid::DoEnter() {
   skip_check_ = true;
-  for (int c = 0; c < ColCount(); ++c) {
-    if (!TabStops(c)) continue;
-    PostMessage(Handle(), WM_XGRIDENTERCELL, static_cast<WPARAM>(c), 1);
-    break;
+  entering_ = std::exchange(resume_, std::nullopt);
+  if (entering_ && (entering_->Col < FixedCols() || entering_->Col >= ColCount() || entering_->Row < FixedRows() ||
+                    entering_->Row >= RowCount()))
+    entering_.reset();
+  if (entering_) {
+    PostMessage(Handle(), WM_XGRIDENTERCELL, static_cast<WPARAM>(entering_->Col), entering_->Row);
+  } else {
+    for (int c = 0; c < ColCount(); ++c) {
+      if (!TabStops(c)) continue;
+      PostMessage(Handle(), WM_XGRIDENTERCELL, static_cast<WPARAM>(c), 1);
+      break;
+    }
   }
   TMyStringGrid::DoEnter();
+}
+
+void TXGrid::ShowPlace(const TPlace& place) {
+  if (Col() != place.Col || Row() != place.Row) return;  // the page's entry handler moved on
+  SetTopRow(std::clamp(place.TopRow, FixedRows(), std::max(FixedRows(), RowCount() - 1)));
+  SetLeftCol(std::clamp(place.LeftCol, FixedCols(), std::max(FixedCols(), ColCount() - 1)));
+  TInplaceEdit* editor = InplaceEditor();
+  if (editor == nullptr || !editor->Visible()) return;
+  const int length = static_cast<int>(editor->Text().size());
+  const int start = std::clamp(place.SelStart, 0, length);
+  editor->SetSelStart(start);
+  editor->SetSelLength(std::clamp(place.SelLength, 0, length - start));
 }
 
 void TXGrid::DoExit() {
@@ -430,9 +460,13 @@ void TXGrid::DefaultHandler(TMessage& message) {
   const int row = static_cast<int>(message.LParam);
   const bool inside = col >= 0 && col < ColCount() && row >= 0 && row < RowCount();
   switch (message.Msg) {
-    case WM_XGRIDENTERCELL:
-      if (inside) EnterCell(col, row);
+    case WM_XGRIDENTERCELL: {
+      std::optional<TPlace> place = std::exchange(entering_, std::nullopt);
+      if (!inside) return;
+      EnterCell(col, row);
+      if (place && place->Col == col && place->Row == row) ShowPlace(*place);
       return;
+    }
     case WM_XGRIDSETCELL:
       if (inside) FocusCell(col, row, true);
       return;

@@ -186,6 +186,21 @@ class TXGrid : public TMyStringGrid, public TXGridTotalSource {
   // Fires OnEnterCell, strips the cell and makes it the current cell (which
   // runs the entry steps once more).
   void EnterCell(int col, int row);
+  // Where the user stands in the grid: the current cell, the first row and
+  // column in view, and the caret and selection of the cell editor.
+  struct TPlace {
+    int Col = 0;
+    int Row = 1;
+    int TopRow = 1;
+    int LeftCol = 0;
+    int SelStart = 0;
+    int SelLength = 0;
+  };
+  TPlace Place() const;
+  // The next time the grid takes the focus it enters the place's cell, in
+  // place of the first cell of its first row, and shows it as it was: a page
+  // made anew puts the user back where they were.
+  void EnterNextAt(const TPlace& place) { resume_ = place; }
   // Read-only and out of the Tab order, and back; columns count from 0.
   void LockColumn(int col);
   void UnlockColumn(int col);
@@ -255,6 +270,9 @@ class TXGrid : public TMyStringGrid, public TXGridTotalSource {
   void ElippsisClicked();
   int TextHeightW() const;
   void UpdateTotals();
+  // The first row and column in view and the editor's caret and selection
+  // of a place whose cell the grid has just entered.
+  void ShowPlace(const TPlace& place);
 
   std::unique_ptr<TStringList> display_;
   TColor fixed_color_ = clBtnFace;
@@ -265,6 +283,8 @@ class TXGrid : public TMyStringGrid, public TXGridTotalSource {
   long double number_value_ = 0;
   int last_tab_col_ = -1;
   bool skip_check_ = false;
+  std::optional<TPlace> resume_;    // EnterNextAt's place, until the grid takes the focus
+  std::optional<TPlace> entering_;  // that place, until its entry message comes
   int last_hint_ = -1;
 };
 
@@ -272,6 +292,10 @@ class TXGrid : public TMyStringGrid, public TXGridTotalSource {
 // cell empty after trimming), each as exactly ColCount texts. A list that
 // does not exist yet is created (the caller owns it); otherwise it is emptied.
 void GridToList(TXGrid* grid, TStringList*& list);
+// The row that `row` of the grid becomes once the grid has gone through its
+// list and back (GridToList, ListToGrid): one below the rows above it that
+// are not blank.
+int RowThroughList(const TXGrid* grid, int row);
 // The list back into the grid from row 1: rows are added while the list
 // holds more, cells without an entry are emptied, rows beyond the list are
 // emptied but stay. No list empties every data row.

@@ -64,6 +64,13 @@ void GridToList(TXGrid* grid, TStringList*& list) {
   }
 }
 
+int RowThroughList(const TXGrid* grid, int row) {
+  int kept = 0;
+  for (int r = 1; r < row && r < grid->RowCount(); ++r)
+    if (!RowBlank(grid, r)) ++kept;
+  return kept + 1;
+}
+
 void ListToGrid(TXGrid* grid, const TStrings* list) {
   const int cols = grid->ColCount();
   const int count = list == nullptr ? 0 : list->Count();

@@ -128,6 +128,7 @@ using vclfltk_internal::DrawInverted;
 using vclfltk_internal::DrawWindowFrame;
 using vclfltk_internal::DropList;
 using vclfltk_internal::FocusBeforeClosing;
+using vclfltk_internal::FocusInProgram;
 using vclfltk_internal::GiveFocus;
 using vclfltk_internal::HandFocusBack;
 using vclfltk_internal::HeldMaximised;
@@ -159,10 +160,7 @@ constexpr double kIdleRedrawSeconds = 0.25;  // picture refresh when nothing was
 constexpr int kMessagesPerTurn = 1000;
 constexpr double kCaretBlinkSeconds = 0.53;  // the caret is shown, then hidden, this long
 constexpr float kHintPauseSeconds = 0.5f;    // the mouse rests this long before a hint shows
-// The keyboard's return after a modal window holds this long (a window
-// manager on a loaded machine may act on the modal window's closing late).
-constexpr auto kFocusReturnTime = std::chrono::seconds(3);
-constexpr WPARAM kClickActive = 2;  // the activation's cause: a click
+constexpr WPARAM kClickActive = 2;           // the activation's cause: a click
 
 struct MirrorState {
   bool installed = false;
@@ -193,10 +191,12 @@ struct MirrorState {
   const TCustomForm* keyboard_form = nullptr;
   // The control each form had focused when last looked at (compared only).
   std::map<const TCustomForm*, const TWinControl*> focus_seen;
-  // Where the keyboard went back after a modal window closed, and until when
-  // the window system's own choice is overruled.
+  // Where the keyboard went back after a modal window closed (or the window
+  // the model showed active), while the window system's own choice of
+  // another window is overruled; whether its window has had the keyboard
+  // since; and when it was last asked for.
   TCustomForm* focus_return_to = nullptr;
-  std::chrono::steady_clock::time_point focus_return_until{};
+  bool focus_return_held = false;
   std::chrono::steady_clock::time_point focus_asked_at{};
   // The main window took the keyboard (a click on its tool bar or its title
   // bar, the window manager's choice): it passes it on at the next Sync.
@@ -406,17 +406,28 @@ bool TakesNoKeys(TCustomForm* form) {
   return (focused == nullptr || focused == form) && form->FindNextControl(nullptr, true, true) == nullptr;
 }
 
-// Just after a modal window closed (until the user clicks, or a moment
-// passes), the window system's own choice of the focus window is overruled.
+// After a modal window closed (or a window shows that the model made
+// active), the window system's own choice of another of the program's
+// windows is overruled: a window manager on a loaded machine may act on the
+// closing, or on an earlier click, late. It ends when the user clicks into a
+// window, another modal window shows, the window goes, or the keyboard,
+// once the window had it, went to another program's window (the user chose
+// it: that choice stands).
 bool KeyboardReturning() {
   MirrorState& s = State();
   if (s.focus_return_to == nullptr) return false;
-  if (!FormAlive(s.focus_return_to) || !s.focus_return_to->Showing() || ShowingModalForm() != nullptr ||
-      std::chrono::steady_clock::now() > s.focus_return_until) {
+  if (!FormAlive(s.focus_return_to) || !s.focus_return_to->Showing() || ShowingModalForm() != nullptr) {
     s.focus_return_to = nullptr;
     return false;
   }
   return true;
+}
+
+// The keyboard returns to `form`'s window from now on.
+void ReturnKeyboardTo(TCustomForm* form) {
+  MirrorState& s = State();
+  s.focus_return_to = form;
+  s.focus_return_held = false;
 }
 
 class FormWindow;
@@ -576,12 +587,9 @@ class FormWindow : public Fl_Double_Window {
         MirrorState& s = State();
         s.focus_form = form_;
         s.focus_return_to = nullptr;
-        if (!modal) {
-          // For a moment the window system's own choice of another window
-          // (a window manager acting late on an earlier click) is overruled.
-          s.focus_return_to = form_;
-          s.focus_return_until = std::chrono::steady_clock::now() + kFocusReturnTime;
-        }
+        // The window system's own choice of another window (a window
+        // manager acting late on an earlier click) is overruled.
+        if (!modal) ReturnKeyboardTo(form_);
       }
       picture = true;
     }
@@ -1157,13 +1165,21 @@ void GiveFocusBack() {
     if (target != nullptr) {
       s.pending_activate = nullptr;
       s.focus_form = target;
-      s.focus_return_to = target;
-      s.focus_return_until = std::chrono::steady_clock::now() + kFocusReturnTime;
+      ReturnKeyboardTo(target);
       try {
         if (target != active) target->Activate();
       } catch (Exception& e) {
         Application->HandleException(Application, e);
       }
+    }
+  }
+  if (KeyboardReturning()) {
+    const auto target = Windows().find(s.focus_return_to);
+    if (target != Windows().end() && target->second->shown()) {
+      if (HoldsFocus(target->second.get()))
+        s.focus_return_held = true;
+      else if (s.focus_return_held && s.focus_form == nullptr && !FocusInProgram())
+        s.focus_return_to = nullptr;
     }
   }
   if (s.focus_form == nullptr) return;
@@ -1174,7 +1190,8 @@ void GiveFocusBack() {
   }
   // While the keyboard is returning, a window manager may still act on the
   // modal window's closing after our request and focus another window (one
-  // that may not be ours): ask again until the focus is where it belongs.
+  // that may not be ours): ask again until the focus is where it belongs,
+  // however long the window manager takes.
   if (KeyboardReturning() && s.focus_form == s.focus_return_to) {
     if (HoldsFocus(it->second.get())) {
       s.focus_form = nullptr;

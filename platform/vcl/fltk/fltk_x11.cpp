@@ -301,6 +301,14 @@ bool HoldsFocus(Fl_Window* window) {
   return focus == fl_xid(window);
 }
 
+bool FocusInProgram() {
+  if (fl_display == nullptr) return false;
+  ::Window focus = 0;
+  int revert = 0;
+  XGetInputFocus(fl_display, &focus, &revert);
+  return focus != None && focus != PointerRoot && fl_find(focus) != nullptr;
+}
+
 }  // namespace vclfltk_internal
 
 #include <FL/fl_draw.H>

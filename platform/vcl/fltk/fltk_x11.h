@@ -41,6 +41,8 @@ bool GiveFocus(Fl_Window* window);
 void FocusBeforeClosing(Fl_Window* closing, Fl_Window* target);
 // Whether the window system's keyboard focus is on the window itself.
 bool HoldsFocus(Fl_Window* window);
+// The keyboard is with a window of the program's (a form's, or a dialog box's).
+bool FocusInProgram();
 // Tells the window manager what a shown window allows besides moving and
 // closing (the Motif hints that managers read): a dialog box is neither
 // minimised nor maximised.

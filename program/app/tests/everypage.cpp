@@ -432,8 +432,11 @@ EveryPage::EveryPage()
                 RegisterCapitalGainsPages}) {}
 
 void EveryPage::Maximise() {
-  screen_width_ = Screen->Width;
-  screen_height_ = Screen->Height;
+  if (screen_width_ == 0) {
+    screen_width_ = Screen->Width;
+    screen_height_ = Screen->Height;
+  }
+  normal_bounds_ = MainForm->BoundsRect();
   Screen->Width = 1280;
   Screen->Height = 1024;
   const TCanResizeEvent rule = MainForm->OnCanResize;
@@ -444,6 +447,16 @@ void EveryPage::Maximise() {
   constexpr int kTitleBar = 19;
   MainForm->SetBounds(0, 0, Screen->Width + MainForm->Width() - MainForm->ClientWidth(),
                       Screen->Height - kTitleBar + MainForm->Height() - MainForm->ClientHeight());
+  MainForm->OnCanResize = rule;
+  Application->ProcessMessages();
+}
+
+void EveryPage::Restore() {
+  const TCanResizeEvent rule = MainForm->OnCanResize;
+  MainForm->OnCanResize.Clear();
+  MainForm->WindowState = wsNormal;
+  const RECT b = normal_bounds_;
+  MainForm->SetBounds(b.left, b.top, b.right - b.left, b.bottom - b.top);
   MainForm->OnCanResize = rule;
   Application->ProcessMessages();
 }

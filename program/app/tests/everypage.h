@@ -99,11 +99,15 @@ class EveryPage : public page_test::PageTest {
   // client area of 1280 x 1005, as openbox gives it; the pages that follow
   // show at that size.
   void Maximise();
+  // The main window back to the size it had before Maximise, as a window
+  // manager's restore gives it back.
+  void Restore();
   void TearDown() override;
 
  private:
   int screen_width_ = 0;  // the screen's size before Maximise, 0 when not maximised
   int screen_height_ = 0;
+  RECT normal_bounds_{0, 0, 0, 0};  // the main window's before Maximise
 };
 
 }  // namespace every_page
