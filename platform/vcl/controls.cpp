@@ -749,7 +749,10 @@ bool TWinControl::HandleDialogKey(WORD key, TShiftState shift) {
   UINT mask = 0;
   switch (key) {
     case VK_TAB:
-      mask = DLGC_WANTTAB;
+      // Ctrl+Tab moves the focus on from a control that keeps the Tab for
+      // itself (a table moving between its cells), so that no control traps
+      // the keyboard.
+      mask = shift.Contains(ssCtrl) ? 0 : DLGC_WANTTAB;
       break;
     case VK_LEFT:
     case VK_RIGHT:
@@ -764,7 +767,7 @@ bool TWinControl::HandleDialogKey(WORD key, TShiftState shift) {
     default:
       return false;
   }
-  if ((DialogCode() & mask) != 0) return false;
+  if (mask != 0 && (DialogCode() & mask) != 0) return false;
   TCustomForm* form = GetParentForm();
   return form != nullptr && static_cast<TWinControl*>(form)->DialogKey(key, shift);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "platform/vcl/dialogs.h"
@@ -119,21 +120,7 @@ bool TCustomForm::SetFocusedControl(TWinControl* control) {
   }
   TWinControl* const before = focused_;
   // Leave every control from the focused one up to the one that holds the new one.
-  while (focused_ != nullptr && focused_ != this && !focused_->ContainsControl(control)) {
-    TWinControl* leaving = focused_;
-    TWinControl* const outer = leaving_;
-    leaving_ = leaving;
-    try {
-      leaving->DoExit();
-    } catch (...) {
-      leaving_ = outer;
-      throw;
-    }
-    leaving_ = outer;
-    if (focus_count_ != mine) return false;  // the exit handler put the focus elsewhere
-    focused_ = leaving->Parent();
-  }
-  if (focused_ == nullptr) focused_ = this;
+  if (!LeaveWhile([control](const TWinControl* c) { return !c->ContainsControl(control); }, mine)) return false;
   // Enter every level down to the new control.
   while (focused_ != control) {
     TWinControl* next = control;
@@ -150,6 +137,25 @@ bool TCustomForm::SetFocusedControl(TWinControl* control) {
   // The control that has the focus now is told so (WParam: the one that had it).
   control->Perform(WM_SETFOCUS, before != nullptr ? reinterpret_cast<WPARAM>(before->Handle()) : 0, 0);
   return focus_count_ == mine;
+}
+
+bool TCustomForm::LeaveWhile(const std::function<bool(const TWinControl*)>& leaves, unsigned mine) {
+  while (focused_ != nullptr && focused_ != this && leaves(focused_)) {
+    TWinControl* leaving = focused_;
+    TWinControl* const outer = leaving_;
+    leaving_ = leaving;
+    try {
+      leaving->DoExit();
+    } catch (...) {
+      leaving_ = outer;
+      throw;
+    }
+    leaving_ = outer;
+    if (focus_count_ != mine) return false;  // the exit handler put the focus elsewhere
+    focused_ = leaving->Parent();
+  }
+  if (focused_ == nullptr) focused_ = this;
+  return true;
 }
 
 void TCustomForm::DefocusControl(TWinControl* control, bool removing) {
@@ -382,9 +388,27 @@ void TCustomForm::SetParent(TWinControl* parent) {
 
 bool TCustomForm::DialogKey(WORD key, TShiftState shift) {
   if (!shift.Contains(ssAlt)) {
-    if (key == VK_TAB && !shift.Contains(ssCtrl)) {
+    if (key == VK_TAB) {  // with Ctrl too: from a control that keeps the Tab
+      // The editor of a control that keeps the Tab (a grid's cell editor)
+      // stands where its control stands in the Tab order.
+      TWinControl* from = focused_ != this ? focused_ : nullptr;
+      if (from != nullptr && from->Parent() != nullptr && from->Parent() != this &&
+          (from->Parent()->DialogCode() & DLGC_WANTTAB) != 0)
+        from = from->Parent();
       const TabbingScope tabbing(this);
-      SelectNext(focused_ != this ? focused_ : nullptr, !shift.Contains(ssShift), true);
+      const bool forward = !shift.Contains(ssShift);
+      // The control is left first, and the Tab goes where the order stands
+      // once its exit handler has had its say: an answer may enable the
+      // questions that follow it. An exit handler that keeps the focus (a
+      // refused entry) keeps it there.
+      if (from != nullptr) {
+        const unsigned mine = ++focus_count_;
+        if (!LeaveWhile([from](const TWinControl* c) { return from->ContainsControl(c); }, mine)) return true;
+      }
+      SelectNext(from, forward, true);
+      // Nothing else takes the focus: the control left has it again.
+      if (from != nullptr && (focused_ == this || focused_->ContainsControl(from)) && from->CanFocus())
+        SetFocusedControl(from);
       return true;
     }
     if (key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN) {

@@ -222,6 +222,10 @@ class TCustomForm : public TScrollingWinControl {
  private:
   friend class TApplication;
   void PlaceOnShow();
+  // Runs the exit handler of the focused control and of each control around
+  // it while `leaves` holds for it; false when a handler moved the focus
+  // (the focus count is no longer `mine`).
+  bool LeaveWhile(const std::function<bool(const TWinControl*)>& leaves, unsigned mine);
   TFormBorderStyle border_style_ = bsSizeable;
   TWinControl* active_control_ = nullptr;
   TWinControl* focused_ = nullptr;

@@ -864,6 +864,7 @@ void TCustomGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y
     const TGridCoord cell = MouseToCell(x, y);
     if (cell.X >= fixed_cols_ && cell.Y >= fixed_rows_) {
       if (options_.Contains(goEditing) && cell == current_) {
+        editor_cell_ = TGridCoord{-1, -1};  // a click on the cell takes its text afresh, selected
         ShowEditor();
       } else {
         MoveColRow(cell.X, cell.Y, !(shift.Contains(ssShift) && options_.Contains(goRangeSelect)), true);

@@ -189,14 +189,55 @@ void CheckGrids(const TShownPage& shown, std::vector<TPageFault>& faults) {
   }
 }
 
+namespace {
+
+// The control with the focus in the form: the control that stands for a
+// control's own editor in the Tab order (a grid for its cell editor); null
+// when none has it.
+TWinControl* FocusedStop(TCustomForm* form) {
+  TWinControl* focused = form->FocusedControl();
+  if (focused == nullptr || focused == form) return nullptr;
+  if (auto* grid = dynamic_cast<TCustomGrid*>(focused->Parent()); grid != nullptr && focused == grid->InplaceEditor())
+    return grid;
+  return focused;
+}
+
+// A key pressed and let go at the control with the focus, through the queue
+// and the same key handling as a user's key.
+void Press(TCustomForm* form, WORD key, bool ctrl) {
+  TWinControl* focused = form->FocusedControl();
+  TWinControl* target = focused != nullptr ? focused : form;
+  const LPARAM held = ctrl ? KF_HEADLESS_CONTROL : 0;
+  PostMessage(target->Handle(), WM_KEYDOWN, key, 1 | held);
+  Application->ProcessMessages();
+  focused = form->FocusedControl();
+  target = focused != nullptr ? focused : form;
+  PostMessage(target->Handle(), WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u) | held);
+  Application->ProcessMessages();
+}
+
+// The user moves on from the control with the focus: Tab, and where the
+// control keeps the Tab for itself (a grid moves through its cells), Ctrl+Tab.
+// False when neither moves the focus to another control.
+bool TabOn(TCustomForm* form) {
+  TWinControl* from = FocusedStop(form);
+  Press(form, VK_TAB, false);
+  if (from == nullptr || FocusedStop(form) != from) return true;
+  Press(form, VK_TAB, true);
+  return FocusedStop(form) != from;
+}
+
+}  // namespace
+
 void CheckTabWalk(const TShownPage& shown, std::vector<TPageFault>& faults) {
   TCustomForm* form = shown.Page->GetParentForm();
   if (form == nullptr) return;
   std::set<TWinControl*> seen;
-  // Round the page and the frame's buttons once: a control met again ends it.
+  // Round the page and the frame's buttons once: a control met again ends it
+  // (so does one that keeps the keyboard: CheckKeyboardAlone tells of it).
   for (int presses = 0; presses < 400 && PageShown && CurPage == shown.Page; ++presses) {
-    TWinControl* focused = form->FocusedControl();
-    if (focused != nullptr && focused != form && shown.Page->ContainsControl(focused) && focused != shown.Page) {
+    TWinControl* focused = FocusedStop(form);
+    if (focused != nullptr && shown.Page->ContainsControl(focused) && focused != shown.Page) {
       if (!seen.insert(focused).second) break;
       // A control taller than the rest of the view shows where it takes the
       // keyboard: its first line in view is enough.
@@ -209,10 +250,7 @@ void CheckTabWalk(const TShownPage& shown, std::vector<TPageFault>& faults) {
     } else if (focused != nullptr && !seen.insert(focused).second) {
       break;
     }
-    TWinControl* target = focused != nullptr ? focused : form;
-    PostMessage(target->Handle(), WM_KEYDOWN, VK_TAB, 0);
-    PostMessage(target->Handle(), WM_KEYUP, VK_TAB, 0xC0000000);
-    Application->ProcessMessages();
+    if (!TabOn(form)) break;
   }
 }
 
@@ -253,29 +291,18 @@ void CheckKeyboardAlone(const TShownPage& shown, std::vector<TPageFault>& faults
   std::set<TWinControl*> seen;
   // What the page says as a control is left is not this check's business.
   TDialogScript::SetFailureHandler([](const std::string&) {});
-  // Round the page and the frame's buttons once: a control met again ends it.
-  // A control that keeps the Tab (a grid moves through its cells) is left as
-  // Tab leaves its last cell; one that keeps the focus then (a refused entry)
-  // ends the walk.
-  TWinControl* before = nullptr;
-  bool moved_on = false;
+  // Round the page and the frame's buttons once, as a user goes: Tab, and
+  // Ctrl+Tab where a control keeps the Tab (a grid moves through its cells);
+  // a control met again ends it, and one that neither key leaves is a trap.
   for (int presses = 0; presses < 400 && PageShown && CurPage == shown.Page; ++presses) {
-    TWinControl* focused = form->FocusedControl();
-    if (focused != nullptr && focused == before) {
-      if (moved_on) break;
-      moved_on = true;
-      form->SelectNext(focused, true, true);
-      Application->ProcessMessages();
-      continue;
-    }
-    moved_on = false;
+    TWinControl* focused = FocusedStop(form);
     if (focused != nullptr && !seen.insert(focused).second) break;
-    before = focused;
     if (focused != nullptr) reached.insert(ReachedAs(focused));
-    TWinControl* target = focused != nullptr ? focused : form;
-    PostMessage(target->Handle(), WM_KEYDOWN, VK_TAB, 0);
-    PostMessage(target->Handle(), WM_KEYUP, VK_TAB, 0xC0000000);
-    Application->ProcessMessages();
+    if (TabOn(form)) continue;
+    if (PageShown && CurPage == shown.Page && focused != nullptr)
+      faults.push_back({shown.PageIndex, shown.ClassName, NameOf(focused), vcltest::RectIn(focused, shown.Page),
+                        "keeps the keyboard: neither Tab nor Ctrl+Tab moves on"});
+    break;
   }
   TDialogScript::SetFailureHandler(nullptr);
   if (!PageShown || CurPage != shown.Page) return;  // the page moved on by itself

@@ -539,6 +539,31 @@ TEST_F(XGridTest, MovingPastTheLastRowAddsARowOnlyWithRowAutoInc) {
   }
 }
 
+// Tab moves between the cells and never leaves the grid; Ctrl+Tab and
+// Ctrl+Shift+Tab leave it for the next and the previous control, from any
+// cell, and add no row.
+TEST_F(XGridTest, CtrlTabLeavesTheGridAndAddsNoRow) {
+  MakeGrid({kTextColumn, kTextColumn}, 2, 2);
+  auto* after = new TEdit(form);
+  after->SetParent(form);
+  after->SetBounds(120, 300, 100, 21);
+  after->TabStop = true;
+  Focus();
+  grid->SetCol(1);  // the last cell of the last row: Tab would add a row
+  vcltest::Press(VK_TAB, TShiftState{ssCtrl});
+  EXPECT_TRUE(after->Focused());
+  EXPECT_EQ(grid->RowCount(), 2);
+  vcltest::Press(VK_TAB, TShiftState{ssShift});
+  ASSERT_TRUE(grid->ContainsControl(form->FocusedControl()) || grid->Focused());
+  Application->ProcessMessages();
+  vcltest::Press(VK_TAB);
+  EXPECT_TRUE(grid->ContainsControl(form->FocusedControl())) << "Tab left the grid";
+  EXPECT_EQ(grid->Col(), 1);
+  vcltest::Press(VK_TAB, TShiftState{ssCtrl, ssShift});
+  EXPECT_TRUE(other->Focused());
+  EXPECT_EQ(grid->RowCount(), 2);
+}
+
 // ------------------------------------------------------------ lock and protect
 
 TEST_F(XGridTest, UnlockRestoresTypingInALockedColumnButNotInAProtectedOne) {
