@@ -33,6 +33,13 @@ void TButton::Click() {
 
 bool TButton::DialogChar(char key) {
   if (!IsAccel(key, Caption()) || !CanFocus()) return false;
+  // Pressed by its letter, the button acts as a click on it: it takes the
+  // focus first, so that the control left checks and takes what was typed
+  // into it, and an exit handler that keeps the focus there cancels the press.
+  if (TabStop) {
+    SetFocus();
+    if (!Focused()) return true;
+  }
   Click();
   return true;
 }

@@ -595,15 +595,74 @@ TEST_F(StdCtrls, MnemonicsActOnTheControlWhoseCaptionUnderlinesThem) {
   vcltest::Press('H', TShiftState{ssAlt});
   vcltest::Press('C', TShiftState{ssAlt});  // "&&" is a plain ampersand
   EXPECT_EQ(clicked, (std::vector<std::string>{"&Next", "&Help", "Fish && &chips"}));
+  EXPECT_EQ(vcltest::Focused(), amp);  // pressed by its letter, as by a click
 
   // Without Alt: the edit types the letters; a button, which takes no
   // characters, passes them on as mnemonics.
+  name->SetFocus();
   vcltest::Type("nb");
   EXPECT_EQ(name->Text(), "nb");
   EXPECT_EQ(clicked.size(), 3u);
   next->SetFocus();
   vcltest::Type("b");
   EXPECT_EQ(clicked.back(), "Go &back");
+}
+
+// A button pressed by its letter acts as a click on it. A push button (and a
+// bitmap button) takes the focus first, so that the edit left runs its exit
+// handler, and an exit handler that keeps the focus in the edit cancels the
+// press. A speed button never takes the focus: the edit is not left, and
+// its letter clicks it as the mouse does.
+TEST_F(StdCtrls, AButtonPressedByItsLetterActsAsAClickOnIt) {
+  enum TKind { kButton, kBitBtn, kSpeedButton };
+  const struct {
+    const char* name;
+    TKind kind;
+    bool keeps;  // the edit's exit handler keeps the focus in it
+    int exits;
+    bool clicked;
+    bool focused;  // the button has the focus afterwards
+  } rows[] = {
+      {"push button", kButton, false, 1, true, true},
+      {"push button, the edit keeps the focus", kButton, true, 1, false, false},
+      {"bitmap button", kBitBtn, false, 1, true, true},
+      {"bitmap button, the edit keeps the focus", kBitBtn, true, 1, false, false},
+      {"speed button", kSpeedButton, false, 0, true, false},
+      {"speed button, the edit would keep the focus", kSpeedButton, true, 0, true, false},
+  };
+  for (const auto& row : rows) {
+    for (const bool byKey : {false, true}) {
+      const std::string name = std::string(row.name) + (byKey ? ", Alt+N" : ", a click");
+      TForm* f = CreateNew<TForm>(Application);
+      auto* edit = Place<TEdit>(f, 0, 0);
+      edit->TabStop = true;
+      TControl* button = nullptr;
+      if (row.kind == kSpeedButton)
+        button = Place<TSpeedButton>(f, 0, 40);
+      else if (row.kind == kBitBtn)
+        button = Place<TBitBtn>(f, 0, 40);
+      else
+        button = Place<TButton>(f, 0, 40);
+      button->SetCaption("&Next");
+      int exits = 0;
+      int clicks = 0;
+      edit->OnExit = TNotifyEvent([&](TObject*) {
+        ++exits;
+        if (row.keeps) edit->SetFocus();
+      });
+      button->OnClick = TNotifyEvent([&](TObject*) { ++clicks; });
+      f->Show();
+      edit->SetFocus();
+      if (byKey)
+        vcltest::Press('N', TShiftState{ssAlt});
+      else
+        vcltest::Click(button);
+      EXPECT_EQ(exits, row.exits) << name;
+      EXPECT_EQ(clicks, row.clicked ? 1 : 0) << name;
+      EXPECT_EQ(vcltest::Focused(), row.focused ? button : edit) << name;
+      f->Free();
+    }
+  }
 }
 
 TEST_F(StdCtrls, NotebookPagesAndTabSet) {

@@ -616,6 +616,52 @@ TEST_F(InterviewAtTheDisplay, TheChoicesOfAPageAreMadeWithTheKeyboardAlone) {
   }
 }
 
+// Section 5 of a shares worksheet answered by the keys alone: the event
+// chosen by its letter, the proceeds typed, the date of the event typed as
+// eight digits last, and Alt+N: the date edit is left as a click on Next
+// leaves it, so the date is read before the page's check and the interview
+// moves on with it.
+TEST_F(InterviewAtTheDisplay, ADateTypedAndAltNMoveOnWithTheDate) {
+  StartANewReturn();
+  FrameWnd->LoadWorksheetInstance(451, 1);
+  SetFieldStr(710, "BHP", false);
+  FrameWnd->SaveWorksheetInstance(451, 1);
+  ASSERT_TRUE(ShowStep(22, 11)) << Shown();
+  ASSERT_TRUE(PumpUntil([] { return vclxinput::HasFocus(vclfltk::WindowOf(FrameWnd)); }));
+  auto* event = OnPage<TComboBox>("CGTEventTextComboBox");
+  auto* date = OnPage("DateofCGTEventEdit");
+  auto* proceeds = OnPage("CapitalProceedsEdit");
+  ASSERT_TRUE(event != nullptr && date != nullptr && proceeds != nullptr);
+  ASSERT_TRUE(TabUntil([event] { return event->Focused(); }, 12)) << "the event box never gets the focus";
+  vclxinput::Type("a");
+  ASSERT_TRUE(PumpUntil([event] { return event->ItemIndex() == 0; })) << event->ItemIndex();
+  ASSERT_TRUE(TabUntil([proceeds] { return proceeds->Focused(); }, 12));
+  vclxinput::Type("9000");
+  vclxinput::Press("Tab", true);
+  vclxinput::Settle();
+  ASSERT_TRUE(PumpUntil([date] { return date->Focused(); }));
+  vclxinput::Type("01032001");
+  vclxinput::Settle();
+  ASSERT_TRUE(PumpUntil([date] { return date->Text() == "01032001"; })) << date->Text();
+  // A message (the page's check, when the date was not read) is answered.
+  std::string message;
+  vclxinput::Script answer;
+  answer.Step(
+      "a message",
+      [&] {
+        Fl_Widget* ok = BoxButton("OK", &message);
+        return ok != nullptr && vclxinput::Settled(ok->window()) && vclxinput::HasFocus(ok->window());
+      },
+      [] { vclxinput::Press("Return"); });
+  answer.Start();
+  vclxinput::Press("n", false, true);
+  PumpUntil([&] { return Shown() == 2212 || (answer.Finished() && !DialogBoxShown()); });
+  answer.Stop();
+  EXPECT_EQ(Shown(), 2212) << "Alt+N stayed, with the message: " << message;
+  EXPECT_EQ(GetFieldStr(739), "01/03/2001");
+  EXPECT_EQ(GetFieldVal(742, false), 9000);
+}
+
 }  // namespace
 
 }  // namespace atthedisplay::interview_display_test

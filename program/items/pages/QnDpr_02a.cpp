@@ -1,6 +1,7 @@
 // The low-value pool worksheet (step +4): the items of the pool in one grid,
 // on instance 1 of the owner's depreciation set. Its computed columns and
-// totals are worked out whenever it is shown or clicked.
+// totals are worked out whenever it is shown or clicked, and after a row is
+// deleted (which the grid tells as a click).
 
 #include <vector>
 

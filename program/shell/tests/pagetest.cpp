@@ -201,6 +201,14 @@ std::string TPageStep::Describe() const {
              std::to_string(Y) + ")";
     case kClick:
       return "click " + Control;
+    case kPress: {
+      std::string keys;
+      if (Shift.Contains(ssCtrl)) keys += "Ctrl+";
+      if (Shift.Contains(ssAlt)) keys += "Alt+";
+      if (Shift.Contains(ssShift)) keys += "Shift+";
+      const bool letter = (Value >= '0' && Value <= '9') || (Value >= 'A' && Value <= 'Z');
+      return "press " + keys + (letter ? std::string(1, static_cast<char>(Value)) : "key " + std::to_string(Value));
+    }
     case kChoose:
       return "right-click " + Control + ", choose " + Quote(Text);
     case kNext:
@@ -268,6 +276,13 @@ TPageStep PickCell(const std::string& grid, int col, int row, const std::string&
 TPageStep Click(const std::string& control) {
   TPageStep s = Step(TPageStep::kClick);
   s.Control = control;
+  return s;
+}
+
+TPageStep Press(WORD key, TShiftState shift) {
+  TPageStep s = Step(TPageStep::kPress);
+  s.Value = key;
+  s.Shift = shift;
   return s;
 }
 
@@ -469,6 +484,9 @@ std::string PageTest::Do(const TPageStep& step) {
       case TPageStep::kClick:
         if (!control->Visible() || !control->Enabled()) return step.Control + " is hidden or disabled";
         vcltest::Click(control);
+        break;
+      case TPageStep::kPress:
+        vcltest::Press(static_cast<WORD>(step.Value), step.Shift);
         break;
       case TPageStep::kChoose:
         if (!control->Visible() || !control->Enabled()) return step.Control + " is hidden or disabled";

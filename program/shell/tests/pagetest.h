@@ -59,6 +59,7 @@ struct TPageStep {
     kPickCell,   // a click on a grid cell, its pick list opened by Alt+Down, the entry chosen by the arrow keys and
                  // Enter
     kClick,      // a left click on a control
+    kPress,      // a key pressed where the focus is, through the message queue
     kChoose,     // a right click on a control at a point, and a popup menu item chosen
     kNext,       // the frame's buttons
     kPrev,
@@ -71,8 +72,9 @@ struct TPageStep {
   TKind Kind = kNext;
   std::string Control;  // form name: of the page first, else of the frame, else of the main window
   std::string Text;     // keys typed, menu item (caption or name), class name, answer text
-  int Value = 0;        // page index or answer
+  int Value = 0;        // page index, answer or key
   int X = 0, Y = 0;     // grid cell (column, row) or the point of a right click
+  TShiftState Shift{};  // the keys held with a key pressed
   TFieldValue Field;    // a seed
   std::string Describe() const;
 };
@@ -84,6 +86,8 @@ TPageStep TypeCell(const std::string& grid, int col, int row, const std::string&
 // from the open list.
 TPageStep PickCell(const std::string& grid, int col, int row, const std::string& entry);
 TPageStep Click(const std::string& control);
+// A key with Shift, Ctrl or Alt held ('N' with ssAlt: Alt+N).
+TPageStep Press(WORD key, TShiftState shift = TShiftState());
 TPageStep Choose(const std::string& control, int x, int y, const std::string& item);
 TPageStep Next();
 TPageStep Prev();

@@ -478,7 +478,7 @@ TEST_F(XGridTest, EllipsisButtonAndCtrlEnterAskForTheCell) {
 
 // ------------------------------------------------------------ rows
 
-TEST_F(XGridTest, CtrlDeleteAsksAndDeletesOnlyWithTwoDataRows) {
+TEST_F(XGridTest, CtrlDeleteAsksAndDeletesOnlyWithTwoDataRowsAndTellsThePage) {
   MakeGrid({kTextColumn}, 1, 2);
   Focus();
   vcltest::Type("one");
@@ -489,12 +489,19 @@ TEST_F(XGridTest, CtrlDeleteAsksAndDeletesOnlyWithTwoDataRows) {
 
   grid->SetRowCount(3);
   grid->SetCells(0, 2, "two");
+  // The page hears of a deletion as of a click: what the current cell holds
+  // then, and the rows.
+  std::vector<std::string> heard;
+  grid->OnClick = TNotifyEvent(
+      [&](TObject*) { heard.push_back(grid->Cells(0, grid->Row()) + " of " + std::to_string(grid->RowCount() - 1)); });
   vcltest::AnswerNextDialog(mrCancel);
   vcltest::Press(VK_DELETE, TShiftState{ssCtrl});
   EXPECT_EQ(grid->RowCount(), 3);
+  EXPECT_EQ(heard, std::vector<std::string>{}) << "nothing deleted";
   grid->Modified = false;
   vcltest::AnswerNextDialog(mrOk);
   vcltest::Press(VK_DELETE, TShiftState{ssCtrl});
+  EXPECT_EQ(heard, std::vector<std::string>{"two of 1"});
   const auto asked = TDialogScript::Shown("MessageDlg");
   ASSERT_EQ(asked.size(), 2u);
   EXPECT_EQ(asked[1].Text, "Are you sure you want to delete this row?");
