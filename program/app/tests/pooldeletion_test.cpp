@@ -3,7 +3,8 @@
 // nor in the estimate or the lodgment file. The pool page is one class in
 // four depreciation blocks; in each, the walk with an item typed and deleted
 // ends as the walk with no item, and the walk that keeps the item shows
-// that these places do count it.
+// that these places do count it, also when its last cell is still being
+// typed into as the page is left.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -48,7 +49,7 @@ class PoolDeletion : public PageTest {
     bool walked = false;  // every step was done
   };
 
-  enum TItem { kNone, kKept, kDeleted };
+  enum TItem { kNone, kKept, kDeleted, kTypedLast };
 
   // The block of `kind` entered at its pool page with the pool elected; an
   // LVP item of 400 typed (and the cell left, so that the page counts it),
@@ -57,17 +58,19 @@ class PoolDeletion : public PageTest {
   // estimate and the lodgment file.
   TOutcome Walk(int kind, int poolPage, int ownerPage, int ownerField, TItem item) {
     TOutcome out;
-    const std::string name = std::to_string(poolPage) + (item == kNone   ? " no item"
-                                                         : item == kKept ? " kept"
-                                                                         : " deleted");
+    const std::string name = std::to_string(poolPage) + (item == kNone        ? " no item"
+                                                         : item == kKept      ? " kept"
+                                                         : item == kTypedLast ? " typed last"
+                                                                              : " deleted");
     SCOPED_TRACE(name);
     Run({.Name = name, .Start = ShowIndex(401), .Path = {401}});
     CurrentDepreciationKind = kind;
     std::vector<TPageStep> steps = {Seed(Number(804, 1)), ShowIndex(poolPage)};
     if (item != kNone)
-      for (const TPageStep& s : {TypeCell("XGrid1", 0, 1, "Printer"), TypeCell("XGrid1", 1, 1, "LVP"),
-                                 TypeCell("XGrid1", 2, 1, "400"), TypeCell("XGrid1", 0, 2, "")})
+      for (const TPageStep& s :
+           {TypeCell("XGrid1", 0, 1, "Printer"), TypeCell("XGrid1", 1, 1, "LVP"), TypeCell("XGrid1", 2, 1, "400")})
         steps.push_back(s);
+    if (item == kKept || item == kDeleted) steps.push_back(TypeCell("XGrid1", 0, 2, ""));
     if (item == kDeleted)
       for (const TPageStep& s : {TypeCell("XGrid1", 2, 1, ""), Answer(mrOk), Press(VK_DELETE, TShiftState{ssCtrl})})
         steps.push_back(s);
@@ -122,7 +125,8 @@ TEST_F(PoolDeletion, ARowDeletedByCtrlDeleteCountsNowhere) {
     const TOutcome none = Walk(b.kind, b.poolPage, b.ownerPage, b.ownerField, kNone);
     const TOutcome kept = Walk(b.kind, b.poolPage, b.ownerPage, b.ownerField, kKept);
     const TOutcome deleted = Walk(b.kind, b.poolPage, b.ownerPage, b.ownerField, kDeleted);
-    if (!none.walked || !kept.walked || !deleted.walked) continue;
+    const TOutcome typedLast = Walk(b.kind, b.poolPage, b.ownerPage, b.ownerField, kTypedLast);
+    if (!none.walked || !kept.walked || !deleted.walked || !typedLast.walked) continue;
     // 400 at 37.5 %.
     EXPECT_EQ(kept.pool.at(1101), "400");
     EXPECT_EQ(kept.pool.at(1109), "150");
@@ -136,6 +140,12 @@ TEST_F(PoolDeletion, ARowDeletedByCtrlDeleteCountsNowhere) {
     EXPECT_EQ(deleted.owner, none.owner);
     EXPECT_EQ(deleted.estimate, none.estimate);
     EXPECT_TRUE(deleted.lodgment == none.lodgment) << "the lodgment file counts the deleted item";
+
+    EXPECT_EQ(typedLast.pool, kept.pool);
+    EXPECT_EQ(typedLast.total, kept.total);
+    EXPECT_EQ(typedLast.owner, kept.owner);
+    EXPECT_EQ(typedLast.estimate, kept.estimate);
+    EXPECT_TRUE(typedLast.lodgment == kept.lodgment) << "the lodgment file misses the item typed last";
   }
 }
 

@@ -19,9 +19,11 @@ class TQdpr_02a final : public TQdpr_02aForm {
   void FormCreate(TObject* Sender) override;
   void FormShow(TObject* Sender) override;
   void XGrid1Click(TObject* Sender) override;
+  void StoreOwnFields() override { CalculatePool(); }
 
  private:
   void CalculatePool();
+  void LeaveCheck(TObject*, bool&) { CalculatePool(); }
 };
 
 void TQdpr_02a::FormCreate(TObject*) {
@@ -33,6 +35,7 @@ void TQdpr_02a::FormShow(TObject*) {
   depreciation::ShowBlockPage();
   FrameWnd->ActionPanel->Hide();
   CalculatePool();
+  PageLeaveCheck = TPageLeaveCheckEvent(this, &TQdpr_02a::LeaveCheck);
 }
 
 void TQdpr_02a::XGrid1Click(TObject*) {
