@@ -14,22 +14,26 @@ endfunction()
 # programs, and the test drivers, fixtures, test resources and test builds
 # that only tests link. The layer check (scripts/check-layers) knows test
 # targets by this mark alone: no shipped target may link one. The programs of
-# morvane_add_tests and morvane_add_display_tests and the targets of the
-# fuzz/ folders are marked already.
+# morvane_add_tests and the targets of the fuzz/ folders are marked already.
 function(morvane_test_targets)
   set_target_properties(${ARGN} PROPERTIES MORVANE_TEST_TARGET TRUE)
 endfunction()
 
-# morvane_add_tests(<target> LABEL <label> SOURCES <files...> LIBS <libs...>
-#                   [TIMEOUT <seconds>])
-# One GoogleTest executable per library; every test case becomes a CTest
-# test carrying the library's label and a time limit (TIMEOUT, 600 seconds
-# unless given), so that a test that hangs fails instead of holding the run.
+# morvane_add_tests(<target> [DISPLAY] LABEL <label> SOURCES <files...>
+#                   LIBS <libs...> [TIMEOUT <seconds>] [ENVIRONMENT <VAR=value...>])
+# A GoogleTest executable of a library, labelled by the library, with a time
+# limit (TIMEOUT, 600 seconds unless given), so that a test that hangs fails
+# instead of holding the run. Without DISPLAY every test case becomes a CTest
+# test. With DISPLAY the executable needs a display and brings its own main:
+# it runs whole, in ENVIRONMENT, under xvfb-run (a screen of its own) when
+# that is installed, else on $DISPLAY; with xvfb-run it runs a second time
+# under a window manager (<target>_wm). It exits with 77 when no display
+# opens, which counts as skipped.
 function(morvane_add_tests target)
   if(NOT MORVANE_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "DISPLAY" "LABEL;TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 600)
   endif()
@@ -38,45 +42,13 @@ function(morvane_add_tests target)
   morvane_test_targets(${target})
   morvane_test_compile_options(${target})
   morvane_test_pch(${target})
-  target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${target}
-    PROPERTIES LABELS "${ARG_LABEL}" TIMEOUT ${ARG_TIMEOUT}
-    DISCOVERY_TIMEOUT 60)
-endfunction()
-
-# morvane_security_library(<name> SOURCES <files...>)
-# A shared library of the security family: hidden visibility, so that only
-# what is marked for export leaves the library.
-function(morvane_security_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
-  add_library(${name} SHARED ${ARG_SOURCES})
-  morvane_unity(${name})
-  set_target_properties(${name} PROPERTIES
-    OUTPUT_NAME ${name}
-    CXX_VISIBILITY_PRESET hidden
-    C_VISIBILITY_PRESET hidden
-    VISIBILITY_INLINES_HIDDEN ON)
-endfunction()
-
-# morvane_add_display_tests(<target> LABEL <label> SOURCES <files...> LIBS <libs...>
-#                           [TIMEOUT <seconds>] [ENVIRONMENT <VAR=value...>])
-# A GoogleTest executable that needs a display: under xvfb-run (a screen of
-# its own) when it is installed, else on $DISPLAY; with xvfb-run it runs a
-# second time under a window manager (<target>_wm). The executable exits with
-# 77 when no display opens, which counts as skipped.
-function(morvane_add_display_tests target)
-  if(NOT MORVANE_BUILD_TESTS)
+  if(NOT ARG_DISPLAY)
+    target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+    gtest_discover_tests(${target}
+      PROPERTIES LABELS "${ARG_LABEL}" TIMEOUT ${ARG_TIMEOUT}
+      DISCOVERY_TIMEOUT 60)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
-  if(NOT ARG_TIMEOUT)
-    set(ARG_TIMEOUT 600)
-  endif()
-  add_executable(${target} ${ARG_SOURCES})
-  morvane_unity(${target})
-  morvane_test_targets(${target})
-  morvane_test_compile_options(${target})
-  morvane_test_pch(${target})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest)
   find_program(MORVANE_XVFB_RUN xvfb-run)
   set(tests ${target})
@@ -93,6 +65,20 @@ function(morvane_add_display_tests target)
   # caches for the life of the process.)
   set_tests_properties(${tests} PROPERTIES LABELS "${ARG_LABEL}" TIMEOUT ${ARG_TIMEOUT} SKIP_RETURN_CODE 77
     ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/platform/vcl/fltk/testing/lsan.supp;${ARG_ENVIRONMENT}")
+endfunction()
+
+# morvane_security_library(<name> SOURCES <files...>)
+# A shared library of the security family: hidden visibility, so that only
+# what is marked for export leaves the library.
+function(morvane_security_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
+  add_library(${name} SHARED ${ARG_SOURCES})
+  morvane_unity(${name})
+  set_target_properties(${name} PROPERTIES
+    OUTPUT_NAME ${name}
+    CXX_VISIBILITY_PRESET hidden
+    C_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
 endfunction()
 
 # morvane_add_fuzz_folder()

@@ -53,8 +53,7 @@ set(MORVANE_PCH_PROGRAM_TEST_FOLDERS
 # Compiles the units of <target> in batches when MORVANE_UNITY is on (CMake's
 # UNITY_BUILD in BATCH mode). The libraries' own units, their pages
 # (morvane_add_pages), the security libraries (morvane_security_library) and
-# the test programs (morvane_add_tests, morvane_add_display_tests) are built
-# so.
+# the test programs (morvane_add_tests) are built so.
 function(morvane_unity target)
   if(NOT MORVANE_UNITY)
     return()

@@ -44,11 +44,14 @@ VCL_EXCEPTION(EReadError, Exception)
 VCL_EXCEPTION(EResNotFound, Exception)
 VCL_EXCEPTION(EOutOfResources, Exception)
 
-// The run-time input/output error, with its error code.
+// The run-time input/output error, with its error code: the system's error
+// number, or one of the run-time library's own codes.
 class EInOutError : public Exception {
  public:
   EInOutError(std::string message, int errorCode) : Exception(std::move(message)), ErrorCode(errorCode) {}
   int ErrorCode;
+  // The run-time library's code of a write that found the disk full.
+  static constexpr int DiskFull = 101;
 };
 
 // Raises EAbort.

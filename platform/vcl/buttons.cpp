@@ -8,35 +8,12 @@
 
 // --------------------------------------------------------------- TSpeedButton
 
-TSpeedButton::TSpeedButton(TComponent* owner) : TGraphicControl(owner), glyph_(std::make_unique<TBitmap>()) {
+TSpeedButton::TSpeedButton(TComponent* owner) : TGroupButton(owner), glyph_(std::make_unique<TBitmap>()) {
   SetBounds(0, 0, 23, 22);
   glyph_->OnChange = TNotifyEvent([this](TObject*) { Invalidate(); });
 }
 
 TSpeedButton::~TSpeedButton() = default;
-
-void TSpeedButton::SetDown(bool down) {
-  if (group_index_ == 0) down = false;
-  if (down == down_) return;
-  if (down_ && !AllowAllUp) {
-    // The last button down of a group stays down unless all may be up.
-    bool other_down = false;
-    if (Parent() != nullptr)
-      for (int i = 0; i < Parent()->ControlCount(); ++i) {
-        auto* b = dynamic_cast<TSpeedButton*>(Parent()->Controls(i));
-        other_down = other_down || (b != nullptr && b != this && b->group_index_ == group_index_ && b->down_);
-      }
-    if (!other_down) return;
-  }
-  down_ = down;
-  if (down && Parent() != nullptr) {
-    for (int i = 0; i < Parent()->ControlCount(); ++i) {
-      auto* b = dynamic_cast<TSpeedButton*>(Parent()->Controls(i));
-      if (b != nullptr && b != this && b->group_index_ == group_index_) b->down_ = false;
-    }
-  }
-  Invalidate();
-}
 
 bool TSpeedButton::DialogChar(char key) {
   if (!IsAccel(key, Caption()) || Parent() == nullptr || !Parent()->Showing()) return false;
@@ -46,23 +23,16 @@ bool TSpeedButton::DialogChar(char key) {
 
 void TSpeedButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   if (button == mbLeft && Enabled()) pressed_ = true;
-  TGraphicControl::MouseDown(button, shift, x, y);
+  TGroupButton::MouseDown(button, shift, x, y);
 }
 
 void TSpeedButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
   const bool clicked = button == mbLeft && pressed_ && click_pending_ && Enabled();
   pressed_ = false;
   click_pending_ = false;
-  TGraphicControl::MouseUp(button, shift, x, y);
+  TGroupButton::MouseUp(button, shift, x, y);
   if (!clicked) return;
-  if (group_index_ > 0) {
-    if (!down_) {
-      SetDown(true);
-    } else if (AllowAllUp) {
-      down_ = false;
-      Invalidate();
-    }
-  }
+  PressInGroup();
   Click();
 }
 
@@ -391,7 +361,7 @@ std::unique_ptr<TBitmap> KindGlyph(TBitBtnKind kind) {
 
 void TSpeedButton::Paint() {
   TCanvas* c = Canvas();
-  const bool down = down_ || pressed_;
+  const bool down = Down() || pressed_;
   RECT r = ClientRect();
   if (Flat && !down) {
     if (!Transparent) {

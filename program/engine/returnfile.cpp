@@ -94,8 +94,6 @@ namespace {
 ReturnFileErrorHook errorHook;
 ReturnFileCaptionHook captionHook;
 
-constexpr int DiskFull = 101;
-
 void ShowError(const std::string& text) {
   if (errorHook) {
     errorHook(text);
@@ -110,7 +108,7 @@ void ShowCaption(const std::string& text) {
 
 [[noreturn]] void RaiseWriteError(int error) {
   if (error == ENOSPC) {
-    throw EInOutError("Disk full", DiskFull);
+    throw EInOutError("Disk full", EInOutError::DiskFull);
   }
   throw EInOutError(std::strerror(error), error);
 }

@@ -241,7 +241,7 @@ void BuildOtherIncomeLists() {
   addRows(other, 846, 4, 0, 2, 1);
   addRows(other, 847, 3, 0, -1, 1);
   addLine("Non-Qualifying ETP component", 550);
-  addLine("Balancing Adj on sale of Motor Vehicle", 563);
+  addLine("Balancing Adj on sale of Motor Vehicle", items::kCarDisposalProfit);
   addLine("Profit on sale of work related assets", 496);
   SetFieldLst(710, income);
   SetFieldLst(711, other);

@@ -3,7 +3,7 @@
 #include "platform/vcl/buttons.h"
 #include "platform/vcl/forms.h"
 
-TColorButton::TColorButton(TComponent* owner) : TCustomControl(owner) {
+TColorButton::TColorButton(TComponent* owner) : TGroupButton(owner) {
   SetBounds(0, 0, 23, 22);
   SetColor(clWindow);
   color_down_ = clBtnFace;
@@ -16,41 +16,8 @@ void TColorButton::SetColorDown(TColor value) {
   Invalidate();
 }
 
-void TColorButton::SetDown(bool down) {
-  if (group_index_ == 0) down = false;
-  if (down == down_) return;
-  auto others = [this](auto each) {
-    if (Parent() == nullptr) return;
-    for (int i = 0; i < Parent()->ControlCount(); ++i) {
-      auto* b = dynamic_cast<TColorButton*>(Parent()->Controls(i));
-      if (b != nullptr && b != this && b->group_index_ == group_index_) each(b);
-    }
-  };
-  if (down_ && !AllowAllUp) {
-    // The last button down of a group stays down unless all may be up.
-    bool other_down = false;
-    others([&other_down](TColorButton* b) { other_down = other_down || b->down_; });
-    if (!other_down) return;
-  }
-  down_ = down;
-  if (down)
-    others([](TColorButton* b) {
-      if (!b->down_) return;
-      b->down_ = false;
-      b->Invalidate();
-    });
-  Invalidate();
-}
-
 void TColorButton::Press() {
-  if (group_index_ > 0) {
-    if (!down_) {
-      SetDown(true);
-    } else if (AllowAllUp) {
-      down_ = false;
-      Invalidate();
-    }
-  }
+  PressInGroup();
   Click();
 }
 
@@ -62,7 +29,7 @@ bool TColorButton::DialogChar(char key) {
 
 void TColorButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   if (button == mbLeft && Enabled()) pressed_ = true;
-  TCustomControl::MouseDown(button, shift, x, y);
+  TGroupButton::MouseDown(button, shift, x, y);
   // A refused focus (an exit handler elsewhere) cancels the press.
   if (!click_pending_) pressed_ = false;
   Invalidate();
@@ -72,7 +39,7 @@ void TColorButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
   const bool clicked = button == mbLeft && pressed_ && click_pending_ && Enabled();
   pressed_ = false;
   click_pending_ = false;
-  TCustomControl::MouseUp(button, shift, x, y);
+  TGroupButton::MouseUp(button, shift, x, y);
   Invalidate();
   if (clicked) Press();
 }
@@ -84,7 +51,7 @@ void TColorButton::DefaultChar(char key) {
 
 void TColorButton::Paint() {
   TCanvas* c = Canvas();
-  const bool down = down_ || pressed_;
+  const bool down = Down() || pressed_;
   // The speed button's raised (sunken while down) face first.
   DrawButtonFace(c, ClientRect(), down, false, false);
   TColor face = Color();

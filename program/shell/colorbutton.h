@@ -7,19 +7,12 @@
 // so that a page of these buttons is answered with the keyboard alone.
 #pragma once
 
+#include "platform/vcl/buttons.h"
 #include "platform/vcl/controls.h"
 
-class TColorButton : public TCustomControl {
+class TColorButton : public TGroupButton<TColorButton, TCustomControl> {
  public:
   explicit TColorButton(TComponent* owner);
-  // Down stays only in a group (GroupIndex above 0): the buttons of the same
-  // parent and group are down one at a time, and the last one down goes up
-  // only when AllowAllUp is set.
-  bool Down() const { return down_; }
-  void SetDown(bool down);
-  int GroupIndex() const { return group_index_; }
-  void SetGroupIndex(int group) { group_index_ = group; }
-  bool AllowAllUp = false;
   // The face colour while down (Color is the face colour while up).
   TColor ColorDown() const { return color_down_; }
   void SetColorDown(TColor value);
@@ -35,11 +28,8 @@ class TColorButton : public TCustomControl {
   void Paint() override;
 
  private:
-  // What a click does: a button of a group goes down, or up again where all
-  // may be up; then the click.
+  // What a click does: the group's part, then the click.
   void Press();
   TColor color_down_ = clBtnFace;
-  bool down_ = false;
   bool pressed_ = false;
-  int group_index_ = 0;
 };

@@ -630,15 +630,13 @@ class LodgmentWalk {
 
 // --- The file -------------------------------------------------------------------------------
 
-constexpr int DiskFull = 101;
-
 // Why the file was not written: the system's text for the error, "Disk full"
 // for a full disk as the run-time library says it.
 std::string Reason(int error) { return error == ENOSPC ? "Disk full" : std::strerror(error); }
 
 [[noreturn]] void FailWrite(const std::string& target, const std::string& reason, int error) {
   throw EInOutError("Unable to write lodgment file - " + target + " (" + reason + ")",
-                    error == ENOSPC ? DiskFull : error);
+                    error == ENOSPC ? EInOutError::DiskFull : error);
 }
 
 // Removes every file of the folder named like `name` in any letter case;

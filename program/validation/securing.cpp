@@ -11,6 +11,7 @@
 #include "platform/win32/winfiles.h"
 #include "platform/win32/winprocess.h"
 #include "platform/win32/winprofile.h"
+#include "program/engine/fields.h"
 #include "program/engine/fieldstore.h"
 
 const char SecureIniName[] = "morvane.ini";
@@ -30,7 +31,6 @@ namespace {
 constexpr int GivenNameField = 576;
 constexpr int SurnameField = 7;
 constexpr int TaxFileNumberField = 1;
-constexpr int BirthDateField = 27;
 constexpr int HomePostcodeField = 25;
 constexpr int PostalPostcodeField = 15;
 
@@ -61,7 +61,7 @@ std::string RunningProgramFolder() {
 }  // namespace
 
 std::string NormalizeBirthDate() {
-  const std::string stored = GetFieldText(BirthDateField);
+  const std::string stored = GetFieldText(kTaxpayerBirthDateField);
   std::string date;
   for (const char c : stored)
     if (c != ' ') date += c;
@@ -69,7 +69,7 @@ std::string NormalizeBirthDate() {
   if (date[1] == '/') date.insert(0, 1, '0');
   if (date.size() >= 5 && date[4] == '/') date.insert(3, 1, '0');
   if (date.size() == 8) date.insert(6, "19");
-  SetFieldStr(BirthDateField, date, false);
+  SetFieldStr(kTaxpayerBirthDateField, date, false);
   return date;
 }
 

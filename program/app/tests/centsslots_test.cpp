@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/vcl/tests/run_program.h"
+#include "program/app/tests/printedlayouts.h"
 #include "program/capitalgains/capitalgains.h"
 #include "program/engine/recalc.h"
 #include "program/familybenefit/familybenefit.h"
@@ -27,9 +28,9 @@ namespace centsslots_test {
 
 namespace {
 
-using print_test::kPrintedLayouts;
 using print_test::List;
 using print_test::PdfPrintingTest;
+using printed_layouts::kPrintedLayouts;
 
 // The layouts the program loads: the return's own forms and the non-lodgment
 // advice are drawn from the store as their pages are drawn; the others are

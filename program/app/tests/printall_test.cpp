@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/vcl/tests/run_program.h"
+#include "program/app/tests/printedlayouts.h"
 #include "program/capitalgains/capitalgains.h"
 #include "program/familybenefit/familybenefit.h"
 #include "program/familybenefit/printfields.h"
@@ -31,12 +32,12 @@ namespace printall_test {
 namespace {
 
 using print_test::AddInstance;
-using print_test::kPrintedLayouts;
 using print_test::kReturnFormLayouts;
 using print_test::List;
 using print_test::PdfPrintingTest;
 using print_test::Plain;
 using print_test::Squeezed;
+using printed_layouts::kPrintedLayouts;
 
 using Texts = std::vector<std::string>;
 

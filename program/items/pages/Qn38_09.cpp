@@ -2,6 +2,7 @@
 // 220); Next leaves the item for the next chosen other offset.
 
 #include "program/engine/offsetcalc.h"
+#include "program/items/fields.h"
 #include "program/items/pages/dependantpages.h"
 #include "program/items/pages/forms/TQ38_09.h"
 #include "program/items/pages/zonepages.h"
@@ -12,7 +13,7 @@ class TQ38_09 final : public TQ38_09Form {
 
   void FormShow(TObject*) override {
     CalcZoneOffset();
-    dependants::ShowWholeDollars(Label1, 220);
+    dependants::ShowWholeDollars(Label1, items::kZoneOffsetField);
     PageNextHook = TChildFormEvent(this, &TQ38_09::NextClick);
   }
 

@@ -67,9 +67,9 @@ void TQdpr_03::UserYesNo(TObject* Sender) {
     PostShowPage(4004);
   } else if (kind == depreciation::kPrimaryKind || kind == depreciation::kNonPrimaryKind) {
     if (kind == depreciation::kPrimaryKind)
-      HandBack(336, 952);
+      HandBack(336, items::kPrimaryProfit);
     else
-      HandBack(337, 953);
+      HandBack(337, items::kNonPrimaryProfit);
     RecalculateTotals();
     PostShowPage(2609);
   } else if (depreciation::IsRentalKind(kind)) {

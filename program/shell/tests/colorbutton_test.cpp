@@ -23,9 +23,7 @@ class ColorButtonTest : public ::testing::Test {
     Application->Reset();
     form = CreateNew<TForm>(Application);
     form->SetBounds(0, 0, 200, 100);
-    button = new TColorButton(form);
-    button->SetParent(form);
-    button->SetBounds(10, 10, 25, 25);
+    button = Place<TColorButton>(10, 10);
     button->SetCaption("Y");
     button->Font()->SetName("Arial");
     button->Font()->SetHeight(-16);
@@ -35,6 +33,14 @@ class ColorButtonTest : public ::testing::Test {
   void TearDown() override {
     form->Free();
     Application->Reset();
+  }
+  // A control of the form at (left, top), as large as the colour button.
+  template <class T>
+  T* Place(int left, int top, int width = 25, int height = 25) {
+    auto* control = new T(form);
+    control->SetParent(form);
+    control->SetBounds(left, top, width, height);
+    return control;
   }
   // The face colour (just inside the margin) and whether the caption shows
   // in `textColor` near the middle.
@@ -113,13 +119,9 @@ TEST_F(ColorButtonTest, CaptionIsCentred) {
 // Unlike a speed button, the colour button takes the focus by Tab and shows
 // it; Space presses it as a click does, in and out of its group.
 TEST_F(ColorButtonTest, TakesTheTabShowsTheFocusAndSpacePressesIt) {
-  auto* before = new TEdit(form);
-  before->SetParent(form);
-  before->SetBounds(40, 10, 60, 21);
+  auto* before = Place<TEdit>(40, 10, 60, 21);
   before->SetTabOrder(0);
-  auto* other = new TColorButton(form);
-  other->SetParent(form);
-  other->SetBounds(10, 50, 25, 25);
+  auto* other = Place<TColorButton>(10, 50);
   button->SetGroupIndex(1);
   button->AllowAllUp = true;
   other->SetGroupIndex(2);
@@ -151,6 +153,29 @@ TEST_F(ColorButtonTest, TakesTheTabShowsTheFocusAndSpacePressesIt) {
   vcltest::Click(button);
   EXPECT_EQ(vcltest::Focused(), button);
   EXPECT_FALSE(button->Down());
+}
+
+// Its group is the colour buttons of its parent with its GroupIndex: one of
+// them down at a time, the last one staying down; a speed button of the same
+// GroupIndex there is in a group of its own.
+TEST_F(ColorButtonTest, ItsGroupIsTheColourButtonsOfItsParent) {
+  auto* other = Place<TColorButton>(40, 10);
+  auto* speed = Place<TSpeedButton>(70, 10);
+  button->SetGroupIndex(1);
+  other->SetGroupIndex(1);
+  speed->SetGroupIndex(1);
+  speed->SetDown(true);
+  form->Show();
+  vcltest::Click(button);
+  EXPECT_TRUE(button->Down());
+  vcltest::Click(other);
+  EXPECT_TRUE(other->Down());
+  EXPECT_FALSE(button->Down());
+  vcltest::Click(other);  // the last one down stays down
+  EXPECT_TRUE(other->Down());
+  EXPECT_TRUE(speed->Down());
+  speed->SetDown(false);  // and so does the speed button, alone in its group
+  EXPECT_TRUE(speed->Down());
 }
 
 TEST_F(ColorButtonTest, FormResourcesPlaceIt) {
