@@ -230,6 +230,47 @@ TDialogHost* SetDialogHost(TDialogHost* host) {
   return old;
 }
 
+namespace {
+
+struct TDialogsShowing {
+  int Count = 0;
+  std::vector<std::pair<HWND, UINT>> Waiting;  // posted once none shows
+};
+
+TDialogsShowing& Showing() {
+  static TDialogsShowing showing;
+  return showing;
+}
+
+}  // namespace
+
+TDialogShowing::TDialogShowing() { ++Showing().Count; }
+
+TDialogShowing::~TDialogShowing() {
+  TDialogsShowing& s = Showing();
+  if (--s.Count > 0) return;
+  const std::vector<std::pair<HWND, UINT>> waiting = std::move(s.Waiting);
+  s.Waiting.clear();
+  for (const auto& [window, message] : waiting) PostMessage(window, message, 0, 0);
+}
+
+bool DialogShowing() { return Showing().Count > 0; }
+
+void PostWhenNoDialog(HWND window, UINT message) {
+  TDialogsShowing& s = Showing();
+  if (s.Count == 0) {
+    PostMessage(window, message, 0, 0);
+    return;
+  }
+  const std::pair<HWND, UINT> wait{window, message};
+  if (std::find(s.Waiting.begin(), s.Waiting.end(), wait) == s.Waiting.end()) s.Waiting.push_back(wait);
+}
+
+int AskDialogHost(TDialogRecord& record) {
+  const TDialogShowing showing;
+  return GetDialogHost()->Ask(record);
+}
+
 void MessageTextFont(TFont* font) {
   font->SetName("Arial");
   font->SetHeight(-12);
@@ -267,7 +308,7 @@ int ShowMessageBox(const std::string& text, const std::string& caption, UINT fla
   r.Buttons = ButtonsOf(flags);
   const std::size_t def = (flags >> 8) & 0x0F;
   r.DefaultButton = def < r.Buttons.size() ? r.Buttons[def] : r.Buttons.front();
-  return GetDialogHost()->Ask(r);
+  return AskDialogHost(r);
 }
 
 int MessageBox(HWND, const char* text, const char* caption, UINT flags) {
@@ -293,7 +334,7 @@ int MessageDlg(const std::string& msg, TMsgDlgType type, TMsgDlgButtons buttons,
     r.DefaultButton = "Yes";
   else
     r.DefaultButton = r.Buttons.empty() ? "" : r.Buttons.front();
-  return GetDialogHost()->Ask(r);
+  return AskDialogHost(r);
 }
 
 void ShowMessage(const std::string& msg) {
@@ -303,7 +344,7 @@ void ShowMessage(const std::string& msg) {
   r.Text = msg;
   r.Buttons = {"OK"};
   r.DefaultButton = "OK";
-  GetDialogHost()->Ask(r);
+  AskDialogHost(r);
 }
 
 bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) {
@@ -314,7 +355,7 @@ bool InputQuery(const std::string& caption, const std::string& prompt, std::stri
   r.Value = value;
   r.Buttons = {"OK", "Cancel"};
   r.DefaultButton = "OK";
-  if (GetDialogHost()->Ask(r) != IDOK) return false;
+  if (AskDialogHost(r) != IDOK) return false;
   value = r.Answer;
   return true;
 }

@@ -80,6 +80,23 @@ class TDialogHost {
 TDialogHost* GetDialogHost();
 // Installs a host; null restores the script. Returns the previous one.
 TDialogHost* SetDialogHost(TDialogHost* host);
+// The host asked, with the box counted as showing while it does.
+int AskDialogHost(TDialogRecord& record);
+
+// A box or a modal form shows: the code that asked for it waits below its
+// loop, so what that code works with must stay as it is until it returns.
+bool DialogShowing();
+// Posts `message` to `window` once no box or modal form shows any more; at
+// once when none shows.
+void PostWhenNoDialog(HWND window, UINT message);
+// Counts a box or a modal form as showing for its life.
+class TDialogShowing {
+ public:
+  TDialogShowing();
+  ~TDialogShowing();
+  TDialogShowing(const TDialogShowing&) = delete;
+  TDialogShowing& operator=(const TDialogShowing&) = delete;
+};
 
 // The script: answers queued by tests, and the transcript.
 class TDialogScript {

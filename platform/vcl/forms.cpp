@@ -322,6 +322,7 @@ TModalResult TCustomForm::ShowModal() {
   modal_ = true;
   ModalResult = mrNone;
   TCloseAction action = caNone;
+  const TDialogShowing showing;
   try {
     Show();
     GetDialogHost()->ModalShown(this);

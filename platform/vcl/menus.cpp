@@ -204,7 +204,7 @@ void TPopupMenu::Popup(int x, int y) {
     else if (item->Visible && item->Enabled)
       record.Buttons.push_back(StripAccelChars(item->Caption()));
   }
-  const int result = GetDialogHost()->Ask(record);
+  const int result = AskDialogHost(record);
   if (result != IDOK) return;
   TMenuItem* chosen = FindItem(record.Answer);
   if (chosen != nullptr && chosen->IsLine())

@@ -464,7 +464,7 @@ bool TPrinterSetupDialog::Execute() {
   r.Buttons = {"OK", "Cancel"};
   r.DefaultButton = "OK";
   r.HelpContext = HelpContext;
-  if (GetDialogHost()->Ask(r) != IDOK) return false;
+  if (AskDialogHost(r) != IDOK) return false;
   if (!r.Answer.empty() && r.Answer != "OK") {
     const int index = p->Printers()->IndexOf(r.Answer);
     if (index < 0) throw EDialogScriptError("No printer named \"" + r.Answer + "\"");

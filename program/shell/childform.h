@@ -74,6 +74,7 @@ constexpr UINT WM_EXITPROGRAM = WM_USER + 1;  // to the main window: File/Exit
 constexpr UINT WM_SHOWPAGE = WM_USER + 3;     // to the frame: show the page of CurSection/CurStep
 constexpr UINT WM_CLEARCOMBO = WM_USER + 5;   // to the frame: clear the active combo box
 constexpr UINT WM_OPENRETURN = WM_USER + 6;   // to the main window: the Open flow
+constexpr UINT WM_REMAKEPAGE = WM_USER + 7;   // to the frame: the page made anew at its scale
 
 // ------------------------------------------------------------ navigation state
 

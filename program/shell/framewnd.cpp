@@ -151,6 +151,7 @@ void TFrameWnd::Publish(TBinder<TFrameWnd>& b) {
       .Handler("BtnPanelResize", &TFrameWnd::BtnPanelResize)
       .Message(WM_SHOWPAGE, &TFrameWnd::WMShowPage)
       .Message(WM_CLEARCOMBO, &TFrameWnd::WMClearCombo)
+      .Message(WM_REMAKEPAGE, &TFrameWnd::WMRemakePage)
       .Message(WM_SIZE, &TFrameWnd::WMSize);
 }
 
@@ -520,6 +521,12 @@ void TFrameWnd::ScalePage() {
     FitAutoSizeLabels(CurPage);
     PageScaled = true;
   }
+  FitPageToPanel();
+}
+
+void TFrameWnd::FitPageToPanel() {
+  if (CurPage == nullptr) return;
+  const bool scaled = ScaleNum != ScaleDen && ScaleNum > 0 && ScaleDen > 0;
   // A page whose resource gives its client size keeps the room of the
   // border it had while it was read (8 pixels across, 27 down), and that
   // room scales with it: the page ends at the panel's edges, so that its
@@ -547,45 +554,74 @@ void TFrameWnd::ClientPanelResize(TObject*) {
     ScaleDen = DesignHeight;
   }
   if ((ScaleNum == oldNum && ScaleDen == oldDen) || !PageShown) return;
-  if (PageScaled) {
-    const int kind = OpenWorksheetKind;
-    const int instance = CurrentWorksheetNo;
-    GoingBack = true;
-    Reshowing = true;
-    std::int32_t tabOrder = 0;
-    if (TWinControl* active = ActiveControl()) tabOrder = FocusTabOrder = active->TabOrder();
-    // Where the user stands, to stand there again on the page made anew.
-    const TInputPlace place = TakeInputPlace(this, CurPage, CurPageIndex);
-    rescaled_page_ = CurPageIndex;
-    Rescaling = true;
-    try {
-      ShowPage();
-    } catch (...) {
-      Rescaling = false;
-      throw;
-    }
-    Rescaling = false;
-    // The page made anew shows the worksheet instance it showed (stored as
-    // it was left), not the pick list's new entry it opens on.
-    const bool sameKind = PageShown && kind != 0 && OpenWorksheetKind == kind;
-    if (sameKind && instance > 0 && CurrentWorksheetNo != instance && WorksheetNames != nullptr &&
-        instance <= WorksheetNames->Count()) {
-      StoreCurrentWorksheet();
-      // The pick list already marks the instance when the page's show
-      // handler looks at it, as a choice from the list does.
-      lstPickList->SetItemIndex(instance - 1);
-      ShowWorksheetInstance(instance);
-      RefreshPickList();
-    }
-    if (PageShown && CurPageIndex == rescaled_page_ && !PutBackInputPlace(place, this, CurPage, CurPageIndex)) {
-      FocusTabOrder = tabOrder;
-      FocusFirstControl();
-      FocusTabOrder = 0;
-    }
-    rescaled_page_ = -1;
-  } else {
+  if (!PageScaled) {
     ScalePage();
+    return;
   }
+  if (DialogShowing()) {
+    // A box or a modal window that the page asked for shows: the page's own
+    // code waits below it (a grid's check of the cell being left), so the
+    // page cannot be made anew yet. It takes the new size where it stands,
+    // and is made anew at the new scale once the box is answered.
+    if (CurPage != nullptr && oldNum > 0 && oldDen > 0) {
+      CurPage->ScaleBy(ScaleNum * oldDen, ScaleDen * oldNum);
+      FitAutoSizeLabels(CurPage);
+      FitPageToPanel();
+    }
+    remake_pending_ = true;
+    PostWhenNoDialog(Handle(), WM_REMAKEPAGE);
+    return;
+  }
+  RemakePage();
+}
+
+void TFrameWnd::WMRemakePage(TMessage&) {
+  if (!std::exchange(remake_pending_, false) || !PageShown || !PageScaled) return;
+  if (DialogShowing()) {
+    remake_pending_ = true;
+    PostWhenNoDialog(Handle(), WM_REMAKEPAGE);
+    return;
+  }
+  RemakePage();
+}
+
+void TFrameWnd::RemakePage() {
+  remake_pending_ = false;
+  const int kind = OpenWorksheetKind;
+  const int instance = CurrentWorksheetNo;
+  GoingBack = true;
+  Reshowing = true;
+  std::int32_t tabOrder = 0;
+  if (TWinControl* active = ActiveControl()) tabOrder = FocusTabOrder = active->TabOrder();
+  // Where the user stands, to stand there again on the page made anew.
+  const TInputPlace place = TakeInputPlace(this, CurPage, CurPageIndex);
+  rescaled_page_ = CurPageIndex;
+  Rescaling = true;
+  try {
+    ShowPage();
+  } catch (...) {
+    Rescaling = false;
+    throw;
+  }
+  Rescaling = false;
+  // The page made anew shows the worksheet instance it showed (stored as
+  // it was left), not the pick list's new entry it opens on.
+  const bool sameKind = PageShown && kind != 0 && OpenWorksheetKind == kind;
+  if (sameKind && instance > 0 && CurrentWorksheetNo != instance && WorksheetNames != nullptr &&
+      instance <= WorksheetNames->Count()) {
+    StoreCurrentWorksheet();
+    // The pick list already marks the instance when the page's show
+    // handler looks at it, as a choice from the list does.
+    lstPickList->SetItemIndex(instance - 1);
+    ShowWorksheetInstance(instance);
+    RefreshPickList();
+  }
+  if (PageShown && CurPageIndex == rescaled_page_ && !PutBackInputPlace(place, this, CurPage, CurPageIndex)) {
+    FocusTabOrder = tabOrder;
+    FocusFirstControl();
+    FocusTabOrder = 0;
+  }
+  rescaled_page_ = -1;
 }
 
 void TFrameWnd::BtnPanelResize(TObject*) {

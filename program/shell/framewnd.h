@@ -167,6 +167,8 @@ class TFrameWnd : public TForm {
   void BtnPanelResize(TObject* Sender);
   void WMShowPage(TMessage& Message);
   void WMClearCombo(TMessage& Message);
+  // The page scaled where it stood while a box showed is made anew at its scale.
+  void WMRemakePage(TMessage& Message);
   // The frame's size changed: its own controls take their proportions
   // (FormResize) before the panels are aligned again, so that the page's
   // panel changes size once.
@@ -228,7 +230,12 @@ class TFrameWnd : public TForm {
   std::int32_t pending_section_ = 0;
   std::int32_t pending_step_ = 0;
   bool leave_refused_ = false;
-  int rescaled_page_ = -1;  // the page index being made anew at a new scale
+  int rescaled_page_ = -1;       // the page index being made anew at a new scale
+  bool remake_pending_ = false;  // scaled where it stood while a box showed: made anew once answered
+  // Makes the page shown anew at the scale, the user where they were.
+  void RemakePage();
+  // The page shown ends at the panel's edges (ScalePage).
+  void FitPageToPanel();
   // The digest of the unmodified return before the page's move handler ran.
   std::optional<std::array<unsigned char, 32>> unmodified_before_leaving_;
   // The last ShowPage found no page class for its index.

@@ -310,6 +310,10 @@ std::string RunBox(const TDialogRecord& r, bool input, bool choice, std::string&
   while (!run.done && win->shown()) {
     if (!focused) focused = GiveFocus(win.get());
     Fl::wait(focused ? 0.1 : 0.02);
+    // The program's windows follow what is done to them meanwhile (the main
+    // window maximised or restored under the box); a window keeps the
+    // picture the user last saw unless its size changed.
+    if (!run.done) SyncKeepingPictures();
   }
   if (run.chosen.empty()) run.chosen = cancel;
   if (in != nullptr) text = Utf8ToAnsi(in->value());

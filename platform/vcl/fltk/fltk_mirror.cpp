@@ -449,7 +449,10 @@ void ApplyPendingActivation() {
   TCustomForm* f = s.pending_activate;
   s.pending_activate = nullptr;
   TCustomForm* modal = ShowingModalForm();
-  if (FormAlive(f) && f->Showing() && (modal == nullptr || modal == f) && Screen->ActiveForm() == s.pending_over)
+  // (A dialog box that shows keeps the keyboard: no form is activated under it.)
+  const bool box = Fl::modal() != nullptr && Fl::modal() != vclfltk::WindowOf(f);
+  if (FormAlive(f) && f->Showing() && (modal == nullptr || modal == f) && !box &&
+      Screen->ActiveForm() == s.pending_over)
     f->Activate();
   s.dirty = true;
 }
@@ -538,6 +541,9 @@ class FormWindow : public Fl_Double_Window {
     const int cw = std::max(1, form_->BareClientWidth());
     const int ch = std::max(1, form_->BareClientHeight());
     if (bounds.left != applied_.left || bounds.top != applied_.top || cw != applied_w_ || ch != applied_h_) {
+      // A window of a new size shows the form at that size, also while
+      // the pictures are otherwise kept (a box shows over it).
+      if (cw != w() || ch != h()) picture = true;
       const POINT offset = ClientOffset(form_);
       resize(bounds.left + offset.x, bounds.top + offset.y, cw, ch);
       applied_ = bounds;

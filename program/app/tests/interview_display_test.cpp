@@ -662,6 +662,192 @@ TEST_F(InterviewAtTheDisplay, ADateTypedAndAltNMoveOnWithTheDate) {
   EXPECT_EQ(GetFieldVal(742, false), 9000);
 }
 
+// The window manager's maximise and restore of the main window, as its title
+// bar's button asks for them: once the model has followed.
+void MaximiseByTheManager(bool maximise) {
+  Fl_Window* main_window = vclfltk::WindowOf(MainForm);
+  ASSERT_NE(main_window, nullptr);
+  AskToMaximise(main_window, maximise);
+  ASSERT_TRUE(PumpUntil([&] {
+    Fl_Window* frame_window = vclfltk::WindowOf(FrameWnd);
+    return ShownMaximised(main_window) == maximise && (MainForm->WindowState == wsMaximized) == maximise &&
+           frame_window != nullptr && frame_window->w() == FrameWnd->ClientWidth() && vclxinput::Settled(main_window) &&
+           vclxinput::Settled(frame_window) && vclxinput::IsAbove(frame_window, main_window);
+  })) << (maximise ? "not maximised" : "not restored");
+}
+
+// The control of that name on the page shown has the keyboard, and the
+// interview's window has it at the display.
+bool KeyboardAt(const std::string& name) {
+  TWinControl* control = OnPage(name);
+  if (control == nullptr || !vclxinput::HasFocus(vclfltk::WindowOf(FrameWnd))) return false;
+  TWinControl* focused = FrameWnd->FocusedControl();
+  return focused == control || (focused != nullptr && focused->Parent() == control);
+}
+
+// The window maximised and restored by the window manager while the user
+// types: the control that had the keyboard has it again as it was, the
+// caret where it stood and a grid's current cell the one it was, so that
+// the keys typed next land where they did before.
+TEST_F(InterviewAtTheDisplay, TheKeyboardStaysWhereItWasWhenTheWindowIsMaximisedAndRestored) {
+  if (!AWindowManagerRuns()) GTEST_SKIP() << "only a window manager maximises a window";
+  StartANewReturn();
+  struct TCase {
+    const char* what;
+    int section, step;
+    const char* control;
+    std::function<void()> enter;  // the user's work before the window changes size
+    const char* maximised;        // typed once maximised
+    const char* restored;         // typed once restored
+    std::function<std::string()> result;
+    const char* expected;
+  };
+  const auto text = [](const char* name) {
+    return [name] {
+      auto* edit = OnPage<TCustomEdit>(name);
+      return edit != nullptr ? edit->Text() : std::string("(none)");
+    };
+  };
+  const auto cell = [](int col, int row) {
+    return [col, row] {
+      auto* grid = OnPage<TXGrid>("XGrid1");
+      if (grid == nullptr) return std::string("(no grid)");
+      return "(" + std::to_string(grid->Col()) + ", " + std::to_string(grid->Row()) + ") " + grid->Cells(col, row);
+    };
+  };
+  const auto typeInCell = [](int col, int row, const std::string& keys) {
+    auto* grid = OnPage<TXGrid>("XGrid1");
+    ASSERT_NE(grid, nullptr);
+    POINT p{0, 0};
+    Fl_Window* w = CellPoint(grid, col, row, 10, p);
+    vclxinput::Click(w, p.x, p.y);
+    ASSERT_TRUE(PumpUntil([&] { return grid->Col() == col && grid->Row() == row && KeyboardAt("XGrid1"); }))
+        << "(" << grid->Col() << ", " << grid->Row() << ") " << KeyboardAt("XGrid1");
+    vclxinput::Type(keys);
+    vclxinput::Settle();
+  };
+  const std::vector<TCase> cases = {
+      {"a name, the caret in its middle", 17, 3, "edAddress1",
+       [] {
+         TypeInto(OnPage("edAddress1"), "ABCDEF");
+         vclxinput::Press("Left");
+         vclxinput::Press("Left");
+       },
+       "1", "2", text("edAddress1"), "ABCD12EF"},
+      {"an amount, the caret at its end", 76, 2, "TaxEdit2", [] { TypeInto(OnPage("TaxEdit2"), "30000"); }, "", "5",
+       text("TaxEdit2"), "300005"},
+      {"a password", 79, 4, "pic", [] { TypeInto(OnPage("pic"), "abc"); }, "d", "e", text("pic"), "ABCDE"},
+      {"the fourth payer's business number", 26, 7, "XGrid1",
+       [&] {
+         typeInCell(0, 1, "53004085616");
+         for (const char* abn : {"53004085616", "53004085616", "530040"}) {
+           vclxinput::Press("Down");
+           vclxinput::Type(abn);
+         }
+         vclxinput::Settle();
+       },
+       "85", "616", cell(0, 4), "(0, 4) 53004085616"},
+  };
+  // A choice group keeps the keyboard, and its arrows move the choice.
+  ASSERT_TRUE(ShowStep(22, 14)) << Shown();
+  ASSERT_TRUE(TabUntil([] { return KeyboardAt("RadioGroup3"); }, 40)) << "the View group never gets the focus";
+  MaximiseByTheManager(true);
+  if (HasFatalFailure()) return;
+  MaximiseByTheManager(false);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(PumpUntil([] { return KeyboardAt("RadioGroup3"); })) << "restored, the keyboard left the View group";
+  vclxinput::Press("Down");
+  EXPECT_TRUE(PumpUntil([] {
+    auto* view = OnPage<TRadioGroup>("RadioGroup3");
+    return view != nullptr && view->ItemIndex() == 1;
+  }));
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(ShowStep(c.section, c.step)) << Shown();
+    c.enter();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(PumpUntil([&] { return KeyboardAt(c.control); }));
+    MaximiseByTheManager(true);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(PumpUntil([&] { return KeyboardAt(c.control); })) << "maximised, the keyboard went elsewhere";
+    vclxinput::Type(c.maximised);
+    vclxinput::Settle();
+    MaximiseByTheManager(false);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(PumpUntil([&] { return KeyboardAt(c.control); })) << "restored, the keyboard went elsewhere";
+    vclxinput::Type(c.restored);
+    vclxinput::Settle();
+    EXPECT_TRUE(PumpUntil([&] { return c.result() == c.expected; })) << c.result();
+  }
+
+  // (The payers' rows are left unfinished: the walk ends on their page.)
+}
+
+// An amount refused by its column's range, and the window restored while the
+// refusal's box shows: the interview takes the window's size under the box,
+// and once it is answered the user is still in the cell with what they
+// typed, which is checked again as they leave it.
+TEST_F(InterviewAtTheDisplay, ARefusedAmountKeepsTheUserInItsCellWhileTheWindowIsRestored) {
+  if (!AWindowManagerRuns()) GTEST_SKIP() << "only a window manager maximises a window";
+  StartANewReturn();
+  MaximiseByTheManager(true);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(ShowStep(16, 2)) << Shown();
+  auto* grid = OnPage<TXGrid>("XGrid1");
+  ASSERT_NE(grid, nullptr);
+  POINT p{0, 0};
+  vclxinput::Click(CellPoint(grid, 0, 1, 10, p), p.x, p.y);
+  ASSERT_TRUE(PumpUntil([&] { return KeyboardAt("XGrid1"); }));
+  vclxinput::Type("Acme");
+  vclxinput::Press("Tab");
+  vclxinput::Press("Tab");
+  vclxinput::Press("Tab");
+  vclxinput::Press("Tab");
+  ASSERT_TRUE(PumpUntil([&] { return grid->Col() == 4 && grid->Row() == 1; })) << grid->Col();
+  vclxinput::Type("9999999.99");
+  vclxinput::Settle();
+  const int maximisedWidth = FrameWnd->Width();
+  Fl_Window* main_window = vclfltk::WindowOf(MainForm);
+  std::string message;
+  int widthUnderTheBox = 0;
+  vclxinput::Script box;
+  box.Step(
+         "the refusal's box",
+         [&] {
+           Fl_Widget* ok = BoxButton("OK", &message);
+           return ok != nullptr && vclxinput::Settled(ok->window()) && vclxinput::HasFocus(ok->window());
+         },
+         [&] { AskToMaximise(main_window, false); })
+      .Step(
+          "the interview restored under the box",
+          [&] {
+            widthUnderTheBox = FrameWnd->Width();
+            return !ShownMaximised(main_window) && MainForm->WindowState == wsNormal &&
+                   FrameWnd->Width() < maximisedWidth && vclfltk::WindowOf(FrameWnd)->w() == FrameWnd->ClientWidth();
+          },
+          [] { vclxinput::Press("Return"); });
+  box.Start();
+  vclxinput::Press("Tab");
+  ASSERT_TRUE(PumpUntil([&] { return box.Finished() && !DialogBoxShown(); })) << "waiting for " << box.Waiting();
+  ASSERT_EQ(box.Failed(), "");
+  EXPECT_EQ(message, "Value must be between 0 and 9999999");
+  EXPECT_LT(widthUnderTheBox, maximisedWidth);
+  // The page made anew once the box was answered: the user is in the cell.
+  ASSERT_TRUE(PumpUntil([] {
+    auto* g = OnPage<TXGrid>("XGrid1");
+    return g != nullptr && g->Col() == 4 && g->Row() == 1 && g->Cells(4, 1) == "9999999.99" && KeyboardAt("XGrid1");
+  })) << "the user is no longer in the refused cell";
+  // Leaving it checks it again.
+  vclxinput::Script again;
+  again.Step(
+      "the refusal's box again", [&] { return BoxButton("OK", &message) != nullptr; },
+      [] { vclxinput::Press("Return"); });
+  again.Start();
+  vclxinput::Press("Tab");
+  ASSERT_TRUE(PumpUntil([&] { return again.Finished() && !DialogBoxShown(); })) << "the cell was left unchecked";
+  EXPECT_EQ(OnPage<TXGrid>("XGrid1")->Col(), 4);
+}
+
 }  // namespace
 
 }  // namespace atthedisplay::interview_display_test

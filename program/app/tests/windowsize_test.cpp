@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/vcl/dialogs.h"
 #include "platform/vcl/input.h"
 #include "platform/vcl/vcl.h"
 #include "program/app/tests/everypage.h"
@@ -127,6 +128,48 @@ TEST_F(WindowSize, TheControlWithTheKeyboardKeepsItsPlace) {
     EXPECT_EQ(Place(), c.Expected);
     Restore();
   }
+}
+
+// The window restored while the box of a refused amount shows: the page
+// takes the window's size at once, and once the box is answered the user is
+// still in the cell with what they typed, which is checked again as they
+// leave it.
+TEST_F(WindowSize, ARefusedAmountStaysRefusedWhateverTheWindowDoesMeanwhile) {
+  Maximise();
+  Run({.Name = "dividends",
+       .Seeds = {Text(1, "123456782"), Text(7, "Taxpayer")},
+       .Start = ShowIndex(1602),
+       .Path = {1602}});
+  EXPECT_EQ(Do(TypeCell("XGrid1", 0, 1, "Acme")), "");
+  EXPECT_EQ(Do(TypeCell("XGrid1", 4, 1, "9999999.99")), "");
+  TChildForm* page = CurPage;
+  // Goes with the page, should it be made anew.
+  auto* marker = new TComponent(page);
+  marker->SetName("StillThePageThatAsked");
+  const int maximisedWidth = page->Width();
+  int widthWhileAsked = 0;
+  bool sameWhileAsked = false;
+  // The box is answered (OK) once the window has been restored under it.
+  TDialogScript::SetFailureHandler([&](const std::string&) {
+    Restore();
+    sameWhileAsked = CurPage->FindComponent("StillThePageThatAsked") != nullptr;
+    widthWhileAsked = CurPage->Width();
+    TDialogScript::SetFailureHandler(nullptr);
+  });
+  SimulateKey(VK_TAB);
+  TDialogScript::SetFailureHandler(nullptr);
+  const std::vector<TDialogSeen> refused = {{"Beep", "", ""},
+                                            {"MessageDlg", "Error", "Value must be between 0 and 9999999"}};
+  EXPECT_EQ(Dialogs(), refused);
+  EXPECT_TRUE(sameWhileAsked) << "the page was made anew under its own check";
+  EXPECT_LT(widthWhileAsked, maximisedWidth) << "the page kept the maximised size under the box";
+  Application->ProcessMessages();
+  EXPECT_EQ(Place(), "XGrid1 (4, 1) \"9999999.99\" caret 10+0");
+  // Leaving the cell checks it again.
+  TDialogScript::Answer(mrOk);
+  SimulateKey(VK_TAB);
+  EXPECT_EQ(TDialogScript::Shown("MessageDlg").size(), 2u);
+  EXPECT_EQ(Place(), "XGrid1 (4, 1) \"9999999.99\" caret 10+0");
 }
 
 }  // namespace
