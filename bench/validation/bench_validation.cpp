@@ -15,6 +15,20 @@
 //
 // NewReturnSwitch/P: the switch to page P (7904 or 2401) on a new return.
 //
+// FarInstance/C: the checks over a return whose spouse schedules (worksheet
+// kind 19) end in an instance numbered 65,534, beside the same return with
+// that instance numbered 2, in alternating rounds. A set's instances run from
+// 1 to the number of its last record, so the far one holds 65,532 empty
+// instances between its two (its lodgment file writes a block for each of
+// them); the return is the family tax benefit return of the tests
+// (program/validation/tests/data/familybenefit.txt) with the second spouse
+// added. C is the check timed (the return is filled anew, untimed, before
+// each): 0 the validation, 1 the review checks, 2 the lodgment file, 3 the
+// recalculation and the estimate. The counters are the medians of the CPU
+// times of the far and the near return and of their ratio, and what the
+// check gave for each: the lines of the validation and the review, the
+// bytes of the lodgment file.
+//
 // PageSwitch/P: the program's main window and frame, headless, with a return
 // of 1,000 rental properties and 1,000 termination payments; each iteration
 // is a round that reaches page P as a user does (7901 by Next on the
@@ -34,6 +48,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -41,13 +56,17 @@
 #include "bench/common/pairedtiming.h"
 #include "platform/rtl/classes.h"
 #include "platform/vcl/vcl.h"
+#include "program/engine/estimate.h"
 #include "program/engine/fieldstore.h"
+#include "program/engine/recalc.h"
 #include "program/engine/returnfile.h"
 #include "program/items/items.h"
 #include "program/shell/pages/pages.h"
 #include "program/shell/shell.h"
+#include "program/validation/lodgment.h"
 #include "program/validation/pages/pages.h"
 #include "program/validation/returntext.h"
+#include "program/validation/review.h"
 #include "program/validation/validate.h"
 #include "program/validation/validationlist.h"
 
@@ -302,6 +321,74 @@ void BM_NewReturnSwitch(benchmark::State& state) {
       [&] { return bench::OtherPageShown(page); });
 }
 BENCHMARK(BM_NewReturnSwitch)->Arg(7904)->Arg(2401)->Iterations(41)->Unit(benchmark::kMillisecond);
+
+// The family tax benefit return of the tests with a second spouse schedule
+// numbered `instance`.
+std::string FamilyReturnWithSpouse(int instance) {
+  std::ifstream in(std::string(VALIDATION_TEST_DATA) + "/familybenefit.txt", std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return text + "\nworksheet 19 " + std::to_string(instance) +
+         "\n1110 integer 2\n712 text Smith\n713 text Kim\n715 text 03/03/1973\nend\n";
+}
+
+void BM_FarInstance(benchmark::State& state) {
+  const TemporaryFolder folder;
+  const std::string far = FamilyReturnWithSpouse(65534), near = FamilyReturnWithSpouse(2);
+  TStringList lines;
+  ValidationList = &lines;
+  const auto check = static_cast<int>(state.range(0));
+  double spent = 0;
+  std::string error;
+  double made = 0;  // what the check gave: its lines, or the file's bytes
+  auto timedCheck = [&](const std::string& text) {
+    NewFieldStore();
+    SetNewReturnDefaults();
+    ApplyReturnText(text);
+    lines.Clear();
+    const double start = bench::threadCpuMicros();
+    switch (check) {
+      case 0:
+        ValidateReturn(false);
+        break;
+      case 1:
+        AuditReturn();
+        break;
+      case 2:
+        WriteLodgmentFile(folder.Path());
+        break;
+      default:
+        RecalculateTotals();
+        CalculateEstimate();
+        break;
+    }
+    spent += bench::threadCpuMicros() - start;
+    if (check == 0 && lines.Count() == 0 && error.empty()) error = "the validation added no line";
+    made = check == 2 ? static_cast<double>(std::filesystem::file_size(folder.File(LodgmentFileName)))
+                      : static_cast<double>(lines.Count());
+    FreeFieldStore();
+    return 0;
+  };
+  double farMade = 0, nearMade = 0;
+  bench::pairedRoundsTimedBy(
+      state, [&] { return spent; }, 1, "far_us", "near_us",
+      [&] {
+        timedCheck(far);
+        farMade = made;
+        return 0;
+      },
+      [&] {
+        timedCheck(near);
+        nearMade = made;
+        return 0;
+      });
+  ValidationList = nullptr;
+  if (!error.empty()) state.SkipWithError(error.c_str());
+  if (check <= 2) {
+    state.counters[check == 2 ? "far_bytes" : "far_lines"] = farMade;
+    state.counters[check == 2 ? "near_bytes" : "near_lines"] = nearMade;
+  }
+}
+BENCHMARK(BM_FarInstance)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Iterations(21)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -511,7 +511,7 @@ class LodgmentWalk {
       return end;
     }
     const TWorksheetIndex index(GetFieldWorksheets(setField));
-    for (int instance = 1; instance <= index.Instances(); ++instance) {
+    WriteInstances(index, [&](int instance) {
       LoadWorksheetValues(index, instance);  // empties the current-record area first
       if (const char* marker = BlockMarker(kind)) {
         Line(marker);
@@ -525,8 +525,33 @@ class LodgmentWalk {
         WriteIfWanted(m, BlockValue(m));
         ++j;
       }
-    }
+    });
     return end;
+  }
+
+  // Writes the instances of a block in order, each by `write` (which loads
+  // it). An instance that holds no record is written from the emptied area:
+  // one right after another such instance writes what that one wrote, which
+  // is copied instead. A set numbers its instances up to its last record's
+  // instance (up to 65535, however few records it holds), and the file has a
+  // block for each; copied, the empty ones cost what their text does.
+  template <class Write>
+  void WriteInstances(const TWorksheetIndex& index, Write write) {
+    std::string emptyText;
+    bool lastEmpty = false;
+    for (int instance = 1; instance <= index.Instances(); ++instance) {
+      const bool empty = index.Records(instance).empty();
+      if (empty && lastEmpty) {
+        out_ += emptyText;
+        continue;
+      }
+      const std::size_t start = out_.size();
+      write(instance);
+      lastEmpty = empty;
+      if (empty) {
+        emptyText.assign(out_, start);
+      }
+    }
   }
 
   static std::string BlockValue(const TFieldCodeRecord& m) {
@@ -557,7 +582,9 @@ class LodgmentWalk {
       return end;
     }
     const TWorksheetIndex index(GetFieldWorksheets(setField));
-    for (int instance = 1; instance <= index.Instances(); ++instance) {
+    // A flag that an instance promotes stays promoted: an empty instance
+    // right after another finds the flags as that one left them.
+    WriteInstances(index, [&](int instance) {
       LoadWorksheetCells(index, instance);  // empties the current-record area first
       Line("^XXXP");
       for (std::size_t j = i + 1; j < end; ++j) {
@@ -568,7 +595,7 @@ class LodgmentWalk {
         }
         WriteIfWanted(m, CellValue(m));
       }
-    }
+    });
     return end;
   }
 

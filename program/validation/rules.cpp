@@ -63,9 +63,12 @@ void TRuleContext::Run(const TRuleTable& rules) const {
 
 namespace {
 
+// The list holds its last line.
+bool ValidationListFull() { return ValidationList != nullptr && ValidationList->Count() >= MaxValidationLines; }
+
 // Once the list holds its last line (or there is none) nothing more is added:
 // the label and the trace are not built for nothing.
-bool ValidationListTakesNoMore() { return ValidationList == nullptr || ValidationList->Count() >= MaxValidationLines; }
+bool ValidationListTakesNoMore() { return ValidationList == nullptr || ValidationListFull(); }
 
 }  // namespace
 
@@ -123,9 +126,21 @@ int TRuleContext::ForEachInstance(int kind, TInstanceName name, const std::funct
   const int instances = index.Instances();
   const int outerInstance = instance_;
   for (instance_ = 1; instance_ <= instances; ++instance_) {
+    // Once the list is full no body can add a line: the walk goes straight
+    // to the last instance and leaves it loaded, as a whole walk does. A set
+    // numbers its instances up to its last record's instance (up to 65535,
+    // however few records it holds); the empty instances between add their
+    // lines like any other until the list is full.
+    const bool full = ValidationListFull();
+    if (full) {
+      instance_ = instances;
+    }
     LoadWorksheetCells(index, instance_);
     if (name == TInstanceName::ClearDefaultName && GetFieldText(InstanceNameField).rfind(DefaultNamePrefix, 0) == 0) {
       ClearInstanceName();
+    }
+    if (full) {
+      break;
     }
     body();
   }

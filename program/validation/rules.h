@@ -107,6 +107,8 @@ class TRuleContext {
   // leaves the last instance loaded. With ClearDefaultName, a field 710 whose
   // text begins with "Worksheet No" is emptied in the area first, so that a
   // name the user never gave counts as empty. Returns the number of instances.
+  // Once the validation list holds its 100 lines, the walk loads the last
+  // instance and ends without running the body again: no line can be added.
   // The body must not change the kind's set.
   enum class TInstanceName { Keep, ClearDefaultName };
   int ForEachInstance(int kind, TInstanceName name, const std::function<void()>& body);

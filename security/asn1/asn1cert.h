@@ -128,7 +128,9 @@ class QOPARSE32_API ASN1Cert : public ASN1Object {
   // signature algorithms of AlgorithmIdentifier.
   ParseStatus digestAlgType(EQO_DIGESTALG& digest) const;
   // The magnitude octets of the RSA subject key's modulus and exponent; 2
-  // when the key does not read as an RSA public key.
+  // when the key does not read as an RSA public key or its modulus or
+  // exponent is not a positive number (negative, empty or zero), the blocks
+  // then unchanged.
   ParseStatus pubKey(CDataBlock& modulus, CDataBlock& exponent) const;
   // The serial number as an unsigned 32-bit number; 0 for one that needs
   // more than 4 octets.

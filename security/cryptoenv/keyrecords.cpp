@@ -26,10 +26,11 @@ bool digestPrivKey(const unsigned char* record, unsigned char (&value)[kDigestLe
   return done;
 }
 
-// A value into its field, big-endian and left-aligned, with its length.
+// A value into its field, big-endian and left-aligned, with its length. An
+// empty block has no octets to copy (and may have no storage at all).
 template <std::size_t N>
 void place(unsigned char (&field)[N], short& length, const CDataBlock& value) {
-  std::memcpy(field, value.data(), value.length());
+  if (value.length() > 0) std::memcpy(field, value.data(), value.length());
   length = static_cast<short>(value.length());
 }
 
@@ -37,9 +38,12 @@ void place(unsigned char (&field)[N], short& length, const CDataBlock& value) {
 
 void fillPubKeyRecord(TVR_PUB_KEY& out, const CDataBlock& modulus, const CDataBlock& exponent) {
   std::memset(&out, 0, sizeof out);
-  std::memcpy(out.modulus, modulus.data(), std::min<std::size_t>(modulus.length(), sizeof out.modulus));
+  // An empty block has no octets to copy (and may have no storage at all).
+  if (modulus.length() > 0)
+    std::memcpy(out.modulus, modulus.data(), std::min<std::size_t>(modulus.length(), sizeof out.modulus));
   out.modulusLen = static_cast<short>(modulus.length());
-  std::memcpy(out.exponent, exponent.data(), std::min<std::size_t>(exponent.length(), sizeof out.exponent));
+  if (exponent.length() > 0)
+    std::memcpy(out.exponent, exponent.data(), std::min<std::size_t>(exponent.length(), sizeof out.exponent));
   out.exponentLen = static_cast<short>(exponent.length());
 }
 

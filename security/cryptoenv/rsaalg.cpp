@@ -253,9 +253,10 @@ short CRSAAlg::importPrivKey(CCryptoEnv* env, PRIVATE_KEY& key, CUser* user, CSy
         env, kRsaAlgUnit, __LINE__, 2, "CRSAAlg::importPrivKey - bad key type (probably due to wrong protection key)");
   }
 
-  // The parts, each within its field of the clear record.
+  // The parts, each within its field of the clear record; an empty part is
+  // no key.
   const auto part = [](const unsigned char* bytes, short length, unsigned int size, CDataBlock& out) {
-    if (length < 0 || static_cast<unsigned int>(length) > size) return false;
+    if (length <= 0 || static_cast<unsigned int>(length) > size) return false;
     out.clear();
     out.set(bytes, static_cast<unsigned int>(length));
     return true;

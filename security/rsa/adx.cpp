@@ -125,14 +125,20 @@ Limb carryUp(Limb* t, std::size_t from, Limb c) {
 // t from limb from + 8 * firstBlock, block by block of y.
 template <std::size_t K>
 void addRows(Limb* t, const Limb* x, std::size_t from, const Limb* y, std::size_t firstBlock) {
+  // The eight-limb copies are unrolled so that the window's limbs load
+  // straight into its registers (the build keeps loops from becoming block
+  // copies).
   Limb m[8];
+#pragma GCC unroll 8
   for (int r = 0; r < 8; ++r) m[r] = x[from + r];
   Window v;
   const std::size_t base = from + 8 * firstBlock;
+#pragma GCC unroll 8
   for (int i = 0; i < 8; ++i) v.w[i] = t[base + i];
   v.w[8] = 0;
   Limb c = 0;
   for (std::size_t b = firstBlock; b < K / 8; ++b) block<false>(v, c, t + from + 8 * b, y + 8 * b, m, 0);
+#pragma GCC unroll 8
   for (int i = 0; i < 8; ++i) t[from + K + i] = v.w[i];
   carryUp<K>(t, from + K + 8, c);
 }
@@ -244,11 +250,13 @@ void reduce(Limb* r, Limb* t, const Limb* n, Limb n0inv) {
   for (std::size_t g = 0; g < K; g += 8) {
     Limb m[8];
     Window v;
+#pragma GCC unroll 8
     for (int i = 0; i < 8; ++i) v.w[i] = t[g + i];
     v.w[8] = 0;
     Limb c = 0;
     block<true>(v, c, t + g, n, m, n0inv);
     for (std::size_t b = 8; b < K; b += 8) block<false>(v, c, t + g + b, n + b, m, 0);
+#pragma GCC unroll 8
     for (int i = 0; i < 8; ++i) t[g + K + i] = v.w[i];
     top += g + K + 8 < 2 * K ? carryUp<K>(t, g + K + 8, c) : c;
   }

@@ -299,6 +299,63 @@ TEST_F(LodgmentFile, TheTerminationPaymentBlockPromotesItsYFlagForTheRestOfTheFi
   }
 }
 
+// A set numbers its instances up to its last record's, and each instance
+// that holds no record has its block, written from the emptied area: in a
+// set whose first records are of instance 2, the block of instance 1; with
+// more such instances in a row, each block is that one's, whatever the block
+// before it promoted (termination payments) or held (rental properties).
+TEST_F(LodgmentFile, InstancesThatHoldNoRecordWriteTheBlockOfAnEmptyInstance) {
+  struct Case {
+    const char* marker;
+    const char* first;  // the instance before the gap
+    const char* last;   // the instance after it
+  } cases[] = {
+      {"^XXXP", "711 check\n710 text First payment\n727 dollars 3000", "710 text Last payment\n727 dollars 10"},
+      {"^XXXB", "711 text Flat 1\n717 dollars 12000", "711 text Flat 2\n717 dollars 9000"},
+      {"^XXXFB", "1110 integer 1\n712 text Smith", "1110 integer 2\n712 text Jones"},
+  };
+  const int kinds[] = {2, 4, 19};
+  // The blocks of the file from each marker to the next line of the walk
+  // outside them.
+  const auto blocks = [](const Lines& lines, const std::string& marker) {
+    std::vector<Lines> found;
+    for (const std::string& l : lines) {
+      if (l == marker) {
+        found.emplace_back();
+      } else if (!found.empty() && l.rfind("^XXX", 0) != 0 && l != "^ZZZ") {
+        found.back().push_back(l);
+      }
+    }
+    return found;
+  };
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    const Case& c = cases[k];
+    const std::string kind = std::to_string(kinds[k]);
+    SCOPED_TRACE(c.marker);
+    const auto lodge = [&](int lastInstance) {
+      ClearFieldStore();
+      SetNewReturnDefaults();
+      return blocks(Lodge("worksheet " + kind + " 1\n" + c.first + "\nend\nworksheet " + kind + " " +
+                          std::to_string(lastInstance) + "\n" + c.last + "\nend\n"),
+                    c.marker);
+    };
+    const std::vector<Lines> one = lodge(3), three = lodge(5);
+    ASSERT_EQ(one.size(), 3u);
+    ASSERT_EQ(three.size(), 5u);
+    EXPECT_NE(one[1], one[0]);
+    for (int n = 1; n <= 3; ++n) EXPECT_EQ(three[n], one[1]) << n;
+    EXPECT_EQ(three[0], one[0]);
+
+    // An empty instance first.
+    ClearFieldStore();
+    SetNewReturnDefaults();
+    const std::vector<Lines> leading = blocks(Lodge("worksheet " + kind + " 3\n" + c.last + "\nend\n"), c.marker);
+    ASSERT_EQ(leading.size(), 3u);
+    EXPECT_EQ(leading[1], leading[0]);
+    EXPECT_NE(leading[2], leading[0]);
+  }
+}
+
 TEST_F(LodgmentFile, TheWorkExpensesSectionNeedsItsClaimAndData) {
   struct Case {
     const char* returnText;

@@ -268,6 +268,32 @@ TEST_F(RuleTest, WorksheetInstancesLoadIntoTheAreaAndClearTheDefaultName) {
   EXPECT_EQ(c.ForEachInstance(4, TRuleContext::TInstanceName::Keep, [] { FAIL(); }), 0);
 }
 
+// A set numbers its instances up to its last record's: two records, of
+// instances 1 and 60000, make 60000 instances. Once the list is full no rule
+// can add a line, and the walk runs no more bodies: it loads the last
+// instance, as a whole walk leaves it, and ends.
+TEST_F(RuleTest, AWalkRunsNoMoreBodiesOnceTheListIsFull) {
+  ApplyReturnText("worksheet 2 1\n714 cents 1\nend\nworksheet 2 60000\n710 text Last\n714 cents 2\nend\n");
+  TRuleContext c("income");
+  int bodies = 0;
+  EXPECT_EQ(c.ForEachInstance(2, TRuleContext::TInstanceName::ClearDefaultName,
+                              [&] {
+                                ++bodies;
+                                c.Add(1, 5107, 0, 701, 647, std::to_string(c.Instance()));
+                              }),
+            60000);
+  EXPECT_EQ(bodies, MaxValidationLines);
+  EXPECT_EQ(list_.Count(), MaxValidationLines);
+  EXPECT_EQ(GetFieldText(710) + "/" + GetFieldText(714), "Last/2.00");
+  EXPECT_EQ(c.Instance(), 0);
+
+  // A full list before the walk: no body at all.
+  bodies = 0;
+  c.ForEachInstance(2, TRuleContext::TInstanceName::Keep, [&] { ++bodies; });
+  EXPECT_EQ(bodies, 0);
+  EXPECT_EQ(GetFieldText(714), "2.00");
+}
+
 TEST_F(RuleTest, DatesFollowTheDateEditWhateverTheSettings) {
   win32clock::UseVirtualClock(2001, 7, 1, 15, 30);
   ShortDateFormat = "m/d/yyyy";

@@ -177,8 +177,14 @@ ParseStatus ASN1Cert::pubKey(CDataBlock& modulus, CDataBlock& exponent) const {
   if (!readComplete) return 4;
   ASN1RSAPublicKey key;
   if (readFrom(tbsCertificate.subjectPublicKeyInfo.subjectPublicKey.m_contents, key) != ASN1_OK) return ASN1_ABSENT;
-  key.modulus.getValue(modulus);
-  key.publicExponent.getValue(exponent);
+  // A modulus or exponent that is negative, empty or zero is no key: the
+  // certificate is refused here rather than handing on an empty value.
+  CDataBlock m, e;
+  if (key.modulus.getValue(m) != ASN1_OK || key.publicExponent.getValue(e) != ASN1_OK || m.length() == 0 ||
+      e.length() == 0)
+    return ASN1_ABSENT;
+  modulus = m;
+  exponent = e;
   return ASN1_OK;
 }
 

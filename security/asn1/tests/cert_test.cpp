@@ -165,6 +165,44 @@ TEST(ASN1Cert, SignatureKeyAndDigest) {
   EXPECT_NE(other.extraParse(), 0);
 }
 
+// A key whose modulus or exponent is negative, empty or zero holds no key:
+// it does not read as an RSA public key.
+TEST(ASN1Cert, AKeyWithoutAPositiveModulusAndExponentDoesNotRead) {
+  const auto keyInfo = [](const char* modulus, const char* exponent) {
+    const Bytes key = element(0x30, {hex(modulus), hex(exponent)});
+    return element(0x30, {hex("30 0D 06 09 2A 86 48 86 F7 0D 01 01 01 05 00"), element(0x03, {hex("00"), key})});
+  };
+  const char* const modulus = "02 09 00 C1 C2 C3 C4 C5 C6 C7 C8";
+  const char* const exponent = "02 03 01 00 01";
+  const struct {
+    const char* what;
+    Bytes key;
+    ParseStatus status;
+  } cases[] = {
+      {"positive", keyInfo(modulus, exponent), ASN1_OK},
+      {"negative modulus", keyInfo("02 09 FC C1 C2 C3 C4 C5 C6 C7 C8", exponent), ASN1_ABSENT},
+      {"modulus of one negative octet", keyInfo("02 01 C1", exponent), ASN1_ABSENT},
+      {"empty modulus", keyInfo("02 00", exponent), ASN1_ABSENT},
+      {"zero modulus", keyInfo("02 01 00", exponent), ASN1_ABSENT},
+      {"negative exponent", keyInfo(modulus, "02 03 81 00 01"), ASN1_ABSENT},
+      {"empty exponent", keyInfo(modulus, "02 00"), ASN1_ABSENT},
+      {"zero exponent", keyInfo(modulus, "02 01 00"), ASN1_ABSENT},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TbsCert tbs;
+    tbs.key = c.key;
+    ASN1Cert cert;
+    readCert(cert, tbs.der());
+    CDataBlock m, e;
+    EXPECT_EQ(cert.pubKey(m, e), c.status);
+    if (c.status == ASN1_OK) {
+      EXPECT_EQ(toHex(blockBytes(m)), "C1 C2 C3 C4 C5 C6 C7 C8");
+      EXPECT_EQ(toHex(blockBytes(e)), "01 00 01");
+    }
+  }
+}
+
 TEST(ASN1Cert, AuthorityOwnAndIndexingIdentifiers) {
   const Bytes dirName = element(0xA4, {commonName("Morvane CA")});
   const struct {

@@ -215,6 +215,45 @@ TEST_F(CertRecordTest, PolicyEntryLimits) {
   }
 }
 
+// A certificate whose key does not read (its modulus or exponent negative or
+// empty) gives no public key and no record.
+TEST_F(CertRecordTest, ACertificateWhoseKeyDoesNotReadFillsNoRecord) {
+  auto alice = cert("alice");
+  ASSERT_EQ(alice->parse(), 0);
+  // 30 81 89 02 81 81 00 <128 octets of the modulus> 02 03 01 00 01
+  const Bytes key = bytesOf(alice->asn1().tbsCertificate.subjectPublicKeyInfo.subjectPublicKey.m_contents);
+  ASSERT_EQ(key.size(), 140u);
+  ASSERT_EQ(Bytes(key.begin(), key.begin() + 7), hex("30 81 89 02 81 81 00"));
+  Bytes negativeModulus = key, negativeExponent = key;
+  negativeModulus[6] = 0xFC;
+  negativeExponent[137] = 0x81;
+  Bytes emptyExponent(key.begin(), key.begin() + 135);
+  emptyExponent.insert(emptyExponent.end(), {0x02, 0x00});
+  emptyExponent[2] = 0x86;
+  const struct {
+    const char* what;
+    Bytes key;
+  } cases[] = {
+      {"negative modulus", negativeModulus},
+      {"negative exponent", negativeExponent},
+      {"empty exponent", emptyExponent},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    s1.ClearErrors();
+    auto x = changed(
+        [&](ASN1Cert& cert) { cert.tbsCertificate.subjectPublicKeyInfo.subjectPublicKey.m_contents = block(c.key); });
+    const std::unique_ptr<CPubKey> key(x->newPubKey(&rsaEnv));
+    EXPECT_FALSE(key);
+    EXPECT_EQ(newest(s1), "CX509Cert::newPubKey - could not get public key");
+    s1.ClearErrors();
+    TVR_CERT record;
+    EXPECT_NE(x->fill(record, &rsaEnv), 0);
+    const std::vector<std::string> texts = chain(s1);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "CX509Cert::newPubKey - could not get public key"), texts.end());
+  }
+}
+
 TEST_F(CertRecordTest, LongCommonNameIsCut) {
   const std::string name(200, 'c');
   auto x = changed([&](ASN1Cert& c) {

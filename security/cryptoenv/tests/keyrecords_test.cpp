@@ -120,6 +120,13 @@ TEST_F(KeyRecords, PublicKeyOfAnOpensslKey) {
   put(expected, 262, slice(bigExp, 0, 256));
   put(expected, 518, le16(257));
   EXPECT_EQ(toHex(recordBytes(rec)), toHex(expected));
+
+  // Empty blocks (which hold no storage) give empty fields, copying nothing.
+  fillPubKeyRecord(rec, CDataBlock(), CDataBlock());
+  EXPECT_EQ(toHex(recordBytes(rec)), toHex(Bytes(520, 0)));
+  TVR_PRIV_KEY priv;
+  ASSERT_EQ(fillPrivKeyRecord(priv, CDataBlock(), CDataBlock(), CDataBlock(), CDataBlock()), 0);
+  EXPECT_EQ(toHex(slice(recordBytes(priv), 0, 794)), toHex(Bytes(794, 0)));
 }
 
 TEST_F(KeyRecords, PrivateKeyOfAnOpensslKey) {

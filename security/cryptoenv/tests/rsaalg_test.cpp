@@ -477,7 +477,7 @@ struct ImportFile {
 };
 
 ImportFile importFile(const std::vector<Bytes>& parts, const char* cipher, const Bytes& key, short keyType = 0,
-                      short privExpLen = -1) {
+                      short privExpLen = -1, short modulusLen = -1) {
   ImportFile f;
   TVR_PRIV_KEY k{};
   k.keyType = keyType;
@@ -491,6 +491,7 @@ ImportFile importFile(const std::vector<Bytes>& parts, const char* cipher, const
   put(k.pPrime, &k.pPrimeLen, parts[4]);
   put(k.qPrime, &k.qPrimeLen, parts[5]);
   if (privExpLen >= 0) k.privExpLen = privExpLen;
+  if (modulusLen >= 0) k.modulusLen = modulusLen;
   Bytes b = recordBytes(k);
   const Bytes digest = opensslDgst("md5", slice(b, 2, 794));
   std::copy(digest.begin(), digest.end(), b.begin() + 794);
@@ -594,6 +595,10 @@ TEST_F(RsaImportTest, ABadImportRecordWritesNothing) {
       {"protected key longer than its field", longRecord, &protection, 0x170D,
        "CRSAAlg::importPrivKey - the digest on the private key was not consistant"},
       {"exponent longer than its field", importFile(parts, "-des-cbc", key, 0, 300), &protection, 0x1605,
+       "CRSAAlg::importPrivKey - failed to re-protect one of the new DB rec fields"},
+      {"empty exponent", importFile(parts, "-des-cbc", key, 0, 0), &protection, 0x1605,
+       "CRSAAlg::importPrivKey - failed to re-protect one of the new DB rec fields"},
+      {"empty modulus", importFile(parts, "-des-cbc", key, 0, -1, 0), &protection, 0x1605,
        "CRSAAlg::importPrivKey - failed to re-protect one of the new DB rec fields"},
   };
   for (const auto& c : cases) {

@@ -302,6 +302,55 @@ TEST_F(SealRunTest, AChangedByteOfTheSecuredFileIsRefused) {
   EXPECT_EQ(Open(prog_ + "/lodge.p7m", dir_ + "/agency").second, 0);
 }
 
+// Copies of a DER file, one for each 1024-bit RSA public key in it, with that
+// key's modulus made negative: the leading zero octet of its INTEGER (after
+// 30 81 89 02 81 81) becomes 0xFC.
+std::vector<std::string> NegativeModuli(const std::string& der) {
+  static const std::string kModulus("\x30\x81\x89\x02\x81\x81\x00", 7);
+  std::vector<std::string> copies;
+  for (std::size_t at = der.find(kModulus); at != std::string::npos; at = der.find(kModulus, at + 1)) {
+    copies.push_back(der);
+    copies.back()[at + 6] = '\xFC';
+  }
+  return copies;
+}
+
+// A certificate whose modulus is a negative INTEGER holds no key: with one
+// such certificate of the three that a secured file carries, the agency's
+// opener refuses the file, and with one of the five of a signature file,
+// sealrun secures nothing; neither leaves anything behind.
+TEST_F(SealRunTest, ACertificateWithANegativeModulusIsRefusedByBothPrograms) {
+  const std::string lodgment = "^AWRSI\r\nnegative modulus\r\n";
+  ASSERT_EQ(SealRunAlone(lodgment, pic_).second, 0);
+  const std::vector<std::string> secured = NegativeModuli(Read(prog_ + "/lodge.p7m"));
+  ASSERT_EQ(secured.size(), 3u);
+  for (std::size_t i = 0; i < secured.size(); ++i) {
+    SCOPED_TRACE("certificate " + std::to_string(i) + " of the secured file");
+    Write(dir_ + "/negative.p7m", secured[i]);
+    const std::string out = dir_ + "/agency" + std::to_string(i);
+    const auto [opened, status] = Open(dir_ + "/negative.p7m", out);
+    EXPECT_EQ(status, 1) << opened;
+    // 0xC03A: the certificate error "could not get public key".
+    EXPECT_NE(opened.find("WqApiDeSecureFile failed (0xC03A)"), std::string::npos) << opened;
+    EXPECT_TRUE(Names(out).empty());
+  }
+
+  const std::vector<std::string> signatures = NegativeModuli(Read(pki_ + "/taxpayer.p7m"));
+  ASSERT_EQ(signatures.size(), 5u);
+  for (std::size_t i = 0; i < signatures.size(); ++i) {
+    SCOPED_TRACE("certificate " + std::to_string(i) + " of the signature file");
+    fs::remove(prog_ + "/lodge.p7m");
+    Write(prog_ + "/taxpayer.p7m", signatures[i]);
+    const auto [said, status] = SealRunAlone(lodgment, pic_);
+    EXPECT_NE(status, 0) << said;
+    EXPECT_NE(said.find("the signature file does not open (0xC03A"), std::string::npos) << said;
+    EXPECT_EQ(Secure("szKeySerialNo"), "");
+    for (const char* f : {"lodge.p7m", "pkey.bin", "users.db", "keys.db"})
+      EXPECT_FALSE(fs::exists(prog_ + "/" + f)) << f;
+  }
+  EXPECT_TRUE(Names(tmp_).empty());
+}
+
 // The taxpayer is no recipient of the lodgment, but its sender: lodge-open
 // with the taxpayer's keys is refused, and the taxpayer's recovery through
 // the message recovery field gives the lodgment file back byte for byte.
