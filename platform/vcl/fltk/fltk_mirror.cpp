@@ -1012,6 +1012,127 @@ std::map<TCustomForm*, std::unique_ptr<FormWindow>>& Windows() {
   return windows;
 }
 
+// The pop-up shows still (compared only once it may be gone).
+bool PopupShown(const TWinControl* popup) {
+  const std::vector<TWinControl*> shown = ShownPopups();
+  return std::find(shown.begin(), shown.end(), popup) != shown.end();
+}
+
+// The window of a pop-up of the model (a drop-down list): a window of its
+// own over the screen, placed by the program alone (the window manager
+// leaves it be) and never given the keyboard, which stays with the window
+// that had it. It shows the pop-up's picture and hands it the mouse that
+// falls on it.
+class PopupWindow : public Fl_Double_Window {
+ public:
+  explicit PopupWindow(TWinControl* popup)
+      : Fl_Double_Window(popup->Left(), popup->Top(), std::max(1, popup->Width()), std::max(1, popup->Height())),
+        popup_(popup) {
+    end();
+    set_override();
+  }
+
+  // Model -> window. `picture`: draw the model again.
+  void Follow(bool picture) {
+    const int pw = std::max(1, popup_->Width());
+    const int ph = std::max(1, popup_->Height());
+    if (popup_->Left() != x() || popup_->Top() != y() || pw != w() || ph != h())
+      resize(popup_->Left(), popup_->Top(), pw, ph);
+    if (!shown()) {
+      show();
+      RaiseWindow(this);
+      picture = true;
+    }
+    if (picture) Render();
+  }
+
+  void draw() override { DrawFrame(rgb_.empty() ? nullptr : rgb_.data(), frame_w_, frame_h_, w(), h()); }
+
+  int handle(int event) override {
+    if (!PopupShown(popup_)) return Fl_Double_Window::handle(event);
+    switch (event) {
+      case FL_PUSH:
+      case FL_RELEASE:
+      case FL_DRAG:
+      case FL_MOVE:
+        Mouse(event);
+        MarkDirty();
+        return 1;
+      case FL_ENTER:
+      case FL_LEAVE:
+        return 1;
+      case FL_MOUSEWHEEL: {
+        if (Fl::event_dy() == 0) return 0;
+        const auto delta = static_cast<unsigned short>(static_cast<short>(-Fl::event_dy() * WHEEL_DELTA));
+        PostMessage(popup_->Handle(), WM_MOUSEWHEEL, static_cast<WPARAM>(delta) << 16,
+                    PointParam(Fl::event_x_root(), Fl::event_y_root()));
+        MarkDirty();
+        return 1;
+      }
+      case FL_FOCUS:
+        return 0;  // the keyboard stays where it is
+      default:
+        return Fl_Double_Window::handle(event);
+    }
+  }
+
+ private:
+  void Mouse(int event) {
+    const bool right = Fl::event_button() == FL_RIGHT_MOUSE;
+    UINT msg = WM_MOUSEMOVE;
+    WPARAM w = 0;
+    if (event == FL_PUSH) {
+      msg = !right && Fl::event_clicks() > 0 ? WM_LBUTTONDBLCLK : (right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN);
+      w = right ? 2 : 1;
+    } else if (event == FL_RELEASE) {
+      msg = right ? WM_RBUTTONUP : WM_LBUTTONUP;
+    }
+    PostMessage(popup_->Handle(), msg, w, PointParam(Fl::event_x(), Fl::event_y()));
+  }
+
+  void Render() {
+    std::unique_ptr<TBitmap> bmp = PaintControlImage(popup_);
+    int bw = 0;
+    int bh = 0;
+    std::vector<unsigned char> rgb = BitmapRgb(bmp.get(), &bw, &bh);
+    if (bw == frame_w_ && bh == frame_h_ && rgb == rgb_) return;
+    rgb_ = std::move(rgb);
+    frame_w_ = bw;
+    frame_h_ = bh;
+    redraw();
+  }
+
+  TWinControl* popup_;
+  std::vector<unsigned char> rgb_;
+  int frame_w_ = 0;
+  int frame_h_ = 0;
+};
+
+std::map<const TWinControl*, std::unique_ptr<PopupWindow>>& PopupWindows() {
+  static std::map<const TWinControl*, std::unique_ptr<PopupWindow>> windows;
+  return windows;
+}
+
+// A window for each pop-up that shows, none for the others; a window shown
+// anew lies above every other.
+void FollowPopups(bool picture) {
+  auto& windows = PopupWindows();
+  const std::vector<TWinControl*> shown = ShownPopups();
+  for (auto it = windows.begin(); it != windows.end();) {
+    if (std::find(shown.begin(), shown.end(), it->first) != shown.end()) {
+      ++it;
+      continue;
+    }
+    if (it->second->shown()) it->second->hide();
+    it = windows.erase(it);
+  }
+  for (TWinControl* popup : shown) {
+    auto& w = windows[popup];
+    if (!w) w = std::make_unique<PopupWindow>(popup);
+    w->Follow(picture);
+  }
+}
+
 void OwnedByReturnWindow(const TCustomForm* modal) {
   const auto it = Windows().find(FocusReturnForm(modal));
   if (it != Windows().end() && it->second && it->second->shown()) Fl::first_window(it->second.get());
@@ -1126,6 +1247,11 @@ void KeepOnTop() {
   if (Fl::modal() != nullptr) RaiseWindow(Fl::modal());  // the innermost: a form's, or a dialog box
   for (auto& [form, window] : Windows())
     if (window->shown() && window->Decoration() != nullptr) PlaceBelow(window->Decoration(), window.get());
+  // The pop-ups lie above every window, the one shown last on top.
+  for (TWinControl* popup : ShownPopups()) {
+    const auto it = PopupWindows().find(popup);
+    if (it != PopupWindows().end() && it->second->shown()) RaiseWindow(it->second.get());
+  }
 }
 
 // After a modal window closed, the control that had the focus gets the
@@ -1296,6 +1422,9 @@ void Uninstall() {
   Application->SetDisplayHook(nullptr);
   for (auto& [form, window] : Windows()) CloseWindow(window);
   Windows().clear();
+  for (auto& [popup, window] : PopupWindows())
+    if (window->shown()) window->hide();
+  PopupWindows().clear();
   SetDialogHost(s.previous_host);
   DestroyWindow(s.activation_window);
   s.activation_window = nullptr;
@@ -1360,6 +1489,7 @@ void Sync() {
       w->Follow(picture);
     }
   }
+  FollowPopups(picture);
   if (picture) {
     s.dirty = false;
     s.last_render = now;
@@ -1397,6 +1527,12 @@ void Pump(double maxWaitSeconds) {
 Fl_Window* WindowOf(TCustomForm* form) {
   const auto it = Windows().find(form);
   if (it == Windows().end() || !it->second->shown()) return nullptr;
+  return it->second.get();
+}
+
+Fl_Window* PopupWindowOf(const TWinControl* popup) {
+  const auto it = PopupWindows().find(popup);
+  if (it == PopupWindows().end() || !it->second->shown() || !PopupShown(popup)) return nullptr;
   return it->second.get();
 }
 

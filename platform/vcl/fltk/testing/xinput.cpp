@@ -304,24 +304,37 @@ bool ShowsAt(Fl_Window* window, int x, int y) {
   }
 }
 
-long ScreenColour(int x, int y) {
+std::vector<long> ScreenColours(int x, int y, int width, int height) {
   Display* d = Connection();
   const int screen = DefaultScreen(d);
-  if (x < 0 || y < 0 || x >= DisplayWidth(d, screen) || y >= DisplayHeight(d, screen)) return -1;
-  XImage* image = XGetImage(d, DefaultRootWindow(d), x, y, 1, 1, AllPlanes, ZPixmap);
-  if (image == nullptr) return -1;
-  const unsigned long p = XGetPixel(image, 0, 0);
+  if (x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > DisplayWidth(d, screen) ||
+      y + height > DisplayHeight(d, screen))
+    return {};
+  XImage* image = XGetImage(d, DefaultRootWindow(d), x, y, static_cast<unsigned>(width), static_cast<unsigned>(height),
+                            AllPlanes, ZPixmap);
+  if (image == nullptr) return {};
   Visual* visual = DefaultVisual(d, screen);
-  auto channel = [p](unsigned long mask) {
+  auto channel = [](unsigned long p, unsigned long mask) {
     if (mask == 0) return 0UL;
     int shift = 0;
     while (((mask >> shift) & 1UL) == 0) ++shift;
     return ((p & mask) >> shift) * 255UL / (mask >> shift);
   };
-  const long colour = static_cast<long>((channel(visual->red_mask) << 16) | (channel(visual->green_mask) << 8) |
-                                        channel(visual->blue_mask));
+  std::vector<long> colours;
+  colours.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  for (int row = 0; row < height; ++row)
+    for (int col = 0; col < width; ++col) {
+      const unsigned long p = XGetPixel(image, col, row);
+      colours.push_back(static_cast<long>((channel(p, visual->red_mask) << 16) | (channel(p, visual->green_mask) << 8) |
+                                          channel(p, visual->blue_mask)));
+    }
   XDestroyImage(image);
-  return colour;
+  return colours;
+}
+
+long ScreenColour(int x, int y) {
+  const std::vector<long> colour = ScreenColours(x, y, 1, 1);
+  return colour.empty() ? -1 : colour.front();
 }
 
 void Flush() { XSync(Connection(), False); }

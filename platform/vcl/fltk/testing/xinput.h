@@ -75,6 +75,9 @@ bool ShowsAt(Fl_Window* window, int x, int y);
 
 // The colour the screen shows at a point, as 0xRRGGBB; -1 when it cannot be read.
 long ScreenColour(int x, int y);
+// The colours the screen shows in a rectangle, row by row; empty when it
+// does not lie within the screen or cannot be read.
+std::vector<long> ScreenColours(int x, int y, int width, int height);
 
 // Waits until the server has handled every request sent so far.
 void Flush();
