@@ -34,4 +34,10 @@ std::vector<every_page::TPageFault> LayoutFaults(const every_page::TShownPage& s
 // client panel is left to LayoutFaults).
 std::vector<every_page::TPageFault> FrameFaults(const every_page::TShownPage& shown);
 
+// Each pick list of the page's table grids, opened with Alt+Down in the
+// first row of each column that a user picks from: the list shows whole, cut
+// neither by the edge of a window it lies in nor by the screen's, and each
+// entry fits its row. Each fault at the grid's rectangle in the page.
+std::vector<every_page::TPageFault> PickListFaults(const every_page::TShownPage& shown);
+
 }  // namespace pagelayout
