@@ -119,6 +119,7 @@ double WaitTime(double maxWait) {
 
 }  // namespace vclfltk_internal
 
+using vclfltk_internal::ActivateWindow;
 using vclfltk_internal::AskMaximised;
 using vclfltk_internal::BitmapRgb;
 using vclfltk_internal::BoxTitleFont;
@@ -133,8 +134,10 @@ using vclfltk_internal::HandFocusBack;
 using vclfltk_internal::HeldMaximised;
 using vclfltk_internal::HoldsFocus;
 using vclfltk_internal::LabelText;
+using vclfltk_internal::ManagedWindows;
 using vclfltk_internal::MarkDirty;
 using vclfltk_internal::MarkRestack;
+using vclfltk_internal::NewWindowOfAnotherProgram;
 using vclfltk_internal::OpenDisplay;
 using vclfltk_internal::OriginInForm;
 using vclfltk_internal::OwnNextBox;
@@ -197,6 +200,12 @@ struct MirrorState {
   // the window system's own choice is overruled.
   TCustomForm* focus_return_to = nullptr;
   std::chrono::steady_clock::time_point focus_return_until{};
+  // The programs started (ProcessesStarted) and the windows the window
+  // manager managed at the user's last key or click in the program, and
+  // whether a window of a program started since was made active.
+  unsigned long started_at_input = 0;
+  std::vector<unsigned long> managed_at_input;
+  bool handed_over = false;
   std::chrono::steady_clock::time_point focus_asked_at{};
   // The main window took the keyboard (a click on its tool bar or its title
   // bar, the window manager's choice): it passes it on at the next Sync.
@@ -406,13 +415,48 @@ bool TakesNoKeys(TCustomForm* form) {
   return (focused == nullptr || focused == form) && form->FindNextControl(nullptr, true, true) == nullptr;
 }
 
+// The user pressed a key or a button in a window of the program.
+void NoteUserInput() {
+  MirrorState& s = State();
+  s.started_at_input = ProcessesStarted();
+  s.managed_at_input = ManagedWindows();
+  // Where no window manager runs, a new window shows above the others and
+  // nothing takes the keyboard from it: there is nothing to hand over.
+  s.handed_over = s.managed_at_input.empty();
+}
+
+// The program has started another program since the user's last key or
+// click in it (the calculator, the desktop's opener of a page), and that
+// program's window has not shown yet: it is to take the keyboard and lie in
+// front, above the forms that stay on top, as a program started from the
+// foreground does, so the keyboard does not go back to the program's
+// windows meanwhile.
+bool StartedAProgram() {
+  const MirrorState& s = State();
+  return !s.handed_over && ProcessesStarted() != s.started_at_input;
+}
+
+// The first window of another program that the window manager takes on
+// after such a start is made active (a manager may give a new window the
+// keyboard without raising it, or keep it below the window in use).
+void HandOverToStartedProgram() {
+  MirrorState& s = State();
+  if (!StartedAProgram()) return;
+  const unsigned long window = NewWindowOfAnotherProgram(s.managed_at_input);
+  if (window == 0) return;
+  ActivateWindow(window);
+  s.handed_over = true;
+}
+
 // Just after a modal window closed (until the user clicks, or a moment
-// passes), the window system's own choice of the focus window is overruled.
+// passes), the window system's own choice of the focus window is overruled;
+// not once the program has started another program.
 bool KeyboardReturning() {
   MirrorState& s = State();
   if (s.focus_return_to == nullptr) return false;
   if (!FormAlive(s.focus_return_to) || !s.focus_return_to->Showing() || ShowingModalForm() != nullptr ||
-      std::chrono::steady_clock::now() > s.focus_return_until) {
+      std::chrono::steady_clock::now() > s.focus_return_until || StartedAProgram()) {
+    if (StartedAProgram() && s.focus_form == s.focus_return_to) s.focus_form = nullptr;
     s.focus_return_to = nullptr;
     return false;
   }
@@ -767,6 +811,7 @@ class FormWindow : public Fl_Double_Window {
         if (event == FL_PUSH) {
           HideHint();
           State().focus_return_to = nullptr;  // the user chooses where the keyboard goes
+          NoteUserInput();
         }
         if (!TakesInput()) return 1;
         Mouse(event);
@@ -774,6 +819,7 @@ class FormWindow : public Fl_Double_Window {
         return 1;
       case FL_KEYBOARD:
       case FL_KEYUP:
+        if (event == FL_KEYBOARD) NoteUserInput();
         if (!TakesInput()) return 1;
         Key(event == FL_KEYUP);
         MarkDirty();
@@ -1200,7 +1246,10 @@ void SyncKeepingPictures() {
 void MarkRestack() { State().restack = true; }
 void ReturnFocus() { State().return_focus = true; }
 void OwnNextBox() { OwnedByReturnWindow(nullptr); }
-void HandFocusBack(Fl_Window* box) { HandFocusBackFromForm(nullptr, box); }
+void HandFocusBack(Fl_Window* box) {
+  NoteUserInput();  // the box was answered
+  HandFocusBackFromForm(nullptr, box);
+}
 }  // namespace vclfltk_internal
 
 namespace {
@@ -1273,13 +1322,13 @@ void GiveFocusBack() {
     // Only while the main window is still the active form: what the click
     // opened (a window of its own, the form view) keeps the keyboard.
     const bool passes = !modal && s.pending_activate == nullptr && active != nullptr && active == s.passing_from &&
-                        TakesNoKeys(active) && FocusReturnForm(active) != active;
+                        TakesNoKeys(active) && FocusReturnForm(active) != active && !StartedAProgram();
     if (s.pending_activate == nullptr) s.passing_from = nullptr;
     if (passes) s.return_focus = true;
   }
   if (s.return_focus && !modal) {
     s.return_focus = false;
-    TCustomForm* target = FocusReturnForm(nullptr);
+    TCustomForm* target = StartedAProgram() ? nullptr : FocusReturnForm(nullptr);
     if (target != nullptr) {
       s.pending_activate = nullptr;
       s.focus_form = target;
@@ -1301,7 +1350,9 @@ void GiveFocusBack() {
   // While the keyboard is returning, a window manager may still act on the
   // modal window's closing after our request and focus another window (one
   // that may not be ours): ask again until the focus is where it belongs.
-  if (KeyboardReturning() && s.focus_form == s.focus_return_to) {
+  const bool returning = KeyboardReturning();
+  if (s.focus_form == nullptr) return;  // the window of a program started since takes it
+  if (returning && s.focus_form == s.focus_return_to) {
     if (HoldsFocus(it->second.get())) {
       s.focus_form = nullptr;
       return;
@@ -1403,6 +1454,7 @@ bool Install() {
     Fl::check();
   });
   s.caret_on = true;
+  NoteUserInput();
   s.hint_cancels = Application->HintCancels();
   Fl_Tooltip::delay(kHintPauseSeconds);
   {
@@ -1497,6 +1549,7 @@ void Sync() {
   NoteActiveForm();
   KeepOnTop();
   GiveFocusBack();
+  HandOverToStartedProgram();
 }
 
 namespace {
@@ -1529,6 +1582,8 @@ Fl_Window* WindowOf(TCustomForm* form) {
   if (it == Windows().end() || !it->second->shown()) return nullptr;
   return it->second.get();
 }
+
+bool ReturningKeyboard() { return KeyboardReturning(); }
 
 Fl_Window* PopupWindowOf(const TWinControl* popup) {
   const auto it = PopupWindows().find(popup);

@@ -50,6 +50,10 @@ void Sync();
 Fl_Window* WindowOf(TCustomForm* form);
 // The window of a pop-up (TWinControl::Popup); null while it is not shown.
 Fl_Window* PopupWindowOf(const TWinControl* popup);
+// The keyboard is going back to a window of the program (a modal window
+// closed, or the main window passed it on) and, for a moment, the window
+// system's own choice of another window is overruled.
+bool ReturningKeyboard();
 // As VclFltkScreenshot, for one form.
 bool ScreenshotForm(TCustomForm* form, const std::string& pngPath);
 
