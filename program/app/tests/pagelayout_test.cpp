@@ -422,6 +422,24 @@ TEST_F(PageLayout, EveryEntryOfTheLongestFamilyBenefitNavigatorShowsWhole) {
   }
 }
 
+// The capital gains navigator's entries, the longest of the side panels'
+// fixed lists, stand whole in the list's box at every size the window takes
+// maximised, from a screen of 640 x 480 to one of 1920 x 1440: its letters
+// grow with the box but never past what its rows hold.
+TEST_F(PageLayout, TheCapitalGainsNavigatorShowsItsEntriesWholeAtEverySize) {
+  std::string report;
+  for (int width = 640; width <= 1920; width += 16) {
+    Maximise(width, width * 3 / 4);
+    if (StartAt(2317) != "") {
+      report += "2317 does not show at " + std::to_string(width) + "\n";
+      continue;
+    }
+    for (const every_page::TPageFault& f : pagelayout::FrameFaults({Shown(), ClassShown(), CurPage, frame}))
+      if (f.Control == "CGTItemsListBox") report += std::to_string(width) + ": " + f.Describe() + "\n";
+  }
+  EXPECT_EQ(report, "");
+}
+
 // ------------------------------------------------------------ maximised
 
 // Maximised on a screen of 1280 x 1024 the page scales up; the captions of
@@ -654,6 +672,13 @@ TEST_F(PageLayout, MaximisedEveryPickListShowsWholeOnTheScreen) {
 
 TEST_F(PageLayout, MaximisedEveryPageShowsItsTextsWholeAndNoControlOverAnother) {
   Maximise();
+  EXPECT_EQ(LayoutReport(*this), "");
+}
+
+// The main window maximised on a screen of 800 x 600: the pages and the
+// frame's side panels scale by other ratios, and round otherwise.
+TEST_F(PageLayout, MaximisedOnA800x600ScreenEveryPageShowsItsTextsWholeAndNoControlOverAnother) {
+  Maximise(800, 600);
   EXPECT_EQ(LayoutReport(*this), "");
 }
 
