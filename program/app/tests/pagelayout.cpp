@@ -353,6 +353,26 @@ void GridTextsFit(TXGrid* grid, TFaults& faults) {
   }
 }
 
+// A grid laid out to show all its columns shows them whole. Columns that
+// run past the grid's view by less than a tenth of it were laid out to fit
+// it (a grid built to scroll sideways holds far more than it shows): when
+// its last column shows in part, its title and amounts are cut at the
+// grid's edge.
+void LastColumnShowsWhole(TXGrid* grid, TFaults& faults) {
+  int right = -grid->GridLineWidth();
+  int last = -1;
+  for (int col = 0; col < grid->ColCount(); ++col) {
+    if (grid->ColWidths(col) <= 0) continue;
+    right += grid->ColWidths(col) + grid->GridLineWidth();
+    last = col;
+  }
+  const int view = grid->ClientWidth();
+  if (last < 0 || right <= view || 10 * (right - view) >= view || right - grid->ColWidths(last) >= view) return;
+  faults.Add(grid, "last column " + std::to_string(last) + " shows in part: the columns end at " +
+                       std::to_string(right) + " in a view of " + std::to_string(view) + " for \"" +
+                       grid->Cells(last, 0) + "\"");
+}
+
 // A text that runs past its parent's left or right edge is cut there (what
 // lies below the view is reached by scrolling).
 // A label or mark-up label is cut where its text runs past the edge, a
@@ -417,6 +437,7 @@ bool TextFits(TControl* c, TFaults& faults) {
     ListFits(list, faults);
   } else if (auto* grid = dynamic_cast<TXGrid*>(c)) {
     GridTextsFit(grid, faults);
+    LastColumnShowsWhole(grid, faults);
   } else if (const auto* combo = dynamic_cast<const TCustomComboBox*>(c)) {
     DropListFits(combo, faults);
     return false;

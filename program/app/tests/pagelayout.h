@@ -10,7 +10,8 @@
 // box items, the entries of a combo box's list (in rows as high as their
 // letters), grid titles (on their CR-broken lines), the
 // pick-list entries of a grid's cells and the lines of a rich-text box (in
-// letters as large as its font). A picture drawn at its own size fills its
+// letters as large as its font); a grid laid out to show all its columns
+// shows its last one whole. A picture drawn at its own size fills its
 // control. A control that shows text and runs past its parent's left or
 // right edge is cut there.
 #pragma once
