@@ -133,6 +133,7 @@ using vclfltk_internal::GiveFocus;
 using vclfltk_internal::HandFocusBack;
 using vclfltk_internal::HeldMaximised;
 using vclfltk_internal::HoldsFocus;
+using vclfltk_internal::KeyboardInProgram;
 using vclfltk_internal::LabelText;
 using vclfltk_internal::ManagedWindows;
 using vclfltk_internal::MarkDirty;
@@ -1160,7 +1161,9 @@ std::map<const TWinControl*, std::unique_ptr<PopupWindow>>& PopupWindows() {
 }
 
 // A window for each pop-up that shows, none for the others; a window shown
-// anew lies above every other.
+// anew lies above every other. While another program has the keyboard (the
+// user left the program with a list open) the pop-ups' windows do not lie
+// over its windows: they show again when the user comes back.
 void FollowPopups(bool picture) {
   auto& windows = PopupWindows();
   const std::vector<TWinControl*> shown = ShownPopups();
@@ -1172,10 +1175,14 @@ void FollowPopups(bool picture) {
     if (it->second->shown()) it->second->hide();
     it = windows.erase(it);
   }
+  const bool ours = shown.empty() || KeyboardInProgram();
   for (TWinControl* popup : shown) {
     auto& w = windows[popup];
     if (!w) w = std::make_unique<PopupWindow>(popup);
-    w->Follow(picture);
+    if (ours)
+      w->Follow(picture);
+    else if (w->shown())
+      w->hide();
   }
 }
 

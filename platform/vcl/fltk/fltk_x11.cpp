@@ -301,6 +301,14 @@ bool HoldsFocus(Fl_Window* window) {
   return focus == fl_xid(window);
 }
 
+bool KeyboardInProgram() {
+  if (fl_display == nullptr) return false;
+  ::Window focus = 0;
+  int revert = 0;
+  XGetInputFocus(fl_display, &focus, &revert);
+  return focus == None || focus == PointerRoot || fl_find(focus) != nullptr;
+}
+
 std::vector<unsigned long> ManagedWindows() {
   std::vector<unsigned long> windows;
   if (fl_display == nullptr) return windows;

@@ -41,6 +41,9 @@ bool GiveFocus(Fl_Window* window);
 void FocusBeforeClosing(Fl_Window* closing, Fl_Window* target);
 // Whether the window system's keyboard focus is on the window itself.
 bool HoldsFocus(Fl_Window* window);
+// The keyboard is with a window of this program (or with none, or follows
+// the pointer), not with another program's.
+bool KeyboardInProgram();
 // The windows that the window manager manages (empty where none runs).
 std::vector<unsigned long> ManagedWindows();
 // A window that the window manager manages now, not among `before`

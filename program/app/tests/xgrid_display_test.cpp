@@ -54,6 +54,25 @@ class GridAtTheDisplay : public ::testing::Test {
   }
   TXGridInplaceEdit* Editor() const { return dynamic_cast<TXGridInplaceEdit*>(grid->InplaceEditor()); }
   bool ListOpen() const { return Editor() != nullptr && Editor()->ListVisible(); }
+  // The form shown and still; the window that shows it.
+  Fl_Window* ShowForm() {
+    form->Show();
+    vclfltk::Pump(0);
+    Fl_Window* w = vclfltk::WindowOf(form);
+    EXPECT_NE(w, nullptr);
+    EXPECT_TRUE(w != nullptr && PumpUntil([&] { return vclxinput::Settled(w); }));
+    return w;
+  }
+  // The fruit cell's button clicked until its list shows in its own window.
+  bool OpenFruitsByButton(Fl_Window* w) {
+    const RECT cell = grid->CellRect(2, 1);
+    const POINT button{grid->Left() + cell.right - 6, grid->Top() + (cell.top + cell.bottom) / 2};
+    for (int clicks = 0; clicks < 3 && !ListOpen(); ++clicks) {  // the first click may only enter the cell
+      vclxinput::Click(w, button.x, button.y);
+      PumpUntil([&] { return ListOpen(); }, 2.0);
+    }
+    return ListOpen() && PumpUntil([&] { return vclfltk::PopupWindowOf(Editor()->PickList()) != nullptr; });
+  }
 
   TForm* form = nullptr;
   TXGrid* grid = nullptr;
@@ -119,21 +138,9 @@ TEST_F(GridAtTheDisplay, TypingAltDownDownAndEnterChooseAnEntryAndTabMovesRight)
 // the wheel over the list scrolls it, and a click on an entry chooses it;
 // opened again, a press elsewhere on the form closes it choosing nothing.
 TEST_F(GridAtTheDisplay, TheMouseScrollsAndChoosesInTheListsWindow) {
-  form->Show();
-  vclfltk::Pump(0);
-  Fl_Window* w = vclfltk::WindowOf(form);
+  Fl_Window* w = ShowForm();
   ASSERT_NE(w, nullptr);
-  ASSERT_TRUE(PumpUntil([&] { return vclxinput::Settled(w); }));
-  const RECT cell = grid->CellRect(2, 1);
-  const POINT button{grid->Left() + cell.right - 6, grid->Top() + (cell.top + cell.bottom) / 2};
-  const auto open_by_button = [&] {
-    for (int clicks = 0; clicks < 3 && !ListOpen(); ++clicks) {  // the first click may only enter the cell
-      vclxinput::Click(w, button.x, button.y);
-      PumpUntil([&] { return ListOpen(); }, 2.0);
-    }
-    return ListOpen() && PumpUntil([&] { return vclfltk::PopupWindowOf(Editor()->PickList()) != nullptr; });
-  };
-  ASSERT_TRUE(open_by_button());
+  ASSERT_TRUE(OpenFruitsByButton(w));
   TPopupListbox* list = Editor()->PickList();
   Fl_Window* popup = vclfltk::PopupWindowOf(list);
   ASSERT_TRUE(PumpUntil([&] { return vclxinput::Settled(popup); }));
@@ -147,11 +154,29 @@ TEST_F(GridAtTheDisplay, TheMouseScrollsAndChoosesInTheListsWindow) {
   ASSERT_TRUE(PumpUntil([&] { return !ListOpen() && grid->Cells(2, 1) == entry; })) << grid->Cells(2, 1);
   EXPECT_EQ(grid->Col(), 2);
 
-  ASSERT_TRUE(open_by_button());
+  ASSERT_TRUE(OpenFruitsByButton(w));
   vclxinput::Click(w, 200, 200);
   ASSERT_TRUE(PumpUntil([&] { return !ListOpen(); }));
   EXPECT_EQ(grid->Cells(2, 1), entry);
   EXPECT_TRUE(PumpUntil([&] { return vclfltk::PopupWindowOf(list) == nullptr; }));
+}
+
+// While another program has the keyboard, the open list's window does not
+// lie over that program's windows; when the keyboard comes back, it shows
+// again, the list open as it was.
+TEST_F(GridAtTheDisplay, TheListsWindowGivesWayToAnotherProgram) {
+  Fl_Window* w = ShowForm();
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(OpenFruitsByButton(w));
+  TPopupListbox* list = Editor()->PickList();
+  {
+    vclxinput::OtherProgramWindow other;
+    ASSERT_TRUE(other.Ready());
+    EXPECT_TRUE(PumpUntil([&] { return vclfltk::PopupWindowOf(list) == nullptr; }));
+    EXPECT_TRUE(ListOpen());
+  }
+  EXPECT_TRUE(PumpUntil([&] { return vclfltk::PopupWindowOf(list) != nullptr; }));
+  EXPECT_TRUE(ListOpen());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -338,6 +339,60 @@ long ScreenColour(int x, int y) {
 }
 
 void Flush() { XSync(Connection(), False); }
+
+OtherProgramWindow::OtherProgramWindow() {
+  int to_child[2];
+  int from_child[2];
+  if (::pipe(to_child) != 0) return;
+  if (::pipe(from_child) != 0) {
+    ::close(to_child[0]);
+    ::close(to_child[1]);
+    return;
+  }
+  Flush();
+  pid_ = ::fork();
+  if (pid_ == 0) {
+    // The child touches nothing of the parent's connection: a connection of
+    // its own, a window mapped and given the keyboard, then it waits for
+    // the parent to let it go.
+    ::close(to_child[1]);
+    ::close(from_child[0]);
+    Display* d = XOpenDisplay(nullptr);
+    char ok = 0;
+    if (d != nullptr) {
+      const ::Window w = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 200, 100, 0, 0, 0xFFFFFF);
+      XSelectInput(d, w, StructureNotifyMask | FocusChangeMask);
+      XMapRaised(d, w);
+      XEvent e{};
+      do XNextEvent(d, &e);
+      while (e.type != MapNotify);
+      XSetInputFocus(d, w, RevertToPointerRoot, CurrentTime);
+      XSync(d, False);
+      ok = 1;
+    }
+    ssize_t ignored = ::write(from_child[1], &ok, 1);
+    char c = 0;
+    ignored = ::read(to_child[0], &c, 1);
+    (void)ignored;
+    ::_exit(0);
+  }
+  ::close(to_child[0]);
+  ::close(from_child[1]);
+  if (pid_ < 0) {
+    ::close(to_child[1]);
+    ::close(from_child[0]);
+    return;
+  }
+  to_child_ = to_child[1];
+  char ok = 0;
+  ready_ = ::read(from_child[0], &ok, 1) == 1 && ok == 1;
+  ::close(from_child[0]);
+}
+
+OtherProgramWindow::~OtherProgramWindow() {
+  if (to_child_ >= 0) ::close(to_child_);
+  if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+}
 
 void AskAboutAGoneWindow() {
   Display* d = Connection();
