@@ -17,11 +17,24 @@ std::map<HWND, TWinControl*>& HandleMap() {
   return map;
 }
 
+// Every pop-up, in the order they last began to show.
+std::vector<TWinControl*>& Popups() {
+  static std::vector<TWinControl*> popups;
+  return popups;
+}
+
 }  // namespace
 
 TWinControl* FindControl(HWND handle) {
   const auto it = HandleMap().find(handle);
   return it == HandleMap().end() ? nullptr : it->second;
+}
+
+std::vector<TWinControl*> ShownPopups() {
+  std::vector<TWinControl*> shown;
+  for (TWinControl* p : Popups())
+    if (p->Showing()) shown.push_back(p);
+  return shown;
 }
 
 TShiftState KeyDataToShiftState(LPARAM keyData) {
@@ -50,9 +63,18 @@ TControl::~TControl() {
 
 POINT TControl::ClientToScreen(const POINT& point) const {
   POINT p = point;
+  const TControl* top = this;
   for (const TControl* c = this; c != nullptr; c = c->Parent()) {
     p.x += c->Left();
     p.y += c->Top();
+    top = c;
+  }
+  // A form's frame is as wide on the left, the right and the bottom; its
+  // caption adds to the top.
+  if (const auto* form = dynamic_cast<const TCustomForm*>(top)) {
+    const int side = std::max(0, (form->Width() - form->BareClientWidth()) / 2);
+    p.x += side;
+    p.y += std::max(0, form->Height() - form->BareClientHeight() - side);
   }
   return p;
 }
@@ -115,16 +137,23 @@ void TControl::Hide() { SetVisible(false); }
 
 void TControl::UpdateShowing() {
   bool showing = visible_;
+  auto* win = dynamic_cast<TWinControl*>(this);
   if (parent_ != nullptr) {
     showing = showing && parent_->showing_;
-  } else if (dynamic_cast<TCustomForm*>(this) == nullptr) {
+  } else if (dynamic_cast<TCustomForm*>(this) == nullptr && (win == nullptr || !win->popup_)) {
     showing = false;  // a control without a parent is on no screen
   }
   if (showing != showing_) {
     showing_ = showing;
+    if (showing && win != nullptr && win->popup_) {
+      // Shown last, it lies above the others.
+      auto& popups = Popups();
+      popups.erase(std::remove(popups.begin(), popups.end(), win), popups.end());
+      popups.push_back(win);
+    }
     ShowingChanged();
   }
-  if (auto* win = dynamic_cast<TWinControl*>(this)) {
+  if (win != nullptr) {
     const std::vector<TControl*> children = win->controls_;
     for (TControl* c : children) c->UpdateShowing();
   }
@@ -143,6 +172,8 @@ void TControl::SetEnabled(bool enabled) {
 void TControl::SetParent(TWinControl* parent) {
   if (parent == parent_) return;
   if (parent == this) throw EInvalidOperation("A control cannot have itself as its parent");
+  if (const auto* win = dynamic_cast<const TWinControl*>(this); parent != nullptr && win != nullptr && win->popup_)
+    throw EInvalidOperation("A pop-up has no parent");
   if (parent_ != nullptr) {
     if (TCustomForm* form = GetParentForm()) {
       if (auto* self = dynamic_cast<TWinControl*>(this)) form->DefocusControl(self, true);
@@ -401,6 +432,18 @@ TWinControl::~TWinControl() {
   }
   HandleMap().erase(handle_);
   DestroyWindow(handle_);
+  if (popup_) std::erase(Popups(), this);
+}
+
+void TWinControl::SetPopup(bool popup) {
+  if (popup == popup_) return;
+  if (popup) SetParent(nullptr);
+  popup_ = popup;
+  if (popup)
+    Popups().push_back(this);
+  else
+    std::erase(Popups(), this);
+  UpdateShowing();
 }
 
 TControl* TWinControl::Controls(int index) const {

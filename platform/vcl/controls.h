@@ -94,7 +94,8 @@ class TControl : public TComponent {
   void SetClientHeight(int v) { SetHeight(height_ - ClientHeight() + v); }
   RECT ClientRect() const { return RECT{0, 0, ClientWidth(), ClientHeight()}; }
   // A point of the control in screen coordinates: the offsets of the control
-  // and of every parent (the form's its place on the screen) added to it.
+  // and of every parent added to it, and the place of the form's client area
+  // on the screen (inside its frame and caption).
   POINT ClientToScreen(const POINT& point) const;
 
   TAlign Align() const { return align_; }
@@ -255,6 +256,14 @@ class TWinControl : public TControl {
   TControl* Controls(int index) const;
 
   bool TabStop = false;
+  // A pop-up (a drop-down list) is a window of its own over every form,
+  // which no form's edge cuts. It has no parent: its bounds are screen
+  // coordinates, and it shows while it is visible. It is never active and
+  // never takes the focus: the keyboard stays where it was, with the control
+  // that opened it. The display shows each pop-up that shows (ShownPopups)
+  // above the forms and gives it the mouse that falls on it.
+  bool Popup() const { return popup_; }
+  void SetPopup(bool popup);
   // Tab stops here: TabStop, unless the control answers otherwise (a radio
   // button that stands for its group).
   virtual bool TakesTab() const { return TabStop; }
@@ -331,6 +340,7 @@ class TWinControl : public TControl {
   std::vector<TWinControl*> tab_list_;
   int align_disabled_ = 0;
   bool align_pending_ = false;
+  bool popup_ = false;
 };
 
 // A windowed control that draws itself (panels, grids).
@@ -351,6 +361,8 @@ class TCustomControl : public TWinControl {
 TShiftState KeyDataToShiftState(LPARAM keyData);
 // The control that owns a window handle; null when none.
 TWinControl* FindControl(HWND handle);
+// The pop-ups that show, the one shown first first.
+std::vector<TWinControl*> ShownPopups();
 // The caption underlines `key` ("&Next" and 'n' or 'N').
 bool IsAccel(char key, const std::string& caption);
 

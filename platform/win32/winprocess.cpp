@@ -1,10 +1,15 @@
 #include "platform/win32/winprocess.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <mutex>
+#include <sstream>
 
 #include "platform/win32/winfiles.h"
 
@@ -19,12 +24,9 @@ int WaitFor(pid_t pid) {
   return status;
 }
 
-}  // namespace
-
-bool RunProcessAndWait(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
-                       int* exitCode) {
-  const std::string path = ResolvePath(program);
-  const std::string dir = ResolvePath(folder);
+// Starts the program in the folder; its process id, or -1 when it could not
+// be started (then no process is left behind).
+pid_t Spawn(const std::string& path, const std::vector<std::string>& args, const std::string& dir) {
   // Everything the child needs is made before it exists: after fork it only
   // changes folder, replaces itself, and on failure reports errno and ends.
   std::vector<std::string> owned;
@@ -39,12 +41,12 @@ bool RunProcessAndWait(const std::string& program, const std::vector<std::string
   // The child writes its errno into the pipe when it cannot start the
   // program; a successful exec closes the pipe (close-on-exec) unwritten.
   int report[2];
-  if (::pipe2(report, O_CLOEXEC) != 0) return false;
+  if (::pipe2(report, O_CLOEXEC) != 0) return -1;
   const pid_t pid = ::fork();
   if (pid < 0) {
     ::close(report[0]);
     ::close(report[1]);
-    return false;
+    return -1;
   }
   if (pid == 0) {
     ::close(report[0]);
@@ -61,8 +63,47 @@ bool RunProcessAndWait(const std::string& program, const std::vector<std::string
     got = ::read(report[0], &error, sizeof error);
   } while (got < 0 && errno == EINTR);
   ::close(report[0]);
+  if (got > 0) {
+    WaitFor(pid);  // not started: the child is collected at once
+    return -1;
+  }
+  return pid;
+}
+
+// A program named without a folder, along PATH; one with a folder, whatever
+// the letter case of its names.
+std::string FindProgram(const std::string& program) {
+  if (program.find('/') != std::string::npos) return ResolvePath(program);
+  const char* path = std::getenv("PATH");
+  std::stringstream folders(path != nullptr ? path : "");
+  for (std::string folder; std::getline(folders, folder, ':');) {
+    if (folder.empty()) folder = ".";
+    const std::string name = folder + "/" + program;
+    struct stat st {};
+    if (::stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(name.c_str(), X_OK) == 0) return name;
+  }
+  return program;
+}
+
+// The processes StartProcess started and nobody has collected yet.
+struct TStarted {
+  std::mutex lock;
+  std::vector<pid_t> running;
+  unsigned long count = 0;
+};
+
+TStarted& Started() {
+  static TStarted started;
+  return started;
+}
+
+}  // namespace
+
+bool RunProcessAndWait(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
+                       int* exitCode) {
+  const pid_t pid = Spawn(ResolvePath(program), args, ResolvePath(folder));
+  if (pid < 0) return false;
   const int status = WaitFor(pid);
-  if (got > 0) return false;  // not started: the child has been reaped
   if (exitCode != nullptr) {
     if (status >= 0 && WIFEXITED(status))
       *exitCode = WEXITSTATUS(status);
@@ -72,4 +113,37 @@ bool RunProcessAndWait(const std::string& program, const std::vector<std::string
       *exitCode = -1;
   }
   return true;
+}
+
+bool StartProcess(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
+                  long* pid) {
+  const pid_t started = Spawn(FindProgram(program), args, folder.empty() ? std::string() : ResolvePath(folder));
+  if (started < 0) return false;
+  TStarted& s = Started();
+  const std::lock_guard<std::mutex> guard(s.lock);
+  s.running.push_back(started);
+  ++s.count;
+  if (pid != nullptr) *pid = started;
+  return true;
+}
+
+std::size_t CollectEndedProcesses() {
+  TStarted& s = Started();
+  const std::lock_guard<std::mutex> guard(s.lock);
+  std::erase_if(s.running, [](pid_t pid) {
+    int status = 0;
+    pid_t done = 0;
+    do {
+      done = ::waitpid(pid, &status, WNOHANG);
+    } while (done < 0 && errno == EINTR);
+    // Ended and collected, or no longer a child of ours (collected elsewhere).
+    return done == pid || (done < 0 && errno == ECHILD);
+  });
+  return s.running.size();
+}
+
+unsigned long ProcessesStarted() {
+  TStarted& s = Started();
+  const std::lock_guard<std::mutex> guard(s.lock);
+  return s.count;
 }

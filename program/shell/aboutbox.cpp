@@ -1,6 +1,5 @@
 #include "program/shell/aboutbox.h"
 
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -12,10 +11,9 @@
 
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/streaming.h"
+#include "platform/win32/winprocess.h"
 #include "platform/win32/winprofile.h"
 #include "program/shell/textlbl.h"
-
-extern char** environ;
 
 void RegisterAboutForms();
 // The About box's picture, compiled into the library.
@@ -141,11 +139,8 @@ void OpenUrl(const std::string& text) {
   if (Opener()) {
     Opener()(text);
   } else {
-    std::string program = "xdg-open";
-    std::string arg = text;
-    char* argv[] = {program.data(), arg.data(), nullptr};
-    pid_t pid = 0;
-    posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ);
+    // Collected once it has ended (the main window's idle time).
+    StartProcess("xdg-open", {text}, "");
   }
   (void)saved;
   Screen->Cursor = crDefault;

@@ -115,7 +115,8 @@ class TUrlLabel : public TCustomUrlLabel {
 };
 
 // Opens a web address or file with the desktop's opener (xdg-open, started
-// with an argument vector); the result is not checked.
+// with an argument vector, and collected once it has ended); the result is
+// not checked.
 void OpenUrl(const std::string& text);
 // What OpenUrl did last (tests): the text it was given.
 const std::vector<std::string>& OpenedUrls();

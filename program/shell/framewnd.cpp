@@ -782,7 +782,7 @@ void TFrameWnd::ScaleCaption(TObject*, TControl* Comp, double HeightRatio, doubl
   }
   const auto design = design_font_heights_.find(Comp);
   if (design == design_font_heights_.end()) return;
-  const int height = static_cast<int>(std::lround(design->second * ratio));
+  int height = static_cast<int>(std::lround(design->second * ratio));
   if (height == 0) return;
   if (Comp == TitleLabel) {
     // The title fits its caption from the scaled size down.
@@ -790,7 +790,32 @@ void TFrameWnd::ScaleCaption(TObject*, TControl* Comp, double HeightRatio, doubl
     FitTitle();
     return;
   }
+  if (auto* list = dynamic_cast<TCustomListBox*>(Comp)) height = ListFontHeight(list, height, design->second * ratio);
   if (Comp->Font()->Height() != height) Comp->Font()->SetHeight(height);
+}
+
+// A list's letters grow with its box, but its widest entry keeps within its
+// row: the text of a larger font grows by more than the font's scale (and
+// the font's height is rounded), the box only by the scale. Letters up to a
+// tenth smaller than the scale then fit, as they do at the design size.
+int TFrameWnd::ListFontHeight(TCustomListBox* list, int height, double exact) {
+  const int least = static_cast<int>(exact * 0.9);  // (font heights are negative: toward zero is smaller)
+  TFont font;
+  font.Assign(list->Font());
+  TCanvas measure;
+  auto fits = [&](int h) {
+    font.SetHeight(h);
+    measure.SetFont(&font);
+    for (int i = 0; i < list->Items()->Count(); ++i) {
+      const RECT row = list->ItemRect(i);
+      // The entry as the list draws it: 2 pixels in from its row, a pixel clear at the end.
+      if (measure.TextWidth(list->Items()->Strings(i)) + 3 > row.right - row.left) return false;
+    }
+    return true;
+  };
+  const int step = height < 0 ? 1 : -1;
+  while (height != least && !fits(height)) height += step;
+  return height;
 }
 
 void TFrameWnd::FormShow(TObject*) {

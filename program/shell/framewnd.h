@@ -249,6 +249,9 @@ class TFrameWnd : public TForm {
   // a list's font and its item height, a header's lines. A list shows at
   // every size at least the rows it shows whole as designed.
   void ScaleCaption(TObject* Sender, TControl* Comp, double HeightRatio, double WidthRatio);
+  // The font height `height` (scaled from `exact`), or as much smaller, up
+  // to a tenth, as the list's widest entry needs to fit its row.
+  static int ListFontHeight(TCustomListBox* list, int height, double exact);
   struct TDesignRows {
     int ItemHeight;
     int Rows;  // the rows the list shows whole

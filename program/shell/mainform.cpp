@@ -1,11 +1,8 @@
 #include "program/shell/mainform.h"
 
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <sstream>
 #include <utility>
@@ -29,8 +26,6 @@
 #include "program/shell/savebox.h"
 #include "program/shell/taxedit.h"
 #include "program/shell/xgrid.h"
-
-extern char** environ;
 
 // The main window's form resource, compiled into the library.
 void RegisterMainForms();
@@ -707,41 +702,26 @@ std::string FindCalculator() {
 }
 
 void TMainForm::CalculBtnClick(TObject*) {
-  ReapCalculators();
+  CollectEndedProcesses();
   CalculBtn->SetEnabled(false);
   const std::string found = FindCalculator();
   if (found.size() < 3) {
     MessageDlg("Can't find " + found + "...", mtInformation, TMsgDlgButtons{mbOK}, 0);
   } else {
     // Started with an argument vector in the folder where it was found; no shell.
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    const std::string folder = ExtractFilePath(found);
-    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-    std::string arg0 = found;
-    char* argv[] = {arg0.data(), nullptr};
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, found.c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
+    long pid = 0;
+    const bool started = StartProcess(found, {}, ExtractFilePath(found), &pid);
     // As the shell reports it: above 32 when started, an error number otherwise.
-    CalculatorInstance = rc == 0 ? 33 : 2;
-    CalculatorProcess = rc == 0 ? pid : 0;
-    if (rc == 0) calculators_.push_back(pid);
+    CalculatorInstance = started ? 33 : 2;
+    CalculatorProcess = started ? pid : 0;
   }
   Application->ProcessMessages();
   CalculBtn->SetEnabled(true);
 }
 
-void TMainForm::ReapCalculators() {
-  std::erase_if(calculators_, [](long pid) {
-    int status = 0;
-    const pid_t done = waitpid(static_cast<pid_t>(pid), &status, WNOHANG);
-    // Ended and collected, or no longer a child of ours (collected elsewhere).
-    return done == static_cast<pid_t>(pid) || (done < 0 && errno == ECHILD);
-  });
-}
-
-void TMainForm::AppIdle(TObject*) { ReapCalculators(); }
+// Every program the window started (the calculator, the desktop's opener of
+// a page) that has ended is collected, so that none stays behind defunct.
+void TMainForm::AppIdle(TObject*) { CollectEndedProcesses(); }
 
 // ------------------------------------------------------------ closing
 
@@ -783,7 +763,7 @@ void TMainForm::FormClose(TObject*, TCloseAction& Action) {
   WinHelp(Handle(), "MORVANE2001.HLP", HELP_QUIT, 0);
   // A calculator the user started stays open for the user to close; one
   // that has ended is collected.
-  ReapCalculators();
+  CollectEndedProcesses();
   FrameLinks.UseValidationList(nullptr);
   ValidationList.reset();
   OpenedReturn.Close();

@@ -97,11 +97,6 @@ class TMainForm : public TForm, public TPrintHost {
   void PrintBtnClick(TObject* Sender);
   void InterviewBtnClick(TObject* Sender);
   void CalculBtnClick(TObject* Sender);
-  // Collects every calculator started that has ended since, without waiting
-  // for one that still runs; the application's idle time calls it.
-  void ReapCalculators();
-  // The calculators started and not yet collected.
-  std::size_t CalculatorsRunning() const { return calculators_.size(); }
   void NotesClick(TObject* Sender);
   void InfobtnClick(TObject* Sender);
   void AboutBtnClick(TObject* Sender);
@@ -188,7 +183,6 @@ class TMainForm : public TForm, public TPrintHost {
   bool AppMessageInstalled_ = false;
   bool AppIdleInstalled_ = false;
   bool arranging_ = false;
-  std::vector<long> calculators_;
 };
 
 // The kind that the form view gives a field by the type of its slot (below 7):

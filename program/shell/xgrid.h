@@ -82,9 +82,9 @@ constexpr UINT WM_XGRIDCHECKCELL = 0x465;  // the cell-entry steps, without movi
 constexpr UINT WM_XGRIDSETCELL = 0x466;    // makes the cell the current cell
 constexpr UINT WM_XGRIDENTERCELL = 0x467;  // EnterCell
 
-// The pick list of the cell editor: a list box laid over the form below the
-// editor. The keyboard stays with the editor, which hands its keys on; a
-// click inside chooses.
+// The pick list of the cell editor: a pop-up list below the editor, a
+// window of its own that no form cuts. The keyboard stays with the editor,
+// which hands its keys on; a click inside chooses.
 class TPopupListbox : public TCustomListBox {
  public:
   explicit TPopupListbox(TComponent* owner);

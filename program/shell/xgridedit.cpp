@@ -43,6 +43,7 @@ TPopupListbox::TPopupListbox(TComponent* owner) : TCustomListBox(owner) {
   IntegralHeight = true;
   SetItemHeight(kListItemHeight);
   SetVisible(false);
+  SetPopup(true);
 }
 
 void TPopupListbox::EditorKeyDown(WORD& key, TShiftState shift) {
@@ -228,8 +229,7 @@ void TXGridInplaceEdit::MouseUp(TMouseButton button, TShiftState shift, int x, i
 
 void TXGridInplaceEdit::DropDown() {
   TXGrid* grid = XGrid();
-  TCustomForm* form = GetParentForm();
-  if (grid == nullptr || form == nullptr || ListVisible() || ButtonKind() != xbPickList) return;
+  if (grid == nullptr || GetParentForm() == nullptr || ListVisible() || ButtonKind() != xbPickList) return;
   if (list_ == nullptr) list_ = new TPopupListbox(this);
   const int col = grid->Col();
   if (grid->OnPicklistDropdown) grid->AskPickList(this, col, grid->Row());
@@ -237,9 +237,7 @@ void TXGridInplaceEdit::DropDown() {
   TStringList entries;
   if (column.PickList)
     for (const auto& e : *column.PickList) entries.Add(e);
-  // Laid over the form, in the editor's colour and font.
-  list_->SetParent(form);
-  list_->BringToFront();
+  // A window of its own over the screen, in the editor's colour and font.
   list_->SetColor(Color());
   list_->SetFont(Font());
   list_->Items()->Assign(&entries);
@@ -253,15 +251,13 @@ void TXGridInplaceEdit::DropDown() {
   int width = Width();
   for (int i = 0; i < entries.Count(); ++i)
     width = std::max(width, measure.Canvas()->TextWidth(entries.Strings(i)) + 10);
-  // Below the editor; above it when it would pass the bottom of the form.
-  POINT at{0, 0};
-  for (const TControl* c = this; c != nullptr && c != form; c = c->Parent()) {
-    at.x += c->Left();
-    at.y += c->Top();
-  }
+  // Below the editor, above it when it would pass the bottom of the screen;
+  // moved left when it would pass the screen's right edge.
+  const POINT at = ClientToScreen(POINT{0, 0});
   int top = at.y + Height();
-  if (top + height > form->ClientHeight()) top = at.y - height;
-  list_->SetBounds(at.x, top, width, height);
+  if (top + height > Screen->Height) top = at.y - height;
+  const int left = std::max(0, std::min(static_cast<int>(at.x), Screen->Width - width));
+  list_->SetBounds(left, top, width, height);
   list_->SetItemIndex(CellEntry(entries, Text(), column.MaxLength));
   list_->Show();
   Hook();

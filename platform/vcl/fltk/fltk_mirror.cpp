@@ -119,6 +119,7 @@ double WaitTime(double maxWait) {
 
 }  // namespace vclfltk_internal
 
+using vclfltk_internal::ActivateWindow;
 using vclfltk_internal::AskMaximised;
 using vclfltk_internal::BitmapRgb;
 using vclfltk_internal::BoxTitleFont;
@@ -128,14 +129,16 @@ using vclfltk_internal::DrawInverted;
 using vclfltk_internal::DrawWindowFrame;
 using vclfltk_internal::DropList;
 using vclfltk_internal::FocusBeforeClosing;
-using vclfltk_internal::FocusInProgram;
 using vclfltk_internal::GiveFocus;
 using vclfltk_internal::HandFocusBack;
 using vclfltk_internal::HeldMaximised;
 using vclfltk_internal::HoldsFocus;
+using vclfltk_internal::KeyboardInProgram;
 using vclfltk_internal::LabelText;
+using vclfltk_internal::ManagedWindows;
 using vclfltk_internal::MarkDirty;
 using vclfltk_internal::MarkRestack;
+using vclfltk_internal::NewWindowOfAnotherProgram;
 using vclfltk_internal::OpenDisplay;
 using vclfltk_internal::OriginInForm;
 using vclfltk_internal::OwnNextBox;
@@ -197,6 +200,12 @@ struct MirrorState {
   // since; and when it was last asked for.
   TCustomForm* focus_return_to = nullptr;
   bool focus_return_held = false;
+  // The programs started (ProcessesStarted) and the windows the window
+  // manager managed at the user's last key or click in the program, and
+  // whether a window of a program started since was made active.
+  unsigned long started_at_input = 0;
+  std::vector<unsigned long> managed_at_input;
+  bool handed_over = false;
   std::chrono::steady_clock::time_point focus_asked_at{};
   // The main window took the keyboard (a click on its tool bar or its title
   // bar, the window manager's choice): it passes it on at the next Sync.
@@ -406,17 +415,53 @@ bool TakesNoKeys(TCustomForm* form) {
   return (focused == nullptr || focused == form) && form->FindNextControl(nullptr, true, true) == nullptr;
 }
 
+// The user pressed a key or a button in a window of the program.
+void NoteUserInput() {
+  MirrorState& s = State();
+  s.started_at_input = ProcessesStarted();
+  s.managed_at_input = ManagedWindows();
+  // Where no window manager runs, a new window shows above the others and
+  // nothing takes the keyboard from it: there is nothing to hand over.
+  s.handed_over = s.managed_at_input.empty();
+}
+
+// The program has started another program since the user's last key or
+// click in it (the calculator, the desktop's opener of a page), and that
+// program's window has not shown yet: it is to take the keyboard and lie in
+// front, above the forms that stay on top, as a program started from the
+// foreground does, so the keyboard does not go back to the program's
+// windows meanwhile.
+bool StartedAProgram() {
+  const MirrorState& s = State();
+  return !s.handed_over && ProcessesStarted() != s.started_at_input;
+}
+
+// The first window of another program that the window manager takes on
+// after such a start is made active (a manager may give a new window the
+// keyboard without raising it, or keep it below the window in use).
+void HandOverToStartedProgram() {
+  MirrorState& s = State();
+  if (!StartedAProgram()) return;
+  const unsigned long window = NewWindowOfAnotherProgram(s.managed_at_input);
+  if (window == 0) return;
+  ActivateWindow(window);
+  s.handed_over = true;
+}
+
 // After a modal window closed (or a window shows that the model made
 // active), the window system's own choice of another of the program's
 // windows is overruled: a window manager on a loaded machine may act on the
 // closing, or on an earlier click, late. It ends when the user clicks into a
 // window, another modal window shows, the window goes, or the keyboard,
 // once the window had it, went to another program's window (the user chose
-// it: that choice stands).
+// it: that choice stands); and not once the program has started another
+// program.
 bool KeyboardReturning() {
   MirrorState& s = State();
   if (s.focus_return_to == nullptr) return false;
-  if (!FormAlive(s.focus_return_to) || !s.focus_return_to->Showing() || ShowingModalForm() != nullptr) {
+  if (!FormAlive(s.focus_return_to) || !s.focus_return_to->Showing() || ShowingModalForm() != nullptr ||
+      StartedAProgram()) {
+    if (StartedAProgram() && s.focus_form == s.focus_return_to) s.focus_form = nullptr;
     s.focus_return_to = nullptr;
     return false;
   }
@@ -781,6 +826,7 @@ class FormWindow : public Fl_Double_Window {
         if (event == FL_PUSH) {
           HideHint();
           State().focus_return_to = nullptr;  // the user chooses where the keyboard goes
+          NoteUserInput();
         }
         if (!TakesInput()) return 1;
         Mouse(event);
@@ -788,6 +834,7 @@ class FormWindow : public Fl_Double_Window {
         return 1;
       case FL_KEYBOARD:
       case FL_KEYUP:
+        if (event == FL_KEYBOARD) NoteUserInput();
         if (!TakesInput()) return 1;
         Key(event == FL_KEYUP);
         MarkDirty();
@@ -1026,6 +1073,133 @@ std::map<TCustomForm*, std::unique_ptr<FormWindow>>& Windows() {
   return windows;
 }
 
+// The pop-up shows still (compared only once it may be gone).
+bool PopupShown(const TWinControl* popup) {
+  const std::vector<TWinControl*> shown = ShownPopups();
+  return std::find(shown.begin(), shown.end(), popup) != shown.end();
+}
+
+// The window of a pop-up of the model (a drop-down list): a window of its
+// own over the screen, placed by the program alone (the window manager
+// leaves it be) and never given the keyboard, which stays with the window
+// that had it. It shows the pop-up's picture and hands it the mouse that
+// falls on it.
+class PopupWindow : public Fl_Double_Window {
+ public:
+  explicit PopupWindow(TWinControl* popup)
+      : Fl_Double_Window(popup->Left(), popup->Top(), std::max(1, popup->Width()), std::max(1, popup->Height())),
+        popup_(popup) {
+    end();
+    set_override();
+  }
+
+  // Model -> window. `picture`: draw the model again.
+  void Follow(bool picture) {
+    const int pw = std::max(1, popup_->Width());
+    const int ph = std::max(1, popup_->Height());
+    if (popup_->Left() != x() || popup_->Top() != y() || pw != w() || ph != h())
+      resize(popup_->Left(), popup_->Top(), pw, ph);
+    if (!shown()) {
+      show();
+      RaiseWindow(this);
+      picture = true;
+    }
+    if (picture) Render();
+  }
+
+  void draw() override { DrawFrame(rgb_.empty() ? nullptr : rgb_.data(), frame_w_, frame_h_, w(), h()); }
+
+  int handle(int event) override {
+    if (!PopupShown(popup_)) return Fl_Double_Window::handle(event);
+    switch (event) {
+      case FL_PUSH:
+      case FL_RELEASE:
+      case FL_DRAG:
+      case FL_MOVE:
+        Mouse(event);
+        MarkDirty();
+        return 1;
+      case FL_ENTER:
+      case FL_LEAVE:
+        return 1;
+      case FL_MOUSEWHEEL: {
+        if (Fl::event_dy() == 0) return 0;
+        const auto delta = static_cast<unsigned short>(static_cast<short>(-Fl::event_dy() * WHEEL_DELTA));
+        PostMessage(popup_->Handle(), WM_MOUSEWHEEL, static_cast<WPARAM>(delta) << 16,
+                    PointParam(Fl::event_x_root(), Fl::event_y_root()));
+        MarkDirty();
+        return 1;
+      }
+      case FL_FOCUS:
+        return 0;  // the keyboard stays where it is
+      default:
+        return Fl_Double_Window::handle(event);
+    }
+  }
+
+ private:
+  void Mouse(int event) {
+    const bool right = Fl::event_button() == FL_RIGHT_MOUSE;
+    UINT msg = WM_MOUSEMOVE;
+    WPARAM w = 0;
+    if (event == FL_PUSH) {
+      msg = !right && Fl::event_clicks() > 0 ? WM_LBUTTONDBLCLK : (right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN);
+      w = right ? 2 : 1;
+    } else if (event == FL_RELEASE) {
+      msg = right ? WM_RBUTTONUP : WM_LBUTTONUP;
+    }
+    PostMessage(popup_->Handle(), msg, w, PointParam(Fl::event_x(), Fl::event_y()));
+  }
+
+  void Render() {
+    std::unique_ptr<TBitmap> bmp = PaintControlImage(popup_);
+    int bw = 0;
+    int bh = 0;
+    std::vector<unsigned char> rgb = BitmapRgb(bmp.get(), &bw, &bh);
+    if (bw == frame_w_ && bh == frame_h_ && rgb == rgb_) return;
+    rgb_ = std::move(rgb);
+    frame_w_ = bw;
+    frame_h_ = bh;
+    redraw();
+  }
+
+  TWinControl* popup_;
+  std::vector<unsigned char> rgb_;
+  int frame_w_ = 0;
+  int frame_h_ = 0;
+};
+
+std::map<const TWinControl*, std::unique_ptr<PopupWindow>>& PopupWindows() {
+  static std::map<const TWinControl*, std::unique_ptr<PopupWindow>> windows;
+  return windows;
+}
+
+// A window for each pop-up that shows, none for the others; a window shown
+// anew lies above every other. While another program has the keyboard (the
+// user left the program with a list open) the pop-ups' windows do not lie
+// over its windows: they show again when the user comes back.
+void FollowPopups(bool picture) {
+  auto& windows = PopupWindows();
+  const std::vector<TWinControl*> shown = ShownPopups();
+  for (auto it = windows.begin(); it != windows.end();) {
+    if (std::find(shown.begin(), shown.end(), it->first) != shown.end()) {
+      ++it;
+      continue;
+    }
+    if (it->second->shown()) it->second->hide();
+    it = windows.erase(it);
+  }
+  const bool ours = shown.empty() || KeyboardInProgram();
+  for (TWinControl* popup : shown) {
+    auto& w = windows[popup];
+    if (!w) w = std::make_unique<PopupWindow>(popup);
+    if (ours)
+      w->Follow(picture);
+    else if (w->shown())
+      w->hide();
+  }
+}
+
 void OwnedByReturnWindow(const TCustomForm* modal) {
   const auto it = Windows().find(FocusReturnForm(modal));
   if (it != Windows().end() && it->second && it->second->shown()) Fl::first_window(it->second.get());
@@ -1093,7 +1267,10 @@ void SyncKeepingPictures() {
 void MarkRestack() { State().restack = true; }
 void ReturnFocus() { State().return_focus = true; }
 void OwnNextBox() { OwnedByReturnWindow(nullptr); }
-void HandFocusBack(Fl_Window* box) { HandFocusBackFromForm(nullptr, box); }
+void HandFocusBack(Fl_Window* box) {
+  NoteUserInput();  // the box was answered
+  HandFocusBackFromForm(nullptr, box);
+}
 }  // namespace vclfltk_internal
 
 namespace {
@@ -1140,6 +1317,11 @@ void KeepOnTop() {
   if (Fl::modal() != nullptr) RaiseWindow(Fl::modal());  // the innermost: a form's, or a dialog box
   for (auto& [form, window] : Windows())
     if (window->shown() && window->Decoration() != nullptr) PlaceBelow(window->Decoration(), window.get());
+  // The pop-ups lie above every window, the one shown last on top.
+  for (TWinControl* popup : ShownPopups()) {
+    const auto it = PopupWindows().find(popup);
+    if (it != PopupWindows().end() && it->second->shown()) RaiseWindow(it->second.get());
+  }
 }
 
 // After a modal window closed, the control that had the focus gets the
@@ -1161,13 +1343,13 @@ void GiveFocusBack() {
     // Only while the main window is still the active form: what the click
     // opened (a window of its own, the form view) keeps the keyboard.
     const bool passes = !modal && s.pending_activate == nullptr && active != nullptr && active == s.passing_from &&
-                        TakesNoKeys(active) && FocusReturnForm(active) != active;
+                        TakesNoKeys(active) && FocusReturnForm(active) != active && !StartedAProgram();
     if (s.pending_activate == nullptr) s.passing_from = nullptr;
     if (passes) s.return_focus = true;
   }
   if (s.return_focus && !modal) {
     s.return_focus = false;
-    TCustomForm* target = FocusReturnForm(nullptr);
+    TCustomForm* target = StartedAProgram() ? nullptr : FocusReturnForm(nullptr);
     if (target != nullptr) {
       s.pending_activate = nullptr;
       s.focus_form = target;
@@ -1184,7 +1366,7 @@ void GiveFocusBack() {
     if (target != Windows().end() && target->second->shown()) {
       if (HoldsFocus(target->second.get()))
         s.focus_return_held = true;
-      else if (s.focus_return_held && s.focus_form == nullptr && !FocusInProgram())
+      else if (s.focus_return_held && s.focus_form == nullptr && !KeyboardInProgram())
         s.focus_return_to = nullptr;
     }
   }
@@ -1198,7 +1380,9 @@ void GiveFocusBack() {
   // modal window's closing after our request and focus another window (one
   // that may not be ours): ask again until the focus is where it belongs,
   // however long the window manager takes.
-  if (KeyboardReturning() && s.focus_form == s.focus_return_to) {
+  const bool returning = KeyboardReturning();
+  if (s.focus_form == nullptr) return;  // the window of a program started since takes it
+  if (returning && s.focus_form == s.focus_return_to) {
     if (HoldsFocus(it->second.get())) {
       s.focus_form = nullptr;
       return;
@@ -1300,6 +1484,7 @@ bool Install() {
     Fl::check();
   });
   s.caret_on = true;
+  NoteUserInput();
   s.hint_cancels = Application->HintCancels();
   Fl_Tooltip::delay(kHintPauseSeconds);
   {
@@ -1319,6 +1504,9 @@ void Uninstall() {
   Application->SetDisplayHook(nullptr);
   for (auto& [form, window] : Windows()) CloseWindow(window);
   Windows().clear();
+  for (auto& [popup, window] : PopupWindows())
+    if (window->shown()) window->hide();
+  PopupWindows().clear();
   SetDialogHost(s.previous_host);
   DestroyWindow(s.activation_window);
   s.activation_window = nullptr;
@@ -1383,6 +1571,7 @@ void Sync() {
       w->Follow(picture);
     }
   }
+  FollowPopups(picture);
   if (picture) {
     s.dirty = false;
     s.last_render = now;
@@ -1390,6 +1579,7 @@ void Sync() {
   NoteActiveForm();
   KeepOnTop();
   GiveFocusBack();
+  HandOverToStartedProgram();
 }
 
 namespace {
@@ -1420,6 +1610,14 @@ void Pump(double maxWaitSeconds) {
 Fl_Window* WindowOf(TCustomForm* form) {
   const auto it = Windows().find(form);
   if (it == Windows().end() || !it->second->shown()) return nullptr;
+  return it->second.get();
+}
+
+bool ReturningKeyboard() { return KeyboardReturning(); }
+
+Fl_Window* PopupWindowOf(const TWinControl* popup) {
+  const auto it = PopupWindows().find(popup);
+  if (it == PopupWindows().end() || !it->second->shown() || !PopupShown(popup)) return nullptr;
   return it->second.get();
 }
 

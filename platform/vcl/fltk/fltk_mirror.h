@@ -1,5 +1,5 @@
-// The display mirror: a real FLTK window for every shown top-level form of
-// the component model. A window shows its form as the model paints it and
+// The display mirror: a real FLTK window for every shown top-level form and
+// pop-up of the component model. A window shows its form as the model paints it and
 // hands mouse, keyboard, focus, moves, sizing and closing to the model
 // through its message queue; message boxes, input boxes and popup menus
 // become real dialogs, and timers run on real time. The model stays the
@@ -16,6 +16,7 @@
 
 class Fl_Window;
 class TCustomForm;
+class TWinControl;
 
 // A display can be opened (the X server named by $DISPLAY answers); the
 // connection stays open for the windows.
@@ -47,6 +48,12 @@ void Pump(double maxWaitSeconds);
 void Sync();
 // The window of a form; null while the form is not shown.
 Fl_Window* WindowOf(TCustomForm* form);
+// The window of a pop-up (TWinControl::Popup); null while it is not shown.
+Fl_Window* PopupWindowOf(const TWinControl* popup);
+// The keyboard is going back to a window of the program (a modal window
+// closed, or the main window passed it on) and, for a moment, the window
+// system's own choice of another window is overruled.
+bool ReturningKeyboard();
 // As VclFltkScreenshot, for one form.
 bool ScreenshotForm(TCustomForm* form, const std::string& pngPath);
 

@@ -301,12 +301,50 @@ bool HoldsFocus(Fl_Window* window) {
   return focus == fl_xid(window);
 }
 
-bool FocusInProgram() {
+bool KeyboardInProgram() {
   if (fl_display == nullptr) return false;
   ::Window focus = 0;
   int revert = 0;
   XGetInputFocus(fl_display, &focus, &revert);
-  return focus != None && focus != PointerRoot && fl_find(focus) != nullptr;
+  return focus == None || focus == PointerRoot || fl_find(focus) != nullptr;
+}
+
+std::vector<unsigned long> ManagedWindows() {
+  std::vector<unsigned long> windows;
+  if (fl_display == nullptr) return windows;
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  const Atom list = XInternAtom(fl_display, "_NET_CLIENT_LIST", False);
+  if (XGetWindowProperty(fl_display, DefaultRootWindow(fl_display), list, 0, 4096, False, XA_WINDOW, &type, &format,
+                         &count, &after, &data) == Success &&
+      data != nullptr && type == XA_WINDOW && format == 32) {
+    const auto* ids = reinterpret_cast<const ::Window*>(data);
+    windows.assign(ids, ids + count);
+  }
+  if (data != nullptr) XFree(data);
+  return windows;
+}
+
+unsigned long NewWindowOfAnotherProgram(const std::vector<unsigned long>& before) {
+  for (const unsigned long w : ManagedWindows())
+    if (fl_find(w) == nullptr && std::find(before.begin(), before.end(), w) == before.end()) return w;
+  return 0;
+}
+
+void ActivateWindow(unsigned long window) {
+  if (fl_display == nullptr || window == 0) return;
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = window;
+  e.xclient.message_type = XInternAtom(fl_display, "_NET_ACTIVE_WINDOW", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = 2;  // asked for by the user's tools: the manager obeys at once
+  e.xclient.data.l[1] = CurrentTime;
+  XSendEvent(fl_display, DefaultRootWindow(fl_display), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+  XFlush(fl_display);
 }
 
 }  // namespace vclfltk_internal

@@ -41,8 +41,17 @@ bool GiveFocus(Fl_Window* window);
 void FocusBeforeClosing(Fl_Window* closing, Fl_Window* target);
 // Whether the window system's keyboard focus is on the window itself.
 bool HoldsFocus(Fl_Window* window);
-// The keyboard is with a window of the program's (a form's, or a dialog box's).
-bool FocusInProgram();
+// The keyboard is with a window of this program (or with none, or follows
+// the pointer), not with another program's.
+bool KeyboardInProgram();
+// The windows that the window manager manages (empty where none runs).
+std::vector<unsigned long> ManagedWindows();
+// A window that the window manager manages now, not among `before`
+// (ManagedWindows) and not this program's; 0 when there is none.
+unsigned long NewWindowOfAnotherProgram(const std::vector<unsigned long>& before);
+// Asks the window manager to make a window active (raised, with the
+// keyboard), another program's too, as the user's tools ask it.
+void ActivateWindow(unsigned long window);
 // Tells the window manager what a shown window allows besides moving and
 // closing (the Motif hints that managers read): a dialog box is neither
 // minimised nor maximised.

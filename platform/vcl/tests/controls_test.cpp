@@ -51,20 +51,68 @@ TEST_F(Controls, AlignmentAndScaling) {
   EXPECT_EQ(r(plain), "13,27,75,25");
 }
 
+// The form's client area lies inside its frame and caption (a sizeable
+// border: 4 pixels at the sides, a caption bar of 23 above the client area).
 TEST_F(Controls, ClientToScreenAddsTheOffsetsOfEveryParent) {
+  struct TCase {
+    TFormBorderStyle Border;
+    POINT Client;  // the form's client area on the screen
+  };
+  for (const TCase& c : {TCase{bsNone, POINT{100, 50}}, TCase{bsSizeable, POINT{104, 73}}}) {
+    SCOPED_TRACE(c.Border);
+    TForm* f = CreateNew<TForm>(Application);
+    f->SetBorderStyle(c.Border);
+    f->SetBounds(100, 50, 400, 300);
+    auto* panel = new TPanel(f);
+    panel->SetParent(f);
+    panel->SetBounds(10, 20, 200, 100);
+    auto* button = new TButton(f);
+    button->SetParent(panel);
+    button->SetBounds(3, 4, 75, 25);
+    EXPECT_EQ(button->ClientToScreen(POINT{5, 6}).x, c.Client.x + 18);
+    EXPECT_EQ(button->ClientToScreen(POINT{5, 6}).y, c.Client.y + 30);
+    EXPECT_EQ(f->ClientToScreen(POINT{0, 0}).x, c.Client.x);
+    EXPECT_EQ(f->ClientToScreen(POINT{0, 0}).y, c.Client.y);
+    f->Free();
+  }
+}
+
+// A pop-up is a window of its own: it has no parent and refuses one, it
+// shows while it is visible (the one shown last lies above), and a click in
+// it leaves the keyboard where it was.
+TEST_F(Controls, APopupShowsWithoutAParentAndTakesNoFocus) {
   TForm* f = CreateNew<TForm>(Application);
-  f->SetBorderStyle(bsNone);
   f->SetBounds(100, 50, 400, 300);
-  auto* panel = new TPanel(f);
-  panel->SetParent(f);
-  panel->SetBounds(10, 20, 200, 100);
-  auto* button = new TButton(f);
-  button->SetParent(panel);
-  button->SetBounds(3, 4, 75, 25);
-  EXPECT_EQ(button->ClientToScreen(POINT{5, 6}).x, 118);
-  EXPECT_EQ(button->ClientToScreen(POINT{5, 6}).y, 80);
-  EXPECT_EQ(f->ClientToScreen(POINT{0, 0}).x, 100);
-  EXPECT_EQ(f->ClientToScreen(POINT{0, 0}).y, 50);
+  auto* edit = new TEdit(f);
+  edit->SetParent(f);
+  f->Show();
+  edit->SetFocus();
+  auto* first = new TListBox(f);
+  first->SetParent(f);
+  first->SetPopup(true);
+  first->Items()->Add("One");
+  EXPECT_EQ(first->Parent(), nullptr);
+  EXPECT_THROW(first->SetParent(f), EInvalidOperation);
+  EXPECT_TRUE(first->Showing());
+  auto* second = new TListBox(f);
+  second->Hide();
+  second->SetPopup(true);
+  EXPECT_EQ(ShownPopups(), std::vector<TWinControl*>{first});
+  second->Show();
+  first->Hide();
+  first->Show();
+  EXPECT_EQ(ShownPopups(), (std::vector<TWinControl*>{second, first}));
+  // Its bounds are the screen's: a point of it is where it stands.
+  first->SetBounds(600, 400, 100, 50);
+  EXPECT_EQ(first->ClientToScreen(POINT{5, 6}).x, 605);
+  EXPECT_EQ(first->ClientToScreen(POINT{5, 6}).y, 406);
+  for (const UINT msg : {WM_LBUTTONDOWN, WM_LBUTTONUP}) PostMessage(first->Handle(), msg, 0, (8 << 16) | 10);
+  Application->ProcessMessages();
+  EXPECT_EQ(first->ItemIndex(), 0);
+  EXPECT_TRUE(edit->Focused());
+  second->SetPopup(false);
+  first->Free();
+  EXPECT_TRUE(ShownPopups().empty());
 }
 
 class TSizedForm : public TForm {

@@ -3,6 +3,8 @@
 // status, and a program that cannot start makes the call fail at once.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -74,6 +76,43 @@ TEST_F(ProcessTest, AProgramThatCannotStartFailsAtOnce) {
     EXPECT_EQ(status, 42);
   }
   EXPECT_TRUE(Out().empty());
+}
+
+// A program started without waiting runs on while the caller goes on; once
+// it has ended it is collected, and only it: a child that another part of
+// the program started and waits for keeps its status for its own wait.
+TEST_F(ProcessTest, AStartedProgramIsCollectedOnceItHasEnded) {
+  const std::string gate = dir_ + "/Work/gate";
+  ::mkfifo(gate.c_str(), 0600);
+  const std::string path = dir_ + "/waits";
+  std::ofstream(path) << "#!/bin/sh\ncat gate > /dev/null\npwd > out\n";
+  ::chmod(path.c_str(), 0700);
+  long pid = 0;
+  ASSERT_TRUE(StartProcess(path, {}, dir_ + "/work", &pid));
+  ASSERT_GT(pid, 0);
+  EXPECT_EQ(CollectEndedProcesses(), 1u) << "it waits at its gate";
+  // Another child, not started here, that has ended.
+  const pid_t other = ::fork();
+  if (other == 0) ::_exit(7);
+  siginfo_t info{};
+  ASSERT_EQ(::waitid(P_PID, static_cast<id_t>(other), &info, WEXITED | WNOWAIT), 0);
+  // The gate opens; the program ends.
+  std::ofstream(gate) << "go\n";
+  ASSERT_EQ(::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT), 0);
+  EXPECT_EQ(CollectEndedProcesses(), 0u);
+  EXPECT_EQ(::waitpid(static_cast<pid_t>(pid), nullptr, WNOHANG), -1) << "collected already";
+  EXPECT_EQ(Out(), std::vector<std::string>{dir_ + "/Work"});
+  int status = 0;
+  ASSERT_EQ(::waitpid(other, &status, 0), other);
+  EXPECT_EQ(WEXITSTATUS(status), 7);
+  // A program named without a folder is found along PATH; one that cannot
+  // start fails at once.
+  EXPECT_FALSE(StartProcess(dir_ + "/missing", {}, ""));
+  const unsigned long before = ProcessesStarted();
+  ASSERT_TRUE(StartProcess("true", {}, "", &pid));
+  EXPECT_EQ(ProcessesStarted(), before + 1);
+  ASSERT_EQ(::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT), 0);
+  EXPECT_EQ(CollectEndedProcesses(), 0u);
 }
 
 }  // namespace

@@ -39,7 +39,8 @@ T* OnPage(const std::string& name) {
   return vcltest::Find<T>(name, CurPage);
 }
 
-// The window that shows a control, and the control's centre in it.
+// The window that shows a control (its form's, or its own when it is a
+// pop-up), and the control's centre in it.
 inline Fl_Window* WindowOf(TControl* control, int* x, int* y) {
   *x = control->Width() / 2;
   *y = control->Height() / 2;
@@ -48,6 +49,8 @@ inline Fl_Window* WindowOf(TControl* control, int* x, int* y) {
     *x += c->Left();
     *y += c->Top();
   }
+  if (auto* popup = dynamic_cast<TWinControl*>(c); popup != nullptr && popup->Popup())
+    return vclfltk::PopupWindowOf(popup);
   return vclfltk::WindowOf(dynamic_cast<TCustomForm*>(c));
 }
 
@@ -59,7 +62,8 @@ inline void ClickOn(TControl* control) {
   vclxinput::Click(w, x, y);
 }
 
-// A click in the middle of an item of a list box, as the list shows it now.
+// A click in the middle of an item of a list box, as the list shows it now
+// (a pick list in its own window).
 inline void ClickOnItem(TCustomListBox* list, int index) {
   int x = 0;
   int y = 0;
@@ -110,9 +114,12 @@ inline void TypeInto(TWinControl* control, const std::string& text) {
   vclxinput::Settle();
 }
 
+// A window of the program's forms or pop-ups (not a dialog box).
 inline bool IsFormWindow(Fl_Window* w) {
   for (int i = 0; i < Screen->FormCount(); ++i)
     if (vclfltk::WindowOf(Screen->Forms(i)) == w) return true;
+  for (const TWinControl* popup : ShownPopups())
+    if (vclfltk::PopupWindowOf(popup) == w) return true;
   return false;
 }
 

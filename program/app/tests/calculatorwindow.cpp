@@ -1,5 +1,7 @@
 #include "program/app/tests/calculatorwindow.h"
 
+#include <FL/Fl_Window.H>
+#include <FL/x.H>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -38,6 +40,43 @@ bool Search(Display* display, Window w) {
 int IgnoreError(Display*, XErrorEvent*) { return 0; }
 
 }  // namespace
+
+bool ACalculatorWindowLiesAbove(Fl_Window* window) {
+  if (window == nullptr || !window->shown()) return false;
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return false;
+  XSync(display, False);
+  auto* previous = XSetErrorHandler(&IgnoreError);
+  // The window's child of the root (a window manager's frame when there is one).
+  ::Window ours = fl_xid(window);
+  for (;;) {
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display, ours, &root, &parent, &children, &count) == 0) break;
+    if (children != nullptr) XFree(children);
+    if (parent == root || parent == 0) break;
+    ours = parent;
+  }
+  Window root = 0;
+  Window parent = 0;
+  Window* children = nullptr;
+  unsigned int count = 0;
+  int at_ours = -1;
+  int at_calculator = -1;
+  if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) != 0) {
+    for (unsigned int i = 0; i < count; ++i) {  // bottom to top
+      if (children[i] == ours) at_ours = static_cast<int>(i);
+      if (Search(display, children[i])) at_calculator = static_cast<int>(i);
+    }
+  }
+  if (children != nullptr) XFree(children);
+  XSync(display, False);
+  XSetErrorHandler(previous);
+  XCloseDisplay(display);
+  return at_ours >= 0 && at_calculator > at_ours;
+}
 
 bool ACalculatorWindowShows() {
   Display* display = XOpenDisplay(nullptr);

@@ -458,14 +458,14 @@ EveryPage::EveryPage()
     : PageTest({RegisterWelcomePages, RegisterValidationPages, RegisterItemPages, RegisterFamilyBenefitPages,
                 RegisterCapitalGainsPages}) {}
 
-void EveryPage::Maximise() {
+void EveryPage::Maximise(int screenWidth, int screenHeight) {
   if (screen_width_ == 0) {
     screen_width_ = Screen->Width;
     screen_height_ = Screen->Height;
   }
   normal_bounds_ = MainForm->BoundsRect();
-  Screen->Width = 1280;
-  Screen->Height = 1024;
+  Screen->Width = screenWidth;
+  Screen->Height = screenHeight;
   const TCanResizeEvent rule = MainForm->OnCanResize;
   MainForm->OnCanResize.Clear();
   MainForm->WindowState = wsMaximized;

@@ -94,11 +94,11 @@ class EveryPage : public page_test::PageTest {
   // Shows every page index of the dispatch table in turn and runs the checks
   // on it; a page index that shows another page, or none, is a fault too.
   std::vector<TPageFault> Walk(const std::vector<TPageCheck>& checks);
-  // The main window maximised on a screen of 1280 x 1024, as a window manager
-  // maximises it (its own 4:3 rule does not hold against the manager): a
-  // client area of 1280 x 1005, as openbox gives it; the pages that follow
-  // show at that size.
-  void Maximise();
+  // The main window maximised on a screen of 1280 x 1024 (or the size
+  // given), as a window manager maximises it (its own 4:3 rule does not hold
+  // against the manager): a client area of 1280 x 1005, as openbox gives
+  // it; the pages that follow show at that size.
+  void Maximise(int screenWidth = 1280, int screenHeight = 1024);
   // The main window back to the size it had before Maximise, as a window
   // manager's restore gives it back.
   void Restore();

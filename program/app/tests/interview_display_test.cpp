@@ -11,8 +11,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/vcl/fltk/fltk_mirror.h"
 #include "platform/vcl/fltk/testing/xinput.h"
@@ -390,6 +392,62 @@ TEST_F(InterviewAtTheDisplay, AnEmptyCellsPickListMarksNothing) {
   vclxinput::Press("Return");
   ASSERT_TRUE(PumpUntil([&] { return !open(); }));
   EXPECT_EQ(grid->Cells(0, 1), "Single");
+}
+
+// 2607's type of payment at the start-up size: the cell's pick list is
+// wider than the room left to the main window's right edge, and shows whole
+// on the screen: it lies within the screen, and the screen shows the list's
+// picture there, beyond the main window's edge too.
+TEST_F(InterviewAtTheDisplay, APickListShowsWholeBeyondTheMainWindowsEdge) {
+  StartANewReturn();
+  TXGrid* grid = GridOfPage(26, 7);
+  ASSERT_NE(grid, nullptr);
+  const auto open = [grid] { return ListOpen(grid); };
+  const RECT cell = grid->CellRect(2, 1);
+  POINT button{};
+  Fl_Window* w = CellPoint(grid, 2, 1, cell.right - cell.left - 6, button);
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(PumpUntil([&] { return vclxinput::ShowsAt(w, button.x, button.y); }));
+  for (int clicks = 0; clicks < 2 && !open(); ++clicks) {  // the first click may only enter the cell
+    vclxinput::Click(w, button.x, button.y);
+    PumpUntil(open, 2.0);
+  }
+  ASSERT_TRUE(open());
+  TPopupListbox* list = EditorOf(grid)->PickList();
+  ASSERT_EQ(list->Items()->Count(), 3);
+  const POINT at = list->ClientToScreen(POINT{0, 0});
+  const int width = list->Width();
+  const int height = list->Height();
+  Fl_Window* main_window = vclfltk::WindowOf(MainForm);
+  ASSERT_NE(main_window, nullptr);
+  const int main_right = main_window->x() + main_window->w();
+  ASSERT_GT(at.x + width, main_right) << "the list fits beside the window's edge: the test shows nothing";
+  ASSERT_TRUE(at.x >= 0 && at.y >= 0 && at.x + width <= Fl::w() && at.y + height <= Fl::h())
+      << "the list at (" << at.x << ", " << at.y << ") " << width << " x " << height << " passes the screen's edge";
+  // The screen shows the list as the model paints it, pixel for pixel.
+  const std::unique_ptr<TBitmap> picture = PaintControlImage(list);
+  int differ = 0;
+  int differ_beyond = 0;
+  const auto shows_the_list = [&] {
+    const std::vector<long> screen = vclxinput::ScreenColours(at.x, at.y, width, height);
+    if (screen.size() != static_cast<std::size_t>(width) * height) return false;
+    differ = 0;
+    differ_beyond = 0;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const TColor c = ColorToRGB(picture->Canvas()->Pixel(x, y));
+        const long rgb = (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
+        if (screen[static_cast<std::size_t>(y) * width + x] == rgb) continue;
+        ++differ;
+        if (at.x + x >= main_right) ++differ_beyond;
+      }
+    return differ == 0;
+  };
+  EXPECT_TRUE(PumpUntil(shows_the_list, 10.0))
+      << differ << " of the list's pixels differ on the screen, " << differ_beyond
+      << " of them beyond the main window's right edge at " << main_right;
+  vclxinput::Press("Escape");
+  ASSERT_TRUE(PumpUntil([&] { return !open(); }));
 }
 
 // The low-value pool worksheet at the display: the class of plant chosen

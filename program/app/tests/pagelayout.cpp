@@ -6,6 +6,7 @@
 
 #include "platform/vcl/testing/vcl_testing.h"
 #include "platform/vcl/vcl.h"
+#include "program/shell/childform.h"
 #include "program/shell/colorbutton.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/textlbl.h"
@@ -352,6 +353,26 @@ void GridTextsFit(TXGrid* grid, TFaults& faults) {
   }
 }
 
+// A grid laid out to show all its columns shows them whole. Columns that
+// run past the grid's view by less than a tenth of it were laid out to fit
+// it (a grid built to scroll sideways holds far more than it shows): when
+// its last column shows in part, its title and amounts are cut at the
+// grid's edge.
+void LastColumnShowsWhole(TXGrid* grid, TFaults& faults) {
+  int right = -grid->GridLineWidth();
+  int last = -1;
+  for (int col = 0; col < grid->ColCount(); ++col) {
+    if (grid->ColWidths(col) <= 0) continue;
+    right += grid->ColWidths(col) + grid->GridLineWidth();
+    last = col;
+  }
+  const int view = grid->ClientWidth();
+  if (last < 0 || right <= view || 10 * (right - view) >= view || right - grid->ColWidths(last) >= view) return;
+  faults.Add(grid, "last column " + std::to_string(last) + " shows in part: the columns end at " +
+                       std::to_string(right) + " in a view of " + std::to_string(view) + " for \"" +
+                       grid->Cells(last, 0) + "\"");
+}
+
 // A text that runs past its parent's left or right edge is cut there (what
 // lies below the view is reached by scrolling).
 // A label or mark-up label is cut where its text runs past the edge, a
@@ -416,6 +437,7 @@ bool TextFits(TControl* c, TFaults& faults) {
     ListFits(list, faults);
   } else if (auto* grid = dynamic_cast<TXGrid*>(c)) {
     GridTextsFit(grid, faults);
+    LastColumnShowsWhole(grid, faults);
   } else if (const auto* combo = dynamic_cast<const TCustomComboBox*>(c)) {
     DropListFits(combo, faults);
     return false;
@@ -493,7 +515,86 @@ void SidePanelsCutNoBand(TFrameWnd* frame, TFaults& faults) {
   }
 }
 
+// What of a rectangle (in screen coordinates) lies within another, and the
+// name of what cuts it when not all of it does.
+bool Within(RECT& r, const RECT& room, const std::string& name, std::string& cut) {
+  const RECT was = r;
+  r.left = std::max(r.left, room.left);
+  r.top = std::max(r.top, room.top);
+  r.right = std::min(r.right, room.right);
+  r.bottom = std::min(r.bottom, room.bottom);
+  if (r.left == was.left && r.top == was.top && r.right == was.right && r.bottom == was.bottom) return true;
+  if (cut.empty()) cut = name;
+  return false;
+}
+
+// An open pick list as the screen shows it: the part that the client area
+// of each control it lies in and the screen leave of it, and its entries in
+// their rows.
+void OpenListShowsWhole(const TCustomListBox* list, const std::string& where, TFaults& faults, const TControl* grid) {
+  const POINT at = list->ClientToScreen(POINT{0, 0});
+  const RECT whole{at.x, at.y, at.x + list->Width(), at.y + list->Height()};
+  RECT shown = whole;
+  std::string cut;
+  for (const TWinControl* p = list->Parent(); p != nullptr; p = p->Parent()) {
+    const POINT client = p->ClientToScreen(POINT{0, 0});
+    Within(shown, RECT{client.x, client.y, client.x + p->ClientWidth(), client.y + p->ClientHeight()},
+           every_page::NameOf(p) + "'s edge", cut);
+  }
+  Within(shown, RECT{0, 0, Screen->Width, Screen->Height}, "the screen's edge", cut);
+  if (!cut.empty())
+    faults.Add(grid, where + ": the list at " + Text(whole) + " on the screen of " +
+                         Size(Screen->Width, Screen->Height) + " is cut by " + cut + " to " + Text(shown));
+  const int room = shown.right - at.x;
+  const int line = LineHeight(list->Font());
+  for (int i = 0; i < list->Items()->Count(); ++i) {
+    const std::string& entry = list->Items()->Strings(i);
+    const RECT r = list->ItemRect(i);
+    const int w = Measure(list->Font(), entry, DT_SINGLELINE | DT_NOPREFIX).cx + 2 + 1;
+    const int right = std::min(static_cast<int>(r.right), room);
+    if (r.left + w > right || line > r.bottom - r.top) {
+      faults.Add(grid, where + ": entry cut: needs " + Size(w, line) + " in " +
+                           Size(std::max(0, right - static_cast<int>(r.left)), r.bottom - r.top) + " for \"" + entry +
+                           "\"");
+      return;
+    }
+  }
+}
+
 }  // namespace
+
+std::vector<every_page::TPageFault> PickListFaults(const every_page::TShownPage& shown) {
+  if (shown.Page == nullptr) return {};
+  TFaults faults(shown, shown.Page);
+  std::vector<TXGrid*> grids;
+  for (TControl* c : every_page::ControlsToReach(shown.Page))
+    if (auto* grid = dynamic_cast<TXGrid*>(c)) grids.push_back(grid);
+  // What the page says of a cell as it is left is its own business.
+  TDialogScript::SetFailureHandler([](const std::string&) {});
+  for (TXGrid* grid : grids) {
+    for (int col = 0; col < grid->ColCount(); ++col) {
+      if (!PageShown || CurPage != shown.Page) break;
+      const TXGridColumn& column = grid->Column(col);
+      if (column.Button != xbPickList || !column.ButtonAllowed || column.ReadOnly || column.Protected ||
+          !column.PickList || column.PickList->empty() || !grid->CanFocus())
+        continue;
+      vcltest::ClickCell(grid, col, 1);
+      if (!PageShown || CurPage != shown.Page || grid->Col() != col || grid->Row() != 1) continue;
+      auto* editor = dynamic_cast<TXGridInplaceEdit*>(grid->InplaceEditor());
+      if (editor == nullptr) continue;
+      vcltest::Press(VK_DOWN, TShiftState{ssAlt});
+      const std::string where = every_page::NameOf(grid) + " column " + std::to_string(col);
+      if (!editor->ListVisible()) {
+        faults.Add(grid, where + ": Alt+Down opens no pick list");
+        continue;
+      }
+      OpenListShowsWhole(editor->PickList(), where, faults, grid);
+      vcltest::Press(VK_ESCAPE);
+    }
+  }
+  TDialogScript::SetFailureHandler(nullptr);
+  return faults.Take();
+}
 
 std::vector<every_page::TPageFault> LayoutFaults(const every_page::TShownPage& shown) {
   if (shown.Page == nullptr) return {};

@@ -10,7 +10,8 @@
 // box items, the entries of a combo box's list (in rows as high as their
 // letters), grid titles (on their CR-broken lines), the
 // pick-list entries of a grid's cells and the lines of a rich-text box (in
-// letters as large as its font). A picture drawn at its own size fills its
+// letters as large as its font); a grid laid out to show all its columns
+// shows its last one whole. A picture drawn at its own size fills its
 // control. A control that shows text and runs past its parent's left or
 // right edge is cut there.
 #pragma once
@@ -33,5 +34,11 @@ std::vector<every_page::TPageFault> LayoutFaults(const every_page::TShownPage& s
 // panel that cuts a band of the navigator picture (the page in the frame's
 // client panel is left to LayoutFaults).
 std::vector<every_page::TPageFault> FrameFaults(const every_page::TShownPage& shown);
+
+// Each pick list of the page's table grids, opened with Alt+Down in the
+// first row of each column that a user picks from: the list shows whole, cut
+// neither by the edge of a window it lies in nor by the screen's, and each
+// entry fits its row. Each fault at the grid's rectangle in the page.
+std::vector<every_page::TPageFault> PickListFaults(const every_page::TShownPage& shown);
 
 }  // namespace pagelayout

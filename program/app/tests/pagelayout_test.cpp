@@ -51,6 +51,20 @@ class PageLayout : public every_page::EveryPage {
     return "";
   }
   TXGridInplaceEdit* Editor() { return dynamic_cast<TXGridInplaceEdit*>(Grid()->InplaceEditor()); }
+  // The change of circumstance table (7532) of a new return's dependant
+  // whose every status is answered (`resident`: 1 not, 2 resident), in full
+  // care, with no changes yet; empty when it shows, else why not.
+  std::string ShowTheChangeTable(const std::string& resident) {
+    if (std::string why = StartAt(7501); !why.empty()) return why;
+    ftb_test::PutRow(ftb::kDependantKind, 0,
+                     {Text(710, "Kim  Lee (01/01/1990)"), Text(741, "Lee"), Text(711, "Kim"), Text(713, "01/01/1990"),
+                      Text(728, "1"), Text(730, "1"), Text(731, "1"), Text(715, resident), Text(1104, "1"),
+                      Number(727, 100), List(732, {})});
+    ftb::SetCurrentDependant(0);
+    TDialogScript::Clear();
+    if (std::string why = Do(ShowIndex(7532)); !why.empty()) return why;
+    return Shown() == 7532 ? "" : "page " + std::to_string(Shown()) + " shows";
+  }
   // The page shown, each of its layout faults a failure.
   void ExpectPageLaidOut() {
     for (const every_page::TPageFault& f : pagelayout::LayoutFaults({Shown(), ClassShown(), CurPage, frame}))
@@ -353,16 +367,7 @@ TEST_F(PageLayout, TheDependantsStatusStandsWholeAboveTheChangeTable) {
     for (const std::string resident : {"1", "2"}) {
       SCOPED_TRACE(std::string(maximised ? "maximised" : "at the start-up size") +
                    (resident == "2" ? ", resident" : ", not resident"));
-      ASSERT_EQ(StartAt(7501), "");
-      // Every status answered, in full care, no changes yet.
-      ftb_test::PutRow(ftb::kDependantKind, 0,
-                       {Text(710, "Kim  Lee (01/01/1990)"), Text(741, "Lee"), Text(711, "Kim"), Text(713, "01/01/1990"),
-                        Text(728, "1"), Text(730, "1"), Text(731, "1"), Text(715, resident), Text(1104, "1"),
-                        Number(727, 100), List(732, {})});
-      ftb::SetCurrentDependant(0);
-      TDialogScript::Clear();
-      ASSERT_EQ(Do(ShowIndex(7532)), "");
-      ASSERT_EQ(Shown(), 7532);
+      ASSERT_EQ(ShowTheChangeTable(resident), "");
       const auto* message = OnPage<TTextLbl>("MsgLbl");
       ASSERT_NE(message, nullptr);
       EXPECT_NE(message->Text()->Text().find(resident == "2" ? "\x95<X10>Australian resident for social security"
@@ -371,6 +376,20 @@ TEST_F(PageLayout, TheDependantsStatusStandsWholeAboveTheChangeTable) {
           << message->Text()->Text();
       ExpectPageLaidOut();
     }
+  }
+}
+
+// The pick list of the table of a dependant's changes, whose entries are
+// the longest of the program's lists, shows whole on the screen.
+TEST_F(PageLayout, TheChangeTablesPickListShowsWhole) {
+  for (const bool maximised : {false, true}) {
+    SCOPED_TRACE(maximised ? "maximised" : "at the start-up size");
+    if (maximised) Maximise();
+    ASSERT_EQ(ShowTheChangeTable("2"), "");
+    std::string report;
+    for (const every_page::TPageFault& f : pagelayout::PickListFaults({Shown(), ClassShown(), CurPage, frame}))
+      report += f.Describe() + "\n";
+    EXPECT_EQ(report, "");
   }
 }
 
@@ -401,6 +420,24 @@ TEST_F(PageLayout, EveryEntryOfTheLongestFamilyBenefitNavigatorShowsWhole) {
       ADD_FAILURE() << f.Describe();
     EXPECT_FALSE(list->ShowsScrollBar());
   }
+}
+
+// The capital gains navigator's entries, the longest of the side panels'
+// fixed lists, stand whole in the list's box at every size the window takes
+// maximised, from a screen of 640 x 480 to one of 1920 x 1440: its letters
+// grow with the box but never past what its rows hold.
+TEST_F(PageLayout, TheCapitalGainsNavigatorShowsItsEntriesWholeAtEverySize) {
+  std::string report;
+  for (int width = 640; width <= 1920; width += 16) {
+    Maximise(width, width * 3 / 4);
+    if (StartAt(2317) != "") {
+      report += "2317 does not show at " + std::to_string(width) + "\n";
+      continue;
+    }
+    for (const every_page::TPageFault& f : pagelayout::FrameFaults({Shown(), ClassShown(), CurPage, frame}))
+      if (f.Control == "CGTItemsListBox") report += std::to_string(width) + ": " + f.Describe() + "\n";
+  }
+  EXPECT_EQ(report, "");
 }
 
 // ------------------------------------------------------------ maximised
@@ -612,8 +649,36 @@ std::string LayoutReport(PageLayout& walk) {
 
 TEST_F(PageLayout, EveryPageShowsItsTextsWholeAndNoControlOverAnother) { EXPECT_EQ(LayoutReport(*this), ""); }
 
+// Every pick list a user opens on a page shows whole on the screen: neither
+// the interview's window nor the screen's edge cuts it, and each entry fits
+// its row, at the start-up size and maximised (where a list at the screen's
+// right or bottom edge is moved to fit).
+std::string PickListReport(PageLayout& walk) {
+  auto lists = [](const every_page::TShownPage& shown, std::vector<every_page::TPageFault>& faults) {
+    const std::vector<every_page::TPageFault> found = pagelayout::PickListFaults(shown);
+    faults.insert(faults.end(), found.begin(), found.end());
+  };
+  std::string report;
+  for (const every_page::TPageFault& f : walk.WalkPages({lists})) report += f.Describe() + "\n";
+  return report;
+}
+
+TEST_F(PageLayout, EveryPickListShowsWholeOnTheScreen) { EXPECT_EQ(PickListReport(*this), ""); }
+
+TEST_F(PageLayout, MaximisedEveryPickListShowsWholeOnTheScreen) {
+  Maximise();
+  EXPECT_EQ(PickListReport(*this), "");
+}
+
 TEST_F(PageLayout, MaximisedEveryPageShowsItsTextsWholeAndNoControlOverAnother) {
   Maximise();
+  EXPECT_EQ(LayoutReport(*this), "");
+}
+
+// The main window maximised on a screen of 800 x 600: the pages and the
+// frame's side panels scale by other ratios, and round otherwise.
+TEST_F(PageLayout, MaximisedOnA800x600ScreenEveryPageShowsItsTextsWholeAndNoControlOverAnother) {
+  Maximise(800, 600);
   EXPECT_EQ(LayoutReport(*this), "");
 }
 

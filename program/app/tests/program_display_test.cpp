@@ -25,6 +25,7 @@
 #include "platform/vcl/vcl.h"
 #include "program/app/tests/atthedisplay.h"
 #include "program/app/tests/calculatorwindow.h"
+#include "program/app/tests/windowstate.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/navstate.h"
 #include "program/engine/returnfile.h"
@@ -536,6 +537,35 @@ TEST_F(ProgramAtTheDisplay, TheCalculatorButtonOpensACalculator) {
   EXPECT_TRUE(PumpUntil(ACalculatorWindowShows)) << calculator << " showed no window";
   EXPECT_TRUE(PumpUntil([] { return MainForm->CalculBtn->Enabled(); }));
   // The calculator is the user's to close; the test closes the one it opened.
+  kill(process, SIGTERM);
+  int status = 0;
+  EXPECT_EQ(waitpid(process, &status, 0), process);
+}
+
+// Maximised, the interview's window covers the screen: the calculator that
+// the toolbar starts opens in front of it (the window manager raises the new
+// window as it gives it the keyboard), and the interview does not take the
+// keyboard back from it.
+TEST_F(ProgramAtTheDisplay, MaximisedTheCalculatorOpensInFrontOfTheInterview) {
+  if (!AWindowManagerRuns()) GTEST_SKIP() << "only a window manager maximises a window";
+  const std::string calculator = FindCalculator();
+  ASSERT_FALSE(calculator.empty()) << "no calculator on PATH (scripts/install-deps installs xcalc, package x11-apps)";
+  StartANewReturn();
+  ClickOn(FrameWnd->BtnNext);
+  ASSERT_TRUE(PumpUntil([] { return Shown() == 4 && MainForm->CalculBtn->Visible(); })) << Shown();
+  Fl_Window* main_window = vclfltk::WindowOf(MainForm);
+  AskToMaximise(main_window, true);
+  ASSERT_TRUE(PumpUntil([&] { return ShownMaximised(main_window) && MainForm->WindowState == wsMaximized; }));
+  ClickWhereShown(MainForm->CalculBtn);
+  ASSERT_TRUE(PumpUntil([] { return MainForm->CalculatorProcess != 0; }));
+  const auto process = static_cast<pid_t>(MainForm->CalculatorProcess);
+  Fl_Window* frame_window = vclfltk::WindowOf(FrameWnd);
+  EXPECT_TRUE(PumpUntil([frame_window] { return ACalculatorWindowLiesAbove(frame_window); }))
+      << calculator << " showed no window in front";
+  // It stays there once the program no longer hands the keyboard back to
+  // its own windows.
+  EXPECT_TRUE(PumpUntil([] { return !vclfltk::ReturningKeyboard(); }));
+  EXPECT_TRUE(ACalculatorWindowLiesAbove(frame_window));
   kill(process, SIGTERM);
   int status = 0;
   EXPECT_EQ(waitpid(process, &status, 0), process);

@@ -518,12 +518,54 @@ TEST_F(MainFormTest, AnEndedCalculatorIsCollectedWhenTheProgramIsIdle) {
   }
   ASSERT_TRUE(Application->OnIdle);
   Application->OnIdle(Application);
-  EXPECT_EQ(MainForm->CalculatorsRunning(), 0u);
   for (pid_t pid : started) {
     int status = 0;
     EXPECT_EQ(waitpid(pid, &status, WNOHANG), -1) << "collected already";
     EXPECT_EQ(errno, ECHILD);
   }
+}
+
+// The children of this process that have ended and wait to be collected,
+// by the name of the program they ran.
+std::vector<pid_t> DefunctChildren(const std::string& name) {
+  std::vector<pid_t> found;
+  for (const auto& entry : fs::directory_iterator("/proc")) {
+    const std::string pid = entry.path().filename().string();
+    if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
+    // pid (name) state ppid ...
+    const std::string stat = ReadAll(entry.path().string() + "/stat");
+    const std::size_t close = stat.rfind(')');
+    if (close == std::string::npos || stat.find('(') == std::string::npos) continue;
+    const std::string comm = stat.substr(stat.find('(') + 1, close - stat.find('(') - 1);
+    std::istringstream rest(stat.substr(close + 1));
+    std::string state;
+    long ppid = 0;
+    rest >> state >> ppid;
+    if (comm == name && state == "Z" && ppid == ::getpid()) found.push_back(static_cast<pid_t>(std::stol(pid)));
+  }
+  return found;
+}
+
+// A page opened with the desktop's opener (the send page) leaves no defunct
+// process behind: the opener is collected in the program's idle time once
+// it has ended, as the calculator is.
+TEST_F(MainFormTest, TheDesktopsOpenerIsCollectedWhenTheProgramIsIdle) {
+  Start();
+  const std::string bin = root_ + "/bin";
+  fs::create_directories(bin);
+  std::ofstream(bin + "/xdg-open") << "#!/bin/sh\nexit 0\n";
+  ::chmod((bin + "/xdg-open").c_str(), 0700);
+  const std::string savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+  setenv("PATH", (bin + ":" + savedPath).c_str(), 1);
+  SetUrlOpener(nullptr);
+  OpenUrl("file://" + dir_ + "/SENDTO.HTM");
+  setenv("PATH", savedPath.c_str(), 1);
+  // Until it has ended (at most half a minute: a loaded machine is slow).
+  for (int tries = 0; tries < 3000 && DefunctChildren("xdg-open").empty(); ++tries) ::usleep(10000);
+  ASSERT_EQ(DefunctChildren("xdg-open").size(), 1u) << "the opener did not end";
+  ASSERT_TRUE(Application->OnIdle);
+  Application->OnIdle(Application);
+  EXPECT_TRUE(DefunctChildren("xdg-open").empty());
 }
 
 TEST_F(MainFormTest, TheWindowKeepsFourToThreeAndItsMinimumAndTheFrameFollows) {

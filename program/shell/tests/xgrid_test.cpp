@@ -423,6 +423,48 @@ TEST_F(XGridTest, ChoosingFromThePickListStaysInTheCell) {
   EXPECT_EQ(grid->Cells(1, 1), "Y");
 }
 
+// The list is a window of its own over the screen, as wide as its widest
+// entry: just below the cell's editor, above it where it would pass the
+// screen's bottom, moved left where it would pass the screen's right edge.
+TEST_F(XGridTest, ThePickListOpensBelowTheCellWithinTheScreen) {
+  MakeGrid({kTextColumn,
+            "Payment|0|0|1|0|F|T|0||||3|1|3|V - Voluntary agreement|S - Labour hire or other specified payments|N - "
+            "Withholding where ABN not quoted|"},
+           2);
+  grid->SetColWidths(0, 500);
+  grid->SetColWidths(1, 60);
+  Focus();
+  grid->SetCol(1);
+  struct TCase {
+    const char* Name;
+    POINT Form;  // where the form stands
+    bool Above;
+    bool Moved;  // left of the editor
+  };
+  const TCase cases[] = {
+      {"room below and beside", POINT{10, 10}, false, false},
+      {"at the screen's bottom", POINT{10, Screen->Height - 60}, true, false},
+      {"at the screen's right edge", POINT{Screen->Width - 600, 10}, false, true},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    form->SetBounds(c.Form.x, c.Form.y, form->Width(), form->Height());
+    vcltest::Press(VK_DOWN, TShiftState{ssAlt});
+    ASSERT_TRUE(Editor()->ListVisible());
+    const TPopupListbox* list = Editor()->PickList();
+    EXPECT_TRUE(list->Popup());
+    TCanvas measure;
+    measure.SetFont(list->Font());
+    EXPECT_EQ(list->Width(), measure.TextWidth("S - Labour hire or other specified payments") + 10);
+    const POINT at = Editor()->ClientToScreen(POINT{0, 0});
+    EXPECT_EQ(list->Top(), c.Above ? at.y - list->Height() : at.y + Editor()->Height());
+    EXPECT_EQ(list->Left(), c.Moved ? Screen->Width - list->Width() : at.x);
+    EXPECT_LE(list->Left() + list->Width(), Screen->Width);
+    vcltest::Press(VK_ESCAPE);
+    EXPECT_FALSE(Editor()->ListVisible());
+  }
+}
+
 TEST_F(XGridTest, PickListSearchesWhatIsTypedAndAskedForEntries) {
   MakeGrid({"Fruit|0|0|10|0|F|T|0||||4|1|4|Apple|Apricot|Banana|Cherry|", kTextColumn}, 2);
   int asked = 0;

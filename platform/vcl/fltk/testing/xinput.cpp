@@ -8,6 +8,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -304,27 +305,94 @@ bool ShowsAt(Fl_Window* window, int x, int y) {
   }
 }
 
-long ScreenColour(int x, int y) {
+std::vector<long> ScreenColours(int x, int y, int width, int height) {
   Display* d = Connection();
   const int screen = DefaultScreen(d);
-  if (x < 0 || y < 0 || x >= DisplayWidth(d, screen) || y >= DisplayHeight(d, screen)) return -1;
-  XImage* image = XGetImage(d, DefaultRootWindow(d), x, y, 1, 1, AllPlanes, ZPixmap);
-  if (image == nullptr) return -1;
-  const unsigned long p = XGetPixel(image, 0, 0);
+  if (x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > DisplayWidth(d, screen) ||
+      y + height > DisplayHeight(d, screen))
+    return {};
+  XImage* image = XGetImage(d, DefaultRootWindow(d), x, y, static_cast<unsigned>(width), static_cast<unsigned>(height),
+                            AllPlanes, ZPixmap);
+  if (image == nullptr) return {};
   Visual* visual = DefaultVisual(d, screen);
-  auto channel = [p](unsigned long mask) {
+  auto channel = [](unsigned long p, unsigned long mask) {
     if (mask == 0) return 0UL;
     int shift = 0;
     while (((mask >> shift) & 1UL) == 0) ++shift;
     return ((p & mask) >> shift) * 255UL / (mask >> shift);
   };
-  const long colour = static_cast<long>((channel(visual->red_mask) << 16) | (channel(visual->green_mask) << 8) |
-                                        channel(visual->blue_mask));
+  std::vector<long> colours;
+  colours.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  for (int row = 0; row < height; ++row)
+    for (int col = 0; col < width; ++col) {
+      const unsigned long p = XGetPixel(image, col, row);
+      colours.push_back(static_cast<long>((channel(p, visual->red_mask) << 16) | (channel(p, visual->green_mask) << 8) |
+                                          channel(p, visual->blue_mask)));
+    }
   XDestroyImage(image);
-  return colour;
+  return colours;
+}
+
+long ScreenColour(int x, int y) {
+  const std::vector<long> colour = ScreenColours(x, y, 1, 1);
+  return colour.empty() ? -1 : colour.front();
 }
 
 void Flush() { XSync(Connection(), False); }
+
+OtherProgramWindow::OtherProgramWindow() {
+  int to_child[2];
+  int from_child[2];
+  if (::pipe(to_child) != 0) return;
+  if (::pipe(from_child) != 0) {
+    ::close(to_child[0]);
+    ::close(to_child[1]);
+    return;
+  }
+  Flush();
+  pid_ = ::fork();
+  if (pid_ == 0) {
+    // The child touches nothing of the parent's connection: a connection of
+    // its own, a window mapped and given the keyboard, then it waits for
+    // the parent to let it go.
+    ::close(to_child[1]);
+    ::close(from_child[0]);
+    Display* d = XOpenDisplay(nullptr);
+    char ok = 0;
+    if (d != nullptr) {
+      const ::Window w = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 200, 100, 0, 0, 0xFFFFFF);
+      XSelectInput(d, w, StructureNotifyMask | FocusChangeMask);
+      XMapRaised(d, w);
+      XEvent e{};
+      do XNextEvent(d, &e);
+      while (e.type != MapNotify);
+      XSetInputFocus(d, w, RevertToPointerRoot, CurrentTime);
+      XSync(d, False);
+      ok = 1;
+    }
+    ssize_t ignored = ::write(from_child[1], &ok, 1);
+    char c = 0;
+    ignored = ::read(to_child[0], &c, 1);
+    (void)ignored;
+    ::_exit(0);
+  }
+  ::close(to_child[0]);
+  ::close(from_child[1]);
+  if (pid_ < 0) {
+    ::close(to_child[1]);
+    ::close(from_child[0]);
+    return;
+  }
+  to_child_ = to_child[1];
+  char ok = 0;
+  ready_ = ::read(from_child[0], &ok, 1) == 1 && ok == 1;
+  ::close(from_child[0]);
+}
+
+OtherProgramWindow::~OtherProgramWindow() {
+  if (to_child_ >= 0) ::close(to_child_);
+  if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+}
 
 void AskAboutAGoneWindow() {
   Display* d = Connection();

@@ -75,9 +75,29 @@ bool ShowsAt(Fl_Window* window, int x, int y);
 
 // The colour the screen shows at a point, as 0xRRGGBB; -1 when it cannot be read.
 long ScreenColour(int x, int y);
+// The colours the screen shows in a rectangle, row by row; empty when it
+// does not lie within the screen or cannot be read.
+std::vector<long> ScreenColours(int x, int y, int width, int height);
 
 // Waits until the server has handled every request sent so far.
 void Flush();
+
+// A window of another program (a process of its own, on a connection of
+// its own), shown and given the keyboard; it goes with the object.
+class OtherProgramWindow {
+ public:
+  OtherProgramWindow();
+  ~OtherProgramWindow();
+  OtherProgramWindow(const OtherProgramWindow&) = delete;
+  OtherProgramWindow& operator=(const OtherProgramWindow&) = delete;
+  // The window shows and has the keyboard (false when it could not be made).
+  bool Ready() const { return ready_; }
+
+ private:
+  int pid_ = -1;
+  int to_child_ = -1;
+  bool ready_ = false;
+};
 
 // Asks the server about a window that no longer exists (as code does whose
 // window manager has just quit), and waits for the answer: an error.

@@ -39,10 +39,10 @@ object QCGT_66: TQCGT_66
     RowAutoInc = False
     TitleLines = 5
     ColWidths = (
-      130
+      107
       75
       75
-      100
+      94
       75
       0
       0)

@@ -38,9 +38,9 @@ object QFTB_08: TQFTB_08
     TabOrder = 0
     TitleLines = 2
     ColWidths = (
-      200
-      80
-      80
+      193
+      78
+      76
       80)
     Display.Strings = (
       'Marital status OR spouse name|0|0|100|0|F|T|0||||6|1|1|Single|F|F|'

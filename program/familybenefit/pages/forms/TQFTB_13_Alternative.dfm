@@ -45,7 +45,7 @@ object QFTB_13_Alternative: TQFTB_13_Alternative
     TitleLines = 2
     ColWidths = (
       100
-      280
+      268
       60)
     Display.Strings = (
       'Date of change'#13'of circumstance|0|2|10|0|F|F|0|||||-1|0|F|F|'

@@ -37,10 +37,10 @@ object QFTB_17: TQFTB_17
     TabOrder = 0
     TitleLines = 3
     ColWidths = (
-      100
-      100
-      75
-      75
+      99
+      95
+      71
+      71
       90)
     Display.Strings = (
       'Recipient|0|0|100|0|F|T|0||||6|1|1|You|F|F|'

@@ -38,8 +38,8 @@ object Q03_07: TQ03_07
     TabOrder = 0
     TitleLines = 3
     ColWidths = (
-      90
-      110
+      88
+      97
       60
       55
       55

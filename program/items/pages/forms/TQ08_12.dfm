@@ -42,9 +42,9 @@ object Q08_12: TQ08_12
     TitleLines = 3
     OnSetEditText = XGrid1SetEditText
     ColWidths = (
-      100
-      170
-      80
+      99
+      161
+      77
       90)
     Display.Strings = (
       'Personal'#13'services entity'#13'ABN|0|3|11|0|F|F|0|||||-1|0|F|F|'

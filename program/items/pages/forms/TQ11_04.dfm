@@ -219,10 +219,10 @@ object Q11_04: TQ11_04
     TabOrder = 10
     TitleLines = 2
     ColWidths = (
-      190
-      110
-      20
-      110)
+      182
+      105
+      19
+      105)
     Display.Strings = (
       'Description'#13'(not sent to Corvath)|0|0|30|0|F|F|0|||||-1|0|F|F|'
       'PP'#13'Amount|1|1|8|0|F|F|0|T|-99999999|99999999||-1|0|F|F|'

@@ -554,10 +554,10 @@ object Q11_05: TQ11_05
     TabOrder = 30
     TitleLines = 2
     ColWidths = (
-      190
-      110
+      179
+      106
       20
-      110)
+      106)
     Display.Strings = (
       'Other expenses|0|0|30|0|F|F|0|||||-1|0|F|F|'
       'PP Amt|1|1|8|0|F|F|0|F|0|99999999||-1|0|F|F|'

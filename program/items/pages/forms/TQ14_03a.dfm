@@ -42,8 +42,8 @@ object Q14_03a: TQ14_03a
     TitleLines = 2
     OnSetEditText = XGrid1SetEditText
     ColWidths = (
-      170
-      170
+      164
+      164
       100)
     Display.Strings = (
       'Name of'#13'non-resident trust|0|0|30|0|F|F|0|||||-1|0|F|F|'

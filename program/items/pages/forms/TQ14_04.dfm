@@ -41,8 +41,8 @@ object Q14_04: TQ14_04
     TitleLines = 3
     OnSetEditText = XGrid1SetEditText
     ColWidths = (
-      300
-      140)
+      291
+      138)
     Display.Strings = (
       'Name of'#13'controlled foreign company'#13'(Not sent to the Corvath)|0|0|30|0|F|F|0|||||-1|0|F|F|'
       'Attributed foreign'#13'income'#13'amount|1|1|8|0|F|F|0|F|0|99999999||-1|0|F|F|')

@@ -42,9 +42,9 @@ object Q14_08: TQ14_08
     TitleLines = 2
     OnSetEditText = XGrid1SetEditText
     ColWidths = (
-      220
+      210
       110
-      110)
+      108)
     Display.Strings = (
       'FIF or FLP'#13'name |0|0|40|0|F|F|0|||||-1|0|F|F|'
       'Attributed'#13'Foreign Income|1|1|8|0|F|F|0|F|0|99999999||-1|0|F|F|'

@@ -42,9 +42,9 @@ object Q15_12: TQ15_12
     OnClick = XGrid1Click
     OnSetEditText = XGrid1SetEditText
     ColWidths = (
-      200
-      80
-      80
+      191
+      77
+      79
       80)
     Display.Strings = (
       'Description of foreign'#13'pension or annuity'#13'(Not sent to the Corvath)|0|0|30|0|F|F|0|||||-1|0|F|F|'

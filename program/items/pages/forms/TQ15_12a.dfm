@@ -42,9 +42,9 @@ object Q15_12a: TQ15_12a
     OnClick = XGrid1Click
     OnSetEditText = XGrid1SetEditText
     ColWidths = (
-      200
-      80
-      80
+      191
+      77
+      79
       80
       -1)
     Display.Strings = (

@@ -42,9 +42,9 @@ object Q15_16: TQ15_16
     OnClick = XGrid1Click
     OnSetEditText = XGrid1SetEditText
     ColWidths = (
-      200
+      189
       80
-      80
+      78
       80)
     Display.Strings = (
       'Name of foreign employer (Not sent to the Corvath)|0|0|30|0|F|F|0|||||-1|0|F|F|'

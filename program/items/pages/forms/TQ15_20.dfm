@@ -41,8 +41,8 @@ object Q15_20: TQ15_20
     TitleLines = 2
     OnSetEditText = XGrid1SetEditText
     ColWidths = (
-      300
-      140)
+      292
+      137)
     Display.Strings = (
       'Description of payment'#13'(Not sent to the Corvath)|0|0|30|0|F|F|0|||||-1|0|F|F|'
       'Amount'#13'received|1|1|8|0|F|F|0|F||||-1|0|F|F|')

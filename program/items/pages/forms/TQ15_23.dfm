@@ -79,9 +79,9 @@ object Q15_23: TQ15_23
     TitleLines = 2
     OnSetEditText = XGrid1SetEditText
     ColWidths = (
-      190
+      180
       85
-      85
+      82
       80)
     Display.Strings = (
       'Description'#13'(Not sent to the Corvath)|0|0|30|43115|F|F|0|||||-1|0|F|F|'

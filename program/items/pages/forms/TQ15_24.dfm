@@ -43,8 +43,8 @@ object Q15_24: TQ15_24
     TitleLines = 2
     OnSetEditText = XGrid1SetEditText
     ColWidths = (
-      240
-      100
+      229
+      99
       100)
     Display.Strings = (
       'Description'#13'(not sent to Corvath)|0|0|30|43114|F|F|0|||||-1|0|F|F|'

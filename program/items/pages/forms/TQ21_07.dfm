@@ -41,12 +41,12 @@ object Q21_07: TQ21_07
     OnMouseUp = XGrid1MouseUp
     OnSetEditText = XGrid1SetEditText
     ColWidths = (
-      165
+      152
       59
-      65
-      60
-      60
-      55)
+      61
+      54
+      54
+      45)
     TitleLines = 2
     Display.Strings = (
       'Description'#13'(Not sent to the Corvath)|0|0|30|0|F|F|0|||||-1|0|F|F|'

@@ -43,11 +43,11 @@ object Q31_04: TQ31_04
     OnKeyUp = XGrid1KeyUp
     OnSetEditText = XGrid1SetEditText
     ColWidths = (
-      165
+      141
+      62
+      72
       75
-      75
-      75
-      95)
+      76)
     Display.Strings = (
       'Description of foreign'#13'pension or annuity'#13'(Not sent to the Corvath)|0|0|30|0|T|F|0|||||-1|0|F|F|'
       'Amount'#13'received'#13'before tax|1|1|8|0|T|F|0|F||||-1|0|F|F|'

@@ -44,12 +44,12 @@ object QM2_13: TQM2_13
     TitleLines = 2
     OnClick = XGrid1Click
     ColWidths = (
-      68
-      68
+      59
+      59
       48
       78
-      92
-      100)
+      89
+      92)
     Display.Strings = (
       'Start'#13'Date|2|2|10|0|F|F|0|||||-1|0|F|F|'
       'End'#13'Date|2|2|10|0|F|F|0|||||-1|0|F|F|'
