@@ -132,6 +132,7 @@ using vclfltk_internal::FocusBeforeClosing;
 using vclfltk_internal::GiveFocus;
 using vclfltk_internal::HandFocusBack;
 using vclfltk_internal::HeldMaximised;
+using vclfltk_internal::HoldServer;
 using vclfltk_internal::HoldsFocus;
 using vclfltk_internal::KeyboardInProgram;
 using vclfltk_internal::LabelText;
@@ -626,11 +627,19 @@ class FormWindow : public Fl_Double_Window {
         OwnedByReturnWindow(form_);
       else
         KeepAboveMainWindow();
+      // A form shown maximised is held so by the window manager, as the
+      // platform shows it, from its first appearance: the window manager
+      // takes the window on only once its state says maximised, so that it
+      // never shows at the form's size first and then grows under the
+      // user's pointer. (The form's size in the model is the screen's.)
+      const bool maximised = form_->WindowState == wsMaximized && WindowManagerRunning();
+      if (maximised) HoldServer(true);
       show();
       TellFunctions();
-      // A form shown maximised is held so by the window manager, as the
-      // platform shows it; its size in the model is the screen's already.
-      if (form_->WindowState == wsMaximized && WindowManagerRunning()) AskMaximised(this);
+      if (maximised) {
+        AskMaximised(this);
+        HoldServer(false);
+      }
       if (modal || form_ == Screen->ActiveForm()) {
         // A modal window takes the keyboard, and so does a window that the
         // model made active as it showed it (where no window manager

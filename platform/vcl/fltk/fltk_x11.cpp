@@ -293,6 +293,16 @@ void FocusBeforeClosing(Fl_Window* closing, Fl_Window* target) {
   GiveFocus(target);
 }
 
+void HoldServer(bool hold) {
+  if (fl_display == nullptr) return;
+  if (hold) {
+    XGrabServer(fl_display);
+    return;
+  }
+  XUngrabServer(fl_display);
+  XFlush(fl_display);
+}
+
 bool HoldsFocus(Fl_Window* window) {
   if (fl_display == nullptr || window == nullptr || !window->shown()) return false;
   ::Window focus = 0;

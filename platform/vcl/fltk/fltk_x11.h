@@ -39,6 +39,10 @@ bool GiveFocus(Fl_Window* window);
 // of the mirror's) still shows, so that its closing leaves the focus where
 // it is.
 void FocusBeforeClosing(Fl_Window* closing, Fl_Window* target);
+// Holds the display server for this program alone (`hold`), or lets it go:
+// what is asked meanwhile, a window's mapping and its properties, reaches a
+// window manager as one.
+void HoldServer(bool hold);
 // Whether the window system's keyboard focus is on the window itself.
 bool HoldsFocus(Fl_Window* window);
 // The keyboard is with a window of this program (or with none, or follows

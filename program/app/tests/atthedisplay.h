@@ -94,7 +94,7 @@ inline void ClickWhereShown(TControl* control) {
   int y = 0;
   ASSERT_TRUE(PumpUntil([&] {
     Fl_Window* w = WindowOf(control, &x, &y);
-    return w != nullptr && vclxinput::ShowsAt(w, x, y);
+    return w != nullptr && vclxinput::Placed(w) && vclxinput::ShowsAt(w, x, y);
   })) << control->Name()
       << " does not show";
   ClickOn(control);
@@ -163,11 +163,12 @@ inline TCustomForm* ShownForm(const std::string& className) {
   return nullptr;
 }
 
-// The window of a form of that class shows, stands still and has the keyboard.
+// The window of a form of that class shows where the window manager has
+// placed it for good, stands still and has the keyboard.
 inline bool ReadyForKeys(const std::string& className) {
   TCustomForm* f = ShownForm(className);
   Fl_Window* w = f != nullptr ? vclfltk::WindowOf(f) : nullptr;
-  return w != nullptr && vclxinput::Settled(w) && vclxinput::HasFocus(w);
+  return w != nullptr && vclxinput::Placed(w) && vclxinput::Settled(w) && vclxinput::HasFocus(w);
 }
 
 // What ReadyForKeys still waits for.
@@ -188,6 +189,7 @@ inline std::string NotReadyBecause(const std::string& className) {
   Fl_Window* w = vclfltk::WindowOf(f);
   if (w == nullptr) return className + " has no window";
   std::string why;
+  if (!vclxinput::Placed(w)) why += " is not placed by the window manager yet";
   if (!vclxinput::Settled(w)) why += " moves";
   if (!vclxinput::HasFocus(w)) why += " lacks the keyboard";
   if (Screen->ActiveForm() != f)

@@ -22,7 +22,6 @@
 #include "platform/vcl/vcl.h"
 #include "program/app/tests/atthedisplay.h"
 #include "program/app/tests/calculatorwindow.h"
-#include "program/app/tests/windowstate.h"
 #include "program/capitalgains/capitalgains.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/navstate.h"
@@ -79,6 +78,19 @@ class InterviewAtTheDisplay : public ProgramFixture {
     const RECT cell = grid->CellRect(col, row);
     p = POINT{x - grid->Width() / 2 + cell.left + dx, y - grid->Height() / 2 + (cell.top + cell.bottom) / 2};
     return w;
+  }
+
+  // A click on a cell's button, and a second once the display has handled
+  // the first where it only entered the cell (not counted as a double
+  // click): true once `open` holds.
+  static bool ClickUntilOpen(Fl_Window* w, int x, int y, const std::function<bool()>& open) {
+    vclxinput::Click(w, x, y);
+    vclxinput::Settle();
+    if (!open()) {
+      Fl::event_clicks(0);
+      vclxinput::Click(w, x, y);
+    }
+    return PumpUntil(open);
   }
 
   // From the section's first page on to `page`, with the frame's buttons:
@@ -139,7 +151,6 @@ TEST_F(InterviewAtTheDisplay, LettersTypedIntoTheAssetTypeBoxStayInTheBox) {
   // A whole word typed fast, letters that choose nothing among them.
   vclxinput::Type("Purchase");
   vclxinput::Settle();
-  vclxinput::PumpFor(0.5);
   EXPECT_EQ(Shown(), 2256);
   EXPECT_FALSE(DialogBoxShown());
   EXPECT_TRUE(type->Focused());
@@ -150,7 +161,6 @@ TEST_F(InterviewAtTheDisplay, LettersTypedIntoTheAssetTypeBoxStayInTheBox) {
   ASSERT_TRUE(PumpUntil([type] { return type->Focused(); }));
   vclxinput::Type("Purchase");
   vclxinput::Settle();
-  vclxinput::PumpFor(0.5);
   EXPECT_EQ(Shown(), 2256);
   EXPECT_FALSE(DialogBoxShown());
   vclxinput::Press("Escape");
@@ -266,7 +276,7 @@ TEST_F(InterviewAtTheDisplay, TheFirstClickOnNextMovesOnAfterTheCalculatorCloses
 // time), and the interview covers the client area within the screen; the
 // restore gives back the size the window had, and the interview follows it.
 TEST_F(InterviewAtTheDisplay, MaximisedAndRestoredTheWindowKeepsItsSizes) {
-  if (!AWindowManagerRuns()) GTEST_SKIP() << "only a window manager maximises a window";
+  if (!vclxinput::AWindowManagerRuns()) GTEST_SKIP() << "only a window manager maximises a window";
   StartANewReturn();
   Fl_Window* main_window = vclfltk::WindowOf(MainForm);
   Fl_Window* frame_window = vclfltk::WindowOf(FrameWnd);
@@ -281,12 +291,12 @@ TEST_F(InterviewAtTheDisplay, MaximisedAndRestoredTheWindowKeepsItsSizes) {
            FrameWnd->Width() == MainForm->ClientWidth() && FrameWnd->Height() == MainForm->ClientHeight() - 36;
   };
 
-  AskToMaximise(main_window, true);
+  vclxinput::AskToMaximise(main_window, true);
   // (The manager may size the window, then move it: the model follows each
   // step, until the window spans the screen's width from its left edge,
   // less the manager's border, and sits at its top, below the title bar.)
   ASSERT_TRUE(PumpUntil([&] {
-    return ShownMaximised(main_window) && settled() && main_window->w() >= Screen->Width - 16 &&
+    return vclxinput::ShownMaximised(main_window) && settled() && main_window->w() >= Screen->Width - 16 &&
            main_window->x() <= 16 && main_window->y() <= 64;
   })) << MainForm->Width()
       << " x " << MainForm->Height() << ", window " << main_window->w() << " x " << main_window->h();
@@ -300,8 +310,8 @@ TEST_F(InterviewAtTheDisplay, MaximisedAndRestoredTheWindowKeepsItsSizes) {
   EXPECT_LE(FrameWnd->Left() + FrameWnd->Width(), Screen->Width);
   EXPECT_GT(MainForm->Width(), before.right - before.left);
 
-  AskToMaximise(main_window, false);
-  ASSERT_TRUE(PumpUntil([&] { return !ShownMaximised(main_window) && settled() && MainForm->Height() < 600; }))
+  vclxinput::AskToMaximise(main_window, false);
+  ASSERT_TRUE(PumpUntil([&] { return !vclxinput::ShownMaximised(main_window) && settled() && MainForm->Height() < 600; }))
       << MainForm->Width() << " x " << MainForm->Height();
   vclxinput::PumpFor(0.5);
   EXPECT_EQ(MainForm->WindowState, wsNormal);
@@ -321,11 +331,15 @@ TEST_F(InterviewAtTheDisplay, AClickOnAnEntryOfTheDroppedDownListChoosesIt) {
   for (const bool maximised : {false, true}) {
     SCOPED_TRACE(maximised ? "maximised" : "at the start-up size");
     if (maximised) {
-      if (!AWindowManagerRuns()) GTEST_SKIP() << "only a window manager maximises a window";
+      if (!vclxinput::AWindowManagerRuns()) GTEST_SKIP() << "only a window manager maximises a window";
       const int width = FrameWnd->ClientPanel->Width();
-      AskToMaximise(main_window, true);
-      ASSERT_TRUE(PumpUntil([&] { return ShownMaximised(main_window) && FrameWnd->ClientPanel->Width() > width; }));
-      vclxinput::PumpFor(0.5);
+      vclxinput::AskToMaximise(main_window, true);
+      ASSERT_TRUE(PumpUntil([&] {
+        Fl_Window* frame_window = vclfltk::WindowOf(FrameWnd);
+        return vclxinput::ShownMaximised(main_window) && FrameWnd->ClientPanel->Width() > width &&
+               vclxinput::Settled(main_window) && frame_window != nullptr &&
+               frame_window->w() == FrameWnd->ClientWidth() && vclxinput::Settled(frame_window);
+      }));
     }
     ASSERT_TRUE(ShowStep(17, 7)) << Shown();
     auto* type = OnPage<TComboBox>("AssetTypeComboBox");
@@ -367,11 +381,7 @@ TEST_F(InterviewAtTheDisplay, AnEmptyCellsPickListMarksNothing) {
   const int x = button.x;
   const int y = button.y;
   ASSERT_TRUE(PumpUntil([&] { return vclxinput::ShowsAt(w, x, y); }));
-  for (int clicks = 0; clicks < 2 && !open(); ++clicks) {  // the first click may only enter the cell
-    vclxinput::Click(w, x, y);
-    PumpUntil(open, 2.0);
-  }
-  ASSERT_TRUE(open());
+  ASSERT_TRUE(ClickUntilOpen(w, x, y, open));
   EXPECT_EQ(editor()->PickList()->ItemIndex(), -1)
       << editor()->PickList()->Items()->Strings(std::max(0, editor()->PickList()->ItemIndex()));
   vclxinput::Press("Return");
@@ -408,11 +418,7 @@ TEST_F(InterviewAtTheDisplay, APickListShowsWholeBeyondTheMainWindowsEdge) {
   Fl_Window* w = CellPoint(grid, 2, 1, cell.right - cell.left - 6, button);
   ASSERT_NE(w, nullptr);
   ASSERT_TRUE(PumpUntil([&] { return vclxinput::ShowsAt(w, button.x, button.y); }));
-  for (int clicks = 0; clicks < 2 && !open(); ++clicks) {  // the first click may only enter the cell
-    vclxinput::Click(w, button.x, button.y);
-    PumpUntil(open, 2.0);
-  }
-  ASSERT_TRUE(open());
+  ASSERT_TRUE(ClickUntilOpen(w, button.x, button.y, open));
   TPopupListbox* list = EditorOf(grid)->PickList();
   ASSERT_EQ(list->Items()->Count(), 3);
   const POINT at = list->ClientToScreen(POINT{0, 0});
@@ -496,11 +502,7 @@ TEST_F(InterviewAtTheDisplay, AClassChosenFromTheListIsItsCode) {
   const RECT cell = grid->CellRect(1, 2);
   POINT button{};
   CellPoint(grid, 1, 2, cell.right - cell.left - 6, button);
-  for (int clicks = 0; clicks < 2 && !open(); ++clicks) {
-    vclxinput::Click(w, button.x, button.y);
-    PumpUntil(open, 2.0);
-  }
-  ASSERT_TRUE(open());
+  ASSERT_TRUE(ClickUntilOpen(w, button.x, button.y, open));
   ClickOnItem(editor()->PickList(), 1);
   ASSERT_TRUE(PumpUntil([&] { return !open(); }));
   EXPECT_EQ(grid->Cells(1, 2), "LCP");
@@ -539,14 +541,14 @@ TEST_F(InterviewAtTheDisplay, TheKeysWorkAtOnceAfterTheMainWindowHadTheKeyboard)
   };
   std::vector<std::pair<std::string, std::function<void()>>> ways = {
       {"a click on the greyed Save", [] { ClickWhereShown(MainForm->SaveBtn); }}};
-  if (AWindowManagerRuns()) {
+  if (vclxinput::AWindowManagerRuns()) {
     ways.emplace_back("a double click on the title bar that maximises the window", [&] {
       title_bar_twice();
-      ASSERT_TRUE(PumpUntil([&] { return ShownMaximised(main_window) && MainForm->WindowState == wsMaximized; }));
+      ASSERT_TRUE(PumpUntil([&] { return vclxinput::ShownMaximised(main_window) && MainForm->WindowState == wsMaximized; }));
     });
     ways.emplace_back("a double click on the title bar that restores the window", [&] {
       title_bar_twice();
-      ASSERT_TRUE(PumpUntil([&] { return !ShownMaximised(main_window) && MainForm->WindowState == wsNormal; }));
+      ASSERT_TRUE(PumpUntil([&] { return !vclxinput::ShownMaximised(main_window) && MainForm->WindowState == wsNormal; }));
     });
   }
   const std::string calculator = FindCalculator();
@@ -628,7 +630,7 @@ TEST_F(InterviewAtTheDisplay, TheChoicesOfAPageAreMadeWithTheKeyboardAlone) {
   ASSERT_TRUE(vclfltk::ScreenshotForm(FrameWnd, before));
   ASSERT_TRUE(TabUntil([male] { return male->Focused(); }, 12)) << "Tab passes the pair by";
   EXPECT_FALSE(male->Checked());
-  vclxinput::PumpFor(0.3);
+  vclxinput::Settle();
   ASSERT_TRUE(vclfltk::ScreenshotForm(FrameWnd, after));
   EXPECT_GT(DifferingPixels(before, after, male), 20) << "the focus does not show";
   vclxinput::Press("space");
@@ -645,11 +647,11 @@ TEST_F(InterviewAtTheDisplay, TheChoicesOfAPageAreMadeWithTheKeyboardAlone) {
     auto* button = OnPage<TColorButton>(name);
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(TabUntil([button] { return button->Focused(); }, 12)) << "the button takes no focus";
-    vclxinput::PumpFor(0.3);
+    vclxinput::Settle();
     ASSERT_TRUE(vclfltk::ScreenshotForm(FrameWnd, before));
     vclxinput::Press("Tab");
     ASSERT_TRUE(PumpUntil([button] { return !button->Focused(); }));
-    vclxinput::PumpFor(0.3);
+    vclxinput::Settle();
     ASSERT_TRUE(vclfltk::ScreenshotForm(FrameWnd, after));
     EXPECT_GT(DifferingPixels(before, after, button), 20) << "the focus does not show";
     vclxinput::Press("Tab", true);
@@ -725,10 +727,10 @@ TEST_F(InterviewAtTheDisplay, ADateTypedAndAltNMoveOnWithTheDate) {
 void MaximiseByTheManager(bool maximise) {
   Fl_Window* main_window = vclfltk::WindowOf(MainForm);
   ASSERT_NE(main_window, nullptr);
-  AskToMaximise(main_window, maximise);
+  vclxinput::AskToMaximise(main_window, maximise);
   ASSERT_TRUE(PumpUntil([&] {
     Fl_Window* frame_window = vclfltk::WindowOf(FrameWnd);
-    return ShownMaximised(main_window) == maximise && (MainForm->WindowState == wsMaximized) == maximise &&
+    return vclxinput::ShownMaximised(main_window) == maximise && (MainForm->WindowState == wsMaximized) == maximise &&
            frame_window != nullptr && frame_window->w() == FrameWnd->ClientWidth() && vclxinput::Settled(main_window) &&
            vclxinput::Settled(frame_window) && vclxinput::IsAbove(frame_window, main_window);
   })) << (maximise ? "not maximised" : "not restored");
@@ -748,7 +750,7 @@ bool KeyboardAt(const std::string& name) {
 // caret where it stood and a grid's current cell the one it was, so that
 // the keys typed next land where they did before.
 TEST_F(InterviewAtTheDisplay, TheKeyboardStaysWhereItWasWhenTheWindowIsMaximisedAndRestored) {
-  if (!AWindowManagerRuns()) GTEST_SKIP() << "only a window manager maximises a window";
+  if (!vclxinput::AWindowManagerRuns()) GTEST_SKIP() << "only a window manager maximises a window";
   StartANewReturn();
   struct TCase {
     const char* what;
@@ -846,7 +848,7 @@ TEST_F(InterviewAtTheDisplay, TheKeyboardStaysWhereItWasWhenTheWindowIsMaximised
 // and once it is answered the user is still in the cell with what they
 // typed, which is checked again as they leave it.
 TEST_F(InterviewAtTheDisplay, ARefusedAmountKeepsTheUserInItsCellWhileTheWindowIsRestored) {
-  if (!AWindowManagerRuns()) GTEST_SKIP() << "only a window manager maximises a window";
+  if (!vclxinput::AWindowManagerRuns()) GTEST_SKIP() << "only a window manager maximises a window";
   StartANewReturn();
   MaximiseByTheManager(true);
   if (HasFatalFailure()) return;
@@ -875,12 +877,12 @@ TEST_F(InterviewAtTheDisplay, ARefusedAmountKeepsTheUserInItsCellWhileTheWindowI
            Fl_Widget* ok = BoxButton("OK", &message);
            return ok != nullptr && vclxinput::Settled(ok->window()) && vclxinput::HasFocus(ok->window());
          },
-         [&] { AskToMaximise(main_window, false); })
+         [&] { vclxinput::AskToMaximise(main_window, false); })
       .Step(
           "the interview restored under the box",
           [&] {
             widthUnderTheBox = FrameWnd->Width();
-            return !ShownMaximised(main_window) && MainForm->WindowState == wsNormal &&
+            return !vclxinput::ShownMaximised(main_window) && MainForm->WindowState == wsNormal &&
                    FrameWnd->Width() < maximisedWidth && vclfltk::WindowOf(FrameWnd)->w() == FrameWnd->ClientWidth();
           },
           [] { vclxinput::Press("Return"); });

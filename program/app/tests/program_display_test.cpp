@@ -25,7 +25,6 @@
 #include "platform/vcl/vcl.h"
 #include "program/app/tests/atthedisplay.h"
 #include "program/app/tests/calculatorwindow.h"
-#include "program/app/tests/windowstate.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/navstate.h"
 #include "program/engine/returnfile.h"
@@ -391,7 +390,7 @@ TEST_F(ProgramAtTheDisplay, TheSaveQuestionAnswersTheLettersOfItsButtons) {
     ASSERT_EQ(close.Failed(), "");
     EXPECT_EQ(question, "Do you wish to save your current Tax Return?");
     if (std::string(letter) == "c") {
-      vclxinput::PumpFor(0.5);
+      vclxinput::Settle();
       EXPECT_FALSE(Application->Terminated());
       EXPECT_EQ(Shown(), 4);
     } else {
@@ -547,15 +546,15 @@ TEST_F(ProgramAtTheDisplay, TheCalculatorButtonOpensACalculator) {
 // window as it gives it the keyboard), and the interview does not take the
 // keyboard back from it.
 TEST_F(ProgramAtTheDisplay, MaximisedTheCalculatorOpensInFrontOfTheInterview) {
-  if (!AWindowManagerRuns()) GTEST_SKIP() << "only a window manager maximises a window";
+  if (!vclxinput::AWindowManagerRuns()) GTEST_SKIP() << "only a window manager maximises a window";
   const std::string calculator = FindCalculator();
   ASSERT_FALSE(calculator.empty()) << "no calculator on PATH (scripts/install-deps installs xcalc, package x11-apps)";
   StartANewReturn();
   ClickOn(FrameWnd->BtnNext);
   ASSERT_TRUE(PumpUntil([] { return Shown() == 4 && MainForm->CalculBtn->Visible(); })) << Shown();
   Fl_Window* main_window = vclfltk::WindowOf(MainForm);
-  AskToMaximise(main_window, true);
-  ASSERT_TRUE(PumpUntil([&] { return ShownMaximised(main_window) && MainForm->WindowState == wsMaximized; }));
+  vclxinput::AskToMaximise(main_window, true);
+  ASSERT_TRUE(PumpUntil([&] { return vclxinput::ShownMaximised(main_window) && MainForm->WindowState == wsMaximized; }));
   ClickWhereShown(MainForm->CalculBtn);
   ASSERT_TRUE(PumpUntil([] { return MainForm->CalculatorProcess != 0; }));
   const auto process = static_cast<pid_t>(MainForm->CalculatorProcess);

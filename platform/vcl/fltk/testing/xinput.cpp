@@ -246,6 +246,105 @@ bool Settled(Fl_Window* window) {
   return still;
 }
 
+namespace {
+
+Atom AtomNamed(const char* name) { return XInternAtom(Connection(), name, False); }
+
+// The window a window's property names; 0 when it names none.
+::Window NamedWindow(::Window w, Atom property) {
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(Connection(), w, property, 0, 1, False, XA_WINDOW, &type, &format, &count, &after, &data) !=
+          Success ||
+      data == nullptr)
+    return 0;
+  const ::Window found = count == 1 ? *reinterpret_cast<const ::Window*>(data) : 0;
+  XFree(data);
+  return found;
+}
+
+}  // namespace
+
+bool AWindowManagerRuns() {
+  const Atom check = AtomNamed("_NET_SUPPORTING_WM_CHECK");
+  const ::Window manager = NamedWindow(DefaultRootWindow(Connection()), check);
+  // The window it names names itself: the manager that set it still runs.
+  return manager != 0 && NamedWindow(manager, check) == manager;
+}
+
+bool Managed(Fl_Window* window) {
+  if (window == nullptr || !window->shown()) return false;
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  const Atom state = AtomNamed("WM_STATE");
+  if (XGetWindowProperty(Connection(), fl_xid(window), state, 0, 2, False, state, &type, &format, &count, &after,
+                         &data) != Success ||
+      data == nullptr)
+    return false;
+  const bool normal = count >= 1 && *reinterpret_cast<const long*>(data) == NormalState;
+  XFree(data);
+  return normal;
+}
+
+bool Placed(Fl_Window* window) {
+  if (window == nullptr || !window->shown()) return false;
+  return window->override() || !AWindowManagerRuns() || Managed(window);
+}
+
+void AskToMaximise(Fl_Window* window, bool maximise) {
+  Display* d = Connection();
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = fl_xid(window);
+  e.xclient.message_type = AtomNamed("_NET_WM_STATE");
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = maximise ? 1 : 0;  // add, remove
+  e.xclient.data.l[1] = static_cast<long>(AtomNamed("_NET_WM_STATE_MAXIMIZED_VERT"));
+  e.xclient.data.l[2] = static_cast<long>(AtomNamed("_NET_WM_STATE_MAXIMIZED_HORZ"));
+  e.xclient.data.l[3] = 1;  // asked for by an application
+  XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+  XFlush(d);
+}
+
+bool ShownMaximised(Fl_Window* window) {
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(Connection(), fl_xid(window), AtomNamed("_NET_WM_STATE"), 0, 64, False, XA_ATOM, &type,
+                         &format, &count, &after, &data) != Success ||
+      data == nullptr)
+    return false;
+  const Atom vert = AtomNamed("_NET_WM_STATE_MAXIMIZED_VERT");
+  const Atom horz = AtomNamed("_NET_WM_STATE_MAXIMIZED_HORZ");
+  bool v = false;
+  bool h = false;
+  const auto* atoms = reinterpret_cast<const Atom*>(data);
+  for (unsigned long i = 0; i < count; ++i) {
+    v = v || atoms[i] == vert;
+    h = h || atoms[i] == horz;
+  }
+  XFree(data);
+  return v && h;
+}
+
+bool ViewableSize(Fl_Window* window, int* width, int* height) {
+  if (window == nullptr || !window->shown()) return false;
+  XWindowAttributes attributes{};
+  if (!XGetWindowAttributes(Connection(), fl_xid(window), &attributes) || attributes.map_state != IsViewable)
+    return false;
+  *width = attributes.width;
+  *height = attributes.height;
+  return true;
+}
+
 bool HasFocus(Fl_Window* window) {
   if (window == nullptr || !window->shown()) return false;
   ::Window focus = 0;

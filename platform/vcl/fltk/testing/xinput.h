@@ -62,6 +62,24 @@ bool IsTransientFor(Fl_Window* window, Fl_Window* owner);
 // window it has just mapped). Call it until it holds.
 bool Settled(Fl_Window* window);
 
+// A window manager runs on the display.
+bool AWindowManagerRuns();
+// The window manager has taken the window on (it set the window's state):
+// the window shows where and as large as the manager places it, no longer
+// where the program first asked (a window shown maximised, maximised).
+bool Managed(Fl_Window* window);
+// The window shows where it is to show for good: a window the window manager
+// manages once the manager has taken it on (where one runs), a window of the
+// program's own placing (a pop-up) at once.
+bool Placed(Fl_Window* window);
+// Asks the window manager to maximise the window (both ways), or to give it
+// back the size it had before, as its title bar's button asks.
+void AskToMaximise(Fl_Window* window, bool maximise);
+// The window manager holds the window maximised.
+bool ShownMaximised(Fl_Window* window);
+// The window's size on the screen once it is viewable; false before.
+bool ViewableSize(Fl_Window* window, int* width, int* height);
+
 // The window has the keyboard (the X server's input focus, or, where the
 // keyboard follows the pointer, the pointer).
 bool HasFocus(Fl_Window* window);

@@ -16,6 +16,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/vcl/fltk/fltk_internal.h"
@@ -281,6 +282,39 @@ TEST_F(FltkMirror, AFormShownMaximisedIsHeldMaximised) {
   EXPECT_TRUE(PumpUntil([&] { return vclfltk_internal::HeldMaximised(w); }));
   EXPECT_TRUE(PumpUntil([&] { return w->w() == form->ClientWidth() && w->h() == form->ClientHeight(); }));
   EXPECT_EQ(form->WindowState, wsMaximized);
+  form->Hide();
+  vclfltk::Pump(0);
+}
+
+// A form shown maximised shows maximised from its first appearance: the
+// window manager takes it on maximised, so that it never shows at the
+// form's own size first and then grows under the user's pointer.
+TEST_F(FltkMirror, AFormShownMaximisedShowsMaximisedFromTheFirst) {
+  if (!vclfltk_internal::WindowManagerRunning()) GTEST_SKIP() << "only a window manager holds a window maximised";
+  form->WindowState = wsMaximized;
+  form->Show();
+  vclfltk::Pump(0);
+  Fl_Window* w = vclfltk::WindowOf(form);
+  ASSERT_NE(w, nullptr);
+  // As soon as it can be seen, without letting the program handle anything
+  // meanwhile.
+  int width = 0;
+  int height = 0;
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!vclxinput::ViewableSize(w, &width, &height)) {
+    ASSERT_LT(std::chrono::steady_clock::now(), limit) << "the window never showed";
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  // Once the manager has done with it, the model following.
+  ASSERT_TRUE(PumpUntil([&] {
+    return vclxinput::Managed(w) && vclxinput::Settled(w) && w->w() == form->ClientWidth() &&
+           w->h() == form->ClientHeight();
+  }));
+  int finalWidth = 0;
+  int finalHeight = 0;
+  ASSERT_TRUE(vclxinput::ViewableSize(w, &finalWidth, &finalHeight));
+  EXPECT_EQ(width, finalWidth) << "the window showed at another width first";
+  EXPECT_EQ(height, finalHeight) << "the window showed at another height first";
   form->Hide();
   vclfltk::Pump(0);
 }
