@@ -87,7 +87,7 @@ class InterviewAtTheDisplay : public ProgramFixture {
     vclxinput::Click(w, x, y);
     vclxinput::Settle();
     if (!open()) {
-      Fl::event_clicks(0);
+      Fl::event_is_click(0);
       vclxinput::Click(w, x, y);
     }
     return PumpUntil(open);
@@ -311,8 +311,10 @@ TEST_F(InterviewAtTheDisplay, MaximisedAndRestoredTheWindowKeepsItsSizes) {
   EXPECT_GT(MainForm->Width(), before.right - before.left);
 
   vclxinput::AskToMaximise(main_window, false);
-  ASSERT_TRUE(PumpUntil([&] { return !vclxinput::ShownMaximised(main_window) && settled() && MainForm->Height() < 600; }))
-      << MainForm->Width() << " x " << MainForm->Height();
+  ASSERT_TRUE(PumpUntil([&] {
+    return !vclxinput::ShownMaximised(main_window) && settled() && MainForm->Height() < 600;
+  })) << MainForm->Width()
+      << " x " << MainForm->Height();
   vclxinput::PumpFor(0.5);
   EXPECT_EQ(MainForm->WindowState, wsNormal);
   EXPECT_EQ(MainForm->Width(), before.right - before.left);
@@ -544,11 +546,13 @@ TEST_F(InterviewAtTheDisplay, TheKeysWorkAtOnceAfterTheMainWindowHadTheKeyboard)
   if (vclxinput::AWindowManagerRuns()) {
     ways.emplace_back("a double click on the title bar that maximises the window", [&] {
       title_bar_twice();
-      ASSERT_TRUE(PumpUntil([&] { return vclxinput::ShownMaximised(main_window) && MainForm->WindowState == wsMaximized; }));
+      ASSERT_TRUE(
+          PumpUntil([&] { return vclxinput::ShownMaximised(main_window) && MainForm->WindowState == wsMaximized; }));
     });
     ways.emplace_back("a double click on the title bar that restores the window", [&] {
       title_bar_twice();
-      ASSERT_TRUE(PumpUntil([&] { return !vclxinput::ShownMaximised(main_window) && MainForm->WindowState == wsNormal; }));
+      ASSERT_TRUE(
+          PumpUntil([&] { return !vclxinput::ShownMaximised(main_window) && MainForm->WindowState == wsNormal; }));
     });
   }
   const std::string calculator = FindCalculator();

@@ -554,7 +554,8 @@ TEST_F(ProgramAtTheDisplay, MaximisedTheCalculatorOpensInFrontOfTheInterview) {
   ASSERT_TRUE(PumpUntil([] { return Shown() == 4 && MainForm->CalculBtn->Visible(); })) << Shown();
   Fl_Window* main_window = vclfltk::WindowOf(MainForm);
   vclxinput::AskToMaximise(main_window, true);
-  ASSERT_TRUE(PumpUntil([&] { return vclxinput::ShownMaximised(main_window) && MainForm->WindowState == wsMaximized; }));
+  ASSERT_TRUE(
+      PumpUntil([&] { return vclxinput::ShownMaximised(main_window) && MainForm->WindowState == wsMaximized; }));
   ClickWhereShown(MainForm->CalculBtn);
   ASSERT_TRUE(PumpUntil([] { return MainForm->CalculatorProcess != 0; }));
   const auto process = static_cast<pid_t>(MainForm->CalculatorProcess);
