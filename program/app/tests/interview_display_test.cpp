@@ -912,6 +912,53 @@ TEST_F(InterviewAtTheDisplay, ARefusedAmountKeepsTheUserInItsCellWhileTheWindowI
   EXPECT_EQ(OnPage<TXGrid>("XGrid1")->Col(), 4);
 }
 
+// By the keyboard alone past the tables: Tab moves between a grid's cells
+// and Ctrl+Tab leaves it, for 3804's kind of clothing, for 4402's "Schedule
+// of Additional Information" (Space presses it: 4403), and for 2318's second
+// table and its four choice buttons; on 1707 the life typed opens the
+// new-life question, which Tab reaches next, Yes then No.
+TEST_F(InterviewAtTheDisplay, TablesAndTheQuestionsTheyOpenAreReachedByKeysAlone) {
+  StartANewReturn();
+  const auto tab = [](bool ctrl, const std::string& to) {
+    vclxinput::Press("Tab", false, false, ctrl);
+    return PumpUntil([&] { return KeyboardAt(to); });
+  };
+  ASSERT_TRUE(ShowStep(38, 4)) << Shown();
+  ASSERT_TRUE(PumpUntil([] { return KeyboardAt("XGrid1"); }));
+  auto* grid = OnPage<TXGrid>("XGrid1");
+  const int column = grid->Col();
+  vclxinput::Press("Tab");
+  ASSERT_TRUE(PumpUntil([&] { return grid->Col() != column; })) << "Tab moves within the table";
+  EXPECT_TRUE(KeyboardAt("XGrid1"));
+  ASSERT_TRUE(tab(true, "OccupationRadio")) << "Ctrl+Tab does not leave the table";
+  vclxinput::Press("space");
+  EXPECT_TRUE(PumpUntil([] { return OnPage<TRadioButton>("OccupationRadio")->Checked(); }));
+
+  ASSERT_TRUE(ShowStep(44, 2)) << Shown();
+  ASSERT_TRUE(PumpUntil([] { return KeyboardAt("XGrid1"); }));
+  ASSERT_TRUE(tab(true, "SpeedButton2")) << "Ctrl+Tab does not reach the schedule's button";
+  vclxinput::Press("space");
+  EXPECT_TRUE(PumpUntil([] { return Shown() == 4403; })) << Shown();
+
+  ASSERT_TRUE(ShowStep(23, 18)) << Shown();
+  ASSERT_TRUE(PumpUntil([] { return KeyboardAt("XGrid1"); }));
+  ASSERT_TRUE(tab(true, "XGrid2"));
+  for (const char* button : {"ApplyLossBtn", "DeferBtn", "MethodBtn", "RestartBtn"})
+    EXPECT_TRUE(tab(std::string(button) == "ApplyLossBtn", button)) << button << " is not reached";
+
+  CurrentDepreciationKind = 181;
+  ASSERT_TRUE(ShowStep(17, 7)) << Shown();
+  TypeInto(OnPage("edDesc"), "Laptop");
+  TypeInto(OnPage("edEffLife"), "5");
+  EXPECT_TRUE(tab(false, "cbNewEffLifeYes")) << "Tab passes the question the life opened";
+  vclxinput::Press("space");
+  EXPECT_TRUE(PumpUntil([] { return OnPage<TCheckBox>("cbNewEffLifeYes")->Checked(); }));
+  EXPECT_TRUE(tab(false, "cbNewEffLifeNo"));
+  vclxinput::Press("Tab", true);
+  EXPECT_TRUE(PumpUntil([] { return KeyboardAt("cbNewEffLifeYes"); })) << "Shift+Tab goes another way";
+  CurrentDepreciationKind = 0;
+}
+
 }  // namespace
 
 }  // namespace atthedisplay::interview_display_test

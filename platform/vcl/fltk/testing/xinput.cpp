@@ -60,16 +60,19 @@ bool KeyFor(KeySym sym, KeyCode* code, bool* shift) {
   return true;
 }
 
-void Stroke(KeyCode code, bool shift, bool alt = false) {
+void Stroke(KeyCode code, bool shift, bool alt = false, bool ctrl = false) {
   Display* d = Connection();
   const KeyCode shift_code = XKeysymToKeycode(d, XK_Shift_L);
   const KeyCode alt_code = XKeysymToKeycode(d, XK_Alt_L);
+  const KeyCode ctrl_code = XKeysymToKeycode(d, XK_Control_L);
+  if (ctrl) XTestFakeKeyEvent(d, ctrl_code, True, CurrentTime);
   if (alt) XTestFakeKeyEvent(d, alt_code, True, CurrentTime);
   if (shift) XTestFakeKeyEvent(d, shift_code, True, CurrentTime);
   XTestFakeKeyEvent(d, code, True, CurrentTime);
   XTestFakeKeyEvent(d, code, False, CurrentTime);
   if (shift) XTestFakeKeyEvent(d, shift_code, False, CurrentTime);
   if (alt) XTestFakeKeyEvent(d, alt_code, False, CurrentTime);
+  if (ctrl) XTestFakeKeyEvent(d, ctrl_code, False, CurrentTime);
   XFlush(d);
 }
 
@@ -188,12 +191,12 @@ void Type(const std::string& text) {
   }
 }
 
-void Press(const std::string& keyName, bool shift, bool alt) {
+void Press(const std::string& keyName, bool shift, bool alt, bool ctrl) {
   const KeySym sym = XStringToKeysym(keyName.c_str());
   KeyCode code = 0;
   bool needs_shift = false;
   if (sym == NoSymbol || !KeyFor(sym, &code, &needs_shift)) throw std::runtime_error("xinput: no key " + keyName);
-  Stroke(code, shift || needs_shift, alt);
+  Stroke(code, shift || needs_shift, alt, ctrl);
 }
 
 void AskToClose(Fl_Window* window) {

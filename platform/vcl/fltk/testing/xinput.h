@@ -42,8 +42,8 @@ void Wheel(Fl_Window* window, int x, int y, int notches);
 // Types text on a US keyboard (capitals and symbols with Shift); ASCII only.
 void Type(const std::string& text);
 // One key by its X name ("Tab", "Return", "Escape", "BackSpace", "F1", "n" ...),
-// with Shift or Alt held when asked.
-void Press(const std::string& keyName, bool shift = false, bool alt = false);
+// with Shift, Alt or Ctrl held when asked.
+void Press(const std::string& keyName, bool shift = false, bool alt = false, bool ctrl = false);
 
 // As a window manager does: asks the window to close (its close box), or
 // sizes it.
