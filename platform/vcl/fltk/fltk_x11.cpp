@@ -200,14 +200,7 @@ bool GiveFocus(Fl_Window* window) {
     XSetInputFocus(fl_display, xid, RevertToParent, CurrentTime);
     return true;
   }
-  XEvent e{};
-  e.xclient.type = ClientMessage;
-  e.xclient.window = xid;
-  e.xclient.message_type = XInternAtom(fl_display, "_NET_ACTIVE_WINDOW", False);
-  e.xclient.format = 32;
-  e.xclient.data.l[0] = 2;  // asked for by the user's tools: the manager obeys at once
-  e.xclient.data.l[1] = CurrentTime;
-  XSendEvent(fl_display, DefaultRootWindow(fl_display), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+  ActivateWindow(xid);
   return true;
 }
 

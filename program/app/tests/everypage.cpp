@@ -402,7 +402,7 @@ std::set<std::string> EditablePickListColumns() {
   return columns;
 }
 
-void CheckPickListChoices(const TShownPage& shown, std::vector<TPageFault>& faults) {
+void ForEachPickListCell(const TShownPage& shown, const std::function<void(TXGrid* grid, int col)>& visit) {
   std::vector<TXGrid*> grids;
   for (TControl* c : ControlsToReach(shown.Page))
     if (auto* grid = dynamic_cast<TXGrid*>(c)) grids.push_back(grid);
@@ -415,43 +415,49 @@ void CheckPickListChoices(const TShownPage& shown, std::vector<TPageFault>& faul
       if (column.Button != xbPickList || !column.ButtonAllowed || column.ReadOnly || column.Protected ||
           !column.PickList || column.PickList->empty() || !grid->CanFocus())
         continue;
-      const std::size_t most = column.MaxLength;
       vcltest::ClickCell(grid, col, 1);
       // A page that keeps the user out of the column until its row has
       // something else holds it to its own rules.
       if (!PageShown || CurPage != shown.Page || grid->Col() != col || grid->Row() != 1) continue;
-      auto* editor = dynamic_cast<TXGridInplaceEdit*>(grid->InplaceEditor());
-      if (editor == nullptr) continue;
-      // The entries as the open list shows them (the page may give its own).
-      vcltest::Press(VK_DOWN, TShiftState{ssAlt});
-      std::vector<std::string> entries;
-      if (editor->ListVisible())
-        for (int i = 0; i < editor->PickList()->Items()->Count(); ++i)
-          entries.push_back(editor->PickList()->Items()->Strings(i));
-      vcltest::Press(VK_ESCAPE);
-      const std::string where = NameOf(grid) + " column " + std::to_string(col);
-      if (entries.empty()) {
-        faults.push_back({shown.PageIndex, shown.ClassName, where, vcltest::RectIn(grid, shown.Page),
-                          "Alt+Down opens no pick list"});
-        continue;
-      }
-      PickListColumnsChosen().insert(shown.ClassName + "." + NameOf(grid) + "." + std::to_string(col));
-      for (const std::string& entry : entries) {
-        const std::string problem = page_test::PickFromCellList(grid, entry);
-        const std::string held = grid->Cells(col, 1);
-        if (!problem.empty() || held != entry.substr(0, most) || grid->Col() != col || grid->Row() != 1) {
-          faults.push_back({shown.PageIndex, shown.ClassName, where, vcltest::RectIn(grid, shown.Page),
-                            "'" + entry + "' chosen from the list: " +
-                                (problem.empty() ? "the cell holds '" + held + "'" : problem) +
-                                (grid->Col() != col || grid->Row() != 1 ? ", and the current cell moved" : "")});
-          break;
-        }
-      }
-      // The cell emptied again, by the key that empties it.
-      if (PageShown && CurPage == shown.Page && grid->Col() == col && grid->Row() == 1) vcltest::Press(VK_BACK);
+      if (dynamic_cast<TXGridInplaceEdit*>(grid->InplaceEditor()) == nullptr) continue;
+      visit(grid, col);
     }
   }
   TDialogScript::SetFailureHandler(nullptr);
+}
+
+void CheckPickListChoices(const TShownPage& shown, std::vector<TPageFault>& faults) {
+  ForEachPickListCell(shown, [&](TXGrid* grid, int col) {
+    const std::size_t most = grid->Column(col).MaxLength;
+    auto* editor = dynamic_cast<TXGridInplaceEdit*>(grid->InplaceEditor());
+    // The entries as the open list shows them (the page may give its own).
+    vcltest::Press(VK_DOWN, TShiftState{ssAlt});
+    std::vector<std::string> entries;
+    if (editor->ListVisible())
+      for (int i = 0; i < editor->PickList()->Items()->Count(); ++i)
+        entries.push_back(editor->PickList()->Items()->Strings(i));
+    vcltest::Press(VK_ESCAPE);
+    const std::string where = NameOf(grid) + " column " + std::to_string(col);
+    if (entries.empty()) {
+      faults.push_back(
+          {shown.PageIndex, shown.ClassName, where, vcltest::RectIn(grid, shown.Page), "Alt+Down opens no pick list"});
+      return;
+    }
+    PickListColumnsChosen().insert(shown.ClassName + "." + NameOf(grid) + "." + std::to_string(col));
+    for (const std::string& entry : entries) {
+      const std::string problem = page_test::PickFromCellList(grid, entry);
+      const std::string held = grid->Cells(col, 1);
+      if (!problem.empty() || held != entry.substr(0, most) || grid->Col() != col || grid->Row() != 1) {
+        faults.push_back(
+            {shown.PageIndex, shown.ClassName, where, vcltest::RectIn(grid, shown.Page),
+             "'" + entry + "' chosen from the list: " + (problem.empty() ? "the cell holds '" + held + "'" : problem) +
+                 (grid->Col() != col || grid->Row() != 1 ? ", and the current cell moved" : "")});
+        break;
+      }
+    }
+    // The cell emptied again, by the key that empties it.
+    if (PageShown && CurPage == shown.Page && grid->Col() == col && grid->Row() == 1) vcltest::Press(VK_BACK);
+  });
 }
 
 EveryPage::EveryPage()

@@ -22,6 +22,7 @@
 class TChildForm;
 class TControl;
 class TFrameWnd;
+class TXGrid;
 
 namespace every_page {
 
@@ -78,6 +79,11 @@ void CheckKeyboardAlone(const TShownPage& page, std::vector<TPageFault>& faults)
 // keyboard back to the page.
 void CheckComboKeys(const TShownPage& page, std::vector<TPageFault>& faults);
 
+// Each pick-list column of the page's table grids that a user may choose
+// from, its cell of the first row made current by a click: `visit` gets
+// the grid and the column (what the page says as a cell is left is its own
+// business).
+void ForEachPickListCell(const TShownPage& shown, const std::function<void(TXGrid* grid, int col)>& visit);
 // Each entry of each pick list that a user may choose from, in the first
 // row of every table grid of the page, chosen from the open list with the
 // keys: the cell holds the entry cut to its column's length, and stays the

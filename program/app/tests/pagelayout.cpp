@@ -566,33 +566,17 @@ void OpenListShowsWhole(const TCustomListBox* list, const std::string& where, TF
 std::vector<every_page::TPageFault> PickListFaults(const every_page::TShownPage& shown) {
   if (shown.Page == nullptr) return {};
   TFaults faults(shown, shown.Page);
-  std::vector<TXGrid*> grids;
-  for (TControl* c : every_page::ControlsToReach(shown.Page))
-    if (auto* grid = dynamic_cast<TXGrid*>(c)) grids.push_back(grid);
-  // What the page says of a cell as it is left is its own business.
-  TDialogScript::SetFailureHandler([](const std::string&) {});
-  for (TXGrid* grid : grids) {
-    for (int col = 0; col < grid->ColCount(); ++col) {
-      if (!PageShown || CurPage != shown.Page) break;
-      const TXGridColumn& column = grid->Column(col);
-      if (column.Button != xbPickList || !column.ButtonAllowed || column.ReadOnly || column.Protected ||
-          !column.PickList || column.PickList->empty() || !grid->CanFocus())
-        continue;
-      vcltest::ClickCell(grid, col, 1);
-      if (!PageShown || CurPage != shown.Page || grid->Col() != col || grid->Row() != 1) continue;
-      auto* editor = dynamic_cast<TXGridInplaceEdit*>(grid->InplaceEditor());
-      if (editor == nullptr) continue;
-      vcltest::Press(VK_DOWN, TShiftState{ssAlt});
-      const std::string where = every_page::NameOf(grid) + " column " + std::to_string(col);
-      if (!editor->ListVisible()) {
-        faults.Add(grid, where + ": Alt+Down opens no pick list");
-        continue;
-      }
-      OpenListShowsWhole(editor->PickList(), where, faults, grid);
-      vcltest::Press(VK_ESCAPE);
+  every_page::ForEachPickListCell(shown, [&](TXGrid* grid, int col) {
+    auto* editor = dynamic_cast<TXGridInplaceEdit*>(grid->InplaceEditor());
+    vcltest::Press(VK_DOWN, TShiftState{ssAlt});
+    const std::string where = every_page::NameOf(grid) + " column " + std::to_string(col);
+    if (!editor->ListVisible()) {
+      faults.Add(grid, where + ": Alt+Down opens no pick list");
+      return;
     }
-  }
-  TDialogScript::SetFailureHandler(nullptr);
+    OpenListShowsWhole(editor->PickList(), where, faults, grid);
+    vcltest::Press(VK_ESCAPE);
+  });
   return faults.Take();
 }
 

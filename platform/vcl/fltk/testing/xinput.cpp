@@ -253,30 +253,9 @@ namespace {
 
 Atom AtomNamed(const char* name) { return XInternAtom(Connection(), name, False); }
 
-// The window a window's property names; 0 when it names none.
-::Window NamedWindow(::Window w, Atom property) {
-  Atom type = 0;
-  int format = 0;
-  unsigned long count = 0;
-  unsigned long after = 0;
-  unsigned char* data = nullptr;
-  if (XGetWindowProperty(Connection(), w, property, 0, 1, False, XA_WINDOW, &type, &format, &count, &after, &data) !=
-          Success ||
-      data == nullptr)
-    return 0;
-  const ::Window found = count == 1 ? *reinterpret_cast<const ::Window*>(data) : 0;
-  XFree(data);
-  return found;
-}
-
 }  // namespace
 
-bool AWindowManagerRuns() {
-  const Atom check = AtomNamed("_NET_SUPPORTING_WM_CHECK");
-  const ::Window manager = NamedWindow(DefaultRootWindow(Connection()), check);
-  // The window it names names itself: the manager that set it still runs.
-  return manager != 0 && NamedWindow(manager, check) == manager;
-}
+bool AWindowManagerRuns() { return vclfltk_internal::WindowManagerRunning(); }
 
 bool Managed(Fl_Window* window) {
   if (window == nullptr || !window->shown()) return false;
@@ -315,28 +294,7 @@ void AskToMaximise(Fl_Window* window, bool maximise) {
   XFlush(d);
 }
 
-bool ShownMaximised(Fl_Window* window) {
-  Atom type = 0;
-  int format = 0;
-  unsigned long count = 0;
-  unsigned long after = 0;
-  unsigned char* data = nullptr;
-  if (XGetWindowProperty(Connection(), fl_xid(window), AtomNamed("_NET_WM_STATE"), 0, 64, False, XA_ATOM, &type,
-                         &format, &count, &after, &data) != Success ||
-      data == nullptr)
-    return false;
-  const Atom vert = AtomNamed("_NET_WM_STATE_MAXIMIZED_VERT");
-  const Atom horz = AtomNamed("_NET_WM_STATE_MAXIMIZED_HORZ");
-  bool v = false;
-  bool h = false;
-  const auto* atoms = reinterpret_cast<const Atom*>(data);
-  for (unsigned long i = 0; i < count; ++i) {
-    v = v || atoms[i] == vert;
-    h = h || atoms[i] == horz;
-  }
-  XFree(data);
-  return v && h;
-}
+bool ShownMaximised(Fl_Window* window) { return vclfltk_internal::HeldMaximised(window); }
 
 bool ViewableSize(Fl_Window* window, int* width, int* height) {
   if (window == nullptr || !window->shown()) return false;
