@@ -85,16 +85,34 @@ std::string FindProgram(const std::string& program) {
   return program;
 }
 
-// The processes StartProcess started and nobody has collected yet.
+// The processes StartProcess started and nobody has collected yet, each
+// with its place in the order of starting (1 for the first).
 struct TStarted {
+  struct Running {
+    pid_t pid;
+    unsigned long ordinal;
+  };
   std::mutex lock;
-  std::vector<pid_t> running;
+  std::vector<Running> running;
   unsigned long count = 0;
 };
 
 TStarted& Started() {
   static TStarted started;
   return started;
+}
+
+// Collects the started processes that have ended (the lock held).
+void CollectEnded(TStarted& s) {
+  std::erase_if(s.running, [](const TStarted::Running& r) {
+    int status = 0;
+    pid_t done = 0;
+    do {
+      done = ::waitpid(r.pid, &status, WNOHANG);
+    } while (done < 0 && errno == EINTR);
+    // Ended and collected, or no longer a child of ours (collected elsewhere).
+    return done == r.pid || (done < 0 && errno == ECHILD);
+  });
 }
 
 }  // namespace
@@ -121,8 +139,8 @@ bool StartProcess(const std::string& program, const std::vector<std::string>& ar
   if (started < 0) return false;
   TStarted& s = Started();
   const std::lock_guard<std::mutex> guard(s.lock);
-  s.running.push_back(started);
   ++s.count;
+  s.running.push_back({started, s.count});
   if (pid != nullptr) *pid = started;
   return true;
 }
@@ -130,15 +148,7 @@ bool StartProcess(const std::string& program, const std::vector<std::string>& ar
 std::size_t CollectEndedProcesses() {
   TStarted& s = Started();
   const std::lock_guard<std::mutex> guard(s.lock);
-  std::erase_if(s.running, [](pid_t pid) {
-    int status = 0;
-    pid_t done = 0;
-    do {
-      done = ::waitpid(pid, &status, WNOHANG);
-    } while (done < 0 && errno == EINTR);
-    // Ended and collected, or no longer a child of ours (collected elsewhere).
-    return done == pid || (done < 0 && errno == ECHILD);
-  });
+  CollectEnded(s);
   return s.running.size();
 }
 
@@ -146,4 +156,12 @@ unsigned long ProcessesStarted() {
   TStarted& s = Started();
   const std::lock_guard<std::mutex> guard(s.lock);
   return s.count;
+}
+
+bool AProcessStartedSinceRuns(unsigned long since) {
+  TStarted& s = Started();
+  const std::lock_guard<std::mutex> guard(s.lock);
+  CollectEnded(s);
+  return std::any_of(s.running.begin(), s.running.end(),
+                     [since](const TStarted::Running& r) { return r.ordinal > since; });
 }

@@ -32,3 +32,7 @@ bool StartProcess(const std::string& program, const std::vector<std::string>& ar
 std::size_t CollectEndedProcesses();
 // How many processes StartProcess has started so far.
 unsigned long ProcessesStarted();
+// Whether a process that StartProcess started after its first `since` ones
+// (a count ProcessesStarted gave) still runs; those that have ended are
+// collected first.
+bool AProcessStartedSinceRuns(unsigned long since);

@@ -1349,6 +1349,10 @@ void GiveFocusBack() {
   TCustomForm* active = Screen->ActiveForm();
   if (!modal) NoteFocusedControls();
   if (s.passing_from != nullptr) {
+    // The programs started since the user's last input have ended before
+    // their window was seen (closed at once, or failed): nothing is left to
+    // hand the keyboard over to, and the window manager gave it back.
+    if (!modal && StartedAProgram() && !AProcessStartedSinceRuns(s.started_at_input)) s.handed_over = true;
     // Only while the main window is still the active form: what the click
     // opened (a window of its own, the form view) keeps the keyboard.
     const bool passes = !modal && s.pending_activate == nullptr && active != nullptr && active == s.passing_from &&

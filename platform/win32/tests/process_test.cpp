@@ -78,8 +78,9 @@ TEST_F(ProcessTest, AProgramThatCannotStartFailsAtOnce) {
   EXPECT_TRUE(Out().empty());
 }
 
-// A program started without waiting runs on while the caller goes on; once
-// it has ended it is collected, and only it: a child that another part of
+// A program started without waiting runs on while the caller goes on (and
+// is known to run, by the count of programs started before it); once it has
+// ended it is collected, and only it: a child that another part of
 // the program started and waits for keeps its status for its own wait.
 TEST_F(ProcessTest, AStartedProgramIsCollectedOnceItHasEnded) {
   const std::string gate = dir_ + "/Work/gate";
@@ -88,9 +89,12 @@ TEST_F(ProcessTest, AStartedProgramIsCollectedOnceItHasEnded) {
   std::ofstream(path) << "#!/bin/sh\ncat gate > /dev/null\npwd > out\n";
   ::chmod(path.c_str(), 0700);
   long pid = 0;
+  const unsigned long started = ProcessesStarted();
   ASSERT_TRUE(StartProcess(path, {}, dir_ + "/work", &pid));
   ASSERT_GT(pid, 0);
   EXPECT_EQ(CollectEndedProcesses(), 1u) << "it waits at its gate";
+  EXPECT_TRUE(AProcessStartedSinceRuns(started));
+  EXPECT_FALSE(AProcessStartedSinceRuns(started + 1)) << "started before";
   // Another child, not started here, that has ended.
   const pid_t other = ::fork();
   if (other == 0) ::_exit(7);
@@ -99,6 +103,7 @@ TEST_F(ProcessTest, AStartedProgramIsCollectedOnceItHasEnded) {
   // The gate opens; the program ends.
   std::ofstream(gate) << "go\n";
   ASSERT_EQ(::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT), 0);
+  EXPECT_FALSE(AProcessStartedSinceRuns(started)) << "it has ended";
   EXPECT_EQ(CollectEndedProcesses(), 0u);
   EXPECT_EQ(::waitpid(static_cast<pid_t>(pid), nullptr, WNOHANG), -1) << "collected already";
   EXPECT_EQ(Out(), std::vector<std::string>{dir_ + "/Work"});
