@@ -6,21 +6,26 @@
 #include "platform/vcl/forms.h"
 #include "platform/vcl/stdctrls.h"
 #include "program/engine/fieldstore.h"
+#include "program/engine/returnfile.h"
 
 namespace {
 
-void Wipe(std::string& text) {
-  std::fill(text.begin(), text.end(), '\0');
-  text.clear();
+// The text, the caret and the selection of an edit or an editable box.
+template <class T>
+void TakeText(TInputPlace& place, const T* control) {
+  place.IsEdit = true;
+  place.Text = control->Text();
+  place.SelStart = control->SelStart();
+  place.SelLength = control->SelLength();
 }
 
-// The selection of an edit or a box, clamped to its text.
+// Them again (the selection within the text), the text only where it may
+// be written.
 template <class T>
-void Select(T* control, int start, int length) {
-  const int size = static_cast<int>(control->Text().size());
-  start = std::clamp(start, 0, size);
-  control->SetSelStart(start);
-  control->SetSelLength(std::clamp(length, 0, size - start));
+void PutBackText(const TInputPlace& place, T* control, bool writable) {
+  if (control->Text() != place.Text && writable) control->SetText(place.Text);
+  control->SetSelStart(place.SelStart);
+  control->SetSelLength(place.SelLength);
 }
 
 }  // namespace
@@ -29,13 +34,13 @@ TInputPlace::TInputPlace(TInputPlace&& other) noexcept { *this = std::move(other
 
 TInputPlace& TInputPlace::operator=(TInputPlace&& other) noexcept {
   if (this == &other) return *this;
-  Wipe(Text);
+  WipeText(Text);
   PageIndex = other.PageIndex;
   Name = std::move(other.Name);
   Outside = other.Outside;
   IsEdit = other.IsEdit;
   Text = std::move(other.Text);
-  Wipe(other.Text);
+  WipeText(other.Text);
   SelStart = other.SelStart;
   SelLength = other.SelLength;
   IsGrid = other.IsGrid;
@@ -43,7 +48,7 @@ TInputPlace& TInputPlace::operator=(TInputPlace&& other) noexcept {
   return *this;
 }
 
-TInputPlace::~TInputPlace() { Wipe(Text); }
+TInputPlace::~TInputPlace() { WipeText(Text); }
 
 TInputPlace TakeInputPlace(TCustomForm* form, TWinControl* page, int pageIndex) {
   TInputPlace place;
@@ -69,15 +74,9 @@ TInputPlace TakeInputPlace(TCustomForm* form, TWinControl* page, int pageIndex) 
       place.Cell.Row = row;
     }
   } else if (auto* edit = dynamic_cast<TCustomEdit*>(control)) {
-    place.IsEdit = true;
-    place.Text = edit->Text();
-    place.SelStart = edit->SelStart();
-    place.SelLength = edit->SelLength();
+    TakeText(place, edit);
   } else if (auto* box = dynamic_cast<TCustomComboBox*>(control); box != nullptr && box->Style() == csDropDown) {
-    place.IsEdit = true;
-    place.Text = box->Text();
-    place.SelStart = box->SelStart();
-    place.SelLength = box->SelLength();
+    TakeText(place, box);
   }
   return place;
 }
@@ -100,12 +99,9 @@ bool PutBackInputPlace(const TInputPlace& place, TCustomForm* form, TWinControl*
   control->SetFocus();
   if (!control->Focused()) return false;
   if (!place.IsEdit) return true;
-  if (auto* edit = dynamic_cast<TCustomEdit*>(control)) {
-    if (edit->Text() != place.Text && !edit->ReadOnly) edit->SetText(place.Text);
-    Select(edit, place.SelStart, place.SelLength);
-  } else if (auto* box = dynamic_cast<TCustomComboBox*>(control)) {
-    if (box->Text() != place.Text) box->SetText(place.Text);
-    Select(box, place.SelStart, place.SelLength);
-  }
+  if (auto* edit = dynamic_cast<TCustomEdit*>(control))
+    PutBackText(place, edit, !edit->ReadOnly);
+  else if (auto* box = dynamic_cast<TCustomComboBox*>(control))
+    PutBackText(place, box, true);
   return true;
 }

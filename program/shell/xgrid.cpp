@@ -438,10 +438,9 @@ void TXGrid::ShowPlace(const TPlace& place) {
   SetLeftCol(std::clamp(place.LeftCol, FixedCols(), std::max(FixedCols(), ColCount() - 1)));
   TInplaceEdit* editor = InplaceEditor();
   if (editor == nullptr || !editor->Visible()) return;
-  const int length = static_cast<int>(editor->Text().size());
-  const int start = std::clamp(place.SelStart, 0, length);
-  editor->SetSelStart(start);
-  editor->SetSelLength(std::clamp(place.SelLength, 0, length - start));
+  // (Within the editor's text: the editor keeps a selection inside it.)
+  editor->SetSelStart(place.SelStart);
+  editor->SetSelLength(place.SelLength);
 }
 
 void TXGrid::DoExit() {

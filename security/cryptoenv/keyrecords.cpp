@@ -26,11 +26,17 @@ bool digestPrivKey(const unsigned char* record, unsigned char (&value)[kDigestLe
   return done;
 }
 
-// A value into its field, big-endian and left-aligned, with its length. An
-// empty block has no octets to copy (and may have no storage at all).
+// The block's octets into a field of `size` octets, left-aligned, as many
+// as the field holds. An empty block has no octets to copy (and may have no
+// storage at all).
+void copyOctets(unsigned char* field, std::size_t size, const CDataBlock& value) {
+  if (value.length() > 0) std::memcpy(field, value.data(), std::min<std::size_t>(value.length(), size));
+}
+
+// A value into its field, big-endian and left-aligned, with its length.
 template <std::size_t N>
 void place(unsigned char (&field)[N], short& length, const CDataBlock& value) {
-  if (value.length() > 0) std::memcpy(field, value.data(), value.length());
+  copyOctets(field, N, value);
   length = static_cast<short>(value.length());
 }
 
@@ -38,12 +44,9 @@ void place(unsigned char (&field)[N], short& length, const CDataBlock& value) {
 
 void fillPubKeyRecord(TVR_PUB_KEY& out, const CDataBlock& modulus, const CDataBlock& exponent) {
   std::memset(&out, 0, sizeof out);
-  // An empty block has no octets to copy (and may have no storage at all).
-  if (modulus.length() > 0)
-    std::memcpy(out.modulus, modulus.data(), std::min<std::size_t>(modulus.length(), sizeof out.modulus));
+  copyOctets(out.modulus, sizeof out.modulus, modulus);
   out.modulusLen = static_cast<short>(modulus.length());
-  if (exponent.length() > 0)
-    std::memcpy(out.exponent, exponent.data(), std::min<std::size_t>(exponent.length(), sizeof out.exponent));
+  copyOctets(out.exponent, sizeof out.exponent, exponent);
   out.exponentLen = static_cast<short>(exponent.length());
 }
 

@@ -558,6 +558,29 @@ class FrameDecoration : public Fl_Window {
   bool active_ = false;
 };
 
+// The model's message for a mouse event of the display, and its button
+// flags in `buttons`: a press of the left button that follows another is a
+// double click.
+UINT MouseMessage(int event, WPARAM* buttons) {
+  const bool right = Fl::event_button() == FL_RIGHT_MOUSE;
+  *buttons = 0;
+  if (event == FL_PUSH) {
+    *buttons = right ? 2 : 1;
+    if (!right && Fl::event_clicks() > 0) return WM_LBUTTONDBLCLK;
+    return right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN;
+  }
+  if (event == FL_RELEASE) return right ? WM_RBUTTONUP : WM_LBUTTONUP;
+  return WM_MOUSEMOVE;
+}
+
+// The wheel turned over `target` (`notches` toward the user positive; the
+// model counts away from the user), at the pointer's place on the screen.
+void PostWheel(TWinControl* target, int notches) {
+  const auto delta = static_cast<unsigned short>(static_cast<short>(-notches * WHEEL_DELTA));
+  PostMessage(target->Handle(), WM_MOUSEWHEEL, static_cast<WPARAM>(delta) << 16,
+              PointParam(Fl::event_x_root(), Fl::event_y_root()));
+}
+
 class FormWindow : public Fl_Double_Window {
  public:
   explicit FormWindow(TCustomForm* form)
@@ -957,37 +980,19 @@ class FormWindow : public Fl_Double_Window {
     } else {
       target = WindowedAt(form_, x, y);
     }
-    const bool right = Fl::event_button() == FL_RIGHT_MOUSE;
-    UINT msg = WM_MOUSEMOVE;
-    WPARAM w = 0;
-    switch (event) {
-      case FL_PUSH:
-        captured_ = target->Handle();
-        if (!right && Fl::event_clicks() > 0)
-          msg = WM_LBUTTONDBLCLK;
-        else
-          msg = right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN;
-        w = right ? 2 : 1;
-        break;
-      case FL_RELEASE:
-        captured_ = nullptr;
-        msg = right ? WM_RBUTTONUP : WM_LBUTTONUP;
-        break;
-      default:
-        break;
-    }
-    PostMessage(target->Handle(), msg, w, PointParam(x, y));
+    if (event == FL_PUSH) captured_ = target->Handle();
+    if (event == FL_RELEASE) captured_ = nullptr;
+    WPARAM buttons = 0;
+    const UINT msg = MouseMessage(event, &buttons);
+    PostMessage(target->Handle(), msg, buttons, PointParam(x, y));
   }
 
   // The wheel turns over the control under the pointer (`notches` toward
-  // the user positive; the model counts away from the user).
+  // the user positive).
   void Wheel(int notches) {
     int x = Fl::event_x();
     int y = Fl::event_y();
-    TWinControl* target = WindowedAt(form_, x, y);
-    const auto delta = static_cast<unsigned short>(static_cast<short>(-notches * WHEEL_DELTA));
-    PostMessage(target->Handle(), WM_MOUSEWHEEL, static_cast<WPARAM>(delta) << 16,
-                PointParam(Fl::event_x_root(), Fl::event_y_root()));
+    PostWheel(WindowedAt(form_, x, y), notches);
   }
 
   void Key(bool up) {
@@ -1131,14 +1136,11 @@ class PopupWindow : public Fl_Double_Window {
       case FL_ENTER:
       case FL_LEAVE:
         return 1;
-      case FL_MOUSEWHEEL: {
+      case FL_MOUSEWHEEL:
         if (Fl::event_dy() == 0) return 0;
-        const auto delta = static_cast<unsigned short>(static_cast<short>(-Fl::event_dy() * WHEEL_DELTA));
-        PostMessage(popup_->Handle(), WM_MOUSEWHEEL, static_cast<WPARAM>(delta) << 16,
-                    PointParam(Fl::event_x_root(), Fl::event_y_root()));
+        PostWheel(popup_, Fl::event_dy());
         MarkDirty();
         return 1;
-      }
       case FL_FOCUS:
         return 0;  // the keyboard stays where it is
       default:
@@ -1148,16 +1150,9 @@ class PopupWindow : public Fl_Double_Window {
 
  private:
   void Mouse(int event) {
-    const bool right = Fl::event_button() == FL_RIGHT_MOUSE;
-    UINT msg = WM_MOUSEMOVE;
-    WPARAM w = 0;
-    if (event == FL_PUSH) {
-      msg = !right && Fl::event_clicks() > 0 ? WM_LBUTTONDBLCLK : (right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN);
-      w = right ? 2 : 1;
-    } else if (event == FL_RELEASE) {
-      msg = right ? WM_RBUTTONUP : WM_LBUTTONUP;
-    }
-    PostMessage(popup_->Handle(), msg, w, PointParam(Fl::event_x(), Fl::event_y()));
+    WPARAM buttons = 0;
+    const UINT msg = MouseMessage(event, &buttons);
+    PostMessage(popup_->Handle(), msg, buttons, PointParam(Fl::event_x(), Fl::event_y()));
   }
 
   void Render() {

@@ -114,51 +114,48 @@ bool ShownWhereReported(Fl_Window* window) {
 
 namespace {
 
-// The window a property of `window` names; 0 when it names none.
-::Window WindowProperty(::Window window, Atom property) {
-  Atom type = 0;
+// The items of a property of `window` of type `type` in the 32-bit format
+// (each arrives as a long), at most `most` of them; none when the window has
+// no such property.
+std::vector<unsigned long> PropertyItems(::Window window, Atom property, Atom type, long most) {
+  std::vector<unsigned long> items;
+  Atom got = 0;
   int format = 0;
   unsigned long count = 0;
   unsigned long after = 0;
   unsigned char* data = nullptr;
-  ::Window named = 0;
-  if (XGetWindowProperty(fl_display, window, property, 0, 1, False, XA_WINDOW, &type, &format, &count, &after, &data) ==
+  if (XGetWindowProperty(fl_display, window, property, 0, most, False, type, &got, &format, &count, &after, &data) ==
           Success &&
-      data != nullptr && type == XA_WINDOW && format == 32 && count == 1)
-    named = *reinterpret_cast<::Window*>(data);
+      data != nullptr && got == type && format == 32) {
+    const auto* values = reinterpret_cast<const unsigned long*>(data);
+    items.assign(values, values + count);
+  }
   if (data != nullptr) XFree(data);
-  return named;
+  return items;
+}
+
+// The window a property of `window` names; 0 when it names none.
+::Window WindowProperty(::Window window, Atom property) {
+  const std::vector<unsigned long> named = PropertyItems(window, property, XA_WINDOW, 1);
+  return named.size() == 1 ? named.front() : 0;
 }
 
 }  // namespace
 
 bool HeldMaximised(Fl_Window* window) {
   if (fl_display == nullptr || window == nullptr || !window->shown()) return false;
-  Atom type = 0;
-  int format = 0;
-  unsigned long count = 0;
-  unsigned long after = 0;
-  unsigned char* data = nullptr;
   const Atom state = XInternAtom(fl_display, "_NET_WM_STATE", False);
-  if (XGetWindowProperty(fl_display, fl_xid(window), state, 0, 32, False, XA_ATOM, &type, &format, &count, &after,
-                         &data) != Success ||
-      data == nullptr)
-    return false;
   const Atom vert = XInternAtom(fl_display, "_NET_WM_STATE_MAXIMIZED_VERT", False);
   const Atom horz = XInternAtom(fl_display, "_NET_WM_STATE_MAXIMIZED_HORZ", False);
   const Atom full = XInternAtom(fl_display, "_NET_WM_STATE_FULLSCREEN", False);
   bool v = false;
   bool h = false;
   bool f = false;
-  if (type == XA_ATOM && format == 32) {
-    const auto* atoms = reinterpret_cast<const Atom*>(data);
-    for (unsigned long i = 0; i < count; ++i) {
-      v = v || atoms[i] == vert;
-      h = h || atoms[i] == horz;
-      f = f || atoms[i] == full;
-    }
+  for (const unsigned long atom : PropertyItems(fl_xid(window), state, XA_ATOM, 32)) {
+    v = v || atom == vert;
+    h = h || atom == horz;
+    f = f || atom == full;
   }
-  XFree(data);
   return (v && h) || f;
 }
 
@@ -221,42 +218,22 @@ void SetWindowFunctions(Fl_Window* window, bool resize, bool minimize, bool maxi
 long WindowFunctions(Fl_Window* window) {
   if (fl_display == nullptr || window == nullptr || !window->shown()) return -1;
   const Atom atom = XInternAtom(fl_display, "_MOTIF_WM_HINTS", False);
-  Atom type = 0;
-  int format = 0;
-  unsigned long count = 0, after = 0;
-  unsigned char* data = nullptr;
-  long functions = -1;
-  if (XGetWindowProperty(fl_display, fl_xid(window), atom, 0, 5, False, atom, &type, &format, &count, &after, &data) ==
-          Success &&
-      data != nullptr && format == 32 && count >= 2) {
-    const auto* hints = reinterpret_cast<const long*>(data);
-    if ((hints[0] & 1) != 0) functions = hints[1];
-  }
-  if (data != nullptr) XFree(data);
-  return functions;
+  const std::vector<unsigned long> hints = PropertyItems(fl_xid(window), atom, atom, 5);
+  if (hints.size() < 2 || (hints[0] & 1) == 0) return -1;
+  return static_cast<long>(hints[1]);
 }
 
 std::vector<std::string> AllowedActions(Fl_Window* window) {
   std::vector<std::string> names;
   if (fl_display == nullptr || window == nullptr || !window->shown()) return names;
   const Atom property = XInternAtom(fl_display, "_NET_WM_ALLOWED_ACTIONS", False);
-  Atom type = 0;
-  int format = 0;
-  unsigned long count = 0, after = 0;
-  unsigned char* data = nullptr;
-  if (XGetWindowProperty(fl_display, fl_xid(window), property, 0, 64, False, XA_ATOM, &type, &format, &count, &after,
-                         &data) == Success &&
-      data != nullptr && format == 32) {
-    const auto* atoms = reinterpret_cast<const Atom*>(data);
-    for (unsigned long i = 0; i < count; ++i) {
-      char* name = XGetAtomName(fl_display, atoms[i]);
-      if (name != nullptr) {
-        names.emplace_back(name);
-        XFree(name);
-      }
+  for (const unsigned long atom : PropertyItems(fl_xid(window), property, XA_ATOM, 64)) {
+    char* name = XGetAtomName(fl_display, atom);
+    if (name != nullptr) {
+      names.emplace_back(name);
+      XFree(name);
     }
   }
-  if (data != nullptr) XFree(data);
   return names;
 }
 
@@ -313,22 +290,9 @@ bool KeyboardInProgram() {
 }
 
 std::vector<unsigned long> ManagedWindows() {
-  std::vector<unsigned long> windows;
-  if (fl_display == nullptr) return windows;
-  Atom type = 0;
-  int format = 0;
-  unsigned long count = 0;
-  unsigned long after = 0;
-  unsigned char* data = nullptr;
+  if (fl_display == nullptr) return {};
   const Atom list = XInternAtom(fl_display, "_NET_CLIENT_LIST", False);
-  if (XGetWindowProperty(fl_display, DefaultRootWindow(fl_display), list, 0, 4096, False, XA_WINDOW, &type, &format,
-                         &count, &after, &data) == Success &&
-      data != nullptr && type == XA_WINDOW && format == 32) {
-    const auto* ids = reinterpret_cast<const ::Window*>(data);
-    windows.assign(ids, ids + count);
-  }
-  if (data != nullptr) XFree(data);
-  return windows;
+  return PropertyItems(DefaultRootWindow(fl_display), list, XA_WINDOW, 4096);
 }
 
 unsigned long NewWindowOfAnotherProgram(const std::vector<unsigned long>& before) {
