@@ -145,6 +145,13 @@ inline Fl_Widget* BoxButton(const std::string& label, std::string* text = nullpt
   return nullptr;
 }
 
+// The box with that button shows, placed for good and with the keyboard: a
+// key pressed now reaches it. `text` gets its message.
+inline bool BoxReady(const std::string& label, std::string* text = nullptr) {
+  Fl_Widget* button = BoxButton(label, text);
+  return button != nullptr && vclxinput::Settled(button->window()) && vclxinput::HasFocus(button->window());
+}
+
 inline bool DialogBoxShown() {
   for (Fl_Window* w = Fl::first_window(); w != nullptr; w = Fl::next_window(w))
     if (!IsFormWindow(w)) return true;

@@ -131,12 +131,7 @@ TEST_F(InterviewAtTheDisplay, LettersTypedIntoTheAssetTypeBoxStayInTheBox) {
   std::string message;
   vclxinput::Script check;
   check.Step(
-      "the leave check's message",
-      [&] {
-        Fl_Widget* ok = BoxButton("OK", &message);
-        return ok != nullptr && vclxinput::Settled(ok->window()) && vclxinput::HasFocus(ok->window());
-      },
-      [] { vclxinput::Press("Return"); });
+      "the leave check's message", [&] { return BoxReady("OK", &message); }, [] { vclxinput::Press("Return"); });
   check.Start();
   ClickOn(FrameWnd->BtnNext);
   ASSERT_TRUE(PumpUntil([&] { return check.Finished() && !DialogBoxShown(); })) << "waiting for " << check.Waiting();
@@ -711,12 +706,7 @@ TEST_F(InterviewAtTheDisplay, ADateTypedAndAltNMoveOnWithTheDate) {
   std::string message;
   vclxinput::Script answer;
   answer.Step(
-      "a message",
-      [&] {
-        Fl_Widget* ok = BoxButton("OK", &message);
-        return ok != nullptr && vclxinput::Settled(ok->window()) && vclxinput::HasFocus(ok->window());
-      },
-      [] { vclxinput::Press("Return"); });
+      "a message", [&] { return BoxReady("OK", &message); }, [] { vclxinput::Press("Return"); });
   answer.Start();
   vclxinput::Press("n", false, true);
   PumpUntil([&] { return Shown() == 2212 || (answer.Finished() && !DialogBoxShown()); });
@@ -876,11 +866,7 @@ TEST_F(InterviewAtTheDisplay, ARefusedAmountKeepsTheUserInItsCellWhileTheWindowI
   int widthUnderTheBox = 0;
   vclxinput::Script box;
   box.Step(
-         "the refusal's box",
-         [&] {
-           Fl_Widget* ok = BoxButton("OK", &message);
-           return ok != nullptr && vclxinput::Settled(ok->window()) && vclxinput::HasFocus(ok->window());
-         },
+         "the refusal's box", [&] { return BoxReady("OK", &message); },
          [&] { vclxinput::AskToMaximise(main_window, false); })
       .Step(
           "the interview restored under the box",

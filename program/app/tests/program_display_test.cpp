@@ -122,12 +122,7 @@ TEST_F(ProgramAtTheDisplay, ANewUserCreatesAReturnSavesItResizesAndCloses) {
     std::string refusal;
     vclxinput::Script refuse;
     refuse.Step(
-        "the refusal",
-        [&] {
-          Fl_Widget* ok = BoxButton("OK", &refusal);
-          return ok != nullptr && vclxinput::Settled(ok->window()) && vclxinput::HasFocus(ok->window());
-        },
-        [] { vclxinput::Press("Return"); });
+        "the refusal", [&] { return BoxReady("OK", &refusal); }, [] { vclxinput::Press("Return"); });
     refuse.Start();
     ClickOn(OnPage("TaxEdit1"));
     ASSERT_TRUE(PumpUntil([&] { return refuse.Finished() && !DialogBoxShown(); }))
@@ -189,12 +184,7 @@ TEST_F(ProgramAtTheDisplay, ANewUserCreatesAReturnSavesItResizesAndCloses) {
     std::string message;
     vclxinput::Script dates;
     dates.Step(
-        "the date message",
-        [&] {
-          Fl_Widget* ok = BoxButton("OK", &message);
-          return ok != nullptr && vclxinput::Settled(ok->window()) && vclxinput::HasFocus(ok->window());
-        },
-        [] { vclxinput::Press("Return"); });
+        "the date message", [&] { return BoxReady("OK", &message); }, [] { vclxinput::Press("Return"); });
     dates.Start();
     ClickOn(FrameWnd->BtnNext);
     ASSERT_TRUE(PumpUntil([&] { return dates.Finished() && !DialogBoxShown(); })) << "waiting for " << dates.Waiting();
@@ -378,12 +368,7 @@ TEST_F(ProgramAtTheDisplay, TheSaveQuestionAnswersTheLettersOfItsButtons) {
     std::string question;
     vclxinput::Script close;
     close.Step(
-        "the save question",
-        [&] {
-          Fl_Widget* cancel = BoxButton("Cancel", &question);
-          return cancel != nullptr && vclxinput::Settled(cancel->window()) && vclxinput::HasFocus(cancel->window());
-        },
-        [letter] { vclxinput::Type(letter); });
+        "the save question", [&] { return BoxReady("Cancel", &question); }, [letter] { vclxinput::Type(letter); });
     close.Start();
     vclxinput::AskToClose(main_window);
     ASSERT_TRUE(PumpUntil([&] { return close.Finished() && !DialogBoxShown(); })) << "waiting for " << close.Waiting();
