@@ -303,8 +303,8 @@ short CX509Cert::write(CSimpCertDB* db) {
   CDataBlock certBytes(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned int>(bytes.size()));
   rec.fillCert(certBytes);
 
-  // A serial number that does not fit 32 bits reads as 0 too, so that no two
-  // certificates share a key through a cut serial.
+  // A serial number that does not fit 32 bits, or is negative, reads as 0
+  // too, so that no two certificates share a key through a cut serial.
   const unsigned long serialNo = m_cert.serial();
   if (serialNo == 0)
     return raise(new InternalError(kX509CertUnit, __LINE__, 5, "CX509Cert::write - could nt get serial no."));

@@ -188,7 +188,14 @@ ParseStatus ASN1Cert::pubKey(CDataBlock& modulus, CDataBlock& exponent) const {
   return ASN1_OK;
 }
 
-unsigned long ASN1Cert::serial() const { return static_cast<std::uint32_t>(tbsCertificate.serialNumber.getValue()); }
+// A serial that is negative has no unsigned 32-bit form and reads as 0, as
+// one that does not fit 32 bits does: its low octets as a two's complement
+// would name the certificate of a genuine serial.
+unsigned long ASN1Cert::serial() const {
+  const CDataBlock& contents = tbsCertificate.serialNumber.m_contents;
+  if (contents.length() > 0 && (contents.data()[0] & 0x80) != 0) return 0;
+  return static_cast<std::uint32_t>(tbsCertificate.serialNumber.getValue());
+}
 
 ExtensionHldr* ASN1Cert::extension(ExtensionHldr::ExtType type) {
   if (!tbsCertificate.extensionsPresent) return nullptr;

@@ -92,11 +92,14 @@ TEST(ASN1Cert, ReadsAndWritesBackByteForByte) {
   EXPECT_EQ(e->criticalAbsent, 0);
   EXPECT_EQ(e->critical.value, 0);
 
-  // Serials are kept whole; the 32-bit query gives 0 for one that does not fit.
+  // Serials are kept whole; the 32-bit query gives 0 for one that does not
+  // fit and for a negative one.
   ASN1Cert whole;
   readCert(whole, longSerial.der());
   EXPECT_EQ(whole.serial(), 0u);
   EXPECT_EQ(whole.tbsCertificate.serialNumber.m_contents.length(), 20u);
+  readCert(whole, negativeSerial.der());
+  EXPECT_EQ(whole.serial(), 0u);
   readCert(whole, TbsCert().der());
   EXPECT_EQ(whole.serial(), 5u);
 }

@@ -3,6 +3,7 @@
 // certificate, the size limit of the store record, the notes and errors the
 // accessors leave, ownership by a user, and writing to and reading back from
 // the certificate store.
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <map>
@@ -324,6 +325,41 @@ TEST_F(X509CertTest, WriteRefusesSerialsThatDoNotFit) {
   CX509SimpCertRec any;
   s1.ClearErrors();
   EXPECT_NE(db->read(&s1, any, EQO_FIRST), 0);
+}
+
+TEST_F(X509CertTest, ANegativeSerialHasNoStoreKey) {
+  // alice's serial 30 01 made F0 01 (-0xFFF): its low four octets as a
+  // two's complement are 0xFFFFF001, the serial of farserial, a genuine
+  // certificate of the same issuing authority. The negative one is refused
+  // as a serial that does not fit; the genuine one is stored and read back
+  // by its own key.
+  Bytes negative = der("alice");
+  const Bytes serial30 = {0x02, 0x02, 0x30, 0x01};
+  const auto at = std::search(negative.begin(), negative.end(), serial30.begin(), serial30.end());
+  ASSERT_NE(at, negative.end());
+  at[2] = 0xF0;
+  CDataBlock bytes = block(negative);
+  std::unique_ptr<CX509Cert> refused(static_cast<CX509Cert*>(db->newCert(&s1, bytes, crl)));
+  ASSERT_EQ(refused->parse(), 0);
+  EXPECT_EQ(refused->serial(), 0u);
+
+  // Written first, the negative one would take the genuine one's key.
+  EXPECT_EQ(refused->write(db), static_cast<short>(0x1605));
+  EXPECT_EQ(newest(s1), "CX509Cert::write - could nt get serial no.");
+  s1.ClearErrors();
+  auto genuine = cert("farserial");
+  ASSERT_EQ(genuine->parse(), 0);
+  EXPECT_EQ(genuine->serial(), 0xFFFFF001u);
+  ASSERT_EQ(genuine->write(db), 0) << newest(s1);
+
+  CDataBlock caId, key = block({0x01, 0xF0, 0xFF, 0xFF});
+  ASSERT_EQ(genuine->myIndexingID(caId), 0);
+  std::unique_ptr<CX509Cert> back(static_cast<CX509Cert*>(db->newCert(&s1, caId, key, crl)));
+  ASSERT_EQ(db->readExact(&s1, *back->asDBRec()), 0) << newest(s1);
+  ASSERT_EQ(back->parse(), 0);
+  CDataBlock group;
+  back->getCertGroup(group);
+  EXPECT_EQ(bytesOf(group), der("farserial"));
 }
 
 TEST_F(X509CertTest, ConstructionWithoutStores) {
