@@ -275,7 +275,7 @@ TEST_F(ItemCalcTest, HealthInsuranceSixPoliciesAndOtherFunds) {
   EXPECT_TRUE(ListItems(974).empty());
 
   // Rebuilding with no policy at all empties both lists and the labels.
-  SetGrid(972, {});
+  ClearField(972);
   BuildHealthInsuranceLists();
   EXPECT_TRUE(ListItems(973).empty());
   EXPECT_TRUE(ListItems(974).empty());
