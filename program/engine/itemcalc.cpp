@@ -329,7 +329,11 @@ void BuildHealthInsuranceLists() {
   }
   constexpr std::size_t ListTextLength = 30;
 
-  // 2. The policies of both grids, four strings each: code, number, type, name.
+  // 2. The policies, four strings each: code, number, type, name. Those of
+  // item T4's table count only while its offset is claimed; those of item
+  // M2's table always, since the surcharge's answers rest on them (the cover
+  // of the whole year is checked against their types whether or not T4 is
+  // claimed).
   if (GetFieldVal(106, false) > 0) {
     const Grid taxpayer(813, 13);
     for (int row = 0; row < taxpayer.Rows(); ++row) {
@@ -337,11 +341,11 @@ void BuildHealthInsuranceLists() {
         policies->Add(Cut(taxpayer.Cell(row, column), ListTextLength));
       }
     }
-    const Grid others(972, 6);
-    for (int row = 0; row < others.Rows(); ++row) {
-      for (int column : {3, 4, 2, 5}) {
-        policies->Add(Cut(others.Cell(row, column), ListTextLength));
-      }
+  }
+  const Grid others(972, 6);
+  for (int row = 0; row < others.Rows(); ++row) {
+    for (int column : {3, 4, 2, 5}) {
+      policies->Add(Cut(others.Cell(row, column), ListTextLength));
     }
   }
 

@@ -460,6 +460,10 @@ bool TMainForm::SaveReturnDialog() {
   }
   TfrmSaveBox* box = Create<TfrmSaveBox>(this);
   box->SetSaveMode();
+  // A return that has a name is saved where it was opened or last saved,
+  // whatever folder is current now.
+  if (!ReturnFileName.empty() && DirectoryExists(ExtractFileDir(ReturnFileName)))
+    box->SetFolder(ExtractFileDir(ReturnFileName));
   box->FileName = ExtractFileName(ReturnFileName);
   bool saved = false;
   try {
@@ -748,10 +752,10 @@ void TMainForm::FormCloseQuery(TObject*, bool& CanClose) {
   }
   if (!CanClose) return;
   // The lodgment file, the secured lodgment and the send page (which holds
-  // the tax file number and the date of birth) never outlive the run.
-  DeleteFile("MORVANE2001.VBN");
-  DeleteFile("lodge.p7m");
-  DeleteFile("SENDTO.HTM");
+  // the tax file number and the date of birth) never outlive the run; the
+  // lodgment writes them in the program folder, whatever folder is current.
+  const std::string programFolder = IncludeTrailingBackslash(GetProgramDirectory());
+  for (const char* name : {"MORVANE2001.VBN", "lodge.p7m", "SENDTO.HTM"}) DeleteFile(programFolder + name);
   if (FrameWnd != nullptr) {
     FrameWnd->Close();
     FrameWnd->Free();

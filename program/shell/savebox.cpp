@@ -18,11 +18,12 @@ bool AllowedInName(unsigned char c) {
   return c == ' ' || c == '-' || c == '.' || c == '~' || IsDigit(c) || IsAsciiLetter(c);
 }
 
-// The name as a full path in the current folder; only its file part is put
-// in upper case, since folder names on disk keep their own letter case.
-std::string ExpandReturnFileName(const std::string& name) {
+// The name as a full path in the folder (the current folder when empty);
+// only its file part is put in upper case, since folder names on disk keep
+// their own letter case.
+std::string ExpandReturnFileName(const std::string& name, const std::string& base) {
   std::filesystem::path path(NativePath(name));
-  if (path.is_relative()) path = std::filesystem::path(GetCurrentDir()) / path;
+  if (path.is_relative()) path = std::filesystem::path(base.empty() ? GetCurrentDir() : base) / path;
   path = path.lexically_normal();
   const std::string fileName = path.filename().string();
   std::string folder = path.parent_path().string();
@@ -32,7 +33,9 @@ std::string ExpandReturnFileName(const std::string& name) {
 
 }  // namespace
 
-TReturnFileNameCheck CheckReturnFileName(const std::string& text) {
+TReturnFileNameCheck CheckReturnFileName(const std::string& text) { return CheckReturnFileName(text, std::string()); }
+
+TReturnFileNameCheck CheckReturnFileName(const std::string& text, const std::string& folder) {
   TReturnFileNameCheck check;
   std::string name = Trim(text);  // blanks and control characters at either end
 
@@ -56,7 +59,7 @@ TReturnFileNameCheck CheckReturnFileName(const std::string& text) {
       break;
     }
   }
-  check.FullName = ExpandReturnFileName(name);
+  check.FullName = ExpandReturnFileName(name, folder);
   return check;
 }
 
@@ -100,10 +103,14 @@ void TfrmSaveBox::SetSaveMode() {
 
 void TfrmSaveBox::FormCreate(TObject*) {
   FileName.clear();
-  const std::string folder = GetCurrentDir();
+  SetFolder(GetCurrentDir());
+  SetClientWidth(285);
+}
+
+void TfrmSaveBox::SetFolder(const std::string& folder) {
+  folder_ = folder;
   FileList->SetDirectory(folder);
   lblCurrentDir->SetCaption(folder);
-  SetClientWidth(285);
 }
 
 void TfrmSaveBox::FormShow(TObject*) {
@@ -127,7 +134,7 @@ void TfrmSaveBox::edtFNameKeyPress(TObject*, char& Key) {
 }
 
 void TfrmSaveBox::CheckName() {
-  const TReturnFileNameCheck check = CheckReturnFileName(edtFName->Text());
+  const TReturnFileNameCheck check = CheckReturnFileName(edtFName->Text(), folder_);
   NameInvalid = check.Invalid;
   ExtensionFault = check.ExtensionFault;
   FileName = check.FullName;

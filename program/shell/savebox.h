@@ -4,7 +4,9 @@
 //
 // The caller creates the dialog, chooses its mode, presets FileName with the
 // file part of the name, shows it modally and, on mrOk, takes the full name
-// from FileName.
+// from FileName. Saving a return that has a name, the caller points the
+// dialog at the folder of that name (SetFolder), so that the return is saved
+// where it was opened or last saved.
 #pragma once
 
 #include <string>
@@ -27,6 +29,8 @@ struct TReturnFileNameCheck {
 // can be named). The full name is the path in the current folder with the
 // file part (never the folder part) in upper case.
 TReturnFileNameCheck CheckReturnFileName(const std::string& text);
+// The same, with the full name in `folder` (the current folder when empty).
+TReturnFileNameCheck CheckReturnFileName(const std::string& text, const std::string& folder);
 
 class TfrmSaveBox : public TForm {
  public:
@@ -50,6 +54,10 @@ class TfrmSaveBox : public TForm {
 
   void SetOpenMode();
   void SetSaveMode();
+  // The folder the dialog lists and names the file in (the current folder
+  // from its creation).
+  void SetFolder(const std::string& folder);
+  const std::string& Folder() const { return folder_; }
   void CheckName();
 
   // Handlers of the form resource.
@@ -64,6 +72,7 @@ class TfrmSaveBox : public TForm {
 
  private:
   bool open_mode_ = false;
+  std::string folder_;
   // Shows the warning of an invalid name; false when the name is invalid.
   bool NameAccepted();
 };

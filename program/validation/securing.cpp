@@ -183,3 +183,16 @@ std::string SealRunProgram(const std::string& programFolder) {
 bool RunSealRun(const std::string& programFolder, const std::string& parameters) {
   return RunProcessAndWait(SealRunProgram(programFolder), {parameters}, IncludeTrailingBackslash(programFolder));
 }
+
+TInProgramFolder::TInProgramFolder(const std::string& folder, bool required) {
+  const std::string current = GetCurrentDir();
+  if (SetCurrentDir(folder)) {
+    previous_ = current;
+    return;
+  }
+  if (required) throw EInOutError("Cannot change to folder \"" + folder + "\"", 3);
+}
+
+TInProgramFolder::~TInProgramFolder() {
+  if (!previous_.empty()) SetCurrentDir(previous_);
+}

@@ -93,6 +93,27 @@ void DeleteTemporaryFiles(const std::string& folder);
 // on PATH; else "SEALRUN.EXE" of the program folder (which then cannot start).
 std::string SealRunProgram(const std::string& programFolder);
 
+// The program folder made the current folder while the lodgment works in it
+// (the lodgment file, SEALRUN's files and the send page lie there), and the
+// folder that was current before made current again when the work is done,
+// however it ends: the user's folder, in which the return-file dialog lists
+// the returns and the PDF printer writes, never changes under the user.
+class TInProgramFolder {
+ public:
+  // Makes the folder current. When it cannot be made current: with
+  // `required` the input/output error "Cannot change to folder "<folder>""
+  // is raised, else the current folder stays as it is.
+  explicit TInProgramFolder(const std::string& folder, bool required = true);
+  // The folder current before, current again (a folder that has gone since
+  // is passed over).
+  ~TInProgramFolder();
+  TInProgramFolder(const TInProgramFolder&) = delete;
+  TInProgramFolder& operator=(const TInProgramFolder&) = delete;
+
+ private:
+  std::string previous_;  // empty: nothing to put back
+};
+
 // Starts SEALRUN with the parameters as one argument in the program folder
 // and waits until it ends; false at once when it cannot be started.
 bool RunSealRun(const std::string& programFolder, const std::string& parameters);

@@ -12,6 +12,7 @@
 #include "platform/win32/wincase.h"
 #include "platform/win32/winfiles.h"
 #include "platform/win32/winprofile.h"
+#include "program/validation/securing.h"
 
 const char SignatureFilePattern[] = "*.p7m";
 TSignatureSearchHooks SignatureSearchHooks;
@@ -145,8 +146,11 @@ int TSignatureSearch::Start(const std::vector<std::string>& roots, bool allRoots
   } else if (selected >= 0 && selected < static_cast<int>(roots.size()) && DriveReady(roots[selected])) {
     SearchDrive(roots[selected], SignatureFilePattern);
   }
-  SetCurrentDirectory(programFolder.c_str());
-  for (const std::string& file : Found) CopySignatureFile(file, JoinPath(programFolder, FileNameOf(file)));
+  {
+    // The copies go into the program folder, current while they are made.
+    const TInProgramFolder inProgramFolder(programFolder, false);
+    for (const std::string& file : Found) CopySignatureFile(file, JoinPath(programFolder, FileNameOf(file)));
+  }
   if (Found.empty())
     ShowStatus("No digital signature files were found in the selected drive!");
   else

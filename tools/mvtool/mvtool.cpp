@@ -3,18 +3,23 @@
 //   mvtool lodge FIXTURE DIR   fills a new return from the return text FIXTURE
 //                              (program/validation/returntext.h) and writes its
 //                              lodgment file into the folder DIR
-//   mvtool validate [--section NAME] [--trace] FIXTURE
+//   mvtool validate [--recalculate] [--section NAME] [--trace] FIXTURE
 //                              fills a new return from FIXTURE, validates it as
 //                              it stands (no recalculation first) and prints
 //                              each line of the validation list as
-//                              ScreenID|help|text; --section runs only the rule
-//                              section NAME, --trace puts the rule that added
-//                              the line in front (section:rule|ScreenID|...)
-//   mvtool audit [--trace] FIXTURE
+//                              ScreenID|help|text; --recalculate first works
+//                              the return out afresh as the interview does
+//                              before its validation page (the totals, and the
+//                              lists built from the tables, such as the health
+//                              insurance policies); --section runs only the
+//                              rule section NAME, --trace puts the rule that
+//                              added the line in front (section:rule|ScreenID|...)
+//   mvtool audit [--recalculate] [--trace] FIXTURE
 //                              fills a new return from FIXTURE and prints the
 //                              lines of the review checks as they stand (no
-//                              recalculation first), as validate prints them;
-//                              --trace puts the check in front (review:N|...)
+//                              recalculation first unless asked), as validate
+//                              prints them; --trace puts the check in front
+//                              (review:N|...)
 
 #include <csignal>
 #include <cstdio>
@@ -23,6 +28,7 @@
 #include "platform/rtl/classes.h"
 #include "platform/rtl/sysutils.h"
 #include "program/engine/fieldstore.h"
+#include "program/engine/recalc.h"
 #include "program/validation/lodgment.h"
 #include "program/validation/returntext.h"
 #include "program/validation/review.h"
@@ -38,8 +44,8 @@ int Usage() {
   }
   std::fprintf(stderr,
                "usage: mvtool lodge FIXTURE DIR\n"
-               "       mvtool validate [--section NAME] [--trace] FIXTURE\n"
-               "       mvtool audit [--trace] FIXTURE\n"
+               "       mvtool validate [--recalculate] [--section NAME] [--trace] FIXTURE\n"
+               "       mvtool audit [--recalculate] [--trace] FIXTURE\n"
                "sections:%s\n",
                sections.c_str());
   return 2;
@@ -66,6 +72,7 @@ struct ValidateOptions {
   bool Audit = false;   // the review checks instead of the validation
   std::string Section;  // empty: the whole validation
   bool Trace = false;
+  bool Recalculate = false;  // worked out afresh before the checks
   std::string Fixture;
 };
 
@@ -74,6 +81,8 @@ bool ParseValidateOptions(int argc, char** argv, ValidateOptions& options) {
     const std::string arg = argv[i];
     if (arg == "--trace") {
       options.Trace = true;
+    } else if (arg == "--recalculate") {
+      options.Recalculate = true;
     } else if (arg == "--section" && i + 1 < argc && !options.Audit) {
       options.Section = argv[++i];
     } else if (arg.rfind("--", 0) == 0 || !options.Fixture.empty()) {
@@ -93,6 +102,7 @@ int Validate(const ValidateOptions& options) {
   int result = 0;
   try {
     LoadReturnText(options.Fixture);
+    if (options.Recalculate) RecalculateTotals();
     if (options.Audit) {
       AuditReturn();
     } else if (options.Section.empty()) {

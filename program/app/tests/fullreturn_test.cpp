@@ -179,11 +179,10 @@ class FullReturn : public PageTest {
     ASSERT_EQ(ExtractFileName(ReturnFileName), name + ".TAX");
   }
 
-  // The open button in the folder of the return (the box lists the current
-  // folder, which the declaration made the program folder): the file chosen
-  // and the tax file number typed.
+  // The open button (the box lists the folder of the return, where the user
+  // works, whatever the lodgment did): the file chosen and the tax file
+  // number typed.
   void Reopen(const std::string& file) {
-    ASSERT_TRUE(SetCurrentDir(dir_));
     const std::string tfn = "123456782";
     if (ReturnModified) TDialogScript::Answer(mrNo);  // what printing and lodging changed is not kept
     ScriptOpen(file, &tfn);

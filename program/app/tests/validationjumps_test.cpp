@@ -132,6 +132,39 @@ TEST_F(ValidationJumps, TheSimpleReturnIsReadyToLodge) {
   EXPECT_EQ(Shown(), 7903) << ::testing::PrintToString(ResultLines());
 }
 
+// Item M2 answered as a user answers it: private patient hospital cover for
+// the whole year, one policy typed into the table (no offset claimed at
+// T4); or no whole-year cover and the same policy typed on the part-year
+// page. Either way the return is ready to lodge, and its lodgment file
+// carries the policy.
+TEST_F(ValidationJumps, HospitalCoverAtItemM2IsReadyToLodge) {
+  const std::vector<TPageStep> policy = {TypeCell("XGrid1", 0, 1, "01/07/2000"), TypeCell("XGrid1", 1, 1, "30/06/2001"),
+                                         TypeCell("XGrid1", 2, 1, "H"), TypeCell("XGrid1", 3, 1, "NIB"),
+                                         TypeCell("XGrid1", 4, 1, "12345")};
+  struct TCoverCase {
+    const char* name;
+    std::vector<TPageStep> before;  // from item M2's question to the policy table
+    std::vector<TPageStep> after;   // from the table to the end of the item
+  } const cases[] = {
+      {"Yes: the whole year", {Yes()}, {Next()}},
+      {"No: part of the year", {No(), Next(), No(), Next()}, {Next(), Next()}},
+  };
+  for (const TCoverCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Enter(nullptr);
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(Do(ShowIndex(7301)), "");
+    for (const std::vector<TPageStep>* steps : {&c.before, &policy, &c.after})
+      for (const TPageStep& step : *steps) ASSERT_EQ(Do(step), "") << "on " << Shown() << ": " << step.Describe();
+    ASSERT_EQ(Shown(), 7401);
+    ASSERT_EQ(Do(ShowIndex(7901)), "");
+    EXPECT_EQ(Shown(), 7903) << ::testing::PrintToString(ResultLines());
+    EXPECT_EQ(GetFieldText(910), "NIB");
+    EXPECT_EQ(GetFieldText(911), "12345");
+    EXPECT_EQ(GetFieldText(912), "H");
+  }
+}
+
 TEST_F(ValidationJumps, EveryMessageLeadsToABuiltPageThatClearsIt) {
   for (const TJumpCase& row : kJumpCases) {
     const std::string name = row.Instead.Name + " otherwise (" + row.Lines.front() + ")";

@@ -262,8 +262,20 @@ TEST_F(ItemCalcTest, HealthInsuranceSixPoliciesAndOtherFunds) {
   EXPECT_EQ(GetFieldText(528), "");
   EXPECT_EQ(ListItems(974), (std::vector<std::string>{"OTH", "MY OWN FUND"}));
 
-  // Rebuilding with no cover empties both lists and the labels.
+  // Without the T4 offset its table's policies go; item M2's stay, whose
+  // answers rest on them.
   SetFieldVal(106, 0, false);
+  BuildHealthInsuranceLists();
+  EXPECT_EQ(ListItems(973), (std::vector<std::string>{"AHM", "555", "S", "Five", "GMF", "666", "F", "Six"}));
+  EXPECT_EQ(GetFieldText(910), "AHM");
+  EXPECT_EQ(GetFieldText(913), "GMF");
+  EXPECT_TRUE(FieldEmpty(916));
+  EXPECT_TRUE(FieldEmpty(523));
+  EXPECT_TRUE(FieldEmpty(527));
+  EXPECT_TRUE(ListItems(974).empty());
+
+  // Rebuilding with no policy at all empties both lists and the labels.
+  ClearField(972);
   BuildHealthInsuranceLists();
   EXPECT_TRUE(ListItems(973).empty());
   EXPECT_TRUE(ListItems(974).empty());

@@ -103,9 +103,9 @@ class Surcharge : public PageTest {
 
 TEST_F(Surcharge, WholeYearQuestionAndPolicies) {
   const TPageCase rows[] = {
-      // The return lists the M2 policies beside those of item T4 (106 above 0).
+      // The return lists the M2 policies, with no offset claimed at item T4.
       {.Name = "Yes: the whole year's policies; one policy covers the year",
-       .Seeds = {Checked(119), Checked(860), Number(118, 3), Number(106, 100)},
+       .Seeds = {Checked(119), Checked(860), Number(118, 3)},
        .Start = ShowIndex(7301),
        .Steps = Join({{Yes()}, Policy(1, "01/07/2000", "30/06/2001", "h", "hcf", "123"), {Next()}}),
        .Path = {7301, 7302, 7401},

@@ -207,6 +207,48 @@ TEST_F(MainFormTest, SaveWritesUnderTheChosenNameAndSetsTheCaption) {
   EXPECT_EQ(MainForm->Caption(), "Morvane'2001 - " + ReturnFileName);
 }
 
+// A return is saved where it was opened, whatever folder has become
+// current since: the save dialog lists that folder and asks before it
+// overwrites the file; the open dialog lists the current folder.
+TEST_F(MainFormTest, SaveWritesWhereTheReturnWasOpenedWhateverFolderIsCurrent) {
+  const std::string smith = SaveReturn("SMITH.TAX", "123456782", "Smith");
+  Start();
+  const std::string tfn = "123456782";
+  ScriptOpen("SMITH.TAX", &tfn);
+  MainForm->OpenBtn->Click();
+  ASSERT_EQ(ReturnFileName, smith);
+  const std::string elsewhere = root_ + "/elsewhere";
+  fs::create_directories(elsewhere);
+  ASSERT_TRUE(SetCurrentDir(elsewhere));
+
+  std::string listed;
+  TDialogScript::AnswerModal([&listed](TCustomForm* form) {
+    auto* box = static_cast<TfrmSaveBox*>(form);
+    listed = box->lblCurrentDir->Caption() + "|" + box->FileList->Directory() + "|" + box->edtFName->Text();
+    box->btnAction->Click();
+  });
+  TDialogScript::Answer(mrYes);
+  SetFieldStr(7, "Smithers", false);
+  EXPECT_TRUE(MainForm->SaveReturnDialog());
+  EXPECT_EQ(listed, dir_ + "|" + dir_ + "|SMITH.TAX");
+  const auto asked = TDialogScript::Shown("MessageDlg");
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].Text, "File exists - Overwrite?");
+  EXPECT_EQ(ReturnFileName, smith);
+  EXPECT_EQ(MainForm->Caption(), "Morvane'2001 - " + smith);
+  EXPECT_TRUE(fs::exists(dir_ + "/SMITH.BAK"));
+  EXPECT_TRUE(fs::is_empty(elsewhere));
+
+  TDialogScript::AnswerModal([&listed](TCustomForm* form) {
+    auto* box = static_cast<TfrmSaveBox*>(form);
+    listed = box->lblCurrentDir->Caption();
+    box->btnCancel->Click();
+  });
+  MainForm->OpenBtn->Click();
+  EXPECT_EQ(listed, elsewhere);
+  ASSERT_TRUE(SetCurrentDir(dir_));
+}
+
 TEST_F(MainFormTest, OpenWithACancelledPromptStartsAFreshReturn) {
   SaveReturn("SMITH.TAX", "123456782", "Smith");
   Start();
@@ -411,18 +453,26 @@ TEST_F(MainFormTest, NewClearsTheStoreAndGoesToPageTwo) {
   EXPECT_EQ(CurPageIndex, 2);
 }
 
+// The lodgment's files in the program folder go; files of those names in
+// the user's own (current) folder are not the program's and stay.
 TEST_F(MainFormTest, CloseDeletesTheLodgmentFilesWhateverTheirLetterCase) {
   Start();
-  std::ofstream(dir_ + "/morvane2001.vbn") << "x";
-  std::ofstream(dir_ + "/LODGE.P7M") << "x";
-  std::ofstream(dir_ + "/sendto.htm") << "x";
-  std::ofstream(dir_ + "/keep.txt") << "x";
+  const std::string prog = root_ + "/prog";
+  fs::create_directories(prog);
+  for (const std::string& folder : {prog, dir_}) {
+    std::ofstream(folder + "/morvane2001.vbn") << "x";
+    std::ofstream(folder + "/LODGE.P7M") << "x";
+    std::ofstream(folder + "/sendto.htm") << "x";
+    std::ofstream(folder + "/keep.txt") << "x";
+  }
   ReturnModified = true;  // unnamed: closes without a question
   MainForm->Close();
-  EXPECT_FALSE(fs::exists(dir_ + "/morvane2001.vbn"));
-  EXPECT_FALSE(fs::exists(dir_ + "/LODGE.P7M"));
-  EXPECT_FALSE(fs::exists(dir_ + "/sendto.htm"));
-  EXPECT_TRUE(fs::exists(dir_ + "/keep.txt"));
+  EXPECT_FALSE(fs::exists(prog + "/morvane2001.vbn"));
+  EXPECT_FALSE(fs::exists(prog + "/LODGE.P7M"));
+  EXPECT_FALSE(fs::exists(prog + "/sendto.htm"));
+  EXPECT_TRUE(fs::exists(prog + "/keep.txt"));
+  for (const char* kept : {"/morvane2001.vbn", "/LODGE.P7M", "/sendto.htm", "/keep.txt"})
+    EXPECT_TRUE(fs::exists(dir_ + kept)) << kept;
   EXPECT_EQ(FrameWnd, nullptr);
   EXPECT_TRUE(TDialogScript::Shown("MessageDlg").empty());
   ASSERT_FALSE(HelpCalls().empty());
@@ -462,12 +512,13 @@ TEST_F(MainFormTest, CloseOfANamedModifiedReturnAsksAndCancelKeepsTheWindow) {
   Start();
   ReturnFileName = dir_ + "/SMITH.TAX";
   ReturnModified = true;
-  std::ofstream(dir_ + "/MORVANE2001.VBN") << "x";
+  fs::create_directories(root_ + "/prog");
+  std::ofstream(root_ + "/prog/MORVANE2001.VBN") << "x";
   TDialogScript::Answer(mrCancel);
   bool canClose = true;
   MainForm->FormCloseQuery(nullptr, canClose);
   EXPECT_FALSE(canClose);
-  EXPECT_TRUE(fs::exists(dir_ + "/MORVANE2001.VBN"));
+  EXPECT_TRUE(fs::exists(root_ + "/prog/MORVANE2001.VBN"));
   EXPECT_NE(FrameWnd, nullptr);
 }
 

@@ -8,6 +8,10 @@
 // PIC of morvane.ini (readable by the user alone); the section is blanked
 // however the attempt ends, and SEALRUN's leftovers and the "*.tmp" files are
 // deleted on every path. The page is not recorded in the page history.
+//
+// The page works in the program folder by its full name, and makes it the
+// current folder only while it works there: the folder the user works in is
+// current again as soon as a handler ends.
 
 #include <cstdint>
 #include <string>
@@ -60,10 +64,6 @@ std::string FileUrl(const std::string& path) {
   return url;
 }
 
-void MakeCurrent(const std::string& folder) {
-  if (!SetCurrentDir(folder)) throw EInOutError("Cannot change to folder \"" + folder + "\"", 3);
-}
-
 void ErrorBox(const std::string& text) { MessageDlg(text, mtError, TMsgDlgButtons{mbOK}, 0); }
 
 }  // namespace
@@ -110,7 +110,7 @@ void TCorvathPassword::Loaded() {
 }
 
 void TCorvathPassword::FormCreate(TObject*) {
-  DeleteFile(std::string(SecuredFileName));
+  DeleteFile(InFolder(SecuredFileName));
   FileListBox1->SetDirectory(folder_);
   FILENAME->SetCaption("");
 }
@@ -124,11 +124,11 @@ void TCorvathPassword::FormShow(TObject*) {
   // written the file from the same return, the page keeps that file.
   if (PlacedInFrame() && !std::exchange(lodgment_handover::FileWritten, false)) {
     try {
-      WriteLodgmentFile();
+      WriteLodgmentFile(folder_);
     } catch (Exception&) {
     }
   }
-  MakeCurrent(folder_);
+  const TInProgramFolder inProgramFolder(folder_);
   for (const char* name : {SecuredFileName, "keys.db", "users.db"}) DeleteFile(InFolder(name));
   FileListBox1->SetDirectory(folder_);
   FileListBox1->SetMask(SignatureFilePattern);
@@ -145,7 +145,7 @@ void TCorvathPassword::picKeyPress(TObject*, char& Key) {
 
 void TCorvathPassword::BitBtn1Click(TObject*) {
   if (ShowSignatureSearch() == 0) Panel1->Show();
-  MakeCurrent(folder_);
+  const TInProgramFolder inProgramFolder(folder_);
   FileListBox1->SetMask(SignatureFilePattern);
   FileListBox1->Update();
   DeleteFile(InFolder(SecuredFileName));
@@ -157,7 +157,7 @@ void TCorvathPassword::LMDStarter1Finished(TObject*) { Application->RestoreTopMo
 
 void TCorvathPassword::PasswordNext(TObject* Sender) {
   if (Sender != nullptr && Sender == FrameWnd->BtnNext) {
-    DeleteFile(std::string(SecuredFileName));
+    DeleteFile(InFolder(SecuredFileName));
     if (!WriteLodgment()) {
       Proceed = false;
     } else {
@@ -178,7 +178,7 @@ void TCorvathPassword::PasswordNext(TObject* Sender) {
 
 bool TCorvathPassword::WriteLodgment() {
   try {
-    WriteLodgmentFile();
+    WriteLodgmentFile(folder_);
     return true;
   } catch (Exception& e) {
     // The reason is shown, and nothing is secured: the writer left no older
@@ -312,7 +312,8 @@ void TCorvathPassword::SendSecuredReturn() {
       mtInformation, TMsgDlgButtons{mbOK}, 0);
   Proceed = true;
   SignatureFound = true;
-  MakeCurrent(folder_);
+  // The template is read and the send page written in the program folder.
+  const TInProgramFolder inProgramFolder(folder_);
   DataLine += '&';
   DataLine += IntToStr(FileSizeOf(InFolder(SecuredFileName)));
   SetSendPageMessageHook(

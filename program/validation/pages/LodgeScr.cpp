@@ -1,7 +1,9 @@
 // The taxpayer's declaration (7903). Yes writes the lodgment file into the
 // program folder and goes on to the signature password (which then does not
 // write the same file again), once the return has been saved under a name.
-// The page is not recorded in the page history.
+// The page is not recorded in the page history. The folder the user works
+// in stays the current folder: the return is saved, opened and printed
+// there whatever the lodgment does.
 
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/dialogs.h"
@@ -28,7 +30,6 @@ void TLodgeScr::FormShow(TObject*) {
   FrameWnd->BtnYes->Show();
   FrameWnd->RecordHistory = false;
   lodgment_handover::FileWritten = false;
-  SetCurrentDir(GetProgramDirectory());  // a failure is passed over
   PageNextHook = TChildFormEvent(this, &TLodgeScr::LodgeYes);
 }
 
@@ -40,7 +41,7 @@ void TLodgeScr::LodgeYes(TObject*) {
   } else {
     {
       const THourGlass hourGlass;
-      WriteLodgmentFile();
+      WriteLodgmentFile(GetProgramDirectory());
     }
     // The signature page, shown next, finds the file written.
     lodgment_handover::FileWritten = true;

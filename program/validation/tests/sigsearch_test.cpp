@@ -62,6 +62,7 @@ TEST_F(SignatureSearch, OneRootCountsEveryFileAndCopiesOnlyWhatItMay) {
   MakeRoot();
   TSignatureSearch search;
   const std::string prog = Root("root/prog");
+  const fs::path userFolder = fs::current_path();
   EXPECT_EQ(search.Start({Root("root")}, false, 0, prog), 2);
   EXPECT_EQ(search.Found, (std::vector<std::string>{Root("root/a/LODGE.P7M"), Root("root/prog/lodge.p7m")}));
   // The program folder's own file is not copied onto itself; the other asks, and No keeps the old one.
@@ -71,7 +72,8 @@ TEST_F(SignatureSearch, OneRootCountsEveryFileAndCopiesOnlyWhatItMay) {
   EXPECT_EQ(status_, (std::vector<std::string>{"Processing dir " + Root("root"), "Processing dir " + Root("root/a"),
                                                "Processing dir " + Root("root/prog"),
                                                "2 digital signature files were found and moved"}));
-  EXPECT_EQ(fs::current_path(), fs::path(prog));
+  // The copies are made in the program folder; the user's folder is current again after them.
+  EXPECT_EQ(fs::current_path(), userFolder);
   EXPECT_TRUE(progress_.empty());
 
   // Yes replaces it, readable by the user alone; a new file is copied without a question.
