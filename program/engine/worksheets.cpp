@@ -536,6 +536,15 @@ bool AreaFieldEmpty(int id) {
 
 }  // namespace
 
+bool AreaHoldsNothing() {
+  if (FieldStore == nullptr) {
+    return true;
+  }
+  bool nothing = true;
+  ForEachAreaField([&](int id) { nothing = nothing && AreaFieldEmpty(id); });
+  return nothing;
+}
+
 void InsertAreaRecords(TWorksheetSet& set, std::size_t position, int n) {
   if (FieldStore == nullptr) {
     return;

@@ -94,6 +94,9 @@ std::size_t RemoveInstanceRecords(TWorksheetSet& set, int n, bool freeCells);
 // field id. The records take over the area's pointers (the cells are lent);
 // a pointer of a field left out stays the store's.
 void InsertAreaRecords(TWorksheetSet& set, std::size_t position, int n);
+// Whether no field of the area holds anything that InsertAreaRecords would
+// make a record of (the default name it gives field 710 aside).
+bool AreaHoldsNothing();
 // Lowers by 1 the instance number of every record above instance n.
 void RenumberInstancesAbove(TWorksheetSet& set, int n);
 // "Worksheet No." followed by the instance number.

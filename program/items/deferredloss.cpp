@@ -41,6 +41,14 @@ std::string LossOutcome() {
 
 void OpenLossWorksheet() { OpenItemWorksheet(kLossKind, DeferredLossReturn ? WorksheetReturnInstance : 1); }
 
+void FollowDeletedWorksheet(int kind, int instance, int shown) {
+  if (kind != kLossKind || !DeferredLossReturn) return;
+  if (WorksheetReturnInstance == instance)
+    WorksheetReturnInstance = shown;
+  else if (WorksheetReturnInstance > instance)
+    --WorksheetReturnInstance;
+}
+
 std::string ActivityText() {
   const std::string description = Trim(GetFieldStr(kLossDescriptionField));
   return description.empty() ? "no business activity selected" : description;

@@ -37,6 +37,11 @@ std::string LossOutcome();
 // instance that page 2705 left when the frame carries one, else instance 1.
 void OpenLossWorksheet();
 
+// The worksheet panel deleted `instance` of kind `kind` and shows `shown`:
+// the worksheet handed on to the later pages follows (the one shown when it
+// was the one deleted, one lower when it came after it).
+void FollowDeletedWorksheet(int kind, int instance, int shown);
+
 // "Business activity:" line of those pages: the worksheet's description, or
 // "no business activity selected" when it is blank.
 std::string ActivityText();

@@ -26,8 +26,10 @@ constexpr long double kEnteredZero = 0.0011L;
 
 bool IsDepreciationSetKind(int kind) { return (kind >= kWorkKind && kind <= kNonPrimaryKind) || IsRentalKind(kind); }
 
+bool IsLowValuePoolRow(int kind, int index) { return IsDepreciationSetKind(kind) && index == 0; }
+
 bool KeepsLowValuePool(int kind, int index) {
-  if (!IsDepreciationSetKind(kind) || index != 0) return false;
+  if (!IsLowValuePoolRow(kind, index)) return false;
   MessageDlg("The low-value pool worksheet cannot be deleted.", mtInformation, TMsgDlgButtons{mbOK}, 0);
   return true;
 }

@@ -48,8 +48,10 @@ bool IsDepreciationSetKind(int kind);
 
 // The worksheet panel's Delete (through the frame's links, links.cpp).
 // Instance 1 of a depreciation set is its low-value pool worksheet, which the
-// block keeps in first place: true, after an information box, for row 0 of a
-// set's pick list.
+// block keeps in first place and shows on pages of its own: row 0 of a set's
+// pick list.
+bool IsLowValuePoolRow(int kind, int index);
+// True, after an information box, for the low-value pool worksheet's row.
 bool KeepsLowValuePool(int kind, int index);
 // A rental property (kind 4) whose field 744 names a depreciation kind of a
 // property (180 to 199) goes only when the user answers Yes, and its

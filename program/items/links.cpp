@@ -2,6 +2,7 @@
 // through them.
 #include <memory>
 
+#include "program/items/deferredloss.h"
 #include "program/items/depreciation.h"
 #include "program/items/items.h"
 #include "program/items/pagestate.h"
@@ -14,8 +15,13 @@ class TItemHooks final : public TPartHooks {
  public:
   void FrameCreated() override { ResetItemPageState(); }
   // The worksheet panel's Delete: a depreciation set's low-value pool
-  // worksheet stays, and a rental property takes its depreciation set along.
+  // worksheet stays (and is not shown after the last asset goes), and a
+  // rental property takes its depreciation set along.
   bool KeepsWorksheetRow(int kind, int index) override { return depreciation::KeepsLowValuePool(kind, index); }
+  bool RowShownElsewhere(int kind, int index) override { return depreciation::IsLowValuePoolRow(kind, index); }
+  void WorksheetInstanceDeleted(int kind, int instance, int shown) override {
+    deferredloss::FollowDeletedWorksheet(kind, instance, shown);
+  }
   bool ConfirmWorksheetsWithInstance(TFrameWnd& frame, int kind, int instance) override {
     return depreciation::ConfirmPropertyDelete(frame, kind, instance);
   }

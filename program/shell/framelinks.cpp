@@ -35,6 +35,10 @@ void TFrameLinks::AddPrintPages(TXReport* report, TPrintBox box) {
   for (auto& h : hooks_) h->AddPrintPages(report, box);
 }
 
+void TFrameLinks::WorksheetInstanceDeleted(int kind, int instance, int shown) {
+  for (auto& h : hooks_) h->WorksheetInstanceDeleted(kind, instance, shown);
+}
+
 bool TFrameLinks::ValidateReturn(bool stopEarly) {
   bool checked = false, nothing = true;
   for (auto& h : hooks_) {
@@ -80,6 +84,12 @@ bool TFrameLinks::NavigatorListPage(int index, int& section, int& step) {
 bool TFrameLinks::KeepsWorksheetRow(int kind, int index) {
   for (auto& h : hooks_)
     if (h->KeepsWorksheetRow(kind, index)) return true;
+  return false;
+}
+
+bool TFrameLinks::RowShownElsewhere(int kind, int index) {
+  for (auto& h : hooks_)
+    if (h->RowShownElsewhere(kind, index)) return true;
   return false;
 }
 

@@ -45,6 +45,11 @@ struct TPartHooks {
   // The library's pages of the print dialog's box, added to the renderer
   // being built (and filled) in their order.
   virtual void AddPrintPages(TXReport* /*report*/, TPrintBox /*box*/) {}
+  // The worksheet panel deleted instance `instance` of the kind (the later
+  // ones moved down by one) and shows instance `shown` now: what a library
+  // keeps of an instance number (a worksheet handed on from page to page)
+  // follows.
+  virtual void WorksheetInstanceDeleted(int /*kind*/, int /*instance*/, int /*shown*/) {}
 
   // ---- questions
 
@@ -64,6 +69,11 @@ struct TPartHooks {
   // anything: true when row `index` (from 0) of the open kind's pick list is
   // never deleted, the library having told the user why.
   virtual bool KeepsWorksheetRow(int /*kind*/, int /*index*/) { return false; }
+  // Whether row `index` (from 0) of the open kind's pick list is a worksheet
+  // that pages of its own show, not the page shown (a depreciation set's
+  // low-value pool worksheet): after the last instance is deleted the
+  // worksheet panel shows a new instance rather than that row.
+  virtual bool RowShownElsewhere(int /*kind*/, int /*index*/) { return false; }
   // Asked by the worksheet panel's Delete once the user has said Yes to
   // deleting instance `instance` of the open kind, before ConfirmInstanceDelete:
   // false keeps the instance.
@@ -86,6 +96,7 @@ class TFrameLinks {
   void LodgmentPageComing();
   void UseValidationList(TStringList* list);
   void AddPrintPages(TXReport* report, TPrintBox box);
+  void WorksheetInstanceDeleted(int kind, int instance, int shown);
 
   // True when some library ran its lodgment rules and none has anything to
   // report; false when one has (the later ones are not run when stopEarly),
@@ -101,6 +112,8 @@ class TFrameLinks {
   bool NavigatorListPage(int index, int& section, int& step);
   // True as soon as one library keeps the row (the others are not asked).
   bool KeepsWorksheetRow(int kind, int index);
+  // True as soon as one library says so.
+  bool RowShownElsewhere(int kind, int index);
   // False as soon as one library keeps the instance (the others are not asked).
   bool ConfirmWorksheetsWithInstance(TFrameWnd& frame, int kind, int instance);
   bool ConfirmInstanceDelete(int kind, int instance);

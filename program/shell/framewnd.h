@@ -214,6 +214,13 @@ class TFrameWnd : public TForm {
   // Opens the kind in the worksheet panel, its names listed afresh, with
   // instance n shown; without n the list's last entry, a new instance.
   void OpenWorksheets(int kind, std::optional<int> n);
+  // The worksheet kind and the instance number that the last deletion left
+  // new (the number after the last instance): an instance of that number
+  // with no records is stored only once the page gives it something. Kept
+  // until such an instance is stored: all it ever does is keep an instance
+  // that holds nothing out of the set.
+  int deletion_left_kind_ = 0;
+  int deletion_left_no_ = 0;
   void ApplySectionColours();
   void FocusFirstControl();
   // The title's font takes the height of the resource, less where the caption

@@ -6,6 +6,7 @@
 // current-record area, which the page shown binds its controls to. The area
 // is emptied by zero-filling: while an instance is loaded it shares its text
 // and list pointers with the instance's records.
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -90,19 +91,27 @@ bool TFrameWnd::StoreCurrentWorksheet() {
   if (OpenWorksheetKind == 0 || n <= 0) return false;
   TWorksheetSet* set = CreateWorksheetSet(OpenWorksheetKind);
   if (set == nullptr) return false;
+  // The new instance in the place of one deleted (a page of a worksheet's
+  // walk opens the number it was handed, the panel shows a new instance
+  // once the only one is gone).
+  const bool leftByDeletion =
+      OpenWorksheetKind == deletion_left_kind_ && n == deletion_left_no_ &&
+      std::none_of(set->begin(), set->end(), [n](const auto& record) { return record->Instance == n; });
   const std::size_t position = RemoveInstanceRecords(*set, n, false);
   // Without a page the area is stored as it stands; a page whose edits are
-  // all empty drops the instance.
-  if (PageShown && CurPage != nullptr) {
-    if (PageEditsEmpty(CurPage)) {
-      RenumberInstancesAbove(*set, n);
-      // The instance's records are gone: what the area still holds belongs
-      // to nothing else.
-      FreeAreaCells();
-      return false;
-    }
-    SavePageToStore();
+  // all empty drops the instance. So does the new instance that a deletion
+  // left while the page has given it nothing: a page whose hidden edit keeps
+  // its instance would store it empty.
+  const bool pageEmpty = PageShown && CurPage != nullptr && PageEditsEmpty(CurPage);
+  if (!pageEmpty && PageShown && CurPage != nullptr) SavePageToStore();
+  if (pageEmpty || (leftByDeletion && AreaHoldsNothing())) {
+    RenumberInstancesAbove(*set, n);
+    // The instance's records are gone: what the area still holds belongs
+    // to nothing else.
+    FreeAreaCells();
+    return false;
   }
+  if (leftByDeletion) deletion_left_kind_ = deletion_left_no_ = 0;
   InsertAreaRecords(*set, position, n);
   return true;
 }
@@ -211,12 +220,25 @@ void TFrameWnd::btnRemoveClick(TObject*) {
   int n = lstPickList->ItemIndex() + 1;
   PickListSelection = n - 1;
   if (!FrameLinks.ConfirmWorksheetsWithInstance(*this, OpenWorksheetKind, n)) return;
-  DeleteWorksheetInstance(n);
+  const int deleted = n;
+  const bool done = DeleteWorksheetInstance(n);
   // The page still shows the deleted instance: the list is refilled without
-  // storing it.
+  // storing it. After the last instance the one before it shows (the list's
+  // last entry, a new instance, counts for none); with none before it (or
+  // one that pages of its own show) a new instance. The number after the
+  // last instance is new now: no page stores it empty.
   FillWorksheetNames();
   lstPickList->Items()->Assign(WorksheetNames.get());
-  if (WorksheetNames->Count() < n) n = WorksheetNames->Count();
+  const int instances = WorksheetNames->Count() - 1;
+  if (done) {
+    deletion_left_kind_ = OpenWorksheetKind;
+    deletion_left_no_ = instances + 1;
+  }
+  if (n > instances) {
+    n = instances;
+    if (n == 0 || FrameLinks.RowShownElsewhere(OpenWorksheetKind, n - 1)) n = instances + 1;
+  }
+  if (done) FrameLinks.WorksheetInstanceDeleted(OpenWorksheetKind, deleted, n);
   ShowWorksheetInstance(n);
   lstPickList->SetItemIndex(n - 1);
   PickListSelection = lstPickList->ItemIndex();

@@ -10,6 +10,7 @@
 #include "platform/vcl/testing/vcl_testing.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/worksheets.h"
+#include "program/items/deferredloss.h"
 #include "program/items/items.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/tests/pagetest.h"
@@ -20,6 +21,8 @@ namespace page_test::deferredlosses_test {
 namespace {
 
 TDialogSeen ErrorBox(const std::string& text) { return {"MessageDlg", "Error", text}; }
+
+constexpr const char* kCreateNew = "** Create new worksheet **";
 
 // A loss worksheet typed on page 2705: description, type and loss.
 std::vector<TPageStep> Worksheet(const std::string& description, const std::string& type, const std::string& loss) {
@@ -43,6 +46,47 @@ class DeferredLossPages : public PageTest {
   DeferredLossPages() : PageTest({RegisterItemPages}) {}
 
   TXGrid* Grid() { return dynamic_cast<TXGrid*>(vcltest::FindByName("XGrid1", CurPage)); }
+  // The rows of the summary grid shown that hold anything, their cells
+  // joined by "|".
+  std::vector<std::string> SummaryRows() {
+    std::vector<std::string> rows;
+    TXGrid* grid = Grid();
+    if (grid == nullptr) return rows;
+    for (int row = 1; row < grid->RowCount(); ++row) {
+      std::string line;
+      for (int col = 0; col < grid->ColCount(); ++col) line += (col > 0 ? "|" : "") + Trim(grid->Cells(col, row));
+      if (line != std::string(grid->ColCount() - 1, '|')) rows.push_back(line);
+    }
+    return rows;
+  }
+  // The frame's worksheet list, and an entry of it chosen.
+  static std::vector<std::string> PickList() {
+    std::vector<std::string> items;
+    for (int i = 0; i < FrameWnd->lstPickList->Items()->Count(); ++i)
+      items.push_back(FrameWnd->lstPickList->Items()->Strings(i));
+    return items;
+  }
+  static void Pick(int index) {
+    FrameWnd->lstPickList->SetItemIndex(index);
+    FrameWnd->lstPickList->Click();
+  }
+  // The activity that a question page names.
+  static std::string Activity() {
+    const auto* label = dynamic_cast<TLabel*>(vcltest::FindByName("ActivityLbl", CurPage));
+    return label != nullptr ? label->Caption() : "(no label)";
+  }
+  // The loss worksheets' records: instance, field and what it holds.
+  static std::vector<std::string> Records() {
+    std::vector<std::string> out;
+    if (const TWorksheetSet* set = WorksheetSet(deferredloss::kLossKind))
+      for (const auto& r : *set)
+        out.push_back(
+            std::to_string(r->Instance) + " " + std::to_string(r->FieldId) + " " +
+            (r->Cell.Kind == fkLongText || r->Cell.Kind == fkShortText
+                 ? CellText(r->Cell)
+                 : std::to_string(r->Cell.Kind) + ":" + std::to_string(static_cast<double>(CellNumber(r->Cell)))));
+    return out;
+  }
 
   // A loss worksheet stored straight into the set: a sole trader's deferred loss.
   static void DeferredWorksheet(int n, const std::string& description, long double loss) {
@@ -222,6 +266,89 @@ TEST_F(DeferredLossPages, MoreActivitiesThanRowsAllCountInTheTotal) {
   EXPECT_EQ(GetFieldStr(239), "Activity 3");
   ASSERT_EQ(Do(Next()), "");
   EXPECT_EQ(Shown(), 2801);
+}
+
+// The worksheet panel's Delete on the question pages, whose hidden edit
+// keeps their instance: a worksheet deleted there stays deleted. The new
+// instance made from the list's last entry is deleted on page 2706: the
+// panel shows the worksheet before it, Prev keeps the list without it, and
+// the summary is that of a return that never had it.
+TEST_F(DeferredLossPages, AWorksheetDeletedOnAQuestionPageStaysDeleted) {
+  const std::vector<TPageStep> toQuestion =
+      Then({Yes(), Next()}, Then(Worksheet("Shop A", "SoleTraderBtn", "500"), {Next()}));
+  const std::vector<std::string> shopOnly = {"Shop A", kCreateNew};
+  Run({.Name = "a new worksheet made on page 2706 and deleted",
+       .Seeds = {Number(152, -5000)},
+       .Start = ShowIndex(2701),
+       .Steps = toQuestion,
+       .Path = {2701, 2704, 2705, 2706}});
+  Pick(1);
+  ASSERT_EQ(PickList(), (std::vector<std::string>{"Shop A", "Worksheet No.2", kCreateNew}));
+  ASSERT_EQ(FrameWnd->lstPickList->ItemIndex(), 1);
+  ASSERT_EQ(Do(Answer(mrYes)), "");
+  vcltest::Click(FrameWnd->btnRemove);
+  EXPECT_EQ(PickList(), shopOnly);
+  EXPECT_EQ(FrameWnd->lstPickList->ItemIndex(), 0);
+  EXPECT_EQ(FrameWnd->CurrentWorksheetNo, 1);
+  EXPECT_EQ(Activity(), "Shop A");
+  ASSERT_EQ(Do(Prev()), "");
+  EXPECT_EQ(Shown(), 2705);
+  EXPECT_EQ(PickList(), shopOnly);
+  ASSERT_EQ(Do(ShowIndex(2714)), "");
+  const std::vector<std::string> deleted = SummaryRows();
+  const std::vector<std::string> records = Records();
+
+  Run({.Name = "the same return without it",
+       .Seeds = {Number(152, -5000)},
+       .Start = ShowIndex(2701),
+       .Steps = Then(toQuestion, {Prev(), ShowIndex(2714)}),
+       .Path = {2701, 2704, 2705, 2706, 2705, 2714}});
+  EXPECT_EQ(deleted, SummaryRows());
+  EXPECT_EQ(deleted, (std::vector<std::string>{"Shop A|Sole trader|Error|500"}));
+  EXPECT_EQ(records, Records());
+  EXPECT_EQ(GetFieldStr(227), "Shop A");
+  EXPECT_EQ(GetFieldText(230), "500");
+  EXPECT_TRUE(FieldEmpty(233));
+}
+
+// The worksheet handed on to the question pages deleted there: the pages
+// after go on with the worksheet that the panel shows (the one before it),
+// or with none, and store no worksheet of their own for it.
+TEST_F(DeferredLossPages, TheQuestionPagesGoOnWithTheWorksheetShownAfterADeletion) {
+  std::vector<TPageStep> twoWorksheets = Then(Worksheet("Shop A", "SoleTraderBtn", "500"), kDeferred);
+  twoWorksheets = Then(twoWorksheets, {Yes()});
+  twoWorksheets = Then(twoWorksheets, Worksheet("Shop B", "SoleTraderBtn", "300"));
+  twoWorksheets = Then(twoWorksheets, {Next()});
+  Run({.Name = "the second worksheet handed on",
+       .Start = ShowIndex(2705),
+       .Steps = twoWorksheets,
+       .Path = {2705, 2706, 2708, 2710, 2712, 2713, 2705, 2706}});
+  ASSERT_EQ(FrameWnd->lstPickList->ItemIndex(), 1);
+  ASSERT_EQ(Do(Answer(mrYes)), "");
+  vcltest::Click(FrameWnd->btnRemove);
+  EXPECT_EQ(Activity(), "Shop A");
+  ASSERT_EQ(Do(Yes()), "");
+  EXPECT_EQ(Shown(), 2707);
+  EXPECT_EQ(Activity(), "Shop A");
+  for (const TPageStep& s : {Click("ArtsBtn"), Next(), No()}) ASSERT_EQ(Do(s), "") << s.Describe();
+  EXPECT_EQ(Shown(), 2714);
+  EXPECT_EQ(SummaryRows(), (std::vector<std::string>{"Shop A|Sole trader|5 - Arts business|500"}));
+
+  Run({.Name = "the only worksheet handed on",
+       .Start = ShowIndex(2705),
+       .Steps = Then(Worksheet("Shop A", "SoleTraderBtn", "500"), {Next()}),
+       .Path = {2705, 2706}});
+  ASSERT_EQ(Do(Answer(mrYes)), "");
+  vcltest::Click(FrameWnd->btnRemove);
+  EXPECT_EQ(PickList(), (std::vector<std::string>{kCreateNew}));
+  EXPECT_EQ(Activity(), "no business activity selected");
+  // On to the next page and back, and away: nothing is stored.
+  for (const TPageStep& s : {Yes(), Prev(), Prev()}) ASSERT_EQ(Do(s), "") << s.Describe();
+  EXPECT_EQ(Shown(), 2705);
+  ASSERT_EQ(Do(ShowIndex(2714)), "");
+  EXPECT_FALSE(WorksheetHasInstances(deferredloss::kLossKind));
+  EXPECT_EQ(SummaryRows(), std::vector<std::string>{});
+  EXPECT_TRUE(FieldEmpty(227));
 }
 
 }  // namespace

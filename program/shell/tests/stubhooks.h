@@ -23,6 +23,8 @@ struct TStubHooks final : TPartHooks {
   std::function<std::int32_t()> OnNoBackStep;
   std::function<bool(int index, int& section, int& step)> OnNavigatorListPage;
   std::function<bool(int kind, int instance)> OnConfirmInstanceDelete;
+  std::function<bool(int kind, int index)> OnRowShownElsewhere;
+  std::function<void(int kind, int instance, int shown)> OnWorksheetInstanceDeleted;
 
   void FrameCreated() override {
     if (OnFrameCreated) OnFrameCreated();
@@ -51,6 +53,12 @@ struct TStubHooks final : TPartHooks {
   }
   bool ConfirmInstanceDelete(int kind, int instance) override {
     return !OnConfirmInstanceDelete || OnConfirmInstanceDelete(kind, instance);
+  }
+  bool RowShownElsewhere(int kind, int index) override {
+    return OnRowShownElsewhere && OnRowShownElsewhere(kind, index);
+  }
+  void WorksheetInstanceDeleted(int kind, int instance, int shown) override {
+    if (OnWorksheetInstanceDeleted) OnWorksheetInstanceDeleted(kind, instance, shown);
   }
 };
 

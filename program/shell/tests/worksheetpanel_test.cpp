@@ -2,6 +2,7 @@
 // dropped and deleted through the pick list and Delete, the set's record
 // order, and the roll-up when the kind is closed.
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -72,6 +73,42 @@ constexpr const char* kRentPageForm = R"(object RentPage: TRentPage
 end
 )";
 
+// A question page of a worksheet's walk: no data edit of its own, a hidden
+// edit that keeps its instance, and a box. It opens its kind at the
+// instance it is handed.
+class TQuestionPage : public TChildForm {
+ public:
+  using TChildForm::TChildForm;
+  static inline int Instance = 1;
+  TCheckBox* Box712 = nullptr;
+  void FormCreate(TObject*) { FrameWnd->OpenWorksheetAt(5, Instance); }
+  static void Publish(TBinder<TQuestionPage>& b) {
+    b.Field("Box712", &TQuestionPage::Box712).Handler("FormCreate", &TQuestionPage::FormCreate);
+  }
+};
+
+constexpr const char* kQuestionPageForm = R"(object QuestionPage: TQuestionPage
+  Left = 0
+  Top = 0
+  Width = 466
+  Height = 357
+  Caption = 'A question'
+  OnCreate = FormCreate
+  object DoNotDeleteEdit: TTaxEdit
+    Left = 400
+    Top = 4
+    Text = 'DO NOT DELETE'
+    Visible = False
+  end
+  object Box712: TCheckBox
+    Tag = 712
+    Left = 8
+    Top = 40
+    Caption = 'Sole trader'
+  end
+end
+)";
+
 std::string NameOf(const TControl* c) { return c == nullptr ? "(none)" : c->Name(); }
 
 constexpr const char* kCreateNew = "** Create new worksheet **";
@@ -82,9 +119,13 @@ class WorksheetTest : public ShellTest {
     ShellTest::SetUp();
     RegisterShellComponentClasses();
     RegisterResource("FORM", "TRentPage", kRentPageForm);
+    RegisterResource("FORM", "TQuestionPage", kQuestionPageForm);
     TRentPage::Kind = 4;
+    TQuestionPage::Instance = 1;
     Pages<TRentPage>({1701});
     Pages<TTestPage>({1702});
+    Pages<TQuestionPage>({1703});
+    Pages<TTestPage>({1704});
   }
   TRentPage* Page() const { return dynamic_cast<TRentPage*>(CurPage); }
   void Pick(int index) {
@@ -232,6 +273,86 @@ TEST_F(WorksheetTest, DeletingTheOnlyInstanceLeavesANewOne) {
   EXPECT_EQ(frame->CurrentWorksheetNo, 1);
   EXPECT_EQ(Page()->Income717->Text(), "");
   EXPECT_FALSE(WorksheetHasInstances(4));
+}
+
+// On a page whose hidden edit keeps its instance: after the last instance
+// is deleted the one before it shows, after the only one a new instance,
+// which is stored once the page gives it something and never empty - also
+// where a page opens the number the deletion freed. The libraries hear of
+// each deletion.
+TEST_F(WorksheetTest, ADeletedInstanceStaysDeletedOnAPageThatKeepsItsInstance) {
+  std::vector<std::tuple<int, int, int>> heard;
+  AddStubHooks().OnWorksheetInstanceDeleted = [&](int kind, int instance, int shown) {
+    heard.emplace_back(kind, instance, shown);
+  };
+  const struct {
+    const char* name;
+    int instances;
+    int removed;  // the pick list's row
+    bool tick;    // the page's box ticked after the deletion
+    std::vector<std::string> list;
+    int selected;
+    std::vector<std::string> stored;  // the names of the instances left
+  } cases[] = {
+      {"the last of three", 3, 2, false, {"Sheet 1", "Sheet 2", kCreateNew}, 1, {"Sheet 1", "Sheet 2"}},
+      {"a middle one", 3, 1, false, {"Sheet 1", "Sheet 3", kCreateNew}, 1, {"Sheet 1", "Sheet 3"}},
+      {"the only one", 1, 0, false, {kCreateNew}, 0, {}},
+      {"the only one, the new one ticked", 1, 0, true, {kCreateNew}, 0, {"Worksheet No.1"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearFieldStore();
+    heard.clear();
+    for (int n = 1; n <= c.instances; ++n) {
+      frame->LoadWorksheetInstance(5, n);
+      SetFieldStr(710, "Sheet " + std::to_string(n), false);
+      SetFieldChecked(712);
+      frame->SaveWorksheetInstance(5, n);
+    }
+    GoTo(1703);
+    Pick(c.removed);
+    TDialogScript::Answer(mrYes);
+    frame->btnRemove->Click();
+    EXPECT_EQ(PickList(), c.list);
+    EXPECT_EQ(frame->lstPickList->ItemIndex(), c.selected);
+    EXPECT_EQ(frame->CurrentWorksheetNo, c.selected + 1);
+    EXPECT_EQ(heard, (std::vector<std::tuple<int, int, int>>{{5, c.removed + 1, c.selected + 1}}));
+    auto* box = dynamic_cast<TCheckBox*>(CurPage->FindComponent("Box712"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->Checked(), c.selected < c.instances - 1);
+    if (c.tick) box->SetChecked(true);
+    Next();
+    std::vector<std::string> names;
+    for (int n = 1; n <= WorksheetInstanceCount(WorksheetSet(5)); ++n) names.push_back(RecordText(5, n, 710));
+    EXPECT_EQ(names, c.stored);
+    // A page handed the number that the deletion freed shows a new instance,
+    // stored only with something in it.
+    TQuestionPage::Instance = c.instances;
+    GoTo(1703);
+    EXPECT_EQ(frame->CurrentWorksheetNo, c.instances);
+    Next();
+    TQuestionPage::Instance = 1;
+    EXPECT_EQ(WorksheetInstanceCount(WorksheetSet(5)), static_cast<int>(c.stored.size()));
+  }
+}
+
+// A row that pages of their own show (a depreciation set's low-value pool
+// worksheet) is not the one shown after the last instance is deleted: a
+// new instance shows.
+TEST_F(WorksheetTest, AfterTheLastInstanceARowShownElsewhereGivesWayToANewOne) {
+  AddStubHooks().OnRowShownElsewhere = [](int kind, int index) { return kind == 4 && index == 0; };
+  StoreInstance(4, 1, {{717, 100}});
+  StoreInstance(4, 2, {{717, 200}});
+  GoTo(1701);
+  Pick(1);
+  TDialogScript::Answer(mrYes);
+  frame->btnRemove->Click();
+  EXPECT_EQ(PickList(), (std::vector<std::string>{"Worksheet No.1", kCreateNew}));
+  EXPECT_EQ(frame->lstPickList->ItemIndex(), 1);
+  EXPECT_EQ(frame->CurrentWorksheetNo, 2);
+  EXPECT_EQ(Page()->Income717->Text(), "");
+  Next();
+  EXPECT_EQ(Records(4), (std::vector<std::pair<int, int>>{{1, 717}, {1, 710}}));
 }
 
 TEST_F(WorksheetTest, DeleteAnsweredNoChangesNothing) {
