@@ -444,14 +444,50 @@ void TXGrid::ShowPlace(const TPlace& place) {
 }
 
 void TXGrid::DoExit() {
-  // The cell is tested as it is left; a cell that fails is emptied, and the
-  // focus goes where it was going.
+  // The cell is tested as it is left. A cell that fails keeps the user in
+  // it with what they typed, as a move to another cell does: the focus
+  // stays, and a button pressed to leave (Next by its letter or a click)
+  // does nothing. Only a grid that cannot have the focus back (hidden or
+  // greyed meanwhile) lets go, its refused cell emptied.
   current_ = Column(Col());
   int nowhere_col = 0;
   int nowhere_row = 0;
-  if (!TestCell(Col(), Row(), nowhere_col, nowhere_row, false)) SetCells(Col(), Row(), "");
+  if (!TestCell(Col(), Row(), nowhere_col, nowhere_row, false)) {
+    if (CanFocus()) {
+      HoldFocus();
+      return;
+    }
+    SetCells(Col(), Row(), "");
+  }
   ForgetRefusedSeparator(this);
   TMyStringGrid::DoExit();
+}
+
+void TXGrid::HoldFocus() {
+  TInplaceEdit* editor = InplaceEditor();
+  if (editor != nullptr && editor->Visible() && editor->CanFocus())
+    editor->SetFocus();
+  else if (CanFocus())
+    SetFocus();
+}
+
+bool TXGrid::LetGo() {
+  const TCustomForm* form = GetParentForm();
+  if (form == nullptr || !ContainsControl(form->FocusedControl())) return true;
+  current_ = Column(Col());
+  int nowhere_col = 0;
+  int nowhere_row = 0;
+  if (TestCell(Col(), Row(), nowhere_col, nowhere_row, false)) return true;
+  HoldFocus();
+  return false;
+}
+
+bool FocusedGridLetsGo(const TWinControl* page) {
+  const TCustomForm* form = page != nullptr ? page->GetParentForm() : nullptr;
+  if (form == nullptr) return true;
+  for (TWinControl* c = form->FocusedControl(); c != nullptr && page->ContainsControl(c); c = c->Parent())
+    if (auto* grid = dynamic_cast<TXGrid*>(c)) return grid->LetGo();
+  return true;
 }
 
 void TXGrid::DefaultHandler(TMessage& message) {

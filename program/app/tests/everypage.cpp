@@ -11,6 +11,8 @@
 #include "program/capitalgains/capitalgains.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/navstate.h"
+#include "program/engine/returnfile.h"
+#include "program/engine/textutil.h"
 #include "program/familybenefit/familybenefit.h"
 #include "program/items/items.h"
 #include "program/shell/childform.h"
@@ -458,6 +460,317 @@ void CheckPickListChoices(const TShownPage& shown, std::vector<TPageFault>& faul
     // The cell emptied again, by the key that empties it.
     if (PageShown && CurPage == shown.Page && grid->Col() == col && grid->Row() == 1) vcltest::Press(VK_BACK);
   });
+}
+
+namespace {
+
+// A text that the keys let into a cell of the column as they are (each
+// character of the column's set, in its letter case, within its length) and
+// that the column's own check refuses as the cell is left: a number past the
+// range, a day that no month has, a business number that fails its check
+// digits, a letter that begins no entry of the pick list. Empty when the
+// column has no check, or refuses nothing that can be typed.
+std::string RefusedText(const TXGridColumn& column) {
+  auto typed = [&](std::string text) {
+    if (column.MaxLength == 0) return std::string();
+    std::size_t allowance = 0;
+    if (column.Kind == xkNumber && text.find(DecimalSeparator) != std::string::npos) ++allowance;
+    if (text.find('-') != std::string::npos) ++allowance;
+    if (text.size() > column.MaxLength + allowance) return std::string();
+    for (char& c : text) {
+      if (column.Kind == xkText && column.LetterCase == 1) c = static_cast<char>(std::toupper(c));
+      if (column.Kind == xkText && column.LetterCase == 2) c = static_cast<char>(std::tolower(c));
+      if (column.CharSet.any() && !column.CharSet.test(static_cast<unsigned char>(c))) return std::string();
+    }
+    return text;
+  };
+  std::vector<std::string> candidates;
+  if (column.Button == xbPickList && column.PickList && !column.PickList->empty()) {
+    for (const char* c : {"Q", "Z", "X", "J", "9", "8", "W", "V", "K", "0"}) {
+      const std::string text = typed(c);
+      const bool entry = std::any_of(column.PickList->begin(), column.PickList->end(), [&](const std::string& e) {
+        return !text.empty() && e.substr(0, column.MaxLength) == text;
+      });
+      if (!text.empty() && !entry) return text;
+    }
+    return "";
+  }
+  switch (column.Kind) {
+    case xkNumber:
+      if (column.Lowest == column.Highest) return "";
+      candidates.push_back(std::to_string(static_cast<long long>(column.Highest) + 1));
+      if (column.Lowest != 0) candidates.push_back(std::to_string(static_cast<long long>(column.Lowest) - 1));
+      break;
+    case xkDate:
+      candidates = {"31/02/2001", "31022001"};
+      break;
+    case xkBusinessNumber:
+      for (const char* abn : {"11111111111", "12345678901", "99999999999"})
+        if (!IsValidAbn(abn)) candidates.push_back(abn);
+      break;
+    default:
+      break;
+  }
+  for (const std::string& c : candidates)
+    if (const std::string text = typed(c); !text.empty()) return text;
+  return "";
+}
+
+// A text that the keys let into a cell of the column and that its check
+// takes: a name, the first entry of its pick list, an amount, a date, a
+// business number. Empty when none of these fits the column.
+std::string AcceptedText(const TXGridColumn& column) {
+  std::vector<std::string> candidates;
+  if (column.Button == xbPickList && column.PickList && !column.PickList->empty())
+    candidates.push_back(column.PickList->front().substr(0, column.MaxLength));
+  else if (column.Kind == xkNumber)
+    candidates = {"1", "5", "10"};
+  else if (column.Kind == xkDate)
+    candidates = {"01/07/2000", "31/12/2000"};
+  else if (column.Kind == xkBusinessNumber)
+    candidates = {"53004085616"};
+  else
+    candidates = {"Acme", "1234", "A"};
+  for (const std::string& c : candidates) {
+    if (c.empty() || c.size() > column.MaxLength) continue;
+    bool keys = true;
+    for (char ch : c) {
+      char cased = ch;
+      if (column.Kind == xkText && column.LetterCase == 1) cased = static_cast<char>(std::toupper(ch));
+      if (column.Kind == xkText && column.LetterCase == 2) cased = static_cast<char>(std::tolower(ch));
+      keys = keys && (column.CharSet.none() || column.CharSet.test(static_cast<unsigned char>(cased)));
+    }
+    if (!keys) continue;
+    if (column.Kind == xkNumber && column.Lowest != column.Highest &&
+        (StrToFloat(c) < column.Lowest || StrToFloat(c) > column.Highest))
+      continue;
+    return c;
+  }
+  return "";
+}
+
+// The first row of the grid filled as a user fills a line before its
+// amounts (a page keeps amounts out of a row without its name): every
+// other empty cell that the user may type into, left to right.
+void FillFirstRow(TXGrid* grid, int skip) {
+  for (int col = 0; col < grid->ColCount() && PageShown; ++col) {
+    const TXGridColumn& column = grid->Column(col);
+    if (col == skip || column.ReadOnly || column.Protected || grid->ColWidths(col) <= 0 || !grid->Cells(col, 1).empty())
+      continue;
+    const std::string text = AcceptedText(column);
+    if (text.empty() || !grid->CanFocus()) continue;
+    vcltest::ClickCell(grid, col, 1);
+    if (grid->Col() != col || grid->Row() != 1) continue;
+    vcltest::Type(text);
+  }
+}
+
+// The texts of a list field as one line: what the store holds of a grid.
+std::string ListText(int id) {
+  const TStringList* list = GetFieldLst(id);
+  if (list == nullptr) return "(none)";
+  std::string text;
+  for (int i = 0; i < list->Count(); ++i) text += list->Strings(i) + "|";
+  return text;
+}
+
+// The letter of a button's caption that presses it with Alt.
+char LetterOf(const TControl* button) {
+  const std::string caption = button->Caption();
+  for (std::size_t i = 0; i + 1 < caption.size(); ++i)
+    if (caption[i] == '&' && caption[i + 1] != '&') return static_cast<char>(std::toupper(caption[i + 1]));
+  return 0;
+}
+
+// A point of the navigator's band (0 the first under its heading), in the
+// image as the frame stretches it.
+POINT NavigatorBand(const TImage* navigator, int band) {
+  const TGraphic* picture = navigator->Picture()->Graphic();
+  const int rows = picture != nullptr && picture->Height() > 0 ? picture->Height() : navigator->Height();
+  const int row = 32 * (band + 1) + 16;  // a heading of 32 rows, then bands of 32
+  return POINT{navigator->Width() / 2, row * navigator->Height() / rows};
+}
+
+struct TLeaveWay {
+  const char* Name;
+  // Leaves the page shown as a user does; false when the frame offers this
+  // way on the page no more (a button hidden or greyed).
+  std::function<bool(TFrameWnd* frame)> Leave;
+};
+
+const std::vector<TLeaveWay>& LeaveWays() {
+  static const std::vector<TLeaveWay> ways = {
+      {"the forward button's letter",
+       [](TFrameWnd* frame) {
+         TBitBtn* forward = frame->BtnNext->Visible() ? frame->BtnNext : frame->BtnYes;
+         if (!forward->Visible() || !forward->Enabled() || LetterOf(forward) == 0) return false;
+         vcltest::Press(static_cast<WORD>(LetterOf(forward)), TShiftState{ssAlt});
+         return true;
+       }},
+      {"a click on the forward button",
+       [](TFrameWnd* frame) {
+         TBitBtn* forward = frame->BtnNext->Visible() ? frame->BtnNext : frame->BtnYes;
+         if (!forward->Visible() || !forward->Enabled()) return false;
+         vcltest::Click(forward);
+         return true;
+       }},
+      {"a click on Prev",
+       [](TFrameWnd* frame) {
+         if (!frame->BtnPrev->Visible() || !frame->BtnPrev->Enabled()) return false;
+         vcltest::Click(frame->BtnPrev);
+         return true;
+       }},
+      {"a band of the navigator",
+       [](TFrameWnd* frame) {
+         if (!frame->Image1->Visible() || frame->Image1->Cursor != crHandPoint) return false;
+         // Getting started, or the income band from its own section.
+         const POINT at = NavigatorBand(frame->Image1, CurSection == 1 ? 3 : 1);
+         vcltest::ClickAt(frame->Image1, at.x, at.y);
+         return true;
+       }},
+      {"an item of the navigator's menu",
+       [](TFrameWnd* frame) {
+         if (!frame->Image1->Visible() || frame->Image1->Cursor != crHandPoint || frame->mnuDeductions == nullptr)
+           return false;
+         // The deductions menu's first item that opens a page.
+         TMenuItem* items = frame->mnuDeductions->Items();
+         const TMenuItem* item = nullptr;
+         for (int i = 0; i < items->Count() && item == nullptr; ++i)
+           if (items->Items(i)->Tag != 0 && items->Items(i)->Tag / 100 != CurSection) item = items->Items(i);
+         if (item == nullptr) return false;
+         vcltest::ChoosePopupItem(item->Caption());
+         const POINT at = NavigatorBand(frame->Image1, 4);
+         vcltest::RightClickAt(frame->Image1, at.x, at.y);
+         return true;
+       }},
+      {"an entry of the capital gains navigator",
+       [](TFrameWnd* frame) {
+         TListBox* list = frame->CGTItemsListBox;
+         if (list == nullptr || !list->Showing() || !list->Enabled() || list->Items()->Count() == 0) return false;
+         const RECT entry = list->ItemRect(0);
+         vcltest::ClickAt(list, (entry.left + entry.right) / 2, (entry.top + entry.bottom) / 2);
+         return true;
+       }},
+      {"an entry of the worksheet list",
+       [](TFrameWnd* frame) {
+         TListBox* list = frame->lstPickList;
+         if (list == nullptr || !list->Showing() || !list->Enabled() || list->Items()->Count() == 0) return false;
+         const RECT entry = list->ItemRect(0);
+         vcltest::ClickAt(list, (entry.left + entry.right) / 2, (entry.top + entry.bottom) / 2);
+         return true;
+       }},
+      {"Save",
+       [](TFrameWnd*) {
+         auto* save = vcltest::Find<TSpeedButton>("SaveBtn", MainForm);
+         if (save == nullptr || !save->Visible() || !save->Enabled()) return false;
+         vcltest::Click(save);
+         return true;
+       }},
+      {"the main window's close",
+       [](TFrameWnd*) {
+         // A return of its own file, changed: the close asks whether to
+         // save it, and the box's Cancel keeps the window.
+         const std::string name = ReturnFileName;
+         ReturnFileName = "REFUSED.TAX";
+         ReturnModified = true;
+         MainForm->Close();
+         ReturnFileName = name;
+         return true;
+       }},
+  };
+  return ways;
+}
+
+}  // namespace
+
+std::set<std::string>& RefusedColumnsTried() {
+  static std::set<std::string> tried;
+  return tried;
+}
+
+std::set<std::string> RefusingColumns() {
+  std::set<std::string> columns;
+  for (const TFormGridColumn& f : FormGridColumns())
+    if (!f.Column.ReadOnly && !f.Column.Protected && !RefusedText(f.Column).empty())
+      columns.insert(f.FormClass + "." + f.Grid + "." + std::to_string(f.Col));
+  return columns;
+}
+
+void CheckRefusedCells(const TShownPage& shown, std::vector<TPageFault>& faults) {
+  std::vector<TXGrid*> grids;
+  for (TControl* c : ControlsToReach(shown.Page))
+    if (auto* grid = dynamic_cast<TXGrid*>(c)) grids.push_back(grid);
+  // Every box takes its cancel button, or its only one.
+  TDialogScript::SetFailureHandler([](const std::string&) {});
+  for (TXGrid* grid : grids) {
+    for (int col = 0; col < grid->ColCount(); ++col) {
+      const TXGridColumn column = grid->Column(col);
+      const std::string text = RefusedText(column);
+      if (column.ReadOnly || column.Protected || grid->ColWidths(col) <= 0 || text.empty()) continue;
+      const std::string where = NameOf(grid) + " column " + std::to_string(col);
+      for (const TLeaveWay& way : LeaveWays()) {
+        if (!PageShown || CurPage != shown.Page || !grid->CanFocus()) break;
+        FillFirstRow(grid, col);
+        if (!PageShown || CurPage != shown.Page || !grid->CanFocus()) break;
+        vcltest::ClickCell(grid, col, 1);
+        // A page that keeps the user out of the column until its row has
+        // something else holds it to its own rules.
+        auto* editor = grid->InplaceEditor();
+        if (grid->Col() != col || grid->Row() != 1 || editor == nullptr || !editor->Focused()) break;
+        const int tag = grid->Tag;
+        const RECT rect = vcltest::RectIn(grid, shown.Page);
+        const std::string stored = ListText(tag);
+        editor->SelectAll();
+        vcltest::Type(text);
+        if (grid->Cells(col, 1) != text) break;  // the page's own keys
+        RefusedColumnsTried().insert(shown.ClassName + "." + NameOf(grid) + "." + std::to_string(col));
+        const std::size_t said = TDialogScript::Transcript().size();
+        const bool left = way.Leave(shown.Frame);
+        Application->ProcessMessages();
+        // The refusal: an error box, before any other.
+        std::string first_box;
+        const auto& seen = TDialogScript::Transcript();
+        for (std::size_t i = said; i < seen.size() && first_box.empty(); ++i)
+          if (seen[i].Kind != "Beep") first_box = seen[i].Icon + " \"" + seen[i].Text + "\"";
+        TDialogScript::Clear();  // a menu item the check chose that no menu asked for
+        if (!left) {
+          editor->SelectAll();
+          vcltest::Press(VK_BACK);
+          continue;
+        }
+        std::vector<std::string> what;
+        if (!first_box.starts_with("error "))
+          what.push_back(first_box.empty() ? "no refusal shows" : "the first box is " + first_box);
+        const bool stays = PageShown && CurPage == shown.Page && CurPageIndex == shown.PageIndex;
+        if (!stays)  // (the grid went with the page)
+          what.push_back("the page " + std::to_string(PageShown ? CurPageIndex : -1) + " shows");
+        else if (grid->Col() != col || grid->Row() != 1)
+          what.push_back("the current cell is column " + std::to_string(grid->Col()) + " row " +
+                         std::to_string(grid->Row()));
+        else if (grid->Cells(col, 1) != text || editor->Text() != text)
+          what.push_back("the cell holds '" + grid->Cells(col, 1) + "', its editor '" + editor->Text() + "'");
+        else if (!editor->Focused())
+          what.push_back("the keyboard is with " + NameOf(FocusedWindow()));
+        if (const std::string now = ListText(tag); now != stored)
+          what.push_back("the store's list " + std::to_string(tag) + " holds " + now + " (was " + stored + ")");
+        if (!what.empty()) {
+          std::string joined;
+          for (const std::string& w : what) joined += (joined.empty() ? "" : "; ") + w;
+          faults.push_back({shown.PageIndex, shown.ClassName, where, rect,
+                            "'" + text + "' typed, then " + way.Name + ": " + joined});
+          if (!stays) {
+            TDialogScript::SetFailureHandler(nullptr);
+            return;
+          }
+          break;
+        }
+        // The cell emptied again, by the keys that empty it.
+        editor->SelectAll();
+        vcltest::Press(VK_BACK);
+      }
+    }
+  }
+  TDialogScript::SetFailureHandler(nullptr);
 }
 
 EveryPage::EveryPage()

@@ -94,6 +94,21 @@ void CheckPickListChoices(const TShownPage& page, std::vector<TPageFault>& fault
 std::set<std::string>& PickListColumnsChosen();
 std::set<std::string> EditablePickListColumns();
 
+// Each checked column (a number range, a date, a business number, a pick
+// list) of every table grid of the page that a user types into: a text its
+// check refuses typed into the first row's cell, and the page left each way
+// a user leaves it (the frame's forward button by its letter and by a
+// click, Prev, a band of the navigator, an item of the navigator's menu,
+// Save and the main window's close). The refusal shows, the page stays, the
+// cell is current with the text typed and the keyboard, and the grid's list
+// field holds none of it.
+void CheckRefusedCells(const TShownPage& page, std::vector<TPageFault>& faults);
+// The columns CheckRefusedCells typed into ("TQ01_03.XGrid1.2"), and every
+// column of the program's form resources whose own check refuses a text
+// that its keys let in.
+std::set<std::string>& RefusedColumnsTried();
+std::set<std::string> RefusingColumns();
+
 class EveryPage : public page_test::PageTest {
  protected:
   EveryPage();

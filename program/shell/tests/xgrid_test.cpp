@@ -4,6 +4,7 @@
 #include "program/shell/tests/xgrid_test.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -669,12 +670,70 @@ TEST_F(XGridTest, TheExitHandlerDecidesAndMayRedirect) {
   allow = true;
   vcltest::Press(VK_TAB);
   EXPECT_EQ(grid->Col(), 2);
-  // Leaving the grid tests the cell; a cell that fails is emptied.
+  // Leaving the grid tests the cell; a cell that fails keeps the user in it
+  // with what they typed, as a move to another cell does.
   vcltest::Type("kept");
   allow = false;
   other->SetFocus();
+  EXPECT_EQ(grid->Cells(2, 1), "kept");
+  EXPECT_FALSE(other->Focused());
+  EXPECT_TRUE(Editor()->Focused());
+  EXPECT_EQ(Editor()->Text(), "kept");
+  // A grid that cannot have the keyboard back lets go: its refused cell is emptied.
+  grid->SetEnabled(false);
   EXPECT_EQ(grid->Cells(2, 1), "");
+  EXPECT_FALSE(grid->ContainsControl(form->FocusedControl()));
+  grid->SetEnabled(true);
+  allow = true;
+  other->SetFocus();
   EXPECT_TRUE(other->Focused());
+}
+
+// A refused cell and a button pressed to leave (by a click, or by its
+// letter, which takes the focus first): the refusal shows, the button does
+// nothing and the user stays in the cell with what they typed. A way to
+// leave that leaves the keyboard where it is (a menu, the navigator) asks
+// the grid first, as LetGo; without the keyboard the grid has nothing to say.
+TEST_F(XGridTest, ARefusedCellKeepsTheUserWhenAButtonIsPressed) {
+  MakeGrid({kTextColumn, kNumberColumn}, 2);
+  auto* button = new TButton(form);
+  button->SetParent(form);
+  button->SetBounds(120, 300, 75, 25);
+  button->SetCaption("&Next");
+  int pressed = 0;
+  button->OnClick = TNotifyEvent([&](TObject*) { ++pressed; });
+  EXPECT_TRUE(grid->LetGo()) << "the grid has no keyboard";
+  Focus();
+  grid->SetCol(1);
+  vcltest::Type("123456789");
+  const struct {
+    const char* way;
+    std::function<void()> press;
+  } ways[] = {
+      {"a click", [&] { vcltest::Click(button); }},
+      {"its letter", [&] { vcltest::Press('N', TShiftState{ssAlt}); }},
+      {"LetGo", [&] { EXPECT_FALSE(grid->LetGo()); }},
+      {"FocusedGridLetsGo", [&] { EXPECT_FALSE(FocusedGridLetsGo(form)); }},
+  };
+  for (const auto& w : ways) {
+    SCOPED_TRACE(w.way);
+    TDialogScript::Clear();
+    vcltest::AnswerNextDialog(mrOk);
+    w.press();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Value must be between 0 and 99999999"});
+    EXPECT_EQ(pressed, 0);
+    EXPECT_EQ(grid->Col(), 1);
+    EXPECT_EQ(grid->Cells(1, 1), "123456789");
+    EXPECT_TRUE(Editor()->Focused());
+    EXPECT_EQ(Editor()->Text(), "123456789");
+  }
+  // Put right, the cell lets the user go, written back as leaving it writes it.
+  vcltest::Press(VK_BACK);
+  EXPECT_TRUE(grid->LetGo());
+  EXPECT_EQ(grid->Cells(1, 1), "12345678.00");
+  vcltest::Press('N', TShiftState{ssAlt});
+  EXPECT_EQ(pressed, 1);
+  EXPECT_TRUE(button->Focused());
 }
 
 TEST_F(XGridTest, ColumnHintsComeFromTheStringTable) {
