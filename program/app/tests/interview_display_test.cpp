@@ -898,6 +898,55 @@ TEST_F(InterviewAtTheDisplay, ARefusedAmountKeepsTheUserInItsCellWhileTheWindowI
   EXPECT_EQ(OnPage<TXGrid>("XGrid1")->Col(), 4);
 }
 
+// An amount past its column's range typed into the tax withheld of 1102 and
+// 1302 and not left: Next by its letter, then by a click, shows the refusal,
+// and once it is answered the page stays with the user in the cell and what
+// they typed; put right, Next moves on with the amount in the page's total.
+TEST_F(InterviewAtTheDisplay, NextOverARefusedAmountKeepsThePageAndTheAmount) {
+  StartANewReturn();
+  for (const auto& [section, total] : {std::pair{11, 64}, std::pair{13, 70}}) {
+    const int page = section * 100 + 2;
+    SCOPED_TRACE(page);
+    TXGrid* grid = GridOfPage(section, 2);
+    ASSERT_NE(grid, nullptr);
+    POINT p{0, 0};
+    vclxinput::Click(CellPoint(grid, 0, 1, 10, p), p.x, p.y);
+    ASSERT_TRUE(PumpUntil([&] { return KeyboardAt("XGrid1") && grid->Col() == 0; }));
+    vclxinput::Type("Acme");
+    vclxinput::Press("Tab");
+    vclxinput::Type("1000");
+    vclxinput::Press("Tab");
+    ASSERT_TRUE(PumpUntil([&] { return grid->Col() == 2 && grid->Row() == 1; })) << grid->Col();
+    vclxinput::Type("123456789");
+    ASSERT_TRUE(PumpUntil([&] { return grid->Cells(2, 1) == "123456789"; })) << grid->Cells(2, 1);
+    const std::function<void()> presses[] = {[] { vclxinput::Press("n", false, true); },
+                                             [] { ClickWhereShown(FrameWnd->BtnNext); }};
+    for (const auto& press : presses) {
+      std::string message;
+      vclxinput::Script box;
+      box.Step(
+          "the refusal's box", [&] { return BoxReady("OK", &message); }, [] { vclxinput::Press("Return"); });
+      box.Start();
+      press();
+      ASSERT_TRUE(PumpUntil([&] { return box.Finished() && !DialogBoxShown(); })) << "waiting for " << box.Waiting();
+      EXPECT_EQ(message, "Value must be between 0 and 99999999");
+      ASSERT_TRUE(PumpUntil([&] {
+        auto* g = OnPage<TXGrid>("XGrid1");
+        return Shown() == page && g == grid && g->Col() == 2 && g->Row() == 1 && KeyboardAt("XGrid1");
+      })) << "the page "
+          << Shown() << " shows";
+      EXPECT_EQ(grid->Cells(2, 1), "123456789");
+      EXPECT_EQ(grid->InplaceEditor()->Text(), "123456789");
+    }
+    // The keys go on where they were: the last digit taken back, and Next.
+    vclxinput::Press("BackSpace");
+    ASSERT_TRUE(PumpUntil([&] { return grid->Cells(2, 1) == "12345678"; })) << grid->Cells(2, 1);
+    vclxinput::Press("n", false, true);
+    ASSERT_TRUE(PumpUntil([&] { return Shown() != page; }));
+    EXPECT_EQ(GetFieldVal(total, false), 12345678);
+  }
+}
+
 // By the keyboard alone past the tables: Tab moves between a grid's cells
 // and Ctrl+Tab leaves it, for 3804's kind of clothing, for 4402's "Schedule
 // of Additional Information" (Space presses it: 4403), and for 2318's second
