@@ -615,8 +615,23 @@ void TXGrid::ChooseEntry(const std::string& entry) {
   const std::string text = entry.substr(0, Column(Col()).MaxLength);
   SetCells(Col(), Row(), text);
   Modified = true;
-  // The caret stays in the cell after the entry, as after typing it: the
-  // next Tab goes on to the next column.
+  // Then on to the next cell, so that the keys typed next land there: one
+  // column right, passing the columns that take no typing as Tab does, or
+  // from the last column to the first of the next row, a row added after
+  // the last one where moving past it adds rows. In the last row of a
+  // table of fixed rows the user stays, the caret after the entry.
+  for (int col = Col() + 1; col < ColCount(); ++col)
+    if (TabStops(col)) {
+      FocusCell(col, Row(), true);
+      return;
+    }
+  int first = FixedCols();
+  while (first < ColCount() && !TabStops(first)) ++first;
+  if (first < ColCount() && (Row() + 1 < RowCount() || RowAutoInc)) {
+    if (Row() + 1 >= RowCount()) SetRowCount(RowCount() + 1);
+    FocusCell(first, Row() + 1, true);
+    return;
+  }
   if (TInplaceEdit* editor = InplaceEditor(); editor != nullptr && editor->Visible()) {
     editor->SetSelStart(static_cast<int>(text.size()));
     editor->SetSelLength(0);

@@ -428,40 +428,6 @@ void ForEachPickListCell(const TShownPage& shown, const std::function<void(TXGri
   TDialogScript::SetFailureHandler(nullptr);
 }
 
-void CheckPickListChoices(const TShownPage& shown, std::vector<TPageFault>& faults) {
-  ForEachPickListCell(shown, [&](TXGrid* grid, int col) {
-    const std::size_t most = grid->Column(col).MaxLength;
-    auto* editor = dynamic_cast<TXGridInplaceEdit*>(grid->InplaceEditor());
-    // The entries as the open list shows them (the page may give its own).
-    vcltest::Press(VK_DOWN, TShiftState{ssAlt});
-    std::vector<std::string> entries;
-    if (editor->ListVisible())
-      for (int i = 0; i < editor->PickList()->Items()->Count(); ++i)
-        entries.push_back(editor->PickList()->Items()->Strings(i));
-    vcltest::Press(VK_ESCAPE);
-    const std::string where = NameOf(grid) + " column " + std::to_string(col);
-    if (entries.empty()) {
-      faults.push_back(
-          {shown.PageIndex, shown.ClassName, where, vcltest::RectIn(grid, shown.Page), "Alt+Down opens no pick list"});
-      return;
-    }
-    PickListColumnsChosen().insert(shown.ClassName + "." + NameOf(grid) + "." + std::to_string(col));
-    for (const std::string& entry : entries) {
-      const std::string problem = page_test::PickFromCellList(grid, entry);
-      const std::string held = grid->Cells(col, 1);
-      if (!problem.empty() || held != entry.substr(0, most) || grid->Col() != col || grid->Row() != 1) {
-        faults.push_back(
-            {shown.PageIndex, shown.ClassName, where, vcltest::RectIn(grid, shown.Page),
-             "'" + entry + "' chosen from the list: " + (problem.empty() ? "the cell holds '" + held + "'" : problem) +
-                 (grid->Col() != col || grid->Row() != 1 ? ", and the current cell moved" : "")});
-        break;
-      }
-    }
-    // The cell emptied again, by the key that empties it.
-    if (PageShown && CurPage == shown.Page && grid->Col() == col && grid->Row() == 1) vcltest::Press(VK_BACK);
-  });
-}
-
 namespace {
 
 // A text that the keys let into a cell of the column as they are (each
@@ -682,6 +648,82 @@ const std::vector<TLeaveWay>& LeaveWays() {
 }
 
 }  // namespace
+
+namespace {
+
+// The cell that a choice moves on to from (col, row): the next column to
+// the right that the user types into, else the first of the next row (added
+// after the last one where moving past it adds rows); in the last row of a
+// table of fixed rows, the cell itself.
+TGridCoord CellAfterChoice(const TXGrid* grid, int col, int row) {
+  for (int c = col + 1; c < grid->ColCount(); ++c)
+    if (grid->TabStops(c)) return {c, row};
+  int first = grid->FixedCols();
+  while (first < grid->ColCount() && !grid->TabStops(first)) ++first;
+  if (first < grid->ColCount() && (row + 1 < grid->RowCount() || grid->RowAutoInc)) return {first, row + 1};
+  return {col, row};
+}
+
+}  // namespace
+
+void CheckPickListChoices(const TShownPage& shown, std::vector<TPageFault>& faults) {
+  ForEachPickListCell(shown, [&](TXGrid* grid, int col) {
+    const std::size_t most = grid->Column(col).MaxLength;
+    auto* editor = dynamic_cast<TXGridInplaceEdit*>(grid->InplaceEditor());
+    // The entries as the open list shows them (the page may give its own).
+    vcltest::Press(VK_DOWN, TShiftState{ssAlt});
+    std::vector<std::string> entries;
+    if (editor->ListVisible())
+      for (int i = 0; i < editor->PickList()->Items()->Count(); ++i)
+        entries.push_back(editor->PickList()->Items()->Strings(i));
+    vcltest::Press(VK_ESCAPE);
+    const std::string where = NameOf(grid) + " column " + std::to_string(col);
+    const RECT rect = vcltest::RectIn(grid, shown.Page);
+    if (entries.empty()) {
+      faults.push_back({shown.PageIndex, shown.ClassName, where, rect, "Alt+Down opens no pick list"});
+      return;
+    }
+    PickListColumnsChosen().insert(shown.ClassName + "." + NameOf(grid) + "." + std::to_string(col));
+    // The row's other cells filled first, as a user fills a line: a page
+    // keeps codes and amounts out of a row without its name.
+    FillFirstRow(grid, col);
+    for (const std::string& entry : entries) {
+      // Back in the cell after the last choice moved on.
+      if (grid->Col() != col || grid->Row() != 1) vcltest::ClickCell(grid, col, 1);
+      if (!PageShown || CurPage != shown.Page || grid->Col() != col || grid->Row() != 1) break;
+      const TGridCoord next = CellAfterChoice(grid, col, 1);
+      const std::string problem = page_test::PickFromCellList(grid, entry);
+      const std::string held = grid->Cells(col, 1);
+      std::string what;
+      if (!problem.empty() || held != entry.substr(0, most))
+        what = problem.empty() ? "the cell holds '" + held + "'" : problem;
+      else if (grid->Col() != next.X || grid->Row() != next.Y)
+        what = "the current cell is column " + std::to_string(grid->Col()) + " row " + std::to_string(grid->Row()) +
+               ", not column " + std::to_string(next.X) + " row " + std::to_string(next.Y);
+      else if (!editor->Focused())
+        what = "the keyboard is with " + NameOf(FocusedWindow());
+      // The keys typed next land in the cell moved to.
+      const std::string typed = AcceptedText(grid->Column(next.X));
+      if (what.empty() && (next.X != col || next.Y != 1) && !typed.empty()) {
+        vcltest::Type(typed);
+        if (grid->Cells(next.X, next.Y) != typed)
+          what = "'" + typed + "' typed next: column " + std::to_string(next.X) + " row " + std::to_string(next.Y) +
+                 " holds '" + grid->Cells(next.X, next.Y) + "'";
+        editor->SelectAll();
+        vcltest::Press(VK_BACK);
+      }
+      if (!what.empty()) {
+        faults.push_back(
+            {shown.PageIndex, shown.ClassName, where, rect, "'" + entry + "' chosen from the list: " + what});
+        break;
+      }
+    }
+    // The cell emptied again, by the key that empties it.
+    if (PageShown && CurPage == shown.Page && (grid->Col() != col || grid->Row() != 1))
+      vcltest::ClickCell(grid, col, 1);
+    if (PageShown && CurPage == shown.Page && grid->Col() == col && grid->Row() == 1) vcltest::Press(VK_BACK);
+  });
+}
 
 std::set<std::string>& RefusedColumnsTried() {
   static std::set<std::string> tried;

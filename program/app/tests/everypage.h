@@ -86,8 +86,9 @@ void CheckComboKeys(const TShownPage& page, std::vector<TPageFault>& faults);
 void ForEachPickListCell(const TShownPage& shown, const std::function<void(TXGrid* grid, int col)>& visit);
 // Each entry of each pick list that a user may choose from, in the first
 // row of every table grid of the page, chosen from the open list with the
-// keys: the cell holds the entry cut to its column's length, and stays the
-// current cell.
+// keys: the cell holds the entry cut to its column's length, the current
+// cell moves on (one column right, passing the columns that take no typing,
+// or to the next row) and the keys typed next land there.
 void CheckPickListChoices(const TShownPage& page, std::vector<TPageFault>& faults);
 // The columns CheckPickListChoices chose from ("TQdpr_02a.XGrid1.1"), and
 // every editable pick-list column of the program's form resources.

@@ -363,7 +363,8 @@ TEST_F(InterviewAtTheDisplay, AClickOnAnEntryOfTheDroppedDownListChoosesIt) {
 
 // The marital status table (7521): its empty first cell's pick list, opened
 // by a click on the cell's button, marks no entry, so Enter closes it
-// choosing nothing; a cell that holds an entry opens its list on that entry.
+// choosing nothing; a choice moves on to the next column, and back in the
+// cell that holds an entry, its list opens on that entry.
 TEST_F(InterviewAtTheDisplay, AnEmptyCellsPickListMarksNothing) {
   StartANewReturn();
   TXGrid* grid = GridOfPage(75, 21);
@@ -393,12 +394,16 @@ TEST_F(InterviewAtTheDisplay, AnEmptyCellsPickListMarksNothing) {
   ASSERT_TRUE(PumpUntil([&] { return editor()->PickList()->ItemIndex() == 0; }));
   vclxinput::Press("Return");
   ASSERT_TRUE(PumpUntil([&] { return !open() && grid->Cells(0, 1) == "Single"; })) << grid->Cells(0, 1);
+  ASSERT_TRUE(PumpUntil([&] { return grid->Col() == 1 && grid->Row() == 1; })) << grid->Col();
+  vclxinput::Press("Tab", true);
+  ASSERT_TRUE(PumpUntil([&] { return grid->Col() == 0; })) << grid->Col();
   vclxinput::Press("Down", false, true);
   ASSERT_TRUE(PumpUntil(open));
   EXPECT_EQ(editor()->PickList()->ItemIndex(), 0);
-  vclxinput::Press("Return");
+  vclxinput::Press("Escape");
   ASSERT_TRUE(PumpUntil([&] { return !open(); }));
   EXPECT_EQ(grid->Cells(0, 1), "Single");
+  EXPECT_EQ(grid->Col(), 0);
 }
 
 // 2607's type of payment at the start-up size: the cell's pick list is
@@ -486,7 +491,8 @@ TEST_F(InterviewAtTheDisplay, AClassChosenFromTheListIsItsCode) {
   vclxinput::Press("Return");
   ASSERT_TRUE(PumpUntil([&] { return !open(); }));
   EXPECT_EQ(grid->Cells(1, 1), "LVP");
-  vclxinput::Press("Tab");
+  // The choice moves on to the cost, where the keys land.
+  ASSERT_TRUE(PumpUntil([&] { return grid->Col() == 2; }));
   vclxinput::Type("500");
   vclxinput::Press("Tab");
   ASSERT_TRUE(PumpUntil([&] { return grid->Col() == 3; }));
@@ -503,7 +509,7 @@ TEST_F(InterviewAtTheDisplay, AClassChosenFromTheListIsItsCode) {
   ClickOnItem(editor()->PickList(), 1);
   ASSERT_TRUE(PumpUntil([&] { return !open(); }));
   EXPECT_EQ(grid->Cells(1, 2), "LCP");
-  vclxinput::Press("Tab");
+  ASSERT_TRUE(PumpUntil([&] { return grid->Col() == 2; }));
   vclxinput::Type("800");
   vclxinput::Press("Tab");
   click(0, 3, 10);

@@ -366,8 +366,10 @@ TEST_F(XGridTest, APickListEntryTypedInFullIsTaken) {
   EXPECT_EQ(Editor()->PickList()->ItemIndex(), 1);
   vcltest::Press(VK_RETURN);
   EXPECT_EQ(grid->Cells(0, 1), "2A - T");
+  EXPECT_EQ(grid->Col(), 1) << "a choice moves on";
   // A cell that holds the entry whole (as a choice kept it once) is taken,
   // and cut as it is left.
+  grid->SetCol(0);
   grid->SetCells(0, 1, "2A - Tw");
   vcltest::Press(VK_DOWN, TShiftState{ssAlt});
   EXPECT_EQ(Editor()->PickList()->ItemIndex(), 1);
@@ -384,10 +386,13 @@ TEST_F(XGridTest, APickListEntryTypedInFullIsTaken) {
   EXPECT_EQ(grid->Col(), 0);
 }
 
-// A choice from the list stays in its cell, as a typed entry does: the next
-// Tab goes on to the next column, so no column is skipped.
-TEST_F(XGridTest, ChoosingFromThePickListStaysInTheCell) {
-  MakeGrid({kTextColumn, kStudentColumn, kTextColumn}, 3, 2);
+// A choice from the list moves the current cell on, as the list's Enter or
+// a click in it closes the list: one column right, so that the keys typed
+// next land there (passing a column that takes no typing), or from the last
+// column to the first of the next row, a row added after the last one where
+// moving past it adds rows.
+TEST_F(XGridTest, AChoiceFromThePickListMovesOnAndTheKeysLandThere) {
+  MakeGrid({kTextColumn, kStudentColumn, kReadOnlyName, kTextColumn, kStudentColumn}, 5, 2);
   Focus();
   grid->SetCol(1);
   vcltest::Type("y");
@@ -398,30 +403,44 @@ TEST_F(XGridTest, ChoosingFromThePickListStaysInTheCell) {
   EXPECT_FALSE(Editor()->ListVisible());
   EXPECT_EQ(grid->Cells(1, 1), "N");
   EXPECT_TRUE(grid->Modified);
-  EXPECT_EQ(grid->Col(), 1);
-  EXPECT_EQ(Editor()->Text(), "N");
-  EXPECT_EQ(Editor()->SelStart(), 1);
-  EXPECT_EQ(Editor()->SelLength(), 0);
-  vcltest::Press(VK_TAB);
-  EXPECT_EQ(grid->Col(), 2);
+  EXPECT_EQ(grid->Col(), 3) << "the read-only column is passed";
   EXPECT_EQ(grid->Row(), 1);
-  vcltest::Type("z");
-  EXPECT_EQ(grid->Cells(2, 1), "z");
+  vcltest::Type("2000");
+  EXPECT_EQ(grid->Cells(3, 1), "2000");
+  EXPECT_TRUE(Editor()->Focused());
 
-  // A click in the list chooses; a click anywhere else closes it.
-  grid->SetCol(1);
-  grid->SetCells(1, 1, "");
+  // A click in the last column's list chooses, and moves to the next row,
+  // which is added.
+  grid->SetCol(4);
   vcltest::Press(VK_DOWN, TShiftState{ssAlt});
   TPopupListbox* list = Editor()->PickList();
   vcltest::ClickAt(list, 5, 2 + list->ItemHeight() / 2);
-  EXPECT_EQ(grid->Cells(1, 1), "Y");
-  EXPECT_EQ(grid->Col(), 1);
-  EXPECT_EQ(grid->Row(), 1);
+  EXPECT_EQ(grid->Cells(4, 1), "Y");
+  EXPECT_EQ(grid->RowCount(), 3);
+  EXPECT_EQ(grid->Col(), 0);
+  EXPECT_EQ(grid->Row(), 2);
+  vcltest::Type("next");
+  EXPECT_EQ(grid->Cells(0, 2), "next");
+
+  // Without rows added, the last row's last column keeps the user, the
+  // caret after the entry; a click anywhere else closes the list.
+  grid->RowAutoInc = false;
+  grid->SetRow(2);
+  grid->SetCol(4);
+  vcltest::Press(VK_DOWN, TShiftState{ssAlt});
+  vcltest::Press(VK_DOWN);
+  vcltest::Press(VK_RETURN);
+  EXPECT_EQ(grid->Cells(4, 2), "Y");
+  EXPECT_EQ(grid->RowCount(), 3);
+  EXPECT_EQ(grid->Col(), 4);
+  EXPECT_EQ(Editor()->SelStart(), 1);
+  EXPECT_EQ(Editor()->SelLength(), 0);
   vcltest::Press(VK_DOWN, TShiftState{ssAlt});
   ASSERT_TRUE(Editor()->ListVisible());
   vcltest::ClickAt(form, 620, 380);
   EXPECT_FALSE(Editor()->ListVisible());
-  EXPECT_EQ(grid->Cells(1, 1), "Y");
+  EXPECT_EQ(grid->Cells(4, 2), "Y");
+  EXPECT_EQ(grid->Col(), 4);
 }
 
 // The list is a window of its own over the screen, as wide as its widest
@@ -501,7 +520,7 @@ TEST_F(XGridTest, PickListSearchesWhatIsTypedAndAskedForEntries) {
   EXPECT_EQ(list->SearchText(), "");
   vcltest::Press(VK_UP, TShiftState{ssAlt});
   EXPECT_EQ(grid->Cells(0, 1), "Banana");
-  EXPECT_EQ(grid->Col(), 0);
+  EXPECT_EQ(grid->Col(), 1) << "a choice moves on";
 }
 
 TEST_F(XGridTest, EllipsisButtonAndCtrlEnterAskForTheCell) {
