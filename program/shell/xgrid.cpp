@@ -266,7 +266,9 @@ bool TXGrid::EnterSteps(int& col, int& row, bool testLeaving) {
   if (OnEnterCell) OnEnterCell(this, col, row);
   // Columns without a Tab stop are passed over, from the last column on to
   // the first; a grid without any stops after one round.
-  for (int n = 0; n < ColCount() && !TabStops(col); ++n) col = col + 1 < ColCount() ? col + 1 : FixedCols();
+  // (A fixed column, the rows' names, is no cell to type into either.)
+  for (int n = 0; n < ColCount() && (!TabStops(col) || col < FixedCols()); ++n)
+    col = col + 1 < ColCount() ? col + 1 : FixedCols();
   current_ = Column(col);
   if (OnPicklistDropdown && current_.PickList && current_.Button == xbPickList) AskPickList(this, col, row);
   StripCell(col, row);
@@ -422,14 +424,27 @@ void TXGrid::DoEnter() {
     entering_.reset();
   if (entering_) {
     PostMessage(Handle(), WM_XGRIDENTERCELL, static_cast<WPARAM>(entering_->Col), entering_->Row);
+  } else if (clicked_) {
+    // A click on a cell gave the grid the focus: that cell is the one entered.
+    PostMessage(Handle(), WM_XGRIDENTERCELL, static_cast<WPARAM>(clicked_->X), clicked_->Y);
   } else {
-    for (int c = 0; c < ColCount(); ++c) {
+    // The first column that takes typing (a fixed column, the rows' names, is none).
+    for (int c = FixedCols(); c < ColCount(); ++c) {
       if (!TabStops(c)) continue;
       PostMessage(Handle(), WM_XGRIDENTERCELL, static_cast<WPARAM>(c), 1);
       break;
     }
   }
   TMyStringGrid::DoEnter();
+}
+
+void TXGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  const TCustomForm* form = GetParentForm();
+  const bool focused = form != nullptr && ContainsControl(form->FocusedControl());
+  const TGridCoord cell = MouseToCell(x, y);
+  if (button == mbLeft && !focused && cell.X >= FixedCols() && cell.Y >= FixedRows()) clicked_ = cell;
+  TMyStringGrid::MouseDown(button, shift, x, y);
+  clicked_.reset();
 }
 
 void TXGrid::ShowPlace(const TPlace& place) {
@@ -498,6 +513,8 @@ void TXGrid::DefaultHandler(TMessage& message) {
     case WM_XGRIDENTERCELL: {
       std::optional<TPlace> place = std::exchange(entering_, std::nullopt);
       if (!inside) return;
+      // Entering the current cell leaves none: nothing is tested.
+      if (col == Col() && row == Row()) skip_check_ = true;
       EnterCell(col, row);
       if (place && place->Col == col && place->Row == row) ShowPlace(*place);
       return;

@@ -240,6 +240,8 @@ class TXGrid : public TMyStringGrid, public TXGridTotalSource {
   void MouseMove(TShiftState shift, int x, int y) override;
 
  protected:
+  // A click on a cell that gives the grid the focus enters that cell.
+  void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   bool SelectCell(int& col, int& row) override;
   void DrawCell(int col, int row, RECT rect, TGridDrawState state) override;
   TInplaceEdit* CreateEditor() override;
@@ -292,8 +294,9 @@ class TXGrid : public TMyStringGrid, public TXGridTotalSource {
   long double number_value_ = 0;
   int last_tab_col_ = -1;
   bool skip_check_ = false;
-  std::optional<TPlace> resume_;    // EnterNextAt's place, until the grid takes the focus
-  std::optional<TPlace> entering_;  // that place, until its entry message comes
+  std::optional<TPlace> resume_;       // EnterNextAt's place, until the grid takes the focus
+  std::optional<TPlace> entering_;     // that place, until its entry message comes
+  std::optional<TGridCoord> clicked_;  // the cell a click that gives the grid the focus is on
   int last_hint_ = -1;
 };
 

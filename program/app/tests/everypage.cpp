@@ -389,6 +389,83 @@ void CheckComboKeys(const TShownPage& shown, std::vector<TPageFault>& faults) {
                           ", which takes no characters"});
 }
 
+namespace {
+
+// Where the grid shows the keyboard, empty when it does: its current cell a
+// data cell in view, the editor over it with the keyboard.
+std::string GridFocusFault(TXGrid* grid) {
+  const int col = grid->Col();
+  const int row = grid->Row();
+  const std::string cell = "the current cell (" + std::to_string(col) + ", " + std::to_string(row) + ")";
+  if (!grid->ContainsControl(FocusedWindow())) return "the keyboard is with " + NameOf(FocusedWindow());
+  if (col < grid->FixedCols() || row < grid->FixedRows()) return cell + " is a fixed cell";
+  const RECT r = grid->CellRect(col, row);
+  if (r.right <= r.left || r.bottom <= r.top) return cell + " is out of view";
+  TInplaceEdit* editor = grid->InplaceEditor();
+  if (editor == nullptr || !editor->Visible()) return cell + " shows no editor";
+  if (!editor->Focused()) return cell + "'s editor lacks the keyboard, which is with " + NameOf(FocusedWindow());
+  if (editor->Left() != r.left || editor->Top() != r.top) return cell + "'s editor lies elsewhere";
+  return "";
+}
+
+}  // namespace
+
+void CheckGridFocusEntry(const TShownPage& shown, std::vector<TPageFault>& faults) {
+  std::vector<TXGrid*> grids;
+  for (TControl* c : ControlsToReach(shown.Page))
+    if (auto* grid = dynamic_cast<TXGrid*>(c)) grids.push_back(grid);
+  TDialogScript::SetFailureHandler([](const std::string&) {});
+  for (TXGrid* grid : grids) {
+    auto stays = [&] { return PageShown && CurPage == shown.Page; };
+    if (!stays() || !grid->CanFocus()) continue;
+    const std::string where = NameOf(grid);
+    const RECT rect = vcltest::RectIn(grid, shown.Page);
+    auto fault = [&](const std::string& way, const std::string& what) {
+      faults.push_back({shown.PageIndex, shown.ClassName, where, rect, way + ": " + what});
+    };
+    // By the keys, from each neighbour in the Tab order (the frame's
+    // buttons around the page too).
+    for (const bool forward : {true, false}) {
+      TWinControl* from = shown.Page->GetParentForm()->FindNextControl(grid, !forward, true);
+      if (from == nullptr || from == grid || grid->ContainsControl(from) || !from->CanFocus()) continue;
+      from->SetFocus();
+      if (!from->Focused()) continue;  // a refused entry elsewhere keeps the keyboard
+      // A control that keeps the Tab (another grid) is left with Ctrl+Tab.
+      const bool keeps_tab = (from->DialogCode() & DLGC_WANTTAB) != 0;
+      TShiftState shift;
+      if (!forward) shift.Include(ssShift);
+      if (keeps_tab) shift.Include(ssCtrl);
+      vcltest::Press(VK_TAB, shift);
+      Application->ProcessMessages();
+      if (!stays()) return;
+      const std::string way =
+          std::string(keeps_tab ? "Ctrl+" : "") + (forward ? "Tab from " : "Shift+Tab from ") + NameOf(from);
+      if (const std::string what = GridFocusFault(grid); !what.empty()) fault(way, what);
+    }
+    // By a click, from a control outside the grid, on the first and on the
+    // last cell of its first data row that take typing.
+    std::vector<int> cols;
+    for (int col = grid->FixedCols(); col < grid->ColCount(); ++col)
+      if (grid->TabStops(col) && grid->ColWidths(col) > 0) cols.push_back(col);
+    const int row = grid->FixedRows();
+    if (cols.empty() || row >= grid->RowCount()) continue;
+    for (const int col : {cols.front(), cols.back()}) {
+      if (shown.Frame == nullptr || !shown.Frame->BtnNext->CanFocus()) break;
+      shown.Frame->BtnNext->SetFocus();
+      if (!shown.Frame->BtnNext->Focused()) break;
+      vcltest::ClickCell(grid, col, row);
+      Application->ProcessMessages();
+      if (!stays()) return;
+      const std::string way = "a click on cell (" + std::to_string(col) + ", " + std::to_string(row) + ")";
+      if (std::string what = GridFocusFault(grid); !what.empty())
+        fault(way, what);
+      else if (grid->Col() != col || grid->Row() != row)
+        fault(way, "the current cell is (" + std::to_string(grid->Col()) + ", " + std::to_string(grid->Row()) + ")");
+    }
+  }
+  TDialogScript::SetFailureHandler(nullptr);
+}
+
 std::set<std::string>& PickListColumnsChosen() {
   static std::set<std::string> chosen;
   return chosen;

@@ -79,6 +79,14 @@ void CheckKeyboardAlone(const TShownPage& page, std::vector<TPageFault>& faults)
 // keyboard back to the page.
 void CheckComboKeys(const TShownPage& page, std::vector<TPageFault>& faults);
 
+// Each table grid of the page that takes the focus, entered from another
+// control as a user enters it: Tab from the control before it, Shift+Tab
+// from the control after it, and a click on its first cell that takes
+// typing. The grid shows where the keys go: its current cell is a cell of
+// its data (no fixed title or row-name cell), in view, with the cell editor
+// over it holding the keyboard (and, by a click, the cell clicked).
+void CheckGridFocusEntry(const TShownPage& page, std::vector<TPageFault>& faults);
+
 // Each pick-list column of the page's table grids that a user may choose
 // from, its cell of the first row made current by a click: `visit` gets
 // the grid and the column (what the page says as a cell is left is its own

@@ -54,6 +54,12 @@ TEST_F(EveryPageTest, LettersTypedIntoAComboBoxStayWithIt) {
   for (const TPageFault& f : Walk({CheckComboKeys})) ADD_FAILURE() << f.Describe();
 }
 
+// Every grid entered from another control, by Tab, Shift+Tab or a click,
+// shows where the keys go: its editor over a data cell, with the keyboard.
+TEST_F(EveryPageTest, AGridEnteredFromAnotherControlShowsItsCurrentCell) {
+  for (const TPageFault& f : Walk({CheckGridFocusEntry})) ADD_FAILURE() << f.Describe();
+}
+
 // A choice from a pick list keeps the entry's code, cut to its column's
 // length, as the pages compare it and the lodgment file writes it.
 TEST_F(EveryPageTest, AChoiceFromAPickListKeepsTheColumnsCode) {

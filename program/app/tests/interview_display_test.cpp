@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -78,6 +79,14 @@ class InterviewAtTheDisplay : public ProgramFixture {
     const RECT cell = grid->CellRect(col, row);
     p = POINT{x - grid->Width() / 2 + cell.left + dx, y - grid->Height() / 2 + (cell.top + cell.bottom) / 2};
     return w;
+  }
+
+  // A click in a cell, `dx` from its left edge.
+  static void ClickInCell(TXGrid* grid, int col, int row, int dx) {
+    POINT p{0, 0};
+    Fl_Window* w = CellPoint(grid, col, row, dx, p);
+    ASSERT_NE(w, nullptr);
+    vclxinput::Click(w, p.x, p.y);
   }
 
   // A click on a cell's button, and a second once the display has handled
@@ -855,8 +864,7 @@ TEST_F(InterviewAtTheDisplay, ARefusedAmountKeepsTheUserInItsCellWhileTheWindowI
   ASSERT_TRUE(ShowStep(16, 2)) << Shown();
   auto* grid = OnPage<TXGrid>("XGrid1");
   ASSERT_NE(grid, nullptr);
-  POINT p{0, 0};
-  vclxinput::Click(CellPoint(grid, 0, 1, 10, p), p.x, p.y);
+  ClickInCell(grid, 0, 1, 10);
   ASSERT_TRUE(PumpUntil([&] { return KeyboardAt("XGrid1"); }));
   vclxinput::Type("Acme");
   vclxinput::Press("Tab");
@@ -915,8 +923,7 @@ TEST_F(InterviewAtTheDisplay, NextOverARefusedAmountKeepsThePageAndTheAmount) {
     SCOPED_TRACE(page);
     TXGrid* grid = GridOfPage(section, 2);
     ASSERT_NE(grid, nullptr);
-    POINT p{0, 0};
-    vclxinput::Click(CellPoint(grid, 0, 1, 10, p), p.x, p.y);
+    ClickInCell(grid, 0, 1, 10);
     ASSERT_TRUE(PumpUntil([&] { return KeyboardAt("XGrid1") && grid->Col() == 0; }));
     vclxinput::Type("Acme");
     vclxinput::Press("Tab");
@@ -951,6 +958,55 @@ TEST_F(InterviewAtTheDisplay, NextOverARefusedAmountKeepsThePageAndTheAmount) {
     ASSERT_TRUE(PumpUntil([&] { return Shown() != page; }));
     EXPECT_EQ(GetFieldVal(total, false), 12345678);
   }
+}
+
+// A grid entered from another control shows where the keys go: 2318's
+// choice table, whose first three columns are fixed (the rows' names),
+// entered by Ctrl+Shift+Tab from the losses table, has its editor over its
+// first cell that takes typing, the caret blinking in it; 1102's tax
+// withheld, clicked once its description is typed and the keyboard has gone
+// on to the buttons, takes the keys typed next.
+TEST_F(InterviewAtTheDisplay, AGridEnteredFromAnotherControlShowsWhereTheKeysGo) {
+  StartANewReturn();
+  TXGrid* choices = GridOfPage(23, 18);
+  ASSERT_NE(choices, nullptr);
+  ASSERT_TRUE(PumpUntil([] { return KeyboardAt("XGrid1"); }));
+  vclxinput::Press("Tab", false, false, true);
+  ASSERT_TRUE(PumpUntil([] { return KeyboardAt("XGrid2"); }));
+  vclxinput::Press("Tab", true, false, true);
+  ASSERT_TRUE(PumpUntil([] { return KeyboardAt("XGrid1"); }));
+  ASSERT_TRUE(PumpUntil([&] { return choices->InplaceEditor() != nullptr && choices->InplaceEditor()->Focused(); }))
+      << "the current cell (" << choices->Col() << ", " << choices->Row() << ") shows no editor";
+  EXPECT_GE(choices->Col(), choices->FixedCols());
+  // The caret shows in the cell: a pixel of the empty cell's editor turns dark.
+  int x = 0;
+  int y = 0;
+  TInplaceEdit* editor = choices->InplaceEditor();
+  Fl_Window* w = WindowOf(editor, &x, &y);
+  ASSERT_NE(w, nullptr);
+  const int left = w->x() + x - editor->Width() / 2;
+  const int top = w->y() + y - editor->Height() / 2;
+  EXPECT_TRUE(PumpUntil(
+      [&] {
+        for (const long c : vclxinput::ScreenColours(left, top, editor->Width(), editor->Height()))
+          if (((c >> 16) & 0xFF) < 128 && ((c >> 8) & 0xFF) < 128 && (c & 0xFF) < 128) return true;
+        return false;
+      },
+      5.0))
+      << "no caret shows in the cell";
+
+  TXGrid* payments = GridOfPage(11, 2);
+  ASSERT_NE(payments, nullptr);
+  ASSERT_TRUE(PumpUntil([] { return KeyboardAt("XGrid1"); }));
+  vclxinput::Type("Acme");
+  vclxinput::Press("Tab", false, false, true);
+  ASSERT_TRUE(PumpUntil([] { return !KeyboardAt("XGrid1"); }));
+  ClickInCell(payments, 2, 1, 10);
+  ASSERT_TRUE(PumpUntil([&] { return KeyboardAt("XGrid1") && payments->Col() == 2 && payments->Row() == 1; }))
+      << "the current cell is (" << payments->Col() << ", " << payments->Row() << ")";
+  vclxinput::Type("55");
+  EXPECT_TRUE(PumpUntil([&] { return payments->Cells(2, 1) == "55"; })) << payments->Cells(2, 1);
+  EXPECT_EQ(payments->Cells(0, 1), "Acme");
 }
 
 // By the keyboard alone past the tables: Tab moves between a grid's cells

@@ -672,6 +672,36 @@ TEST_F(XGridTest, AGridWithoutTabStopsEntersACellAfterOneRound) {
 
 // ------------------------------------------------------------ events and focus
 
+// Entered from another control, the grid shows where the keys go: by the
+// keys, its first cell that takes typing (past the fixed columns a page
+// gives it for the rows' names), the editor over it; by a click, the cell
+// clicked, which the keys typed next fill.
+TEST_F(XGridTest, AGridEnteredFromAnotherControlEntersACellThatTakesTyping) {
+  MakeGrid({kTextColumn, kTextColumn, kTextColumn, kTextColumn}, 4);
+  grid->SetFixedCols(2);
+  Focus();
+  EXPECT_EQ(grid->Col(), 2);
+  EXPECT_EQ(grid->Row(), 1);
+  ASSERT_NE(Editor(), nullptr);
+  EXPECT_TRUE(Editor()->Visible());
+  EXPECT_TRUE(Editor()->Focused());
+  other->SetFocus();
+  vcltest::Press(VK_TAB, TShiftState{ssShift});  // back from the edit after the grid
+  Application->ProcessMessages();
+  EXPECT_EQ(grid->Col(), 2);
+  EXPECT_TRUE(Editor()->Focused());
+
+  other->SetFocus();
+  vcltest::ClickCell(grid, 3, 2);
+  Application->ProcessMessages();
+  EXPECT_EQ(grid->Col(), 3);
+  EXPECT_EQ(grid->Row(), 2);
+  EXPECT_TRUE(Editor()->Focused());
+  vcltest::Type("abc");
+  EXPECT_EQ(grid->Cells(3, 2), "abc");
+  EXPECT_EQ(grid->Cells(2, 1), "");
+}
+
 TEST_F(XGridTest, TheExitHandlerDecidesAndMayRedirect) {
   MakeGrid({kTextColumn, kTextColumn, kTextColumn}, 3);
   std::vector<std::string> entered;
