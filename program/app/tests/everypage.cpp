@@ -392,7 +392,7 @@ void CheckComboKeys(const TShownPage& shown, std::vector<TPageFault>& faults) {
 namespace {
 
 // Where the grid shows the keyboard, empty when it does: its current cell a
-// data cell in view, the editor over it with the keyboard.
+// data cell in view, the editor over it with the keyboard and its caret.
 std::string GridFocusFault(TXGrid* grid) {
   const int col = grid->Col();
   const int row = grid->Row();
@@ -405,6 +405,12 @@ std::string GridFocusFault(TXGrid* grid) {
   if (editor == nullptr || !editor->Visible()) return cell + " shows no editor";
   if (!editor->Focused()) return cell + "'s editor lacks the keyboard, which is with " + NameOf(FocusedWindow());
   if (editor->Left() != r.left || editor->Top() != r.top) return cell + "'s editor lies elsewhere";
+  // As painted: the caret within the editor.
+  (void)vcltest::Render(grid);
+  RECT caret{0, 0, 0, 0};
+  if (!editor->CaretRect(caret) || caret.left < 0 || caret.right > editor->ClientWidth() || caret.top < 0 ||
+      caret.bottom > editor->ClientHeight())
+    return cell + "'s editor shows no caret";
   return "";
 }
 

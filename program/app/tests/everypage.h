@@ -84,7 +84,8 @@ void CheckComboKeys(const TShownPage& page, std::vector<TPageFault>& faults);
 // from the control after it, and a click on its first cell that takes
 // typing. The grid shows where the keys go: its current cell is a cell of
 // its data (no fixed title or row-name cell), in view, with the cell editor
-// over it holding the keyboard (and, by a click, the cell clicked).
+// over it holding the keyboard and painting its caret there (and, by a
+// click, the cell clicked).
 void CheckGridFocusEntry(const TShownPage& page, std::vector<TPageFault>& faults);
 
 // Each pick-list column of the page's table grids that a user may choose
