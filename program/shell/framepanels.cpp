@@ -11,6 +11,7 @@
 #include "program/shell/framelinks.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/textlbl.h"
+#include "program/shell/xgrid.h"
 
 // The navigator pictures, compiled into the library.
 void RegisterNavigatorImages();
@@ -244,6 +245,8 @@ void TFrameWnd::Image1MouseDown(TObject*, TMouseButton Button, TShiftState, int,
   if (row < kBandHeight || row >= kBandHeight * (kBandCount + 1)) return;
   const int band = row / kBandHeight - 1;
   const POINT at = Image1->ClientToScreen(POINT{30, Y});
+  // A cell being typed into is checked before the page hears of the move.
+  if (PageShown && !FocusedGridLetsGo(CurPage)) return;
   if (BtnNext->Visible() && PageNextHook) {
     const TChildFormEvent hook = PageNextHook;
     hook(Image1);

@@ -16,6 +16,7 @@
 #include "program/shell/neighbours.h"
 #include "program/shell/pagetable.h"
 #include "program/shell/textlbl.h"
+#include "program/shell/xgrid.h"
 
 // The frame's form resource, compiled into the library.
 void RegisterShellForms();
@@ -173,6 +174,8 @@ void TFrameWnd::EnableMainControl(const char* name, bool enabled) const {
 // ------------------------------------------------------------ the leave check
 
 bool TFrameWnd::CanLeavePage() {
+  // A cell being typed into is checked first, as leaving it checks it.
+  if (PageShown && !FocusedGridLetsGo(CurPage)) return false;
   // The flag is read whether or not the page has a check: a move or answer
   // handler that cleared it keeps the page as a check would. It is set again
   // only here, once read, so that the next check starts with it set.

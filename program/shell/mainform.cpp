@@ -735,7 +735,9 @@ void TMainForm::WMExitProgram(TMessage&) {
 }
 
 void TMainForm::FormCloseQuery(TObject*, bool& CanClose) {
-  CanClose = true;
+  // A cell being typed into is checked first, as leaving it checks it.
+  CanClose = !PageShown || FocusedGridLetsGo(CurPage);
+  if (!CanClose) return;
   if (PageShown && CurPage != nullptr && CurPage->VertScrollBar()->Increment() == 99) {
     MessageDlg("You must complete this section before closing.", mtWarning, TMsgDlgButtons{mbOK}, 0);
     CanClose = false;

@@ -139,7 +139,7 @@ namespace {
 constexpr UINT WM_ENTERBLOCK = 0x470;
 
 void PlaceInBlock(TXGrid* grid, int firstCol) {
-  if (grid->Col() != firstCol) grid->SetCol(firstCol);
+  if (grid->Col() < firstCol) grid->SetCol(firstCol);
   grid->SetEditorMode(true);
   TInplaceEdit* editor = grid->InplaceEditor();
   if (editor == nullptr || !editor->Visible()) return;

@@ -148,7 +148,8 @@ void DescriptionRuleWipeRow(TXGrid* grid, int col, int row);
 bool RouteGridKey(TXGrid* grid, WORD& Key, TShiftState Shift, int firstCol, int lastCol);
 
 // An XGrid1Enter handler: the current cell moves into the first editable
-// column of its row, the caret to the end of the cell's text.
+// column of its row, the caret to the end of the cell's text; a cell at or
+// after that column (one the user clicked into) stays current.
 void EnterFirstEditableColumn(TXGrid* grid, int firstCol);
 
 // An XGrid1Click handler's help label with one section per editable column:

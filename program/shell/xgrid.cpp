@@ -266,7 +266,9 @@ bool TXGrid::EnterSteps(int& col, int& row, bool testLeaving) {
   if (OnEnterCell) OnEnterCell(this, col, row);
   // Columns without a Tab stop are passed over, from the last column on to
   // the first; a grid without any stops after one round.
-  for (int n = 0; n < ColCount() && !TabStops(col); ++n) col = col + 1 < ColCount() ? col + 1 : FixedCols();
+  // (A fixed column, the rows' names, is no cell to type into either.)
+  for (int n = 0; n < ColCount() && (!TabStops(col) || col < FixedCols()); ++n)
+    col = col + 1 < ColCount() ? col + 1 : FixedCols();
   current_ = Column(col);
   if (OnPicklistDropdown && current_.PickList && current_.Button == xbPickList) AskPickList(this, col, row);
   StripCell(col, row);
@@ -422,14 +424,27 @@ void TXGrid::DoEnter() {
     entering_.reset();
   if (entering_) {
     PostMessage(Handle(), WM_XGRIDENTERCELL, static_cast<WPARAM>(entering_->Col), entering_->Row);
+  } else if (clicked_) {
+    // A click on a cell gave the grid the focus: that cell is the one entered.
+    PostMessage(Handle(), WM_XGRIDENTERCELL, static_cast<WPARAM>(clicked_->X), clicked_->Y);
   } else {
-    for (int c = 0; c < ColCount(); ++c) {
+    // The first column that takes typing (a fixed column, the rows' names, is none).
+    for (int c = FixedCols(); c < ColCount(); ++c) {
       if (!TabStops(c)) continue;
       PostMessage(Handle(), WM_XGRIDENTERCELL, static_cast<WPARAM>(c), 1);
       break;
     }
   }
   TMyStringGrid::DoEnter();
+}
+
+void TXGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  const TCustomForm* form = GetParentForm();
+  const bool focused = form != nullptr && ContainsControl(form->FocusedControl());
+  const TGridCoord cell = MouseToCell(x, y);
+  if (button == mbLeft && !focused && cell.X >= FixedCols() && cell.Y >= FixedRows()) clicked_ = cell;
+  TMyStringGrid::MouseDown(button, shift, x, y);
+  clicked_.reset();
 }
 
 void TXGrid::ShowPlace(const TPlace& place) {
@@ -444,14 +459,50 @@ void TXGrid::ShowPlace(const TPlace& place) {
 }
 
 void TXGrid::DoExit() {
-  // The cell is tested as it is left; a cell that fails is emptied, and the
-  // focus goes where it was going.
+  // The cell is tested as it is left. A cell that fails keeps the user in
+  // it with what they typed, as a move to another cell does: the focus
+  // stays, and a button pressed to leave (Next by its letter or a click)
+  // does nothing. Only a grid that cannot have the focus back (hidden or
+  // greyed meanwhile) lets go, its refused cell emptied.
   current_ = Column(Col());
   int nowhere_col = 0;
   int nowhere_row = 0;
-  if (!TestCell(Col(), Row(), nowhere_col, nowhere_row, false)) SetCells(Col(), Row(), "");
+  if (!TestCell(Col(), Row(), nowhere_col, nowhere_row, false)) {
+    if (CanFocus()) {
+      HoldFocus();
+      return;
+    }
+    SetCells(Col(), Row(), "");
+  }
   ForgetRefusedSeparator(this);
   TMyStringGrid::DoExit();
+}
+
+void TXGrid::HoldFocus() {
+  TInplaceEdit* editor = InplaceEditor();
+  if (editor != nullptr && editor->Visible() && editor->CanFocus())
+    editor->SetFocus();
+  else if (CanFocus())
+    SetFocus();
+}
+
+bool TXGrid::LetGo() {
+  const TCustomForm* form = GetParentForm();
+  if (form == nullptr || !ContainsControl(form->FocusedControl())) return true;
+  current_ = Column(Col());
+  int nowhere_col = 0;
+  int nowhere_row = 0;
+  if (TestCell(Col(), Row(), nowhere_col, nowhere_row, false)) return true;
+  HoldFocus();
+  return false;
+}
+
+bool FocusedGridLetsGo(const TWinControl* page) {
+  const TCustomForm* form = page != nullptr ? page->GetParentForm() : nullptr;
+  if (form == nullptr) return true;
+  for (TWinControl* c = form->FocusedControl(); c != nullptr && page->ContainsControl(c); c = c->Parent())
+    if (auto* grid = dynamic_cast<TXGrid*>(c)) return grid->LetGo();
+  return true;
 }
 
 void TXGrid::DefaultHandler(TMessage& message) {
@@ -462,6 +513,8 @@ void TXGrid::DefaultHandler(TMessage& message) {
     case WM_XGRIDENTERCELL: {
       std::optional<TPlace> place = std::exchange(entering_, std::nullopt);
       if (!inside) return;
+      // Entering the current cell leaves none: nothing is tested.
+      if (col == Col() && row == Row()) skip_check_ = true;
       EnterCell(col, row);
       if (place && place->Col == col && place->Row == row) ShowPlace(*place);
       return;
@@ -579,8 +632,23 @@ void TXGrid::ChooseEntry(const std::string& entry) {
   const std::string text = entry.substr(0, Column(Col()).MaxLength);
   SetCells(Col(), Row(), text);
   Modified = true;
-  // The caret stays in the cell after the entry, as after typing it: the
-  // next Tab goes on to the next column.
+  // Then on to the next cell, so that the keys typed next land there: one
+  // column right, passing the columns that take no typing as Tab does, or
+  // from the last column to the first of the next row, a row added after
+  // the last one where moving past it adds rows. In the last row of a
+  // table of fixed rows the user stays, the caret after the entry.
+  for (int col = Col() + 1; col < ColCount(); ++col)
+    if (TabStops(col)) {
+      FocusCell(col, Row(), true);
+      return;
+    }
+  int first = FixedCols();
+  while (first < ColCount() && !TabStops(first)) ++first;
+  if (first < ColCount() && (Row() + 1 < RowCount() || RowAutoInc)) {
+    if (Row() + 1 >= RowCount()) SetRowCount(RowCount() + 1);
+    FocusCell(first, Row() + 1, true);
+    return;
+  }
   if (TInplaceEdit* editor = InplaceEditor(); editor != nullptr && editor->Visible()) {
     editor->SetSelStart(static_cast<int>(text.size()));
     editor->SetSelLength(0);

@@ -201,6 +201,13 @@ class TXGrid : public TMyStringGrid, public TXGridTotalSource {
   // place of the first cell of its first row, and shows it as it was: a page
   // made anew puts the user back where they were.
   void EnterNextAt(const TPlace& place) { resume_ = place; }
+  // The page is about to be left while the user may be typing into a cell
+  // (a way that leaves the keyboard where it is: the navigator, a menu, the
+  // main window's Save or close): the cell being typed into is tested as if
+  // it were left. True when it passes, or the grid does not have the
+  // keyboard; false when it fails: its message has shown, and the user
+  // stays in the cell with what they typed.
+  bool LetGo();
   // Read-only and out of the Tab order, and back; columns count from 0.
   void LockColumn(int col);
   void UnlockColumn(int col);
@@ -233,6 +240,8 @@ class TXGrid : public TMyStringGrid, public TXGridTotalSource {
   void MouseMove(TShiftState shift, int x, int y) override;
 
  protected:
+  // A click on a cell that gives the grid the focus enters that cell.
+  void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   bool SelectCell(int& col, int& row) override;
   void DrawCell(int col, int row, RECT rect, TGridDrawState state) override;
   TInplaceEdit* CreateEditor() override;
@@ -261,6 +270,8 @@ class TXGrid : public TMyStringGrid, public TXGridTotalSource {
   bool TestNumber(int col, int row, bool takeFocus);
   bool TestDate(int col, int row);
   void WriteNumberBack(int col, int row);
+  // A refused cell keeps the user: the keyboard back in its editor.
+  void HoldFocus();
   // Beeps and shows the message in an error box.
   void Refuse(const std::string& message);
   // The pick list that OnPicklistDropdown gives for the column.
@@ -283,10 +294,15 @@ class TXGrid : public TMyStringGrid, public TXGridTotalSource {
   long double number_value_ = 0;
   int last_tab_col_ = -1;
   bool skip_check_ = false;
-  std::optional<TPlace> resume_;    // EnterNextAt's place, until the grid takes the focus
-  std::optional<TPlace> entering_;  // that place, until its entry message comes
+  std::optional<TPlace> resume_;       // EnterNextAt's place, until the grid takes the focus
+  std::optional<TPlace> entering_;     // that place, until its entry message comes
+  std::optional<TGridCoord> clicked_;  // the cell a click that gives the grid the focus is on
   int last_hint_ = -1;
 };
+
+// LetGo of the table grid within `page` that has the keyboard; true when
+// none has it.
+bool FocusedGridLetsGo(const TWinControl* page);
 
 // The rows of a grid as a list: the data rows that are not blank (every
 // cell empty after trimming), each as exactly ColCount texts. A list that

@@ -11,6 +11,8 @@
 #include "program/capitalgains/capitalgains.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/navstate.h"
+#include "program/engine/returnfile.h"
+#include "program/engine/textutil.h"
 #include "program/familybenefit/familybenefit.h"
 #include "program/items/items.h"
 #include "program/shell/childform.h"
@@ -387,6 +389,89 @@ void CheckComboKeys(const TShownPage& shown, std::vector<TPageFault>& faults) {
                           ", which takes no characters"});
 }
 
+namespace {
+
+// Where the grid shows the keyboard, empty when it does: its current cell a
+// data cell in view, the editor over it with the keyboard and its caret.
+std::string GridFocusFault(TXGrid* grid) {
+  const int col = grid->Col();
+  const int row = grid->Row();
+  const std::string cell = "the current cell (" + std::to_string(col) + ", " + std::to_string(row) + ")";
+  if (!grid->ContainsControl(FocusedWindow())) return "the keyboard is with " + NameOf(FocusedWindow());
+  if (col < grid->FixedCols() || row < grid->FixedRows()) return cell + " is a fixed cell";
+  const RECT r = grid->CellRect(col, row);
+  if (r.right <= r.left || r.bottom <= r.top) return cell + " is out of view";
+  TInplaceEdit* editor = grid->InplaceEditor();
+  if (editor == nullptr || !editor->Visible()) return cell + " shows no editor";
+  if (!editor->Focused()) return cell + "'s editor lacks the keyboard, which is with " + NameOf(FocusedWindow());
+  if (editor->Left() != r.left || editor->Top() != r.top) return cell + "'s editor lies elsewhere";
+  // As painted: the caret within the editor.
+  (void)vcltest::Render(grid);
+  RECT caret{0, 0, 0, 0};
+  if (!editor->CaretRect(caret) || caret.left < 0 || caret.right > editor->ClientWidth() || caret.top < 0 ||
+      caret.bottom > editor->ClientHeight())
+    return cell + "'s editor shows no caret";
+  return "";
+}
+
+}  // namespace
+
+void CheckGridFocusEntry(const TShownPage& shown, std::vector<TPageFault>& faults) {
+  std::vector<TXGrid*> grids;
+  for (TControl* c : ControlsToReach(shown.Page))
+    if (auto* grid = dynamic_cast<TXGrid*>(c)) grids.push_back(grid);
+  TDialogScript::SetFailureHandler([](const std::string&) {});
+  for (TXGrid* grid : grids) {
+    auto stays = [&] { return PageShown && CurPage == shown.Page; };
+    if (!stays() || !grid->CanFocus()) continue;
+    const std::string where = NameOf(grid);
+    const RECT rect = vcltest::RectIn(grid, shown.Page);
+    auto fault = [&](const std::string& way, const std::string& what) {
+      faults.push_back({shown.PageIndex, shown.ClassName, where, rect, way + ": " + what});
+    };
+    // By the keys, from each neighbour in the Tab order (the frame's
+    // buttons around the page too).
+    for (const bool forward : {true, false}) {
+      TWinControl* from = shown.Page->GetParentForm()->FindNextControl(grid, !forward, true);
+      if (from == nullptr || from == grid || grid->ContainsControl(from) || !from->CanFocus()) continue;
+      from->SetFocus();
+      if (!from->Focused()) continue;  // a refused entry elsewhere keeps the keyboard
+      // A control that keeps the Tab (another grid) is left with Ctrl+Tab.
+      const bool keeps_tab = (from->DialogCode() & DLGC_WANTTAB) != 0;
+      TShiftState shift;
+      if (!forward) shift.Include(ssShift);
+      if (keeps_tab) shift.Include(ssCtrl);
+      vcltest::Press(VK_TAB, shift);
+      Application->ProcessMessages();
+      if (!stays()) return;
+      const std::string way =
+          std::string(keeps_tab ? "Ctrl+" : "") + (forward ? "Tab from " : "Shift+Tab from ") + NameOf(from);
+      if (const std::string what = GridFocusFault(grid); !what.empty()) fault(way, what);
+    }
+    // By a click, from a control outside the grid, on the first and on the
+    // last cell of its first data row that take typing.
+    std::vector<int> cols;
+    for (int col = grid->FixedCols(); col < grid->ColCount(); ++col)
+      if (grid->TabStops(col) && grid->ColWidths(col) > 0) cols.push_back(col);
+    const int row = grid->FixedRows();
+    if (cols.empty() || row >= grid->RowCount()) continue;
+    for (const int col : {cols.front(), cols.back()}) {
+      if (shown.Frame == nullptr || !shown.Frame->BtnNext->CanFocus()) break;
+      shown.Frame->BtnNext->SetFocus();
+      if (!shown.Frame->BtnNext->Focused()) break;
+      vcltest::ClickCell(grid, col, row);
+      Application->ProcessMessages();
+      if (!stays()) return;
+      const std::string way = "a click on cell (" + std::to_string(col) + ", " + std::to_string(row) + ")";
+      if (std::string what = GridFocusFault(grid); !what.empty())
+        fault(way, what);
+      else if (grid->Col() != col || grid->Row() != row)
+        fault(way, "the current cell is (" + std::to_string(grid->Col()) + ", " + std::to_string(grid->Row()) + ")");
+    }
+  }
+  TDialogScript::SetFailureHandler(nullptr);
+}
+
 std::set<std::string>& PickListColumnsChosen() {
   static std::set<std::string> chosen;
   return chosen;
@@ -426,6 +511,244 @@ void ForEachPickListCell(const TShownPage& shown, const std::function<void(TXGri
   TDialogScript::SetFailureHandler(nullptr);
 }
 
+namespace {
+
+// A text that the keys let into a cell of the column as they are (each
+// character of the column's set, in its letter case, within its length) and
+// that the column's own check refuses as the cell is left: a number past the
+// range, a day that no month has, a business number that fails its check
+// digits, a letter that begins no entry of the pick list. Empty when the
+// column has no check, or refuses nothing that can be typed.
+std::string RefusedText(const TXGridColumn& column) {
+  auto typed = [&](std::string text) {
+    if (column.MaxLength == 0) return std::string();
+    std::size_t allowance = 0;
+    if (column.Kind == xkNumber && text.find(DecimalSeparator) != std::string::npos) ++allowance;
+    if (text.find('-') != std::string::npos) ++allowance;
+    if (text.size() > column.MaxLength + allowance) return std::string();
+    for (char& c : text) {
+      if (column.Kind == xkText && column.LetterCase == 1) c = static_cast<char>(std::toupper(c));
+      if (column.Kind == xkText && column.LetterCase == 2) c = static_cast<char>(std::tolower(c));
+      if (column.CharSet.any() && !column.CharSet.test(static_cast<unsigned char>(c))) return std::string();
+    }
+    return text;
+  };
+  std::vector<std::string> candidates;
+  if (column.Button == xbPickList && column.PickList && !column.PickList->empty()) {
+    for (const char* c : {"Q", "Z", "X", "J", "9", "8", "W", "V", "K", "0"}) {
+      const std::string text = typed(c);
+      const bool entry = std::any_of(column.PickList->begin(), column.PickList->end(), [&](const std::string& e) {
+        return !text.empty() && e.substr(0, column.MaxLength) == text;
+      });
+      if (!text.empty() && !entry) return text;
+    }
+    return "";
+  }
+  switch (column.Kind) {
+    case xkNumber:
+      if (column.Lowest == column.Highest) return "";
+      candidates.push_back(std::to_string(static_cast<long long>(column.Highest) + 1));
+      if (column.Lowest != 0) candidates.push_back(std::to_string(static_cast<long long>(column.Lowest) - 1));
+      break;
+    case xkDate:
+      candidates = {"31/02/2001", "31022001"};
+      break;
+    case xkBusinessNumber:
+      for (const char* abn : {"11111111111", "12345678901", "99999999999"})
+        if (!IsValidAbn(abn)) candidates.push_back(abn);
+      break;
+    default:
+      break;
+  }
+  for (const std::string& c : candidates)
+    if (const std::string text = typed(c); !text.empty()) return text;
+  return "";
+}
+
+// A text that the keys let into a cell of the column and that its check
+// takes: a name, the first entry of its pick list, an amount, a date, a
+// business number. Empty when none of these fits the column.
+std::string AcceptedText(const TXGridColumn& column) {
+  std::vector<std::string> candidates;
+  if (column.Button == xbPickList && column.PickList && !column.PickList->empty())
+    candidates.push_back(column.PickList->front().substr(0, column.MaxLength));
+  else if (column.Kind == xkNumber)
+    candidates = {"1", "5", "10"};
+  else if (column.Kind == xkDate)
+    candidates = {"01/07/2000", "31/12/2000"};
+  else if (column.Kind == xkBusinessNumber)
+    candidates = {"53004085616"};
+  else
+    candidates = {"Acme", "1234", "A"};
+  for (const std::string& c : candidates) {
+    if (c.empty() || c.size() > column.MaxLength) continue;
+    bool keys = true;
+    for (char ch : c) {
+      char cased = ch;
+      if (column.Kind == xkText && column.LetterCase == 1) cased = static_cast<char>(std::toupper(ch));
+      if (column.Kind == xkText && column.LetterCase == 2) cased = static_cast<char>(std::tolower(ch));
+      keys = keys && (column.CharSet.none() || column.CharSet.test(static_cast<unsigned char>(cased)));
+    }
+    if (!keys) continue;
+    if (column.Kind == xkNumber && column.Lowest != column.Highest &&
+        (StrToFloat(c) < column.Lowest || StrToFloat(c) > column.Highest))
+      continue;
+    return c;
+  }
+  return "";
+}
+
+// The first row of the grid filled as a user fills a line before its
+// amounts (a page keeps amounts out of a row without its name): every
+// other empty cell that the user may type into, left to right.
+void FillFirstRow(TXGrid* grid, int skip) {
+  for (int col = 0; col < grid->ColCount() && PageShown; ++col) {
+    const TXGridColumn& column = grid->Column(col);
+    if (col == skip || column.ReadOnly || column.Protected || grid->ColWidths(col) <= 0 || !grid->Cells(col, 1).empty())
+      continue;
+    const std::string text = AcceptedText(column);
+    if (text.empty() || !grid->CanFocus()) continue;
+    vcltest::ClickCell(grid, col, 1);
+    if (grid->Col() != col || grid->Row() != 1) continue;
+    vcltest::Type(text);
+  }
+}
+
+// The texts of a list field as one line: what the store holds of a grid.
+std::string ListText(int id) {
+  const TStringList* list = GetFieldLst(id);
+  if (list == nullptr) return "(none)";
+  std::string text;
+  for (int i = 0; i < list->Count(); ++i) text += list->Strings(i) + "|";
+  return text;
+}
+
+// The letter of a button's caption that presses it with Alt.
+char LetterOf(const TControl* button) {
+  const std::string caption = button->Caption();
+  for (std::size_t i = 0; i + 1 < caption.size(); ++i)
+    if (caption[i] == '&' && caption[i + 1] != '&') return static_cast<char>(std::toupper(caption[i + 1]));
+  return 0;
+}
+
+// A point of the navigator's band (0 the first under its heading), in the
+// image as the frame stretches it.
+POINT NavigatorBand(const TImage* navigator, int band) {
+  const TGraphic* picture = navigator->Picture()->Graphic();
+  const int rows = picture != nullptr && picture->Height() > 0 ? picture->Height() : navigator->Height();
+  const int row = 32 * (band + 1) + 16;  // a heading of 32 rows, then bands of 32
+  return POINT{navigator->Width() / 2, row * navigator->Height() / rows};
+}
+
+struct TLeaveWay {
+  const char* Name;
+  // Leaves the page shown as a user does; false when the frame offers this
+  // way on the page no more (a button hidden or greyed).
+  std::function<bool(TFrameWnd* frame)> Leave;
+};
+
+const std::vector<TLeaveWay>& LeaveWays() {
+  static const std::vector<TLeaveWay> ways = {
+      {"the forward button's letter",
+       [](TFrameWnd* frame) {
+         TBitBtn* forward = frame->BtnNext->Visible() ? frame->BtnNext : frame->BtnYes;
+         if (!forward->Visible() || !forward->Enabled() || LetterOf(forward) == 0) return false;
+         vcltest::Press(static_cast<WORD>(LetterOf(forward)), TShiftState{ssAlt});
+         return true;
+       }},
+      {"a click on the forward button",
+       [](TFrameWnd* frame) {
+         TBitBtn* forward = frame->BtnNext->Visible() ? frame->BtnNext : frame->BtnYes;
+         if (!forward->Visible() || !forward->Enabled()) return false;
+         vcltest::Click(forward);
+         return true;
+       }},
+      {"a click on Prev",
+       [](TFrameWnd* frame) {
+         if (!frame->BtnPrev->Visible() || !frame->BtnPrev->Enabled()) return false;
+         vcltest::Click(frame->BtnPrev);
+         return true;
+       }},
+      {"a band of the navigator",
+       [](TFrameWnd* frame) {
+         if (!frame->Image1->Visible() || frame->Image1->Cursor != crHandPoint) return false;
+         // Getting started, or the income band from its own section.
+         const POINT at = NavigatorBand(frame->Image1, CurSection == 1 ? 3 : 1);
+         vcltest::ClickAt(frame->Image1, at.x, at.y);
+         return true;
+       }},
+      {"an item of the navigator's menu",
+       [](TFrameWnd* frame) {
+         if (!frame->Image1->Visible() || frame->Image1->Cursor != crHandPoint || frame->mnuDeductions == nullptr)
+           return false;
+         // The deductions menu's first item that opens a page.
+         TMenuItem* items = frame->mnuDeductions->Items();
+         const TMenuItem* item = nullptr;
+         for (int i = 0; i < items->Count() && item == nullptr; ++i)
+           if (items->Items(i)->Tag != 0 && items->Items(i)->Tag / 100 != CurSection) item = items->Items(i);
+         if (item == nullptr) return false;
+         vcltest::ChoosePopupItem(item->Caption());
+         const POINT at = NavigatorBand(frame->Image1, 4);
+         vcltest::RightClickAt(frame->Image1, at.x, at.y);
+         return true;
+       }},
+      {"an entry of the capital gains navigator",
+       [](TFrameWnd* frame) {
+         TListBox* list = frame->CGTItemsListBox;
+         if (list == nullptr || !list->Showing() || !list->Enabled() || list->Items()->Count() == 0) return false;
+         const RECT entry = list->ItemRect(0);
+         vcltest::ClickAt(list, (entry.left + entry.right) / 2, (entry.top + entry.bottom) / 2);
+         return true;
+       }},
+      {"an entry of the worksheet list",
+       [](TFrameWnd* frame) {
+         TListBox* list = frame->lstPickList;
+         if (list == nullptr || !list->Showing() || !list->Enabled() || list->Items()->Count() == 0) return false;
+         const RECT entry = list->ItemRect(0);
+         vcltest::ClickAt(list, (entry.left + entry.right) / 2, (entry.top + entry.bottom) / 2);
+         return true;
+       }},
+      {"Save",
+       [](TFrameWnd*) {
+         auto* save = vcltest::Find<TSpeedButton>("SaveBtn", MainForm);
+         if (save == nullptr || !save->Visible() || !save->Enabled()) return false;
+         vcltest::Click(save);
+         return true;
+       }},
+      {"the main window's close",
+       [](TFrameWnd*) {
+         // A return of its own file, changed: the close asks whether to
+         // save it, and the box's Cancel keeps the window.
+         const std::string name = ReturnFileName;
+         ReturnFileName = "REFUSED.TAX";
+         ReturnModified = true;
+         MainForm->Close();
+         ReturnFileName = name;
+         return true;
+       }},
+  };
+  return ways;
+}
+
+}  // namespace
+
+namespace {
+
+// The cell that a choice moves on to from (col, row): the next column to
+// the right that the user types into, else the first of the next row (added
+// after the last one where moving past it adds rows); in the last row of a
+// table of fixed rows, the cell itself.
+TGridCoord CellAfterChoice(const TXGrid* grid, int col, int row) {
+  for (int c = col + 1; c < grid->ColCount(); ++c)
+    if (grid->TabStops(c)) return {c, row};
+  int first = grid->FixedCols();
+  while (first < grid->ColCount() && !grid->TabStops(first)) ++first;
+  if (first < grid->ColCount() && (row + 1 < grid->RowCount() || grid->RowAutoInc)) return {first, row + 1};
+  return {col, row};
+}
+
+}  // namespace
+
 void CheckPickListChoices(const TShownPage& shown, std::vector<TPageFault>& faults) {
   ForEachPickListCell(shown, [&](TXGrid* grid, int col) {
     const std::size_t most = grid->Column(col).MaxLength;
@@ -438,26 +761,141 @@ void CheckPickListChoices(const TShownPage& shown, std::vector<TPageFault>& faul
         entries.push_back(editor->PickList()->Items()->Strings(i));
     vcltest::Press(VK_ESCAPE);
     const std::string where = NameOf(grid) + " column " + std::to_string(col);
+    const RECT rect = vcltest::RectIn(grid, shown.Page);
     if (entries.empty()) {
-      faults.push_back(
-          {shown.PageIndex, shown.ClassName, where, vcltest::RectIn(grid, shown.Page), "Alt+Down opens no pick list"});
+      faults.push_back({shown.PageIndex, shown.ClassName, where, rect, "Alt+Down opens no pick list"});
       return;
     }
     PickListColumnsChosen().insert(shown.ClassName + "." + NameOf(grid) + "." + std::to_string(col));
+    // The row's other cells filled first, as a user fills a line: a page
+    // keeps codes and amounts out of a row without its name.
+    FillFirstRow(grid, col);
     for (const std::string& entry : entries) {
+      // Back in the cell after the last choice moved on.
+      if (grid->Col() != col || grid->Row() != 1) vcltest::ClickCell(grid, col, 1);
+      if (!PageShown || CurPage != shown.Page || grid->Col() != col || grid->Row() != 1) break;
+      const TGridCoord next = CellAfterChoice(grid, col, 1);
       const std::string problem = page_test::PickFromCellList(grid, entry);
       const std::string held = grid->Cells(col, 1);
-      if (!problem.empty() || held != entry.substr(0, most) || grid->Col() != col || grid->Row() != 1) {
+      std::string what;
+      if (!problem.empty() || held != entry.substr(0, most))
+        what = problem.empty() ? "the cell holds '" + held + "'" : problem;
+      else if (grid->Col() != next.X || grid->Row() != next.Y)
+        what = "the current cell is column " + std::to_string(grid->Col()) + " row " + std::to_string(grid->Row()) +
+               ", not column " + std::to_string(next.X) + " row " + std::to_string(next.Y);
+      else if (!editor->Focused())
+        what = "the keyboard is with " + NameOf(FocusedWindow());
+      // The keys typed next land in the cell moved to.
+      const std::string typed = AcceptedText(grid->Column(next.X));
+      if (what.empty() && (next.X != col || next.Y != 1) && !typed.empty()) {
+        vcltest::Type(typed);
+        if (grid->Cells(next.X, next.Y) != typed)
+          what = "'" + typed + "' typed next: column " + std::to_string(next.X) + " row " + std::to_string(next.Y) +
+                 " holds '" + grid->Cells(next.X, next.Y) + "'";
+        editor->SelectAll();
+        vcltest::Press(VK_BACK);
+      }
+      if (!what.empty()) {
         faults.push_back(
-            {shown.PageIndex, shown.ClassName, where, vcltest::RectIn(grid, shown.Page),
-             "'" + entry + "' chosen from the list: " + (problem.empty() ? "the cell holds '" + held + "'" : problem) +
-                 (grid->Col() != col || grid->Row() != 1 ? ", and the current cell moved" : "")});
+            {shown.PageIndex, shown.ClassName, where, rect, "'" + entry + "' chosen from the list: " + what});
         break;
       }
     }
     // The cell emptied again, by the key that empties it.
+    if (PageShown && CurPage == shown.Page && (grid->Col() != col || grid->Row() != 1))
+      vcltest::ClickCell(grid, col, 1);
     if (PageShown && CurPage == shown.Page && grid->Col() == col && grid->Row() == 1) vcltest::Press(VK_BACK);
   });
+}
+
+std::set<std::string>& RefusedColumnsTried() {
+  static std::set<std::string> tried;
+  return tried;
+}
+
+std::set<std::string> RefusingColumns() {
+  std::set<std::string> columns;
+  for (const TFormGridColumn& f : FormGridColumns())
+    if (!f.Column.ReadOnly && !f.Column.Protected && !RefusedText(f.Column).empty())
+      columns.insert(f.FormClass + "." + f.Grid + "." + std::to_string(f.Col));
+  return columns;
+}
+
+void CheckRefusedCells(const TShownPage& shown, std::vector<TPageFault>& faults) {
+  std::vector<TXGrid*> grids;
+  for (TControl* c : ControlsToReach(shown.Page))
+    if (auto* grid = dynamic_cast<TXGrid*>(c)) grids.push_back(grid);
+  // Every box takes its cancel button, or its only one.
+  TDialogScript::SetFailureHandler([](const std::string&) {});
+  for (TXGrid* grid : grids) {
+    for (int col = 0; col < grid->ColCount(); ++col) {
+      const TXGridColumn column = grid->Column(col);
+      const std::string text = RefusedText(column);
+      if (column.ReadOnly || column.Protected || grid->ColWidths(col) <= 0 || text.empty()) continue;
+      const std::string where = NameOf(grid) + " column " + std::to_string(col);
+      for (const TLeaveWay& way : LeaveWays()) {
+        if (!PageShown || CurPage != shown.Page || !grid->CanFocus()) break;
+        FillFirstRow(grid, col);
+        if (!PageShown || CurPage != shown.Page || !grid->CanFocus()) break;
+        vcltest::ClickCell(grid, col, 1);
+        // A page that keeps the user out of the column until its row has
+        // something else holds it to its own rules.
+        auto* editor = grid->InplaceEditor();
+        if (grid->Col() != col || grid->Row() != 1 || editor == nullptr || !editor->Focused()) break;
+        const int tag = grid->Tag;
+        const RECT rect = vcltest::RectIn(grid, shown.Page);
+        const std::string stored = ListText(tag);
+        editor->SelectAll();
+        vcltest::Type(text);
+        if (grid->Cells(col, 1) != text) break;  // the page's own keys
+        RefusedColumnsTried().insert(shown.ClassName + "." + NameOf(grid) + "." + std::to_string(col));
+        const std::size_t said = TDialogScript::Transcript().size();
+        const bool left = way.Leave(shown.Frame);
+        Application->ProcessMessages();
+        // The refusal: an error box, before any other.
+        std::string first_box;
+        const auto& seen = TDialogScript::Transcript();
+        for (std::size_t i = said; i < seen.size() && first_box.empty(); ++i)
+          if (seen[i].Kind != "Beep") first_box = seen[i].Icon + " \"" + seen[i].Text + "\"";
+        TDialogScript::Clear();  // a menu item the check chose that no menu asked for
+        if (!left) {
+          editor->SelectAll();
+          vcltest::Press(VK_BACK);
+          continue;
+        }
+        std::vector<std::string> what;
+        if (!first_box.starts_with("error "))
+          what.push_back(first_box.empty() ? "no refusal shows" : "the first box is " + first_box);
+        const bool stays = PageShown && CurPage == shown.Page && CurPageIndex == shown.PageIndex;
+        if (!stays)  // (the grid went with the page)
+          what.push_back("the page " + std::to_string(PageShown ? CurPageIndex : -1) + " shows");
+        else if (grid->Col() != col || grid->Row() != 1)
+          what.push_back("the current cell is column " + std::to_string(grid->Col()) + " row " +
+                         std::to_string(grid->Row()));
+        else if (grid->Cells(col, 1) != text || editor->Text() != text)
+          what.push_back("the cell holds '" + grid->Cells(col, 1) + "', its editor '" + editor->Text() + "'");
+        else if (!editor->Focused())
+          what.push_back("the keyboard is with " + NameOf(FocusedWindow()));
+        if (const std::string now = ListText(tag); now != stored)
+          what.push_back("the store's list " + std::to_string(tag) + " holds " + now + " (was " + stored + ")");
+        if (!what.empty()) {
+          std::string joined;
+          for (const std::string& w : what) joined += (joined.empty() ? "" : "; ") + w;
+          faults.push_back({shown.PageIndex, shown.ClassName, where, rect,
+                            "'" + text + "' typed, then " + way.Name + ": " + joined});
+          if (!stays) {
+            TDialogScript::SetFailureHandler(nullptr);
+            return;
+          }
+          break;
+        }
+        // The cell emptied again, by the keys that empty it.
+        editor->SelectAll();
+        vcltest::Press(VK_BACK);
+      }
+    }
+  }
+  TDialogScript::SetFailureHandler(nullptr);
 }
 
 EveryPage::EveryPage()

@@ -79,6 +79,15 @@ void CheckKeyboardAlone(const TShownPage& page, std::vector<TPageFault>& faults)
 // keyboard back to the page.
 void CheckComboKeys(const TShownPage& page, std::vector<TPageFault>& faults);
 
+// Each table grid of the page that takes the focus, entered from another
+// control as a user enters it: Tab from the control before it, Shift+Tab
+// from the control after it, and a click on its first cell that takes
+// typing. The grid shows where the keys go: its current cell is a cell of
+// its data (no fixed title or row-name cell), in view, with the cell editor
+// over it holding the keyboard and painting its caret there (and, by a
+// click, the cell clicked).
+void CheckGridFocusEntry(const TShownPage& page, std::vector<TPageFault>& faults);
+
 // Each pick-list column of the page's table grids that a user may choose
 // from, its cell of the first row made current by a click: `visit` gets
 // the grid and the column (what the page says as a cell is left is its own
@@ -86,13 +95,29 @@ void CheckComboKeys(const TShownPage& page, std::vector<TPageFault>& faults);
 void ForEachPickListCell(const TShownPage& shown, const std::function<void(TXGrid* grid, int col)>& visit);
 // Each entry of each pick list that a user may choose from, in the first
 // row of every table grid of the page, chosen from the open list with the
-// keys: the cell holds the entry cut to its column's length, and stays the
-// current cell.
+// keys: the cell holds the entry cut to its column's length, the current
+// cell moves on (one column right, passing the columns that take no typing,
+// or to the next row) and the keys typed next land there.
 void CheckPickListChoices(const TShownPage& page, std::vector<TPageFault>& faults);
 // The columns CheckPickListChoices chose from ("TQdpr_02a.XGrid1.1"), and
 // every editable pick-list column of the program's form resources.
 std::set<std::string>& PickListColumnsChosen();
 std::set<std::string> EditablePickListColumns();
+
+// Each checked column (a number range, a date, a business number, a pick
+// list) of every table grid of the page that a user types into: a text its
+// check refuses typed into the first row's cell, and the page left each way
+// a user leaves it (the frame's forward button by its letter and by a
+// click, Prev, a band of the navigator, an item of the navigator's menu,
+// Save and the main window's close). The refusal shows, the page stays, the
+// cell is current with the text typed and the keyboard, and the grid's list
+// field holds none of it.
+void CheckRefusedCells(const TShownPage& page, std::vector<TPageFault>& faults);
+// The columns CheckRefusedCells typed into ("TQ01_03.XGrid1.2"), and every
+// column of the program's form resources whose own check refuses a text
+// that its keys let in.
+std::set<std::string>& RefusedColumnsTried();
+std::set<std::string> RefusingColumns();
 
 class EveryPage : public page_test::PageTest {
  protected:

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -78,6 +79,14 @@ class InterviewAtTheDisplay : public ProgramFixture {
     const RECT cell = grid->CellRect(col, row);
     p = POINT{x - grid->Width() / 2 + cell.left + dx, y - grid->Height() / 2 + (cell.top + cell.bottom) / 2};
     return w;
+  }
+
+  // A click in a cell, `dx` from its left edge.
+  static void ClickInCell(TXGrid* grid, int col, int row, int dx) {
+    POINT p{0, 0};
+    Fl_Window* w = CellPoint(grid, col, row, dx, p);
+    ASSERT_NE(w, nullptr);
+    vclxinput::Click(w, p.x, p.y);
   }
 
   // A click on a cell's button, and a second once the display has handled
@@ -363,7 +372,8 @@ TEST_F(InterviewAtTheDisplay, AClickOnAnEntryOfTheDroppedDownListChoosesIt) {
 
 // The marital status table (7521): its empty first cell's pick list, opened
 // by a click on the cell's button, marks no entry, so Enter closes it
-// choosing nothing; a cell that holds an entry opens its list on that entry.
+// choosing nothing; a choice moves on to the next column, and back in the
+// cell that holds an entry, its list opens on that entry.
 TEST_F(InterviewAtTheDisplay, AnEmptyCellsPickListMarksNothing) {
   StartANewReturn();
   TXGrid* grid = GridOfPage(75, 21);
@@ -393,12 +403,16 @@ TEST_F(InterviewAtTheDisplay, AnEmptyCellsPickListMarksNothing) {
   ASSERT_TRUE(PumpUntil([&] { return editor()->PickList()->ItemIndex() == 0; }));
   vclxinput::Press("Return");
   ASSERT_TRUE(PumpUntil([&] { return !open() && grid->Cells(0, 1) == "Single"; })) << grid->Cells(0, 1);
+  ASSERT_TRUE(PumpUntil([&] { return grid->Col() == 1 && grid->Row() == 1; })) << grid->Col();
+  vclxinput::Press("Tab", true);
+  ASSERT_TRUE(PumpUntil([&] { return grid->Col() == 0; })) << grid->Col();
   vclxinput::Press("Down", false, true);
   ASSERT_TRUE(PumpUntil(open));
   EXPECT_EQ(editor()->PickList()->ItemIndex(), 0);
-  vclxinput::Press("Return");
+  vclxinput::Press("Escape");
   ASSERT_TRUE(PumpUntil([&] { return !open(); }));
   EXPECT_EQ(grid->Cells(0, 1), "Single");
+  EXPECT_EQ(grid->Col(), 0);
 }
 
 // 2607's type of payment at the start-up size: the cell's pick list is
@@ -486,7 +500,8 @@ TEST_F(InterviewAtTheDisplay, AClassChosenFromTheListIsItsCode) {
   vclxinput::Press("Return");
   ASSERT_TRUE(PumpUntil([&] { return !open(); }));
   EXPECT_EQ(grid->Cells(1, 1), "LVP");
-  vclxinput::Press("Tab");
+  // The choice moves on to the cost, where the keys land.
+  ASSERT_TRUE(PumpUntil([&] { return grid->Col() == 2; }));
   vclxinput::Type("500");
   vclxinput::Press("Tab");
   ASSERT_TRUE(PumpUntil([&] { return grid->Col() == 3; }));
@@ -503,7 +518,7 @@ TEST_F(InterviewAtTheDisplay, AClassChosenFromTheListIsItsCode) {
   ClickOnItem(editor()->PickList(), 1);
   ASSERT_TRUE(PumpUntil([&] { return !open(); }));
   EXPECT_EQ(grid->Cells(1, 2), "LCP");
-  vclxinput::Press("Tab");
+  ASSERT_TRUE(PumpUntil([&] { return grid->Col() == 2; }));
   vclxinput::Type("800");
   vclxinput::Press("Tab");
   click(0, 3, 10);
@@ -849,8 +864,7 @@ TEST_F(InterviewAtTheDisplay, ARefusedAmountKeepsTheUserInItsCellWhileTheWindowI
   ASSERT_TRUE(ShowStep(16, 2)) << Shown();
   auto* grid = OnPage<TXGrid>("XGrid1");
   ASSERT_NE(grid, nullptr);
-  POINT p{0, 0};
-  vclxinput::Click(CellPoint(grid, 0, 1, 10, p), p.x, p.y);
+  ClickInCell(grid, 0, 1, 10);
   ASSERT_TRUE(PumpUntil([&] { return KeyboardAt("XGrid1"); }));
   vclxinput::Type("Acme");
   vclxinput::Press("Tab");
@@ -896,6 +910,103 @@ TEST_F(InterviewAtTheDisplay, ARefusedAmountKeepsTheUserInItsCellWhileTheWindowI
   vclxinput::Press("Tab");
   ASSERT_TRUE(PumpUntil([&] { return again.Finished() && !DialogBoxShown(); })) << "the cell was left unchecked";
   EXPECT_EQ(OnPage<TXGrid>("XGrid1")->Col(), 4);
+}
+
+// An amount past its column's range typed into the tax withheld of 1102 and
+// 1302 and not left: Next by its letter, then by a click, shows the refusal,
+// and once it is answered the page stays with the user in the cell and what
+// they typed; put right, Next moves on with the amount in the page's total.
+TEST_F(InterviewAtTheDisplay, NextOverARefusedAmountKeepsThePageAndTheAmount) {
+  StartANewReturn();
+  for (const auto& [section, total] : {std::pair{11, 64}, std::pair{13, 70}}) {
+    const int page = section * 100 + 2;
+    SCOPED_TRACE(page);
+    TXGrid* grid = GridOfPage(section, 2);
+    ASSERT_NE(grid, nullptr);
+    ClickInCell(grid, 0, 1, 10);
+    ASSERT_TRUE(PumpUntil([&] { return KeyboardAt("XGrid1") && grid->Col() == 0; }));
+    vclxinput::Type("Acme");
+    vclxinput::Press("Tab");
+    vclxinput::Type("1000");
+    vclxinput::Press("Tab");
+    ASSERT_TRUE(PumpUntil([&] { return grid->Col() == 2 && grid->Row() == 1; })) << grid->Col();
+    vclxinput::Type("123456789");
+    ASSERT_TRUE(PumpUntil([&] { return grid->Cells(2, 1) == "123456789"; })) << grid->Cells(2, 1);
+    const std::function<void()> presses[] = {[] { vclxinput::Press("n", false, true); },
+                                             [] { ClickWhereShown(FrameWnd->BtnNext); }};
+    for (const auto& press : presses) {
+      std::string message;
+      vclxinput::Script box;
+      box.Step(
+          "the refusal's box", [&] { return BoxReady("OK", &message); }, [] { vclxinput::Press("Return"); });
+      box.Start();
+      press();
+      ASSERT_TRUE(PumpUntil([&] { return box.Finished() && !DialogBoxShown(); })) << "waiting for " << box.Waiting();
+      EXPECT_EQ(message, "Value must be between 0 and 99999999");
+      ASSERT_TRUE(PumpUntil([&] {
+        auto* g = OnPage<TXGrid>("XGrid1");
+        return Shown() == page && g == grid && g->Col() == 2 && g->Row() == 1 && KeyboardAt("XGrid1");
+      })) << "the page "
+          << Shown() << " shows";
+      EXPECT_EQ(grid->Cells(2, 1), "123456789");
+      EXPECT_EQ(grid->InplaceEditor()->Text(), "123456789");
+    }
+    // The keys go on where they were: the last digit taken back, and Next.
+    vclxinput::Press("BackSpace");
+    ASSERT_TRUE(PumpUntil([&] { return grid->Cells(2, 1) == "12345678"; })) << grid->Cells(2, 1);
+    vclxinput::Press("n", false, true);
+    ASSERT_TRUE(PumpUntil([&] { return Shown() != page; }));
+    EXPECT_EQ(GetFieldVal(total, false), 12345678);
+  }
+}
+
+// A grid entered from another control shows where the keys go: 2318's
+// choice table, whose first three columns are fixed (the rows' names),
+// entered by Ctrl+Shift+Tab from the losses table, has its editor over its
+// first cell that takes typing, the caret blinking in it; 1102's tax
+// withheld, clicked once its description is typed and the keyboard has gone
+// on to the buttons, takes the keys typed next.
+TEST_F(InterviewAtTheDisplay, AGridEnteredFromAnotherControlShowsWhereTheKeysGo) {
+  StartANewReturn();
+  TXGrid* choices = GridOfPage(23, 18);
+  ASSERT_NE(choices, nullptr);
+  ASSERT_TRUE(PumpUntil([] { return KeyboardAt("XGrid1"); }));
+  vclxinput::Press("Tab", false, false, true);
+  ASSERT_TRUE(PumpUntil([] { return KeyboardAt("XGrid2"); }));
+  vclxinput::Press("Tab", true, false, true);
+  ASSERT_TRUE(PumpUntil([] { return KeyboardAt("XGrid1"); }));
+  ASSERT_TRUE(PumpUntil([&] { return choices->InplaceEditor() != nullptr && choices->InplaceEditor()->Focused(); }))
+      << "the current cell (" << choices->Col() << ", " << choices->Row() << ") shows no editor";
+  EXPECT_GE(choices->Col(), choices->FixedCols());
+  // The caret shows in the cell: a pixel of the empty cell's editor turns dark.
+  int x = 0;
+  int y = 0;
+  TInplaceEdit* editor = choices->InplaceEditor();
+  Fl_Window* w = WindowOf(editor, &x, &y);
+  ASSERT_NE(w, nullptr);
+  const int left = w->x() + x - editor->Width() / 2;
+  const int top = w->y() + y - editor->Height() / 2;
+  EXPECT_TRUE(PumpUntil(
+      [&] {
+        for (const long c : vclxinput::ScreenColours(left, top, editor->Width(), editor->Height()))
+          if (((c >> 16) & 0xFF) < 128 && ((c >> 8) & 0xFF) < 128 && (c & 0xFF) < 128) return true;
+        return false;
+      },
+      5.0))
+      << "no caret shows in the cell";
+
+  TXGrid* payments = GridOfPage(11, 2);
+  ASSERT_NE(payments, nullptr);
+  ASSERT_TRUE(PumpUntil([] { return KeyboardAt("XGrid1"); }));
+  vclxinput::Type("Acme");
+  vclxinput::Press("Tab", false, false, true);
+  ASSERT_TRUE(PumpUntil([] { return !KeyboardAt("XGrid1"); }));
+  ClickInCell(payments, 2, 1, 10);
+  ASSERT_TRUE(PumpUntil([&] { return KeyboardAt("XGrid1") && payments->Col() == 2 && payments->Row() == 1; }))
+      << "the current cell is (" << payments->Col() << ", " << payments->Row() << ")";
+  vclxinput::Type("55");
+  EXPECT_TRUE(PumpUntil([&] { return payments->Cells(2, 1) == "55"; })) << payments->Cells(2, 1);
+  EXPECT_EQ(payments->Cells(0, 1), "Acme");
 }
 
 // By the keyboard alone past the tables: Tab moves between a grid's cells

@@ -6,6 +6,7 @@
 
 #include "platform/vcl/testing/vcl_testing.h"
 #include "platform/vcl/vcl.h"
+#include "program/engine/textutil.h"
 #include "program/shell/childform.h"
 #include "program/shell/colorbutton.h"
 #include "program/shell/framewnd.h"
@@ -294,11 +295,26 @@ std::string WidestNumber(const TXGridColumn& column) {
   return text;
 }
 
+// The widest text a date or business-number column holds once the cell
+// writes it back (dd/mm/yyyy, the business number in its groups), and a
+// text column that takes digits alone (a code of digits) at its length;
+// empty for any other column. (A new return holds none of these: a check
+// of the cells as they stand would meet them only once a user typed one.)
+std::string WidestWrittenBack(const TXGridColumn& column) {
+  if (column.Kind == xkDate) return "28/08/2000";
+  if (column.Kind == xkBusinessNumber) return FormatAbn("88888888888");
+  if (column.Kind != xkText || column.CharSet.none() || column.MaxLength == 0) return "";
+  for (int c = 0; c < 256; ++c)
+    if (column.CharSet.test(static_cast<std::size_t>(c)) && (c < '0' || c > '9')) return "";
+  return std::string(column.MaxLength, '8');
+}
+
 // A grid's titles, their lines broken at CR and word-wrapped as the title
 // row draws them, fit their cells (a column of no width shows nothing); and
-// the text of every data cell, of every entry of its column's pick list, and
-// of a number column's widest amount, fits its cell on the lines the cell
-// wraps it to.
+// the text of every data cell, of every entry of its column's pick list, of
+// a number column's widest amount and of the widest date, business number
+// or code of digits a column writes back, fits its cell on the lines the
+// cell wraps it to.
 void GridTextsFit(TXGrid* grid, TFaults& faults) {
   for (int col = 0; col < grid->ColCount(); ++col) {
     if (grid->ColWidths(col) <= 0) continue;
@@ -312,18 +328,21 @@ void GridTextsFit(TXGrid* grid, TFaults& faults) {
     }
     const TXGridColumn& column = grid->Column(col);
     const bool number = column.Kind == xkNumber;
+    // A pick-list entry as a choice keeps it, cut to the column's length; a
+    // cell as it stands, written back (a business number in its groups is
+    // longer than the digits typed).
     std::vector<std::string> texts;
-    if (column.PickList) texts = *column.PickList;
+    if (column.PickList)
+      for (const std::string& entry : *column.PickList)
+        texts.push_back(!number && column.MaxLength > 0 ? entry.substr(0, column.MaxLength) : entry);
     if (number && column.MaxLength > 0) texts.push_back(WidestNumber(column));
+    if (const std::string widest = WidestWrittenBack(column); !widest.empty()) texts.push_back(widest);
     for (int row = 1; row < grid->RowCount(); ++row)
       if (!grid->Cells(col, row).empty()) texts.push_back(grid->Cells(col, row));
     const int width =
         grid->ColWidths(col) - kCellIndent - (number ? kCellIndent : 0) - (column.ButtonAllowed ? kCellButton : 0);
     const int height = grid->RowCount() > 1 ? grid->RowHeights(1) : grid->DefaultRowHeight();
-    for (std::string text : texts) {
-      // A text is cut to the column's length as typing cuts it; a number is
-      // written back whole, its decimals added.
-      if (!number && column.MaxLength > 0 && text.size() > column.MaxLength) text.resize(column.MaxLength);
+    for (const std::string& text : texts) {
       if (number) {
         // Drawn whole on one line, in letters made smaller to fit as the
         // cell draws it; an amount a user types, in letters at least half

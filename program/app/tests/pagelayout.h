@@ -9,7 +9,9 @@
 // captions, buttons (caption and glyph within the button's margins), list
 // box items, the entries of a combo box's list (in rows as high as their
 // letters), grid titles (on their CR-broken lines), the
-// pick-list entries of a grid's cells and the lines of a rich-text box (in
+// pick-list entries of a grid's cells, the widest amount, date, business
+// number or code of digits a grid's column writes back (whether or not a
+// cell holds one yet) and the lines of a rich-text box (in
 // letters as large as its font); a grid laid out to show all its columns
 // shows its last one whole. A picture drawn at its own size fills its
 // control. A control that shows text and runs past its parent's left or

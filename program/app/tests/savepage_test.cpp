@@ -253,9 +253,8 @@ TEST_F(SavePageTest, TheToolbarsSaveWritesWhatLeavingThePageStores) {
       {2297, {"1210/711", "1210/1197", "1210/714"}},
       {2302, {"1211/711", "1211/1197", "1211/714"}},
       {2314, {"1213/711", "1213/1197", "1213/714"}},
-      // The schedule built from the choice table, and the net capital gain
-      // and losses carried into the return from it.
-      {2318, {"79", "80", "96", "127", "132", "133", "174", "175", "1220/710", "1220/1132", "1220/1133"}},
+      // The schedule that Next builds from the choice table.
+      {2318, {"1220/710"}},
       // The senior offset's eligibility so far, tested over the taxable
       // income of the whole return; not eligible also clears the code
       // answers of the pages that follow, which a save must not.

@@ -45,7 +45,7 @@ std::string ReturnText() {
       "268 text 01/01/2001\n"
       "269 text 30/06/2001\n"
       "270 dollars 25000\n"
-      "404 list Payer 0||9000|100|200|2000|Payer 1||8000|100|200|2000\n";
+      "404 list 53 004 085 616|Payer 0|9000|100|200|2000|51 824 753 556|Payer 1|8000|100|200|2000\n";
   for (int r = 1; r <= 3; ++r)
     text += "worksheet 4 " + std::to_string(r) + "\n710 text " + std::to_string(r) +
             " Smith Street\n712 text Fitzroy\n713 text VIC\n714 text 3065\n715 text 01/07/1995\n716 integer 100\n"

@@ -78,7 +78,7 @@ class GridAtTheDisplay : public ::testing::Test {
   TXGrid* grid = nullptr;
 };
 
-TEST_F(GridAtTheDisplay, TypingAltDownDownAndEnterChooseAnEntryAndTabMovesRight) {
+TEST_F(GridAtTheDisplay, TypingAltDownDownAndEnterChooseAnEntryAndTheKeysGoOnInTheNextColumn) {
   form->Show();
   vclfltk::Pump(0);
   Fl_Window* w = vclfltk::WindowOf(form);
@@ -121,15 +121,10 @@ TEST_F(GridAtTheDisplay, TypingAltDownDownAndEnterChooseAnEntryAndTabMovesRight)
   ASSERT_TRUE(PumpUntil([&] { return Editor()->PickList()->ItemIndex() == 1; }));
   vclxinput::Press("Return");
   ASSERT_TRUE(PumpUntil([&] { return !ListOpen() && grid->Cells(0, 1) == "N"; }));
-  // The caret stays in the chosen cell; Tab goes on to the next column.
-  EXPECT_EQ(grid->Col(), 0);
+  // The choice moves on to the next column, where the keys typed next land.
+  EXPECT_TRUE(PumpUntil([&] { return grid->Col() == 1; }));
   EXPECT_EQ(grid->Row(), 1);
   EXPECT_TRUE(grid->Modified);
-  vclxinput::Press("Tab");
-  ASSERT_TRUE(PumpUntil([&] { return grid->Col() == 1; }));
-  EXPECT_EQ(grid->Row(), 1);
-
-  // The note column types as well.
   vclxinput::Type("ok");
   EXPECT_TRUE(PumpUntil([&] { return grid->Cells(1, 1) == "ok"; })) << grid->Cells(1, 1);
 }
@@ -152,7 +147,8 @@ TEST_F(GridAtTheDisplay, TheMouseScrollsAndChoosesInTheListsWindow) {
   vclxinput::Click(popup, (item.left + item.right) / 2, (item.top + item.bottom) / 2);
   const std::string entry = list->Items()->Strings(shown);
   ASSERT_TRUE(PumpUntil([&] { return !ListOpen() && grid->Cells(2, 1) == entry; })) << grid->Cells(2, 1);
-  EXPECT_EQ(grid->Col(), 2);
+  // From the last column on to the first of the next row.
+  EXPECT_TRUE(PumpUntil([&] { return grid->Col() == 0 && grid->Row() == 2; }));
 
   ASSERT_TRUE(OpenFruitsByButton(w));
   vclxinput::Click(w, 200, 200);

@@ -85,7 +85,8 @@ TEST_F(EarlyPaymentPages, Table) {
        .Start = ShowIndex(6702),
        .Steps = {Click("XGrid1"), TypeCell("XGrid1", 2, 1, "\b\b\b\b\b\b\b\b20000"), ShowIndex(6601)},
        .Path = {6702, 6601},
-       .Fields = {Number(226, 101.92L), List(509, {"01/08/2000", "31/08/2000", "20000"})}});
+       // (The cell is checked as the page goes, and written back as leaving it writes it.)
+       .Fields = {Number(226, 101.92L), List(509, {"01/08/2000", "31/08/2000", "20000.00"})}});
 }
 
 TEST_F(EarlyPaymentPages, DateReportsKeepNobody) {

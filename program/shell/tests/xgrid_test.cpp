@@ -4,6 +4,7 @@
 #include "program/shell/tests/xgrid_test.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -365,8 +366,10 @@ TEST_F(XGridTest, APickListEntryTypedInFullIsTaken) {
   EXPECT_EQ(Editor()->PickList()->ItemIndex(), 1);
   vcltest::Press(VK_RETURN);
   EXPECT_EQ(grid->Cells(0, 1), "2A - T");
+  EXPECT_EQ(grid->Col(), 1) << "a choice moves on";
   // A cell that holds the entry whole (as a choice kept it once) is taken,
   // and cut as it is left.
+  grid->SetCol(0);
   grid->SetCells(0, 1, "2A - Tw");
   vcltest::Press(VK_DOWN, TShiftState{ssAlt});
   EXPECT_EQ(Editor()->PickList()->ItemIndex(), 1);
@@ -383,10 +386,13 @@ TEST_F(XGridTest, APickListEntryTypedInFullIsTaken) {
   EXPECT_EQ(grid->Col(), 0);
 }
 
-// A choice from the list stays in its cell, as a typed entry does: the next
-// Tab goes on to the next column, so no column is skipped.
-TEST_F(XGridTest, ChoosingFromThePickListStaysInTheCell) {
-  MakeGrid({kTextColumn, kStudentColumn, kTextColumn}, 3, 2);
+// A choice from the list moves the current cell on, as the list's Enter or
+// a click in it closes the list: one column right, so that the keys typed
+// next land there (passing a column that takes no typing), or from the last
+// column to the first of the next row, a row added after the last one where
+// moving past it adds rows.
+TEST_F(XGridTest, AChoiceFromThePickListMovesOnAndTheKeysLandThere) {
+  MakeGrid({kTextColumn, kStudentColumn, kReadOnlyName, kTextColumn, kStudentColumn}, 5, 2);
   Focus();
   grid->SetCol(1);
   vcltest::Type("y");
@@ -397,30 +403,44 @@ TEST_F(XGridTest, ChoosingFromThePickListStaysInTheCell) {
   EXPECT_FALSE(Editor()->ListVisible());
   EXPECT_EQ(grid->Cells(1, 1), "N");
   EXPECT_TRUE(grid->Modified);
-  EXPECT_EQ(grid->Col(), 1);
-  EXPECT_EQ(Editor()->Text(), "N");
-  EXPECT_EQ(Editor()->SelStart(), 1);
-  EXPECT_EQ(Editor()->SelLength(), 0);
-  vcltest::Press(VK_TAB);
-  EXPECT_EQ(grid->Col(), 2);
+  EXPECT_EQ(grid->Col(), 3) << "the read-only column is passed";
   EXPECT_EQ(grid->Row(), 1);
-  vcltest::Type("z");
-  EXPECT_EQ(grid->Cells(2, 1), "z");
+  vcltest::Type("2000");
+  EXPECT_EQ(grid->Cells(3, 1), "2000");
+  EXPECT_TRUE(Editor()->Focused());
 
-  // A click in the list chooses; a click anywhere else closes it.
-  grid->SetCol(1);
-  grid->SetCells(1, 1, "");
+  // A click in the last column's list chooses, and moves to the next row,
+  // which is added.
+  grid->SetCol(4);
   vcltest::Press(VK_DOWN, TShiftState{ssAlt});
   TPopupListbox* list = Editor()->PickList();
   vcltest::ClickAt(list, 5, 2 + list->ItemHeight() / 2);
-  EXPECT_EQ(grid->Cells(1, 1), "Y");
-  EXPECT_EQ(grid->Col(), 1);
-  EXPECT_EQ(grid->Row(), 1);
+  EXPECT_EQ(grid->Cells(4, 1), "Y");
+  EXPECT_EQ(grid->RowCount(), 3);
+  EXPECT_EQ(grid->Col(), 0);
+  EXPECT_EQ(grid->Row(), 2);
+  vcltest::Type("next");
+  EXPECT_EQ(grid->Cells(0, 2), "next");
+
+  // Without rows added, the last row's last column keeps the user, the
+  // caret after the entry; a click anywhere else closes the list.
+  grid->RowAutoInc = false;
+  grid->SetRow(2);
+  grid->SetCol(4);
+  vcltest::Press(VK_DOWN, TShiftState{ssAlt});
+  vcltest::Press(VK_DOWN);
+  vcltest::Press(VK_RETURN);
+  EXPECT_EQ(grid->Cells(4, 2), "Y");
+  EXPECT_EQ(grid->RowCount(), 3);
+  EXPECT_EQ(grid->Col(), 4);
+  EXPECT_EQ(Editor()->SelStart(), 1);
+  EXPECT_EQ(Editor()->SelLength(), 0);
   vcltest::Press(VK_DOWN, TShiftState{ssAlt});
   ASSERT_TRUE(Editor()->ListVisible());
   vcltest::ClickAt(form, 620, 380);
   EXPECT_FALSE(Editor()->ListVisible());
-  EXPECT_EQ(grid->Cells(1, 1), "Y");
+  EXPECT_EQ(grid->Cells(4, 2), "Y");
+  EXPECT_EQ(grid->Col(), 4);
 }
 
 // The list is a window of its own over the screen, as wide as its widest
@@ -500,7 +520,7 @@ TEST_F(XGridTest, PickListSearchesWhatIsTypedAndAskedForEntries) {
   EXPECT_EQ(list->SearchText(), "");
   vcltest::Press(VK_UP, TShiftState{ssAlt});
   EXPECT_EQ(grid->Cells(0, 1), "Banana");
-  EXPECT_EQ(grid->Col(), 0);
+  EXPECT_EQ(grid->Col(), 1) << "a choice moves on";
 }
 
 TEST_F(XGridTest, EllipsisButtonAndCtrlEnterAskForTheCell) {
@@ -652,6 +672,36 @@ TEST_F(XGridTest, AGridWithoutTabStopsEntersACellAfterOneRound) {
 
 // ------------------------------------------------------------ events and focus
 
+// Entered from another control, the grid shows where the keys go: by the
+// keys, its first cell that takes typing (past the fixed columns a page
+// gives it for the rows' names), the editor over it; by a click, the cell
+// clicked, which the keys typed next fill.
+TEST_F(XGridTest, AGridEnteredFromAnotherControlEntersACellThatTakesTyping) {
+  MakeGrid({kTextColumn, kTextColumn, kTextColumn, kTextColumn}, 4);
+  grid->SetFixedCols(2);
+  Focus();
+  EXPECT_EQ(grid->Col(), 2);
+  EXPECT_EQ(grid->Row(), 1);
+  ASSERT_NE(Editor(), nullptr);
+  EXPECT_TRUE(Editor()->Visible());
+  EXPECT_TRUE(Editor()->Focused());
+  other->SetFocus();
+  vcltest::Press(VK_TAB, TShiftState{ssShift});  // back from the edit after the grid
+  Application->ProcessMessages();
+  EXPECT_EQ(grid->Col(), 2);
+  EXPECT_TRUE(Editor()->Focused());
+
+  other->SetFocus();
+  vcltest::ClickCell(grid, 3, 2);
+  Application->ProcessMessages();
+  EXPECT_EQ(grid->Col(), 3);
+  EXPECT_EQ(grid->Row(), 2);
+  EXPECT_TRUE(Editor()->Focused());
+  vcltest::Type("abc");
+  EXPECT_EQ(grid->Cells(3, 2), "abc");
+  EXPECT_EQ(grid->Cells(2, 1), "");
+}
+
 TEST_F(XGridTest, TheExitHandlerDecidesAndMayRedirect) {
   MakeGrid({kTextColumn, kTextColumn, kTextColumn}, 3);
   std::vector<std::string> entered;
@@ -669,12 +719,70 @@ TEST_F(XGridTest, TheExitHandlerDecidesAndMayRedirect) {
   allow = true;
   vcltest::Press(VK_TAB);
   EXPECT_EQ(grid->Col(), 2);
-  // Leaving the grid tests the cell; a cell that fails is emptied.
+  // Leaving the grid tests the cell; a cell that fails keeps the user in it
+  // with what they typed, as a move to another cell does.
   vcltest::Type("kept");
   allow = false;
   other->SetFocus();
+  EXPECT_EQ(grid->Cells(2, 1), "kept");
+  EXPECT_FALSE(other->Focused());
+  EXPECT_TRUE(Editor()->Focused());
+  EXPECT_EQ(Editor()->Text(), "kept");
+  // A grid that cannot have the keyboard back lets go: its refused cell is emptied.
+  grid->SetEnabled(false);
   EXPECT_EQ(grid->Cells(2, 1), "");
+  EXPECT_FALSE(grid->ContainsControl(form->FocusedControl()));
+  grid->SetEnabled(true);
+  allow = true;
+  other->SetFocus();
   EXPECT_TRUE(other->Focused());
+}
+
+// A refused cell and a button pressed to leave (by a click, or by its
+// letter, which takes the focus first): the refusal shows, the button does
+// nothing and the user stays in the cell with what they typed. A way to
+// leave that leaves the keyboard where it is (a menu, the navigator) asks
+// the grid first, as LetGo; without the keyboard the grid has nothing to say.
+TEST_F(XGridTest, ARefusedCellKeepsTheUserWhenAButtonIsPressed) {
+  MakeGrid({kTextColumn, kNumberColumn}, 2);
+  auto* button = new TButton(form);
+  button->SetParent(form);
+  button->SetBounds(120, 300, 75, 25);
+  button->SetCaption("&Next");
+  int pressed = 0;
+  button->OnClick = TNotifyEvent([&](TObject*) { ++pressed; });
+  EXPECT_TRUE(grid->LetGo()) << "the grid has no keyboard";
+  Focus();
+  grid->SetCol(1);
+  vcltest::Type("123456789");
+  const struct {
+    const char* way;
+    std::function<void()> press;
+  } ways[] = {
+      {"a click", [&] { vcltest::Click(button); }},
+      {"its letter", [&] { vcltest::Press('N', TShiftState{ssAlt}); }},
+      {"LetGo", [&] { EXPECT_FALSE(grid->LetGo()); }},
+      {"FocusedGridLetsGo", [&] { EXPECT_FALSE(FocusedGridLetsGo(form)); }},
+  };
+  for (const auto& w : ways) {
+    SCOPED_TRACE(w.way);
+    TDialogScript::Clear();
+    vcltest::AnswerNextDialog(mrOk);
+    w.press();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Value must be between 0 and 99999999"});
+    EXPECT_EQ(pressed, 0);
+    EXPECT_EQ(grid->Col(), 1);
+    EXPECT_EQ(grid->Cells(1, 1), "123456789");
+    EXPECT_TRUE(Editor()->Focused());
+    EXPECT_EQ(Editor()->Text(), "123456789");
+  }
+  // Put right, the cell lets the user go, written back as leaving it writes it.
+  vcltest::Press(VK_BACK);
+  EXPECT_TRUE(grid->LetGo());
+  EXPECT_EQ(grid->Cells(1, 1), "12345678.00");
+  vcltest::Press('N', TShiftState{ssAlt});
+  EXPECT_EQ(pressed, 1);
+  EXPECT_TRUE(button->Focused());
 }
 
 TEST_F(XGridTest, ColumnHintsComeFromTheStringTable) {

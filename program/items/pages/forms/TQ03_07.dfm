@@ -38,8 +38,8 @@ object Q03_07: TQ03_07
     TabOrder = 0
     TitleLines = 3
     ColWidths = (
-      88
-      97
+      92
+      93
       60
       55
       55

@@ -64,12 +64,12 @@ object QM2_11: TQM2_11
     TitleLines = 2
     OnClick = XGrid1Click
     ColWidths = (
-      59
-      59
+      65
+      65
       48
       78
       89
-      92)
+      80)
     Display.Strings = (
       'Start'#13'Date|2|2|10|0|F|F|0|||||-1|0|F|F|'
       'End'#13'Date|2|2|10|0|F|F|0|||||-1|0|F|F|'
