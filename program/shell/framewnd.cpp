@@ -12,7 +12,7 @@
 #include "program/engine/returnfile.h"
 #include "program/engine/worksheets.h"
 #include "program/shell/framelinks.h"
-#include "program/shell/inputplace.h"
+#include "program/shell/keptpage.h"
 #include "program/shell/neighbours.h"
 #include "program/shell/pagetable.h"
 #include "program/shell/textlbl.h"
@@ -593,8 +593,8 @@ void TFrameWnd::RemakePage() {
   Reshowing = true;
   std::int32_t tabOrder = 0;
   if (TWinControl* active = ActiveControl()) tabOrder = FocusTabOrder = active->TabOrder();
-  // Where the user stands, to stand there again on the page made anew.
-  const TInputPlace place = TakeInputPlace(this, CurPage, CurPageIndex);
+  // What the page holds and where the user stands, for the page made anew.
+  const TKeptPage kept = TKeptPage::Take(this, CurPage, CurPageIndex);
   rescaled_page_ = CurPageIndex;
   Rescaling = true;
   try {
@@ -616,7 +616,7 @@ void TFrameWnd::RemakePage() {
     ShowWorksheetInstance(instance);
     RefreshPickList();
   }
-  if (PageShown && CurPageIndex == rescaled_page_ && !PutBackInputPlace(place, this, CurPage, CurPageIndex)) {
+  if (PageShown && CurPageIndex == rescaled_page_ && !kept.PutBack(this, CurPage, CurPageIndex)) {
     FocusTabOrder = tabOrder;
     FocusFirstControl();
     FocusTabOrder = 0;

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -93,6 +94,24 @@ void CheckPickListChoices(const TShownPage& page, std::vector<TPageFault>& fault
 // every editable pick-list column of the program's form resources.
 std::set<std::string>& PickListColumnsChosen();
 std::set<std::string> EditablePickListColumns();
+
+// Every control of the page that takes an answer filled as a user fills it:
+// each check box and radio button clicked, each choice of a radio group,
+// a combo box and a list moved on by a key, then a value of its kind typed
+// into each edit (an amount, a date, a tax file number ...) and into each
+// cell of the first row of each table grid that takes typing (from its pick
+// list where it has one). The last of them, a text where the page has one,
+// is typed with blanks around it and is not left: the caret stands in its
+// middle. What the page says meanwhile is its own business; a page that
+// moves on by itself ends the filling.
+void FillEveryControl(const TShownPage& page);
+// What each control of the page holds and shows, by its name: whether it
+// shows and is enabled, its text or caption, its check, its choice, a
+// grid's cells, current cell, first row and column in view and its cell
+// editor's text; the scroll positions of the page and its scrolling
+// controls (under "(page)"), and the control with the keyboard with its
+// caret and selection (under "(focus)").
+std::map<std::string, std::string> ControlStates(TChildForm* page);
 
 class EveryPage : public page_test::PageTest {
  protected:
