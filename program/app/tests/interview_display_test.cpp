@@ -791,6 +791,23 @@ TEST_F(InterviewAtTheDisplay, TheKeyboardStaysWhereItWasWhenTheWindowIsMaximised
       {"an amount, the caret at its end", 76, 2, "TaxEdit2", [] { TypeInto(OnPage("TaxEdit2"), "30000"); }, "", "5",
        text("TaxEdit2"), "300005"},
       {"a password", 79, 4, "pic", [] { TypeInto(OnPage("pic"), "abc"); }, "d", "e", text("pic"), "ABCDE"},
+      {"a pool item's description with blanks around it, the caret in its middle", 17, 8, "XGrid1",
+       [&] {
+         typeInCell(0, 1, " Desk ");
+         vclxinput::Press("Left");
+         vclxinput::Press("Left");
+         vclxinput::Settle();
+       },
+       "", "X", cell(0, 1), "(0, 1)  DesXk "},
+      {"a pool item's class being typed before its description", 17, 8, "XGrid1",
+       [&] {
+         typeInCell(1, 2, "78");
+         vclxinput::Press("Left");
+         vclxinput::Settle();
+       },
+       "", "2", cell(1, 2), "(1, 2) 728"},
+      // (Last: the payers' rows are left unfinished, and the page's check
+      // would keep the user on it.)
       {"the fourth payer's business number", 26, 7, "XGrid1",
        [&] {
          typeInCell(0, 1, "53004085616");
@@ -815,6 +832,7 @@ TEST_F(InterviewAtTheDisplay, TheKeyboardStaysWhereItWasWhenTheWindowIsMaximised
     auto* view = OnPage<TRadioGroup>("RadioGroup3");
     return view != nullptr && view->ItemIndex() == 1;
   }));
+  CurrentDepreciationKind = 181;  // the pool's block
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(ShowStep(c.section, c.step)) << Shown();
@@ -833,8 +851,42 @@ TEST_F(InterviewAtTheDisplay, TheKeyboardStaysWhereItWasWhenTheWindowIsMaximised
     vclxinput::Settle();
     EXPECT_TRUE(PumpUntil([&] { return c.result() == c.expected; })) << c.result();
   }
+  CurrentDepreciationKind = 0;
 
   // (The payers' rows are left unfinished: the walk ends on their page.)
+}
+
+// A new asset's life typed and the question it opens answered Yes by the
+// keys, then the window maximised and restored by the window manager: Yes is
+// still ticked, both answers open while the life is given, the rate worked
+// out and locked, and the keyboard on Yes, whose Space unticks it.
+TEST_F(InterviewAtTheDisplay, TheNewLifeAnsweredStaysAnsweredWhenTheWindowIsMaximisedAndRestored) {
+  if (!vclxinput::AWindowManagerRuns()) GTEST_SKIP() << "only a window manager maximises a window";
+  StartANewReturn();
+  CurrentDepreciationKind = 181;
+  ASSERT_TRUE(ShowStep(17, 7)) << Shown();
+  TypeInto(OnPage("edDesc"), "Laptop");
+  TypeInto(OnPage("edEffLife"), "5");
+  vclxinput::Press("Tab");
+  ASSERT_TRUE(PumpUntil([] { return KeyboardAt("cbNewEffLifeYes"); }));
+  vclxinput::Press("space");
+  const auto answered = [] {
+    auto* yes = OnPage<TCheckBox>("cbNewEffLifeYes");
+    auto* no = OnPage<TCheckBox>("cbNewEffLifeNo");
+    auto* rate = OnPage<TTaxEdit>("edRate");
+    return yes != nullptr && no != nullptr && rate != nullptr && yes->Checked() && yes->Enabled() && !no->Checked() &&
+           no->Enabled() && !rate->Enabled() && rate->Text() == "20.00%" && KeyboardAt("cbNewEffLifeYes");
+  };
+  ASSERT_TRUE(PumpUntil(answered)) << "Yes is not ticked";
+  MaximiseByTheManager(true);
+  if (HasFatalFailure()) return;
+  EXPECT_TRUE(PumpUntil(answered)) << "maximised, the answer changed";
+  MaximiseByTheManager(false);
+  if (HasFatalFailure()) return;
+  EXPECT_TRUE(PumpUntil(answered)) << "restored, the answer changed";
+  vclxinput::Press("space");
+  EXPECT_TRUE(PumpUntil([] { return !OnPage<TCheckBox>("cbNewEffLifeYes")->Checked(); })) << "Space did not untick";
+  CurrentDepreciationKind = 0;
 }
 
 // An amount refused by its column's range, and the window restored while the
