@@ -69,6 +69,15 @@ void FitAutoSizeLabels(TWinControl* root) {
   }
 }
 
+// The mark-up labels below `root` draw their text at `scale` times the design.
+void ScaleMarkupLabels(TWinControl* root, double scale) {
+  for (int i = 0; i < root->ControlCount(); ++i) {
+    TControl* c = root->Controls(i);
+    if (auto* markup = dynamic_cast<TTextLbl*>(c)) markup->ScaleText(scale);
+    if (auto* w = dynamic_cast<TWinControl*>(c)) ScaleMarkupLabels(w, scale);
+  }
+}
+
 }  // namespace
 
 TFrameWnd::TFrameWnd(TComponent* owner) : TForm(owner) { RegisterShellForms(); }
@@ -565,6 +574,9 @@ void TFrameWnd::ClientPanelResize(TObject*) {
     // and is made anew at the new scale once the box is answered.
     if (CurPage != nullptr && oldNum > 0 && oldDen > 0) {
       CurPage->ScaleBy(ScaleNum * oldDen, ScaleDen * oldNum);
+      // A mark-up label takes a change of scale for its scale from the
+      // design: it draws at the page's scale, as on a page built at it.
+      ScaleMarkupLabels(CurPage, static_cast<double>(ScaleNum) / ScaleDen);
       FitAutoSizeLabels(CurPage);
       FitPageToPanel();
     }

@@ -33,6 +33,7 @@
 #include "program/shell/mainform.h"
 #include "program/shell/pages/pages.h"
 #include "program/shell/taxedit.h"
+#include "program/shell/textlbl.h"
 #include "program/shell/xgrid.h"
 #include "program/validation/pages/pages.h"
 
@@ -66,6 +67,15 @@ class InterviewAtTheDisplay : public ProgramFixture {
   static TXGrid* GridOfPage(int section, int step) {
     EXPECT_TRUE(ShowStep(section, step)) << Shown();
     return OnPage<TXGrid>("XGrid1");
+  }
+  // Where the page's heading (a mark-up label) is drawn at another scale
+  // than the page's: empty when it is not.
+  static std::string Heading() {
+    auto* label = OnPage<TTextLbl>("TextLbl1");
+    const double scale = static_cast<double>(FrameWnd->ScaleNum) / FrameWnd->ScaleDen;
+    if (label == nullptr) return "no heading";
+    if (label->PositionScale() == scale) return "";
+    return "the heading at " + std::to_string(label->PositionScale()) + " on a page at " + std::to_string(scale);
   }
   static TXGridInplaceEdit* EditorOf(TXGrid* grid) { return dynamic_cast<TXGridInplaceEdit*>(grid->InplaceEditor()); }
   static bool ListOpen(TXGrid* grid) { return EditorOf(grid) != nullptr && EditorOf(grid)->ListVisible(); }
@@ -916,6 +926,7 @@ TEST_F(InterviewAtTheDisplay, ARefusedAmountKeepsTheUserInItsCellWhileTheWindowI
   Fl_Window* main_window = vclfltk::WindowOf(MainForm);
   std::string message;
   int widthUnderTheBox = 0;
+  std::string headingUnderTheBox = "never seen";
   vclxinput::Script box;
   box.Step(
          "the refusal's box", [&] { return BoxReady("OK", &message); },
@@ -924,6 +935,7 @@ TEST_F(InterviewAtTheDisplay, ARefusedAmountKeepsTheUserInItsCellWhileTheWindowI
           "the interview restored under the box",
           [&] {
             widthUnderTheBox = FrameWnd->Width();
+            headingUnderTheBox = Heading();
             return !vclxinput::ShownMaximised(main_window) && MainForm->WindowState == wsNormal &&
                    FrameWnd->Width() < maximisedWidth && vclfltk::WindowOf(FrameWnd)->w() == FrameWnd->ClientWidth();
           },
@@ -934,11 +946,14 @@ TEST_F(InterviewAtTheDisplay, ARefusedAmountKeepsTheUserInItsCellWhileTheWindowI
   ASSERT_EQ(box.Failed(), "");
   EXPECT_EQ(message, "Value must be between 0 and 9999999");
   EXPECT_LT(widthUnderTheBox, maximisedWidth);
-  // The page made anew once the box was answered: the user is in the cell.
+  EXPECT_EQ(headingUnderTheBox, "") << "under the box";
+  // The page made anew once the box was answered: the user is in the cell,
+  // and the page's heading is drawn at its scale.
   ASSERT_TRUE(PumpUntil([] {
     auto* g = OnPage<TXGrid>("XGrid1");
     return g != nullptr && g->Col() == 4 && g->Row() == 1 && g->Cells(4, 1) == "9999999.99" && KeyboardAt("XGrid1");
   })) << "the user is no longer in the refused cell";
+  EXPECT_EQ(Heading(), "");
   // Leaving it checks it again.
   vclxinput::Script again;
   again.Step(

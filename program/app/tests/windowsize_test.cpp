@@ -4,6 +4,7 @@
 // cell where they stood, whether the window is maximised or restored.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -18,6 +19,7 @@
 #include "program/app/tests/everypage.h"
 #include "program/items/depreciation.h"
 #include "program/shell/framewnd.h"
+#include "program/shell/textlbl.h"
 #include "program/shell/xgrid.h"
 
 namespace page_test::windowsize_test {
@@ -297,6 +299,57 @@ TEST_F(WindowSize, ARefusedAmountStaysRefusedWhateverTheWindowDoesMeanwhile) {
   SimulateKey(VK_TAB);
   EXPECT_EQ(TDialogScript::Shown("MessageDlg").size(), 2u);
   EXPECT_EQ(Place(), "XGrid1 (4, 1) \"9999999.99\" caret 10+0");
+}
+
+// The window maximised or restored while the box of a refused amount shows,
+// once or twice: under the box, and once it is answered, the page's heading
+// (a mark-up label) is drawn at the page's scale, as on a page shown at that
+// size, whatever the window did meanwhile.
+TEST_F(WindowSize, TheHeadingKeepsThePagesScaleUnderABoxAndAfterIt) {
+  struct TCase {
+    std::string Name;
+    bool StartMaximised;
+    std::string Moves;  // under the box: M maximise, R restore
+  };
+  const std::vector<TCase> cases = {{"restored", true, "R"},
+                                    {"maximised and restored", false, "MR"},
+                                    {"restored and maximised", true, "RM"},
+                                    {"maximised", false, "M"}};
+  auto heading = [] {
+    auto* label = OnPage<TTextLbl>("TextLbl1");
+    const double scale = static_cast<double>(FrameWnd->ScaleNum) / FrameWnd->ScaleDen;
+    if (label == nullptr) return std::string("no heading");
+    if (label->PositionScale() == scale && label->FontScale() == std::trunc(scale * 100) / 100) return std::string();
+    return "the heading at " + std::to_string(label->PositionScale()) + " on a page at " + std::to_string(scale);
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    if (c.StartMaximised) Maximise();
+    Run({.Name = c.Name,
+         .Seeds = {Text(1, "123456782"), Text(7, "Taxpayer")},
+         .Start = ShowIndex(1602),
+         .Path = {1602}});
+    EXPECT_EQ(Do(TypeCell("XGrid1", 0, 1, "Acme")), "");
+    EXPECT_EQ(Do(TypeCell("XGrid1", 4, 1, "9999999.99")), "");
+    std::string underTheBox = "no box";
+    TDialogScript::SetFailureHandler([&](const std::string&) {
+      for (const char move : c.Moves) {
+        if (move == 'M')
+          Maximise();
+        else
+          Restore();
+      }
+      underTheBox = heading();
+      TDialogScript::SetFailureHandler(nullptr);
+    });
+    SimulateKey(VK_TAB);
+    TDialogScript::SetFailureHandler(nullptr);
+    Application->ProcessMessages();
+    EXPECT_EQ(underTheBox, "") << "under the box";
+    EXPECT_EQ(heading(), "") << "once the box is answered";
+    EXPECT_EQ(Place(), "XGrid1 (4, 1) \"9999999.99\" caret 10+0");
+    if (MainForm->WindowState == wsMaximized) Restore();
+  }
 }
 
 }  // namespace
