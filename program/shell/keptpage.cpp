@@ -186,6 +186,29 @@ TKeptPage TKeptPage::Take(TCustomForm* form, TWinControl* page, int pageIndex) {
   return kept;
 }
 
+const TKeptPage::TControlState* TKeptPage::Find(const std::string& name) const {
+  for (const TControlState& s : controls_)
+    if (s.Name == name) return &s;
+  return nullptr;
+}
+
+void TKeptPage::ScrollAsBefore(const TKeptPage& before, const TKeptPage& after) {
+  if (before.page_index_ != page_index_ || after.page_index_ != page_index_) return;
+  for (TControlState& s : controls_) {
+    const TControlState* was = before.Find(s.Name);
+    const TControlState* given = after.Find(s.Name);
+    if (!s.Scrolls || was == nullptr || given == nullptr || !was->Scrolls || !given->Scrolls) continue;
+    if (s.HorzPosition == given->HorzPosition && s.HorzRange == given->HorzRange) {
+      s.HorzPosition = was->HorzPosition;
+      s.HorzRange = was->HorzRange;
+    }
+    if (s.VertPosition == given->VertPosition && s.VertRange == given->VertRange) {
+      s.VertPosition = was->VertPosition;
+      s.VertRange = was->VertRange;
+    }
+  }
+}
+
 void TKeptPage::PutBackControl(const TControlState& s, TControl* c) {
   if (c->Visible() != s.Visible) c->SetVisible(s.Visible);
   if (c->Enabled() != s.Enabled) c->SetEnabled(s.Enabled);
@@ -260,10 +283,15 @@ bool TKeptPage::PutBack(TCustomForm* form, TWinControl* page, int pageIndex) con
   held.HoldControl(page);
   for (int i = 0; i < page->ComponentCount(); ++i)
     if (auto* c = dynamic_cast<TControl*>(page->Components(i))) held.HoldControl(c);
-  for (const TControlState& s : controls_)
-    if (TControl* c = find(s); c != nullptr && c != page) PutBackControl(s, c);
-  // The keyboard, then the scroll positions: where a page shows a control
-  // that has the keyboard in part, it stays so.
+  auto putBackControls = [&] {
+    for (const TControlState& s : controls_)
+      if (TControl* c = find(s); c != nullptr && c != page) PutBackControl(s, c);
+  };
+  putBackControls();
+  // The keyboard, where the controls let it go; then the controls again, as
+  // the keyboard's coming may change them (a radio button focused from code
+  // is chosen); then the scroll positions: where a page shows a control that
+  // has the keyboard in part, it stays so.
   const bool focused = [&] {
     TWinControl* control = nullptr;
     const TControlState* state = nullptr;
@@ -289,8 +317,11 @@ bool TKeptPage::PutBack(TCustomForm* form, TWinControl* page, int pageIndex) con
       return now == grid || grid->ContainsControl(now);
     }
     control->SetFocus();
-    if (!control->Focused()) return false;
-    if (!focus_in_text_) return true;
+    return control->Focused();
+  }();
+  putBackControls();
+  if (focused && focus_in_text_) {
+    TWinControl* control = form->FocusedControl();
     if (auto* edit = dynamic_cast<TCustomEdit*>(control)) {
       edit->SetSelStart(sel_start_);
       edit->SetSelLength(sel_length_);
@@ -298,8 +329,7 @@ bool TKeptPage::PutBack(TCustomForm* form, TWinControl* page, int pageIndex) con
       box->SetSelStart(sel_start_);
       box->SetSelLength(sel_length_);
     }
-    return true;
-  }();
+  }
   // The scroll positions where they were within the ranges at the new scale.
   for (const TControlState& s : controls_) {
     auto* scrolling = dynamic_cast<TScrollingWinControl*>(find(s));

@@ -42,6 +42,11 @@ class TKeptPage {
   // keyboard could not be put back (nowhere before, or its control gone or
   // unable to take it); the controls are put back all the same.
   bool PutBack(TCustomForm* form, TWinControl* page, int pageIndex) const;
+  // The page was scaled where it stands since `before` was taken, and its
+  // scrolling controls given the positions of `after` (a larger view holds
+  // it with less to scroll, or none): those whose positions are still those
+  // scroll as they did before.
+  void ScrollAsBefore(const TKeptPage& before, const TKeptPage& after);
 
  private:
   enum TKind : unsigned char { kOther, kEdit, kMemo, kCombo, kCheck, kRadio, kRadioGroup, kList, kGrid, kMarkup };
@@ -69,6 +74,7 @@ class TKeptPage {
     int VertRange = 0;
   };
   static void Wipe(TControlState& state);
+  const TControlState* Find(const std::string& name) const;
   static void PutBackControl(const TControlState& state, TControl* control);
 
   int page_index_ = -1;

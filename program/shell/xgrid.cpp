@@ -417,7 +417,7 @@ TXGrid::TPlace TXGrid::Place() const {
 }
 
 void TXGrid::StandAt(const TPlace& place) {
-  if (place.Col < FixedCols() || place.Col >= ColCount() || place.Row < FixedRows() || place.Row >= RowCount()) return;
+  if (place.Col < 0 || place.Col >= ColCount() || place.Row < 0 || place.Row >= RowCount()) return;
   // The column's record and its pick list, as its entry gave them.
   current_ = Column(place.Col);
   if (OnPicklistDropdown && current_.PickList && current_.Button == xbPickList) AskPickList(this, place.Col, place.Row);

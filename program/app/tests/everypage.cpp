@@ -229,6 +229,18 @@ bool TabOn(TCustomForm* form) {
 
 }  // namespace
 
+void ForEachTabStop(const TShownPage& shown, const std::function<void(TWinControl* stop)>& visit) {
+  TCustomForm* form = shown.Page->GetParentForm();
+  if (form == nullptr) return;
+  std::set<TWinControl*> seen;
+  for (int presses = 0; presses < 400 && PageShown && CurPage == shown.Page; ++presses) {
+    TWinControl* focused = FocusedStop(form);
+    if (focused != nullptr && !seen.insert(focused).second) break;
+    if (focused != nullptr) visit(focused);
+    if (!PageShown || CurPage != shown.Page || !TabOn(form)) break;
+  }
+}
+
 void CheckTabWalk(const TShownPage& shown, std::vector<TPageFault>& faults) {
   TCustomForm* form = shown.Page->GetParentForm();
   if (form == nullptr) return;

@@ -23,6 +23,7 @@
 class TChildForm;
 class TControl;
 class TFrameWnd;
+class TWinControl;
 class TXGrid;
 
 namespace every_page {
@@ -63,6 +64,11 @@ std::string Unreachable(const TControl* control, const TControl* page, bool now)
 void CheckReach(const TShownPage& page, std::vector<TPageFault>& faults);
 // A grid whose columns (rows) do not all fit has the scroll bar that brings them.
 void CheckGrids(const TShownPage& page, std::vector<TPageFault>& faults);
+// Each control that has the keyboard as the user goes round the page and the
+// frame's buttons from the control the page gave it to: Tab, and Ctrl+Tab
+// where a control keeps the Tab (a grid moves through its cells), until a
+// control comes again or the page moves on; a grid stands for its editor.
+void ForEachTabStop(const TShownPage& page, const std::function<void(TWinControl* stop)>& visit);
 // Tab from the control the page gave the focus to, round the page: every
 // control of the page that gets the focus is in view as it gets it.
 void CheckTabWalk(const TShownPage& page, std::vector<TPageFault>& faults);

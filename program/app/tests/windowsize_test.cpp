@@ -259,6 +259,32 @@ TEST_F(WindowSize, EveryPageIsTheSamePageOnceMaximisedAndRestored) {
   }
 }
 
+// Every page index, the keyboard at each control the user reaches by Tab
+// round the page and the frame's buttons: maximised and restored, the
+// keyboard is at that control still, and the page as it was.
+TEST_F(WindowSize, TheKeyboardStaysAtEveryStopOfEveryPage) {
+  auto everyStop = [&](const every_page::TShownPage& shown, std::vector<every_page::TPageFault>& faults) {
+    TDialogScript::SetFailureHandler([](const std::string&) {});
+    every_page::ForEachTabStop(shown, [&](TWinControl*) {
+      const std::map<std::string, std::string> before = every_page::ControlStates(CurPage);
+      Maximise();
+      Restore();
+      if (!PageShown || CurPage == nullptr) return;
+      const std::map<std::string, std::string> now = every_page::ControlStates(CurPage);
+      for (const auto& [name, state] : before) {
+        const auto found = now.find(name);
+        const std::string after = found != now.end() ? found->second : "(gone)";
+        if (!SameState(after, state))
+          faults.push_back(
+              {shown.PageIndex, shown.ClassName, name, RECT{0, 0, 0, 0},
+               "restored with the keyboard at " + before.at("(focus)") + ": " + after + "\n    before: " + state});
+      }
+    });
+    TDialogScript::SetFailureHandler(nullptr);
+  };
+  for (const every_page::TPageFault& f : Walk({everyStop})) ADD_FAILURE() << f.Describe();
+}
+
 // The window restored while the box of a refused amount shows: the page
 // takes the window's size at once, and once the box is answered the user is
 // still in the cell with what they typed, which is checked again as they
