@@ -586,7 +586,7 @@ void TFrameWnd::ScalePageWhereItStands(int m, int d) {
   if (CurPage == nullptr) return;
   // A larger view may hold the page with less to scroll: the positions it
   // gives up come back when the page is made anew at a smaller scale.
-  auto before = std::make_unique<TKeptPage>(TKeptPage::Take(this, CurPage, CurPageIndex));
+  auto before = std::make_unique<TKeptPage>(TKeptPage::TakeScrolls(CurPage, CurPageIndex));
   if (!PageScaled) {
     ScalePage();
   } else {
@@ -598,7 +598,7 @@ void TFrameWnd::ScalePageWhereItStands(int m, int d) {
     FitPageToPanel();
   }
   if (scaled_serial_ != page_serial_ || !before_scaling_) before_scaling_ = std::move(before);
-  after_scaling_ = std::make_unique<TKeptPage>(TKeptPage::Take(this, CurPage, CurPageIndex));
+  after_scaling_ = std::make_unique<TKeptPage>(TKeptPage::TakeScrolls(CurPage, CurPageIndex));
   scaled_serial_ = page_serial_;
 }
 

@@ -238,13 +238,16 @@ class TFrameWnd : public TForm {
   bool remake_pending_ = false;  // scaled where it stood while a box showed: made anew once answered
   // Makes the page shown anew at the scale, the user where they were.
   void RemakePage();
-  // The page shown, scaled where it stands: what it held before and after.
+  // The page shown scaled where it stands, to the frame's scale: a page not
+  // scaled yet from its design, a scaled one by m/d; its scroll positions
+  // before and after are kept.
   void ScalePageWhereItStands(int m, int d);
   std::uint64_t page_serial_ = 0;  // counts the pages made
   // The page made anew, until WM_PAGEREMADE puts it back once more.
   std::unique_ptr<TKeptPage> remade_;
   std::uint64_t remade_serial_ = 0;
-  // The page shown before and after it was last scaled where it stands.
+  // The scroll positions of the page shown before it was first, and after it
+  // was last, scaled where it stands.
   std::unique_ptr<TKeptPage> before_scaling_;
   std::unique_ptr<TKeptPage> after_scaling_;
   std::uint64_t scaled_serial_ = 0;

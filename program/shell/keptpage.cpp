@@ -102,16 +102,22 @@ void TKeptPage::Wipe(TControlState& state) {
 }
 
 TKeptPage TKeptPage::Take(TCustomForm* form, TWinControl* page, int pageIndex) {
+  return TakeOf(form, page, pageIndex, false);
+}
+
+TKeptPage TKeptPage::TakeScrolls(TWinControl* page, int pageIndex) { return TakeOf(nullptr, page, pageIndex, true); }
+
+TKeptPage TKeptPage::TakeOf(TCustomForm* form, TWinControl* page, int pageIndex, bool scrollsOnly) {
   TKeptPage kept;
   kept.page_index_ = pageIndex;
   if (page == nullptr) return kept;
-  auto take = [&kept](TControl* c, const std::string& name) {
+  auto take = [&kept, scrollsOnly](TControl* c, const std::string& name) {
+    if (scrollsOnly && dynamic_cast<TScrollingWinControl*>(c) == nullptr) return;
     TControlState s;
     s.Name = name;
     s.ClassName = c->ClassName();
     s.Visible = c->Visible();
     s.Enabled = c->Enabled();
-    s.Caption = c->Caption();
     if (auto* grid = dynamic_cast<TStringGrid*>(c)) {
       s.Kind = kGrid;
       s.ColCount = grid->ColCount();
@@ -150,6 +156,8 @@ TKeptPage TKeptPage::Take(TCustomForm* form, TWinControl* page, int pageIndex) {
       s.Lines = LinesOf(markup->Text());
       s.Section = markup->CurrentSection();
     }
+    // (An edit's caption is its text, kept as its text.)
+    if (s.Kind == kOther || s.Kind == kCheck || s.Kind == kRadio || s.Kind == kRadioGroup) s.Caption = c->Caption();
     if (auto* scrolling = dynamic_cast<TScrollingWinControl*>(c)) {
       s.Scrolls = true;
       s.HorzPosition = scrolling->HorzScrollBar()->Position();
@@ -162,6 +170,7 @@ TKeptPage TKeptPage::Take(TCustomForm* form, TWinControl* page, int pageIndex) {
   take(page, std::string());
   for (int i = 0; i < page->ComponentCount(); ++i)
     if (auto* c = dynamic_cast<TControl*>(page->Components(i)); c != nullptr && !c->Name().empty()) take(c, c->Name());
+  if (scrollsOnly) return kept;
   TWinControl* focused = form != nullptr ? form->FocusedControl() : nullptr;
   if (focused == nullptr || focused == form) return kept;
   TWinControl* control = focused;

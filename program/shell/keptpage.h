@@ -35,6 +35,8 @@ class TKeptPage {
 
   // The page `page` (of index `pageIndex`) shown in `form`, the frame.
   static TKeptPage Take(TCustomForm* form, TWinControl* page, int pageIndex);
+  // The scroll positions alone of the page and its scrolling controls.
+  static TKeptPage TakeScrolls(TWinControl* page, int pageIndex);
   // Onto the page made anew of the same page index: each control of the same
   // name and class as it stood (shown or hidden, enabled or not, its text,
   // check, choice or cells), the scroll positions at the new scale, and the
@@ -73,6 +75,7 @@ class TKeptPage {
     int VertPosition = 0;
     int VertRange = 0;
   };
+  static TKeptPage TakeOf(TCustomForm* form, TWinControl* page, int pageIndex, bool scrollsOnly);
   static void Wipe(TControlState& state);
   const TControlState* Find(const std::string& name) const;
   static void PutBackControl(const TControlState& state, TControl* control);
