@@ -87,7 +87,8 @@ class TScrollingWinControl : public TWinControl {
   friend class TControlScrollBar;
   void Bars(bool& horz, bool& vert) const;
   int AutoRange(TScrollBarKind kind) const;
-  void ScaleRanges(int m, int d);
+  // The positions, and the ranges that were set, scaled with the children.
+  void ScaleBars(int m, int d);
   // Moves the children by a change of position.
   void Scrolled(TScrollBarKind kind, int delta);
   bool BarMouse(TMessage& message);

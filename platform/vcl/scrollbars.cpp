@@ -241,19 +241,24 @@ TScrollingWinControl::TScrollingWinControl(TComponent* owner)
 
 void TScrollingWinControl::ChangeScale(int m, int d) {
   if (m == d) return;
-  ScaleRanges(m, d);
+  ScaleBars(m, d);
   TWinControl::ChangeScale(m, d);
   ClampPositions();
 }
 
 void TScrollingWinControl::ScaleBy(int m, int d) {
   if (m == d) return;
-  ScaleRanges(m, d);
+  ScaleBars(m, d);
   TWinControl::ScaleBy(m, d);
   ClampPositions();
 }
 
-void TScrollingWinControl::ScaleRanges(int m, int d) {
+void TScrollingWinControl::ScaleBars(int m, int d) {
+  // The children are scaled where they stand, scrolled: the positions
+  // scale with them, so that the view shows what it showed and the bars
+  // still reach every child.
+  horz_->position_ = MulDiv(horz_->position_, m, d);
+  vert_->position_ = MulDiv(vert_->position_, m, d);
   if (AutoScroll) return;
   horz_->range_ = MulDiv(horz_->range_, m, d);
   vert_->range_ = MulDiv(vert_->range_, m, d);

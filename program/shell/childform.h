@@ -75,6 +75,7 @@ constexpr UINT WM_SHOWPAGE = WM_USER + 3;     // to the frame: show the page of 
 constexpr UINT WM_CLEARCOMBO = WM_USER + 5;   // to the frame: clear the active combo box
 constexpr UINT WM_OPENRETURN = WM_USER + 6;   // to the main window: the Open flow
 constexpr UINT WM_REMAKEPAGE = WM_USER + 7;   // to the frame: the page made anew at its scale
+constexpr UINT WM_PAGEREMADE = WM_USER + 8;   // to the frame: the page made anew stands, what it posted handled
 
 // ------------------------------------------------------------ navigation state
 

@@ -12,7 +12,7 @@
 #include "program/engine/returnfile.h"
 #include "program/engine/worksheets.h"
 #include "program/shell/framelinks.h"
-#include "program/shell/inputplace.h"
+#include "program/shell/keptpage.h"
 #include "program/shell/neighbours.h"
 #include "program/shell/pagetable.h"
 #include "program/shell/textlbl.h"
@@ -67,6 +67,15 @@ void FitAutoSizeLabels(TWinControl* root) {
     if (width == label->Width() && height == label->Height()) continue;
     const int left = label->Alignment == taRightJustify ? label->Left() + label->Width() - width : label->Left();
     label->SetBounds(left, label->Top(), width, height);
+  }
+}
+
+// The mark-up labels below `root` draw their text at `scale` times the design.
+void ScaleMarkupLabels(TWinControl* root, double scale) {
+  for (int i = 0; i < root->ControlCount(); ++i) {
+    TControl* c = root->Controls(i);
+    if (auto* markup = dynamic_cast<TTextLbl*>(c)) markup->ScaleText(scale);
+    if (auto* w = dynamic_cast<TWinControl*>(c)) ScaleMarkupLabels(w, scale);
   }
 }
 
@@ -153,6 +162,7 @@ void TFrameWnd::Publish(TBinder<TFrameWnd>& b) {
       .Message(WM_SHOWPAGE, &TFrameWnd::WMShowPage)
       .Message(WM_CLEARCOMBO, &TFrameWnd::WMClearCombo)
       .Message(WM_REMAKEPAGE, &TFrameWnd::WMRemakePage)
+      .Message(WM_PAGEREMADE, &TFrameWnd::WMPageRemade)
       .Message(WM_SIZE, &TFrameWnd::WMSize);
 }
 
@@ -356,6 +366,7 @@ void TFrameWnd::ShowPageOnce() {
   page_missing_ = false;
   CurPage = page;
   PageShown = true;
+  ++page_serial_;
   // 13, 14. History.
   if (!GoingBack && RecordHistory && (CurSection != ShownSection || CurStep != ShownStep))
     PageHistory.push_back(CurPageIndex);
@@ -558,7 +569,7 @@ void TFrameWnd::ClientPanelResize(TObject*) {
   }
   if ((ScaleNum == oldNum && ScaleDen == oldDen) || !PageShown) return;
   if (!PageScaled) {
-    ScalePage();
+    ScalePageWhereItStands(ScaleNum, ScaleDen);
     return;
   }
   if (DialogShowing()) {
@@ -566,16 +577,32 @@ void TFrameWnd::ClientPanelResize(TObject*) {
     // code waits below it (a grid's check of the cell being left), so the
     // page cannot be made anew yet. It takes the new size where it stands,
     // and is made anew at the new scale once the box is answered.
-    if (CurPage != nullptr && oldNum > 0 && oldDen > 0) {
-      CurPage->ScaleBy(ScaleNum * oldDen, ScaleDen * oldNum);
-      FitAutoSizeLabels(CurPage);
-      FitPageToPanel();
-    }
+    if (CurPage != nullptr && oldNum > 0 && oldDen > 0) ScalePageWhereItStands(ScaleNum * oldDen, ScaleDen * oldNum);
     remake_pending_ = true;
     PostWhenNoDialog(Handle(), WM_REMAKEPAGE);
     return;
   }
   RemakePage();
+}
+
+void TFrameWnd::ScalePageWhereItStands(int m, int d) {
+  if (CurPage == nullptr) return;
+  // A larger view may hold the page with less to scroll: the positions it
+  // gives up come back when the page is made anew at a smaller scale.
+  auto before = std::make_unique<TKeptPage>(TKeptPage::TakeScrolls(CurPage, CurPageIndex));
+  if (!PageScaled) {
+    ScalePage();
+  } else {
+    CurPage->ScaleBy(m, d);
+    // A mark-up label takes a change of scale for its scale from the
+    // design: it draws at the page's scale, as on a page built at it.
+    ScaleMarkupLabels(CurPage, static_cast<double>(ScaleNum) / ScaleDen);
+    FitAutoSizeLabels(CurPage);
+    FitPageToPanel();
+  }
+  if (scaled_serial_ != page_serial_ || !before_scaling_) before_scaling_ = std::move(before);
+  after_scaling_ = std::make_unique<TKeptPage>(TKeptPage::TakeScrolls(CurPage, CurPageIndex));
+  scaled_serial_ = page_serial_;
 }
 
 void TFrameWnd::WMRemakePage(TMessage&) {
@@ -596,8 +623,13 @@ void TFrameWnd::RemakePage() {
   Reshowing = true;
   std::int32_t tabOrder = 0;
   if (TWinControl* active = ActiveControl()) tabOrder = FocusTabOrder = active->TabOrder();
-  // Where the user stands, to stand there again on the page made anew.
-  const TInputPlace place = TakeInputPlace(this, CurPage, CurPageIndex);
+  // What the page holds and where the user stands, for the page made anew,
+  // its scroll positions those it had before a larger view took them.
+  auto kept = std::make_unique<TKeptPage>(TKeptPage::Take(this, CurPage, CurPageIndex));
+  if (scaled_serial_ == page_serial_ && before_scaling_ && after_scaling_)
+    kept->ScrollAsBefore(*before_scaling_, *after_scaling_);
+  before_scaling_.reset();
+  after_scaling_.reset();
   rescaled_page_ = CurPageIndex;
   Rescaling = true;
   try {
@@ -619,12 +651,24 @@ void TFrameWnd::RemakePage() {
     ShowWorksheetInstance(instance);
     RefreshPickList();
   }
-  if (PageShown && CurPageIndex == rescaled_page_ && !PutBackInputPlace(place, this, CurPage, CurPageIndex)) {
+  if (PageShown && CurPageIndex == rescaled_page_ && !kept->PutBack(this, CurPage, CurPageIndex)) {
     FocusTabOrder = tabOrder;
     FocusFirstControl();
     FocusTabOrder = 0;
   }
   rescaled_page_ = -1;
+  // What the page posted itself as it was shown comes next; the page is put
+  // back once more when it has.
+  if (!PageShown) return;
+  remade_ = std::move(kept);
+  remade_serial_ = page_serial_;
+  PostMessage(Handle(), WM_PAGEREMADE, 0, 0);
+}
+
+void TFrameWnd::WMPageRemade(TMessage&) {
+  const std::unique_ptr<TKeptPage> kept = std::move(remade_);
+  if (kept == nullptr || !PageShown || remade_serial_ != page_serial_ || DialogShowing()) return;
+  kept->PutBack(this, CurPage, CurPageIndex);
 }
 
 void TFrameWnd::BtnPanelResize(TObject*) {

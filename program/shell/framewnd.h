@@ -24,6 +24,7 @@
 
 class TTextLbl;
 class TPopupMenu;
+class TKeptPage;
 
 class TFrameWnd : public TForm {
  public:
@@ -169,6 +170,9 @@ class TFrameWnd : public TForm {
   void WMClearCombo(TMessage& Message);
   // The page scaled where it stood while a box showed is made anew at its scale.
   void WMRemakePage(TMessage& Message);
+  // The page made anew has handled what it posted itself as it was shown
+  // (the focus it gives a button once it stands): it is the page it was again.
+  void WMPageRemade(TMessage& Message);
   // The frame's size changed: its own controls take their proportions
   // (FormResize) before the panels are aligned again, so that the page's
   // panel changes size once.
@@ -241,6 +245,19 @@ class TFrameWnd : public TForm {
   bool remake_pending_ = false;  // scaled where it stood while a box showed: made anew once answered
   // Makes the page shown anew at the scale, the user where they were.
   void RemakePage();
+  // The page shown scaled where it stands, to the frame's scale: a page not
+  // scaled yet from its design, a scaled one by m/d; its scroll positions
+  // before and after are kept.
+  void ScalePageWhereItStands(int m, int d);
+  std::uint64_t page_serial_ = 0;  // counts the pages made
+  // The page made anew, until WM_PAGEREMADE puts it back once more.
+  std::unique_ptr<TKeptPage> remade_;
+  std::uint64_t remade_serial_ = 0;
+  // The scroll positions of the page shown before it was first, and after it
+  // was last, scaled where it stands.
+  std::unique_ptr<TKeptPage> before_scaling_;
+  std::unique_ptr<TKeptPage> after_scaling_;
+  std::uint64_t scaled_serial_ = 0;
   // The page shown ends at the panel's edges (ScalePage).
   void FitPageToPanel();
   // The digest of the unmodified return before the page's move handler ran.

@@ -248,6 +248,7 @@ void TXGrid::EnterCell(int col, int row) {
 }
 
 bool TXGrid::SelectCell(int& col, int& row) {
+  if (standing_) return true;
   if (!EnterSteps(col, row, !skip_check_)) return false;
   if (!SeparatorRefusedIn(this, col, row)) ForgetRefusedSeparator(this);
   return TMyStringGrid::SelectCell(col, row);
@@ -408,34 +409,13 @@ bool TXGrid::TestDate(int col, int row) {
 // --------------------------------------------------------------------- focus
 
 TXGrid::TPlace TXGrid::Place() const {
-  TPlace place{Col(), Row(), TopRow(), LeftCol(), 0, 0};
+  TPlace place{Col(), Row(), TopRow(), LeftCol(), false, 0, 0};
   if (const TInplaceEdit* editor = InplaceEditor(); editor != nullptr && editor->Visible()) {
+    place.Editing = true;
     place.SelStart = editor->SelStart();
     place.SelLength = editor->SelLength();
   }
   return place;
-}
-
-void TXGrid::DoEnter() {
-  skip_check_ = true;
-  entering_ = std::exchange(resume_, std::nullopt);
-  if (entering_ && (entering_->Col < FixedCols() || entering_->Col >= ColCount() || entering_->Row < FixedRows() ||
-                    entering_->Row >= RowCount()))
-    entering_.reset();
-  if (entering_) {
-    PostMessage(Handle(), WM_XGRIDENTERCELL, static_cast<WPARAM>(entering_->Col), entering_->Row);
-  } else if (clicked_) {
-    // A click on a cell gave the grid the focus: that cell is the one entered.
-    PostMessage(Handle(), WM_XGRIDENTERCELL, static_cast<WPARAM>(clicked_->X), clicked_->Y);
-  } else {
-    // The first column that takes typing (a fixed column, the rows' names, is none).
-    for (int c = FixedCols(); c < ColCount(); ++c) {
-      if (!TabStops(c)) continue;
-      PostMessage(Handle(), WM_XGRIDENTERCELL, static_cast<WPARAM>(c), 1);
-      break;
-    }
-  }
-  TMyStringGrid::DoEnter();
 }
 
 void TXGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
@@ -447,15 +427,49 @@ void TXGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   clicked_.reset();
 }
 
-void TXGrid::ShowPlace(const TPlace& place) {
-  if (Col() != place.Col || Row() != place.Row) return;  // the page's entry handler moved on
+void TXGrid::StandAt(const TPlace& place) {
+  if (place.Col < 0 || place.Col >= ColCount() || place.Row < 0 || place.Row >= RowCount()) return;
+  // The column's record and its pick list, as its entry gave them.
+  current_ = Column(place.Col);
+  if (OnPicklistDropdown && current_.PickList && current_.Button == xbPickList) AskPickList(this, place.Col, place.Row);
+  standing_ = true;
+  try {
+    MoveColRow(place.Col, place.Row, true, false);
+  } catch (...) {
+    standing_ = false;
+    throw;
+  }
+  standing_ = false;
+  skip_check_ = false;
   SetTopRow(std::clamp(place.TopRow, FixedRows(), std::max(FixedRows(), RowCount() - 1)));
   SetLeftCol(std::clamp(place.LeftCol, FixedCols(), std::max(FixedCols(), ColCount() - 1)));
+  if (place.Editing) ShowEditor();
   TInplaceEdit* editor = InplaceEditor();
-  if (editor == nullptr || !editor->Visible()) return;
+  if (!place.Editing || editor == nullptr || !editor->Visible()) return;
   // (Within the editor's text: the editor keeps a selection inside it.)
   editor->SetSelStart(place.SelStart);
   editor->SetSelLength(place.SelLength);
+}
+
+void TXGrid::DoEnter() {
+  if (std::optional<TPlace> place = std::exchange(resume_, std::nullopt)) {
+    TMyStringGrid::DoEnter();
+    StandAt(*place);
+    return;
+  }
+  skip_check_ = true;
+  if (clicked_) {
+    // A click on a cell gave the grid the focus: that cell is the one entered.
+    PostMessage(Handle(), WM_XGRIDENTERCELL, static_cast<WPARAM>(clicked_->X), clicked_->Y);
+  } else {
+    // The first column that takes typing (a fixed column, the rows' names, is none).
+    for (int c = FixedCols(); c < ColCount(); ++c) {
+      if (!TabStops(c)) continue;
+      PostMessage(Handle(), WM_XGRIDENTERCELL, static_cast<WPARAM>(c), 1);
+      break;
+    }
+  }
+  TMyStringGrid::DoEnter();
 }
 
 void TXGrid::DoExit() {
@@ -510,15 +524,13 @@ void TXGrid::DefaultHandler(TMessage& message) {
   const int row = static_cast<int>(message.LParam);
   const bool inside = col >= 0 && col < ColCount() && row >= 0 && row < RowCount();
   switch (message.Msg) {
-    case WM_XGRIDENTERCELL: {
-      std::optional<TPlace> place = std::exchange(entering_, std::nullopt);
+    case WM_XGRIDENTERCELL:
       if (!inside) return;
       // Entering the current cell leaves none: nothing is tested.
       if (col == Col() && row == Row()) skip_check_ = true;
       EnterCell(col, row);
-      if (place && place->Col == col && place->Row == row) ShowPlace(*place);
       return;
-    }
+      return;
     case WM_XGRIDSETCELL:
       if (inside) FocusCell(col, row, true);
       return;

@@ -187,20 +187,27 @@ class TXGrid : public TMyStringGrid, public TXGridTotalSource {
   // runs the entry steps once more).
   void EnterCell(int col, int row);
   // Where the user stands in the grid: the current cell, the first row and
-  // column in view, and the caret and selection of the cell editor.
+  // column in view, and whether the cell editor shows, with its caret and
+  // selection.
   struct TPlace {
     int Col = 0;
     int Row = 1;
     int TopRow = 1;
     int LeftCol = 0;
+    bool Editing = false;
     int SelStart = 0;
     int SelLength = 0;
   };
   TPlace Place() const;
-  // The next time the grid takes the focus it enters the place's cell, in
-  // place of the first cell of its first row, and shows it as it was: a page
-  // made anew puts the user back where they were.
-  void EnterNextAt(const TPlace& place) { resume_ = place; }
+  // The grid stands at the place as it stood: its cell made the current cell
+  // without being entered anew (no check of the cell left, no entry steps, no
+  // click), the view as it was, and the editor, where it showed, over the
+  // cell's text with its caret and selection. Leaving the cell checks it.
+  void StandAt(const TPlace& place);
+  // The next time the grid takes the focus it stands at the place (StandAt)
+  // in place of entering the first cell of its first row: a page made anew
+  // puts the user back where they were. Nothing: it enters as usual.
+  void EnterNextAt(const std::optional<TPlace>& place) { resume_ = place; }
   // The page is about to be left while the user may be typing into a cell
   // (a way that leaves the keyboard where it is: the navigator, a menu, the
   // main window's Save or close): the cell being typed into is tested as if
@@ -281,9 +288,6 @@ class TXGrid : public TMyStringGrid, public TXGridTotalSource {
   void ElippsisClicked();
   int TextHeightW() const;
   void UpdateTotals();
-  // The first row and column in view and the editor's caret and selection
-  // of a place whose cell the grid has just entered.
-  void ShowPlace(const TPlace& place);
 
   std::unique_ptr<TStringList> display_;
   TColor fixed_color_ = clBtnFace;
@@ -295,8 +299,8 @@ class TXGrid : public TMyStringGrid, public TXGridTotalSource {
   int last_tab_col_ = -1;
   bool skip_check_ = false;
   std::optional<TPlace> resume_;       // EnterNextAt's place, until the grid takes the focus
-  std::optional<TPlace> entering_;     // that place, until its entry message comes
   std::optional<TGridCoord> clicked_;  // the cell a click that gives the grid the focus is on
+  bool standing_ = false;              // StandAt moves the current cell
   int last_hint_ = -1;
 };
 

@@ -207,6 +207,29 @@ TEST_F(Scrolling, AScaledControlScalesTheRangeItWasGivenWithItsChildren) {
   EXPECT_EQ(box->VertScrollBar()->Range(), 420);
 }
 
+TEST_F(Scrolling, AScrolledControlScaledShowsWhatItShowedAndReachesAllItHolds) {
+  // The box scrolled half way down, then scaled with its form (ChangeScale)
+  // and on its own (ScaleBy): the view shows the same part of what it holds,
+  // and the bar still reaches the first child and the last.
+  TControlScrollBar* v = box->VertScrollBar();
+  v->SetPosition(90);
+  EXPECT_EQ(low->Top(), 260 - 90);
+  form->ScaleBy(2, 1);
+  EXPECT_EQ(v->Position(), 180);
+  EXPECT_EQ(low->Top(), 520 - 180);
+  EXPECT_EQ(v->Range(), 560);
+  v->SetPosition(0);
+  EXPECT_EQ(top->Top(), 20);
+  v->SetPosition(v->ScrollRange());
+  EXPECT_EQ(low->Top() + low->Height(), box->ClientHeight());
+  v->SetPosition(180);
+  box->ScaleBy(1, 2);
+  EXPECT_EQ(v->Position(), 90);
+  EXPECT_EQ(low->Top(), 260 - 90);
+  v->SetPosition(0);
+  EXPECT_EQ(top->Top(), 10);
+}
+
 TEST_F(Scrolling, ThePictureShowsTheBarOverTheChildren) {
   low->SetBounds(0, 40, 200, 240);  // reaching under the bar
   low->SetColor(clRed);

@@ -231,6 +231,18 @@ bool TabOn(TCustomForm* form) {
 
 }  // namespace
 
+void ForEachTabStop(const TShownPage& shown, const std::function<void(TWinControl* stop)>& visit) {
+  TCustomForm* form = shown.Page->GetParentForm();
+  if (form == nullptr) return;
+  std::set<TWinControl*> seen;
+  for (int presses = 0; presses < 400 && PageShown && CurPage == shown.Page; ++presses) {
+    TWinControl* focused = FocusedStop(form);
+    if (focused != nullptr && !seen.insert(focused).second) break;
+    if (focused != nullptr) visit(focused);
+    if (!PageShown || CurPage != shown.Page || !TabOn(form)) break;
+  }
+}
+
 void CheckTabWalk(const TShownPage& shown, std::vector<TPageFault>& faults) {
   TCustomForm* form = shown.Page->GetParentForm();
   if (form == nullptr) return;
@@ -414,6 +426,70 @@ std::string GridFocusFault(TXGrid* grid) {
   return "";
 }
 
+// An edit's value of its kind, as a user types it.
+std::string ValueOfKind(const TCustomEdit* edit) {
+  if (const auto* number = dynamic_cast<const TCustomNumEdit*>(edit)) {
+    switch (number->NumericType()) {
+      case ntCurrency:
+      case ntCurrencyCnt:
+      case ntNumeric:
+        return "12";
+      case ntPercentage:
+        return "5";
+      case ntDate:
+        return "01/07/2000";
+      case ntPhone:
+        return "0262001234";
+      case ntCPI:
+        return "123.4";
+      case ntTFN:
+        return "123456782";
+      case ntABN:
+        return "53004085616";
+      case ntPCode:
+        return "2600";
+      default:
+        break;
+    }
+  }
+  return "Ab Cd";
+}
+
+// A cell's value of its column's kind: its pick list's first code where it
+// has one.
+std::string ValueOfKind(const TXGridColumn& column) {
+  if (column.Button == xbPickList && column.ButtonAllowed && column.PickList && !column.PickList->empty())
+    return column.PickList->front().substr(0, column.MaxLength);
+  switch (column.Kind) {
+    case xkNumber:
+      return "12";
+    case xkDate:
+      return "01/07/2000";
+    case xkBusinessNumber:
+      return "53004085616";
+    default:
+      return "Ab Cd";
+  }
+}
+
+// Something typed: into an edit, or into a cell of a grid's first row.
+struct TTyped {
+  TWinControl* Control = nullptr;
+  int Col = -1;  // -1: an edit
+  std::string Value;
+  bool Text = false;  // a text, which takes blanks
+};
+
+bool Answers(const TControl* c, const TControl* page) {
+  if (!TakesAnAnswer(c, page)) return false;
+  // Buttons act, and a colour button and a tab set open or change what the
+  // page shows: none of them holds an answer that a size change could lose.
+  return dynamic_cast<const TCustomCheckBox*>(c) != nullptr || dynamic_cast<const TRadioButton*>(c) != nullptr ||
+         dynamic_cast<const TRadioGroup*>(c) != nullptr || dynamic_cast<const TCustomComboBox*>(c) != nullptr ||
+         dynamic_cast<const TCustomListBox*>(c) != nullptr || dynamic_cast<const TCustomEdit*>(c) != nullptr ||
+         dynamic_cast<const TXGrid*>(c) != nullptr;
+}
+
 }  // namespace
 
 void CheckGridFocusEntry(const TShownPage& shown, std::vector<TPageFault>& faults) {
@@ -468,8 +544,161 @@ void CheckGridFocusEntry(const TShownPage& shown, std::vector<TPageFault>& fault
       else if (grid->Col() != col || grid->Row() != row)
         fault(way, "the current cell is (" + std::to_string(grid->Col()) + ", " + std::to_string(grid->Row()) + ")");
     }
+    }
+  TDialogScript::SetFailureHandler(nullptr);
+}
+
+void FillEveryControl(const TShownPage& shown) {
+  TChildForm* page = shown.Page;
+  auto standing = [&] { return PageShown && CurPage == page; };
+  std::vector<TWinControl*> choices;
+  std::vector<TTyped> typed;
+  for (TControl* c : ControlsToReach(page)) {
+    if (!Answers(c, page)) continue;
+    auto* w = static_cast<TWinControl*>(c);
+    if (auto* grid = dynamic_cast<TXGrid*>(w)) {
+      for (int col = grid->FixedCols(); col < grid->ColCount(); ++col) {
+        const TXGridColumn& column = grid->Column(col);
+        if (column.ReadOnly || column.Protected || grid->ColWidths(col) <= 0) continue;
+        typed.push_back({grid, col, ValueOfKind(column), column.Kind == xkText && !column.PickList});
+      }
+    } else if (auto* edit = dynamic_cast<TCustomEdit*>(w)) {
+      if (dynamic_cast<TCustomGrid*>(edit->Parent()) != nullptr) continue;  // a grid's cell editor
+      const std::string value = ValueOfKind(edit);
+      typed.push_back({edit, -1, value, value == "Ab Cd"});
+    } else if (dynamic_cast<TRadioButton*>(w) == nullptr || dynamic_cast<TRadioGroup*>(w->Parent()) == nullptr) {
+      choices.push_back(w);
+    }
+  }
+  // The text left last, where the page has one.
+  if (auto text = std::find_if(typed.rbegin(), typed.rend(), [](const TTyped& t) { return t.Text; });
+      text != typed.rend())
+    std::rotate(text.base() - 1, text.base(), typed.end());
+  TDialogScript::SetFailureHandler([](const std::string&) {});
+  for (TWinControl* c : choices) {
+    if (!standing()) break;
+    if (!c->CanFocus()) continue;
+    if (auto* group = dynamic_cast<TRadioGroup*>(c)) {
+      const RECT r = group->ItemRect(group->Items()->Count() - 1);
+      vcltest::ClickAt(group, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    } else if (dynamic_cast<TButtonControl*>(c) != nullptr) {
+      vcltest::Click(c);
+    } else {
+      c->SetFocus();
+      if (c->Focused()) vcltest::Press(VK_DOWN);
+    }
+  }
+  for (std::size_t i = 0; i < typed.size() && standing(); ++i) {
+    const TTyped& t = typed[i];
+    if (!t.Control->CanFocus()) continue;
+    const bool last = i + 1 == typed.size();
+    if (auto* grid = dynamic_cast<TXGrid*>(t.Control)) {
+      vcltest::ClickCell(grid, t.Col, 1);
+      if (!standing() || grid->Col() != t.Col || grid->Row() != 1) continue;
+    } else {
+      t.Control->SetFocus();
+      if (!t.Control->Focused()) continue;
+      vcltest::Press(VK_END);  // after what the edit holds
+    }
+    if (!last) {
+      vcltest::Type(t.Value);
+      continue;
+    }
+    // Blanks around a text; the caret in its middle.
+    vcltest::Type(t.Text ? " " + t.Value + " " : t.Value);
+    vcltest::Press(VK_LEFT);
+    if (t.Text) vcltest::Press(VK_LEFT);
   }
   TDialogScript::SetFailureHandler(nullptr);
+}
+
+namespace {
+
+std::string Joined(const TStrings* lines) {
+  std::string out;
+  for (int i = 0; i < lines->Count(); ++i) out += (i > 0 ? "|" : "") + lines->Strings(i);
+  return out;
+}
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+std::string Selection(const TCustomEdit* edit) {
+  return " caret " + std::to_string(edit->SelStart()) + "+" + std::to_string(edit->SelLength());
+}
+
+// The scroll positions at the design size of the page: where the page
+// shows at another scale, its positions have that scale.
+std::string Scrolled(const TScrollingWinControl* c) {
+  auto design = [](int position) {
+    const bool scaled = FrameWnd != nullptr && FrameWnd->ScaleNum > 0 && FrameWnd->ScaleDen > 0;
+    return std::to_string(scaled ? MulDiv(position, FrameWnd->ScaleDen, FrameWnd->ScaleNum) : position);
+  };
+  return design(c->HorzScrollBar()->Position()) + ", " + design(c->VertScrollBar()->Position());
+}
+
+std::string StateOf(const TControl* c) {
+  std::string s = c->ClassName();
+  if (!c->Visible()) s += " hidden";
+  if (!c->Enabled()) s += " disabled";
+  if (const auto* grid = dynamic_cast<const TXGrid*>(c)) {
+    s += " " + std::to_string(grid->ColCount()) + " x " + std::to_string(grid->RowCount()) + " at (" +
+         std::to_string(grid->Col()) + ", " + std::to_string(grid->Row()) + ") from (" +
+         std::to_string(grid->LeftCol()) + ", " + std::to_string(grid->TopRow()) + "):";
+    for (int row = 0; row < grid->RowCount(); ++row) {
+      s += " [";
+      for (int col = 0; col < grid->ColCount(); ++col) s += (col > 0 ? "|" : "") + grid->Cells(col, row);
+      s += "]";
+    }
+    if (const TInplaceEdit* editor = grid->InplaceEditor(); editor != nullptr && editor->Visible())
+      s += " editing " + Quoted(editor->Text());
+    return s;
+  }
+  if (const auto* memo = dynamic_cast<const TCustomMemo*>(c)) return s + " " + Quoted(Joined(memo->Lines()));
+  if (const auto* edit = dynamic_cast<const TCustomEdit*>(c))
+    return s + (edit->ReadOnly ? " read-only " : " ") + Quoted(edit->Text());
+  if (const auto* box = dynamic_cast<const TCustomComboBox*>(c))
+    return s + " " + Quoted(box->Text()) + " item " + std::to_string(box->ItemIndex());
+  if (const auto* box = dynamic_cast<const TCustomCheckBox*>(c))
+    return s + " " + Quoted(c->Caption()) +
+           (box->State() == cbChecked  ? " ticked"
+            : box->State() == cbGrayed ? " grey"
+                                       : "");
+  if (const auto* radio = dynamic_cast<const TRadioButton*>(c))
+    return s + " " + Quoted(c->Caption()) + (radio->Checked() ? " chosen" : "");
+  if (const auto* group = dynamic_cast<const TRadioGroup*>(c))
+    return s + " " + Quoted(Joined(group->Items())) + " item " + std::to_string(group->ItemIndex());
+  if (const auto* list = dynamic_cast<const TCustomListBox*>(c))
+    return s + " " + Quoted(Joined(list->Items())) + " item " + std::to_string(list->ItemIndex());
+  if (const auto* markup = dynamic_cast<const TTextLbl*>(c)) return s + " " + Quoted(Joined(markup->Text()));
+  if (const auto* scrolling = dynamic_cast<const TScrollingWinControl*>(c)) s += " scrolled " + Scrolled(scrolling);
+  return s + " " + Quoted(c->Caption());
+}
+
+}  // namespace
+
+std::map<std::string, std::string> ControlStates(TChildForm* page) {
+  std::map<std::string, std::string> states;
+  if (page == nullptr) return states;
+  TCustomForm* form = page->GetParentForm();
+  TWinControl* focused = form != nullptr ? form->FocusedControl() : nullptr;
+  for (int i = 0; i < page->ComponentCount(); ++i) {
+    const auto* c = dynamic_cast<const TControl*>(page->Components(i));
+    if (c == nullptr) continue;
+    const std::string name = c->Name().empty() ? std::string(c->ClassName()) + " " + std::to_string(i) : c->Name();
+    states[name] = StateOf(c);
+  }
+  states["(page)"] = "scrolled " + Scrolled(page);
+  std::string where = "nowhere";
+  if (focused != nullptr && focused != form) {
+    const TWinControl* stop = focused;
+    if (auto* grid = dynamic_cast<TCustomGrid*>(focused->Parent()); grid != nullptr && focused == grid->InplaceEditor())
+      stop = grid;
+    where = NameOf(stop) + (page->ContainsControl(stop) ? "" : " (of the frame)");
+    if (const auto* edit = dynamic_cast<const TCustomEdit*>(focused))
+      where += " " + Quoted(edit->Text()) + Selection(edit);
+  }
+  states["(focus)"] = where;
+  return states;
 }
 
 std::set<std::string>& PickListColumnsChosen() {

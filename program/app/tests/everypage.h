@@ -13,6 +13,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 class TChildForm;
 class TControl;
 class TFrameWnd;
+class TWinControl;
 class TXGrid;
 
 namespace every_page {
@@ -62,6 +64,11 @@ std::string Unreachable(const TControl* control, const TControl* page, bool now)
 void CheckReach(const TShownPage& page, std::vector<TPageFault>& faults);
 // A grid whose columns (rows) do not all fit has the scroll bar that brings them.
 void CheckGrids(const TShownPage& page, std::vector<TPageFault>& faults);
+// Each control that has the keyboard as the user goes round the page and the
+// frame's buttons from the control the page gave it to: Tab, and Ctrl+Tab
+// where a control keeps the Tab (a grid moves through its cells), until a
+// control comes again or the page moves on; a grid stands for its editor.
+void ForEachTabStop(const TShownPage& page, const std::function<void(TWinControl* stop)>& visit);
 // Tab from the control the page gave the focus to, round the page: every
 // control of the page that gets the focus is in view as it gets it.
 void CheckTabWalk(const TShownPage& page, std::vector<TPageFault>& faults);
@@ -118,6 +125,23 @@ void CheckRefusedCells(const TShownPage& page, std::vector<TPageFault>& faults);
 // that its keys let in.
 std::set<std::string>& RefusedColumnsTried();
 std::set<std::string> RefusingColumns();
+// Every control of the page that takes an answer filled as a user fills it:
+// each check box and radio button clicked, each choice of a radio group,
+// a combo box and a list moved on by a key, then a value of its kind typed
+// into each edit (an amount, a date, a tax file number ...) and into each
+// cell of the first row of each table grid that takes typing (from its pick
+// list where it has one). The last of them, a text where the page has one,
+// is typed with blanks around it and is not left: the caret stands in its
+// middle. What the page says meanwhile is its own business; a page that
+// moves on by itself ends the filling.
+void FillEveryControl(const TShownPage& page);
+// What each control of the page holds and shows, by its name: whether it
+// shows and is enabled, its text or caption, its check, its choice, a
+// grid's cells, current cell, first row and column in view and its cell
+// editor's text; the scroll positions of the page and its scrolling
+// controls (under "(page)"), and the control with the keyboard with its
+// caret and selection (under "(focus)").
+std::map<std::string, std::string> ControlStates(TChildForm* page);
 
 class EveryPage : public page_test::PageTest {
  protected:

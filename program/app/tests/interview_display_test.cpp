@@ -34,6 +34,7 @@
 #include "program/shell/mainform.h"
 #include "program/shell/pages/pages.h"
 #include "program/shell/taxedit.h"
+#include "program/shell/textlbl.h"
 #include "program/shell/xgrid.h"
 #include "program/validation/pages/pages.h"
 
@@ -67,6 +68,15 @@ class InterviewAtTheDisplay : public ProgramFixture {
   static TXGrid* GridOfPage(int section, int step) {
     EXPECT_TRUE(ShowStep(section, step)) << Shown();
     return OnPage<TXGrid>("XGrid1");
+  }
+  // Where the page's heading (a mark-up label) is drawn at another scale
+  // than the page's: empty when it is not.
+  static std::string Heading() {
+    auto* label = OnPage<TTextLbl>("TextLbl1");
+    const double scale = static_cast<double>(FrameWnd->ScaleNum) / FrameWnd->ScaleDen;
+    if (label == nullptr) return "no heading";
+    if (label->PositionScale() == scale) return "";
+    return "the heading at " + std::to_string(label->PositionScale()) + " on a page at " + std::to_string(scale);
   }
   static TXGridInplaceEdit* EditorOf(TXGrid* grid) { return dynamic_cast<TXGridInplaceEdit*>(grid->InplaceEditor()); }
   static bool ListOpen(TXGrid* grid) { return EditorOf(grid) != nullptr && EditorOf(grid)->ListVisible(); }
@@ -770,6 +780,9 @@ TEST_F(InterviewAtTheDisplay, TheKeyboardStaysWhereItWasWhenTheWindowIsMaximised
     const char* restored;         // typed once restored
     std::function<std::string()> result;
     const char* expected;
+    // What the user does before going on: a cell left unfinished that its
+    // check would refuse keeps the user on the page.
+    std::function<void()> putRight = [] {};
   };
   const auto text = [](const char* name) {
     return [name] {
@@ -806,6 +819,29 @@ TEST_F(InterviewAtTheDisplay, TheKeyboardStaysWhereItWasWhenTheWindowIsMaximised
       {"an amount, the caret at its end", 76, 2, "TaxEdit2", [] { TypeInto(OnPage("TaxEdit2"), "30000"); }, "", "5",
        text("TaxEdit2"), "300005"},
       {"a password", 79, 4, "pic", [] { TypeInto(OnPage("pic"), "abc"); }, "d", "e", text("pic"), "ABCDE"},
+      {"a pool item's description with blanks around it, the caret in its middle", 17, 8, "XGrid1",
+       [&] {
+         typeInCell(0, 1, " Desk ");
+         vclxinput::Press("Left");
+         vclxinput::Press("Left");
+         vclxinput::Settle();
+       },
+       "", "X", cell(0, 1), "(0, 1)  DesXk "},
+      {"a pool item's class being typed before its description", 17, 8, "XGrid1",
+       [&] {
+         typeInCell(1, 2, "78");
+         vclxinput::Press("Left");
+         vclxinput::Settle();
+       },
+       "", "2", cell(1, 2), "(1, 2) 728",
+       [] {
+         // (No class of the list: emptied before the next page is shown.)
+         vclxinput::Press("End");
+         for (int i = 0; i < 3; ++i) vclxinput::Press("BackSpace");
+         vclxinput::Settle();
+       }},
+      // (Last: the payers' rows are left unfinished, and the page's check
+      // would keep the user on it.)
       {"the fourth payer's business number", 26, 7, "XGrid1",
        [&] {
          typeInCell(0, 1, "53004085616");
@@ -830,6 +866,7 @@ TEST_F(InterviewAtTheDisplay, TheKeyboardStaysWhereItWasWhenTheWindowIsMaximised
     auto* view = OnPage<TRadioGroup>("RadioGroup3");
     return view != nullptr && view->ItemIndex() == 1;
   }));
+  CurrentDepreciationKind = 181;  // the pool's block
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(ShowStep(c.section, c.step)) << Shown();
@@ -847,9 +884,44 @@ TEST_F(InterviewAtTheDisplay, TheKeyboardStaysWhereItWasWhenTheWindowIsMaximised
     vclxinput::Type(c.restored);
     vclxinput::Settle();
     EXPECT_TRUE(PumpUntil([&] { return c.result() == c.expected; })) << c.result();
+    c.putRight();
   }
+  CurrentDepreciationKind = 0;
 
   // (The payers' rows are left unfinished: the walk ends on their page.)
+}
+
+// A new asset's life typed and the question it opens answered Yes by the
+// keys, then the window maximised and restored by the window manager: Yes is
+// still ticked, both answers open while the life is given, the rate worked
+// out and locked, and the keyboard on Yes, whose Space unticks it.
+TEST_F(InterviewAtTheDisplay, TheNewLifeAnsweredStaysAnsweredWhenTheWindowIsMaximisedAndRestored) {
+  if (!vclxinput::AWindowManagerRuns()) GTEST_SKIP() << "only a window manager maximises a window";
+  StartANewReturn();
+  CurrentDepreciationKind = 181;
+  ASSERT_TRUE(ShowStep(17, 7)) << Shown();
+  TypeInto(OnPage("edDesc"), "Laptop");
+  TypeInto(OnPage("edEffLife"), "5");
+  vclxinput::Press("Tab");
+  ASSERT_TRUE(PumpUntil([] { return KeyboardAt("cbNewEffLifeYes"); }));
+  vclxinput::Press("space");
+  const auto answered = [] {
+    auto* yes = OnPage<TCheckBox>("cbNewEffLifeYes");
+    auto* no = OnPage<TCheckBox>("cbNewEffLifeNo");
+    auto* rate = OnPage<TTaxEdit>("edRate");
+    return yes != nullptr && no != nullptr && rate != nullptr && yes->Checked() && yes->Enabled() && !no->Checked() &&
+           no->Enabled() && !rate->Enabled() && rate->Text() == "20.00%" && KeyboardAt("cbNewEffLifeYes");
+  };
+  ASSERT_TRUE(PumpUntil(answered)) << "Yes is not ticked";
+  MaximiseByTheManager(true);
+  if (HasFatalFailure()) return;
+  EXPECT_TRUE(PumpUntil(answered)) << "maximised, the answer changed";
+  MaximiseByTheManager(false);
+  if (HasFatalFailure()) return;
+  EXPECT_TRUE(PumpUntil(answered)) << "restored, the answer changed";
+  vclxinput::Press("space");
+  EXPECT_TRUE(PumpUntil([] { return !OnPage<TCheckBox>("cbNewEffLifeYes")->Checked(); })) << "Space did not untick";
+  CurrentDepreciationKind = 0;
 }
 
 // An amount refused by its column's range, and the window restored while the
@@ -878,6 +950,7 @@ TEST_F(InterviewAtTheDisplay, ARefusedAmountKeepsTheUserInItsCellWhileTheWindowI
   Fl_Window* main_window = vclfltk::WindowOf(MainForm);
   std::string message;
   int widthUnderTheBox = 0;
+  std::string headingUnderTheBox = "never seen";
   vclxinput::Script box;
   box.Step(
          "the refusal's box", [&] { return BoxReady("OK", &message); },
@@ -886,6 +959,7 @@ TEST_F(InterviewAtTheDisplay, ARefusedAmountKeepsTheUserInItsCellWhileTheWindowI
           "the interview restored under the box",
           [&] {
             widthUnderTheBox = FrameWnd->Width();
+            headingUnderTheBox = Heading();
             return !vclxinput::ShownMaximised(main_window) && MainForm->WindowState == wsNormal &&
                    FrameWnd->Width() < maximisedWidth && vclfltk::WindowOf(FrameWnd)->w() == FrameWnd->ClientWidth();
           },
@@ -896,11 +970,14 @@ TEST_F(InterviewAtTheDisplay, ARefusedAmountKeepsTheUserInItsCellWhileTheWindowI
   ASSERT_EQ(box.Failed(), "");
   EXPECT_EQ(message, "Value must be between 0 and 9999999");
   EXPECT_LT(widthUnderTheBox, maximisedWidth);
-  // The page made anew once the box was answered: the user is in the cell.
+  EXPECT_EQ(headingUnderTheBox, "") << "under the box";
+  // The page made anew once the box was answered: the user is in the cell,
+  // and the page's heading is drawn at its scale.
   ASSERT_TRUE(PumpUntil([] {
     auto* g = OnPage<TXGrid>("XGrid1");
     return g != nullptr && g->Col() == 4 && g->Row() == 1 && g->Cells(4, 1) == "9999999.99" && KeyboardAt("XGrid1");
   })) << "the user is no longer in the refused cell";
+  EXPECT_EQ(Heading(), "");
   // Leaving it checks it again.
   vclxinput::Script again;
   again.Step(
