@@ -544,7 +544,7 @@ void CheckGridFocusEntry(const TShownPage& shown, std::vector<TPageFault>& fault
       else if (grid->Col() != col || grid->Row() != row)
         fault(way, "the current cell is (" + std::to_string(grid->Col()) + ", " + std::to_string(grid->Row()) + ")");
     }
-    }
+  }
   TDialogScript::SetFailureHandler(nullptr);
 }
 
