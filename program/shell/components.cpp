@@ -258,6 +258,7 @@ void RegisterGridComponentClasses() {
     b.Event("OnElippsisclicked", &TXGrid::OnElippsisclicked);
     b.Event("OnEnterCell", &TXGrid::OnEnterCell);
     b.Event("OnExitCell", &TXGrid::OnExitCell);
+    b.Event("OnRowsChanged", &TXGrid::OnRowsChanged);
   });
   RegisterComponentClass<TXGridTotals>("TXGridTotals", "TCustomControl", [](TClassBuilder<TXGridTotals>& b) {
     b.Reference<TXGrid>("XGrid", [](TXGridTotals* o, TXGrid* grid) { o->SetXGrid(grid); });

@@ -621,10 +621,7 @@ void TXGrid::KeyUp(WORD& key, TShiftState shift) {
     if (MessageDlg(kDeleteRow, mtConfirmation, mbOKCancel, 0) == mrOk) {
       DeleteRow(Row());
       Modified = true;
-      // The current cell now holds the row below (or the one above): the
-      // page hears of it as of a move to a cell, and what it works out from
-      // the rows (totals, deductions) follows at once.
-      Click();
+      if (OnRowsChanged) OnRowsChanged(this);
     }
   }
   const TXGridColumn& column = Column(Col());

@@ -178,6 +178,10 @@ class TXGrid : public TMyStringGrid, public TXGridTotalSource {
   TXGridCellEvent OnElippsisclicked;
   TXGridCellEvent OnEnterCell;
   TXGridExitCellEvent OnExitCell;
+  // The user deleted a row (Ctrl+Delete, confirmed): what a page works out
+  // from the rows (totals, an offset) follows at once. (OnClick tells of a
+  // move to a cell.)
+  TNotifyEvent OnRowsChanged;
 
   // The user typed, picked from a list, pressed Backspace or Insert, or
   // deleted a row; the page binding clears it after loading the grid.

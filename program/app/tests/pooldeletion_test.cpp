@@ -22,6 +22,7 @@
 #include "program/items/items.h"
 #include "program/shell/pages/pages.h"
 #include "program/shell/tests/pagetest.h"
+#include "program/shell/xgrid.h"
 #include "program/validation/lodgment.h"
 #include "program/validation/pages/pages.h"
 
@@ -41,6 +42,9 @@ class PoolDeletion : public PageTest {
 
   // What the walk leaves where the pool counts.
   struct TOutcome {
+    // The pool's totals as the page works them out, on the page before Next
+    // (right after the deletion): its amounts and its totals row.
+    std::map<int, std::string> page;
     std::map<int, std::string> pool;  // the pool summary's amounts
     std::string total;                // the block summary's depreciation
     long double owner = 0;            // the owner item's depreciation
@@ -74,12 +78,16 @@ class PoolDeletion : public PageTest {
     if (item == kDeleted)
       for (const TPageStep& s : {TypeCell("XGrid1", 2, 1, ""), Answer(mrOk), Press(VK_DELETE, TShiftState{ssCtrl})})
         steps.push_back(s);
-    steps.push_back(Next());
     for (const TPageStep& s : steps)
       if (const std::string fault = Do(s); !fault.empty()) {
         ADD_FAILURE() << s.Describe() << ": " << fault;
         return out;
       }
+    for (int id : {1101, 1102, 1103, 1104}) out.page[id] = GetFieldText(id);
+    if (auto* grid = OnPage<TXGrid>("XGrid1"))
+      for (int col = 0; col < grid->ColCount(); ++col)
+        if (grid->ColumnTotalled(col)) out.page[-col - 1] = grid->ColumnTotalText(col);
+    EXPECT_EQ(Do(Next()), "");
     EXPECT_EQ(Shown(), poolPage + 1);
     for (int id : {1101, 1106, 1107, 1109, 1110}) out.pool[id] = GetFieldText(id);
     EXPECT_EQ(Do(Next()), "");
@@ -132,9 +140,11 @@ TEST_F(PoolDeletion, ARowDeletedByCtrlDeleteCountsNowhere) {
     EXPECT_EQ(kept.pool.at(1109), "150");
     EXPECT_EQ(kept.total, "$150");
     EXPECT_EQ(kept.owner, 150);
+    EXPECT_NE(kept.page, none.page);
     EXPECT_NE(kept.estimate, none.estimate);
     EXPECT_NE(kept.lodgment, none.lodgment);
 
+    EXPECT_EQ(deleted.page, none.page) << "the page counts the deleted item until it is left";
     EXPECT_EQ(deleted.pool, none.pool);
     EXPECT_EQ(deleted.total, none.total);
     EXPECT_EQ(deleted.owner, none.owner);

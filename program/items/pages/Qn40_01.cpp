@@ -22,8 +22,7 @@ class TQ40_01 final : public TQ40_01Form {
     PageNextHook = TChildFormEvent(this, &TQ40_01::NextClick);
     WorkOutOffset();
   }
-  // A click, and a row deleted (the grid tells it as a click): the help of
-  // the column, and the offset of the rows there are.
+  // A click: the help of the column, and the offset of the rows there are.
   void XGrid1Click(TObject*) override {
     const int col = XGrid1->Col();
     TextCol0->SetVisible(col == 0);
@@ -31,6 +30,8 @@ class TQ40_01 final : public TQ40_01Form {
     TextCol2->SetVisible(col == 2);
     WorkOutOffset();
   }
+  // A row deleted: the offset of the rows that are left.
+  void XGrid1RowsChanged(TObject*) override { WorkOutOffset(); }
   void XGrid1KeyUp(TObject*, WORD&, TShiftState) override {
     if (XGrid1->Col() > 2) return;
     WorkOutOffset();

@@ -1,7 +1,7 @@
 // The low-value pool worksheet (step +4): the items of the pool in one grid,
 // on instance 1 of the owner's depreciation set. Its computed columns and
-// totals are worked out whenever it is shown or clicked, and after a row is
-// deleted (which the grid tells as a click).
+// totals are worked out whenever it is shown or clicked, after a row is
+// deleted, and as it is left or saved.
 
 #include <vector>
 
@@ -19,6 +19,7 @@ class TQdpr_02a final : public TQdpr_02aForm {
   void FormCreate(TObject* Sender) override;
   void FormShow(TObject* Sender) override;
   void XGrid1Click(TObject* Sender) override;
+  void XGrid1RowsChanged(TObject*) override { CalculatePool(); }
   void StoreOwnFields() override { CalculatePool(); }
 
  private:

@@ -551,11 +551,13 @@ TEST_F(XGridTest, CtrlDeleteAsksAndDeletesOnlyWithTwoDataRowsAndTellsThePage) {
 
   grid->SetRowCount(3);
   grid->SetCells(0, 2, "two");
-  // The page hears of a deletion as of a click: what the current cell holds
-  // then, and the rows.
+  // The page hears of a deletion as soon as the row is gone: what the
+  // current cell holds then, and the rows; it is no click.
   std::vector<std::string> heard;
-  grid->OnClick = TNotifyEvent(
+  grid->OnRowsChanged = TNotifyEvent(
       [&](TObject*) { heard.push_back(grid->Cells(0, grid->Row()) + " of " + std::to_string(grid->RowCount() - 1)); });
+  int clicks = 0;
+  grid->OnClick = TNotifyEvent([&](TObject*) { ++clicks; });
   vcltest::AnswerNextDialog(mrCancel);
   vcltest::Press(VK_DELETE, TShiftState{ssCtrl});
   EXPECT_EQ(grid->RowCount(), 3);
@@ -564,6 +566,7 @@ TEST_F(XGridTest, CtrlDeleteAsksAndDeletesOnlyWithTwoDataRowsAndTellsThePage) {
   vcltest::AnswerNextDialog(mrOk);
   vcltest::Press(VK_DELETE, TShiftState{ssCtrl});
   EXPECT_EQ(heard, std::vector<std::string>{"two of 1"});
+  EXPECT_EQ(clicks, 0);
   const auto asked = TDialogScript::Shown("MessageDlg");
   ASSERT_EQ(asked.size(), 2u);
   EXPECT_EQ(asked[1].Text, "Are you sure you want to delete this row?");

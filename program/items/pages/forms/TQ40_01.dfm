@@ -40,6 +40,7 @@ object Q40_01: TQ40_01
     OnClick = XGrid1Click
     OnKeyUp = XGrid1KeyUp
     OnSetEditText = XGrid1SetEditText
+    OnRowsChanged = XGrid1RowsChanged
     ColWidths = (
       200
       75

@@ -59,6 +59,7 @@ object Qdpr_02a: TQdpr_02a
       'Termination value|1|1|4|0|F|F|0|F|0|9999||-1|0|F|F|'
       'Reduced termination value|1|1|4|0|F|F|0|F|0|9999||-1|0|F|F|')
     OnClick = XGrid1Click
+    OnRowsChanged = XGrid1RowsChanged
   end
   object XGridTotals1: TXGridTotals
     Left = 7
