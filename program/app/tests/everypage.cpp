@@ -229,6 +229,16 @@ bool TabOn(TCustomForm* form) {
   return FocusedStop(form) != from;
 }
 
+// Tab and Ctrl+Tab move between controls and never turn the page: a page
+// that the walk left is a fault (true).
+bool MovedOn(const TShownPage& shown, std::vector<TPageFault>& faults) {
+  if (PageShown && CurPage == shown.Page) return false;
+  faults.push_back({shown.PageIndex, shown.ClassName, "", RECT{0, 0, 0, 0},
+                    "the Tab walk left the page: " + (PageShown ? "page " + std::to_string(CurPageIndex) + " shows"
+                                                                : std::string("no page shows"))});
+  return true;
+}
+
 }  // namespace
 
 void ForEachTabStop(const TShownPage& shown, const std::function<void(TWinControl* stop)>& visit) {
@@ -266,6 +276,7 @@ void CheckTabWalk(const TShownPage& shown, std::vector<TPageFault>& faults) {
     }
     if (!TabOn(form)) break;
   }
+  MovedOn(shown, faults);
 }
 
 namespace {
@@ -319,7 +330,7 @@ void CheckKeyboardAlone(const TShownPage& shown, std::vector<TPageFault>& faults
     break;
   }
   TDialogScript::SetFailureHandler(nullptr);
-  if (!PageShown || CurPage != shown.Page) return;  // the page moved on by itself
+  if (MovedOn(shown, faults)) return;
   for (const TControl* c : answers) {
     if (reached.count(ReachedAs(c)) != 0) continue;
     faults.push_back({shown.PageIndex, shown.ClassName, NameOf(c), vcltest::RectIn(c, shown.Page),
