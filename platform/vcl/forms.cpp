@@ -36,6 +36,7 @@ TCustomForm::TCustomForm(TComponent* owner) : TScrollingWinControl(owner) {
 TCustomForm::~TCustomForm() {
   auto& forms = Screen->forms_;
   forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
+  std::erase(Screen->typed_, this);
   auto& active = Screen->active_;
   const bool was_top = !active.empty() && active.back() == this;
   active.erase(std::remove(active.begin(), active.end(), this), active.end());
@@ -134,6 +135,11 @@ bool TCustomForm::SetFocusedControl(TWinControl* control) {
   // Scrolling controls around it bring it into view, the innermost first.
   for (TWinControl* p = control->Parent(); p != nullptr; p = p->Parent())
     if (auto* scrolling = dynamic_cast<TScrollingWinControl*>(p)) scrolling->ScrollInView(control);
+  // A control of a form that is not modal took the focus: the user types there now.
+  if (!modal_ && control != this) {
+    std::erase(Screen->typed_, this);
+    Screen->typed_.push_back(this);
+  }
   // The control that has the focus now is told so (WParam: the one that had it).
   control->Perform(WM_SETFOCUS, before != nullptr ? reinterpret_cast<WPARAM>(before->Handle()) : 0, 0);
   return focus_count_ == mine;
@@ -477,6 +483,12 @@ void TCustomForm::CreateParams(TCreateParams& params) {
 // --------------------------------------------------------------- TScreen
 
 TCustomForm* TScreen::ActiveForm() const { return active_.empty() ? nullptr : active_.back(); }
+
+TCustomForm* TScreen::LastTypedForm(const TCustomForm* except) const {
+  for (auto it = typed_.rbegin(); it != typed_.rend(); ++it)
+    if (*it != except && (*it)->Showing() && !(*it)->Modal()) return *it;
+  return nullptr;
+}
 
 TWinControl* TScreen::ActiveControl() const {
   TCustomForm* f = ActiveForm();

@@ -375,11 +375,18 @@ class TScreen : public TComponent {
   TWinControl* ActiveControl() const;
   int FormCount() const { return static_cast<int>(forms_.size()); }
   TCustomForm* Forms(int index) const { return forms_.at(static_cast<std::size_t>(index)); }
+  // The form in which the user was typing last: of the forms that show and
+  // are not modal (nor `except`), the one in which a control took the focus
+  // last (a form given the focus back to the control it had does not count);
+  // null when there is none. A window that is merely clicked (a tool bar
+  // that takes no keys) does not take the keyboard from it.
+  TCustomForm* LastTypedForm(const TCustomForm* except = nullptr) const;
 
  private:
   friend class TCustomForm;
   std::vector<TCustomForm*> forms_;   // every form that exists
   std::vector<TCustomForm*> active_;  // shown forms, the active one last
+  std::vector<TCustomForm*> typed_;   // forms in which a control took the focus, the latest last (each once)
 };
 
 extern TApplication* Application;

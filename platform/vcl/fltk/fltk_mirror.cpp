@@ -19,6 +19,7 @@
 
 #include "platform/vcl/fltk/fltk_droplist.h"
 #include "platform/vcl/fltk/fltk_internal.h"
+#include "platform/vcl/fltk/fltk_keyboard.h"
 #include "platform/vcl/fltk/fltk_x11.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/stdctrls.h"
@@ -134,12 +135,9 @@ using vclfltk_internal::HandFocusBack;
 using vclfltk_internal::HeldMaximised;
 using vclfltk_internal::HoldServer;
 using vclfltk_internal::HoldsFocus;
-using vclfltk_internal::KeyboardInProgram;
 using vclfltk_internal::LabelText;
-using vclfltk_internal::ManagedWindows;
 using vclfltk_internal::MarkDirty;
 using vclfltk_internal::MarkRestack;
-using vclfltk_internal::NewWindowOfAnotherProgram;
 using vclfltk_internal::OpenDisplay;
 using vclfltk_internal::OriginInForm;
 using vclfltk_internal::OwnNextBox;
@@ -153,9 +151,13 @@ using vclfltk_internal::SetDisplayLost;
 using vclfltk_internal::SetWindowFunctions;
 using vclfltk_internal::SyncDisplay;
 using vclfltk_internal::SyncKeepingPictures;
+using vclfltk_internal::TFocusPlace;
+using vclfltk_internal::TKeyboard;
+using vclfltk_internal::TKeyboardPort;
 using vclfltk_internal::Utf8ToAnsi;
 using vclfltk_internal::WaitForExpose;
 using vclfltk_internal::WaitTime;
+using vclfltk_internal::WatchKeyboard;
 using vclfltk_internal::WindowManagerRunning;
 
 namespace {
@@ -187,30 +189,12 @@ struct MirrorState {
   // active form last seen (both compared only).
   std::vector<const TCustomForm*> active_order;
   const TCustomForm* last_active = nullptr;
-  bool return_focus = false;          // a modal window closed: the keyboard goes back
-  TCustomForm* focus_form = nullptr;  // its window takes the keyboard once it can
-  // The forms in which a control was focused, the latest last (each once).
-  std::vector<TCustomForm*> typing_forms;
-  // The form whose window last took the keyboard (compared only).
-  const TCustomForm* keyboard_form = nullptr;
-  // The control each form had focused when last looked at (compared only).
-  std::map<const TCustomForm*, const TWinControl*> focus_seen;
-  // Where the keyboard went back after a modal window closed (or the window
-  // the model showed active), while the window system's own choice of
-  // another window is overruled; whether its window has had the keyboard
-  // since; and when it was last asked for.
-  TCustomForm* focus_return_to = nullptr;
-  bool focus_return_held = false;
-  // The programs started (ProcessesStarted) and the windows the window
-  // manager managed at the user's last key or click in the program, and
-  // whether a window of a program started since was made active.
-  unsigned long started_at_input = 0;
-  std::vector<unsigned long> managed_at_input;
-  bool handed_over = false;
-  std::chrono::steady_clock::time_point focus_asked_at{};
-  // The main window took the keyboard (a click on its tool bar or its title
-  // bar, the window manager's choice): it passes it on at the next Sync.
-  const TCustomForm* passing_from = nullptr;
+  // Who has the keyboard (fltk_keyboard.h), and what the display told of it
+  // since the last Sync: the keyboard moved, the window manager took on a
+  // window.
+  std::unique_ptr<TKeyboard> keyboard;
+  bool focus_moved = false;
+  bool windows_managed = false;
   bool caret_on = true;  // the blinking caret's phase
   int hint_cancels = 0;  // the application's hint cancel count last seen
 };
@@ -370,114 +354,10 @@ std::string HintOf(const TControl* control) {
 
 bool StaysOnTop(const TCustomForm* form) { return form->FormStyle == fsStayOnTop; }
 
-// The form whose control gets the keyboard back when a window (not
-// `closing`) that had it closes, modal or not: the form that still shows in
-// which a control was focused last, else the active form, else the main
-// form. A window that is merely clicked (a tool button of the main window
-// that opens the other window) does not take the keyboard from the control
-// the user was typing into.
-TCustomForm* FocusReturnForm(const TCustomForm* closing) {
-  MirrorState& s = State();
-  std::erase_if(s.typing_forms, [](const TCustomForm* f) { return !FormAlive(f); });
-  for (auto it = s.typing_forms.rbegin(); it != s.typing_forms.rend(); ++it)
-    if (*it != closing && (*it)->Showing() && !(*it)->Modal()) return *it;
-  TCustomForm* active = Screen->ActiveForm();
-  if (active == closing || (active != nullptr && active->Modal())) active = nullptr;
-  return active != nullptr ? active : Application->MainForm();
-}
-
-// Notes the form in which a control was focused anew since the last look
-// (the active form's when several were); a form whose window is activated
-// again with the control it had does not count.
-void NoteFocusedControls() {
-  MirrorState& s = State();
-  for (auto it = s.focus_seen.begin(); it != s.focus_seen.end();)
-    it = FormAlive(it->first) ? std::next(it) : s.focus_seen.erase(it);
-  TCustomForm* active = Screen->ActiveForm();
-  TCustomForm* changed = nullptr;
-  for (int i = 0; i < Screen->FormCount(); ++i) {
-    TCustomForm* f = Screen->Forms(i);
-    if (f->Modal() || !f->Showing()) continue;
-    const TWinControl* c = f->FocusedControl() == f ? nullptr : f->FocusedControl();
-    const auto [at, added] = s.focus_seen.try_emplace(f, nullptr);
-    if (!added && at->second == c) continue;
-    at->second = c;
-    if (c != nullptr && (changed == nullptr || f == active)) changed = f;
-  }
-  if (changed == nullptr) return;
-  std::erase(s.typing_forms, changed);
-  s.typing_forms.push_back(changed);
-}
-
-// The form holds nothing that takes keys: no control has the focus, and
-// none would take it by Tab.
-bool TakesNoKeys(TCustomForm* form) {
-  const TWinControl* focused = form->FocusedControl();
-  return (focused == nullptr || focused == form) && form->FindNextControl(nullptr, true, true) == nullptr;
-}
-
-// The user pressed a key or a button in a window of the program.
-void NoteUserInput() {
-  MirrorState& s = State();
-  s.started_at_input = ProcessesStarted();
-  s.managed_at_input = ManagedWindows();
-  // Where no window manager runs, a new window shows above the others and
-  // nothing takes the keyboard from it: there is nothing to hand over.
-  s.handed_over = s.managed_at_input.empty();
-}
-
-// The program has started another program since the user's last key or
-// click in it (the calculator, the desktop's opener of a page), and that
-// program's window has not shown yet: it is to take the keyboard and lie in
-// front, above the forms that stay on top, as a program started from the
-// foreground does, so the keyboard does not go back to the program's
-// windows meanwhile.
-bool StartedAProgram() {
-  const MirrorState& s = State();
-  return !s.handed_over && ProcessesStarted() != s.started_at_input;
-}
-
-// The first window of another program that the window manager takes on
-// after such a start is made active (a manager may give a new window the
-// keyboard without raising it, or keep it below the window in use).
-void HandOverToStartedProgram() {
-  MirrorState& s = State();
-  if (!StartedAProgram()) return;
-  const unsigned long window = NewWindowOfAnotherProgram(s.managed_at_input);
-  if (window == 0) return;
-  ActivateWindow(window);
-  s.handed_over = true;
-}
-
-// After a modal window closed (or a window shows that the model made
-// active), the window system's own choice of another of the program's
-// windows is overruled: a window manager on a loaded machine may act on the
-// closing, or on an earlier click, late. It ends when the user clicks into a
-// window, another modal window shows, the window goes, or the keyboard,
-// once the window had it, went to another program's window (the user chose
-// it: that choice stands); and not once the program has started another
-// program.
-bool KeyboardReturning() {
-  MirrorState& s = State();
-  if (s.focus_return_to == nullptr) return false;
-  if (!FormAlive(s.focus_return_to) || !s.focus_return_to->Showing() || ShowingModalForm() != nullptr ||
-      StartedAProgram()) {
-    if (StartedAProgram() && s.focus_form == s.focus_return_to) s.focus_form = nullptr;
-    s.focus_return_to = nullptr;
-    return false;
-  }
-  return true;
-}
-
-// The keyboard returns to `form`'s window from now on.
-void ReturnKeyboardTo(TCustomForm* form) {
-  MirrorState& s = State();
-  s.focus_return_to = form;
-  s.focus_return_held = false;
-}
-
 class FormWindow;
 std::map<TCustomForm*, std::unique_ptr<FormWindow>>& Windows();
+
+TKeyboard& Keyboard();
 
 // The window of `form` was clicked or given the keyboard: the form becomes
 // active at the next Sync, outside FLTK's event handling.
@@ -663,17 +543,10 @@ class FormWindow : public Fl_Double_Window {
         AskMaximised(this);
         HoldServer(false);
       }
-      if (modal || form_ == Screen->ActiveForm()) {
-        // A modal window takes the keyboard, and so does a window that the
-        // model made active as it showed it (where no window manager
-        // gives a new window the keyboard).
-        MirrorState& s = State();
-        s.focus_form = form_;
-        s.focus_return_to = nullptr;
-        // The window system's own choice of another window (a window
-        // manager acting late on an earlier click) is overruled.
-        if (!modal) ReturnKeyboardTo(form_);
-      }
+      // A modal window takes the keyboard, and so does a window that the
+      // model made active as it showed it (where no window manager gives a
+      // new window the keyboard).
+      if (modal || form_ == Screen->ActiveForm()) Keyboard().Shown(form_);
       picture = true;
     }
     if (decoration_ && decoration_->shown()) decoration_->Follow(form_);
@@ -828,18 +701,12 @@ class FormWindow : public Fl_Double_Window {
     switch (event) {
       case FL_FOCUS:
         State().restack = true;
-        State().keyboard_form = form_;
         MarkDirty();
-        if (KeyboardReturning() && State().focus_return_to != form_) {
-          // The window system's own choice just after a modal window closed:
-          // the keyboard goes back where it belongs.
-          State().focus_form = State().focus_return_to;
-          return 1;
-        }
-        AskToActivate(form_);
-        if (form_ == Application->MainForm()) State().passing_from = form_;
+        // (The keyboard's owner may overrule the window system's choice.)
+        if (TCustomForm* form = Keyboard().Focused(form_)) AskToActivate(form);
         return 1;
       case FL_UNFOCUS:
+        State().focus_moved = true;  // (where it went is looked up at the next Sync)
         return 1;
       case FL_ENTER:
       case FL_LEAVE:
@@ -857,8 +724,7 @@ class FormWindow : public Fl_Double_Window {
         mouse_y_ = Fl::event_y();
         if (event == FL_PUSH) {
           HideHint();
-          State().focus_return_to = nullptr;  // the user chooses where the keyboard goes
-          NoteUserInput();
+          Keyboard().Clicked(form_);  // the user chooses where the keyboard goes
         }
         if (!TakesInput()) return 1;
         Mouse(event);
@@ -866,7 +732,7 @@ class FormWindow : public Fl_Double_Window {
         return 1;
       case FL_KEYBOARD:
       case FL_KEYUP:
-        if (event == FL_KEYBOARD) NoteUserInput();
+        if (event == FL_KEYBOARD) Keyboard().UserInput();
         if (!TakesInput()) return 1;
         Key(event == FL_KEYUP);
         MarkDirty();
@@ -998,7 +864,8 @@ class FormWindow : public Fl_Double_Window {
   void Key(bool up) {
     // Keys that reach another window while the keyboard goes back after a
     // modal window belong where it goes back to.
-    TCustomForm* owner = KeyboardReturning() ? State().focus_return_to : form_;
+    TCustomForm* owner = Keyboard().Wanted().KeysTo;
+    if (owner == nullptr) owner = form_;
     TWinControl* target = owner->FocusedControl();
     if (target == nullptr) target = owner;
     const int key = Fl::event_key();
@@ -1085,6 +952,57 @@ class FormWindow : public Fl_Double_Window {
 std::map<TCustomForm*, std::unique_ptr<FormWindow>>& Windows() {
   static std::map<TCustomForm*, std::unique_ptr<FormWindow>> windows;
   return windows;
+}
+
+// The form whose window `window` is; null for any other window.
+TCustomForm* FormOfWindow(const Fl_Window* window) {
+  for (auto& [form, w] : Windows())
+    if (w.get() == window) return FormAlive(form) ? form : nullptr;
+  return nullptr;
+}
+
+// The keyboard's owner at the display: the X server, the window manager
+// and the process layer.
+class DisplayKeyboardPort : public TKeyboardPort {
+ public:
+  TFocusPlace FocusPlace(TCustomForm** form) override {
+    *form = nullptr;
+    Fl_Window* window = nullptr;
+    switch (vclfltk_internal::WhereTheKeyboardIs(&window)) {
+      case vclfltk_internal::TXFocus::Nowhere:
+        return TFocusPlace::Nowhere;
+      case vclfltk_internal::TXFocus::OtherProgram:
+        return TFocusPlace::OtherProgram;
+      case vclfltk_internal::TXFocus::Program:
+        break;
+    }
+    *form = FormOfWindow(window);
+    return *form != nullptr ? TFocusPlace::Form : TFocusPlace::Program;
+  }
+  bool GiveFocus(TCustomForm* form) override {
+    const auto it = Windows().find(form);
+    return it != Windows().end() && it->second->shown() && vclfltk_internal::GiveFocus(it->second.get());
+  }
+  bool BoxShows() override { return Fl::modal() != nullptr && FormOfWindow(Fl::modal()) == nullptr; }
+  std::vector<unsigned long> ManagedWindows() override { return vclfltk_internal::ManagedWindows(); }
+  unsigned long NewWindowOfAnotherProgram(const std::vector<unsigned long>& before) override {
+    return vclfltk_internal::NewWindowOfAnotherProgram(before);
+  }
+  void ActivateWindow(unsigned long window) override { vclfltk_internal::ActivateWindow(window); }
+  unsigned long ProcessesStarted() override { return ::ProcessesStarted(); }
+  bool AProcessStartedSinceRuns(unsigned long count) override { return ::AProcessStartedSinceRuns(count); }
+  TClock::time_point Now() override { return TClock::now(); }
+};
+
+TKeyboardPort& KeyboardPort() {
+  static DisplayKeyboardPort port;
+  return port;
+}
+
+TKeyboard& Keyboard() {
+  MirrorState& s = State();
+  if (!s.keyboard) s.keyboard = std::make_unique<TKeyboard>(KeyboardPort());
+  return *s.keyboard;
 }
 
 // The pop-up shows still (compared only once it may be gone).
@@ -1193,7 +1111,7 @@ void FollowPopups(bool picture) {
     if (it->second->shown()) it->second->hide();
     it = windows.erase(it);
   }
-  const bool ours = shown.empty() || KeyboardInProgram();
+  const bool ours = shown.empty() || Keyboard().InProgram();
   for (TWinControl* popup : shown) {
     auto& w = windows[popup];
     if (!w) w = std::make_unique<PopupWindow>(popup);
@@ -1205,7 +1123,7 @@ void FollowPopups(bool picture) {
 }
 
 void OwnedByReturnWindow(const TCustomForm* modal) {
-  const auto it = Windows().find(FocusReturnForm(modal));
+  const auto it = Windows().find(Keyboard().ReturnForm(modal));
   if (it != Windows().end() && it->second && it->second->shown()) Fl::first_window(it->second.get());
 }
 
@@ -1218,7 +1136,7 @@ Fl_Window* ReturnWindow(const TCustomForm* closing) {
     TCustomForm* f = Screen->Forms(i);
     if (f != closing && f->Modal() && f->Showing()) target = f;
   }
-  if (target == nullptr) target = FocusReturnForm(closing);
+  if (target == nullptr) target = Keyboard().ReturnForm(closing);
   const auto it = Windows().find(target);
   return it != Windows().end() && it->second && it->second->shown() ? it->second.get() : nullptr;
 }
@@ -1233,15 +1151,11 @@ void HandFocusBackFromForm(const TCustomForm* closing, Fl_Window* window) {
 }
 
 void CloseWindow(std::unique_ptr<FormWindow>& w) {
-  MirrorState& s = State();
-  s.restack = true;  // the window that gets the focus next is raised
+  State().restack = true;  // the window that gets the focus next is raised
   // A window that goes while it has the keyboard, modal or not (a preview
   // closed from its tool bar), hands it back as a modal one does.
-  if (w && w->shown() && (w->IsModal() || s.keyboard_form == w->Form() || HoldsFocus(w.get()))) {
-    s.return_focus = true;
-    if (s.keyboard_form == w->Form()) s.keyboard_form = nullptr;
+  if (w && w->shown() && Keyboard().Closing(w->Form(), w->IsModal(), HoldsFocus(w.get())))
     HandFocusBackFromForm(w->Form(), w.get());
-  }
   if (w) w->HideHint();
   if (w && w->shown()) w->hide();
   w.reset();
@@ -1269,10 +1183,10 @@ void SyncKeepingPictures() {
   vclfltk::Sync();
 }
 void MarkRestack() { State().restack = true; }
-void ReturnFocus() { State().return_focus = true; }
+void ReturnFocus() { Keyboard().BoxClosed(); }
 void OwnNextBox() { OwnedByReturnWindow(nullptr); }
 void HandFocusBack(Fl_Window* box) {
-  NoteUserInput();  // the box was answered
+  Keyboard().UserInput();  // the box was answered
   HandFocusBackFromForm(nullptr, box);
 }
 }  // namespace vclfltk_internal
@@ -1328,82 +1242,16 @@ void KeepOnTop() {
   }
 }
 
-// After a modal window closed, the control that had the focus gets the
-// keyboard back (FocusReturnForm), not the window the window system chose
-// (nor none, without a window manager). A modal window that shows takes it.
-// The main window, given the keyboard while it holds nothing that takes keys
-// (its tool bar, with the interview laid over its client area), passes it on
-// as a closing dialog does: a click on a greyed tool button, on the title
-// bar, the window manager's maximise or restore, or its choice of the main
-// window once another program's window closed leave the keys with the
-// control that had the focus.
-void GiveFocusBack() {
+// What the display told of the keyboard since the last Sync reaches its
+// owner, and the owner acts on the model's state as the messages and the
+// windows' changes left it.
+void FollowKeyboard() {
   MirrorState& s = State();
-  if (s.focus_form != nullptr && !FormAlive(s.focus_form)) s.focus_form = nullptr;
-  const bool modal = Fl::modal() != nullptr || ShowingModalForm() != nullptr;
-  TCustomForm* active = Screen->ActiveForm();
-  if (!modal) NoteFocusedControls();
-  if (s.passing_from != nullptr) {
-    // The programs started since the user's last input have ended before
-    // their window was seen (closed at once, or failed): nothing is left to
-    // hand the keyboard over to, and the window manager gave it back.
-    if (!modal && StartedAProgram() && !AProcessStartedSinceRuns(s.started_at_input)) s.handed_over = true;
-    // Only while the main window is still the active form: what the click
-    // opened (a window of its own, the form view) keeps the keyboard.
-    const bool passes = !modal && s.pending_activate == nullptr && active != nullptr && active == s.passing_from &&
-                        TakesNoKeys(active) && FocusReturnForm(active) != active && !StartedAProgram();
-    if (s.pending_activate == nullptr) s.passing_from = nullptr;
-    if (passes) s.return_focus = true;
-  }
-  if (s.return_focus && !modal) {
-    s.return_focus = false;
-    TCustomForm* target = StartedAProgram() ? nullptr : FocusReturnForm(nullptr);
-    if (target != nullptr) {
-      s.pending_activate = nullptr;
-      s.focus_form = target;
-      ReturnKeyboardTo(target);
-      try {
-        if (target != active) target->Activate();
-      } catch (Exception& e) {
-        Application->HandleException(Application, e);
-      }
-    }
-  }
-  if (KeyboardReturning()) {
-    const auto target = Windows().find(s.focus_return_to);
-    if (target != Windows().end() && target->second->shown()) {
-      if (HoldsFocus(target->second.get()))
-        s.focus_return_held = true;
-      else if (s.focus_return_held && s.focus_form == nullptr && !KeyboardInProgram())
-        s.focus_return_to = nullptr;
-    }
-  }
-  if (s.focus_form == nullptr) return;
-  const auto it = Windows().find(s.focus_form);
-  if (it == Windows().end() || !it->second->shown()) {
-    if (!s.focus_form->Showing()) s.focus_form = nullptr;
-    return;
-  }
-  // While the keyboard is returning, a window manager may still act on the
-  // modal window's closing after our request and focus another window (one
-  // that may not be ours): ask again until the focus is where it belongs,
-  // however long the window manager takes.
-  const bool returning = KeyboardReturning();
-  if (s.focus_form == nullptr) return;  // the window of a program started since takes it
-  if (returning && s.focus_form == s.focus_return_to) {
-    if (HoldsFocus(it->second.get())) {
-      s.focus_form = nullptr;
-      return;
-    }
-    const auto now = std::chrono::steady_clock::now();
-    if (now < s.focus_asked_at + std::chrono::milliseconds(100)) return;
-    s.focus_asked_at = now;
-    GiveFocus(it->second.get());
-    return;
-  }
-  // (A window that has the keyboard already is not asked for again: a
-  // window manager may act on such a request as on a new one.)
-  if (HoldsFocus(it->second.get()) || GiveFocus(it->second.get())) s.focus_form = nullptr;
+  ApplyPendingActivation();  // (the window system's choice first)
+  TKeyboard& keyboard = Keyboard();
+  if (std::exchange(s.focus_moved, false)) keyboard.FocusMoved();
+  if (std::exchange(s.windows_managed, false)) keyboard.WindowsManaged();
+  keyboard.Tick();
 }
 
 }  // namespace
@@ -1492,7 +1340,9 @@ bool Install() {
     Fl::check();
   });
   s.caret_on = true;
-  NoteUserInput();
+  s.keyboard = std::make_unique<TKeyboard>(KeyboardPort());
+  s.keyboard->UserInput();
+  WatchKeyboard([] { State().focus_moved = true; }, [] { State().windows_managed = true; });
   s.hint_cancels = Application->HintCancels();
   Fl_Tooltip::delay(kHintPauseSeconds);
   {
@@ -1522,15 +1372,12 @@ void Uninstall() {
   Screen->Height = s.screen_height;
   s.previous_host = nullptr;
   s.pending_activate = nullptr;
-  s.focus_form = nullptr;
-  s.typing_forms.clear();
-  s.keyboard_form = nullptr;
   s.active_order.clear();
   s.last_active = nullptr;
-  s.focus_seen.clear();
-  s.focus_return_to = nullptr;
-  s.return_focus = false;
-  s.passing_from = nullptr;
+  WatchKeyboard(nullptr, nullptr);
+  s.keyboard.reset();
+  s.focus_moved = false;
+  s.windows_managed = false;
   s.installed = false;
   Fl::flush();
 }
@@ -1586,8 +1433,7 @@ void Sync() {
   }
   NoteActiveForm();
   KeepOnTop();
-  GiveFocusBack();
-  HandOverToStartedProgram();
+  FollowKeyboard();
 }
 
 namespace {
@@ -1621,7 +1467,7 @@ Fl_Window* WindowOf(TCustomForm* form) {
   return it->second.get();
 }
 
-bool ReturningKeyboard() { return KeyboardReturning(); }
+bool ReturningKeyboard() { return Keyboard().Wanted().State == TKeyboard::TState::Returning; }
 
 Fl_Window* PopupWindowOf(const TWinControl* popup) {
   const auto it = PopupWindows().find(popup);

@@ -281,18 +281,87 @@ bool HoldsFocus(Fl_Window* window) {
   return focus == fl_xid(window);
 }
 
-bool KeyboardInProgram() {
-  if (fl_display == nullptr) return false;
-  ::Window focus = 0;
-  int revert = 0;
-  XGetInputFocus(fl_display, &focus, &revert);
-  return focus == None || focus == PointerRoot || fl_find(focus) != nullptr;
-}
-
 std::vector<unsigned long> ManagedWindows() {
   if (fl_display == nullptr) return {};
   const Atom list = XInternAtom(fl_display, "_NET_CLIENT_LIST", False);
   return PropertyItems(DefaultRootWindow(fl_display), list, XA_WINDOW, 4096);
+}
+
+TXFocus WhereTheKeyboardIs(Fl_Window** window) {
+  *window = nullptr;
+  if (fl_display == nullptr) return TXFocus::Nowhere;
+  ::Window focus = 0;
+  int revert = 0;
+  XGetInputFocus(fl_display, &focus, &revert);
+  const ::Window root = DefaultRootWindow(fl_display);
+  if (focus == None || focus == PointerRoot || focus == root) return TXFocus::Nowhere;
+  if ((*window = fl_find(focus)) != nullptr) return TXFocus::Program;
+  if (!WindowManagerRunning()) return TXFocus::OtherProgram;
+  // Under a window manager, a window that it manages, or one inside such a
+  // window, is another program's; any other (the manager's own window that
+  // it focuses to focus nothing) is none.
+  const std::vector<unsigned long> clients = ManagedWindows();
+  for (::Window w = focus; w != 0 && w != root;) {
+    if (std::find(clients.begin(), clients.end(), w) != clients.end()) return TXFocus::OtherProgram;
+    ::Window parent = 0;
+    ::Window top = 0;
+    ::Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(fl_display, w, &top, &parent, &children, &count)) break;
+    if (children != nullptr) XFree(children);
+    w = parent;
+  }
+  return TXFocus::Nowhere;
+}
+
+namespace {
+
+void (*keyboard_moved)() = nullptr;
+void (*windows_managed)() = nullptr;
+Atom active_window_atom = 0;
+Atom client_list_atom = 0;
+
+int WatchKeyboardEvents(void* event, void*) {
+  const auto* e = static_cast<const XEvent*>(event);
+  const ::Window root = DefaultRootWindow(fl_display);
+  switch (e->type) {
+    case FocusIn:
+    case FocusOut:
+      if (keyboard_moved != nullptr) keyboard_moved();
+      // The root's are ours alone: the toolkit would take them for its own
+      // windows' losing the keyboard.
+      return e->xfocus.window == root ? 1 : 0;
+    case PropertyNotify:
+      if (e->xproperty.window != root) return 0;
+      if (e->xproperty.atom == active_window_atom && keyboard_moved != nullptr) keyboard_moved();
+      if (e->xproperty.atom == client_list_atom && windows_managed != nullptr) windows_managed();
+      return 0;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+void WatchKeyboard(void (*moved)(), void (*managed)()) {
+  if (fl_display == nullptr) return;
+  const bool watching = keyboard_moved != nullptr || windows_managed != nullptr;
+  keyboard_moved = moved;
+  windows_managed = managed;
+  if (moved == nullptr && managed == nullptr) {
+    if (watching) Fl::remove_system_handler(WatchKeyboardEvents);
+    return;
+  }
+  if (watching) return;
+  active_window_atom = XInternAtom(fl_display, "_NET_ACTIVE_WINDOW", False);
+  client_list_atom = XInternAtom(fl_display, "_NET_CLIENT_LIST", False);
+  // The root tells when the keyboard goes to none or the pointer's, and when
+  // the window manager's active window or its list of windows change.
+  const ::Window root = DefaultRootWindow(fl_display);
+  XWindowAttributes attributes{};
+  XGetWindowAttributes(fl_display, root, &attributes);
+  XSelectInput(fl_display, root, attributes.your_event_mask | PropertyChangeMask | FocusChangeMask);
+  Fl::add_system_handler(WatchKeyboardEvents, nullptr);
 }
 
 unsigned long NewWindowOfAnotherProgram(const std::vector<unsigned long>& before) {

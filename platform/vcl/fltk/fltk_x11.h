@@ -45,9 +45,17 @@ void FocusBeforeClosing(Fl_Window* closing, Fl_Window* target);
 void HoldServer(bool hold);
 // Whether the window system's keyboard focus is on the window itself.
 bool HoldsFocus(Fl_Window* window);
-// The keyboard is with a window of this program (or with none, or follows
-// the pointer), not with another program's.
-bool KeyboardInProgram();
+// Where the window system's keyboard focus is: on a window of this program
+// (`window` gets it), with no client's window (none, the root, the
+// pointer's, a window manager's own), or on another program's window.
+enum class TXFocus { Program, Nowhere, OtherProgram };
+TXFocus WhereTheKeyboardIs(Fl_Window** window);
+// Calls `moved` when the keyboard may have moved (it left or reached a
+// window of this program or the root, or the window manager's active window
+// changed) and `managed` when the window manager's list of the windows it
+// manages changed; both from the display's event handling, before the
+// toolkit sees the event. Null: no more.
+void WatchKeyboard(void (*moved)(), void (*managed)());
 // The windows that the window manager manages (empty where none runs).
 std::vector<unsigned long> ManagedWindows();
 // A window that the window manager manages now, not among `before`

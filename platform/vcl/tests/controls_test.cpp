@@ -285,6 +285,47 @@ TEST_F(Controls, CloseAsksAndActs) {
   EXPECT_TRUE(Application->Terminated());
 }
 
+// The form the user was typing in last is the one in which a control took
+// the focus last: not a form activated again with the control it had, nor a
+// modal form, nor one that no longer shows.
+TEST_F(Controls, TheFormTypedInLastIsWhereAControlTookTheFocusLast) {
+  const auto form_with_edit = [] {
+    TForm* f = CreateNew<TForm>(Application);
+    auto* edit = new TEdit(f);
+    edit->SetParent(f);
+    return f;
+  };
+  TForm* main = CreateNew<TForm>(Application);  // a tool bar: nothing takes keys
+  TForm* pane = form_with_edit();
+  TForm* other = form_with_edit();
+  TForm* dialog = form_with_edit();
+  main->Show();
+  EXPECT_EQ(Screen->LastTypedForm(), nullptr);
+  pane->Show();
+  EXPECT_EQ(Screen->LastTypedForm(), pane);
+  other->Show();
+  EXPECT_EQ(Screen->LastTypedForm(), other);
+  EXPECT_EQ(Screen->LastTypedForm(other), pane);
+  // Active again with the control it had: not typed in anew.
+  pane->Activate();
+  other->Activate();
+  pane->Activate();
+  EXPECT_EQ(Screen->LastTypedForm(), other);
+  main->Activate();
+  EXPECT_EQ(Screen->LastTypedForm(), other);
+  // A modal form is not where the keyboard goes back to.
+  TDialogScript::AnswerModal([&](TCustomForm* f) {
+    EXPECT_EQ(Screen->LastTypedForm(), other);
+    f->ModalResult = mrOk;
+  });
+  dialog->ShowModal();
+  EXPECT_EQ(Screen->LastTypedForm(), other);
+  other->Hide();
+  EXPECT_EQ(Screen->LastTypedForm(), pane);
+  pane->Free();
+  EXPECT_EQ(Screen->LastTypedForm(), nullptr);
+}
+
 TEST_F(Controls, FormShowRunsAgainWhenAFormMovesIntoAPanel) {
   TForm* frame = CreateNew<TForm>(Application);
   auto* panel = new TScrollBox(frame);

@@ -529,7 +529,10 @@ TEST_F(ProgramAtTheDisplay, TheCalculatorButtonOpensACalculator) {
 // Maximised, the interview's window covers the screen: the calculator that
 // the toolbar starts opens in front of it (the window manager raises the new
 // window as it gives it the keyboard), and the interview does not take the
-// keyboard back from it.
+// keyboard back from it. The user maximises the window as users do, by a
+// double click on its title bar, which gives the main window the keyboard
+// to pass on to the interview, and clicks the toolbar's button at once,
+// whether the interview has the keyboard yet or not.
 TEST_F(ProgramAtTheDisplay, MaximisedTheCalculatorOpensInFrontOfTheInterview) {
   if (!vclxinput::AWindowManagerRuns()) GTEST_SKIP() << "only a window manager maximises a window";
   const std::string calculator = FindCalculator();
@@ -538,7 +541,9 @@ TEST_F(ProgramAtTheDisplay, MaximisedTheCalculatorOpensInFrontOfTheInterview) {
   ClickOn(FrameWnd->BtnNext);
   ASSERT_TRUE(PumpUntil([] { return Shown() == 4 && MainForm->CalculBtn->Visible(); })) << Shown();
   Fl_Window* main_window = vclfltk::WindowOf(MainForm);
-  vclxinput::AskToMaximise(main_window, true);
+  const int title_bar = -(MainForm->Height() - MainForm->ClientHeight()) / 4 - 4;
+  vclxinput::Click(main_window, main_window->w() / 2, title_bar);
+  vclxinput::Click(main_window, main_window->w() / 2, title_bar);
   ASSERT_TRUE(
       PumpUntil([&] { return vclxinput::ShownMaximised(main_window) && MainForm->WindowState == wsMaximized; }));
   ClickWhereShown(MainForm->CalculBtn);
@@ -547,10 +552,14 @@ TEST_F(ProgramAtTheDisplay, MaximisedTheCalculatorOpensInFrontOfTheInterview) {
   Fl_Window* frame_window = vclfltk::WindowOf(FrameWnd);
   EXPECT_TRUE(PumpUntil([frame_window] { return ACalculatorWindowLiesAbove(frame_window); }))
       << calculator << " showed no window in front";
-  // It stays there once the program no longer hands the keyboard back to
-  // its own windows.
+  // It stays there: the program hands the keyboard back to none of its own
+  // windows, and raises none over it, while the user works in the calculator
+  // (here, for as long as the program's display loop turns a few hundred
+  // times).
   EXPECT_TRUE(PumpUntil([] { return !vclfltk::ReturningKeyboard(); }));
-  EXPECT_TRUE(ACalculatorWindowLiesAbove(frame_window));
+  vclxinput::PumpFor(2.0);
+  vclxinput::Settle();
+  EXPECT_TRUE(ACalculatorWindowLiesAbove(frame_window)) << "the interview came in front of " << calculator;
   kill(process, SIGTERM);
   int status = 0;
   EXPECT_EQ(waitpid(process, &status, 0), process);
