@@ -454,6 +454,23 @@ OtherProgramWindow::~OtherProgramWindow() {
   if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
 }
 
+void FocusNoWindow() {
+  Display* d = Connection();
+  ::Window own = None;
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(d, DefaultRootWindow(d), AtomNamed("_NET_SUPPORTING_WM_CHECK"), 0, 1, False, XA_WINDOW, &type,
+                         &format, &count, &after, &data) == Success &&
+      data != nullptr && count == 1)
+    own = *reinterpret_cast<const ::Window*>(data);
+  if (data != nullptr) XFree(data);
+  XSetInputFocus(d, own, RevertToPointerRoot, CurrentTime);
+  XSync(d, False);
+}
+
 void AskAboutAGoneWindow() {
   Display* d = Connection();
   const ::Window gone = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 10, 10, 0, 0, 0);

@@ -117,6 +117,11 @@ class OtherProgramWindow {
   bool ready_ = false;
 };
 
+// As a window manager that focuses no window of any client does it, late
+// (as it acts on a window's new size): the keyboard goes to the manager's
+// own window where one runs, else to none.
+void FocusNoWindow();
+
 // Asks the server about a window that no longer exists (as code does whose
 // window manager has just quit), and waits for the answer: an error.
 void AskAboutAGoneWindow();

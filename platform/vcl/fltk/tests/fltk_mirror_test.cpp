@@ -934,6 +934,22 @@ TEST_F(FltkMirror, AMessageBoxBreaksItsLinesInThePagesFaceShowsAFrameAndGivesThe
   EXPECT_TRUE(PumpUntil([&] { return edit->Text() == "ok"; })) << edit->Text();
 }
 
+// The user clicks into the edit and types; the window manager, acting late
+// on something earlier, focuses no window: the keyboard comes back to the
+// edit, and the letters typed next land there.
+TEST_F(FltkMirror, TheKeyboardComesBackWhenTheWindowManagerFocusesNoWindow) {
+  Fl_Window* w = ShowForm();
+  ASSERT_NE(w, nullptr);
+  vclxinput::Click(w, edit->Left() + 20, edit->Top() + 10);
+  ASSERT_TRUE(PumpUntil([&] { return form->FocusedControl() == edit && vclxinput::HasFocus(w); }));
+  vclxinput::Type("a");
+  ASSERT_TRUE(PumpUntil([&] { return edit->Text() == "a"; }));
+  vclxinput::FocusNoWindow();
+  ASSERT_TRUE(PumpUntil([&] { return vclxinput::HasFocus(w); })) << "nothing asks for the keyboard back";
+  vclxinput::Type("b");
+  EXPECT_TRUE(PumpUntil([&] { return edit->Text() == "ab"; })) << edit->Text();
+}
+
 TEST_F(FltkMirror, AfterAModalFormTheControlThatHadTheFocusTypesAgainAndThePaneStaysAbove) {
   // A main window with a tool button, and a pane laid over its client area
   // that stays on top and holds the edit being typed into, as the program's
