@@ -207,8 +207,11 @@ TCustomForm* TKeyboard::ReturnForm(const TCustomForm* closing) const {
 }
 
 TKeyboard::TClock::time_point TKeyboard::Due() const {
-  if (state_ == TState::Passing || state_ == TState::ReturnPending) return TClock::time_point::min();
-  if (asking_) return last_ask_ + kAskEvery;
+  // A pass is decided at the next turn, and so is a return once no modal
+  // window shows (its closing is an event of its own).
+  if (state_ == TState::Passing) return TClock::time_point::min();
+  if (state_ == TState::ReturnPending && ModalForm() == nullptr && !port_.BoxShows()) return TClock::time_point::min();
+  if (asking_ && Wanted().Window != nullptr) return last_ask_ + kAskEvery;
   return TClock::time_point::max();
 }
 

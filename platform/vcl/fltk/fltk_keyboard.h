@@ -143,8 +143,9 @@ class TKeyboard {
   // The keyboard was last seen in the program, or with no window (not with
   // another program's).
   bool InProgram() const { return place_ != TFocusPlace::OtherProgram; }
-  // When Tick has something to do next without an event (a window to ask
-  // again); TClock::time_point::max() when nothing is due.
+  // When Tick has something to do next without an event (a pass or a
+  // return to decide, a window to ask again): the loop sleeps no longer;
+  // TClock::time_point::max() when nothing is due.
   TClock::time_point Due() const;
 
  private:

@@ -110,14 +110,6 @@ std::vector<unsigned char> BitmapRgb(TBitmap* bitmap, int* width, int* height) {
   return rgb;
 }
 
-double WaitTime(double maxWait) {
-  unsigned long long due = 0;
-  if (!win32msg::NextTimerDue(&due)) return maxWait;
-  const unsigned long long now = GetTickCount64();
-  if (due <= now) return 0.0;
-  return std::min(maxWait, static_cast<double>(due - now) / 1000.0);
-}
-
 }  // namespace vclfltk_internal
 
 using vclfltk_internal::ActivateWindow;
@@ -1004,6 +996,25 @@ TKeyboard& Keyboard() {
   if (!s.keyboard) s.keyboard = std::make_unique<TKeyboard>(KeyboardPort());
   return *s.keyboard;
 }
+
+}  // namespace
+
+double vclfltk_internal::WaitTime(double maxWait) {
+  double wait = maxWait;
+  // The keyboard's owner asks a window for the keyboard again when due.
+  const auto asked = Keyboard().Due();
+  if (const auto now = TKeyboard::TClock::now(); asked <= now)
+    wait = 0.0;
+  else if (asked != TKeyboard::TClock::time_point::max())
+    wait = std::min(wait, std::chrono::duration<double>(asked - now).count());
+  unsigned long long due = 0;
+  if (!win32msg::NextTimerDue(&due)) return wait;
+  const unsigned long long now = GetTickCount64();
+  if (due <= now) return 0.0;
+  return std::min(wait, static_cast<double>(due - now) / 1000.0);
+}
+
+namespace {
 
 // The pop-up shows still (compared only once it may be gone).
 bool PopupShown(const TWinControl* popup) {

@@ -136,7 +136,8 @@ struct TCase {
   // What the owner did, in order: "ask F" (F's window asked for the
   // keyboard), "activate W" (another program's window made active), "F
   // overruled" (F's window got the keyboard and was not activated); then
-  // "| state, active form, the keys of other windows go to".
+  // "| state, active form, the keys of other windows go to, the window asked
+  // for and when the loop is to turn next without an event".
   const char* expected;
 };
 
@@ -331,6 +332,13 @@ class KeyboardOwner : public ::testing::TestWithParam<TCase> {
     out += ", active " + (Screen->ActiveForm() != nullptr ? Screen->ActiveForm()->Name() : std::string("none"));
     if (wanted.KeysTo != nullptr) out += ", keys to " + wanted.KeysTo->Name();
     if (wanted.Asking) out += ", asking " + wanted.Window->Name();
+    // When the loop is to turn without an event (never, while nothing is asked).
+    const TKeyboard::TClock::time_point due = keyboard_.Due();
+    if (due == TKeyboard::TClock::time_point::min())
+      out += ", due now";
+    else if (due != TKeyboard::TClock::time_point::max())
+      out += ", due in " +
+             std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(due - port_.now).count()) + " ms";
     return out;
   }
 
@@ -363,7 +371,7 @@ const TCase kCases[] = {
      "ask pane, ask dialog, pane overruled, ask dialog, | returning, active pane, keys to pane"},
     {"a modal form's window given the keyboard late",
      {Modal("dialog", {Unviewable("dialog"), Tick(), Focus("main"), Wait(150)}), Tick()},
-     "main overruled, ask pane, | returning, active pane, keys to pane, asking pane"},
+     "main overruled, ask pane, | returning, active pane, keys to pane, asking pane, due in 100 ms"},
     // The window manager maximises the main window and gives it the
     // keyboard: it passes it on to the interview at once.
     {"a maximise passes the keyboard on",
@@ -425,7 +433,7 @@ const TCase kCases[] = {
     // bar) gives it back to the interview.
     {"a window shown active is asked for until it can take it",
      {Unviewable("preview"), Show("preview"), Tick(), Wait(150), Wait(150), Focus("main"), Tick()},
-     "main overruled, | returning, active preview, keys to preview, asking preview"},
+     "main overruled, | returning, active preview, keys to preview, asking preview, due in 100 ms"},
     {"the window that has the keyboard closes",
      {Show("preview"), Tick(), Obey(), Close("preview", false), Tick(), Wait(150)},
      "ask preview, | returning, active pane, keys to pane"},
@@ -445,7 +453,8 @@ const TCase kCases[] = {
     // the program's windows is overruled; the user's click chooses.
     {"the keyboard returns and the manager focuses another window",
      {Show("preview"), Tick(), Obey(), Focus("pane"), Wait(150)},
-     "ask preview, pane overruled, ask preview, | returning, active preview, keys to preview, asking preview"},
+     "ask preview, pane overruled, ask preview, | returning, active preview, keys to preview, asking preview, due in "
+     "100 ms"},
     {"a click ends the return",
      {Show("preview"), Tick(), Obey(), Click("pane"), Focus("pane"), Tick()},
      "ask preview, | following, active pane"},
@@ -453,7 +462,10 @@ const TCase kCases[] = {
     // under it; once it is answered the keyboard returns.
     {"a box shows",
      {Box(), Focus("main"), Tick(), Wait(150), Focus("preview"), Wait(150), BoxAnswered(), Tick()},
-     "main overruled, preview overruled, ask pane, | returning, active pane, keys to pane, asking pane"},
+     "main overruled, preview overruled, ask pane, | returning, active pane, keys to pane, asking pane, due in 100 ms"},
+    {"a window closes below a box: the return waits for the box, and nothing is due meanwhile",
+     {Show("preview"), Tick(), Obey(), Box(), Close("preview", false), Tick(), Wait(150)},
+     "ask preview, | return pending, active pane"},
     // A window manager that never gives the keyboard: asked for a while,
     // then no more until the next event.
     {"the asks are bounded",
