@@ -7,6 +7,7 @@
 #include "platform/vcl/forms.h"
 #include "platform/vcl/internal.h"
 #include "platform/vcl/stdctrls.h"
+#include "platform/win32/win32.h"
 
 namespace {
 
