@@ -266,6 +266,12 @@ void PostWhenNoDialog(HWND window, UINT message) {
   if (std::find(s.Waiting.begin(), s.Waiting.end(), wait) == s.Waiting.end()) s.Waiting.push_back(wait);
 }
 
+void ChooseEntry(TDialogRecord& record, std::size_t place) {
+  if (place >= record.Buttons.size()) throw EDialogScriptError("A choice has no entry " + std::to_string(place));
+  record.Answer = record.Buttons[place];
+  record.Chosen = static_cast<int>(place);
+}
+
 int AskDialogHost(TDialogRecord& record) {
   const TDialogShowing showing;
   return GetDialogHost()->Ask(record);

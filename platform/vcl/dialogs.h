@@ -55,7 +55,17 @@ struct TDialogRecord {
   int HelpContext = 0;
   std::string Value;   // an input box's starting text
   std::string Answer;  // the button chosen, and for an input box the text given
+  // A choice among the entries (a popup menu's items): the place in Buttons
+  // of the entry chosen, -1 when the answer names it (a caption or a name).
+  int Chosen = -1;
+  // Where a popup menu opens: a point of the screen; none: at the pointer.
+  bool Placed = false;
+  POINT At{0, 0};
 };
+
+// A popup menu answered with its entry at `place` in Buttons (as a user
+// picks it on the display): the entry's text as the answer, and its place.
+void ChooseEntry(TDialogRecord& record, std::size_t place);
 
 // Raised when the script cannot answer a dialog (no answer queued, or an
 // answer that the dialog does not offer). Not an Exception, so that the

@@ -360,9 +360,19 @@ class RealHost : public TDialogHost {
     TPopupItems popup;
     BuildPopupItems(record, popup);
     if (popup.Buttons.empty()) return IDCANCEL;
-    const Fl_Menu_Item* chosen = popup.Items.front().popup(Fl::event_x(), Fl::event_y());
+    // The menu's top left at the point the model asks for (a point of the
+    // screen), else at the pointer. The toolkit takes a point of the window
+    // of the last event.
+    int x = Fl::event_x();
+    int y = Fl::event_y();
+    if (record.Placed) {
+      x = record.At.x - (Fl::event_x_root() - Fl::event_x());
+      y = record.At.y - (Fl::event_y_root() - Fl::event_y());
+    }
+    const Fl_Menu_Item* chosen = popup.Items.front().popup(x, y);
     if (chosen == nullptr) return IDCANCEL;
-    record.Answer = record.Buttons[popup.Buttons[static_cast<std::size_t>(chosen - popup.Items.data())]];
+    // The entry by its place: its text may not name one item alone.
+    ChooseEntry(record, popup.Buttons[static_cast<std::size_t>(chosen - popup.Items.data())]);
     return IDOK;
   }
 };
