@@ -224,6 +224,8 @@ TDialogHost* GetDialogHost() {
   return h != nullptr ? h : &DefaultHost();
 }
 
+bool DialogScriptAnswers() { return GetDialogHost() == &DefaultHost(); }
+
 TDialogHost* SetDialogHost(TDialogHost* host) {
   TDialogHost* old = GetDialogHost();
   CurrentHost() = host;

@@ -88,6 +88,8 @@ class TDialogHost {
   virtual void ModalIdle(TCustomForm* form) = 0;
 };
 TDialogHost* GetDialogHost();
+// The test's script answers the dialogs (no other host is installed).
+bool DialogScriptAnswers();
 // Installs a host; null restores the script. Returns the previous one.
 TDialogHost* SetDialogHost(TDialogHost* host);
 // The host asked, with the box counted as showing while it does.

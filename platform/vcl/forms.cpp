@@ -517,15 +517,11 @@ bool TApplication::ProcessMessage() {
     terminated_ = true;
     return true;
   }
+  // Whatever leaves a handler is shown, and the loop goes on.
   try {
     DispatchOne(msg);
-  } catch (const EDialogScriptError&) {
-    throw;
-  } catch (Exception& e) {
-    HandleException(this, e);
-  } catch (const std::exception& e) {
-    Exception wrapped(e.what());
-    HandleException(this, wrapped);
+  } catch (...) {
+    HandleCaughtException(this);
   }
   return true;
 }
@@ -598,6 +594,24 @@ void TApplication::HandleException(TObject* sender, Exception& e) {
     return;
   }
   ShowException(e);
+}
+
+void TApplication::HandleCaughtException(TObject* sender) {
+  try {
+    throw;
+  } catch (const EDialogScriptError& e) {
+    if (DialogScriptAnswers()) throw;
+    Exception wrapped(e.what());
+    HandleException(sender, wrapped);
+  } catch (Exception& e) {
+    HandleException(sender, e);
+  } catch (const std::exception& e) {
+    Exception wrapped(e.what());
+    HandleException(sender, wrapped);
+  } catch (...) {
+    Exception wrapped("The program met an unexpected error");
+    HandleException(sender, wrapped);
+  }
 }
 
 void TApplication::ShowException(Exception& e) {

@@ -319,6 +319,12 @@ class TApplication : public TComponent {
   int MessageBox(const std::string& text, const std::string& caption, UINT flags);
   void HandleException(TObject* sender, Exception& e);
   void ShowException(Exception& e);
+  // In a catch (...) block: the exception caught, whatever its kind, goes
+  // to HandleException as the message loop hands on a handler's (one that is
+  // no Exception as an Exception with its text). A dialog script's complaint
+  // (EDialogScriptError) goes on up while the script answers the dialogs: it
+  // fails the test; elsewhere it is shown as any other error.
+  void HandleCaughtException(TObject* sender);
 
   // Window state of the application.
   void Minimize() { minimized_ = true; }

@@ -354,6 +354,55 @@ TEST_F(ProgramAtTheDisplay, ANewUserCreatesAReturnSavesItResizesAndCloses) {
   EXPECT_EQ(close_question, "Do you wish to save your current Tax Return?");
 }
 
+// A handler that raises (here the toolbar's Notes button, with the error
+// that a popup menu raised for an item it could not find) ends nothing: its
+// message shows in the error box, Enter closes it, the typing goes on where
+// it was, and the return saved holds all that was typed.
+TEST_F(ProgramAtTheDisplay, AHandlersErrorIsShownAndTheReturnIsSavedWithWhatWasTyped) {
+  StartANewReturn();
+  CurSection = 1;
+  CurStep = 4;
+  FrameWnd->ShowPage();
+  ASSERT_TRUE(PumpUntil([] { return Shown() == 104; })) << Shown();
+  auto* street = OnPage("TaxEdit1");
+  TypeInto(street, "PO Box 12");
+  MainForm->NotesBtn->OnClick = TNotifyEvent([](TObject*) {
+    throw EDialogScriptError("Popup menu PaymentsMenu has no item \"6 - Pensions & allowances\" to choose");
+  });
+  std::string message;
+  vclxinput::Script error;
+  error.Step(
+      "the error box", [&] { return BoxReady("OK", &message); }, [] { vclxinput::Press("Return"); });
+  error.Start();
+  ClickWhereShown(MainForm->NotesBtn);
+  ASSERT_TRUE(PumpUntil([&] { return error.Finished() && !DialogBoxShown(); })) << "waiting for " << error.Waiting();
+  ASSERT_EQ(error.Failed(), "");
+  EXPECT_EQ(message, "Popup menu PaymentsMenu has no item \"6 - Pensions & allowances\" to choose.");
+  EXPECT_FALSE(Application->Terminated());
+  // The keys go on into the street, after what was typed.
+  ASSERT_TRUE(PumpUntil([&] { return street->Focused() && vclxinput::HasFocus(vclfltk::WindowOf(FrameWnd)); }));
+  vclxinput::Type("3");
+  ASSERT_TRUE(PumpUntil([&] { return street->Text() == "PO Box 123"; })) << street->Text();
+
+  vclxinput::Script save;
+  save.Step(
+          "the save box",
+          [] { return SaveBoxShown() != nullptr && vclxinput::Settled(vclfltk::WindowOf(SaveBoxShown())); },
+          [] { ClickOn(SaveBoxShown()->btnAction); })
+      .Step(
+          "the overwrite question", [] { return BoxReady("Yes"); }, [] { ClickBoxButton("Yes"); });
+  save.Start();
+  ClickWhereShown(MainForm->SaveBtn);
+  ASSERT_TRUE(PumpUntil([&] { return save.Finished() && SaveBoxShown() == nullptr && !DialogBoxShown(); }))
+      << "waiting for " << save.Waiting();
+  ASSERT_EQ(save.Failed(), "");
+  EXPECT_FALSE(ReturnModified);
+  const int field = street->Tag;
+  ClearFieldStore();
+  ASSERT_TRUE(LoadReturnFile(dir_ + "/SMITH.TAX", TReturnKey(kTfn)));
+  EXPECT_EQ(GetFieldStr(field), "PO Box 123");
+}
+
 // The save question answers the letters of its buttons: C cancels the
 // close, N closes without saving.
 TEST_F(ProgramAtTheDisplay, TheSaveQuestionAnswersTheLettersOfItsButtons) {

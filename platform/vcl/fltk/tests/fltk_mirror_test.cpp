@@ -15,6 +15,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -932,6 +933,143 @@ TEST_F(FltkMirror, AMessageBoxBreaksItsLinesInThePagesFaceShowsAFrameAndGivesThe
   ASSERT_TRUE(PumpUntil([&] { return vclxinput::HasFocus(w); }));
   vclxinput::Type("ok");
   EXPECT_TRUE(PumpUntil([&] { return edit->Text() == "ok"; })) << edit->Text();
+}
+
+// A picture whose painting raises while `fails` is set.
+class FailingPicture : public TGraphicControl {
+ public:
+  using TGraphicControl::TGraphicControl;
+  bool fails = false;
+  int painted = 0;
+
+ protected:
+  void Paint() override {
+    if (fails) throw std::runtime_error("The picture cannot be drawn");
+    ++painted;
+    Canvas()->Brush()->SetColor(clNavy);
+    Canvas()->FillRect(ClientRect());
+  }
+};
+
+// Whatever a handler raises, from whatever the display hands on (a key, a
+// click, the close box, a timer, a posted message, the window manager's
+// sizing, the idle time, a paint), the display's loop shows its message in
+// the error box and goes on: Enter closes the box, the form stays and takes
+// the keys again. A paint that keeps failing shows its error once.
+TEST_F(FltkMirror, NoHandlersExceptionEndsTheDisplaysLoop) {
+  constexpr UINT WM_BREAK = WM_USER + 11;
+  form->SetBorderStyle(bsSizeable);
+  auto* picture = new FailingPicture(form);
+  picture->SetParent(form);
+  picture->SetBounds(250, 10, 40, 40);
+  auto* timer = new TTimer(form);
+  timer->SetEnabled(false);
+  timer->SetInterval(30);
+  Fl_Window* w = ShowForm();
+  ASSERT_NE(w, nullptr);
+  vclxinput::Click(w, edit->Left() + 20, edit->Top() + 10);
+  ASSERT_TRUE(PumpUntil([&] { return form->FocusedControl() == edit && vclxinput::HasFocus(w); }));
+  bool armed = false;
+  // Each handler raises once, when armed.
+  const auto raise_once = [&armed](const std::function<void()>& raise) {
+    if (!armed) return;
+    armed = false;
+    raise();
+  };
+  form->SetMessageHandler(WM_BREAK,
+                          [&](TMessage&) { raise_once([] { throw EListError("List index out of bounds (9)"); }); });
+  struct Event {
+    std::string kind;
+    std::string message;           // as the error box shows it
+    std::function<void()> happen;  // as the user (or the system) makes it happen
+  };
+  const std::vector<Event> events = {
+      {"a key", "The key cannot be taken.",
+       [&] {
+         edit->OnKeyPress = TKeyPressEvent([&](TObject*, char& key) {
+           if (key == '!') raise_once([] { throw std::runtime_error("The key cannot be taken"); });
+         });
+         vclxinput::Type("!");
+       }},
+      {"a click", "Popup menu Menu1 has no item \"6 - Pensions & allowances\" to choose.",
+       [&] {
+         button->OnClick = TNotifyEvent([&](TObject*) {
+           raise_once([] {
+             throw EDialogScriptError("Popup menu Menu1 has no item \"6 - Pensions & allowances\" to choose");
+           });
+         });
+         vclxinput::Click(w, button->Left() + 10, button->Top() + 10);
+       }},
+      {"the close box", "The program met an unexpected error.",
+       [&] {
+         form->OnCloseQuery = TCloseQueryEvent([&](TObject*, bool&) { raise_once([] { throw 7; }); });
+         vclxinput::AskToClose(w);
+       }},
+      {"a timer", "Division by zero.",
+       [&] {
+         timer->SetOnTimer(TNotifyEvent([&](TObject*) {
+           timer->SetEnabled(false);
+           raise_once([] { throw Exception("Division by zero"); });
+         }));
+         timer->SetEnabled(true);
+       }},
+      {"a posted message", "List index out of bounds (9)", [&] { PostMessage(form->Handle(), WM_BREAK, 0, 0); }},
+      {"the window's sizing", "The size cannot be taken.",
+       [&] {
+         form->OnResize =
+             TNotifyEvent([&](TObject*) { raise_once([] { throw std::length_error("The size cannot be taken"); }); });
+         vclxinput::Resize(w, w->w() + 30, w->h() + 20);
+       }},
+      {"the idle time", "Idle work failed.",
+       [&] {
+         Application->OnIdle = TNotifyEvent([&](TObject*) { raise_once([] { throw Exception("Idle work failed"); }); });
+       }},
+      {"a paint", "The picture cannot be drawn.",
+       [&] {
+         picture->fails = true;
+         picture->painted = 0;
+         picture->Invalidate();
+         vclfltk_internal::MarkDirty();
+       }},
+  };
+  for (const Event& event : events) {
+    SCOPED_TRACE(event.kind);
+    armed = true;
+    std::string shown;
+    vclxinput::Script answer;
+    answer.Step(
+        "the error box",
+        [] { return ShownBox() != nullptr && vclxinput::Settled(ShownBox()) && vclxinput::HasFocus(ShownBox()); },
+        [&] {
+          shown = MessageOf(ShownBox())->label();
+          vclxinput::Press("Return");
+        });
+    answer.Start();
+    event.happen();
+    EXPECT_TRUE(PumpUntil([&] { return answer.Finished() && ShownBox() == nullptr; }))
+        << "waiting for " << answer.Waiting();
+    answer.Stop();
+    Application->OnIdle.Clear();  // (the idle time comes again and again)
+    EXPECT_EQ(answer.Failed(), "");
+    EXPECT_EQ(shown, event.message);
+    if (event.kind == "a paint") {
+      // Failing again and again, the paint shows no other box; painted
+      // again, the picture shows.
+      vclxinput::PumpFor(0.5);
+      EXPECT_EQ(ShownBox(), nullptr);
+      picture->fails = false;
+      picture->Invalidate();
+      EXPECT_TRUE(PumpUntil([&] { return picture->painted > 0; }));
+    }
+    // The loop goes on: the form shows and its edit takes the keys again.
+    EXPECT_FALSE(Application->Terminated());
+    ASSERT_EQ(vclfltk::WindowOf(form), w);
+    edit->SetText("");
+    vclxinput::Click(w, edit->Left() + 20, edit->Top() + 10);
+    ASSERT_TRUE(PumpUntil([&] { return form->FocusedControl() == edit && vclxinput::HasFocus(w); }));
+    vclxinput::Type("ok");
+    EXPECT_TRUE(PumpUntil([&] { return edit->Text() == "ok"; })) << edit->Text();
+  }
 }
 
 TEST_F(FltkMirror, AfterAModalFormTheControlThatHadTheFocusTypesAgainAndThePaneStaysAbove) {
