@@ -67,6 +67,19 @@ struct TDialogRecord {
 // picks it on the display): the entry's text as the answer, and its place.
 void ChooseEntry(TDialogRecord& record, std::size_t place);
 
+// The keys of a box, as every box takes them (the display's boxes follow
+// these rules). `focused` is the button that has the focus, "" while none
+// has (the box's input or choice has it). Return presses the focused button,
+// else the default one; Space presses the focused button; Escape is the
+// box's cancel answer (BoxEscapeAnswer); in a box that takes no typed text
+// the letters Y, N and C press its Yes, No and Cancel. "" when the key
+// presses nothing.
+std::string BoxKeyAnswer(const TDialogRecord& box, const std::string& focused, WORD key);
+// What Escape and the close box answer: Cancel, else No, else OK, else the
+// one button of a box that has only one; "" for a box with more buttons and
+// none of those (Abort, Retry, Ignore), which only a button closes.
+std::string BoxEscapeAnswer(const TDialogRecord& box);
+
 // Raised when the script cannot answer a dialog (no answer queued, or an
 // answer that the dialog does not offer). Not an Exception, so that the
 // application's error display never swallows it.

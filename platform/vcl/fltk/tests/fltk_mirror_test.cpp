@@ -935,6 +935,90 @@ TEST_F(FltkMirror, AMessageBoxBreaksItsLinesInThePagesFaceShowsAFrameAndGivesThe
   EXPECT_TRUE(PumpUntil([&] { return edit->Text() == "ok"; })) << edit->Text();
 }
 
+// Every kind of box at the display, answered with the keys a user presses:
+// Tab (and Shift+Tab) move the focus from the default button (from the
+// input or the choice, where the box has one) round the box, Return and
+// Space press the focused button (Return the default one from the input or
+// the choice), Escape and the close box give the box's cancel answer (in a
+// box that only a button closes they do nothing), a question's letters
+// press its Yes, No and Cancel.
+TEST_F(FltkMirror, EveryKindOfBoxAnswersTheKeysOfTheButtonThatHasTheFocus) {
+  ASSERT_NE(ShowForm(), nullptr);
+  struct Try {
+    std::string keys;                                   // what is pressed, for the failure's message
+    std::vector<std::pair<std::string, bool>> presses;  // key names, with Shift
+    std::string expected;                               // the answer; "" when the keys leave the box open
+    bool close_box = false;                             // the window manager's close instead of keys
+  };
+  int boxes = 0;
+  for (const vcltest::TBoxKind& kind : vcltest::BoxKinds()) {
+    SCOPED_TRACE(kind.Name);
+    const TDialogRecord box = vcltest::BoxRecord([&] { kind.Show(); });
+    const bool field = box.Kind == "InputQuery" || box.Kind == "PrinterSetup";
+    // The focus goes round these, from the first one that has it.
+    std::vector<std::string> order;
+    if (field) order.push_back("");
+    order.insert(order.end(), box.Buttons.begin(), box.Buttons.end());
+    const std::size_t start =
+        field ? 0 : static_cast<std::size_t>(std::find(order.begin(), order.end(), box.DefaultButton) - order.begin());
+    const std::size_t n = order.size();
+    std::vector<Try> tries;
+    for (std::size_t tabs = 0; tabs < n; ++tabs) {
+      const std::string focused = order[(start + tabs) % n];
+      std::vector<std::pair<std::string, bool>> presses(tabs, {"Tab", false});
+      const std::string where = std::to_string(tabs) + " Tab ";
+      presses.push_back({"Return", false});
+      tries.push_back({where + "Return", presses, focused.empty() ? box.DefaultButton : focused});
+      if (focused.empty()) continue;  // (Space types into the input, opens the choice)
+      presses.back() = {"space", false};
+      tries.push_back({where + "Space", presses, focused});
+    }
+    if (n > 1) {
+      const std::string before = order[(start + n - 1) % n];
+      tries.push_back(
+          {"Shift+Tab Return", {{"Tab", true}, {"Return", false}}, before.empty() ? box.DefaultButton : before});
+    }
+    tries.push_back({"Escape", {{"Escape", false}}, BoxEscapeAnswer(box)});
+    tries.push_back({"the close box", {}, BoxEscapeAnswer(box), true});
+    if (box.Kind != "InputQuery")
+      for (const char* letter : {"y", "n", "c"}) {
+        const std::string button = letter[0] == 'y' ? "Yes" : letter[0] == 'n' ? "No" : "Cancel";
+        if (std::find(box.Buttons.begin(), box.Buttons.end(), button) != box.Buttons.end())
+          tries.push_back({letter, {{letter, false}}, button});
+      }
+    for (const Try& t : tries) {
+      SCOPED_TRACE(t.keys);
+      bool stayed = false;
+      vclxinput::Script keys;
+      keys.Step(
+          "the box",
+          [] { return ShownBox() != nullptr && vclxinput::Settled(ShownBox()) && vclxinput::HasFocus(ShownBox()); },
+          [&] {
+            if (t.close_box) {
+              vclxinput::AskToClose(ShownBox());
+            } else {
+              for (const auto& [key, shift] : t.presses) vclxinput::Press(key, shift);
+            }
+            if (!t.expected.empty()) return;
+            // Nothing answers the box: it stays; Return then takes the default.
+            vclxinput::PumpFor(0.3);
+            stayed = ShownBox() != nullptr;
+            vclxinput::Press("Return");
+          });
+      keys.Start();
+      const std::string answer = kind.Show();
+      keys.Stop();
+      ++boxes;
+      EXPECT_EQ(keys.Failed(), "");
+      EXPECT_EQ(answer, t.expected.empty() ? box.DefaultButton : t.expected);
+      if (t.expected.empty()) {
+        EXPECT_TRUE(stayed) << "the box closed";
+      }
+    }
+  }
+  EXPECT_GT(boxes, 60);
+}
+
 // A picture whose painting raises while `fails` is set.
 class FailingPicture : public TGraphicControl {
  public:
