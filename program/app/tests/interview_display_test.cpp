@@ -244,6 +244,45 @@ TEST_F(InterviewAtTheDisplay, TheWorksheetChosenInTheListTakesTheLettersTypedNex
   EXPECT_EQ(Shown(), 2256);
 }
 
+// The worksheet panel's delete question by the keys (the rental property
+// schedule, 1703): Tab takes the focus to No, and Return then keeps the
+// worksheet; Return on Yes, where the question starts, deletes it.
+TEST_F(InterviewAtTheDisplay, ReturnOnAFocusedNoKeepsTheWorksheet) {
+  StartANewReturn();
+  ASSERT_TRUE(ShowStep(17, 3)) << Shown();
+  TListBox* list = FrameWnd->lstPickList;
+  TypeInto(OnPage("edAddress1"), "1 Main St");
+  ASSERT_TRUE(PumpUntil([list] { return list->Visible() && list->Items()->Count() > 0; }));
+  ClickOnItem(list, 0);
+  ASSERT_TRUE(PumpUntil([list] { return list->Items()->Count() == 2; })) << list->Items()->Count();
+  ClickOnItem(list, 0);
+  ASSERT_TRUE(PumpUntil([] { return OnPage("edAddress1")->Text() == "1 Main St"; }));
+  for (const bool no : {true, false}) {
+    SCOPED_TRACE(no ? "Tab, Return" : "Return");
+    std::string question;
+    vclxinput::Script answer;
+    answer.Step(
+        "the question", [&] { return BoxReady("No", &question); },
+        [no] {
+          if (no) vclxinput::Press("Tab");
+          vclxinput::Press("Return");
+        });
+    answer.Start();
+    ClickWhereShown(FrameWnd->btnRemove);
+    ASSERT_TRUE(PumpUntil([&] { return answer.Finished() && !DialogBoxShown(); }))
+        << "waiting for " << answer.Waiting();
+    ASSERT_EQ(answer.Failed(), "");
+    EXPECT_EQ(question, "Are you sure you want to delete the selected worksheet?");
+    vclxinput::Settle();
+    if (no) {
+      EXPECT_EQ(list->Items()->Count(), 2) << "the worksheet went";
+      EXPECT_EQ(OnPage("edAddress1")->Text(), "1 Main St");
+    } else {
+      EXPECT_TRUE(PumpUntil([list] { return list->Items()->Count() == 1; })) << list->Items()->Count();
+    }
+  }
+}
+
 // The claim's completion page, which hops to the error list while the claim
 // has open points: the toolbar's Calculator opens the desktop's calculator,
 // which the user closes; the interview's first click on Next moves on,
