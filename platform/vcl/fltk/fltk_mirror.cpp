@@ -622,9 +622,18 @@ class FormWindow : public Fl_Double_Window {
     end();
     callback(
         [](Fl_Widget*, void* data) {
-          // The close box: the model decides (OnCloseQuery, OnClose).
+          // The close box (the window manager's close): the model decides
+          // (OnCloseQuery, OnClose). A form without a border that the main
+          // form owns and that is not modal (the interview laid over the main
+          // window's client area) is part of the main window, which closes.
           auto* self = static_cast<FormWindow*>(data);
-          if (FormAlive(self->form_)) PostMessage(self->form_->Handle(), WM_CLOSE, 0, 0);
+          if (!FormAlive(self->form_)) return;
+          TCustomForm* closing = self->form_;
+          TCustomForm* main = Application->MainForm();
+          if (main != nullptr && closing != main && closing->Owner() == main && closing->BorderStyle() == bsNone &&
+              !closing->Modal())
+            closing = main;
+          PostMessage(closing->Handle(), WM_CLOSE, 0, 0);
           MarkDirty();
         },
         this);

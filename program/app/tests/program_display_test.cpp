@@ -433,6 +433,63 @@ TEST_F(ProgramAtTheDisplay, TheSaveQuestionAnswersTheLettersOfItsButtons) {
   }
 }
 
+// The interview is part of the main window: the window manager's close on
+// its window (Alt+F4 where a manager runs, its close request everywhere)
+// does what the main window's close does, the save question; Cancel keeps
+// the interview where it was, No ends the program. A modal window's close
+// request (About) closes only that window.
+TEST_F(ProgramAtTheDisplay, ClosingTheInterviewsWindowClosesTheMainWindow) {
+  StartANewReturn();
+  ClickOn(FrameWnd->BtnNext);
+  ASSERT_TRUE(PumpUntil([] { return Shown() == 4; })) << Shown();
+  ReturnModified = true;
+  Fl_Window* frame_window = vclfltk::WindowOf(FrameWnd);
+  ASSERT_NE(frame_window, nullptr);
+
+  vclxinput::Script about;
+  about.Step(
+      "the About box", [] { return ReadyForKeys("TAboutForm"); },
+      [] { vclxinput::AskToClose(vclfltk::WindowOf(ShownForm("TAboutForm"))); });
+  about.Start();
+  ClickOn(MainForm->AboutBtn);
+  ASSERT_TRUE(PumpUntil([&] { return about.Finished() && ShownForm("TAboutForm") == nullptr; }))
+      << "waiting for " << about.Waiting();
+  vclxinput::Settle();
+  EXPECT_FALSE(DialogBoxShown());
+  EXPECT_TRUE(FrameWnd->Visible());
+
+  const bool manager = vclxinput::AWindowManagerRuns();
+  const char* const letters[] = {"c", "c", "n"};
+  for (int round = 0; round < 3; ++round) {
+    const char* letter = letters[round];
+    // Alt+F4 first where a window manager takes it; then its close request.
+    const bool alt_f4 = manager && round == 0;
+    SCOPED_TRACE(std::string(alt_f4 ? "Alt+F4, " : "the close request, ") + letter);
+    ASSERT_TRUE(PumpUntil([&] { return vclxinput::HasFocus(frame_window); }));
+    std::string question;
+    vclxinput::Script close;
+    close.Step(
+        "the save question", [&] { return BoxReady("Cancel", &question); }, [letter] { vclxinput::Type(letter); });
+    close.Start();
+    if (alt_f4)
+      vclxinput::Press("F4", false, true);
+    else
+      vclxinput::AskToClose(frame_window);
+    ASSERT_TRUE(PumpUntil([&] { return close.Finished() && !DialogBoxShown(); })) << "waiting for " << close.Waiting();
+    ASSERT_EQ(close.Failed(), "");
+    EXPECT_EQ(question, "Do you wish to save your current Tax Return?");
+    if (std::string(letter) == "c") {
+      vclxinput::Settle();
+      EXPECT_FALSE(Application->Terminated());
+      EXPECT_TRUE(FrameWnd->Visible());
+      EXPECT_EQ(vclfltk::WindowOf(FrameWnd), frame_window);
+      EXPECT_EQ(Shown(), 4);
+    } else {
+      EXPECT_TRUE(PumpUntil([] { return Application->Terminated(); }));
+    }
+  }
+}
+
 // After a modal window (About) and a modeless one (the preview) close, the
 // interview takes the keys at once: Alt and a button's letter, and the
 // first click on a button.
