@@ -103,8 +103,18 @@ void TCustomForm::FocusControl(TWinControl* control) {
   }
 }
 
+void TCustomForm::ReturnFocus(TWinControl* control, std::function<void()> entered) {
+  returning_ = control != nullptr ? control->Handle() : nullptr;
+  returned_ = std::move(entered);
+  FocusControl(control);
+}
+
 bool TCustomForm::SetFocusedControl(TWinControl* control) {
   if (control == nullptr) control = this;
+  if (returning_ != nullptr && returning_ != control->Handle()) {
+    returning_ = nullptr;
+    returned_ = nullptr;
+  }
   const unsigned mine = ++focus_count_;
   if (control != this) active_control_ = control;
   if (focused_ == nullptr) focused_ = this;
@@ -136,6 +146,12 @@ bool TCustomForm::SetFocusedControl(TWinControl* control) {
     if (auto* scrolling = dynamic_cast<TScrollingWinControl*>(p)) scrolling->ScrollInView(control);
   // The control that has the focus now is told so (WParam: the one that had it).
   control->Perform(WM_SETFOCUS, before != nullptr ? reinterpret_cast<WPARAM>(before->Handle()) : 0, 0);
+  if (focus_count_ == mine && returning_ == control->Handle()) {
+    returning_ = nullptr;
+    const std::function<void()> entered = std::move(returned_);
+    returned_ = nullptr;
+    if (entered) entered();
+  }
   return focus_count_ == mine;
 }
 

@@ -283,6 +283,54 @@ TEST_F(InterviewAtTheDisplay, ReturnOnAFocusedNoKeepsTheWorksheet) {
   }
 }
 
+// A button pressed by its letter from an edit, whose box or window is
+// closed again by the keys: the keys typed next go on into the edit, at the
+// caret where it was. The frame's Close (Alt+C) on 7203, its save question
+// cancelled by Escape; the frame's More (Alt+M) on 4403, its help window
+// closed by Enter.
+TEST_F(InterviewAtTheDisplay, AfterALetterPressedButtonsBoxTheKeysGoOnIntoTheEdit) {
+  StartANewReturn();
+  struct Case {
+    int section;
+    int step;
+    const char* edit;
+    const char* letter;
+    const char* ready;  // the box's button, or "Help" for the help window
+    const char* answer;
+  };
+  for (const Case& c :
+       {Case{72, 3, "TaxEdit1", "c", "Cancel", "Escape"}, Case{44, 3, "Memo1", "m", "Help", "Return"}}) {
+    SCOPED_TRACE(c.edit);
+    ASSERT_TRUE(ShowStep(c.section, c.step)) << Shown();
+    ReturnModified = true;
+    auto* edit = OnPage<TWinControl>(c.edit);
+    ASSERT_NE(edit, nullptr);
+    TypeInto(edit, "SMTH");
+    vclxinput::Press("Left");
+    vclxinput::Press("Left");
+    vclxinput::Script close;
+    close.Step(
+        "the box",
+        [&] {
+          if (std::string(c.ready) != "Help") return BoxReady(c.ready);
+          return ReadyForKeys("TForm") && ShownForm("TForm")->Caption() == "Help";
+        },
+        [&] { vclxinput::Press(c.answer); });
+    close.Start();
+    vclxinput::Press(c.letter, false, true);
+    ASSERT_TRUE(PumpUntil([&] {
+      return close.Finished() && !DialogBoxShown() && ShownForm("TForm") == nullptr &&
+             vclxinput::HasFocus(vclfltk::WindowOf(FrameWnd));
+    })) << "waiting for "
+        << close.Waiting();
+    ASSERT_EQ(close.Failed(), "");
+    EXPECT_FALSE(Application->Terminated());
+    EXPECT_TRUE(edit->Focused());
+    vclxinput::Type("I");
+    EXPECT_TRUE(PumpUntil([&] { return edit->Text() == "SMITH"; })) << edit->Text();
+  }
+}
+
 // The claim's completion page, which hops to the error list while the claim
 // has open points: the toolbar's Calculator opens the desktop's calculator,
 // which the user closes; the interview's first click on Next moves on,
