@@ -558,7 +558,12 @@ void TApplication::ProcessMessages() {
 }
 
 void TApplication::Idle() {
-  if (OnIdle) OnIdle(this);
+  // The idle handler's errors are shown as a handler's, and the loop goes on.
+  try {
+    if (OnIdle) OnIdle(this);
+  } catch (...) {
+    HandleCaughtException(this);
+  }
   unsigned long long due = 0;
   const bool timer = win32msg::NextTimerDue(&due);
   const unsigned long long now = GetTickCount64();

@@ -351,6 +351,19 @@ TEST_F(FormTest, NoExceptionFromAHandlerEndsTheLoop) {
          f->OnCloseQuery = TCloseQueryEvent([raise](TObject*, bool&) { raise(); });
        },
        [f] { PostMessage(f->Handle(), WM_CLOSE, 0, 0); }},
+      {"idle time",
+       [f](const std::function<void()>& raise) {
+         Application->OnIdle = TNotifyEvent([raise](TObject*) {
+           Application->OnIdle.Clear();
+           raise();
+         });
+         f->Timer1->SetOnTimer(TNotifyEvent([f](TObject*) { f->Timer1->SetEnabled(false); }));
+         f->Timer1->SetEnabled(true);  // (something to wait for once idle)
+       },
+       [] {
+         Application->ProcessMessages();
+         Application->HandleMessage();  // the queue is empty: the application is idle
+       }},
   };
   form->Show();
   form->Timer1->SetEnabled(false);
