@@ -225,6 +225,8 @@ TDialogHost* GetDialogHost() {
   return h != nullptr ? h : &DefaultHost();
 }
 
+bool DialogScriptAnswers() { return GetDialogHost() == &DefaultHost(); }
+
 TDialogHost* SetDialogHost(TDialogHost* host) {
   TDialogHost* old = GetDialogHost();
   CurrentHost() = host;
@@ -265,6 +267,39 @@ void PostWhenNoDialog(HWND window, UINT message) {
   }
   const std::pair<HWND, UINT> wait{window, message};
   if (std::find(s.Waiting.begin(), s.Waiting.end(), wait) == s.Waiting.end()) s.Waiting.push_back(wait);
+}
+
+std::string BoxEscapeAnswer(const TDialogRecord& box) {
+  for (const char* b : {"Cancel", "No", "OK"})
+    if (std::find(box.Buttons.begin(), box.Buttons.end(), b) != box.Buttons.end()) return b;
+  return box.Buttons.size() == 1 ? box.Buttons.front() : std::string();
+}
+
+std::string BoxKeyAnswer(const TDialogRecord& box, const std::string& focused, WORD key) {
+  const auto offers = [&box](const std::string& button) {
+    return std::find(box.Buttons.begin(), box.Buttons.end(), button) != box.Buttons.end();
+  };
+  switch (key) {
+    case VK_RETURN:
+      if (!focused.empty() && offers(focused)) return focused;
+      return offers(box.DefaultButton) ? box.DefaultButton : std::string();
+    case VK_SPACE:
+      return offers(focused) ? focused : std::string();
+    case VK_ESCAPE:
+      return BoxEscapeAnswer(box);
+    default:
+      break;
+  }
+  if (box.Kind == "InputQuery") return {};  // its letters are typed
+  for (const char* b : {"Yes", "No", "Cancel"})
+    if (key == static_cast<unsigned char>(b[0]) && offers(b)) return b;
+  return {};
+}
+
+void ChooseEntry(TDialogRecord& record, std::size_t place) {
+  if (place >= record.Buttons.size()) throw EDialogScriptError("A choice has no entry " + std::to_string(place));
+  record.Answer = record.Buttons[place];
+  record.Chosen = static_cast<int>(place);
 }
 
 int AskDialogHost(TDialogRecord& record) {

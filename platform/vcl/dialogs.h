@@ -55,7 +55,30 @@ struct TDialogRecord {
   int HelpContext = 0;
   std::string Value;   // an input box's starting text
   std::string Answer;  // the button chosen, and for an input box the text given
+  // A choice among the entries (a popup menu's items): the place in Buttons
+  // of the entry chosen, -1 when the answer names it (a caption or a name).
+  int Chosen = -1;
+  // Where a popup menu opens: a point of the screen; none: at the pointer.
+  bool Placed = false;
+  POINT At{0, 0};
 };
+
+// A popup menu answered with its entry at `place` in Buttons (as a user
+// picks it on the display): the entry's text as the answer, and its place.
+void ChooseEntry(TDialogRecord& record, std::size_t place);
+
+// The keys of a box, as every box takes them (the display's boxes follow
+// these rules). `focused` is the button that has the focus, "" while none
+// has (the box's input or choice has it). Return presses the focused button,
+// else the default one; Space presses the focused button; Escape is the
+// box's cancel answer (BoxEscapeAnswer); in a box that takes no typed text
+// the letters Y, N and C press its Yes, No and Cancel. "" when the key
+// presses nothing.
+std::string BoxKeyAnswer(const TDialogRecord& box, const std::string& focused, WORD key);
+// What Escape and the close box answer: Cancel, else No, else OK, else the
+// one button of a box that has only one; "" for a box with more buttons and
+// none of those (Abort, Retry, Ignore), which only a button closes.
+std::string BoxEscapeAnswer(const TDialogRecord& box);
 
 // Raised when the script cannot answer a dialog (no answer queued, or an
 // answer that the dialog does not offer). Not an Exception, so that the
@@ -78,6 +101,8 @@ class TDialogHost {
   virtual void ModalIdle(TCustomForm* form) = 0;
 };
 TDialogHost* GetDialogHost();
+// The test's script answers the dialogs (no other host is installed).
+bool DialogScriptAnswers();
 // Installs a host; null restores the script. Returns the previous one.
 TDialogHost* SetDialogHost(TDialogHost* host);
 // The host asked, with the box counted as showing while it does.

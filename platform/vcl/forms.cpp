@@ -104,8 +104,18 @@ void TCustomForm::FocusControl(TWinControl* control) {
   }
 }
 
+void TCustomForm::ReturnFocus(TWinControl* control, std::function<void()> entered) {
+  returning_ = control != nullptr ? control->Handle() : nullptr;
+  returned_ = std::move(entered);
+  FocusControl(control);
+}
+
 bool TCustomForm::SetFocusedControl(TWinControl* control) {
   if (control == nullptr) control = this;
+  if (returning_ != nullptr && returning_ != control->Handle()) {
+    returning_ = nullptr;
+    returned_ = nullptr;
+  }
   const unsigned mine = ++focus_count_;
   if (control != this) active_control_ = control;
   if (focused_ == nullptr) focused_ = this;
@@ -142,6 +152,12 @@ bool TCustomForm::SetFocusedControl(TWinControl* control) {
   }
   // The control that has the focus now is told so (WParam: the one that had it).
   control->Perform(WM_SETFOCUS, before != nullptr ? reinterpret_cast<WPARAM>(before->Handle()) : 0, 0);
+  if (focus_count_ == mine && returning_ == control->Handle()) {
+    returning_ = nullptr;
+    const std::function<void()> entered = std::move(returned_);
+    returned_ = nullptr;
+    if (entered) entered();
+  }
   return focus_count_ == mine;
 }
 
@@ -529,15 +545,11 @@ bool TApplication::ProcessMessage() {
     terminated_ = true;
     return true;
   }
+  // Whatever leaves a handler is shown, and the loop goes on.
   try {
     DispatchOne(msg);
-  } catch (const EDialogScriptError&) {
-    throw;
-  } catch (Exception& e) {
-    HandleException(this, e);
-  } catch (const std::exception& e) {
-    Exception wrapped(e.what());
-    HandleException(this, wrapped);
+  } catch (...) {
+    HandleCaughtException(this);
   }
   return true;
 }
@@ -558,7 +570,12 @@ void TApplication::ProcessMessages() {
 }
 
 void TApplication::Idle() {
-  if (OnIdle) OnIdle(this);
+  // The idle handler's errors are shown as a handler's, and the loop goes on.
+  try {
+    if (OnIdle) OnIdle(this);
+  } catch (...) {
+    HandleCaughtException(this);
+  }
   unsigned long long due = 0;
   const bool timer = win32msg::NextTimerDue(&due);
   const unsigned long long now = GetTickCount64();
@@ -610,6 +627,24 @@ void TApplication::HandleException(TObject* sender, Exception& e) {
     return;
   }
   ShowException(e);
+}
+
+void TApplication::HandleCaughtException(TObject* sender) {
+  try {
+    throw;
+  } catch (const EDialogScriptError& e) {
+    if (DialogScriptAnswers()) throw;
+    Exception wrapped(e.what());
+    HandleException(sender, wrapped);
+  } catch (Exception& e) {
+    HandleException(sender, e);
+  } catch (const std::exception& e) {
+    Exception wrapped(e.what());
+    HandleException(sender, wrapped);
+  } catch (...) {
+    Exception wrapped("The program met an unexpected error");
+    HandleException(sender, wrapped);
+  }
 }
 
 void TApplication::ShowException(Exception& e) {

@@ -171,6 +171,12 @@ class TCustomForm : public TScrollingWinControl {
   // focus ended elsewhere.
   bool SetFocusedControl(TWinControl* control);
   void FocusControl(TWinControl* control);
+  // The focus back to the control it came from (a button pressed by its
+  // letter has done its action): as FocusControl; once the control has been
+  // entered again (now, or when the form is next activated), `entered` runs
+  // (to put the control's caret back). The focus going elsewhere first
+  // forgets it.
+  void ReturnFocus(TWinControl* control, std::function<void()> entered);
   void DefocusControl(TWinControl* control, bool removing);
   // The focus is moving to a Tab stop by the Tab key, or to the first Tab
   // stop of a form that is activated or focused: a control entered now was
@@ -232,6 +238,8 @@ class TCustomForm : public TScrollingWinControl {
   TWinControl* focused_ = nullptr;
   unsigned focus_count_ = 0;
   TWinControl* leaving_ = nullptr;  // the control whose exit is running
+  HWND returning_ = nullptr;        // ReturnFocus: the control, and what runs once it is entered
+  std::function<void()> returned_;
   bool tabbing_ = false;
   // Sets a form's Tabbing for its life (nothing for a null form).
   class TabbingScope {
@@ -320,6 +328,12 @@ class TApplication : public TComponent {
   int MessageBox(const std::string& text, const std::string& caption, UINT flags);
   void HandleException(TObject* sender, Exception& e);
   void ShowException(Exception& e);
+  // In a catch (...) block: the exception caught, whatever its kind, goes
+  // to HandleException as the message loop hands on a handler's (one that is
+  // no Exception as an Exception with its text). A dialog script's complaint
+  // (EDialogScriptError) goes on up while the script answers the dialogs: it
+  // fails the test; elsewhere it is shown as any other error.
+  void HandleCaughtException(TObject* sender);
 
   // Window state of the application.
   void Minimize() { minimized_ = true; }

@@ -129,7 +129,11 @@ namespace {
 bool ItemMatches(const TMenuItem* item, const std::string& text) {
   // Separators share one caption: only a name finds one.
   if (SameText(item->Name(), text)) return true;
-  return !item->IsLine() && SameText(StripAccelChars(item->Caption()), StripAccelChars(text));
+  if (item->IsLine()) return false;
+  // The caption as written ("&Open", "Pensions && allowances") or as the
+  // menu shows it ("Open", "Pensions & allowances").
+  const std::string shown = StripAccelChars(item->Caption());
+  return SameText(shown, text) || SameText(shown, StripAccelChars(text));
 }
 
 TMenuItem* FindPath(TMenuItem* root, const std::string& path) {
@@ -196,16 +200,33 @@ void TPopupMenu::Popup(int x, int y) {
   TDialogRecord record;
   record.Kind = "Popup";
   record.Caption = Name();
+  record.Placed = true;
+  record.At = point_;
+  // The command of each entry shown (0 for a separator): an item freed while
+  // the menu shows (by a handler that ran meanwhile) is then no longer found.
+  std::vector<WORD> commands;
   for (int i = 0; i < Items()->Count(); ++i) {
     const TMenuItem* item = Items()->Items(i);
     // A separator keeps its place among the items, as a "-".
-    if (item->Visible && item->IsLine())
+    if (item->Visible && item->IsLine()) {
       record.Buttons.push_back("-");
-    else if (item->Visible && item->Enabled)
+      commands.push_back(0);
+    } else if (item->Visible && item->Enabled) {
       record.Buttons.push_back(StripAccelChars(item->Caption()));
+      commands.push_back(item->Command());
+    }
   }
   const int result = AskDialogHost(record);
   if (result != IDOK) return;
+  // An entry picked on the display is known by its place; the script names
+  // an item by its caption or its name.
+  if (record.Chosen >= 0) {
+    const auto place = static_cast<std::size_t>(record.Chosen);
+    if (place >= commands.size() || commands[place] == 0)
+      throw EDialogScriptError("Popup menu " + Name() + " has no item at entry " + IntToStr(record.Chosen));
+    PostMessage(PopupListWindow(), WM_COMMAND, commands[place], 0);
+    return;
+  }
   TMenuItem* chosen = FindItem(record.Answer);
   if (chosen != nullptr && chosen->IsLine())
     throw EDialogScriptError("Popup menu " + Name() + ": a separator cannot be chosen");

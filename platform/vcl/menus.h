@@ -1,9 +1,12 @@
 // Menus: menu items, popup menus and main menus. A popup menu is shown
 // through the dialog host: without a display the dialog script answers it
 // (TDialogScript::AnswerText with the caption path or name of the item to
-// choose, AnswerCancel to close it without a choice), and the transcript
-// records it as a "Popup" with the visible, enabled item captions as buttons
-// and a "-" where a visible separator lies between them.
+// choose, as written or as the menu shows it; AnswerCancel to close it
+// without a choice), and the transcript records it as a "Popup" with the
+// visible, enabled item captions as buttons, as the menu shows them, and a
+// "-" where a visible separator lies between them. A display answers with the
+// entry picked, by its place (ChooseEntry), and opens the menu at the point
+// Popup was given.
 #pragma once
 
 #include <functional>

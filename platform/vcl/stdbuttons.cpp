@@ -35,12 +35,37 @@ bool TButton::DialogChar(char key) {
   if (!IsAccel(key, Caption()) || !CanFocus()) return false;
   // Pressed by its letter, the button acts as a click on it: it takes the
   // focus first, so that the control left checks and takes what was typed
-  // into it, and an exit handler that keeps the focus there cancels the press.
+  // into it, and an exit handler that keeps the focus there cancels the
+  // press. Once its action is done (a box it opened answered), the focus
+  // goes back to the control it came from, unless the action moved it: the
+  // keys typed next go on into that control.
+  TCustomForm* form = GetParentForm();
+  TWinControl* before = form != nullptr ? form->FocusedControl() : nullptr;
+  const HWND came_from = before != nullptr && before != this && before != form ? before->Handle() : nullptr;
+  const HWND self = Handle();
+  const HWND form_window = form != nullptr ? form->Handle() : nullptr;
+  // An edit gets its caret (or selection) back, where its text is as it was.
+  auto* edit = dynamic_cast<TCustomEdit*>(before);
+  const std::string text = edit != nullptr ? edit->Text() : std::string();
+  const int sel_start = edit != nullptr ? edit->SelStart() : 0;
+  const int sel_length = edit != nullptr ? edit->SelLength() : 0;
   if (TabStop) {
     SetFocus();
     if (!Focused()) return true;
   }
   Click();
+  // (The action may have freed the button, its form or the control.)
+  if (came_from == nullptr || FindControl(self) != this || FindControl(form_window) != form) return true;
+  if (form->FocusedControl() != this) return true;
+  for (TWinControl* back = FindControl(came_from); back != nullptr && back != form; back = back->Parent()) {
+    if (!back->CanFocus()) continue;
+    form->ReturnFocus(back, [came_from, edit, text, sel_start, sel_length] {
+      if (edit == nullptr || FindControl(came_from) != edit || edit->Text() != text) return;
+      edit->SetSelStart(sel_start);
+      edit->SetSelLength(sel_length);
+    });
+    break;
+  }
   return true;
 }
 

@@ -248,8 +248,18 @@ void TFrameWnd::Image1MouseDown(TObject*, TMouseButton Button, TShiftState, int,
   // A cell being typed into is checked before the page hears of the move.
   if (PageShown && !FocusedGridLetsGo(CurPage)) return;
   if (BtnNext->Visible() && PageNextHook) {
+    // The page's Next work without moving on: the position a move handler
+    // sets is the page's again, so that a menu closed without a choice, an
+    // item that opens help or a band without a menu leave the interview on
+    // the page it shows (a choice or a left click moves it themselves).
+    const int section = CurSection;
+    const int step = CurStep;
+    const int index = CurPageIndex;
     const TChildFormEvent hook = PageNextHook;
     hook(Image1);
+    CurSection = section;
+    CurStep = step;
+    CurPageIndex = index;
   }
   RecalculateTotals();
   if (Button == mbRight) {

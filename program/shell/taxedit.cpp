@@ -553,7 +553,7 @@ void TCustomNumEdit::PaintWindow(TCanvas* canvas) {
   }
   canvas->SetFont(Font());
   if (!Enabled() && Color() != clInactiveCaptionText) canvas->Font()->SetColor(clGrayText);
-  const std::string& text = Text();
+  const std::string text = DisplayText();  // (an edit that hides what is typed: its mask)
   const int w = canvas->TextWidth(text);
   const int h = canvas->TextHeight(text.empty() ? std::string("W") : text);
   int x = 3;

@@ -7,7 +7,6 @@
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Menu_Item.H>
-#include <FL/Fl_Return_Button.H>
 #include <FL/fl_ask.H>
 
 #include <algorithm>
@@ -51,13 +50,6 @@ int ButtonResult(const std::string& name) {
   return 0;
 }
 
-// The button that closing the box (Escape, the close box) stands for.
-std::string CancelButton(const TDialogRecord& r) {
-  for (const char* b : {"Cancel", "No", "OK"})
-    if (std::find(r.Buttons.begin(), r.Buttons.end(), b) != r.Buttons.end()) return b;
-  return r.Buttons.empty() ? "" : r.Buttons.back();
-}
-
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> out;
   std::size_t start = 0;
@@ -76,30 +68,84 @@ struct DialogRun {
   const TDialogRecord* record = nullptr;
   std::string chosen;
   bool done = false;
+
+  // A button pressed (by a click or a key): Help shows the topic of the box
+  // and leaves it open; any other answers it.
+  void Press(const std::string& button) {
+    if (button.empty()) return;
+    if (button == "Help") {
+      if (record->HelpContext != 0) Application->HelpContext(record->HelpContext);
+      return;
+    }
+    chosen = button;
+    done = true;
+  }
 };
 
-// A button that remembers the model's name of its answer.
+// A button that remembers the model's name of its answer. Its keys are the
+// box's (BoxKeyAnswer): it passes them on. The button that Return presses
+// now (the focused one, else the default one) shows a dark frame.
 class AnswerButton : public Fl_Button {
  public:
-  AnswerButton(int x, int y, int w, int h, const std::string& answer) : Fl_Button(x, y, w, h), answer_(answer) {
+  AnswerButton(int x, int y, int w, int h, const std::string& answer, bool isDefault)
+      : Fl_Button(x, y, w, h), answer_(answer), default_(isDefault) {
     copy_label(LabelText(answer).c_str());
   }
   const std::string& Answer() const { return answer_; }
 
+  int handle(int event) override {
+    if (event == FL_KEYBOARD || event == FL_KEYUP) return 0;
+    if ((event == FL_FOCUS || event == FL_UNFOCUS) && window() != nullptr) window()->redraw();
+    return Fl_Button::handle(event);
+  }
+
+  void draw() override {
+    Fl_Button::draw();
+    const bool focus_on_button = dynamic_cast<AnswerButton*>(Fl::focus()) != nullptr;
+    if (Fl::focus() == this || (default_ && !focus_on_button)) {
+      draw_box(FL_BORDER_FRAME, x(), y(), w(), h(), FL_BLACK);
+    }
+  }
+
  private:
   std::string answer_;
+  bool default_;
 };
 
-class DefaultAnswerButton : public Fl_Return_Button {
+// The box's window: its keys answer as every box's do (BoxKeyAnswer), Tab
+// and the arrows move the focus, and the close box is Escape.
+class BoxWindow : public Fl_Double_Window {
  public:
-  DefaultAnswerButton(int x, int y, int w, int h, const std::string& answer)
-      : Fl_Return_Button(x, y, w, h), answer_(answer) {
-    copy_label(LabelText(answer).c_str());
+  BoxWindow(int w, int h, DialogRun* run) : Fl_Double_Window(w, h), run_(run) {}
+
+  int handle(int event) override {
+    if (event == FL_KEYBOARD) {
+      const WORD key = KeyOf();
+      if (key != 0) {
+        const auto* focused = dynamic_cast<AnswerButton*>(Fl::focus());
+        const std::string answer = BoxKeyAnswer(*run_->record, focused != nullptr ? focused->Answer() : "", key);
+        run_->Press(answer);
+        // (Escape in a box that only a button closes, Space on the input.)
+        if (!answer.empty() || key == VK_ESCAPE || key == VK_RETURN) return 1;
+      }
+    }
+    return Fl_Double_Window::handle(event);
   }
-  const std::string& Answer() const { return answer_; }
 
  private:
-  std::string answer_;
+  // The box's key of the event: Return, Space, Escape or a letter (no Ctrl,
+  // no Alt); 0 for the others.
+  static WORD KeyOf() {
+    if ((Fl::event_state() & (FL_CTRL | FL_ALT | FL_META)) != 0) return 0;
+    const int key = Fl::event_key();
+    if (key == FL_Enter || key == FL_KP_Enter) return VK_RETURN;
+    if (key == FL_Escape) return VK_ESCAPE;
+    if (key == ' ') return VK_SPACE;
+    if (key >= 'a' && key <= 'z') return static_cast<WORD>(std::toupper(key));
+    return 0;
+  }
+
+  DialogRun* run_;
 };
 
 // The face of the boxes: the pages' (Liberation Sans, 12 pixels), as the
@@ -198,7 +244,9 @@ std::string RunBox(const TDialogRecord& r, bool input, bool choice, std::string&
   const int oy = frame + title_h;
 
   Fl_Group::current(nullptr);
-  auto win = std::make_unique<Fl_Double_Window>(width, height);
+  DialogRun run;
+  run.record = &r;
+  auto win = std::make_unique<BoxWindow>(width, height, &run);
   win->copy_label(AnsiToUtf8(r.Caption).c_str());  // a title: no label markup
   if (!decorated) {
     win->box(FL_UP_BOX);
@@ -211,8 +259,6 @@ std::string RunBox(const TDialogRecord& r, bool input, bool choice, std::string&
     title->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_CLIP);
     title->copy_label(LabelText(r.Caption).c_str());
   }
-  DialogRun run;
-  run.record = &r;
   if (icon) {
     auto* b = new Fl_Box(ox + margin, oy + margin, icon, icon);
     b->box(FL_THIN_UP_BOX);
@@ -255,32 +301,14 @@ std::string RunBox(const TDialogRecord& r, bool input, bool choice, std::string&
   }
   int x = ox + inner_w - margin - row + 8;
   const int button_y = oy + inner_h - margin - button_h;
-  const std::string cancel = CancelButton(r);
   Fl_Button* default_button = nullptr;
   for (std::size_t i = 0; i < buttons.size(); ++i) {
-    Fl_Button* b = nullptr;
-    if (buttons[i] == r.DefaultButton)
-      b = new DefaultAnswerButton(x, button_y, widths[i], button_h, buttons[i]);
-    else
-      b = new AnswerButton(x, button_y, widths[i], button_h, buttons[i]);
+    auto* b = new AnswerButton(x, button_y, widths[i], button_h, buttons[i], buttons[i] == r.DefaultButton);
     b->labelfont(kBoxFont);
     b->labelsize(kBoxFontSize);
-    // A question's Yes, No and Cancel answer their first letters too
-    // (a box that takes typed text keeps its letters).
-    if (in == nullptr && (buttons[i] == "Yes" || buttons[i] == "No" || buttons[i] == "Cancel"))
-      b->shortcut(std::tolower(static_cast<unsigned char>(buttons[i][0])));
     b->user_data(&run);
     b->callback([](Fl_Widget* w, void* data) {
-      auto* run = static_cast<DialogRun*>(data);
-      if (auto* a = dynamic_cast<AnswerButton*>(w)) run->chosen = a->Answer();
-      if (auto* a = dynamic_cast<DefaultAnswerButton*>(w)) run->chosen = a->Answer();
-      if (run->chosen == "Help") {
-        // Help shows the topic of the box and leaves it open.
-        run->chosen.clear();
-        if (run->record->HelpContext != 0) Application->HelpContext(run->record->HelpContext);
-        return;
-      }
-      run->done = true;
+      static_cast<DialogRun*>(data)->Press(static_cast<AnswerButton*>(w)->Answer());
     });
     if (buttons[i] == r.DefaultButton) default_button = b;
     x += widths[i] + 8;
@@ -288,9 +316,10 @@ std::string RunBox(const TDialogRecord& r, bool input, bool choice, std::string&
   win->end();
   win->user_data(&run);
   win->callback([](Fl_Widget* w, void*) {
-    // Escape or the close box: the cancel answer.
+    // The close box: what Escape answers (nothing in a box that only a
+    // button closes).
     auto* run = static_cast<DialogRun*>(w->user_data());
-    run->done = true;
+    run->Press(BoxEscapeAnswer(*run->record));
   });
   win->set_modal();
   OwnNextBox();
@@ -315,7 +344,8 @@ std::string RunBox(const TDialogRecord& r, bool input, bool choice, std::string&
     // picture the user last saw unless its size changed.
     if (!run.done) SyncKeepingPictures();
   }
-  if (run.chosen.empty()) run.chosen = cancel;
+  // (A box gone without an answer: the display went.)
+  if (run.chosen.empty()) run.chosen = BoxEscapeAnswer(r).empty() ? r.DefaultButton : BoxEscapeAnswer(r);
   if (in != nullptr) text = Utf8ToAnsi(in->value());
   if (pick != nullptr && pick->value() >= 0 && static_cast<std::size_t>(pick->value()) < printers.size())
     text = printers[static_cast<std::size_t>(pick->value())];
@@ -360,9 +390,19 @@ class RealHost : public TDialogHost {
     TPopupItems popup;
     BuildPopupItems(record, popup);
     if (popup.Buttons.empty()) return IDCANCEL;
-    const Fl_Menu_Item* chosen = popup.Items.front().popup(Fl::event_x(), Fl::event_y());
+    // The menu's top left at the point the model asks for (a point of the
+    // screen), else at the pointer. The toolkit takes a point of the window
+    // of the last event.
+    int x = Fl::event_x();
+    int y = Fl::event_y();
+    if (record.Placed) {
+      x = record.At.x - (Fl::event_x_root() - Fl::event_x());
+      y = record.At.y - (Fl::event_y_root() - Fl::event_y());
+    }
+    const Fl_Menu_Item* chosen = popup.Items.front().popup(x, y);
     if (chosen == nullptr) return IDCANCEL;
-    record.Answer = record.Buttons[popup.Buttons[static_cast<std::size_t>(chosen - popup.Items.data())]];
+    // The entry by its place: its text may not name one item alone.
+    ChooseEntry(record, popup.Buttons[static_cast<std::size_t>(chosen - popup.Items.data())]);
     return IDOK;
   }
 };

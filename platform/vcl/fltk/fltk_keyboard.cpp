@@ -233,8 +233,8 @@ void TKeyboard::Return(TCustomForm* target) {
   if (target == Screen->ActiveForm()) return;
   try {
     target->Activate();
-  } catch (Exception& e) {
-    Application->HandleException(Application, e);
+  } catch (...) {
+    Application->HandleCaughtException(Application);
   }
 }
 

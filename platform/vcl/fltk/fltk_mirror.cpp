@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <functional>
 #include <iterator>
 #include <map>
@@ -189,11 +190,42 @@ struct MirrorState {
   bool windows_managed = false;
   bool caret_on = true;  // the blinking caret's phase
   int hint_cancels = 0;  // the application's hint cancel count last seen
+  // A paint handler raised: the first error of the turn, shown once the turn
+  // is over; and whether one was shown since the pictures last all painted.
+  std::exception_ptr paint_error;
+  bool paint_error_shown = false;
 };
 
 MirrorState& State() {
   static MirrorState s;
   return s;
+}
+
+// The model's picture of a control; null when a paint handler raised (the
+// window keeps the picture it had, and the error is shown after the turn).
+std::unique_ptr<TBitmap> PaintOrNote(TControl* control) {
+  try {
+    return PaintControlImage(control);
+  } catch (...) {
+    if (!State().paint_error) State().paint_error = std::current_exception();
+    return nullptr;
+  }
+}
+
+// The error of a paint handler, shown as the message loop shows a
+// handler's; a paint that keeps failing shows it once, until the pictures
+// paint again.
+void ShowPaintError() {
+  MirrorState& s = State();
+  if (!s.paint_error) return;
+  const std::exception_ptr error = std::exchange(s.paint_error, nullptr);
+  if (s.paint_error_shown) return;
+  s.paint_error_shown = true;
+  try {
+    std::rethrow_exception(error);
+  } catch (...) {
+    Application->HandleCaughtException(Application);
+  }
 }
 
 bool FormAlive(const TCustomForm* form) {
@@ -462,9 +494,18 @@ class FormWindow : public Fl_Double_Window {
     end();
     callback(
         [](Fl_Widget*, void* data) {
-          // The close box: the model decides (OnCloseQuery, OnClose).
+          // The close box (the window manager's close): the model decides
+          // (OnCloseQuery, OnClose). A form without a border that the main
+          // form owns and that is not modal (the interview laid over the main
+          // window's client area) is part of the main window, which closes.
           auto* self = static_cast<FormWindow*>(data);
-          if (FormAlive(self->form_)) PostMessage(self->form_->Handle(), WM_CLOSE, 0, 0);
+          if (!FormAlive(self->form_)) return;
+          TCustomForm* closing = self->form_;
+          TCustomForm* main = Application->MainForm();
+          if (main != nullptr && closing != main && closing->Owner() == main && closing->BorderStyle() == bsNone &&
+              !closing->Modal())
+            closing = main;
+          PostMessage(closing->Handle(), WM_CLOSE, 0, 0);
           MarkDirty();
         },
         this);
@@ -473,6 +514,10 @@ class FormWindow : public Fl_Double_Window {
   // Model -> window. `picture`: draw the model again.
   void Follow(bool picture) {
     following_ = true;
+    struct Followed {  // (also when the model's answer to a question raises)
+      bool& flag;
+      ~Followed() { flag = false; }
+    } followed{following_};
     const std::string label = AnsiToUtf8(form_->Caption());  // a title: no label markup
     if (label != label_) {
       label_ = label;
@@ -543,7 +588,6 @@ class FormWindow : public Fl_Double_Window {
     }
     if (decoration_ && decoration_->shown()) decoration_->Follow(form_);
     if (picture) Render();
-    following_ = false;
   }
 
   void hide() override {
@@ -891,7 +935,8 @@ class FormWindow : public Fl_Double_Window {
   }
 
   void Render() {
-    std::unique_ptr<TBitmap> bmp = PaintControlImage(form_);
+    std::unique_ptr<TBitmap> bmp = PaintOrNote(form_);
+    if (!bmp) return;
     int bw = 0;
     int bh = 0;
     std::vector<unsigned char> rgb = BitmapRgb(bmp.get(), &bw, &bh);
@@ -1085,7 +1130,8 @@ class PopupWindow : public Fl_Double_Window {
   }
 
   void Render() {
-    std::unique_ptr<TBitmap> bmp = PaintControlImage(popup_);
+    std::unique_ptr<TBitmap> bmp = PaintOrNote(popup_);
+    if (!bmp) return;
     int bw = 0;
     int bh = 0;
     std::vector<unsigned char> rgb = BitmapRgb(bmp.get(), &bw, &bh);
@@ -1410,8 +1456,8 @@ void Sync() {
       for (auto& [form, window] : Windows()) window->HideHint();
     }
     ApplyPendingActivation();
-  } catch (Exception& e) {
-    Application->HandleException(Application, e);
+  } catch (...) {
+    Application->HandleCaughtException(Application);
   }
   const auto now = std::chrono::steady_clock::now();
   const bool picture =
@@ -1441,6 +1487,7 @@ void Sync() {
   if (picture) {
     s.dirty = false;
     s.last_render = now;
+    if (!s.paint_error) s.paint_error_shown = false;  // every picture painted
   }
   NoteActiveForm();
   KeepOnTop();
@@ -1462,14 +1509,29 @@ int HandleMessages() {
 
 void Pump(double maxWaitSeconds) {
   if (!State().installed) return;
-  // The application's idle time: the queue was found empty.
-  if (HandleMessages() == 0 && Application->OnIdle) Application->OnIdle(Application);
-  Sync();
-  if (Application->Terminated()) return;
-  Fl::wait(win32msg::QueueLength() > 0 ? 0.0 : WaitTime(maxWaitSeconds));
-  // Input posted by the display is handled at once.
-  HandleMessages();
-  Sync();
+  // Whatever a handler raises here (the idle handler, the toolkit's
+  // callbacks) is shown as the message loop shows a handler's, and the loop
+  // goes on.
+  try {
+    // The application's idle time: the queue was found empty.
+    if (HandleMessages() == 0 && Application->OnIdle) {
+      try {
+        Application->OnIdle(Application);
+      } catch (...) {
+        Application->HandleCaughtException(Application);
+      }
+    }
+    Sync();
+    ShowPaintError();
+    if (Application->Terminated()) return;
+    Fl::wait(win32msg::QueueLength() > 0 ? 0.0 : WaitTime(maxWaitSeconds));
+    // Input posted by the display is handled at once.
+    HandleMessages();
+    Sync();
+    ShowPaintError();
+  } catch (...) {
+    Application->HandleCaughtException(Application);
+  }
 }
 
 Fl_Window* WindowOf(TCustomForm* form) {

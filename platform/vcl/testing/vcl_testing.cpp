@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <string>
 
 #include "platform/win32/win32.h"
 
@@ -144,6 +145,122 @@ std::vector<std::string> Transcript() {
   for (const auto& r : TDialogScript::Transcript())
     lines.push_back(r.Kind + "|" + r.Caption + "|" + r.Text + "|" + r.Answer);
   return lines;
+}
+
+namespace {
+
+// A button's name by the ID or modal result it gives.
+std::string ButtonOf(int result) {
+  switch (result) {
+    case IDOK:
+      return "OK";
+    case IDCANCEL:
+      return "Cancel";
+    case IDABORT:
+      return "Abort";
+    case IDRETRY:
+      return "Retry";
+    case IDIGNORE:
+      return "Ignore";
+    case IDYES:
+      return "Yes";
+    case IDNO:
+      return "No";
+    default:
+      return "(" + std::to_string(result) + ")";
+  }
+}
+
+// Answers every dialog with its default button, keeping its record.
+class RecordingHost : public TDialogHost {
+ public:
+  RecordingHost() : previous_(SetDialogHost(this)) {}
+  ~RecordingHost() override { SetDialogHost(previous_); }
+  RecordingHost(const RecordingHost&) = delete;
+  RecordingHost& operator=(const RecordingHost&) = delete;
+  TDialogRecord record;
+  int Ask(TDialogRecord& r) override {
+    record = r;
+    r.Answer = r.DefaultButton;
+    for (int id = IDOK; id <= IDNO; ++id)
+      if (ButtonOf(id) == r.DefaultButton) return id;
+    return IDOK;
+  }
+  void Beeped() override {}
+  void ModalShown(TCustomForm* form) override { form->ModalResult = mrCancel; }
+  void ModalIdle(TCustomForm* form) override { form->ModalResult = mrCancel; }
+
+ private:
+  TDialogHost* previous_;
+};
+
+TBoxKind MessageBoxKind(const std::string& name, UINT flags) {
+  return {"MessageBox " + name,
+          [flags] { return ButtonOf(ShowMessageBox("Go on with the return?", "Warning", flags)); }};
+}
+
+TBoxKind MessageDlgKind(const std::string& name, TMsgDlgButtons buttons) {
+  return {"MessageDlg " + name,
+          [buttons] { return ButtonOf(MessageDlg("Go on with the return?", mtConfirmation, buttons, 0)); }};
+}
+
+}  // namespace
+
+const std::vector<TBoxKind>& BoxKinds() {
+  static const std::vector<TBoxKind> kinds = {
+      MessageDlgKind("OK", TMsgDlgButtons{mbOK}),
+      MessageDlgKind("Yes", TMsgDlgButtons{mbYes}),
+      MessageDlgKind("Yes No", TMsgDlgButtons{mbYes, mbNo}),
+      MessageDlgKind("Yes No Cancel", mbYesNoCancel),
+      MessageDlgKind("OK Cancel", mbOKCancel),
+      MessageDlgKind("Abort Retry Ignore", mbAbortRetryIgnore),
+      {"ShowMessage",
+       [] {
+         ShowMessage("The return has been saved.");
+         return std::string("OK");
+       }},
+      {"the error box",
+       [] {
+         Exception e("The amount is not valid");
+         Application->ShowException(e);
+         return std::string("OK");
+       }},
+      MessageBoxKind("MB_OK", MB_OK),
+      MessageBoxKind("MB_OKCANCEL", MB_OKCANCEL),
+      MessageBoxKind("MB_OKCANCEL | MB_DEFBUTTON2", MB_OKCANCEL | MB_DEFBUTTON2),
+      MessageBoxKind("MB_YESNO", MB_YESNO),
+      MessageBoxKind("MB_YESNO | MB_DEFBUTTON2", MB_YESNO | MB_DEFBUTTON2),
+      MessageBoxKind("MB_YESNOCANCEL", MB_YESNOCANCEL),
+      MessageBoxKind("MB_YESNOCANCEL | MB_DEFBUTTON2", MB_YESNOCANCEL | MB_DEFBUTTON2),
+      MessageBoxKind("MB_RETRYCANCEL", MB_RETRYCANCEL),
+      MessageBoxKind("MB_ABORTRETRYIGNORE", MB_ABORTRETRYIGNORE),
+      {"InputQuery",
+       [] {
+         std::string value = "Smith";
+         return std::string(InputQuery("Name", "The name of the return:", value) ? "OK" : "Cancel");
+       }},
+      {"the printer choice",
+       [] {
+         TPrinterSetupDialog dialog(nullptr);
+         return std::string(dialog.Execute() ? "OK" : "Cancel");
+       }},
+  };
+  return kinds;
+}
+
+TDialogRecord BoxRecord(const std::function<void()>& show) {
+  RecordingHost host;
+  show();
+  return host.record;
+}
+
+std::string BoxKindKey(const TDialogRecord& record) {
+  std::string key;
+  for (const std::string& b : record.Buttons) key += (key.empty() ? "" : " ") + b;
+  key += "/" + record.DefaultButton;
+  if (record.Kind == "InputQuery") key += " input";
+  if (record.Kind == "PrinterSetup") key += " choice";
+  return key;
 }
 
 std::unique_ptr<TBitmap> Render(TControl* control) { return PaintControlImage(control); }

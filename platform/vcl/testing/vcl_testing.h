@@ -3,6 +3,7 @@
 // picture.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +52,23 @@ void AnswerNextDialog(int result);
 void AnswerNextInput(const std::string& text);
 // One line per dialog shown: "Kind|Caption|Text|Answer".
 std::vector<std::string> Transcript();
+
+// Every kind of box the class library shows: each set of buttons that
+// MessageDlg, ShowMessage, MessageBox (every MB_ button set, with the second
+// button as the default too), the error box, the input box and the printer
+// choice offer. `Show` asks for the box as a program does and gives the
+// name of the button that answered it ("OK", "No" ...).
+struct TBoxKind {
+  std::string Name;
+  std::function<std::string()> Show;
+};
+const std::vector<TBoxKind>& BoxKinds();
+// What a box shows, without showing it: the record the dialog host gets
+// from `show` (answered with its default button).
+TDialogRecord BoxRecord(const std::function<void()>& show);
+// A box's kind by what its keys work on: its buttons, its default one, and
+// whether it takes text or a choice ("Yes No Cancel/Yes", "OK Cancel/OK input").
+std::string BoxKindKey(const TDialogRecord& record);
 
 // The control drawn with its children, as it shows (a form: its client area).
 std::unique_ptr<TBitmap> Render(TControl* control);

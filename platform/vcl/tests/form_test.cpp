@@ -1,4 +1,6 @@
 // A form read from its resource, driven as a user would drive it.
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -266,6 +268,145 @@ TEST_F(FormTest, ExceptionsInHandlersGoToTheErrorBox) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].Text, "'1.2.3' is not a valid floating point value.");
   EXPECT_EQ(boxes[0].Icon, "error");
+}
+
+// Answers every box with its first button and keeps its text, as a user at
+// a display reads the box and presses OK; other than the script, it never
+// complains.
+class ReadingHost : public TDialogHost {
+ public:
+  ReadingHost() : previous_(SetDialogHost(this)) {}
+  ~ReadingHost() override { SetDialogHost(previous_); }
+  ReadingHost(const ReadingHost&) = delete;
+  ReadingHost& operator=(const ReadingHost&) = delete;
+  std::vector<TDialogRecord> boxes;
+  int Ask(TDialogRecord& record) override {
+    boxes.push_back(record);
+    record.Answer = record.Buttons.empty() ? "OK" : record.Buttons.front();
+    return IDOK;
+  }
+  void Beeped() override {}
+  void ModalShown(TCustomForm* form) override { form->ModalResult = mrCancel; }
+  void ModalIdle(TCustomForm* form) override { form->ModalResult = mrCancel; }
+
+ private:
+  TDialogHost* previous_;
+};
+
+// Whatever a handler throws, from whatever kind of event the display hands
+// on (a key, the mouse, a timer, a posted message, the close box), the
+// message loop catches it, shows its message in the error box (nothing for
+// EAbort) and goes on: the form stays, and the next input is handled.
+TEST_F(FormTest, NoExceptionFromAHandlerEndsTheLoop) {
+  constexpr UINT WM_BREAK = WM_USER + 9;
+  struct Throw {
+    std::string kind;
+    std::function<void()> raise;
+    std::string shown;  // the error box's text; empty: no box
+  };
+  const std::vector<Throw> throws = {
+      {"Exception", [] { throw Exception("The amount is broken"); }, "The amount is broken."},
+      {"EAbort", [] { throw EAbort("quiet"); }, ""},
+      {"std::exception", [] { throw std::runtime_error("vector::at"); }, "vector::at."},
+      {"EDialogScriptError", [] { throw EDialogScriptError("Popup menu has no item"); }, "Popup menu has no item."},
+      {"anything", [] { throw 7; }, "The program met an unexpected error."},
+  };
+  struct Event {
+    std::string kind;
+    std::function<void(const std::function<void()>& raise)> arm;  // the handler that throws
+    std::function<void()> happen;                                 // the event, posted as the display posts it
+  };
+  TTestForm* f = form;
+  const std::vector<Event> events = {
+      {"key",
+       [f](const std::function<void()>& raise) {
+         f->Edit2->OnKeyDown = TKeyEvent([raise](TObject*, WORD&, TShiftState) { raise(); });
+       },
+       [f] { PostMessage(f->Edit2->Handle(), WM_KEYDOWN, 'A', 1); }},
+      {"character",
+       [f](const std::function<void()>& raise) {
+         f->Edit2->OnKeyPress = TKeyPressEvent([raise](TObject*, char&) { raise(); });
+       },
+       [f] { PostMessage(f->Edit2->Handle(), WM_CHAR, 'a', 1); }},
+      {"mouse",
+       [f](const std::function<void()>& raise) { f->Button1->OnClick = TNotifyEvent([raise](TObject*) { raise(); }); },
+       [f] {
+         PostMessage(f->Button1->Handle(), WM_LBUTTONDOWN, 1, 0x00050005);
+         PostMessage(f->Button1->Handle(), WM_LBUTTONUP, 0, 0x00050005);
+       }},
+      {"timer",
+       [f](const std::function<void()>& raise) {
+         f->Timer1->SetOnTimer(TNotifyEvent([f, raise](TObject*) {
+           f->Timer1->SetEnabled(false);
+           raise();
+         }));
+         f->Timer1->SetEnabled(true);
+       },
+       [] { Application->AdvanceTime(1000); }},
+      {"posted message",
+       [f](const std::function<void()>& raise) { f->SetMessageHandler(WM_BREAK, [raise](TMessage&) { raise(); }); },
+       [f] { PostMessage(f->Handle(), WM_BREAK, 0, 0); }},
+      {"close",
+       [f](const std::function<void()>& raise) {
+         f->OnCloseQuery = TCloseQueryEvent([raise](TObject*, bool&) { raise(); });
+       },
+       [f] { PostMessage(f->Handle(), WM_CLOSE, 0, 0); }},
+      {"idle time",
+       [f](const std::function<void()>& raise) {
+         Application->OnIdle = TNotifyEvent([raise](TObject*) {
+           Application->OnIdle.Clear();
+           raise();
+         });
+         f->Timer1->SetOnTimer(TNotifyEvent([f](TObject*) { f->Timer1->SetEnabled(false); }));
+         f->Timer1->SetEnabled(true);  // (something to wait for once idle)
+       },
+       [] {
+         Application->ProcessMessages();
+         Application->HandleMessage();  // the queue is empty: the application is idle
+       }},
+  };
+  form->Show();
+  form->Timer1->SetEnabled(false);
+  ReadingHost host;
+  for (const Event& event : events) {
+    for (const Throw& t : throws) {
+      SCOPED_TRACE(event.kind + " handler throws " + t.kind);
+      host.boxes.clear();
+      event.arm(t.raise);
+      EXPECT_NO_THROW({
+        event.happen();
+        Application->ProcessMessages();
+      });
+      if (t.shown.empty()) {
+        EXPECT_TRUE(host.boxes.empty());
+      } else {
+        EXPECT_EQ(host.boxes.size(), 1u);
+        for (const TDialogRecord& box : host.boxes) {
+          EXPECT_EQ(box.Text, t.shown);
+          EXPECT_EQ(box.Icon, "error");
+          EXPECT_EQ(box.Caption, Application->Title);
+        }
+      }
+      // The loop goes on: the form still shows and takes the next input.
+      EXPECT_FALSE(Application->Terminated());
+      EXPECT_TRUE(form->Visible());
+      form->Edit1->SetText("");
+      PostMessage(form->Edit1->Handle(), WM_CHAR, 'z', 1);
+      EXPECT_NO_THROW(Application->ProcessMessages());
+      EXPECT_EQ(form->Edit1->Text(), "z");
+    }
+  }
+}
+
+// Where the test's script answers the dialogs, a script that cannot answer
+// fails the test: its complaint goes up through the loop.
+TEST_F(FormTest, AScriptThatCannotAnswerStillFailsTheTestThroughTheLoop) {
+  form->Show();
+  form->Button1->OnClick = TNotifyEvent([](TObject*) { ShowMessage("Nobody answers this"); });
+  PostMessage(form->Button1->Handle(), WM_LBUTTONDOWN, 1, 0x00050005);
+  PostMessage(form->Button1->Handle(), WM_LBUTTONUP, 0, 0x00050005);
+  EXPECT_THROW(Application->ProcessMessages(), EDialogScriptError);
+  TDialogScript::Clear();
 }
 
 }  // namespace

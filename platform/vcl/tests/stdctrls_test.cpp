@@ -595,7 +595,8 @@ TEST_F(StdCtrls, MnemonicsActOnTheControlWhoseCaptionUnderlinesThem) {
   vcltest::Press('H', TShiftState{ssAlt});
   vcltest::Press('C', TShiftState{ssAlt});  // "&&" is a plain ampersand
   EXPECT_EQ(clicked, (std::vector<std::string>{"&Next", "&Help", "Fish && &chips"}));
-  EXPECT_EQ(vcltest::Focused(), amp);  // pressed by its letter, as by a click
+  // Pressed by its letter, as by a click; done, the focus is back in the edit.
+  EXPECT_EQ(vcltest::Focused(), name);
 
   // Without Alt: the edit types the letters; a button, which takes no
   // characters, passes them on as mnemonics.
@@ -611,8 +612,9 @@ TEST_F(StdCtrls, MnemonicsActOnTheControlWhoseCaptionUnderlinesThem) {
 // A button pressed by its letter acts as a click on it. A push button (and a
 // bitmap button) takes the focus first, so that the edit left runs its exit
 // handler, and an exit handler that keeps the focus in the edit cancels the
-// press. A speed button never takes the focus: the edit is not left, and
-// its letter clicks it as the mouse does.
+// press; once the click is done the focus goes back to the edit (a click by
+// the mouse leaves it on the button). A speed button never takes the focus:
+// the edit is not left, and its letter clicks it as the mouse does.
 TEST_F(StdCtrls, AButtonPressedByItsLetterActsAsAClickOnIt) {
   enum TKind { kButton, kBitBtn, kSpeedButton };
   const struct {
@@ -621,7 +623,7 @@ TEST_F(StdCtrls, AButtonPressedByItsLetterActsAsAClickOnIt) {
     bool keeps;  // the edit's exit handler keeps the focus in it
     int exits;
     bool clicked;
-    bool focused;  // the button has the focus afterwards
+    bool focused;  // the button has the focus after a click
   } rows[] = {
       {"push button", kButton, false, 1, true, true},
       {"push button, the edit keeps the focus", kButton, true, 1, false, false},
@@ -659,9 +661,32 @@ TEST_F(StdCtrls, AButtonPressedByItsLetterActsAsAClickOnIt) {
         vcltest::Click(button);
       EXPECT_EQ(exits, row.exits) << name;
       EXPECT_EQ(clicks, row.clicked ? 1 : 0) << name;
-      EXPECT_EQ(vcltest::Focused(), row.focused ? button : edit) << name;
+      EXPECT_EQ(vcltest::Focused(), row.focused && !byKey ? button : edit) << name;
       f->Free();
     }
+  }
+  // Pressed by its letter, a button whose action asks a question gives the
+  // focus back to the edit once it is answered, its caret where it was; one
+  // whose action moves the focus leaves it where the action put it.
+  for (const bool moves : {false, true}) {
+    TForm* f = CreateNew<TForm>(Application);
+    auto* edit = Place<TEdit>(f, 0, 0);
+    auto* other = Place<TEdit>(f, 0, 30);
+    auto* button = Place<TButton>(f, 0, 60);
+    button->SetCaption("&Delete");
+    button->OnClick = TNotifyEvent([&](TObject*) {
+      if (MessageDlg("Delete it?", mtConfirmation, TMsgDlgButtons{mbYes, mbNo}, 0) == mrNo && moves) other->SetFocus();
+    });
+    f->Show();
+    edit->SetFocus();
+    vcltest::Type("ab");
+    vcltest::Press(VK_LEFT);
+    TDialogScript::Answer(mrNo);
+    vcltest::Press('D', TShiftState{ssAlt});
+    EXPECT_EQ(vcltest::Focused(), moves ? other : edit) << moves;
+    vcltest::Type("c");
+    EXPECT_EQ(edit->Text(), moves ? "ab" : "acb") << moves;
+    f->Free();
   }
 }
 

@@ -1,5 +1,6 @@
 // A form resource with the standard controls, driven by clicks and keys, and drawn.
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -209,6 +210,89 @@ TEST_F(WidgetForm, APopupChoiceArrivesAfterPopupReturns) {
   vcltest::RightClickAt(form->NameEdit, 5, 5);
   EXPECT_TRUE(clicked);
   EXPECT_EQ(form, nullptr);
+}
+
+// Answers a popup menu with its entry at a place, as the display's menu
+// answers it; `during` runs while the menu shows (a handler that ran meanwhile).
+class EntryHost : public TDialogHost {
+ public:
+  EntryHost() : previous_(SetDialogHost(this)) {}
+  ~EntryHost() override { SetDialogHost(previous_); }
+  EntryHost(const EntryHost&) = delete;
+  EntryHost& operator=(const EntryHost&) = delete;
+  std::size_t place = 0;
+  std::function<void()> during;
+  int Ask(TDialogRecord& record) override {
+    if (during) during();
+    ChooseEntry(record, place);
+    return IDOK;
+  }
+  void Beeped() override {}
+  void ModalShown(TCustomForm*) override {}
+  void ModalIdle(TCustomForm*) override {}
+
+ private:
+  TDialogHost* previous_;
+};
+
+// Whatever its caption holds (a doubled "&&" that shows one "&", an
+// accelerator, a "/"), an item is chosen by its place among the entries
+// shown, and by its caption as written or as the menu shows it; an item
+// freed while the menu shows is not clicked.
+TEST_F(WidgetForm, AnItemIsChosenByItsPlaceOrItsCaptionWhateverTheCaptionHolds) {
+  form->Show();
+  auto* menu = new TPopupMenu(form);
+  const std::vector<std::string> captions = {
+      "&Open", "Pensions && allowances", "-", "Deposits &&/or withdrawals", "Rent / lease", "Pensions &allowances"};
+  std::string clicked;
+  for (const std::string& caption : captions) {
+    auto* item = new TMenuItem(form);
+    item->SetCaption(caption);
+    item->OnClick = TNotifyEvent([&clicked, item](TObject*) { clicked = item->Caption(); });
+    menu->Items()->Add(item);
+  }
+  const std::vector<std::string> shown = {"Open",         "Pensions & allowances", "-", "Deposits &/or withdrawals",
+                                          "Rent / lease", "Pensions allowances"};
+  {
+    EntryHost host;
+    for (std::size_t place = 0; place < captions.size(); ++place) {
+      if (captions[place] == "-") continue;
+      SCOPED_TRACE(captions[place]);
+      clicked.clear();
+      host.place = place;
+      menu->Popup(10, 20);
+      Application->ProcessMessages();
+      EXPECT_EQ(clicked, captions[place]);
+    }
+    host.place = 2;
+    EXPECT_THROW(menu->Popup(10, 20), EDialogScriptError) << "a separator is no entry";
+  }
+  for (std::size_t place = 0; place < captions.size(); ++place) {
+    if (captions[place] == "-") continue;
+    for (const std::string& answer : {captions[place], shown[place]}) {
+      SCOPED_TRACE(answer);
+      clicked.clear();
+      vcltest::ChoosePopupItem(answer);
+      menu->Popup(10, 20);
+      Application->ProcessMessages();
+      EXPECT_EQ(clicked, captions[place]);
+    }
+  }
+  const auto popups = TDialogScript::Shown("Popup");
+  ASSERT_FALSE(popups.empty());
+  EXPECT_EQ(popups[0].Buttons, shown);
+  EXPECT_TRUE(popups[0].Placed);
+  EXPECT_EQ(popups[0].At.x, 10);
+  EXPECT_EQ(popups[0].At.y, 20);
+
+  // Freed while the menu shows: nothing is clicked.
+  EntryHost host;
+  host.place = 1;
+  host.during = [menu] { menu->Items()->Items(1)->Free(); };
+  clicked.clear();
+  menu->Popup(10, 20);
+  Application->ProcessMessages();
+  EXPECT_EQ(clicked, "");
 }
 
 TEST_F(WidgetForm, RendersARecognisablePicture) {

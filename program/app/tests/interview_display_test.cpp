@@ -9,9 +9,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -24,6 +26,7 @@
 #include "program/app/tests/atthedisplay.h"
 #include "program/app/tests/calculatorwindow.h"
 #include "program/capitalgains/capitalgains.h"
+#include "program/engine/fields.h"
 #include "program/engine/fieldstore.h"
 #include "program/engine/navstate.h"
 #include "program/familybenefit/familybenefit.h"
@@ -260,6 +263,93 @@ TEST_F(InterviewAtTheDisplay, TheWorksheetChosenInTheListTakesTheLettersTypedNex
   EXPECT_EQ(Shown(), 2256);
 }
 
+// The worksheet panel's delete question by the keys (the rental property
+// schedule, 1703): Tab takes the focus to No, and Return then keeps the
+// worksheet; Return on Yes, where the question starts, deletes it.
+TEST_F(InterviewAtTheDisplay, ReturnOnAFocusedNoKeepsTheWorksheet) {
+  StartANewReturn();
+  ASSERT_TRUE(ShowStep(17, 3)) << Shown();
+  TListBox* list = FrameWnd->lstPickList;
+  TypeInto(OnPage("edAddress1"), "1 Main St");
+  ASSERT_TRUE(PumpUntil([list] { return list->Visible() && list->Items()->Count() > 0; }));
+  ClickOnItem(list, 0);
+  ASSERT_TRUE(PumpUntil([list] { return list->Items()->Count() == 2; })) << list->Items()->Count();
+  ClickOnItem(list, 0);
+  ASSERT_TRUE(PumpUntil([] { return OnPage("edAddress1")->Text() == "1 Main St"; }));
+  for (const bool no : {true, false}) {
+    SCOPED_TRACE(no ? "Tab, Return" : "Return");
+    std::string question;
+    vclxinput::Script answer;
+    answer.Step(
+        "the question", [&] { return BoxReady("No", &question); },
+        [no] {
+          if (no) vclxinput::Press("Tab");
+          vclxinput::Press("Return");
+        });
+    answer.Start();
+    ClickWhereShown(FrameWnd->btnRemove);
+    ASSERT_TRUE(PumpUntil([&] { return answer.Finished() && !DialogBoxShown(); }))
+        << "waiting for " << answer.Waiting();
+    ASSERT_EQ(answer.Failed(), "");
+    EXPECT_EQ(question, "Are you sure you want to delete the selected worksheet?");
+    vclxinput::Settle();
+    if (no) {
+      EXPECT_EQ(list->Items()->Count(), 2) << "the worksheet went";
+      EXPECT_EQ(OnPage("edAddress1")->Text(), "1 Main St");
+    } else {
+      EXPECT_TRUE(PumpUntil([list] { return list->Items()->Count() == 1; })) << list->Items()->Count();
+    }
+  }
+}
+
+// A button pressed by its letter from an edit, whose box or window is
+// closed again by the keys: the keys typed next go on into the edit, at the
+// caret where it was. The frame's Close (Alt+C) on 7203, its save question
+// cancelled by Escape; the frame's More (Alt+M) on 4403, its help window
+// closed by Enter.
+TEST_F(InterviewAtTheDisplay, AfterALetterPressedButtonsBoxTheKeysGoOnIntoTheEdit) {
+  StartANewReturn();
+  struct Case {
+    int section;
+    int step;
+    const char* edit;
+    const char* letter;
+    const char* ready;  // the box's button, or "Help" for the help window
+    const char* answer;
+  };
+  for (const Case& c :
+       {Case{72, 3, "TaxEdit1", "c", "Cancel", "Escape"}, Case{44, 3, "Memo1", "m", "Help", "Return"}}) {
+    SCOPED_TRACE(c.edit);
+    ASSERT_TRUE(ShowStep(c.section, c.step)) << Shown();
+    ReturnModified = true;
+    auto* edit = OnPage<TWinControl>(c.edit);
+    ASSERT_NE(edit, nullptr);
+    TypeInto(edit, "SMTH");
+    vclxinput::Press("Left");
+    vclxinput::Press("Left");
+    vclxinput::Script close;
+    close.Step(
+        "the box",
+        [&] {
+          if (std::string(c.ready) != "Help") return BoxReady(c.ready);
+          return ReadyForKeys("TForm") && ShownForm("TForm")->Caption() == "Help";
+        },
+        [&] { vclxinput::Press(c.answer); });
+    close.Start();
+    vclxinput::Press(c.letter, false, true);
+    ASSERT_TRUE(PumpUntil([&] {
+      return close.Finished() && !DialogBoxShown() && ShownForm("TForm") == nullptr &&
+             vclxinput::HasFocus(vclfltk::WindowOf(FrameWnd));
+    })) << "waiting for "
+        << close.Waiting();
+    ASSERT_EQ(close.Failed(), "");
+    EXPECT_FALSE(Application->Terminated());
+    EXPECT_TRUE(edit->Focused());
+    vclxinput::Type("I");
+    EXPECT_TRUE(PumpUntil([&] { return edit->Text() == "SMITH"; })) << edit->Text();
+  }
+}
+
 // The claim's completion page, which hops to the error list while the claim
 // has open points: the toolbar's Calculator opens the desktop's calculator,
 // which the user closes; the interview's first click on Next moves on,
@@ -335,6 +425,158 @@ TEST_F(InterviewAtTheDisplay, MaximisedAndRestoredTheWindowKeepsItsSizes) {
   EXPECT_EQ(MainForm->Height(), before.bottom - before.top);
   EXPECT_TRUE(settled()) << "interview " << FrameWnd->Width() << " x " << FrameWnd->Height() << " in "
                          << MainForm->ClientWidth() << " x " << MainForm->ClientHeight();
+}
+
+// The menu the display shows: a window of its own that holds the pointer
+// and the keys; null when none shows.
+Fl_Window* MenuShown() {
+  Fl_Window* menu = Fl::grab();
+  return menu != nullptr && menu->shown() ? menu : nullptr;
+}
+
+// Where a popup menu of the income hub (401) opens: a box of the hub, or a
+// band of the navigator.
+struct TMenuOpener {
+  std::string Box;  // the box's name; empty: the navigator's band
+  int Band = 0;
+};
+
+// The items of the menu a right click opens there, in the order shown.
+std::vector<TMenuItem*> ItemsOf(const TMenuOpener& opener) {
+  TPopupMenu* const navigator[] = {FrameWnd->mnuWelcome, FrameWnd->mnuGStarted,   FrameWnd->MnuNeedtolodge,
+                                   FrameWnd->mnuIncome,  FrameWnd->mnuDeductions, FrameWnd->mnuRebates,
+                                   FrameWnd->mnuOther};
+  TPopupMenu* menu = opener.Box.empty() ? navigator[opener.Band] : GetPopupMenu(OnPage<TControl>(opener.Box));
+  std::vector<TMenuItem*> items;
+  for (int i = 0; menu != nullptr && i < menu->Items()->Count(); ++i) {
+    TMenuItem* item = menu->Items()->Items(i);
+    if (item->Visible && item->Enabled && !item->IsLine()) items.push_back(item);
+  }
+  return items;
+}
+
+// Every item of the income hub's boxes and of the navigator's menus, chosen
+// at the display as a user chooses it: the right click, then the arrow keys
+// and Enter, or a click on the item. Each opens its page (the navigator's
+// "Messages" its help topic over the hub), and each menu opens with its top
+// left 30 pixels right of the box's (the navigator's) left edge, at the
+// height of the click. Every item by the keys at the start-up size; those
+// whose caption holds an "&", and the first and last of each menu, also by
+// the mouse, and maximised.
+TEST_F(InterviewAtTheDisplay, EveryItemOfTheHubsAndTheNavigatorsMenusOpensItsPage) {
+  StartANewReturn();
+  // A taxpayer who may leave the personal details page (the tax file number
+  // is the new return's).
+  SetFieldStr(27, "01/01/1970", false);
+  SetFieldChecked(kMaleField);
+  // The page a jump to a page index shows (the page table may stand another
+  // index for it, by the return).
+  std::map<int, int> jumps;
+  const auto jump = [&jumps](int pageIndex) {
+    if (jumps.count(pageIndex) == 0) {
+      CurSection = pageIndex / 100;
+      CurStep = pageIndex % 100;
+      FrameWnd->ShowPage();
+      vclxinput::Settle();
+      jumps[pageIndex] = Shown();
+    }
+    return jumps[pageIndex];
+  };
+  ASSERT_TRUE(ShowStep(4, 1));
+  std::vector<TMenuOpener> openers;
+  for (int i = 0; i < CurPage->ComponentCount(); ++i)
+    if (auto* box = dynamic_cast<TControl*>(CurPage->Components(i)); box != nullptr && GetPopupMenu(box) != nullptr)
+      openers.push_back({box->Name(), 0});
+  ASSERT_EQ(openers.size(), 8u) << "the hub's boxes";
+  for (int band = 0; band < 7; ++band) openers.push_back({"", band});
+
+  Fl_Window* main_window = vclfltk::WindowOf(MainForm);
+  int chosen = 0;
+  for (const bool maximised : {false, true}) {
+    SCOPED_TRACE(maximised ? "maximised" : "at the start-up size");
+    if (maximised) {
+      if (!vclxinput::AWindowManagerRuns()) break;  // only a window manager maximises a window
+      vclxinput::AskToMaximise(main_window, true);
+      // (Until the interview covers the maximised window's client area.)
+      Fl_Window* frame_window = vclfltk::WindowOf(FrameWnd);
+      ASSERT_TRUE(PumpUntil([&] {
+        return vclxinput::ShownMaximised(main_window) && Shown() == 401 &&
+               FrameWnd->Width() == MainForm->ClientWidth() && frame_window->w() == FrameWnd->ClientWidth() &&
+               frame_window->x() <= 16 && vclxinput::Settled(frame_window);
+      }));
+    }
+    for (const TMenuOpener& opener : openers) {
+      for (std::size_t k = 0;; ++k) {
+        ASSERT_TRUE(ShowStep(4, 1)) << Shown();
+        const std::vector<TMenuItem*> items = ItemsOf(opener);
+        if (k >= items.size()) break;
+        const std::string caption = items[k]->Caption();
+        const int tag = items[k]->Tag;
+        const bool help = items[k]->Name() == "WhatsNewthisYear1";
+        const int expected = help ? 401 : jump(tag);
+        const bool special = caption.find('&') != std::string::npos;
+        const bool by_mouse = special || k == 0 || k + 1 == items.size();
+        if (maximised && !by_mouse) continue;
+        for (const bool mouse : {false, true}) {
+          if (mouse && !by_mouse) continue;
+          if (maximised && !mouse) continue;
+          SCOPED_TRACE(caption + (mouse ? " by the mouse" : " by the keys"));
+          if (Shown() != 401) {
+            ASSERT_TRUE(ShowStep(4, 1)) << Shown();
+          }
+          TControl* control =
+              opener.Box.empty() ? static_cast<TControl*>(FrameWnd->Image1) : OnPage<TControl>(opener.Box);
+          ASSERT_NE(control, nullptr);
+          int cx = 0;
+          int cy = 0;
+          Fl_Window* w = WindowOf(control, &cx, &cy);
+          ASSERT_NE(w, nullptr);
+          // The click: 100 pixels right of the control's left edge (not 30),
+          // in the middle of the box or of the band.
+          const int left = cx - control->Width() / 2;
+          const int top = cy - control->Height() / 2;
+          int y = control->Height() / 2;
+          if (opener.Box.empty()) {
+            const int rows = FrameWnd->Image1->Picture()->Graphic()->Height();
+            y = (32 * (opener.Band + 1) + 16) * control->Height() / rows;
+          }
+          const int x = std::min(100, control->Width() - 4);
+          POINT menu_at{-1, -1};
+          vclxinput::Script choose;
+          choose.Step(
+              "the menu", [] { return MenuShown() != nullptr && vclxinput::Settled(MenuShown()); },
+              [&, k, mouse] {
+                Fl_Window* menu = MenuShown();
+                menu_at = POINT{menu->x(), menu->y()};
+                if (!mouse) {
+                  for (std::size_t down = 0; down <= k; ++down) vclxinput::Press("Down");
+                  vclxinput::Press("Return");
+                  return;
+                }
+                // The entries share the menu's height, less its frame.
+                const int entries = static_cast<int>(items.size());
+                vclxinput::Click(menu, menu->w() / 2,
+                                 3 + (menu->h() - 6) * (2 * static_cast<int>(k) + 1) / (2 * entries));
+              });
+          choose.Start();
+          const std::size_t helps = HelpCalls().size();
+          // Where the menu is to open: the control's point (30, y) on the screen.
+          const POINT place{w->x() + left + 30, w->y() + top + y};
+          vclxinput::RightClick(w, left + x, top + y);
+          ASSERT_TRUE(PumpUntil([&] { return choose.Finished() && MenuShown() == nullptr && Shown() == expected; }))
+              << "waiting for " << choose.Waiting() << "; page " << Shown() << ", not " << expected;
+          EXPECT_EQ(choose.Failed(), "");
+          if (help) {
+            EXPECT_EQ(HelpCalls().size(), helps + 1);
+          }
+          ++chosen;
+          EXPECT_EQ(menu_at.x, place.x);
+          EXPECT_EQ(menu_at.y, place.y);
+        }
+      }
+    }
+  }
+  EXPECT_GT(chosen, 100);
 }
 
 // The asset type box of a depreciation worksheet (1707), at the start-up

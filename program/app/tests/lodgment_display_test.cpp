@@ -226,6 +226,28 @@ TEST_F(LodgmentAtTheDisplay, ASalaryAndWagesReturnIsLodged) {
   ASSERT_EQ(lodgment.rfind("^AWRSI", 0), 0u) << lodgment.substr(0, 100);
   EXPECT_NE(lodgment.find("51824753556"), std::string::npos);
   TypeInto(OnPage("pic"), password_);
+  {
+    // The password shows masked once the focus has left it: what the screen
+    // shows over it does not change with its letters.
+    auto* pic = OnPage<TTaxEdit>("pic");
+    int x = 0;
+    int y = 0;
+    Fl_Window* w = WindowOf(pic, &x, &y);
+    ASSERT_NE(w, nullptr);
+    const auto over_the_edit = [&] {
+      vclxinput::Flush();
+      return vclxinput::ScreenColours(w->x() + x - pic->Width() / 2 + 2, w->y() + y - pic->Height() / 2 + 2,
+                                      pic->Width() - 4, pic->Height() - 4);
+    };
+    vclxinput::Press("Tab");
+    ASSERT_TRUE(PumpUntil([pic] { return !pic->Focused(); }));
+    vclxinput::PumpFor(0.5);
+    const std::vector<long> shown = over_the_edit();
+    ASSERT_FALSE(shown.empty());
+    pic->SetText(std::string(password_.size(), 'W'));
+    EXPECT_FALSE(PumpUntil([&] { return over_the_edit() != shown; }, 1.0)) << "the letters show";
+    pic->SetText(password_);
+  }
   std::string connect;
   vclxinput::Script send;
   send.Step(

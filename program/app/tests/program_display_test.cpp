@@ -354,6 +354,55 @@ TEST_F(ProgramAtTheDisplay, ANewUserCreatesAReturnSavesItResizesAndCloses) {
   EXPECT_EQ(close_question, "Do you wish to save your current Tax Return?");
 }
 
+// A handler that raises (here the toolbar's Notes button, with the error
+// that a popup menu raised for an item it could not find) ends nothing: its
+// message shows in the error box, Enter closes it, the typing goes on where
+// it was, and the return saved holds all that was typed.
+TEST_F(ProgramAtTheDisplay, AHandlersErrorIsShownAndTheReturnIsSavedWithWhatWasTyped) {
+  StartANewReturn();
+  CurSection = 1;
+  CurStep = 4;
+  FrameWnd->ShowPage();
+  ASSERT_TRUE(PumpUntil([] { return Shown() == 104; })) << Shown();
+  auto* street = OnPage("TaxEdit1");
+  TypeInto(street, "PO Box 12");
+  MainForm->NotesBtn->OnClick = TNotifyEvent([](TObject*) {
+    throw EDialogScriptError("Popup menu PaymentsMenu has no item \"6 - Pensions & allowances\" to choose");
+  });
+  std::string message;
+  vclxinput::Script error;
+  error.Step(
+      "the error box", [&] { return BoxReady("OK", &message); }, [] { vclxinput::Press("Return"); });
+  error.Start();
+  ClickWhereShown(MainForm->NotesBtn);
+  ASSERT_TRUE(PumpUntil([&] { return error.Finished() && !DialogBoxShown(); })) << "waiting for " << error.Waiting();
+  ASSERT_EQ(error.Failed(), "");
+  EXPECT_EQ(message, "Popup menu PaymentsMenu has no item \"6 - Pensions & allowances\" to choose.");
+  EXPECT_FALSE(Application->Terminated());
+  // The keys go on into the street, after what was typed.
+  ASSERT_TRUE(PumpUntil([&] { return street->Focused() && vclxinput::HasFocus(vclfltk::WindowOf(FrameWnd)); }));
+  vclxinput::Type("3");
+  ASSERT_TRUE(PumpUntil([&] { return street->Text() == "PO Box 123"; })) << street->Text();
+
+  vclxinput::Script save;
+  save.Step(
+          "the save box",
+          [] { return SaveBoxShown() != nullptr && vclxinput::Settled(vclfltk::WindowOf(SaveBoxShown())); },
+          [] { ClickOn(SaveBoxShown()->btnAction); })
+      .Step(
+          "the overwrite question", [] { return BoxReady("Yes"); }, [] { ClickBoxButton("Yes"); });
+  save.Start();
+  ClickWhereShown(MainForm->SaveBtn);
+  ASSERT_TRUE(PumpUntil([&] { return save.Finished() && SaveBoxShown() == nullptr && !DialogBoxShown(); }))
+      << "waiting for " << save.Waiting();
+  ASSERT_EQ(save.Failed(), "");
+  EXPECT_FALSE(ReturnModified);
+  const int field = street->Tag;
+  ClearFieldStore();
+  ASSERT_TRUE(LoadReturnFile(dir_ + "/SMITH.TAX", TReturnKey(kTfn)));
+  EXPECT_EQ(GetFieldStr(field), "PO Box 123");
+}
+
 // The save question answers the letters of its buttons: C cancels the
 // close, N closes without saving.
 TEST_F(ProgramAtTheDisplay, TheSaveQuestionAnswersTheLettersOfItsButtons) {
@@ -377,6 +426,63 @@ TEST_F(ProgramAtTheDisplay, TheSaveQuestionAnswersTheLettersOfItsButtons) {
     if (std::string(letter) == "c") {
       vclxinput::Settle();
       EXPECT_FALSE(Application->Terminated());
+      EXPECT_EQ(Shown(), 4);
+    } else {
+      EXPECT_TRUE(PumpUntil([] { return Application->Terminated(); }));
+    }
+  }
+}
+
+// The interview is part of the main window: the window manager's close on
+// its window (Alt+F4 where a manager runs, its close request everywhere)
+// does what the main window's close does, the save question; Cancel keeps
+// the interview where it was, No ends the program. A modal window's close
+// request (About) closes only that window.
+TEST_F(ProgramAtTheDisplay, ClosingTheInterviewsWindowClosesTheMainWindow) {
+  StartANewReturn();
+  ClickOn(FrameWnd->BtnNext);
+  ASSERT_TRUE(PumpUntil([] { return Shown() == 4; })) << Shown();
+  ReturnModified = true;
+  Fl_Window* frame_window = vclfltk::WindowOf(FrameWnd);
+  ASSERT_NE(frame_window, nullptr);
+
+  vclxinput::Script about;
+  about.Step(
+      "the About box", [] { return ReadyForKeys("TAboutForm"); },
+      [] { vclxinput::AskToClose(vclfltk::WindowOf(ShownForm("TAboutForm"))); });
+  about.Start();
+  ClickOn(MainForm->AboutBtn);
+  ASSERT_TRUE(PumpUntil([&] { return about.Finished() && ShownForm("TAboutForm") == nullptr; }))
+      << "waiting for " << about.Waiting();
+  vclxinput::Settle();
+  EXPECT_FALSE(DialogBoxShown());
+  EXPECT_TRUE(FrameWnd->Visible());
+
+  const bool manager = vclxinput::AWindowManagerRuns();
+  const char* const letters[] = {"c", "c", "n"};
+  for (int round = 0; round < 3; ++round) {
+    const char* letter = letters[round];
+    // Alt+F4 first where a window manager takes it; then its close request.
+    const bool alt_f4 = manager && round == 0;
+    SCOPED_TRACE(std::string(alt_f4 ? "Alt+F4, " : "the close request, ") + letter);
+    ASSERT_TRUE(PumpUntil([&] { return vclxinput::HasFocus(frame_window); }));
+    std::string question;
+    vclxinput::Script close;
+    close.Step(
+        "the save question", [&] { return BoxReady("Cancel", &question); }, [letter] { vclxinput::Type(letter); });
+    close.Start();
+    if (alt_f4)
+      vclxinput::Press("F4", false, true);
+    else
+      vclxinput::AskToClose(frame_window);
+    ASSERT_TRUE(PumpUntil([&] { return close.Finished() && !DialogBoxShown(); })) << "waiting for " << close.Waiting();
+    ASSERT_EQ(close.Failed(), "");
+    EXPECT_EQ(question, "Do you wish to save your current Tax Return?");
+    if (std::string(letter) == "c") {
+      vclxinput::Settle();
+      EXPECT_FALSE(Application->Terminated());
+      EXPECT_TRUE(FrameWnd->Visible());
+      EXPECT_EQ(vclfltk::WindowOf(FrameWnd), frame_window);
       EXPECT_EQ(Shown(), 4);
     } else {
       EXPECT_TRUE(PumpUntil([] { return Application->Terminated(); }));

@@ -785,7 +785,8 @@ TEST_F(XGridTest, ARefusedCellKeepsTheUserWhenAButtonIsPressed) {
   EXPECT_EQ(grid->Cells(1, 1), "12345678.00");
   vcltest::Press('N', TShiftState{ssAlt});
   EXPECT_EQ(pressed, 1);
-  EXPECT_TRUE(button->Focused());
+  // The button's action moved no focus: the keyboard is back in the cell.
+  EXPECT_TRUE(Editor()->Focused());
 }
 
 TEST_F(XGridTest, ColumnHintsComeFromTheStringTable) {

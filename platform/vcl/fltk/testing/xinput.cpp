@@ -155,6 +155,15 @@ void Click(Fl_Window* window, int x, int y) {
   WaitButtonsUp(d);
 }
 
+void RightClick(Fl_Window* window, int x, int y) {
+  MoveTo(window, x, y);
+  Display* d = Connection();
+  XTestFakeButtonEvent(d, 3, True, CurrentTime);
+  XTestFakeButtonEvent(d, 3, False, CurrentTime);
+  XFlush(d);
+  WaitButtonsUp(d);
+}
+
 void Drag(Fl_Window* window, int fromX, int fromY, int toX, int toY) {
   MoveTo(window, fromX, fromY);
   Display* d = Connection();

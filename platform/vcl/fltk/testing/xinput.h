@@ -33,6 +33,8 @@ int RunDisplayTests(int argc, char** argv, const std::string& what, unsigned sec
 // The pointer to a point of a window's client area; a click there.
 void MoveTo(Fl_Window* window, int x, int y);
 void Click(Fl_Window* window, int x, int y);
+// A click of the right button there.
+void RightClick(Fl_Window* window, int x, int y);
 // The left button pressed at one point, the pointer moved to another with
 // the button held, and released there.
 void Drag(Fl_Window* window, int fromX, int fromY, int toX, int toY);

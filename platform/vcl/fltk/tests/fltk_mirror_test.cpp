@@ -15,6 +15,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -948,6 +949,227 @@ TEST_F(FltkMirror, TheKeyboardComesBackWhenTheWindowManagerFocusesNoWindow) {
   ASSERT_TRUE(PumpUntil([&] { return vclxinput::HasFocus(w); })) << "nothing asks for the keyboard back";
   vclxinput::Type("b");
   EXPECT_TRUE(PumpUntil([&] { return edit->Text() == "ab"; })) << edit->Text();
+}
+
+// Every kind of box at the display, answered with the keys a user presses:
+// Tab (and Shift+Tab) move the focus from the default button (from the
+// input or the choice, where the box has one) round the box, Return and
+// Space press the focused button (Return the default one from the input or
+// the choice), Escape and the close box give the box's cancel answer (in a
+// box that only a button closes they do nothing), a question's letters
+// press its Yes, No and Cancel.
+TEST_F(FltkMirror, EveryKindOfBoxAnswersTheKeysOfTheButtonThatHasTheFocus) {
+  ASSERT_NE(ShowForm(), nullptr);
+  struct Try {
+    std::string keys;                                   // what is pressed, for the failure's message
+    std::vector<std::pair<std::string, bool>> presses;  // key names, with Shift
+    std::string expected;                               // the answer; "" when the keys leave the box open
+    bool close_box = false;                             // the window manager's close instead of keys
+  };
+  int boxes = 0;
+  for (const vcltest::TBoxKind& kind : vcltest::BoxKinds()) {
+    SCOPED_TRACE(kind.Name);
+    const TDialogRecord box = vcltest::BoxRecord([&] { kind.Show(); });
+    const bool field = box.Kind == "InputQuery" || box.Kind == "PrinterSetup";
+    // The focus goes round these, from the first one that has it.
+    std::vector<std::string> order;
+    if (field) order.push_back("");
+    order.insert(order.end(), box.Buttons.begin(), box.Buttons.end());
+    const std::size_t start =
+        field ? 0 : static_cast<std::size_t>(std::find(order.begin(), order.end(), box.DefaultButton) - order.begin());
+    const std::size_t n = order.size();
+    std::vector<Try> tries;
+    for (std::size_t tabs = 0; tabs < n; ++tabs) {
+      const std::string focused = order[(start + tabs) % n];
+      std::vector<std::pair<std::string, bool>> presses(tabs, {"Tab", false});
+      const std::string where = std::to_string(tabs) + " Tab ";
+      presses.push_back({"Return", false});
+      tries.push_back({where + "Return", presses, focused.empty() ? box.DefaultButton : focused});
+      if (focused.empty()) continue;  // (Space types into the input, opens the choice)
+      presses.back() = {"space", false};
+      tries.push_back({where + "Space", presses, focused});
+    }
+    if (n > 1) {
+      const std::string before = order[(start + n - 1) % n];
+      tries.push_back(
+          {"Shift+Tab Return", {{"Tab", true}, {"Return", false}}, before.empty() ? box.DefaultButton : before});
+    }
+    tries.push_back({"Escape", {{"Escape", false}}, BoxEscapeAnswer(box)});
+    tries.push_back({"the close box", {}, BoxEscapeAnswer(box), true});
+    if (box.Kind != "InputQuery")
+      for (const char* letter : {"y", "n", "c"}) {
+        const std::string button = letter[0] == 'y' ? "Yes" : letter[0] == 'n' ? "No" : "Cancel";
+        if (std::find(box.Buttons.begin(), box.Buttons.end(), button) != box.Buttons.end())
+          tries.push_back({letter, {{letter, false}}, button});
+      }
+    for (const Try& t : tries) {
+      SCOPED_TRACE(t.keys);
+      bool stayed = false;
+      vclxinput::Script keys;
+      keys.Step(
+          "the box",
+          [] { return ShownBox() != nullptr && vclxinput::Settled(ShownBox()) && vclxinput::HasFocus(ShownBox()); },
+          [&] {
+            if (t.close_box) {
+              vclxinput::AskToClose(ShownBox());
+            } else {
+              for (const auto& [key, shift] : t.presses) vclxinput::Press(key, shift);
+            }
+            if (!t.expected.empty()) return;
+            // Nothing answers the box: it stays; Return then takes the default.
+            vclxinput::PumpFor(0.3);
+            stayed = ShownBox() != nullptr;
+            vclxinput::Press("Return");
+          });
+      keys.Start();
+      const std::string answer = kind.Show();
+      keys.Stop();
+      ++boxes;
+      EXPECT_EQ(keys.Failed(), "");
+      EXPECT_EQ(answer, t.expected.empty() ? box.DefaultButton : t.expected);
+      if (t.expected.empty()) {
+        EXPECT_TRUE(stayed) << "the box closed";
+      }
+    }
+  }
+  EXPECT_GT(boxes, 60);
+}
+
+// A picture whose painting raises while `fails` is set.
+class FailingPicture : public TGraphicControl {
+ public:
+  using TGraphicControl::TGraphicControl;
+  bool fails = false;
+  int painted = 0;
+
+ protected:
+  void Paint() override {
+    if (fails) throw std::runtime_error("The picture cannot be drawn");
+    ++painted;
+    Canvas()->Brush()->SetColor(clNavy);
+    Canvas()->FillRect(ClientRect());
+  }
+};
+
+// Whatever a handler raises, from whatever the display hands on (a key, a
+// click, the close box, a timer, a posted message, the window manager's
+// sizing, the idle time, a paint), the display's loop shows its message in
+// the error box and goes on: Enter closes the box, the form stays and takes
+// the keys again. A paint that keeps failing shows its error once.
+TEST_F(FltkMirror, NoHandlersExceptionEndsTheDisplaysLoop) {
+  constexpr UINT WM_BREAK = WM_USER + 11;
+  form->SetBorderStyle(bsSizeable);
+  auto* picture = new FailingPicture(form);
+  picture->SetParent(form);
+  picture->SetBounds(250, 10, 40, 40);
+  auto* timer = new TTimer(form);
+  timer->SetEnabled(false);
+  timer->SetInterval(30);
+  Fl_Window* w = ShowForm();
+  ASSERT_NE(w, nullptr);
+  vclxinput::Click(w, edit->Left() + 20, edit->Top() + 10);
+  ASSERT_TRUE(PumpUntil([&] { return form->FocusedControl() == edit && vclxinput::HasFocus(w); }));
+  bool armed = false;
+  // Each handler raises once, when armed.
+  const auto raise_once = [&armed](const std::function<void()>& raise) {
+    if (!armed) return;
+    armed = false;
+    raise();
+  };
+  form->SetMessageHandler(WM_BREAK,
+                          [&](TMessage&) { raise_once([] { throw EListError("List index out of bounds (9)"); }); });
+  struct Event {
+    std::string kind;
+    std::string message;           // as the error box shows it
+    std::function<void()> happen;  // as the user (or the system) makes it happen
+  };
+  const std::vector<Event> events = {
+      {"a key", "The key cannot be taken.",
+       [&] {
+         edit->OnKeyPress = TKeyPressEvent([&](TObject*, char& key) {
+           if (key == '!') raise_once([] { throw std::runtime_error("The key cannot be taken"); });
+         });
+         vclxinput::Type("!");
+       }},
+      {"a click", "Popup menu Menu1 has no item \"6 - Pensions & allowances\" to choose.",
+       [&] {
+         button->OnClick = TNotifyEvent([&](TObject*) {
+           raise_once([] {
+             throw EDialogScriptError("Popup menu Menu1 has no item \"6 - Pensions & allowances\" to choose");
+           });
+         });
+         vclxinput::Click(w, button->Left() + 10, button->Top() + 10);
+       }},
+      {"the close box", "The program met an unexpected error.",
+       [&] {
+         form->OnCloseQuery = TCloseQueryEvent([&](TObject*, bool&) { raise_once([] { throw 7; }); });
+         vclxinput::AskToClose(w);
+       }},
+      {"a timer", "Division by zero.",
+       [&] {
+         timer->SetOnTimer(TNotifyEvent([&](TObject*) {
+           timer->SetEnabled(false);
+           raise_once([] { throw Exception("Division by zero"); });
+         }));
+         timer->SetEnabled(true);
+       }},
+      {"a posted message", "List index out of bounds (9)", [&] { PostMessage(form->Handle(), WM_BREAK, 0, 0); }},
+      {"the window's sizing", "The size cannot be taken.",
+       [&] {
+         form->OnResize =
+             TNotifyEvent([&](TObject*) { raise_once([] { throw std::length_error("The size cannot be taken"); }); });
+         vclxinput::Resize(w, w->w() + 30, w->h() + 20);
+       }},
+      {"the idle time", "Idle work failed.",
+       [&] {
+         Application->OnIdle = TNotifyEvent([&](TObject*) { raise_once([] { throw Exception("Idle work failed"); }); });
+       }},
+      {"a paint", "The picture cannot be drawn.",
+       [&] {
+         picture->fails = true;
+         picture->painted = 0;
+         picture->Invalidate();
+         vclfltk_internal::MarkDirty();
+       }},
+  };
+  for (const Event& event : events) {
+    SCOPED_TRACE(event.kind);
+    armed = true;
+    std::string shown;
+    vclxinput::Script answer;
+    answer.Step(
+        "the error box",
+        [] { return ShownBox() != nullptr && vclxinput::Settled(ShownBox()) && vclxinput::HasFocus(ShownBox()); },
+        [&] {
+          shown = MessageOf(ShownBox())->label();
+          vclxinput::Press("Return");
+        });
+    answer.Start();
+    event.happen();
+    EXPECT_TRUE(PumpUntil([&] { return answer.Finished() && ShownBox() == nullptr; }))
+        << "waiting for " << answer.Waiting();
+    answer.Stop();
+    Application->OnIdle.Clear();  // (the idle time comes again and again)
+    EXPECT_EQ(answer.Failed(), "");
+    EXPECT_EQ(shown, event.message);
+    if (event.kind == "a paint") {
+      // Failing again and again, the paint shows no other box; painted
+      // again, the picture shows.
+      vclxinput::PumpFor(0.5);
+      EXPECT_EQ(ShownBox(), nullptr);
+      picture->fails = false;
+      picture->Invalidate();
+      EXPECT_TRUE(PumpUntil([&] { return picture->painted > 0; }));
+    }
+    // The loop goes on: the form shows and its edit takes the keys again.
+    EXPECT_FALSE(Application->Terminated());
+    ASSERT_EQ(vclfltk::WindowOf(form), w);
+    edit->SetText("");
+    vclxinput::Click(w, edit->Left() + 20, edit->Top() + 10);
+    ASSERT_TRUE(PumpUntil([&] { return form->FocusedControl() == edit && vclxinput::HasFocus(w); }));
+    vclxinput::Type("ok");
+    EXPECT_TRUE(PumpUntil([&] { return edit->Text() == "ok"; })) << edit->Text();
+  }
 }
 
 TEST_F(FltkMirror, AfterAModalFormTheControlThatHadTheFocusTypesAgainAndThePaneStaysAbove) {
