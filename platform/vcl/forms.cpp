@@ -580,12 +580,18 @@ void TApplication::Idle() {
   const bool timer = win32msg::NextTimerDue(&due);
   const unsigned long long now = GetTickCount64();
   if (win32clock::IsVirtual()) {
+    // A descriptor that can be read (a later start's request) comes first.
+    if (win32msg::CheckWatched(0)) return;
     if (!timer) throw EInvalidOperation("The application is idle and nothing is left to wait for");
     if (due > now) win32clock::Advance(static_cast<DWORD>(due - now));
     return;
   }
   unsigned long long wait = 20;
   if (timer) wait = due > now ? std::min<unsigned long long>(due - now, 20) : 0;
+  if (!win32msg::WatchedDescriptors().empty()) {
+    win32msg::CheckWatched(static_cast<int>(wait));
+    return;
+  }
   std::this_thread::sleep_for(std::chrono::milliseconds(wait));
 }
 

@@ -1,5 +1,8 @@
 #include "platform/win32/winmsg.h"
 
+#include <poll.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <deque>
 #include <map>
@@ -15,6 +18,13 @@ struct Timer {
   unsigned long long due = 0;
 };
 
+// A descriptor watched for reading: its handler, and whether its message
+// waits in the queue (it is not waited on meanwhile).
+struct Watched {
+  std::shared_ptr<std::function<bool()>> ready;
+  bool posted = false;
+};
+
 struct MessageState {
   std::uintptr_t next_handle = 0x10000;
   std::map<std::uintptr_t, std::shared_ptr<WindowProcedure>> windows;
@@ -24,6 +34,8 @@ struct MessageState {
   std::map<std::pair<std::uintptr_t, UINT_PTR>, Timer> timers;
   bool key_down[256] = {};
   unsigned beeps = 0;
+  std::map<int, Watched> watched;
+  HWND watch_window = nullptr;  // receives the watched descriptors' messages (wParam: the descriptor)
 };
 
 MessageState& TheMessageState() {
@@ -282,6 +294,7 @@ void ClearQueue() {
   MessageState& s = TheMessageState();
   s.queue.clear();
   s.quit = false;
+  for (auto& [fd, w] : s.watched) w.posted = false;  // their messages are gone: they are waited on again
 }
 
 bool QuitPosted(int* exitCode) {
@@ -348,6 +361,72 @@ bool KeyForChar(char c, WORD* virtualKey, bool* shift) {
   }
   if (virtualKey != nullptr) *virtualKey = vk;
   if (shift != nullptr) *shift = sh;
+  return true;
+}
+
+namespace {
+
+constexpr UINT kDescriptorReady = WM_USER + 1;
+
+// Runs the handler of a descriptor whose message came.
+LRESULT WatchProcedure(HWND, UINT message, WPARAM wParam, LPARAM) {
+  if (message != kDescriptorReady) return 0;
+  MessageState& s = TheMessageState();
+  const int fd = static_cast<int>(wParam);
+  const auto it = s.watched.find(fd);
+  if (it == s.watched.end()) return 0;
+  it->second.posted = false;
+  const std::shared_ptr<std::function<bool()>> ready = it->second.ready;
+  // (A handler that raises is run again at the next readiness.)
+  const bool more = (*ready)();
+  // (The handler may have watched the descriptor anew, or stopped.)
+  const auto now = s.watched.find(fd);
+  if (!more && now != s.watched.end() && now->second.ready == ready) s.watched.erase(now);
+  return 0;
+}
+
+}  // namespace
+
+void WatchReadable(int fd, std::function<bool()> ready) {
+  MessageState& s = TheMessageState();
+  if (fd < 0 || !ready) return;
+  if (s.watch_window == nullptr || s.windows.count(Key(s.watch_window)) == 0)
+    s.watch_window = CreateMessageWindow(WatchProcedure);
+  Watched& w = s.watched[fd];
+  w.ready = std::make_shared<std::function<bool()>>(std::move(ready));
+}
+
+void StopWatching(int fd) { TheMessageState().watched.erase(fd); }
+
+std::vector<int> WatchedDescriptors() {
+  std::vector<int> fds;
+  for (const auto& [fd, w] : TheMessageState().watched)
+    if (!w.posted) fds.push_back(fd);
+  return fds;
+}
+
+void DescriptorReady(int fd) {
+  MessageState& s = TheMessageState();
+  const auto it = s.watched.find(fd);
+  if (it == s.watched.end() || it->second.posted) return;
+  if (s.watch_window == nullptr || s.windows.count(Key(s.watch_window)) == 0)
+    s.watch_window = CreateMessageWindow(WatchProcedure);
+  it->second.posted = true;
+  PostMessage(s.watch_window, kDescriptorReady, static_cast<WPARAM>(fd), 0);
+}
+
+bool CheckWatched(int timeoutMs) {
+  const std::vector<int> fds = WatchedDescriptors();
+  if (fds.empty()) return false;
+  std::vector<pollfd> polled;
+  for (const int fd : fds) polled.push_back({fd, POLLIN, 0});
+  int n = 0;
+  do {
+    n = ::poll(polled.data(), polled.size(), timeoutMs);
+  } while (n < 0 && errno == EINTR);
+  if (n <= 0) return false;
+  for (const pollfd& p : polled)
+    if (p.revents != 0) DescriptorReady(p.fd);
   return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <vector>
 
 #include "platform/win32/wintypes.h"
 
@@ -59,5 +60,21 @@ unsigned BeepCount();
 // The key code and shift state that type the given character on a US keyboard;
 // false for a character that has no key.
 bool KeyForChar(char c, WORD* virtualKey, bool* shift);
+
+// A file descriptor that the message loop waits on besides its messages and
+// timers (a listening socket, the end of a started program): once it can be
+// read, `ready` runs from the message loop as a message of its own, and
+// gives whether the descriptor is to be watched on (it read what was there)
+// or no more. Watching a descriptor again replaces its handler.
+void WatchReadable(int fd, std::function<bool()> ready);
+void StopWatching(int fd);
+// The descriptors a loop is to wait on now: those watched whose message is
+// not waiting in the queue already.
+std::vector<int> WatchedDescriptors();
+// A loop found `fd` readable: its message is posted, once until it ran.
+void DescriptorReady(int fd);
+// Waits at most `timeoutMs` (0: not at all) until a watched descriptor can
+// be read, and posts the messages of those that can; true when one could.
+bool CheckWatched(int timeoutMs);
 
 }  // namespace win32msg

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <sstream>
 
 #include "platform/win32/winfiles.h"
+#include "platform/win32/winmsg.h"
 
 namespace {
 
@@ -87,10 +89,13 @@ std::string FindProgram(const std::string& program) {
 
 // The processes StartProcess started and nobody has collected yet, each
 // with its place in the order of starting (1 for the first).
+// A process's descriptor that can be read once the process has ended, so
+// that the message loop wakes to collect it; -1 where there is none.
 struct TStarted {
   struct Running {
     pid_t pid;
     unsigned long ordinal;
+    int ended_fd;
   };
   std::mutex lock;
   std::vector<Running> running;
@@ -111,7 +116,12 @@ void CollectEnded(TStarted& s) {
       done = ::waitpid(r.pid, &status, WNOHANG);
     } while (done < 0 && errno == EINTR);
     // Ended and collected, or no longer a child of ours (collected elsewhere).
-    return done == r.pid || (done < 0 && errno == ECHILD);
+    const bool gone = done == r.pid || (done < 0 && errno == ECHILD);
+    if (gone && r.ended_fd >= 0) {
+      win32msg::StopWatching(r.ended_fd);
+      ::close(r.ended_fd);
+    }
+    return gone;
   });
 }
 
@@ -137,10 +147,19 @@ bool StartProcess(const std::string& program, const std::vector<std::string>& ar
                   long* pid) {
   const pid_t started = Spawn(FindProgram(program), args, folder.empty() ? std::string() : ResolvePath(folder));
   if (started < 0) return false;
+  // Its end wakes the message loop, which collects it (a process's
+  // descriptor is closed on exec).
+  const int ended = static_cast<int>(::syscall(SYS_pidfd_open, started, 0));
+  if (ended >= 0) {
+    win32msg::WatchReadable(ended, [] {
+      CollectEndedProcesses();
+      return false;
+    });
+  }
   TStarted& s = Started();
   const std::lock_guard<std::mutex> guard(s.lock);
   ++s.count;
-  s.running.push_back({started, s.count});
+  s.running.push_back({started, s.count, ended});
   if (pid != nullptr) *pid = started;
   return true;
 }

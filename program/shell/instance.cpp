@@ -71,16 +71,14 @@ bool TLMDOneInstance::Claim() {
       ::close(s);
     }
   }
-  if (listen_fd_ >= 0) {
-    poll_timer_ = new TTimer(this);
-    poll_timer_->SetInterval(500);
-    poll_timer_->SetOnTimer(TNotifyEvent(this, &TLMDOneInstance::PollTimer));
-    poll_timer_->SetEnabled(true);
-  }
+  // A later start's request wakes the message loop, which answers it.
+  if (listen_fd_ >= 0)
+    win32msg::WatchReadable(listen_fd_, [this] {
+      Poll();
+      return true;
+    });
   return true;
 }
-
-void TLMDOneInstance::PollTimer(TObject*) { Poll(); }
 
 bool TLMDOneInstance::Poll() {
   if (listen_fd_ < 0) return false;
@@ -119,6 +117,7 @@ bool TLMDOneInstance::AskFirstToFront(const std::string& folder) {
 
 void TLMDOneInstance::Release() {
   if (listen_fd_ >= 0) {
+    win32msg::StopWatching(listen_fd_);
     ::close(listen_fd_);
     listen_fd_ = -1;
     ::unlink(SocketPath().c_str());

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "platform/rtl/classes.h"
-#include "platform/vcl/extctrls.h"
 
 class TLMDOneInstance : public TComponent {
  public:
@@ -36,11 +35,9 @@ class TLMDOneInstance : public TComponent {
 
  private:
   void Release();
-  void PollTimer(TObject* Sender);
   std::string LockPath() const;
   std::string SocketPath() const;
   int lock_fd_ = -1;
   int listen_fd_ = -1;
   int activations_ = 0;
-  TTimer* poll_timer_ = nullptr;
 };

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -85,6 +86,44 @@ TEST_F(Messages, TimersFireWhenDueAndOnlyWhenTheQueueIsEmpty) {
   r.Pump();
   EXPECT_EQ(r.log.size(), 3u);
   DestroyWindow(w);
+}
+
+// A watched descriptor is waited on until it can be read; then its handler
+// runs as a message of its own, once however often a loop finds it
+// readable meanwhile, and it is waited on again or no more as the handler says.
+TEST_F(Messages, AWatchedDescriptorThatCanBeReadRunsItsHandlerFromTheQueue) {
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  std::vector<std::string> read;
+  bool keep = true;
+  win32msg::WatchReadable(fds[0], [&] {
+    char buffer[16] = {};
+    const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+    read.emplace_back(buffer, n > 0 ? static_cast<std::size_t>(n) : 0);
+    return keep;
+  });
+  Recorder r;
+  EXPECT_EQ(win32msg::WatchedDescriptors(), std::vector<int>{fds[0]});
+  EXPECT_FALSE(win32msg::CheckWatched(0)) << "nothing to read yet";
+  ASSERT_EQ(::write(fds[1], "front", 5), 5);
+  EXPECT_TRUE(win32msg::CheckWatched(0));
+  win32msg::DescriptorReady(fds[0]);  // (a loop that finds it again before the message ran)
+  EXPECT_EQ(win32msg::QueueLength(), 1u);
+  EXPECT_TRUE(win32msg::WatchedDescriptors().empty()) << "not waited on while its message waits";
+  r.Pump();
+  EXPECT_EQ(read, std::vector<std::string>{"front"});
+  EXPECT_EQ(win32msg::WatchedDescriptors(), std::vector<int>{fds[0]});
+  // A handler that is done: no more watched.
+  keep = false;
+  ASSERT_EQ(::write(fds[1], "x", 1), 1);
+  EXPECT_TRUE(win32msg::CheckWatched(0));
+  r.Pump();
+  EXPECT_EQ(read.size(), 2u);
+  EXPECT_TRUE(win32msg::WatchedDescriptors().empty());
+  ASSERT_EQ(::write(fds[1], "y", 1), 1);
+  EXPECT_FALSE(win32msg::CheckWatched(0));
+  ::close(fds[0]);
+  ::close(fds[1]);
 }
 
 TEST_F(Messages, TranslateGivesTheCharacterNext) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/win32/winfiles.h"
+#include "platform/win32/winmsg.h"
 #include "platform/win32/winprocess.h"
 
 namespace process_test {
@@ -118,6 +119,22 @@ TEST_F(ProcessTest, AStartedProgramIsCollectedOnceItHasEnded) {
   EXPECT_EQ(ProcessesStarted(), before + 1);
   ASSERT_EQ(::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT), 0);
   EXPECT_EQ(CollectEndedProcesses(), 0u);
+}
+
+// A started program's end wakes a loop that waits on the watched
+// descriptors, and the message it gets collects the program: nothing polls.
+TEST_F(ProcessTest, AStartedProgramsEndWakesTheLoopThatCollectsIt) {
+  win32msg::ClearQueue();
+  const std::vector<int> before = win32msg::WatchedDescriptors();
+  long pid = 0;
+  ASSERT_TRUE(StartProcess("true", {}, "", &pid));
+  EXPECT_EQ(win32msg::WatchedDescriptors().size(), before.size() + 1);
+  ASSERT_TRUE(win32msg::CheckWatched(60000)) << "its end wakes the wait";
+  MSG m;
+  while (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessage(&m);
+  EXPECT_EQ(::waitpid(static_cast<pid_t>(pid), nullptr, WNOHANG), -1) << "collected";
+  EXPECT_EQ(CollectEndedProcesses(), 0u);
+  EXPECT_EQ(win32msg::WatchedDescriptors(), before);
 }
 
 }  // namespace

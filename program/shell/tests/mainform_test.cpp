@@ -842,9 +842,14 @@ TEST_F(MainFormTest, ASecondInstanceAsksTheFirstToComeToTheFront) {
   EXPECT_FALSE(second.Claim());
   EXPECT_FALSE(second.Owned());
   const int restores = Application->RestoreCount();
-  EXPECT_TRUE(MainForm->LMDOneInstance1->Poll());
+  // The request wakes the idle message loop, which answers it: nothing polls.
+  // (The messages waiting go first; the loop turns a bounded number of times.)
+  const unsigned long long asked = GetTickCount64();
+  for (int turn = 0; turn < 1000 && MainForm->LMDOneInstance1->Activations() == 0; ++turn) Application->HandleMessage();
   EXPECT_EQ(MainForm->LMDOneInstance1->Activations(), 1);
+  EXPECT_EQ(GetTickCount64(), asked) << "answered at once, not at a polling timer's next tick";
   EXPECT_EQ(Application->RestoreCount(), restores + 1);
+  EXPECT_FALSE(MainForm->LMDOneInstance1->Poll()) << "answered already";
 }
 
 }  // namespace
