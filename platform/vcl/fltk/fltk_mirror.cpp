@@ -15,10 +15,12 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 
 #include "platform/vcl/fltk/fltk_droplist.h"
+#include "platform/vcl/fltk/fltk_idle.h"
 #include "platform/vcl/fltk/fltk_internal.h"
 #include "platform/vcl/fltk/fltk_keyboard.h"
 #include "platform/vcl/fltk/fltk_x11.h"
@@ -118,7 +120,9 @@ using vclfltk_internal::AskMaximised;
 using vclfltk_internal::BitmapRgb;
 using vclfltk_internal::BoxTitleFont;
 using vclfltk_internal::DisplayOpens;
+using vclfltk_internal::ChangedRects;
 using vclfltk_internal::DrawFrame;
+using vclfltk_internal::DrawFramePart;
 using vclfltk_internal::DrawInverted;
 using vclfltk_internal::DrawWindowFrame;
 using vclfltk_internal::DropList;
@@ -144,6 +148,8 @@ using vclfltk_internal::SetDisplayLost;
 using vclfltk_internal::SetWindowFunctions;
 using vclfltk_internal::SyncDisplay;
 using vclfltk_internal::SyncKeepingPictures;
+using vclfltk_internal::TCaretBlink;
+using vclfltk_internal::TIdleClock;
 using vclfltk_internal::TFocusPlace;
 using vclfltk_internal::TKeyboard;
 using vclfltk_internal::TKeyboardPort;
@@ -155,9 +161,12 @@ using vclfltk_internal::WindowManagerRunning;
 
 namespace {
 
-constexpr double kIdleRedrawSeconds = 0.25;  // picture refresh when nothing was seen to change
+// The pictures are drawn again this often when nothing was seen to change,
+// for this long after something did (then the program sleeps).
+constexpr double kIdleRedrawSeconds = 0.25;
+constexpr double kSettleSeconds = 1.0;
 constexpr int kMessagesPerTurn = 1000;
-constexpr double kCaretBlinkSeconds = 0.53;  // the caret is shown, then hidden, this long
+constexpr double kCaretBlinkSeconds = std::chrono::duration<double>(TCaretBlink::kPhase).count();
 constexpr float kHintPauseSeconds = 0.5f;    // the mouse rests this long before a hint shows
 constexpr WPARAM kClickActive = 2;           // the activation's cause: a click
 
@@ -169,6 +178,7 @@ struct MirrorState {
   bool dirty = true;
   bool keep_pictures = false;  // windows already shown are not drawn again (a dialog box is about to show)
   std::chrono::steady_clock::time_point last_render{};
+  std::chrono::steady_clock::time_point settle_until{};  // the pictures are refreshed until then
   TCustomForm* pending_activate = nullptr;
   // The window of the model's queue through which a click activates its
   // form before the control under the mouse gets the button.
@@ -188,7 +198,9 @@ struct MirrorState {
   std::unique_ptr<TKeyboard> keyboard;
   bool focus_moved = false;
   bool windows_managed = false;
-  bool caret_on = true;  // the blinking caret's phase
+  TCaretBlink blink;  // the caret's phase, and whether it blinks
+  // The descriptors of win32msg::WatchedDescriptors that the display loop waits on.
+  std::set<int> watched;
   int hint_cancels = 0;  // the application's hint cancel count last seen
   // A paint handler raised: the first error of the turn, shown once the turn
   // is over; and whether one was shown since the pictures last all painted.
@@ -380,6 +392,9 @@ bool StaysOnTop(const TCustomForm* form) { return form->FormStyle == fsStayOnTop
 
 class FormWindow;
 std::map<TCustomForm*, std::unique_ptr<FormWindow>>& Windows();
+
+// A key, a click, a caret that moved: the caret shows and blinks anew.
+void WakeCaret();
 
 TKeyboard& Keyboard();
 
@@ -601,10 +616,26 @@ class FormWindow : public Fl_Double_Window {
 
   void draw() override {
     if (frame_w_ <= 0) Render();
-    DrawFrame(rgb_.empty() ? nullptr : rgb_.data(), frame_w_, frame_h_, w(), h());
-    if (State().caret_on) DrawCaret();
+    const unsigned char* rgb = rgb_.empty() ? nullptr : rgb_.data();
+    // Only the parts that changed go to the display, unless the whole
+    // window is to be drawn (shown, exposed, sized).
+    const bool whole = (damage() & FL_DAMAGE_ALL) != 0 || damaged_.empty();
+    bool caret = whole;
+    if (whole) {
+      DrawFrame(rgb, frame_w_, frame_h_, w(), h());
+    } else {
+      for (const RECT& r : damaged_) {
+        DrawFramePart(rgb, frame_w_, frame_h_, r.left, r.top, r.right, r.bottom);
+        caret = caret || Meets(r, caret_);
+      }
+    }
+    damaged_.clear();
+    if (caret && State().blink.Shown()) DrawCaret();
     drop_.Draw();
   }
+
+  // The caret's place is drawn again (it shows or hides).
+  void DamageCaret() { Damage(caret_); }
 
   // A choice in the dropped-down list, or its closing, reaches the box.
   void ApplyDropList() {
@@ -761,6 +792,7 @@ class FormWindow : public Fl_Double_Window {
         if (event == FL_PUSH) {
           HideHint();
           Keyboard().Clicked(form_);  // the user chooses where the keyboard goes
+          WakeCaret();
         }
         if (!TakesInput()) return 1;
         Mouse(event);
@@ -768,7 +800,10 @@ class FormWindow : public Fl_Double_Window {
         return 1;
       case FL_KEYBOARD:
       case FL_KEYUP:
-        if (event == FL_KEYBOARD) Keyboard().UserInput();
+        if (event == FL_KEYBOARD) {
+          Keyboard().UserInput();
+          WakeCaret();
+        }
         if (!TakesInput()) return 1;
         Key(event == FL_KEYUP);
         MarkDirty();
@@ -832,6 +867,17 @@ class FormWindow : public Fl_Double_Window {
     if (focused == nullptr || focused == form_ || !focused->CaretRect(r)) return RECT{0, 0, 0, 0};
     const POINT at = OriginInForm(focused);
     return RECT{r.left + at.x, r.top + at.y, r.right + at.x, r.bottom + at.y};
+  }
+
+  // A part of the window is drawn again at the next flush, the rest left as it is.
+  void Damage(const RECT& r) {
+    if (r.right <= r.left || r.bottom <= r.top || !shown()) return;
+    damaged_.push_back(r);
+    damage(FL_DAMAGE_USER1, r.left, r.top, r.right - r.left, r.bottom - r.top);
+  }
+
+  static bool Meets(const RECT& a, const RECT& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
   }
 
   // The caret inverts what lies under it.
@@ -943,18 +989,22 @@ class FormWindow : public Fl_Double_Window {
     const RECT caret = FindCaret();
     const bool caret_moved = std::memcmp(&caret, &caret_, sizeof caret) != 0;
     if (caret_moved) {
+      Damage(caret_);
       caret_ = caret;
-      State().caret_on = true;  // a caret that moves shows at once
+      Damage(caret_);
+      WakeCaret();  // a caret that moves shows at once
     }
-    const bool list_changed = drop_.Follow(form_, bw, bh);
-    if (bw == frame_w_ && bh == frame_h_ && rgb == rgb_) {
-      if (caret_moved || list_changed) redraw();
+    if (drop_.Follow(form_, bw, bh)) redraw();
+    if (bw != frame_w_ || bh != frame_h_ || rgb_.empty()) {
+      rgb_ = std::move(rgb);
+      frame_w_ = bw;
+      frame_h_ = bh;
+      redraw();
       return;
     }
+    // The parts of the picture that changed, and those alone.
+    for (const RECT& r : ChangedRects(rgb_.data(), rgb.data(), bw, bh)) Damage(r);
     rgb_ = std::move(rgb);
-    frame_w_ = bw;
-    frame_h_ = bh;
-    redraw();
   }
 
   TCustomForm* form_;
@@ -976,6 +1026,7 @@ class FormWindow : public Fl_Double_Window {
   int frame_w_ = 0;
   int frame_h_ = 0;
   RECT caret_{0, 0, 0, 0};
+  std::vector<RECT> damaged_;  // the parts to draw at the next flush when not the whole
   DropList drop_;
   std::unique_ptr<FrameDecoration> decoration_;
   bool mouse_inside_ = false;
@@ -1045,18 +1096,25 @@ TKeyboard& Keyboard() {
 }  // namespace
 
 double vclfltk_internal::WaitTime(double maxWait) {
-  double wait = maxWait;
+  using vclfltk_internal::kWaitForever;
+  using vclfltk_internal::SecondsUntil;
+  const auto now = TIdleClock::now();
   // The keyboard's owner asks a window for the keyboard again when due.
-  const auto asked = Keyboard().Due();
-  if (const auto now = TKeyboard::TClock::now(); asked <= now)
-    wait = 0.0;
-  else if (asked != TKeyboard::TClock::time_point::max())
-    wait = std::min(wait, std::chrono::duration<double>(asked - now).count());
-  unsigned long long due = 0;
-  if (!win32msg::NextTimerDue(&due)) return wait;
-  const unsigned long long now = GetTickCount64();
-  if (due <= now) return 0.0;
-  return std::min(wait, static_cast<double>(due - now) / 1000.0);
+  const double keyboard = SecondsUntil(Keyboard().Due(), now);
+  // The model's timers (the autosave, a control's own).
+  double timer = kWaitForever;
+  if (unsigned long long due = 0; win32msg::NextTimerDue(&due)) {
+    const unsigned long long ticks = GetTickCount64();
+    timer = due <= ticks ? 0.0 : static_cast<double>(due - ticks) / 1000.0;
+  }
+  // The pictures' refresh, for a moment after something changed.
+  const MirrorState& s = State();
+  double refresh = kWaitForever;
+  if (now < s.settle_until)
+    refresh = SecondsUntil(s.last_render + std::chrono::duration_cast<TIdleClock::duration>(
+                                               std::chrono::duration<double>(kIdleRedrawSeconds)),
+                           now);
+  return vclfltk_internal::WaitUntilDue(maxWait, {keyboard, timer, refresh});
 }
 
 namespace {
@@ -1218,12 +1276,49 @@ void CloseWindow(std::unique_ptr<FormWindow>& w) {
   w.reset();
 }
 
-// The caret blinks: every window that shows one draws it again.
-void Blink(void*) {
-  State().caret_on = !State().caret_on;
+// Every window that shows a caret draws its place again.
+void DamageCarets() {
   for (auto& [form, window] : Windows())
-    if (window->shown() && window->Caret().right > window->Caret().left) window->redraw();
-  Fl::repeat_timeout(kCaretBlinkSeconds, Blink);
+    if (window->shown() && window->Caret().right > window->Caret().left) window->DamageCaret();
+}
+
+// The caret blinks: shown, then hidden, while the user works; then steady.
+void Blink(void*) {
+  if (State().blink.Tick(TIdleClock::now())) DamageCarets();
+  if (State().blink.Blinking()) Fl::repeat_timeout(kCaretBlinkSeconds, Blink);
+}
+
+void WakeCaret() {
+  MirrorState& s = State();
+  const bool hidden = !s.blink.Shown();
+  s.blink.Wake(TIdleClock::now());
+  if (hidden) DamageCarets();
+  if (s.installed && !Fl::has_timeout(Blink)) Fl::add_timeout(kCaretBlinkSeconds, Blink);
+}
+
+// A watched descriptor can be read: its message is posted, and it is not
+// waited on until the message has run.
+void DescriptorReadable(FL_SOCKET fd, void*) {
+  win32msg::DescriptorReady(fd);
+  Fl::remove_fd(fd, FL_READ);
+  State().watched.erase(fd);
+}
+
+// The display loop waits on the descriptors watched now (a later start's
+// request, a started program's end), and on no others.
+void FollowWatched() {
+  std::set<int>& waited = State().watched;
+  const std::vector<int> wanted = win32msg::WatchedDescriptors();
+  for (auto it = waited.begin(); it != waited.end();) {
+    if (std::find(wanted.begin(), wanted.end(), *it) != wanted.end()) {
+      ++it;
+      continue;
+    }
+    Fl::remove_fd(*it, FL_READ);
+    it = waited.erase(it);
+  }
+  for (const int fd : wanted)
+    if (waited.insert(fd).second) Fl::add_fd(fd, FL_READ, DescriptorReadable, nullptr);
 }
 
 }  // namespace
@@ -1396,7 +1491,7 @@ bool Install() {
     Sync();
     Fl::check();
   });
-  s.caret_on = true;
+  s.blink = TCaretBlink();
   s.keyboard = std::make_unique<TKeyboard>(KeyboardPort());
   s.keyboard->UserInput();
   WatchKeyboard([] { State().focus_moved = true; }, [] { State().windows_managed = true; });
@@ -1408,7 +1503,7 @@ bool Install() {
     Fl_Box probe(0, 0, 0, 0);
     probe.tooltip(nullptr);
   }
-  Fl::add_timeout(kCaretBlinkSeconds, Blink);
+  WakeCaret();
   return true;
 }
 
@@ -1416,6 +1511,8 @@ void Uninstall() {
   MirrorState& s = State();
   if (!s.installed) return;
   Fl::remove_timeout(Blink);
+  for (const int fd : s.watched) Fl::remove_fd(fd, FL_READ);
+  s.watched.clear();
   Application->SetDisplayHook(nullptr);
   for (auto& [form, window] : Windows()) CloseWindow(window);
   Windows().clear();
@@ -1460,8 +1557,10 @@ void Sync() {
     Application->HandleCaughtException(Application);
   }
   const auto now = std::chrono::steady_clock::now();
-  const bool picture =
-      !s.keep_pictures && (s.dirty || now - s.last_render > std::chrono::duration<double>(kIdleRedrawSeconds));
+  // What changed is drawn; for a moment after, the pictures are drawn again
+  // now and then, for what changed unseen (then the program sleeps).
+  const bool refresh = now < s.settle_until && now - s.last_render > std::chrono::duration<double>(kIdleRedrawSeconds);
+  const bool picture = !s.keep_pictures && (s.dirty || refresh);
   auto& windows = Windows();
   // Windows of forms that were freed or are no longer shown as top-level windows.
   for (auto it = windows.begin(); it != windows.end();) {
@@ -1485,6 +1584,9 @@ void Sync() {
   }
   FollowPopups(picture);
   if (picture) {
+    if (s.dirty)
+      s.settle_until = now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                 std::chrono::duration<double>(kSettleSeconds));
     s.dirty = false;
     s.last_render = now;
     if (!s.paint_error) s.paint_error_shown = false;  // every picture painted
@@ -1524,6 +1626,7 @@ void Pump(double maxWaitSeconds) {
     Sync();
     ShowPaintError();
     if (Application->Terminated()) return;
+    FollowWatched();
     Fl::wait(win32msg::QueueLength() > 0 ? 0.0 : WaitTime(maxWaitSeconds));
     // Input posted by the display is handled at once.
     HandleMessages();
@@ -1590,7 +1693,9 @@ int VclFltkRun() {
   if (!vclfltk::Install()) return 1;
   TCustomForm* main = Application->MainForm();
   if (main != nullptr && Application->ShowMainForm) main->Show();
-  while (!Application->Terminated()) vclfltk::Pump(0.05);
+  // Each turn sleeps until something happens: a display event, a watched
+  // descriptor, a timer or a request of the keyboard's owner that is due.
+  while (!Application->Terminated()) vclfltk::Pump(vclfltk_internal::kWaitForever);
   vclfltk::Uninstall();
   return 0;
 }

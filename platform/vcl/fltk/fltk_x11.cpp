@@ -389,8 +389,34 @@ void ActivateWindow(unsigned long window) {
 
 namespace vclfltk_internal {
 
+namespace {
+
+unsigned long long pixels_put = 0;
+
+}  // namespace
+
+unsigned long long PixelsPut() { return pixels_put; }
+
 void DrawPicture(const unsigned char* rgb, int x, int y, int width, int height) {
-  if (rgb != nullptr && width > 0 && height > 0) fl_draw_image(rgb, x, y, width, height, 3, width * 3);
+  if (rgb == nullptr || width <= 0 || height <= 0) return;
+  fl_draw_image(rgb, x, y, width, height, 3, width * 3);
+  pixels_put += static_cast<unsigned long long>(width) * static_cast<unsigned long long>(height);
+}
+
+void DrawFramePart(const unsigned char* rgb, int width, int height, int left, int top, int right, int bottom) {
+  if (right <= left || bottom <= top) return;
+  fl_push_clip(left, top, right - left, bottom - top);
+  fl_color(FL_BACKGROUND_COLOR);
+  if (right > width || bottom > height) fl_rectf(left, top, right - left, bottom - top);
+  const int l = std::max(0, left);
+  const int t = std::max(0, top);
+  const int r = std::min(width, right);
+  const int b = std::min(height, bottom);
+  if (rgb != nullptr && r > l && b > t) {
+    fl_draw_image(rgb + (static_cast<std::size_t>(t) * width + l) * 3, l, t, r - l, b - t, 3, width * 3);
+    pixels_put += static_cast<unsigned long long>(r - l) * static_cast<unsigned long long>(b - t);
+  }
+  fl_pop_clip();
 }
 
 void DrawFrame(const unsigned char* rgb, int width, int height, int areaWidth, int areaHeight) {
@@ -417,6 +443,7 @@ void DrawInverted(const unsigned char* rgb, int width, int height, int left, int
       const unsigned char* p = rgb + (static_cast<std::size_t>(y) * width + x) * 3;
       fl_color(static_cast<uchar>(255 - p[0]), static_cast<uchar>(255 - p[1]), static_cast<uchar>(255 - p[2]));
       fl_point(x, y);
+      ++pixels_put;
     }
   }
 }

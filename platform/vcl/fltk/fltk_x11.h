@@ -100,6 +100,13 @@ void DrawWindowFrame(int width, int height, int side, int bar, bool active, cons
 // Draws an RGB picture at a point of the current window.
 void DrawPicture(const unsigned char* rgb, int x, int y, int width, int height);
 // Draws the part [left, right) x [top, bottom) of the RGB picture drawn by
+// DrawFrame, and the background colour where the part lies beyond the
+// picture: only that part's pixels go to the display.
+void DrawFramePart(const unsigned char* rgb, int width, int height, int left, int top, int right, int bottom);
+// The pixels drawn by the calls above (pictures, parts of them, the caret)
+// since the program started: what the mirror put to the display.
+unsigned long long PixelsPut();
+// Draws the part [left, right) x [top, bottom) of the RGB picture drawn by
 // DrawFrame in inverted colours (the text caret).
 void DrawInverted(const unsigned char* rgb, int width, int height, int left, int top, int right, int bottom);
 // The current window's pixels, RGB (delete[] by the caller); null on failure.

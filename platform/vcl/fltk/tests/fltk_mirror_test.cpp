@@ -652,6 +652,31 @@ TEST_F(FltkMirror, TheCaretStandsWhereTypingGoesAndBlinks) {
   EXPECT_TRUE(ColumnsOverThePicture(form, &rows).empty());
 }
 
+// A key typed into an edit puts the edit's part of the picture to the
+// display, not the window: what the mirror draws for it lies within a tenth
+// of the window's pixels (the edit, and the caret's place in it).
+TEST_F(FltkMirror, AKeyTypedIntoAnEditPutsTheEditAlone) {
+  edit->SetText("1234");
+  Fl_Window* w = ShowForm();
+  ASSERT_NE(w, nullptr);
+  vclxinput::Click(w, edit->Left() + 20, edit->Top() + 10);
+  ASSERT_TRUE(PumpUntil([&] { return form->FocusedControl() == edit; }));
+  vclxinput::Press("Home");
+  vclxinput::Press("Right");
+  vclxinput::Press("Right");
+  ASSERT_TRUE(PumpUntil([&] { return edit->SelStart() == 2 && edit->SelLength() == 0; }));
+  vclxinput::Settle();
+  Fl::flush();
+  const unsigned long long before = vclfltk_internal::PixelsPut();
+  vclxinput::Type("7");
+  ASSERT_TRUE(PumpUntil([&] { return edit->Text() == "12734"; }));
+  vclxinput::Settle();
+  Fl::flush();
+  const unsigned long long put = vclfltk_internal::PixelsPut() - before;
+  EXPECT_GT(put, 0u);
+  EXPECT_LE(put * 10, static_cast<unsigned long long>(w->w()) * static_cast<unsigned long long>(w->h()));
+}
+
 TEST_F(FltkMirror, TheMouseOverAControlEntersItAndShowsItsHint) {
   std::vector<std::string> events;
   label->SetMessageHandler(CM_MOUSEENTER, [&](TMessage&) { events.push_back("enter label"); });
