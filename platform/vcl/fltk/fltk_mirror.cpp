@@ -119,8 +119,8 @@ using vclfltk_internal::ActivateWindow;
 using vclfltk_internal::AskMaximised;
 using vclfltk_internal::BitmapRgb;
 using vclfltk_internal::BoxTitleFont;
-using vclfltk_internal::DisplayOpens;
 using vclfltk_internal::ChangedRects;
+using vclfltk_internal::DisplayOpens;
 using vclfltk_internal::DrawFrame;
 using vclfltk_internal::DrawFramePart;
 using vclfltk_internal::DrawInverted;
@@ -149,8 +149,8 @@ using vclfltk_internal::SetWindowFunctions;
 using vclfltk_internal::SyncDisplay;
 using vclfltk_internal::SyncKeepingPictures;
 using vclfltk_internal::TCaretBlink;
-using vclfltk_internal::TIdleClock;
 using vclfltk_internal::TFocusPlace;
+using vclfltk_internal::TIdleClock;
 using vclfltk_internal::TKeyboard;
 using vclfltk_internal::TKeyboardPort;
 using vclfltk_internal::Utf8ToAnsi;
@@ -167,8 +167,8 @@ constexpr double kIdleRedrawSeconds = 0.25;
 constexpr double kSettleSeconds = 1.0;
 constexpr int kMessagesPerTurn = 1000;
 constexpr double kCaretBlinkSeconds = std::chrono::duration<double>(TCaretBlink::kPhase).count();
-constexpr float kHintPauseSeconds = 0.5f;    // the mouse rests this long before a hint shows
-constexpr WPARAM kClickActive = 2;           // the activation's cause: a click
+constexpr float kHintPauseSeconds = 0.5f;  // the mouse rests this long before a hint shows
+constexpr WPARAM kClickActive = 2;         // the activation's cause: a click
 
 struct MirrorState {
   bool installed = false;
