@@ -18,6 +18,13 @@
 //   idle 640x480               21,602,460 bytes, 582 wakes   264 bytes, 1 wake, 0 CPU ticks
 //   idle maximised 1280x1005   89,316,428 bytes, 788 wakes   2,292 bytes, 7 wakes, 0 CPU ticks
 //
+// bench_display here (Release, plain Xvfb 1280x1024, taskset -c 2,3, load
+// about 8): a key into an edit puts 110 pixels (866 bytes) of the window's
+// 307,200 at 640x480, 303 pixels (1.9 kB) maximised; a blink 23 pixels
+// (232 bytes), 50 maximised; 5f70dea put the whole window for each (about
+// 1.2 MB at 640x480, 5 MB maximised). A size change to the page drawn: 1.6
+// ms headless, 27 ms wall at the display (no window manager).
+//
 // (5f70dea put the whole window at every blink, twice a second, and woke
 // 20 times a second; now the loop sleeps until an event, a watched
 // descriptor or a due timer, and the caret stops blinking 10 s after the
