@@ -2,12 +2,14 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "platform/rtl/internal.h"
 #include "platform/vcl/graphics.h"
 
 class TControl;
 class TStrings;
+class TWinControl;
 
 namespace vcl_internal {
 
@@ -29,6 +31,9 @@ void MultiplyScale(int& num, int& den, int m, int d);
 // `current`, round to the start, the first item that begins with the letter
 // `key` (in any case); -1 when none does or the key is a control key.
 int NextItemWithLetter(const TStrings& items, int current, char key);
+
+// Every pop-up, in the order they last began to show (controls.cpp).
+std::vector<TWinControl*>& Popups();
 
 // Scroll bars (scrollbars.cpp): the bars of scrolling controls and grids.
 // A bar is `bar` in the control's picture; its position runs from 0 to

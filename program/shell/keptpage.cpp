@@ -8,6 +8,7 @@
 #include "platform/vcl/forms.h"
 #include "platform/vcl/stdctrls.h"
 #include "program/engine/fieldstore.h"
+#include "program/engine/returnfile.h"
 #include "program/shell/dateedit.h"
 #include "program/shell/textlbl.h"
 

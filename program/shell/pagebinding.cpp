@@ -8,6 +8,7 @@
 
 #include "platform/rtl/sysutils.h"
 #include "program/engine/fieldstore.h"
+#include "program/engine/returnfile.h"
 #include "program/engine/worksheets.h"
 #include "program/shell/framewnd.h"
 #include "program/shell/taxedit.h"

@@ -19,6 +19,7 @@
 
 #include "platform/rtl/sysutils.h"
 #include "program/engine/extended.h"
+#include "program/engine/fieldstore.h"
 #include "program/engine/textutil.h"
 
 namespace numbertext_test {
