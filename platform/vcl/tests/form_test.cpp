@@ -354,8 +354,9 @@ TEST_F(FormTest, NoExceptionFromAHandlerEndsTheLoop) {
       {"idle time",
        [f](const std::function<void()>& raise) {
          Application->OnIdle = TNotifyEvent([raise](TObject*) {
+           const std::function<void()> once = raise;  // (clearing the handler frees this lambda)
            Application->OnIdle.Clear();
-           raise();
+           once();
          });
          f->Timer1->SetOnTimer(TNotifyEvent([f](TObject*) { f->Timer1->SetEnabled(false); }));
          f->Timer1->SetEnabled(true);  // (something to wait for once idle)
