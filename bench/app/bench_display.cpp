@@ -34,7 +34,9 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -182,9 +184,25 @@ void BM_CaretBlink(benchmark::State& state) {
 // (Eight blinks lie within the 10 s the caret blinks after the last key.)
 BENCHMARK(BM_CaretBlink)->ArgName("maximised")->Arg(0)->Arg(1)->Iterations(8)->Unit(benchmark::kMillisecond);
 
+// A component that lives as long as the page it is put on: the page was
+// made anew once it is gone.
+class PageMark : public TComponent {
+ public:
+  PageMark(TComponent* page, bool* gone) : TComponent(page), gone_(gone) { *gone_ = false; }
+  ~PageMark() override { *gone_ = true; }
+
+ private:
+  bool* gone_;
+};
+
 // The main window sized anew, by turns as large as the screen and as it
 // starts, until the page stands at the new size and is drawn; at the
-// display (Arg 1) the window is sized as a window manager sizes it.
+// display (Arg 1) the window is sized as a window manager sizes it. The
+// page takes its new scale where it stands when it comes from the scale it
+// was built at (the start-up size to the screen's) and is made anew at the
+// new scale otherwise (back to the start-up size); each step is checked to
+// end with the page at the scale its panel gives, and `remade` counts the
+// share of steps in which the page was made anew.
 void BM_SizeChangeToPage(benchmark::State& state) {
   bench::Program program = Start();
   const bool display = state.range(0) != 0;
@@ -193,8 +211,17 @@ void BM_SizeChangeToPage(benchmark::State& state) {
   const int startW = MainForm->Width();
   const int startH = MainForm->Height();
   bool large = false;
+  bool gone = false;
+  double scale = 0;
+  int steps = 0;
+  int remade = 0;
   bench::TimeSteps(
-      state, [&] { large = !large; },
+      state,
+      [&] {
+        large = !large;
+        scale = static_cast<double>(FrameWnd->ScaleNum) / FrameWnd->ScaleDen;
+        if (CurPage != nullptr) new PageMark(CurPage, &gone);
+      },
       [&] {
         if (display) {
           Fl_Window* w = vclfltk::WindowOf(MainForm);
@@ -213,7 +240,17 @@ void BM_SizeChangeToPage(benchmark::State& state) {
         benchmark::DoNotOptimize(PaintControlImage(MainForm));
         if (FrameWnd != nullptr) benchmark::DoNotOptimize(PaintControlImage(FrameWnd));
       },
-      [] { return std::string(); });
+      [&]() -> std::string {
+        ++steps;
+        if (gone) ++remade;
+        const double now = static_cast<double>(FrameWnd->ScaleNum) / FrameWnd->ScaleDen;
+        const double panel = std::min(static_cast<double>(FrameWnd->ClientPanel->Width()) / FrameWnd->DesignWidth,
+                                      static_cast<double>(FrameWnd->ClientPanel->Height()) / FrameWnd->DesignHeight);
+        if (now == scale) return "the page kept its scale";
+        if (std::abs(now - panel) > 1e-9) return "the page does not stand at its panel's scale";
+        return {};
+      });
+  state.counters["remade"] = steps > 0 ? static_cast<double>(remade) / steps : 0;
   if (display) vclfltk::Uninstall();
 }
 BENCHMARK(BM_SizeChangeToPage)->ArgName("display")->Arg(0)->Arg(1)->Iterations(20)->Unit(benchmark::kMillisecond);
