@@ -18,12 +18,26 @@
 //   idle 640x480               21,602,460 bytes, 582 wakes   264 bytes, 1 wake, 0 CPU ticks
 //   idle maximised 1280x1005   89,316,428 bytes, 788 wakes   2,292 bytes, 7 wakes, 0 CPU ticks
 //
+// Again in paired runs (both builds at once, each on a display of its own,
+// 5f70dea on core 2 and the tree of 1439c4a on core 3, Release, two rounds):
+//
+//   idle 640x480               21,602,436 / 21,602,476 bytes, 425 / 542 wakes, 10 / 11 ticks
+//                              now 264 / 264 bytes, 1 / 1 wake, 0 ticks (ratio 1.2e-5)
+//   idle maximised 1280x1005   94,278,436 / 89,316,492 bytes, 615 / 783 wakes, 33 / 31 ticks
+//                              now 2,292 / 1,908 bytes, 7 / 6 wakes, 0 ticks (ratio 2.3e-5)
+//
+// The time from a maximise or restore by the title bar to the page at its
+// new scale with a typed key showing: bench/app/maximise_at_display.sh
+// (5f70dea 96.5 / 50 ms, now 106.5 / 48 ms, medians of alternated rounds).
+//
 // bench_display here (Release, plain Xvfb 1280x1024, taskset -c 2,3, load
 // about 8): a key into an edit puts 110 pixels (866 bytes) of the window's
 // 307,200 at 640x480, 303 pixels (1.9 kB) maximised; a blink 23 pixels
 // (232 bytes), 50 maximised; 5f70dea put the whole window for each (about
 // 1.2 MB at 640x480, 5 MB maximised). A size change to the page drawn: 1.6
-// ms headless, 27 ms wall at the display (no window manager).
+// ms headless (checked to end at the new scale; half the steps make the
+// first page anew, the others scale it where it stands), 27 ms wall at the
+// display (no window manager).
 //
 // (5f70dea put the whole window at every blink, twice a second, and woke
 // 20 times a second; now the loop sleeps until an event, a watched
