@@ -18,12 +18,26 @@
 //   idle 640x480               21,602,460 bytes, 582 wakes   264 bytes, 1 wake, 0 CPU ticks
 //   idle maximised 1280x1005   89,316,428 bytes, 788 wakes   2,292 bytes, 7 wakes, 0 CPU ticks
 //
+// Again in paired runs (both builds at once, each on a display of its own,
+// 5f70dea on core 2 and the tree of 1439c4a on core 3, Release, two rounds):
+//
+//   idle 640x480               21,602,436 / 21,602,476 bytes, 425 / 542 wakes, 10 / 11 ticks
+//                              now 264 / 264 bytes, 1 / 1 wake, 0 ticks (ratio 1.2e-5)
+//   idle maximised 1280x1005   94,278,436 / 89,316,492 bytes, 615 / 783 wakes, 33 / 31 ticks
+//                              now 2,292 / 1,908 bytes, 7 / 6 wakes, 0 ticks (ratio 2.3e-5)
+//
+// The time from a maximise or restore by the title bar to the page at its
+// new scale with a typed key showing: bench/app/maximise_at_display.sh
+// (5f70dea 96.5 / 50 ms, now 106.5 / 48 ms, medians of alternated rounds).
+//
 // bench_display here (Release, plain Xvfb 1280x1024, taskset -c 2,3, load
 // about 8): a key into an edit puts 110 pixels (866 bytes) of the window's
 // 307,200 at 640x480, 303 pixels (1.9 kB) maximised; a blink 23 pixels
 // (232 bytes), 50 maximised; 5f70dea put the whole window for each (about
 // 1.2 MB at 640x480, 5 MB maximised). A size change to the page drawn: 1.6
-// ms headless, 27 ms wall at the display (no window manager).
+// ms headless (checked to end at the new scale; half the steps make the
+// first page anew, the others scale it where it stands), 27 ms wall at the
+// display (no window manager).
 //
 // (5f70dea put the whole window at every blink, twice a second, and woke
 // 20 times a second; now the loop sleeps until an event, a watched
@@ -34,7 +48,9 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -182,9 +198,25 @@ void BM_CaretBlink(benchmark::State& state) {
 // (Eight blinks lie within the 10 s the caret blinks after the last key.)
 BENCHMARK(BM_CaretBlink)->ArgName("maximised")->Arg(0)->Arg(1)->Iterations(8)->Unit(benchmark::kMillisecond);
 
+// A component that lives as long as the page it is put on: the page was
+// made anew once it is gone.
+class PageMark : public TComponent {
+ public:
+  PageMark(TComponent* page, bool* gone) : TComponent(page), gone_(gone) { *gone_ = false; }
+  ~PageMark() override { *gone_ = true; }
+
+ private:
+  bool* gone_;
+};
+
 // The main window sized anew, by turns as large as the screen and as it
 // starts, until the page stands at the new size and is drawn; at the
-// display (Arg 1) the window is sized as a window manager sizes it.
+// display (Arg 1) the window is sized as a window manager sizes it. The
+// page takes its new scale where it stands when it comes from the scale it
+// was built at (the start-up size to the screen's) and is made anew at the
+// new scale otherwise (back to the start-up size); each step is checked to
+// end with the page at the scale its panel gives, and `remade` counts the
+// share of steps in which the page was made anew.
 void BM_SizeChangeToPage(benchmark::State& state) {
   bench::Program program = Start();
   const bool display = state.range(0) != 0;
@@ -193,8 +225,17 @@ void BM_SizeChangeToPage(benchmark::State& state) {
   const int startW = MainForm->Width();
   const int startH = MainForm->Height();
   bool large = false;
+  bool gone = false;
+  double scale = 0;
+  int steps = 0;
+  int remade = 0;
   bench::TimeSteps(
-      state, [&] { large = !large; },
+      state,
+      [&] {
+        large = !large;
+        scale = static_cast<double>(FrameWnd->ScaleNum) / FrameWnd->ScaleDen;
+        if (CurPage != nullptr) new PageMark(CurPage, &gone);
+      },
       [&] {
         if (display) {
           Fl_Window* w = vclfltk::WindowOf(MainForm);
@@ -213,7 +254,17 @@ void BM_SizeChangeToPage(benchmark::State& state) {
         benchmark::DoNotOptimize(PaintControlImage(MainForm));
         if (FrameWnd != nullptr) benchmark::DoNotOptimize(PaintControlImage(FrameWnd));
       },
-      [] { return std::string(); });
+      [&]() -> std::string {
+        ++steps;
+        if (gone) ++remade;
+        const double now = static_cast<double>(FrameWnd->ScaleNum) / FrameWnd->ScaleDen;
+        const double panel = std::min(static_cast<double>(FrameWnd->ClientPanel->Width()) / FrameWnd->DesignWidth,
+                                      static_cast<double>(FrameWnd->ClientPanel->Height()) / FrameWnd->DesignHeight);
+        if (now == scale) return "the page kept its scale";
+        if (std::abs(now - panel) > 1e-9) return "the page does not stand at its panel's scale";
+        return {};
+      });
+  state.counters["remade"] = steps > 0 ? static_cast<double>(remade) / steps : 0;
   if (display) vclfltk::Uninstall();
 }
 BENCHMARK(BM_SizeChangeToPage)->ArgName("display")->Arg(0)->Arg(1)->Iterations(20)->Unit(benchmark::kMillisecond);

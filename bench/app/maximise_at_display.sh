@@ -1,0 +1,119 @@
+#!/bin/sh
+# The time from a maximise by the title bar to the page standing at its new
+# scale with a typed key showing, and the same for the restore, for two
+# builds of the program in alternated rounds: each round starts each
+# program in turn (the order alternating) at a display of its own (Xvfb
+# 1280x1024, under openbox) on its first page, the caret in its first edit,
+# and maximises and restores its main window PAIRS times by a double click
+# on the title bar, a digit typed right after each double click
+# (size_to_echo.py reads the screen until it stands).
+#
+#   bench/app/maximise_at_display.sh OLD NEW DISPLAY [ROUNDS PAIRS]
+#
+# PIN_APP is put before the programs, PIN_REST before the display, the
+# window manager and the reader (e.g. PIN_APP="taskset -c 2"
+# PIN_REST="taskset -c 3"). Prints each reading, then the medians in
+# milliseconds of each build and the ratio new / old.
+#
+# e.g. bench/app/maximise_at_display.sh old/morvane2001 build-rel/program/app/morvane2001 :51 10 3
+#
+# Measured (Release builds, PIN_APP="taskset -c 2" PIN_REST="taskset -c 3",
+# 6 rounds of 2 pairs, the machine's load about 7): 5f70dea against the
+# tree of 1439c4a, medians of 12 readings each:
+#
+#   maximise   5f70dea 96.5 ms   now 106.5 ms   now / 5f70dea 1.10
+#   restore    5f70dea 50 ms     now 48 ms      now / 5f70dea 0.96
+#
+# The first maximise after the start is the slowest (100-200 ms), the later
+# ones 45-70 ms for both. Of a maximise, the program's own part (timed
+# inside it) is about 35 ms: the main form's picture painted at the new
+# size (10 ms) and its pixels converted (5 ms), the interview's (3 + 8 ms),
+# both windows put whole (7 + 7 ms, 10 MB together); the rest is the
+# window manager's, the X server's and the reader's. The first page is
+# scaled where it stands on the way to the screen's size and made anew on
+# the way back (well under a millisecond for it); one picture is put per
+# size, and the renders after it (the pointer's moves, the second after a
+# change) put nothing.
+set -eu
+here=$(dirname "$(realpath "$0")")
+old=$(realpath "$1")
+new=$(realpath "$2")
+display=$3
+rounds=${4:-10}
+pairs=${5:-3}
+results=$(mktemp)
+root=""
+pids=""
+stop() {
+  for p in $pids; do kill "$p" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  pids=""
+  [ -z "$root" ] || rm -rf "$root"
+  root=""
+}
+trap 'stop; rm -f "$results"' EXIT
+export DISPLAY="$display"
+
+# One program at a fresh display: PAIRS maximises and restores, each line
+# of the results "WHICH maximise|restore MS".
+measure() {
+  which=$1
+  program=$2
+  root=$(mktemp -d)
+  mkdir -p "$root/prog" "$root/win" "$root/home" "$root/config"
+  ${PIN_REST:-} Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$root/xvfb.log" 2>&1 &
+  pids="$!"
+  tries=0
+  until xprop -root >/dev/null 2>&1; do
+    tries=$((tries + 1)); [ $tries -lt 100 ] || { echo "no display" >&2; exit 1; }
+    sleep 0.1
+  done
+  XDG_CONFIG_HOME="$root/config" ${PIN_REST:-} openbox --sm-disable >"$root/openbox.log" 2>&1 &
+  pids="$! $pids"
+  tries=0
+  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    tries=$((tries + 1)); [ $tries -lt 300 ] || { echo "no window manager" >&2; exit 1; }
+    sleep 0.1
+  done
+  (cd "$root" && HOME="$root/home" MORVANE_PROGDIR="$root/prog" MORVANE_WINDIR="$root/win" \
+    exec ${PIN_APP:-} "$program" >"$root/program.log" 2>&1) &
+  app=$!
+  pids="$app $pids"
+  sleep 5
+  # The largest of the program's windows is the main window; its title bar
+  # lies just above it.
+  main=$(for w in $(xdotool search --onlyvisible --pid "$app"); do
+    xdotool getwindowgeometry --shell "$w" | tr '\n' ' ' | sed "s/^/$w /"; echo
+  done | awk '{split($5, a, "="); split($6, b, "="); print a[2] * b[2], $1}' | sort -n | tail -1 | cut -d' ' -f2)
+  x=$(xwininfo -id "$main" | awk '/Absolute upper-left X/ {print $4}')
+  y=$(xwininfo -id "$main" | awk '/Absolute upper-left Y/ {print $4}')
+  i=0
+  while [ $i -lt "$pairs" ]; do
+    ms=$(${PIN_REST:-} python3 "$here/size_to_echo.py" $((x + 100)) $((y - 10)) 7 3 | cut -d' ' -f1)
+    echo "$which maximise $ms" | tee -a "$results"
+    ms=$(${PIN_REST:-} python3 "$here/size_to_echo.py" $((x + 100)) 5 8 3 | cut -d' ' -f1)
+    echo "$which restore $ms" | tee -a "$results"
+    i=$((i + 1))
+  done
+  kill -0 "$app" 2>/dev/null || { echo "the program ended:" >&2; cat "$root/program.log" >&2; exit 1; }
+  stop
+}
+
+r=0
+while [ $r -lt "$rounds" ]; do
+  if [ $((r % 2)) = 0 ]; then
+    measure old "$old"; measure new "$new"
+  else
+    measure new "$new"; measure old "$old"
+  fi
+  r=$((r + 1))
+done
+
+median() {
+  sort -n | awk '{v[NR] = $1} END {if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2}'
+}
+for step in maximise restore; do
+  o=$(awk -v s=$step '$1 == "old" && $2 == s {print $3}' "$results" | median)
+  n=$(awk -v s=$step '$1 == "new" && $2 == s {print $3}' "$results" | median)
+  echo "$step: old $o ms, new $n ms, new / old $(awk -v o="$o" -v n="$n" 'BEGIN {printf "%.2f", n / o}')"
+done
