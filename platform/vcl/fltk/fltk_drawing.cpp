@@ -72,20 +72,7 @@ void ShowPaintError() {
 
 void FormWindow::draw() {
   if (frame_w_ <= 0) Render();
-  const unsigned char* rgb = rgb_.empty() ? nullptr : rgb_.data();
-  // Only the parts that changed go to the display, unless the whole
-  // window is to be drawn (shown, exposed, sized).
-  const bool whole = (damage() & FL_DAMAGE_ALL) != 0 || damaged_.empty();
-  bool caret = whole;
-  if (whole) {
-    DrawFrame(rgb, frame_w_, frame_h_, w(), h());
-  } else {
-    for (const RECT& r : damaged_) {
-      DrawFramePart(rgb, frame_w_, frame_h_, r.left, r.top, r.right, r.bottom);
-      caret = caret || Meets(r, caret_);
-    }
-  }
-  damaged_.clear();
+  const bool caret = damaged_.Draw(*this, rgb_.empty() ? nullptr : rgb_.data(), frame_w_, frame_h_, caret_);
   if (caret && State().blink.Shown()) DrawCaret();
   drop_.Draw();
 }
@@ -99,12 +86,16 @@ void FormWindow::Render() {
   const RECT caret = FindCaret();
   const bool caret_moved = std::memcmp(&caret, &caret_, sizeof caret) != 0;
   if (caret_moved) {
-    Damage(caret_);
+    damaged_.Add(*this, caret_);
     caret_ = caret;
-    Damage(caret_);
+    damaged_.Add(*this, caret_);
     WakeCaret();  // a caret that moves shows at once
   }
-  if (drop_.Follow(form_, bw, bh)) redraw();
+  const RECT list_was = drop_.Area();
+  if (drop_.Follow(form_, bw, bh)) {
+    damaged_.Add(*this, list_was);
+    damaged_.Add(*this, drop_.Area());
+  }
   if (bw != frame_w_ || bh != frame_h_ || rgb_.empty()) {
     rgb_ = std::move(rgb);
     frame_w_ = bw;
@@ -113,18 +104,31 @@ void FormWindow::Render() {
     return;
   }
   // The parts of the picture that changed, and those alone.
-  for (const RECT& r : ChangedRects(rgb_.data(), rgb.data(), bw, bh)) Damage(r);
+  for (const RECT& r : ChangedRects(rgb_.data(), rgb.data(), bw, bh)) damaged_.Add(*this, r);
   rgb_ = std::move(rgb);
 }
 
-void FormWindow::Damage(const RECT& r) {
-  if (r.right <= r.left || r.bottom <= r.top || !shown()) return;
-  damaged_.push_back(r);
-  damage(FL_DAMAGE_USER1, r.left, r.top, r.right - r.left, r.bottom - r.top);
+void TDamagedParts::Add(Fl_Window& window, const RECT& r) {
+  if (r.right <= r.left || r.bottom <= r.top || !window.shown()) return;
+  for (const RECT& held : rects_)
+    if (held.left <= r.left && r.right <= held.right && held.top <= r.top && r.bottom <= held.bottom) return;
+  rects_.push_back(r);
+  window.damage(FL_DAMAGE_USER1, r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
-bool FormWindow::Meets(const RECT& a, const RECT& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+bool TDamagedParts::Draw(Fl_Window& window, const unsigned char* rgb, int width, int height, const RECT& over) {
+  const bool whole = (window.damage() & FL_DAMAGE_ALL) != 0 || rects_.empty();
+  bool met = whole;
+  if (whole) {
+    DrawFrame(rgb, width, height, window.w(), window.h());
+  } else {
+    for (const RECT& r : rects_) {
+      DrawFramePart(rgb, width, height, r.left, r.top, r.right, r.bottom);
+      met = met || (r.left < over.right && over.left < r.right && r.top < over.bottom && over.top < r.bottom);
+    }
+  }
+  rects_.clear();
+  return met;
 }
 
 RECT FormWindow::FindCaret() const {
@@ -141,7 +145,7 @@ void FormWindow::DrawCaret() const {
   DrawInverted(rgb_.data(), frame_w_, frame_h_, caret_.left, caret_.top, caret_.right, caret_.bottom);
 }
 
-void PopupWindow::draw() { DrawFrame(rgb_.empty() ? nullptr : rgb_.data(), frame_w_, frame_h_, w(), h()); }
+void PopupWindow::draw() { damaged_.Draw(*this, rgb_.empty() ? nullptr : rgb_.data(), frame_w_, frame_h_, RECT{}); }
 
 void PopupWindow::Render() {
   std::unique_ptr<TBitmap> bmp = PaintOrNote(popup_);
@@ -149,11 +153,16 @@ void PopupWindow::Render() {
   int bw = 0;
   int bh = 0;
   std::vector<unsigned char> rgb = BitmapRgb(bmp.get(), &bw, &bh);
-  if (bw == frame_w_ && bh == frame_h_ && rgb == rgb_) return;
+  if (bw != frame_w_ || bh != frame_h_ || rgb_.empty()) {
+    rgb_ = std::move(rgb);
+    frame_w_ = bw;
+    frame_h_ = bh;
+    redraw();
+    return;
+  }
+  // The parts of the picture that changed (a hovered entry), and those alone.
+  for (const RECT& r : ChangedRects(rgb_.data(), rgb.data(), bw, bh)) damaged_.Add(*this, r);
   rgb_ = std::move(rgb);
-  frame_w_ = bw;
-  frame_h_ = bh;
-  redraw();
 }
 
 namespace {

@@ -79,6 +79,7 @@ int DropList::ItemAt(int x, int y) const {
 }
 
 void DropList::Paint() {
+  ++paints_;
   const int w = rect_.right - rect_.left;
   const int h = rect_.bottom - rect_.top;
   TBitmap bmp(w, h);

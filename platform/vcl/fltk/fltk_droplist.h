@@ -28,6 +28,11 @@ class DropList {
   // True when what the list shows changed.
   bool Follow(TCustomForm* form, int width, int height);
   bool Shown() const { return combo_ != nullptr; }
+  // Where the list shows, or showed last (window coordinates).
+  const RECT& Area() const { return rect_; }
+  // How often the list was painted: compared, it tells whether the picture
+  // changed.
+  unsigned Paints() const { return paints_; }
   // Mouse input at a point of the window (FLTK's push, release, move and
   // drag); true when the list took it. A press outside the list and its box
   // closes the list and is taken too.
@@ -56,6 +61,7 @@ class DropList {
   bool pressed_ = false;
   TFont font_;
   std::vector<unsigned char> rgb_;
+  unsigned paints_ = 0;
   std::optional<Action> action_;
 };
 

@@ -171,8 +171,8 @@ int FormWindow::handle(int event) {
       MarkDirty();
       return 1;
     case FL_MOUSEWHEEL:
-      if (drop_.Wheel(Fl::event_dy())) {
-        redraw();
+      if (const unsigned paints = drop_.Paints(); drop_.Wheel(Fl::event_dy())) {
+        if (drop_.Paints() != paints) damaged_.Add(*this, drop_.Area());
         return 1;
       }
       if (Fl::event_dy() == 0 || !TakesInput()) return 0;
@@ -199,8 +199,10 @@ void FormWindow::UpdateKeyState() {
 }
 
 void FormWindow::Mouse(int event) {
-  if (drop_.Mouse(event, Fl::event_x(), Fl::event_y())) {
-    redraw();
+  // What the list took and drew anew is put again, that alone (a press
+  // elsewhere closes it at the next turn, drawn as the box follows).
+  if (const unsigned paints = drop_.Paints(); drop_.Mouse(event, Fl::event_x(), Fl::event_y())) {
+    if (drop_.Paints() != paints) damaged_.Add(*this, drop_.Area());
     return;
   }
   if (event == FL_PUSH) {

@@ -101,6 +101,23 @@ UINT MouseMessage(int event, WPARAM* buttons);
 // model counts away from the user), at the pointer's place on the screen.
 void PostWheel(TWinControl* target, int notches);
 
+// The parts of a window's picture that changed since it was last put
+// (fltk_drawing.cpp): only they go to the display at the next flush, unless
+// the whole window is to be drawn (shown, exposed, sized).
+class TDamagedParts {
+ public:
+  // `r` of the shown `window` is drawn again at its next flush, the rest
+  // left as it is.
+  void Add(Fl_Window& window, const RECT& r);
+  // The picture (`rgb`, `width` by `height`) drawn into the window being
+  // flushed: the parts, or the whole. Whether what lies over `over` (the
+  // caret's place) was drawn again.
+  bool Draw(Fl_Window& window, const unsigned char* rgb, int width, int height, const RECT& over);
+
+ private:
+  std::vector<RECT> rects_;
+};
+
 // The window of a form (fltk_formwindow.cpp; its input in fltk_input.cpp,
 // its hints in fltk_popups.cpp, its picture in fltk_drawing.cpp).
 
@@ -135,7 +152,7 @@ class FormWindow : public Fl_Double_Window {
   const RECT& Caret() const { return caret_; }
 
   // The caret's place is drawn again (it shows or hides).
-  void DamageCaret() { Damage(caret_); }
+  void DamageCaret() { damaged_.Add(*this, caret_); }
 
   // The model learns where the mouse is: the control it left and the one it
   // came over (CM_MOUSELEAVE, CM_MOUSEENTER), and that control's hint shows.
@@ -169,9 +186,6 @@ class FormWindow : public Fl_Double_Window {
   void ShowHintOf(TControl* control);
   // The caret of the form's focused control, in window coordinates.
   RECT FindCaret() const;
-  // A part of the window is drawn again at the next flush, the rest left as it is.
-  void Damage(const RECT& r);
-  static bool Meets(const RECT& a, const RECT& b);
   // The caret inverts what lies under it.
   void DrawCaret() const;
   // The form takes input: enabled, and no other form is modal.
@@ -203,7 +217,7 @@ class FormWindow : public Fl_Double_Window {
   int frame_w_ = 0;
   int frame_h_ = 0;
   RECT caret_{0, 0, 0, 0};
-  std::vector<RECT> damaged_;  // the parts to draw at the next flush when not the whole
+  TDamagedParts damaged_;
   DropList drop_;
   std::unique_ptr<FrameDecoration> decoration_;
   bool mouse_inside_ = false;
@@ -250,6 +264,7 @@ class PopupWindow : public Fl_Double_Window {
   void Render();
 
   TWinControl* popup_;
+  TDamagedParts damaged_;
   std::vector<unsigned char> rgb_;
   int frame_w_ = 0;
   int frame_h_ = 0;

@@ -541,9 +541,21 @@ TEST_F(FltkMirror, ALetterChoosesInADroppedDownList) {
   ASSERT_TRUE(PumpUntil([&] { return combo->ItemIndex() == 3; })) << combo->ItemIndex();
   EXPECT_TRUE(combo->DroppedDown());
   EXPECT_TRUE(PumpUntil([&] { return marked(3); }));
-  // The pointer over the list marks the item under it; a letter typed then
-  // still chooses, and the list marks the item chosen.
+  // The pointer over the list marks the item under it, and the window puts
+  // the list's part alone (the picture under it and the list over it); a
+  // letter typed then still chooses, and the list marks the item chosen.
+  vclxinput::Settle();
+  Fl::flush();
+  const unsigned long long before = vclfltk_internal::PixelsPut();
   vclxinput::MoveTo(w, combo->Left() + 30, list_top + 1 + combo->ItemHeight / 2);
+  ASSERT_TRUE(PumpUntil([&] {
+    Fl::flush();
+    return vclfltk_internal::PixelsPut() > before;
+  }));
+  vclxinput::Settle();
+  Fl::flush();
+  EXPECT_LE(vclfltk_internal::PixelsPut() - before,
+            2ull * static_cast<unsigned long long>(combo->Width()) * (5 * combo->ItemHeight + 2));
   ASSERT_TRUE(PumpUntil([&] { return marked(0); }));
   vclxinput::Type("r");
   ASSERT_TRUE(PumpUntil([&] { return combo->ItemIndex() == 4; })) << combo->ItemIndex();
