@@ -298,20 +298,24 @@ TXFocus WhereTheKeyboardIs(Fl_Window** window) {
   if ((*window = fl_find(focus)) != nullptr) return TXFocus::Program;
   if (!WindowManagerRunning()) return TXFocus::OtherProgram;
   // Under a window manager, a window that it manages, or one inside such a
-  // window, is another program's; any other (the manager's own window that
-  // it focuses to focus nothing) is none.
+  // window, is another program's; and so is one inside a frame that the
+  // manager does not list yet: it lists a new window only after it has
+  // framed and mapped it, and the window may take the keyboard at once. Any
+  // other, a window on the root itself (the manager's own window that it
+  // focuses to focus nothing), is none.
   const std::vector<unsigned long> clients = ManagedWindows();
-  for (::Window w = focus; w != 0 && w != root;) {
+  int depth = 0;  // of the focus window below the root
+  for (::Window w = focus; w != 0 && w != root; ++depth) {
     if (std::find(clients.begin(), clients.end(), w) != clients.end()) return TXFocus::OtherProgram;
     ::Window parent = 0;
     ::Window top = 0;
     ::Window* children = nullptr;
     unsigned count = 0;
-    if (!XQueryTree(fl_display, w, &top, &parent, &children, &count)) break;
+    if (!XQueryTree(fl_display, w, &top, &parent, &children, &count)) return TXFocus::Nowhere;
     if (children != nullptr) XFree(children);
     w = parent;
   }
-  return TXFocus::Nowhere;
+  return depth > 1 ? TXFocus::OtherProgram : TXFocus::Nowhere;
 }
 
 namespace {

@@ -409,7 +409,7 @@ long ScreenColour(int x, int y) {
 
 void Flush() { XSync(Connection(), False); }
 
-OtherProgramWindow::OtherProgramWindow() {
+OtherProgramWindow::OtherProgramWindow(bool unlisted) {
   int to_child[2];
   int from_child[2];
   if (::pipe(to_child) != 0) return;
@@ -429,12 +429,26 @@ OtherProgramWindow::OtherProgramWindow() {
     Display* d = XOpenDisplay(nullptr);
     char ok = 0;
     if (d != nullptr) {
-      const ::Window w = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 200, 100, 0, 0, 0xFFFFFF);
+      // Unlisted: a frame of its own that no window manager takes on.
+      ::Window frame = DefaultRootWindow(d);
+      if (unlisted) {
+        XSetWindowAttributes own{};
+        own.override_redirect = True;
+        frame = XCreateWindow(d, frame, 0, 0, 200, 100, 0, CopyFromParent, InputOutput, CopyFromParent,
+                              CWOverrideRedirect, &own);
+      }
+      const ::Window w = XCreateSimpleWindow(d, frame, 0, 0, 200, 100, 0, 0, 0xFFFFFF);
       XSelectInput(d, w, StructureNotifyMask | FocusChangeMask);
       XMapRaised(d, w);
       XEvent e{};
       do XNextEvent(d, &e);
       while (e.type != MapNotify);
+      if (unlisted) {
+        XSelectInput(d, frame, StructureNotifyMask);
+        XMapRaised(d, frame);
+        do XNextEvent(d, &e);
+        while (e.type != MapNotify || e.xmap.window != frame);
+      }
       XSetInputFocus(d, w, RevertToPointerRoot, CurrentTime);
       XSync(d, False);
       ok = 1;

@@ -104,9 +104,12 @@ void Flush();
 
 // A window of another program (a process of its own, on a connection of
 // its own), shown and given the keyboard; it goes with the object.
+// `unlisted`: it lies in a frame that no window manager lists, as a new
+// window does between the manager's framing and mapping it and its listing
+// it among the windows it manages (the program may look in between).
 class OtherProgramWindow {
  public:
-  OtherProgramWindow();
+  explicit OtherProgramWindow(bool unlisted = false);
   ~OtherProgramWindow();
   OtherProgramWindow(const OtherProgramWindow&) = delete;
   OtherProgramWindow& operator=(const OtherProgramWindow&) = delete;

@@ -35,6 +35,23 @@ TEST_F(FltkMirror, TheKeyboardComesBackWhenTheWindowManagerFocusesNoWindow) {
   EXPECT_TRUE(PumpUntil([&] { return edit->Text() == "ab"; })) << edit->Text();
 }
 
+// The user works in the form; another program's new window takes the
+// keyboard before the window manager lists it among the windows it
+// manages: the keyboard is the other program's, and the program does not
+// ask for it back.
+TEST_F(FltkMirror, AnotherProgramsNewWindowKeepsTheKeyboardItTookBeforeTheManagerListedIt) {
+  Fl_Window* w = ShowForm();
+  ASSERT_NE(w, nullptr);
+  vclxinput::Click(w, edit->Left() + 20, edit->Top() + 10);
+  ASSERT_TRUE(PumpUntil([&] { return form->FocusedControl() == edit && vclxinput::HasFocus(w); }));
+  vclxinput::OtherProgramWindow other(true);
+  ASSERT_TRUE(other.Ready());
+  ASSERT_TRUE(PumpUntil([&] { return !vclxinput::HasFocus(w); }));
+  vclxinput::Settle();  // (what the program made of it)
+  EXPECT_FALSE(vclfltk::ReturningKeyboard()) << "the program asks for the keyboard back";
+  EXPECT_FALSE(vclxinput::HasFocus(w));
+}
+
 TEST_F(FltkMirror, AfterAModalFormTheControlThatHadTheFocusTypesAgainAndThePaneStaysAbove) {
   // A main window with a tool button, and a pane laid over its client area
   // that stays on top and holds the edit being typed into, as the program's
