@@ -29,36 +29,9 @@ Script& TheScript() {
   return s;
 }
 
-const char* ButtonName(int id) {
-  switch (id) {
-    case IDOK:
-      return "OK";
-    case IDCANCEL:
-      return "Cancel";
-    case IDABORT:
-      return "Abort";
-    case IDRETRY:
-      return "Retry";
-    case IDIGNORE:
-      return "Ignore";
-    case IDYES:
-      return "Yes";
-    case IDNO:
-      return "No";
-    case mrAll:
-      return "All";
-    case mrNoToAll:
-      return "No to All";
-    case mrYesToAll:
-      return "Yes to All";
-    default:
-      return "";
-  }
-}
-
 int ButtonId(const std::string& name) {
   for (int id = 1; id <= 10; ++id)
-    if (name == ButtonName(id)) return id;
+    if (name == DialogButtonName(id)) return id;
   return 0;
 }
 
@@ -89,7 +62,7 @@ class ScriptHost : public TDialogHost {
     TDialogRecord& shown = s.transcript.back();
     if (s.queue.empty()) {
       Fail("No answer queued for " + Describe(record));
-      shown.Answer = ButtonName(CancelOf(record));
+      shown.Answer = DialogButtonName(CancelOf(record));
       return CancelOf(record);
     }
     Queued q = s.queue.front();
@@ -109,15 +82,15 @@ class ScriptHost : public TDialogHost {
     }
     if (q.kind != Queued::Kind::Button || input) {
       Fail("The answer queued does not fit " + Describe(record));
-      shown.Answer = ButtonName(CancelOf(record));
+      shown.Answer = DialogButtonName(CancelOf(record));
       return CancelOf(record);
     }
-    const std::string name = ButtonName(q.result);
+    const std::string name = DialogButtonName(q.result);
     bool offered = false;
     for (const auto& b : record.Buttons) offered = offered || b == name;
     if (!offered) {
       Fail("Answer " + name + " is not a button of " + Describe(record));
-      shown.Answer = ButtonName(CancelOf(record));
+      shown.Answer = DialogButtonName(CancelOf(record));
       return CancelOf(record);
     }
     s.queue.pop_front();
@@ -433,4 +406,31 @@ void TDialogScript::Clear() {
 
 void TDialogScript::SetFailureHandler(std::function<void(const std::string&)> handler) {
   TheScript().failure = std::move(handler);
+}
+
+const char* DialogButtonName(int id) {
+  switch (id) {
+    case IDOK:
+      return "OK";
+    case IDCANCEL:
+      return "Cancel";
+    case IDABORT:
+      return "Abort";
+    case IDRETRY:
+      return "Retry";
+    case IDIGNORE:
+      return "Ignore";
+    case IDYES:
+      return "Yes";
+    case IDNO:
+      return "No";
+    case mrAll:
+      return "All";
+    case mrNoToAll:
+      return "No to All";
+    case mrYesToAll:
+      return "Yes to All";
+    default:
+      return "";
+  }
 }

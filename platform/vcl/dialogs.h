@@ -67,6 +67,9 @@ struct TDialogRecord {
 // picks it on the display): the entry's text as the answer, and its place.
 void ChooseEntry(TDialogRecord& record, std::size_t place);
 
+// The caption of a box's button by the ID (the modal result) it gives:
+// "OK", "Cancel", ..., "Yes to All"; "" for an ID no button gives.
+const char* DialogButtonName(int id);
 // The keys of a box, as every box takes them (the display's boxes follow
 // these rules). `focused` is the button that has the focus, "" while none
 // has (the box's input or choice has it). Return presses the focused button,

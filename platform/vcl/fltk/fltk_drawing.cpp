@@ -96,16 +96,7 @@ void FormWindow::Render() {
     damaged_.Add(*this, list_was);
     damaged_.Add(*this, drop_.Area());
   }
-  if (bw != frame_w_ || bh != frame_h_ || rgb_.empty()) {
-    rgb_ = std::move(rgb);
-    frame_w_ = bw;
-    frame_h_ = bh;
-    redraw();
-    return;
-  }
-  // The parts of the picture that changed, and those alone.
-  for (const RECT& r : ChangedRects(rgb_.data(), rgb.data(), bw, bh)) damaged_.Add(*this, r);
-  rgb_ = std::move(rgb);
+  damaged_.Take(*this, rgb_, frame_w_, frame_h_, std::move(rgb), bw, bh);
 }
 
 void TDamagedParts::Add(Fl_Window& window, const RECT& r) {
@@ -114,6 +105,19 @@ void TDamagedParts::Add(Fl_Window& window, const RECT& r) {
     if (held.left <= r.left && r.right <= held.right && held.top <= r.top && r.bottom <= held.bottom) return;
   rects_.push_back(r);
   window.damage(FL_DAMAGE_USER1, r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+
+void TDamagedParts::Take(Fl_Window& window, std::vector<unsigned char>& shown, int& width, int& height,
+                         std::vector<unsigned char> next, int nextWidth, int nextHeight) {
+  if (nextWidth != width || nextHeight != height || shown.empty()) {
+    shown = std::move(next);
+    width = nextWidth;
+    height = nextHeight;
+    window.redraw();
+    return;
+  }
+  for (const RECT& r : ChangedRects(shown.data(), next.data(), width, height)) Add(window, r);
+  shown = std::move(next);
 }
 
 bool TDamagedParts::Draw(Fl_Window& window, const unsigned char* rgb, int width, int height, const RECT& over) {
@@ -153,16 +157,7 @@ void PopupWindow::Render() {
   int bw = 0;
   int bh = 0;
   std::vector<unsigned char> rgb = BitmapRgb(bmp.get(), &bw, &bh);
-  if (bw != frame_w_ || bh != frame_h_ || rgb_.empty()) {
-    rgb_ = std::move(rgb);
-    frame_w_ = bw;
-    frame_h_ = bh;
-    redraw();
-    return;
-  }
-  // The parts of the picture that changed (a hovered entry), and those alone.
-  for (const RECT& r : ChangedRects(rgb_.data(), rgb.data(), bw, bh)) damaged_.Add(*this, r);
-  rgb_ = std::move(rgb);
+  damaged_.Take(*this, rgb_, frame_w_, frame_h_, std::move(rgb), bw, bh);
 }
 
 namespace {

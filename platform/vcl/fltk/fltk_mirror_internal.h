@@ -109,6 +109,11 @@ class TDamagedParts {
   // `r` of the shown `window` is drawn again at its next flush, the rest
   // left as it is.
   void Add(Fl_Window& window, const RECT& r);
+  // The window's picture (`shown`, `width` by `height`) becomes `next`: the
+  // whole window is drawn again when the size changed or none showed, else
+  // the parts that differ.
+  void Take(Fl_Window& window, std::vector<unsigned char>& shown, int& width, int& height,
+            std::vector<unsigned char> next, int nextWidth, int nextHeight);
   // The picture (`rgb`, `width` by `height`) drawn into the window being
   // flushed: the parts, or the whole. Whether what lies over `over` (the
   // caret's place) was drawn again.

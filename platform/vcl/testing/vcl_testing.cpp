@@ -151,24 +151,8 @@ namespace {
 
 // A button's name by the ID or modal result it gives.
 std::string ButtonOf(int result) {
-  switch (result) {
-    case IDOK:
-      return "OK";
-    case IDCANCEL:
-      return "Cancel";
-    case IDABORT:
-      return "Abort";
-    case IDRETRY:
-      return "Retry";
-    case IDIGNORE:
-      return "Ignore";
-    case IDYES:
-      return "Yes";
-    case IDNO:
-      return "No";
-    default:
-      return "(" + std::to_string(result) + ")";
-  }
+  const std::string name = DialogButtonName(result);
+  return name.empty() ? "(" + std::to_string(result) + ")" : name;
 }
 
 // Answers every dialog with its default button, keeping its record.
