@@ -146,23 +146,23 @@ static void WaitButtonsUp(Display* d) {
   }
 }
 
-void Click(Fl_Window* window, int x, int y) {
+namespace {
+
+// A press and release of mouse button `button` at a point of the window.
+void ClickButton(Fl_Window* window, int x, int y, unsigned button) {
   MoveTo(window, x, y);
   Display* d = Connection();
-  XTestFakeButtonEvent(d, 1, True, CurrentTime);
-  XTestFakeButtonEvent(d, 1, False, CurrentTime);
+  XTestFakeButtonEvent(d, button, True, CurrentTime);
+  XTestFakeButtonEvent(d, button, False, CurrentTime);
   XFlush(d);
   WaitButtonsUp(d);
 }
 
-void RightClick(Fl_Window* window, int x, int y) {
-  MoveTo(window, x, y);
-  Display* d = Connection();
-  XTestFakeButtonEvent(d, 3, True, CurrentTime);
-  XTestFakeButtonEvent(d, 3, False, CurrentTime);
-  XFlush(d);
-  WaitButtonsUp(d);
-}
+}  // namespace
+
+void Click(Fl_Window* window, int x, int y) { ClickButton(window, x, y, 1); }
+
+void RightClick(Fl_Window* window, int x, int y) { ClickButton(window, x, y, 3); }
 
 void Drag(Fl_Window* window, int fromX, int fromY, int toX, int toY) {
   MoveTo(window, fromX, fromY);
