@@ -20,10 +20,7 @@ size=$3
 quiet=${4:-12}
 span=${5:-10}
 root=$(mktemp -d)
-mkdir -p "$root/prog" "$root/win" "$root/home" "$root/config"
-Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp >"$root/xvfb.log" 2>&1 &
-xvfb=$!
-pids="$xvfb"
+pids=""
 cleanup() {
   for p in $pids; do kill "$p" 2>/dev/null || true; done
   wait 2>/dev/null || true
@@ -31,30 +28,12 @@ cleanup() {
 }
 trap cleanup EXIT
 export DISPLAY="$display"
-tries=0
-until xprop -root >/dev/null 2>&1; do
-  tries=$((tries + 1)); [ $tries -lt 100 ] || { echo "no display" >&2; exit 1; }
-  sleep 0.1
-done
-XDG_CONFIG_HOME="$root/config" openbox --sm-disable >"$root/openbox.log" 2>&1 &
-pids="$! $pids"
-tries=0
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-  tries=$((tries + 1)); [ $tries -lt 300 ] || { echo "no window manager" >&2; exit 1; }
-  sleep 0.1
-done
-(cd "$root" && HOME="$root/home" MORVANE_PROGDIR="$root/prog" MORVANE_WINDIR="$root/win" \
-  exec ${PIN:-} "$program" >"$root/program.log" 2>&1) &
-app=$!
-pids="$app $pids"
+. "$(dirname "$(realpath "$0")")/display_session.sh"
+start_display "$size" "$root"
+start_program "$program" "$root" ${PIN:-}
 if [ "${MAXIMISE:-0}" = 1 ]; then
   sleep 5
-  # The largest of the program's windows is the main window.
-  main=$(for w in $(xdotool search --onlyvisible --pid "$app"); do
-    xdotool getwindowgeometry --shell "$w" | tr '\n' ' ' | sed "s/^/$w /"; echo
-  done | awk '{split($5, a, "="); split($6, b, "="); print a[2] * b[2], $1}' | sort -n | tail -1 | cut -d' ' -f2)
-  x=$(xwininfo -id "$main" | awk '/Absolute upper-left X/ {print $4}')
-  y=$(xwininfo -id "$main" | awk '/Absolute upper-left Y/ {print $4}')
+  main_window_place
   xdotool mousemove $((x + 100)) $((y - 10)) click --repeat 2 --delay 80 1
   sleep $((quiet - 5))
 else

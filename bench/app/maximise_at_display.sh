@@ -53,6 +53,7 @@ stop() {
 }
 trap 'stop; rm -f "$results"' EXIT
 export DISPLAY="$display"
+. "$here/display_session.sh"
 
 # One program at a fresh display: PAIRS maximises and restores, each line
 # of the results "WHICH maximise|restore MS".
@@ -60,33 +61,10 @@ measure() {
   which=$1
   program=$2
   root=$(mktemp -d)
-  mkdir -p "$root/prog" "$root/win" "$root/home" "$root/config"
-  ${PIN_REST:-} Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$root/xvfb.log" 2>&1 &
-  pids="$!"
-  tries=0
-  until xprop -root >/dev/null 2>&1; do
-    tries=$((tries + 1)); [ $tries -lt 100 ] || { echo "no display" >&2; exit 1; }
-    sleep 0.1
-  done
-  XDG_CONFIG_HOME="$root/config" ${PIN_REST:-} openbox --sm-disable >"$root/openbox.log" 2>&1 &
-  pids="$! $pids"
-  tries=0
-  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-    tries=$((tries + 1)); [ $tries -lt 300 ] || { echo "no window manager" >&2; exit 1; }
-    sleep 0.1
-  done
-  (cd "$root" && HOME="$root/home" MORVANE_PROGDIR="$root/prog" MORVANE_WINDIR="$root/win" \
-    exec ${PIN_APP:-} "$program" >"$root/program.log" 2>&1) &
-  app=$!
-  pids="$app $pids"
+  start_display 1280x1024 "$root" ${PIN_REST:-}
+  start_program "$program" "$root" ${PIN_APP:-}
   sleep 5
-  # The largest of the program's windows is the main window; its title bar
-  # lies just above it.
-  main=$(for w in $(xdotool search --onlyvisible --pid "$app"); do
-    xdotool getwindowgeometry --shell "$w" | tr '\n' ' ' | sed "s/^/$w /"; echo
-  done | awk '{split($5, a, "="); split($6, b, "="); print a[2] * b[2], $1}' | sort -n | tail -1 | cut -d' ' -f2)
-  x=$(xwininfo -id "$main" | awk '/Absolute upper-left X/ {print $4}')
-  y=$(xwininfo -id "$main" | awk '/Absolute upper-left Y/ {print $4}')
+  main_window_place
   i=0
   while [ $i -lt "$pairs" ]; do
     ms=$(${PIN_REST:-} python3 "$here/size_to_echo.py" $((x + 100)) $((y - 10)) 7 3 | cut -d' ' -f1)
