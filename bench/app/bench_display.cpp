@@ -28,7 +28,7 @@
 //
 // The time from a maximise or restore by the title bar to the page at its
 // new scale with a typed key showing: bench/app/maximise_at_display.sh
-// (5f70dea 96.5 / 50 ms, now 106.5 / 48 ms, medians of alternated rounds).
+// (5f70dea 90 / 52 ms, now 77 / 45.5 ms, medians of alternated rounds).
 //
 // bench_display here (Release, plain Xvfb 1280x1024, taskset -c 2,3, load
 // about 8): a key into an edit puts 110 pixels (866 bytes) of the window's
@@ -38,6 +38,14 @@
 // ms headless (checked to end at the new scale; half the steps make the
 // first page anew, the others scale it where it stands), 27 ms wall at the
 // display (no window manager).
+//
+// The pictures put as the model paints them (32-bit words, where the
+// display's pixels are laid out so; 77d53c0 converted each to RGB and FLTK
+// converted that again), and what a window that stays on top covers left
+// out of a whole drawing of the window below: the size change at the
+// display, paired runs of three (Release, plain Xvfb, taskset -c 2,3, the
+// machine quiet), 77d53c0 31.6-36.8 ms wall (20.1-23.7 ms CPU), now
+// 15.9-26.1 ms wall (8.3-10.8 ms CPU).
 //
 // (5f70dea put the whole window at every blink, twice a second, and woke
 // 20 times a second; now the loop sleeps until an event, a watched

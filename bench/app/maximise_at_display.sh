@@ -18,22 +18,24 @@
 # e.g. bench/app/maximise_at_display.sh old/morvane2001 build-rel/program/app/morvane2001 :51 10 3
 #
 # Measured (Release builds, PIN_APP="taskset -c 2" PIN_REST="taskset -c 3",
-# 6 rounds of 2 pairs, the machine's load about 7): 5f70dea against the
-# tree of 1439c4a, medians of 12 readings each:
+# 8 rounds of 3 pairs, the machine otherwise quiet), 5f70dea against the
+# tree, medians of 24 readings each:
 #
-#   maximise   5f70dea 96.5 ms   now 106.5 ms   now / 5f70dea 1.10
-#   restore    5f70dea 50 ms     now 48 ms      now / 5f70dea 0.96
+#   maximise   5f70dea 90 ms   now 77 ms     now / 5f70dea 0.86
+#   restore    5f70dea 52 ms   now 45.5 ms   now / 5f70dea 0.88
 #
-# The first maximise after the start is the slowest (100-200 ms), the later
-# ones 45-70 ms for both. Of a maximise, the program's own part (timed
-# inside it) is about 35 ms: the main form's picture painted at the new
-# size (10 ms) and its pixels converted (5 ms), the interview's (3 + 8 ms),
-# both windows put whole (7 + 7 ms, 10 MB together); the rest is the
-# window manager's, the X server's and the reader's. The first page is
-# scaled where it stands on the way to the screen's size and made anew on
-# the way back (well under a millisecond for it); one picture is put per
-# size, and the renders after it (the pointer's moves, the second after a
-# change) put nothing.
+# The readings spread widely (45-150 ms for both; medians of the same build
+# differ by 20 ms from one run to the next), so only a ratio of one run
+# says much. The first maximise after the start is the slowest. Of a
+# maximise, the program's own part (timed inside it) is now about 8 ms: the
+# main form and the interview painted at the new size (1 + 2.5 ms) and
+# compared with what showed, their pictures put as they are (no conversion;
+# 5f70dea converted each twice, 11 ms). The rest is the X server taking the
+# two pictures (10 MB) while it also answers the reader's whole-screen
+# reads, and the window manager: about 25 ms of a maximise even with no
+# program time. The first page is scaled where it stands on the way to the
+# screen's size and made anew on the way back (well under a millisecond for
+# it); the page is painted once per size.
 set -eu
 here=$(dirname "$(realpath "$0")")
 old=$(realpath "$1")

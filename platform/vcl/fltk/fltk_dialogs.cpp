@@ -20,7 +20,6 @@
 #include "platform/vcl/forms.h"
 #include "platform/vcl/graphics.h"
 
-using vclfltk_internal::BitmapRgb;
 using vclfltk_internal::BoxTitleFont;
 using vclfltk_internal::BuildPopupItems;
 using vclfltk_internal::DrawPicture;
@@ -31,6 +30,7 @@ using vclfltk_internal::MarkDirty;
 using vclfltk_internal::MarkRestack;
 using vclfltk_internal::MeasureLabel;
 using vclfltk_internal::OwnNextBox;
+using vclfltk_internal::PixelsOf;
 using vclfltk_internal::RealDialogHost;
 using vclfltk_internal::ReturnFocus;
 using vclfltk_internal::SetWindowFunctions;
@@ -195,10 +195,7 @@ class MessageText : public Fl_Widget {
     bmp.Canvas()->Brush()->SetColor(static_cast<TColor>(red | (green << 8) | (blue << 16)));
     bmp.Canvas()->FillRect(RECT{0, 0, w(), h()});
     DrawMessageText(bmp.Canvas(), text_, RECT{0, 0, w(), h()});
-    int bw = 0;
-    int bh = 0;
-    const std::vector<unsigned char> rgb = BitmapRgb(&bmp, &bw, &bh);
-    DrawPicture(rgb.data(), x(), y(), bw, bh);
+    DrawPicture(PixelsOf(&bmp), x(), y());
   }
 
  private:

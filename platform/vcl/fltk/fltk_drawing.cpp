@@ -21,26 +21,13 @@
 
 namespace vclfltk_internal {
 
-std::vector<unsigned char> BitmapRgb(TBitmap* bitmap, int* width, int* height) {
+TPixels PixelsOf(TBitmap* bitmap) {
+  if (bitmap == nullptr) return TPixels{};
   cairo_surface_t* s = bitmap->Surface();
   cairo_surface_flush(s);
-  const int bw = cairo_image_surface_get_width(s);
-  const int bh = cairo_image_surface_get_height(s);
-  const int stride = cairo_image_surface_get_stride(s);
-  const unsigned char* data = cairo_image_surface_get_data(s);
-  std::vector<unsigned char> rgb(static_cast<std::size_t>(bw) * bh * 3);
-  for (int y = 0; y < bh; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-    unsigned char* out = rgb.data() + static_cast<std::size_t>(y) * bw * 3;
-    for (int x = 0; x < bw; ++x) {
-      out[3 * x] = static_cast<unsigned char>(row[x] >> 16);
-      out[3 * x + 1] = static_cast<unsigned char>(row[x] >> 8);
-      out[3 * x + 2] = static_cast<unsigned char>(row[x]);
-    }
-  }
-  *width = bw;
-  *height = bh;
-  return rgb;
+  return TPixels{reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(s)),
+                 cairo_image_surface_get_width(s), cairo_image_surface_get_height(s),
+                 cairo_image_surface_get_stride(s) / static_cast<int>(sizeof(std::uint32_t))};
 }
 
 // The model's picture of a control; null when a paint handler raised (the
@@ -71,18 +58,18 @@ void ShowPaintError() {
 }
 
 void FormWindow::draw() {
-  if (frame_w_ <= 0) Render();
-  const bool caret = damaged_.Draw(*this, rgb_.empty() ? nullptr : rgb_.data(), frame_w_, frame_h_, caret_);
+  const unsigned long long before = PixelsPut();
+  if (!picture_) Render();
+  const bool caret = damaged_.Draw(*this, PixelsOf(picture_.get()), caret_, Covered(), &partly_put_);
   if (caret && State().blink.Shown()) DrawCaret();
   drop_.Draw();
+  pixels_put_ += PixelsPut() - before;
 }
 
 void FormWindow::Render() {
   std::unique_ptr<TBitmap> bmp = PaintOrNote(form_);
   if (!bmp) return;
-  int bw = 0;
-  int bh = 0;
-  std::vector<unsigned char> rgb = BitmapRgb(bmp.get(), &bw, &bh);
+  const TPixels next = PixelsOf(bmp.get());
   const RECT caret = FindCaret();
   const bool caret_moved = std::memcmp(&caret, &caret_, sizeof caret) != 0;
   if (caret_moved) {
@@ -92,11 +79,11 @@ void FormWindow::Render() {
     WakeCaret();  // a caret that moves shows at once
   }
   const RECT list_was = drop_.Area();
-  if (drop_.Follow(form_, bw, bh)) {
+  if (drop_.Follow(form_, next.width, next.height)) {
     damaged_.Add(*this, list_was);
     damaged_.Add(*this, drop_.Area());
   }
-  damaged_.Take(*this, rgb_, frame_w_, frame_h_, std::move(rgb), bw, bh);
+  damaged_.Take(*this, picture_, std::move(bmp));
 }
 
 void TDamagedParts::Add(Fl_Window& window, const RECT& r) {
@@ -107,32 +94,61 @@ void TDamagedParts::Add(Fl_Window& window, const RECT& r) {
   window.damage(FL_DAMAGE_USER1, r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
-void TDamagedParts::Take(Fl_Window& window, std::vector<unsigned char>& shown, int& width, int& height,
-                         std::vector<unsigned char> next, int nextWidth, int nextHeight) {
-  if (nextWidth != width || nextHeight != height || shown.empty()) {
-    shown = std::move(next);
-    width = nextWidth;
-    height = nextHeight;
+void TDamagedParts::Take(Fl_Window& window, std::unique_ptr<TBitmap>& shown, std::unique_ptr<TBitmap> next) {
+  const TPixels before = PixelsOf(shown.get());
+  const TPixels after = PixelsOf(next.get());
+  if (before.Empty() || before.width != after.width || before.height != after.height) {
     window.redraw();
-    return;
+  } else {
+    for (const RECT& r : ChangedRects(before, after)) Add(window, r);
   }
-  for (const RECT& r : ChangedRects(shown.data(), next.data(), width, height)) Add(window, r);
   shown = std::move(next);
 }
 
-bool TDamagedParts::Draw(Fl_Window& window, const unsigned char* rgb, int width, int height, const RECT& over) {
+bool TDamagedParts::Draw(Fl_Window& window, const TPixels& picture, const RECT& over, const std::vector<RECT>& covered,
+                         bool* left) {
   const bool whole = (window.damage() & FL_DAMAGE_ALL) != 0 || rects_.empty();
   bool met = whole;
   if (whole) {
-    DrawFrame(rgb, width, height, window.w(), window.h());
+    const RECT all{0, 0, window.w(), window.h()};
+    const std::vector<RECT> parts = Uncovered(all, covered);
+    const bool partly = parts.size() != 1 || std::memcmp(&parts.front(), &all, sizeof all) != 0;
+    if (left != nullptr) *left = partly;
+    if (partly) {
+      for (const RECT& r : parts) DrawFramePart(picture, r.left, r.top, r.right, r.bottom);
+    } else {
+      DrawFrame(picture, window.w(), window.h());
+    }
   } else {
     for (const RECT& r : rects_) {
-      DrawFramePart(rgb, width, height, r.left, r.top, r.right, r.bottom);
+      DrawFramePart(picture, r.left, r.top, r.right, r.bottom);
       met = met || (r.left < over.right && over.left < r.right && r.top < over.bottom && over.top < r.bottom);
     }
   }
   rects_.clear();
   return met;
+}
+
+void FormWindow::flush() {
+  // Parts left out while covered are drawn from the picture when uncovered
+  // (the window's own copy of them is stale).
+  if (partly_put_ && (damage() & FL_DAMAGE_EXPOSE) != 0) redraw();
+  Fl_Double_Window::flush();
+}
+
+std::vector<RECT> FormWindow::Covered() const {
+  std::vector<RECT> covered;
+  if (StaysOnTop(form_) || modal_ || reported_.right <= reported_.left) return covered;
+  for (const auto& [form, window] : Windows()) {
+    if (window.get() == this || window->IsModal() || !window->shown() || !window->visible() || !FormAlive(form) ||
+        !StaysOnTop(form))
+      continue;
+    const RECT r = window->Reported();
+    if (r.right <= r.left || r.bottom <= r.top) continue;
+    covered.push_back(
+        RECT{r.left - reported_.left, r.top - reported_.top, r.right - reported_.left, r.bottom - reported_.top});
+  }
+  return covered;
 }
 
 RECT FormWindow::FindCaret() const {
@@ -145,19 +161,15 @@ RECT FormWindow::FindCaret() const {
 }
 
 void FormWindow::DrawCaret() const {
-  if (caret_.right <= caret_.left || rgb_.empty()) return;
-  DrawInverted(rgb_.data(), frame_w_, frame_h_, caret_.left, caret_.top, caret_.right, caret_.bottom);
+  if (caret_.right <= caret_.left || !picture_) return;
+  DrawInverted(PixelsOf(picture_.get()), caret_.left, caret_.top, caret_.right, caret_.bottom);
 }
 
-void PopupWindow::draw() { damaged_.Draw(*this, rgb_.empty() ? nullptr : rgb_.data(), frame_w_, frame_h_, RECT{}); }
+void PopupWindow::draw() { damaged_.Draw(*this, PixelsOf(picture_.get()), RECT{}); }
 
 void PopupWindow::Render() {
   std::unique_ptr<TBitmap> bmp = PaintOrNote(popup_);
-  if (!bmp) return;
-  int bw = 0;
-  int bh = 0;
-  std::vector<unsigned char> rgb = BitmapRgb(bmp.get(), &bw, &bh);
-  damaged_.Take(*this, rgb_, frame_w_, frame_h_, std::move(rgb), bw, bh);
+  if (bmp) damaged_.Take(*this, picture_, std::move(bmp));
 }
 
 namespace {

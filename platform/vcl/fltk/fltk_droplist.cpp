@@ -27,7 +27,7 @@ bool DropList::Follow(TCustomForm* form, int width, int height) {
   if (combo == nullptr) {
     const bool was = Shown();
     combo_ = nullptr;
-    rgb_.clear();
+    picture_.reset();
     hot_ = -1;
     pressed_ = false;
     return was;
@@ -64,9 +64,9 @@ bool DropList::Follow(TCustomForm* form, int width, int height) {
   }
   Scroll(top_);
   font_.Assign(combo->Font());
-  const std::vector<unsigned char> before = rgb_;
+  const std::unique_ptr<TBitmap> before = std::move(picture_);
   Paint();
-  return opened || rgb_ != before;
+  return opened || !before || !SamePicture(PixelsOf(before.get()), PixelsOf(picture_.get()));
 }
 
 void DropList::Scroll(int top) { top_ = std::clamp(top, 0, std::max(0, static_cast<int>(items_.size()) - rows_)); }
@@ -82,8 +82,8 @@ void DropList::Paint() {
   ++paints_;
   const int w = rect_.right - rect_.left;
   const int h = rect_.bottom - rect_.top;
-  TBitmap bmp(w, h);
-  TCanvas* c = bmp.Canvas();
+  auto bmp = std::make_unique<TBitmap>(w, h);
+  TCanvas* c = bmp->Canvas();
   c->Brush()->SetStyle(bsSolid);
   c->Brush()->SetColor(clWindow);
   c->FillRect(RECT{0, 0, w, h});
@@ -122,9 +122,7 @@ void DropList::Paint() {
     c->Brush()->SetColor(clBtnShadow);
     c->FrameRect(RECT{track.left + 1, thumb_top, track.right - 1, thumb_top + thumb_h});
   }
-  int bw = 0;
-  int bh = 0;
-  rgb_ = BitmapRgb(&bmp, &bw, &bh);
+  picture_ = std::move(bmp);
 }
 
 bool DropList::Mouse(int event, int x, int y) {
@@ -168,8 +166,8 @@ bool DropList::Wheel(int lines) {
 }
 
 void DropList::Draw() const {
-  if (!Shown() || rgb_.empty()) return;
-  DrawPicture(rgb_.data(), rect_.left, rect_.top, rect_.right - rect_.left, rect_.bottom - rect_.top);
+  if (!Shown() || !picture_) return;
+  DrawPicture(PixelsOf(picture_.get()), rect_.left, rect_.top);
 }
 
 std::optional<DropList::Action> DropList::TakeAction() {

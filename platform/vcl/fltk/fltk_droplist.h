@@ -4,6 +4,7 @@
 // while the keyboard stays with the box, whose item the list follows.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,7 +61,7 @@ class DropList {
   int hot_ = -1;       // the item under the mouse
   bool pressed_ = false;
   TFont font_;
-  std::vector<unsigned char> rgb_;
+  std::unique_ptr<TBitmap> picture_;
   unsigned paints_ = 0;
   std::optional<Action> action_;
 };

@@ -6,6 +6,7 @@
 #include <FL/Fl.H>
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -220,6 +221,7 @@ void FormWindow::Follow(bool picture) {
 }
 
 void FormWindow::hide() {
+  reported_ = RECT{0, 0, 0, 0};  // reported again once shown
   if (decoration_) decoration_->hide();
   Fl_Double_Window::hide();
 }
@@ -243,7 +245,18 @@ void FormWindow::resize(int x, int y, int w, int h) {
   // restack, an answer to our own request): that is no change by the user.
   const bool changed = x != this->x() || y != this->y() || w != this->w() || h != this->h();
   Fl_Double_Window::resize(x, y, w, h);
-  if (following_ || !changed) return;
+  if (following_) return;
+  // The window system's report of where the window is. Where it moved or
+  // changed size, the windows below it may show parts that they left out
+  // while it covered them (a window manager may tell of the move after the
+  // parts were uncovered).
+  const RECT reported{x, y, x + w, y + h};
+  if (std::memcmp(&reported, &reported_, sizeof reported) != 0) {
+    reported_ = reported;
+    for (auto& [form, window] : Windows())
+      if (window.get() != this) window->CoverMoved();
+  }
+  if (!changed) return;
   if (form_->BorderStyle() == bsNone) {
     // A window without a border is moved and sized by the program alone:
     // what the window system reports otherwise is a late answer to an

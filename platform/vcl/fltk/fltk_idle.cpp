@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace vclfltk_internal {
 
@@ -70,10 +72,60 @@ void Join(std::vector<RECT>& rects) {
 
 }  // namespace
 
-std::vector<RECT> ChangedRects(const unsigned char* before, const unsigned char* after, int width, int height) {
+namespace {
+
+// Row `y` of the two pictures shows the same.
+bool SameRow(const TPixels& a, const TPixels& b, int y) {
+  const std::uint32_t* ra = a.Row(y);
+  const std::uint32_t* rb = b.Row(y);
+  if (std::memcmp(ra, rb, static_cast<std::size_t>(a.width) * sizeof(std::uint32_t)) == 0) return true;
+  for (int x = 0; x < a.width; ++x)
+    if (((ra[x] ^ rb[x]) & TPixels::kColour) != 0) return false;
+  return true;
+}
+
+}  // namespace
+
+bool SamePicture(const TPixels& a, const TPixels& b) {
+  if (a.width != b.width || a.height != b.height || a.Empty() != b.Empty()) return false;
+  if (a.Empty()) return true;
+  for (int y = 0; y < a.height; ++y)
+    if (!SameRow(a, b, y)) return false;
+  return true;
+}
+
+std::vector<RECT> Uncovered(const RECT& area, const std::vector<RECT>& covers) {
+  std::vector<RECT> left;
+  if (area.right > area.left && area.bottom > area.top) left.push_back(area);
+  for (const RECT& c : covers) {
+    std::vector<RECT> next;
+    for (const RECT& r : left) {
+      const RECT o{std::max(r.left, c.left), std::max(r.top, c.top), std::min(r.right, c.right),
+                   std::min(r.bottom, c.bottom)};
+      if (o.right <= o.left || o.bottom <= o.top) {
+        next.push_back(r);
+        continue;
+      }
+      // The bands above and below the cover, then the parts beside it.
+      if (r.top < o.top) next.push_back(RECT{r.left, r.top, r.right, o.top});
+      if (o.bottom < r.bottom) next.push_back(RECT{r.left, o.bottom, r.right, r.bottom});
+      if (r.left < o.left) next.push_back(RECT{r.left, o.top, o.left, o.bottom});
+      if (o.right < r.right) next.push_back(RECT{o.right, o.top, r.right, o.bottom});
+    }
+    left = std::move(next);
+  }
+  return left;
+}
+
+std::vector<RECT> ChangedRects(const TPixels& before, const TPixels& after) {
   std::vector<RECT> rects;
-  if (before == nullptr || after == nullptr || width <= 0 || height <= 0) return rects;
-  const std::size_t rowBytes = static_cast<std::size_t>(width) * 3;
+  if (after.Empty()) return rects;
+  if (before.width != after.width || before.height != after.height || before.Empty()) {
+    rects.push_back(RECT{0, 0, after.width, after.height});
+    return rects;
+  }
+  const int width = after.width;
+  const int height = after.height;
   std::vector<char> columns(static_cast<std::size_t>(width));
   for (int top = 0; top < height; top += kBand) {
     const int bottom = std::min(height, top + kBand);
@@ -81,13 +133,13 @@ std::vector<RECT> ChangedRects(const unsigned char* before, const unsigned char*
     int first = -1;
     int last = -1;
     for (int y = top; y < bottom; ++y) {
-      const unsigned char* b = before + static_cast<std::size_t>(y) * rowBytes;
-      const unsigned char* a = after + static_cast<std::size_t>(y) * rowBytes;
-      if (std::memcmp(b, a, rowBytes) == 0) continue;
+      if (SameRow(before, after, y)) continue;
       if (first < 0) first = y;
       last = y;
+      const std::uint32_t* b = before.Row(y);
+      const std::uint32_t* a = after.Row(y);
       for (int x = 0; x < width; ++x)
-        if (std::memcmp(b + 3 * x, a + 3 * x, 3) != 0) columns[static_cast<std::size_t>(x)] = 1;
+        if (((b[x] ^ a[x]) & TPixels::kColour) != 0) columns[static_cast<std::size_t>(x)] = 1;
     }
     if (first < 0) continue;
     for (int x = 0; x < width;) {

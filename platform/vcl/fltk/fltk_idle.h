@@ -5,6 +5,8 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <vector>
 
@@ -49,10 +51,34 @@ class TCaretBlink {
   TIdleClock::time_point woken_{};
 };
 
-// The parts of a picture (RGB, 3 bytes a pixel, row by row, `width` x
-// `height`) that differ between `before` and `after`: rectangles that
-// together cover every changed pixel, few (changes near one another share
-// one) and each little larger than its changes.
-std::vector<RECT> ChangedRects(const unsigned char* before, const unsigned char* after, int width, int height);
+// A picture as the model paints it (a bitmap's pixels, not owned): one
+// 32-bit word a pixel, 0x00RRGGBB (the top byte unused), row by row,
+// `stride` words from the start of one row to the next.
+struct TPixels {
+  const std::uint32_t* words = nullptr;
+  int width = 0;
+  int height = 0;
+  int stride = 0;
+
+  bool Empty() const { return words == nullptr || width <= 0 || height <= 0; }
+  const std::uint32_t* Row(int y) const { return words + static_cast<std::ptrdiff_t>(y) * stride; }
+  // The colour of a pixel, 0xRRGGBB.
+  std::uint32_t At(int x, int y) const { return Row(y)[x] & kColour; }
+
+  static constexpr std::uint32_t kColour = 0x00FFFFFF;
+};
+
+// The parts of a picture that differ between `before` and `after` (of the
+// same size): rectangles that together cover every changed pixel, few
+// (changes near one another share one) and each little larger than its
+// changes. Pictures of different sizes differ everywhere (one rectangle,
+// `after`).
+std::vector<RECT> ChangedRects(const TPixels& before, const TPixels& after);
+// The two pictures show the same: of one size, every pixel's colour alike.
+bool SamePicture(const TPixels& a, const TPixels& b);
+
+// What of `area` no rectangle of `covers` covers: rectangles that do not
+// overlap (none when all is covered; `area` itself when nothing is).
+std::vector<RECT> Uncovered(const RECT& area, const std::vector<RECT>& covers);
 
 }  // namespace vclfltk_internal

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/vcl/dialogs.h"
+#include "platform/vcl/fltk/fltk_idle.h"
 
 class Fl_Window;
 class TBitmap;
@@ -43,8 +44,8 @@ void OwnNextBox();
 void HandFocusBack(Fl_Window* box);
 // Where a control lies in the client area of its top-level form.
 POINT OriginInForm(const TControl* control);
-// A bitmap's pixels, RGB, row by row.
-std::vector<unsigned char> BitmapRgb(TBitmap* bitmap, int* width, int* height);
+// A bitmap's pixels, as they are (none for a null bitmap).
+TPixels PixelsOf(TBitmap* bitmap);
 // The items of a popup menu's record for FLTK: a "-" of the record is no item
 // but a divider below the item before it. `Buttons` maps each item to its
 // place in the record's buttons; `Items` ends with the empty item.

@@ -109,15 +109,16 @@ class TDamagedParts {
   // `r` of the shown `window` is drawn again at its next flush, the rest
   // left as it is.
   void Add(Fl_Window& window, const RECT& r);
-  // The window's picture (`shown`, `width` by `height`) becomes `next`: the
-  // whole window is drawn again when the size changed or none showed, else
-  // the parts that differ.
-  void Take(Fl_Window& window, std::vector<unsigned char>& shown, int& width, int& height,
-            std::vector<unsigned char> next, int nextWidth, int nextHeight);
-  // The picture (`rgb`, `width` by `height`) drawn into the window being
-  // flushed: the parts, or the whole. Whether what lies over `over` (the
-  // caret's place) was drawn again.
-  bool Draw(Fl_Window& window, const unsigned char* rgb, int width, int height, const RECT& over);
+  // The window's picture (`shown`) becomes `next`: the whole window is
+  // drawn again when the size changed or none showed, else the parts that
+  // differ.
+  void Take(Fl_Window& window, std::unique_ptr<TBitmap>& shown, std::unique_ptr<TBitmap> next);
+  // The picture drawn into the window being flushed: the parts, or the
+  // whole but for what `covered` covers (the program's windows that stay
+  // above it). Whether what lies over `over` (the caret's place) was drawn
+  // again; `left` tells whether covered parts were left out.
+  bool Draw(Fl_Window& window, const TPixels& picture, const RECT& over, const std::vector<RECT>& covered = {},
+            bool* left = nullptr);
 
  private:
   std::vector<RECT> rects_;
@@ -143,6 +144,20 @@ class FormWindow : public Fl_Double_Window {
   Fl_Window* Decoration() const;
 
   void draw() override;
+  // Draws what is damaged; parts left out while covered are drawn when the
+  // window system tells of them uncovered.
+  void flush() override;
+
+  // Where the window system last reported the window (screen coordinates);
+  // empty until it did.
+  const RECT& Reported() const { return reported_; }
+  // The pixels this window put to the display (PixelsPut, of this window).
+  unsigned long long PixelsPutHere() const { return pixels_put_; }
+  // A window that may have covered this one moved: the parts left out are
+  // drawn.
+  void CoverMoved() {
+    if (partly_put_) redraw();
+  }
 
   // A choice in the dropped-down list, or its closing, reaches the box.
   void ApplyDropList();
@@ -193,6 +208,9 @@ class FormWindow : public Fl_Double_Window {
   RECT FindCaret() const;
   // The caret inverts what lies under it.
   void DrawCaret() const;
+  // The parts of the window that the program's windows kept above it
+  // (those that stay on top) cover, as the window system last reported them.
+  std::vector<RECT> Covered() const;
   // The form takes input: enabled, and no other form is modal.
   bool TakesInput() const;
   static void UpdateKeyState();
@@ -218,9 +236,12 @@ class FormWindow : public Fl_Double_Window {
   RECT normal_bounds_{0, 0, 0, 0};
   TWindowState normal_state_ = wsNormal;
   HWND captured_ = nullptr;
-  std::vector<unsigned char> rgb_;
-  int frame_w_ = 0;
-  int frame_h_ = 0;
+  std::unique_ptr<TBitmap> picture_;  // what the window shows
+  RECT reported_{0, 0, 0, 0};
+  // The last whole drawing left out parts that were covered: when they are
+  // uncovered, they are drawn from the picture.
+  bool partly_put_ = false;
+  unsigned long long pixels_put_ = 0;
   RECT caret_{0, 0, 0, 0};
   TDamagedParts damaged_;
   DropList drop_;
@@ -270,9 +291,7 @@ class PopupWindow : public Fl_Double_Window {
 
   TWinControl* popup_;
   TDamagedParts damaged_;
-  std::vector<unsigned char> rgb_;
-  int frame_w_ = 0;
-  int frame_h_ = 0;
+  std::unique_ptr<TBitmap> picture_;  // what the window shows
 };
 
 std::map<const TWinControl*, std::unique_ptr<PopupWindow>>& PopupWindows();

@@ -11,9 +11,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
+#include <vector>
 
 namespace vclfltk_internal {
 
@@ -396,37 +399,106 @@ namespace vclfltk_internal {
 namespace {
 
 unsigned long long pixels_put = 0;
+bool force_conversion = false;
+
+// The display takes the pictures' words as they are: a 24-bit true-colour
+// visual whose pixels are 32 bits, red, green and blue where the words
+// have them.
+bool WordsAsTheyAre() {
+  static int answer = -1;
+  if (answer < 0) {
+    answer = 0;
+    if (fl_display != nullptr && fl_visual != nullptr && fl_visual->depth == 24 && fl_visual->red_mask == 0xFF0000 &&
+        fl_visual->green_mask == 0x00FF00 && fl_visual->blue_mask == 0x0000FF) {
+      int count = 0;
+      XPixmapFormatValues* formats = XListPixmapFormats(fl_display, &count);
+      for (int i = 0; i < count; ++i)
+        if (formats[i].depth == 24 && formats[i].bits_per_pixel == 32) answer = 1;
+      if (formats != nullptr) XFree(formats);
+    }
+  }
+  return answer == 1 && !force_conversion;
+}
+
+// Puts the `w` x `h` part at (`sx`, `sy`) of the picture at (`x`, `y`) of
+// the current window, within the current clip.
+void PutPart(const TPixels& p, int sx, int sy, int w, int h, int x, int y) {
+  int cx = 0;
+  int cy = 0;
+  int cw = 0;
+  int ch = 0;
+  fl_clip_box(x, y, w, h, cx, cy, cw, ch);
+  if (cw <= 0 || ch <= 0) return;
+  sx += cx - x;
+  sy += cy - y;
+  if (WordsAsTheyAre()) {
+    XImage image{};
+    image.width = p.width;
+    image.height = p.height;
+    image.format = ZPixmap;
+    image.data = reinterpret_cast<char*>(const_cast<std::uint32_t*>(p.words));
+    image.byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
+    image.bitmap_unit = 32;
+    image.bitmap_bit_order = image.byte_order;
+    image.bitmap_pad = 32;
+    image.depth = 24;
+    image.bytes_per_line = p.stride * static_cast<int>(sizeof(std::uint32_t));
+    image.bits_per_pixel = 32;
+    image.red_mask = 0xFF0000;
+    image.green_mask = 0x00FF00;
+    image.blue_mask = 0x0000FF;
+    if (XInitImage(&image) != 0) {
+      XPutImage(fl_display, fl_window, fl_gc, &image, sx, sy, cx, cy, static_cast<unsigned>(cw),
+                static_cast<unsigned>(ch));
+      pixels_put += static_cast<unsigned long long>(cw) * static_cast<unsigned long long>(ch);
+      return;
+    }
+  }
+  std::vector<unsigned char> rgb(static_cast<std::size_t>(cw) * ch * 3);
+  for (int row = 0; row < ch; ++row) {
+    const std::uint32_t* in = p.Row(sy + row) + sx;
+    unsigned char* out = rgb.data() + static_cast<std::size_t>(row) * cw * 3;
+    for (int col = 0; col < cw; ++col, out += 3) {
+      out[0] = static_cast<unsigned char>(in[col] >> 16);
+      out[1] = static_cast<unsigned char>(in[col] >> 8);
+      out[2] = static_cast<unsigned char>(in[col]);
+    }
+  }
+  fl_draw_image(rgb.data(), cx, cy, cw, ch, 3, cw * 3);
+  pixels_put += static_cast<unsigned long long>(cw) * static_cast<unsigned long long>(ch);
+}
 
 }  // namespace
 
 unsigned long long PixelsPut() { return pixels_put; }
 
-void DrawPicture(const unsigned char* rgb, int x, int y, int width, int height) {
-  if (rgb == nullptr || width <= 0 || height <= 0) return;
-  fl_draw_image(rgb, x, y, width, height, 3, width * 3);
-  pixels_put += static_cast<unsigned long long>(width) * static_cast<unsigned long long>(height);
+void ForcePictureConversion(bool converted) { force_conversion = converted; }
+
+void DrawPicture(const TPixels& picture, int x, int y) {
+  if (picture.Empty()) return;
+  PutPart(picture, 0, 0, picture.width, picture.height, x, y);
 }
 
-void DrawFramePart(const unsigned char* rgb, int width, int height, int left, int top, int right, int bottom) {
+void DrawFramePart(const TPixels& picture, int left, int top, int right, int bottom) {
   if (right <= left || bottom <= top) return;
   fl_push_clip(left, top, right - left, bottom - top);
   fl_color(FL_BACKGROUND_COLOR);
-  if (right > width || bottom > height) fl_rectf(left, top, right - left, bottom - top);
+  if (right > picture.width || bottom > picture.height) fl_rectf(left, top, right - left, bottom - top);
   const int l = std::max(0, left);
   const int t = std::max(0, top);
-  const int r = std::min(width, right);
-  const int b = std::min(height, bottom);
-  if (rgb != nullptr && r > l && b > t) {
-    fl_draw_image(rgb + (static_cast<std::size_t>(t) * width + l) * 3, l, t, r - l, b - t, 3, width * 3);
-    pixels_put += static_cast<unsigned long long>(r - l) * static_cast<unsigned long long>(b - t);
-  }
+  const int r = std::min(picture.width, right);
+  const int b = std::min(picture.height, bottom);
+  if (!picture.Empty() && r > l && b > t) PutPart(picture, l, t, r - l, b - t, l, t);
   fl_pop_clip();
 }
 
-void DrawFrame(const unsigned char* rgb, int width, int height, int areaWidth, int areaHeight) {
+void DrawFrame(const TPixels& picture, int areaWidth, int areaHeight) {
+  // Only what the picture leaves uncovered takes the background colour.
   fl_color(FL_BACKGROUND_COLOR);
-  fl_rectf(0, 0, areaWidth, areaHeight);
-  DrawPicture(rgb, 0, 0, width, height);
+  if (areaWidth > picture.width) fl_rectf(picture.width, 0, areaWidth - picture.width, areaHeight);
+  if (areaHeight > picture.height)
+    fl_rectf(0, picture.height, std::min(areaWidth, picture.width), areaHeight - picture.height);
+  DrawPicture(picture, 0, 0);
 }
 
 void DrawWindowFrame(int width, int height, int side, int bar, bool active, const char* caption, int font) {
@@ -441,15 +513,17 @@ void DrawWindowFrame(int width, int height, int side, int bar, bool active, cons
   fl_pop_clip();
 }
 
-void DrawInverted(const unsigned char* rgb, int width, int height, int left, int top, int right, int bottom) {
-  for (int y = std::max(0, top); y < std::min(height, bottom); ++y) {
-    for (int x = std::max(0, left); x < std::min(width, right); ++x) {
-      const unsigned char* p = rgb + (static_cast<std::size_t>(y) * width + x) * 3;
-      fl_color(static_cast<uchar>(255 - p[0]), static_cast<uchar>(255 - p[1]), static_cast<uchar>(255 - p[2]));
-      fl_point(x, y);
-      ++pixels_put;
-    }
-  }
+void DrawInverted(const TPixels& picture, int left, int top, int right, int bottom) {
+  const int l = std::max(0, left);
+  const int t = std::max(0, top);
+  const int r = std::min(picture.width, right);
+  const int b = std::min(picture.height, bottom);
+  if (picture.Empty() || r <= l || b <= t) return;
+  std::vector<std::uint32_t> inverted(static_cast<std::size_t>(r - l) * (b - t));
+  for (int y = t; y < b; ++y)
+    for (int x = l; x < r; ++x)
+      inverted[static_cast<std::size_t>(y - t) * (r - l) + (x - l)] = ~picture.At(x, y) & TPixels::kColour;
+  DrawPicture(TPixels{inverted.data(), r - l, b - t, r - l}, l, t);
 }
 
 unsigned char* ReadCurrentWindow(int width, int height) { return fl_read_image(nullptr, 0, 0, width, height); }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/vcl/fltk/fltk_idle.h"
+
 class Fl_Window;
 
 namespace vclfltk_internal {
@@ -89,26 +91,31 @@ void AskMaximised(Fl_Window* window);
 
 namespace vclfltk_internal {
 
-// Draws an RGB picture at the top left of the current window, the rest of
-// the area in the background colour.
-void DrawFrame(const unsigned char* rgb, int width, int height, int areaWidth, int areaHeight);
+// Draws a picture at the top left of the current window, the rest of the
+// area in the background colour.
+void DrawFrame(const TPixels& picture, int areaWidth, int areaHeight);
 // Draws a window's frame over the whole of the current window: a raised
 // edge `side` pixels wide, inside it at the top a caption bar `bar` pixels
 // high (dark blue when `active`, grey when not) with the caption (UTF-8) in
 // white in the FLTK font `font`.
 void DrawWindowFrame(int width, int height, int side, int bar, bool active, const char* caption, int font);
-// Draws an RGB picture at a point of the current window.
-void DrawPicture(const unsigned char* rgb, int x, int y, int width, int height);
-// Draws the part [left, right) x [top, bottom) of the RGB picture drawn by
+// Draws a picture at a point of the current window.
+void DrawPicture(const TPixels& picture, int x, int y);
+// Draws the part [left, right) x [top, bottom) of the picture drawn by
 // DrawFrame, and the background colour where the part lies beyond the
 // picture: only that part's pixels go to the display.
-void DrawFramePart(const unsigned char* rgb, int width, int height, int left, int top, int right, int bottom);
+void DrawFramePart(const TPixels& picture, int left, int top, int right, int bottom);
 // The pixels drawn by the calls above (pictures, parts of them, the caret)
 // since the program started: what the mirror put to the display.
 unsigned long long PixelsPut();
-// Draws the part [left, right) x [top, bottom) of the RGB picture drawn by
+// Draws the part [left, right) x [top, bottom) of the picture drawn by
 // DrawFrame in inverted colours (the text caret).
-void DrawInverted(const unsigned char* rgb, int width, int height, int left, int top, int right, int bottom);
+void DrawInverted(const TPixels& picture, int left, int top, int right, int bottom);
+// Where the display's pixels are 32-bit words of the pictures' layout (a
+// 24-bit true-colour visual), a picture's words go to the display as they
+// are; elsewhere each part is converted first. `converted` forces the
+// conversion (a test draws both ways).
+void ForcePictureConversion(bool converted);
 // The current window's pixels, RGB (delete[] by the caller); null on failure.
 unsigned char* ReadCurrentWindow(int width, int height);
 // The size of a one-line label in an FLTK font and size.

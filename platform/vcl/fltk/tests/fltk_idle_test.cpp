@@ -19,9 +19,12 @@ namespace {
 
 using vclfltk_internal::ChangedRects;
 using vclfltk_internal::kWaitForever;
+using vclfltk_internal::SamePicture;
 using vclfltk_internal::SecondsUntil;
 using vclfltk_internal::TCaretBlink;
 using vclfltk_internal::TIdleClock;
+using vclfltk_internal::TPixels;
+using vclfltk_internal::Uncovered;
 using vclfltk_internal::WaitUntilDue;
 
 TEST(LoopWait, SleepsUntilTheEarliestDueAndForeverWhenNothingIsDue) {
@@ -69,7 +72,17 @@ TEST(CaretBlink, BlinksWhileTheUserWorksAndShowsSteadyTenSecondsAfter) {
   EXPECT_TRUE(blink.Blinking());
 }
 
-using Picture = std::vector<unsigned char>;
+// A picture of its own: words row by row, the rows a little longer than
+// the picture (as a bitmap's may be).
+struct Picture {
+  Picture(int w, int h, std::uint32_t colour)
+      : width(w), height(h), words(static_cast<std::size_t>(w + 3) * h, colour) {}
+  std::uint32_t& At(int x, int y) { return words[static_cast<std::size_t>(y) * (width + 3) + x]; }
+  TPixels Pixels() const { return TPixels{words.data(), width, height, width + 3}; }
+  int width;
+  int height;
+  std::vector<std::uint32_t> words;
+};
 
 bool Covered(const std::vector<RECT>& rects, int x, int y) {
   for (const RECT& r : rects)
@@ -78,17 +91,16 @@ bool Covered(const std::vector<RECT>& rects, int x, int y) {
 }
 
 // Every pixel that differs lies in a rectangle, and the rectangles lie in the picture.
-void ExpectCovering(const Picture& a, const Picture& b, int w, int h, const std::vector<RECT>& rects) {
+void ExpectCovering(const TPixels& a, const TPixels& b, const std::vector<RECT>& rects) {
   for (const RECT& r : rects) {
-    EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= w && r.bottom <= h && r.left < r.right && r.top < r.bottom);
+    EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= a.width && r.bottom <= a.height && r.left < r.right &&
+                r.top < r.bottom);
   }
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const std::size_t at = (static_cast<std::size_t>(y) * w + x) * 3;
-      if (a[at] != b[at] || a[at + 1] != b[at + 1] || a[at + 2] != b[at + 2]) {
+  for (int y = 0; y < a.height; ++y)
+    for (int x = 0; x < a.width; ++x)
+      if (a.At(x, y) != b.At(x, y)) {
         ASSERT_TRUE(Covered(rects, x, y)) << x << "," << y;
       }
-    }
 }
 
 long long Area(const std::vector<RECT>& rects) {
@@ -100,51 +112,85 @@ long long Area(const std::vector<RECT>& rects) {
 TEST(ChangedRects, CoverEveryChangeAndLittleElse) {
   const int w = 640;
   const int h = 480;
-  const Picture before(static_cast<std::size_t>(w) * h * 3, 0xC0);
-  EXPECT_TRUE(ChangedRects(before.data(), before.data(), w, h).empty());
+  const Picture before(w, h, 0xFFC0C0C0);
+  EXPECT_TRUE(ChangedRects(before.Pixels(), before.Pixels()).empty());
   Picture after = before;
-  auto set = [&](int x, int y) { after[(static_cast<std::size_t>(y) * w + x) * 3 + 1] ^= 0x55; };
+  // The unused top byte is no change.
+  after.At(10, 10) = 0x00C0C0C0;
+  EXPECT_TRUE(ChangedRects(before.Pixels(), after.Pixels()).empty());
+  EXPECT_TRUE(SamePicture(before.Pixels(), after.Pixels()));
+  auto set = [&](int x, int y) { after.At(x, y) ^= 0x5500; };
   // One pixel: a rectangle of one pixel.
   set(300, 200);
-  std::vector<RECT> rects = ChangedRects(before.data(), after.data(), w, h);
+  EXPECT_FALSE(SamePicture(before.Pixels(), after.Pixels()));
+  std::vector<RECT> rects = ChangedRects(before.Pixels(), after.Pixels());
   ASSERT_EQ(rects.size(), 1u);
   EXPECT_EQ(Area(rects), 1);
   // A corner of the picture each way, far apart: each a small rectangle of its own.
   for (const auto& [x, y] : {std::pair{0, 0}, std::pair{w - 1, 0}, std::pair{0, h - 1}, std::pair{w - 1, h - 1}})
     set(x, y);
-  rects = ChangedRects(before.data(), after.data(), w, h);
-  ExpectCovering(before, after, w, h, rects);
+  rects = ChangedRects(before.Pixels(), after.Pixels());
+  ExpectCovering(before.Pixels(), after.Pixels(), rects);
   EXPECT_EQ(rects.size(), 5u);
   EXPECT_LE(Area(rects), 5 * 16 * 24);
   // Scattered changes: all covered, whatever their places.
   std::mt19937 random(7);
   for (int i = 0; i < 200; ++i) set(static_cast<int>(random() % w), static_cast<int>(random() % h));
-  ExpectCovering(before, after, w, h, ChangedRects(before.data(), after.data(), w, h));
-  // Everything changed: one rectangle, the picture.
-  Picture all(before.size(), 0x10);
-  rects = ChangedRects(before.data(), all.data(), w, h);
+  ExpectCovering(before.Pixels(), after.Pixels(), ChangedRects(before.Pixels(), after.Pixels()));
+  // Everything changed, or the size: one rectangle, the picture after.
+  const Picture all(w, h, 0xFF101010);
+  rects = ChangedRects(before.Pixels(), all.Pixels());
   ASSERT_EQ(rects.size(), 1u);
   EXPECT_EQ(Area(rects), static_cast<long long>(w) * h);
+  const Picture wider(w + 1, h, 0xFFC0C0C0);
+  EXPECT_FALSE(SamePicture(before.Pixels(), wider.Pixels()));
+  rects = ChangedRects(before.Pixels(), wider.Pixels());
+  ASSERT_EQ(rects.size(), 1u);
+  EXPECT_EQ(Area(rects), static_cast<long long>(w + 1) * h);
 }
 
-Picture Rgb(TControl* control, int* w, int* h) {
+TEST(Uncovered, WhatNoCoverCoversExactlyAndWithoutOverlaps) {
+  const RECT area{0, 0, 64, 48};
+  struct Case {
+    const char* name;
+    std::vector<RECT> covers;
+    int parts;  // rectangles at most
+  };
+  const Case cases[] = {
+      {"nothing covers", {}, 1},
+      {"all covered", {RECT{-5, -5, 100, 100}}, 0},
+      {"a window over all but a band at the top", {RECT{0, 12, 64, 60}}, 1},
+      {"a window in the middle", {RECT{10, 10, 30, 20}}, 4},
+      {"two windows, one over the other", {RECT{10, 10, 30, 20}, RECT{20, 5, 70, 15}}, 8},
+      {"a cover beside the area", {RECT{64, 0, 80, 48}}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<RECT> parts = Uncovered(area, c.covers);
+    EXPECT_LE(static_cast<int>(parts.size()), c.parts);
+    for (int y = -2; y < 50; ++y)
+      for (int x = -2; x < 66; ++x) {
+        int in = 0;
+        for (const RECT& r : parts) in += x >= r.left && x < r.right && y >= r.top && y < r.bottom ? 1 : 0;
+        const bool inArea = x >= area.left && x < area.right && y >= area.top && y < area.bottom;
+        const bool covered = Covered(c.covers, x, y);
+        ASSERT_EQ(in, inArea && !covered ? 1 : 0) << x << "," << y;
+      }
+  }
+}
+
+// The model's picture of a control, copied.
+Picture Painted(TControl* control) {
   const std::unique_ptr<TBitmap> bmp = PaintControlImage(control);
   cairo_surface_t* s = bmp->Surface();
   cairo_surface_flush(s);
-  *w = cairo_image_surface_get_width(s);
-  *h = cairo_image_surface_get_height(s);
+  Picture p(cairo_image_surface_get_width(s), cairo_image_surface_get_height(s), 0);
   const int stride = cairo_image_surface_get_stride(s);
-  Picture rgb(static_cast<std::size_t>(*w) * *h * 3);
-  for (int y = 0; y < *h; ++y) {
+  for (int y = 0; y < p.height; ++y) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(s) + y * stride);
-    for (int x = 0; x < *w; ++x) {
-      const std::size_t at = (static_cast<std::size_t>(y) * *w + x) * 3;
-      rgb[at] = static_cast<unsigned char>(row[x] >> 16);
-      rgb[at + 1] = static_cast<unsigned char>(row[x] >> 8);
-      rgb[at + 2] = static_cast<unsigned char>(row[x]);
-    }
+    for (int x = 0; x < p.width; ++x) p.At(x, y) = row[x];
   }
-  return rgb;
+  return p;
 }
 
 class ChangedRectsOfAForm : public ::testing::Test {
@@ -186,19 +232,15 @@ TEST_F(ChangedRectsOfAForm, AKeyIntoAnEditChangesTheEditAlone) {
   edit->SetFocus();
   edit->SetSelStart(2);
   edit->SetSelLength(0);
-  int w = 0;
-  int h = 0;
-  const Picture before = Rgb(f, &w, &h);
+  const Picture before = Painted(f);
   vcltest::Type("7");
   ASSERT_EQ(edit->Text(), "127345");
-  int w2 = 0;
-  int h2 = 0;
-  const Picture after = Rgb(f, &w2, &h2);
-  ASSERT_EQ(w, w2);
-  ASSERT_EQ(h, h2);
-  const std::vector<RECT> rects = ChangedRects(before.data(), after.data(), w, h);
+  const Picture after = Painted(f);
+  ASSERT_EQ(before.width, after.width);
+  ASSERT_EQ(before.height, after.height);
+  const std::vector<RECT> rects = ChangedRects(before.Pixels(), after.Pixels());
   ASSERT_FALSE(rects.empty());
-  ExpectCovering(before, after, w, h, rects);
+  ExpectCovering(before.Pixels(), after.Pixels(), rects);
   const RECT at = vcltest::RectIn(edit, f);
   for (const RECT& r : rects) {
     EXPECT_GE(r.left, at.left);
@@ -206,7 +248,7 @@ TEST_F(ChangedRectsOfAForm, AKeyIntoAnEditChangesTheEditAlone) {
     EXPECT_LE(r.right, at.right);
     EXPECT_LE(r.bottom, at.bottom);
   }
-  EXPECT_LE(Area(rects) * 10, static_cast<long long>(w) * h);
+  EXPECT_LE(Area(rects) * 10, static_cast<long long>(after.width) * after.height);
 }
 
 }  // namespace

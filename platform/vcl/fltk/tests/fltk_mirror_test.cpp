@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/vcl/fltk/fltk_internal.h"
+#include "platform/vcl/fltk/fltk_mirror_internal.h"
 #include "platform/vcl/fltk/fltk_x11.h"
 #include "platform/vcl/fltk/testing/xinput.h"
 #include "platform/vcl/fltk/tests/fltk_mirror_testing.h"
@@ -191,24 +192,33 @@ TEST_F(FltkMirror, TheDisplaySettlesThoughEveryTurnOutlastsTheCaretsBlink) {
   EXPECT_LT(slow->paints, 20);
 }
 
+// The picture goes to the display as it is where the display's pixels are
+// laid out as the picture's, converted elsewhere: both show the same.
 TEST_F(FltkMirror, ScreenshotShowsWhatTheModelPaints) {
   edit->SetText("Painted text");
-  ASSERT_NE(ShowForm(), nullptr);
-  vclfltk::Pump(0.05);
-  const std::string png = TempPng("shot");
-  ASSERT_TRUE(vclfltk::ScreenshotForm(form, png));
-  TBitmap shot;
-  shot.LoadFromFile(png);
-  ASSERT_EQ(shot.Width(), form->ClientWidth());
-  ASSERT_EQ(shot.Height(), form->ClientHeight());
-  const TColor first = shot.Canvas()->Pixel(0, 0);
-  int other = 0;
-  for (int y = 0; y < shot.Height(); y += 2)
-    for (int x = 0; x < shot.Width(); x += 2) other += shot.Canvas()->Pixel(x, y) != first ? 1 : 0;
-  EXPECT_GT(other, 100);
-  auto model = vcltest::Render(form);
-  EXPECT_LT(vcltest::PixelDifference(&shot, model.get(), 8), 0.001);
-  unlink(png.c_str());
+  Fl_Window* w = ShowForm();
+  ASSERT_NE(w, nullptr);
+  for (const bool converted : {false, true}) {
+    SCOPED_TRACE(converted ? "converted" : "as it is");
+    vclfltk_internal::ForcePictureConversion(converted);
+    w->redraw();
+    vclfltk::Pump(0.05);
+    const std::string png = TempPng("shot");
+    ASSERT_TRUE(vclfltk::ScreenshotForm(form, png));
+    TBitmap shot;
+    shot.LoadFromFile(png);
+    ASSERT_EQ(shot.Width(), form->ClientWidth());
+    ASSERT_EQ(shot.Height(), form->ClientHeight());
+    const TColor first = shot.Canvas()->Pixel(0, 0);
+    int other = 0;
+    for (int y = 0; y < shot.Height(); y += 2)
+      for (int x = 0; x < shot.Width(); x += 2) other += shot.Canvas()->Pixel(x, y) != first ? 1 : 0;
+    EXPECT_GT(other, 100);
+    auto model = vcltest::Render(form);
+    EXPECT_LT(vcltest::PixelDifference(&shot, model.get(), 8), 0.001);
+    unlink(png.c_str());
+  }
+  vclfltk_internal::ForcePictureConversion(false);
 }
 
 TEST_F(FltkMirror, FormLaidOverAClientAreaShowsWhereTheModelPutsIt) {
@@ -264,6 +274,85 @@ TEST_F(FltkMirror, FormLaidOverAClientAreaShowsWhereTheModelPutsIt) {
   w->resize(w->x() + 30, w->y() + 20, w->w(), w->h());
   EXPECT_TRUE(PumpUntil([&] { return form->Left() == left + 30 && form->Top() == top + 20; }))
       << form->Left() - left << "," << form->Top() - top;
+  pane->Free();
+}
+
+// What a window that stays on top covers is left out when the window below
+// is drawn whole (a main window maximised under the interview), and shows
+// as the model paints it once uncovered: the covering window hidden, or
+// moved away.
+TEST_F(FltkMirror, WhatAWindowThatStaysOnTopCoveredShowsOnceUncovered) {
+  form->SetColor(clYellow);
+  edit->SetText("Under the pane");
+  Fl_Window* w = ShowForm();
+  ASSERT_NE(w, nullptr);
+  TForm* pane = CreateNew<TForm>(Application);
+  pane->SetBorderStyle(bsNone);
+  pane->FormStyle = fsStayOnTop;
+  pane->SetColor(clRed);
+  const auto over_the_lower_part = [&] {
+    const POINT at = form->ClientToScreen(POINT{0, form->ClientHeight() / 4});
+    pane->SetBounds(at.x, at.y, form->ClientWidth(), form->ClientHeight() - form->ClientHeight() / 4);
+  };
+  over_the_lower_part();
+  pane->Show();
+  vclfltk::Pump(0);
+  auto* main = dynamic_cast<vclfltk_internal::FormWindow*>(w);
+  auto* over = dynamic_cast<vclfltk_internal::FormWindow*>(vclfltk::WindowOf(pane));
+  ASSERT_NE(main, nullptr);
+  ASSERT_NE(over, nullptr);
+  ASSERT_TRUE(vclfltk_internal::WaitForExpose(over, 30.0));
+  // Where no window manager tells of a window's place, a move by the
+  // program is told of.
+  form->SetBounds(form->Left() + 10, form->Top(), form->Width(), form->Height());
+  over_the_lower_part();
+  const auto reported = [](vclfltk_internal::FormWindow* window) {
+    const RECT r = window->Reported();
+    return r.right - r.left == window->w() && r.bottom - r.top == window->h() &&
+           vclfltk_internal::ShownWhereReported(window);
+  };
+  // What the screen shows over the form's window (not drawn anew for the
+  // asking) is the model's picture of the form.
+  const auto shows_the_model = [&] {
+    vclfltk_internal::SyncDisplay();
+    std::vector<unsigned char> rgb(static_cast<std::size_t>(main->w()) * main->h() * 3);
+    if (!vclfltk_internal::ReadScreenOverWindow(main, rgb.data(), main->w(), main->h())) return false;
+    auto model = vcltest::Render(form);
+    if (model->Width() != main->w() || model->Height() != main->h()) return false;
+    TBitmap shot(main->w(), main->h());
+    for (int y = 0; y < main->h(); ++y)
+      for (int x = 0; x < main->w(); ++x) {
+        const unsigned char* p = rgb.data() + (static_cast<std::size_t>(y) * main->w() + x) * 3;
+        shot.Canvas()->SetPixel(x, y, static_cast<TColor>(p[0] | (p[1] << 8) | (p[2] << 16)));
+      }
+    return vcltest::PixelDifference(&shot, model.get(), 8) < 0.001;
+  };
+
+  for (const bool hide : {true, false}) {
+    SCOPED_TRACE(hide ? "hidden" : "moved away");
+    ASSERT_TRUE(PumpUntil([&] { return reported(main) && reported(over) && over->y() == main->y() + main->h() / 4; }));
+    ASSERT_TRUE(vclfltk_internal::WaitForExpose(over, 30.0));
+    vclfltk::Pump(0.05);
+    // The form grows under the pane: drawn whole, but for the part covered
+    // (at most twice: a window manager may tell of the new size twice).
+    const unsigned long long before = main->PixelsPutHere();
+    form->SetBounds(form->Left(), form->Top(), form->Width() + 20, form->Height());
+    ASSERT_TRUE(PumpUntil([&] { return reported(main) && reported(over) && main->w() == form->ClientWidth(); }));
+    vclfltk::Pump(0.05);
+    EXPECT_LT(main->PixelsPutHere() - before,
+              static_cast<unsigned long long>(main->w()) * static_cast<unsigned long long>(main->h()));
+    if (hide) {
+      pane->Hide();
+    } else {
+      pane->SetBounds(pane->Left(), pane->Top() + pane->Height() + 50, pane->Width(), pane->Height());
+    }
+    EXPECT_TRUE(PumpUntil(shows_the_model));
+    over_the_lower_part();
+    pane->Show();
+    vclfltk::Pump(0);
+    over = dynamic_cast<vclfltk_internal::FormWindow*>(vclfltk::WindowOf(pane));
+    ASSERT_NE(over, nullptr);
+  }
   pane->Free();
 }
 
