@@ -100,6 +100,20 @@ inline void ClickWhereShown(TControl* control) {
   ClickOn(control);
 }
 
+// Where the keyboard is, in the model and at the display (for a failure's
+// message).
+inline std::string WhereTheKeyboardIs(TWinControl* control) {
+  int x = 0;
+  int y = 0;
+  Fl_Window* w = WindowOf(control, &x, &y);
+  const TCustomForm* active = Screen->ActiveForm();
+  const TWinControl* focused = active != nullptr ? active->FocusedControl() : nullptr;
+  return std::string("; focused in the model: ") + (focused != nullptr ? focused->Name() : "nothing") + " of " +
+         (active != nullptr ? active->ClassName() : "no active form") + "; the control's window " +
+         (w != nullptr && vclxinput::HasFocus(w) ? "has" : "lacks") + " the keyboard" +
+         (vclfltk::ReturningKeyboard() ? ", which is being given back" : "");
+}
+
 // Clicks into a control and types, as the user would: the keys once its
 // window has the keyboard; the display has handled them on return.
 inline void TypeInto(TWinControl* control, const std::string& text) {
@@ -109,7 +123,7 @@ inline void TypeInto(TWinControl* control, const std::string& text) {
     int y = 0;
     return control->Focused() && vclxinput::HasFocus(WindowOf(control, &x, &y));
   })) << control->Name()
-      << " took no focus";
+      << " took no focus" << WhereTheKeyboardIs(control);
   vclxinput::Type(text);
   vclxinput::Settle();
 }
