@@ -112,13 +112,8 @@ bool TDamagedParts::Draw(Fl_Window& window, const TPixels& picture, const RECT& 
   if (whole) {
     const RECT all{0, 0, window.w(), window.h()};
     const std::vector<RECT> parts = Uncovered(all, covered);
-    const bool partly = parts.size() != 1 || std::memcmp(&parts.front(), &all, sizeof all) != 0;
-    if (left != nullptr) *left = partly;
-    if (partly) {
-      for (const RECT& r : parts) DrawFramePart(picture, r.left, r.top, r.right, r.bottom);
-    } else {
-      DrawFrame(picture, window.w(), window.h());
-    }
+    if (left != nullptr) *left = parts.size() != 1 || std::memcmp(&parts.front(), &all, sizeof all) != 0;
+    for (const RECT& r : parts) DrawFramePart(picture, r.left, r.top, r.right, r.bottom);
   } else {
     for (const RECT& r : rects_) {
       DrawFramePart(picture, r.left, r.top, r.right, r.bottom);

@@ -133,13 +133,18 @@ std::vector<RECT> ChangedRects(const TPixels& before, const TPixels& after) {
     int first = -1;
     int last = -1;
     for (int y = top; y < bottom; ++y) {
-      if (SameRow(before, after, y)) continue;
-      if (first < 0) first = y;
-      last = y;
       const std::uint32_t* b = before.Row(y);
       const std::uint32_t* a = after.Row(y);
+      if (std::memcmp(b, a, static_cast<std::size_t>(width) * sizeof(std::uint32_t)) == 0) continue;
+      bool changed = false;
       for (int x = 0; x < width; ++x)
-        if (((b[x] ^ a[x]) & TPixels::kColour) != 0) columns[static_cast<std::size_t>(x)] = 1;
+        if (((b[x] ^ a[x]) & TPixels::kColour) != 0) {
+          columns[static_cast<std::size_t>(x)] = 1;
+          changed = true;
+        }
+      if (!changed) continue;  // (the unused byte alone)
+      if (first < 0) first = y;
+      last = y;
     }
     if (first < 0) continue;
     for (int x = 0; x < width;) {

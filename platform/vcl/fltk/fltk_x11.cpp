@@ -482,23 +482,22 @@ void DrawPicture(const TPixels& picture, int x, int y) {
 void DrawFramePart(const TPixels& picture, int left, int top, int right, int bottom) {
   if (right <= left || bottom <= top) return;
   fl_push_clip(left, top, right - left, bottom - top);
-  fl_color(FL_BACKGROUND_COLOR);
-  if (right > picture.width || bottom > picture.height) fl_rectf(left, top, right - left, bottom - top);
   const int l = std::max(0, left);
   const int t = std::max(0, top);
   const int r = std::min(picture.width, right);
   const int b = std::min(picture.height, bottom);
-  if (!picture.Empty() && r > l && b > t) PutPart(picture, l, t, r - l, b - t, l, t);
-  fl_pop_clip();
-}
-
-void DrawFrame(const TPixels& picture, int areaWidth, int areaHeight) {
   // Only what the picture leaves uncovered takes the background colour.
   fl_color(FL_BACKGROUND_COLOR);
-  if (areaWidth > picture.width) fl_rectf(picture.width, 0, areaWidth - picture.width, areaHeight);
-  if (areaHeight > picture.height)
-    fl_rectf(0, picture.height, std::min(areaWidth, picture.width), areaHeight - picture.height);
-  DrawPicture(picture, 0, 0);
+  if (right > picture.width) {
+    const int from = std::max(left, picture.width);
+    fl_rectf(from, top, right - from, bottom - top);
+  }
+  if (bottom > picture.height && r > left) {
+    const int from = std::max(top, picture.height);
+    fl_rectf(left, from, r - left, bottom - from);
+  }
+  if (!picture.Empty() && r > l && b > t) PutPart(picture, l, t, r - l, b - t, l, t);
+  fl_pop_clip();
 }
 
 void DrawWindowFrame(int width, int height, int side, int bar, bool active, const char* caption, int font) {

@@ -91,9 +91,6 @@ void AskMaximised(Fl_Window* window);
 
 namespace vclfltk_internal {
 
-// Draws a picture at the top left of the current window, the rest of the
-// area in the background colour.
-void DrawFrame(const TPixels& picture, int areaWidth, int areaHeight);
 // Draws a window's frame over the whole of the current window: a raised
 // edge `side` pixels wide, inside it at the top a caption bar `bar` pixels
 // high (dark blue when `active`, grey when not) with the caption (UTF-8) in
@@ -101,15 +98,15 @@ void DrawFrame(const TPixels& picture, int areaWidth, int areaHeight);
 void DrawWindowFrame(int width, int height, int side, int bar, bool active, const char* caption, int font);
 // Draws a picture at a point of the current window.
 void DrawPicture(const TPixels& picture, int x, int y);
-// Draws the part [left, right) x [top, bottom) of the picture drawn by
-// DrawFrame, and the background colour where the part lies beyond the
-// picture: only that part's pixels go to the display.
+// Draws the part [left, right) x [top, bottom) of a picture laid at the top
+// left of the current window, and the background colour where the part lies
+// beyond the picture: only that part's pixels go to the display.
 void DrawFramePart(const TPixels& picture, int left, int top, int right, int bottom);
 // The pixels drawn by the calls above (pictures, parts of them, the caret)
 // since the program started: what the mirror put to the display.
 unsigned long long PixelsPut();
-// Draws the part [left, right) x [top, bottom) of the picture drawn by
-// DrawFrame in inverted colours (the text caret).
+// Draws the part [left, right) x [top, bottom) of a picture laid at the top
+// left of the current window in inverted colours (the text caret).
 void DrawInverted(const TPixels& picture, int left, int top, int right, int bottom);
 // Where the display's pixels are 32-bit words of the pictures' layout (a
 // 24-bit true-colour visual), a picture's words go to the display as they
