@@ -10,10 +10,12 @@
 #
 #   bench/app/maximise_at_display.sh OLD NEW DISPLAY [ROUNDS PAIRS]
 #
-# PIN_APP is put before the programs, PIN_REST before the display, the
-# window manager and the reader (e.g. PIN_APP="taskset -c 2"
-# PIN_REST="taskset -c 3"). Prints each reading, then the medians in
-# milliseconds of each build and the ratio new / old.
+# PIN_APP is put before the programs, PIN_REST before the display and the
+# window manager, PIN_READER before the reader (PIN_REST when not given;
+# e.g. PIN_APP="taskset -c 2" PIN_REST="taskset -c 3" PIN_READER="taskset
+# -c 4": the reader reads the screen without pause, and on the display's
+# core it would take from what it measures). Prints each reading, then the
+# medians in milliseconds of each build and the ratio new / old.
 #
 # e.g. bench/app/maximise_at_display.sh old/morvane2001 build-rel/program/app/morvane2001 :51 10 3
 #
@@ -69,9 +71,9 @@ measure() {
   main_window_place
   i=0
   while [ $i -lt "$pairs" ]; do
-    ms=$(${PIN_REST:-} python3 "$here/size_to_echo.py" $((x + 100)) $((y - 10)) 7 3 | cut -d' ' -f1)
+    ms=$(${PIN_READER:-${PIN_REST:-}} python3 "$here/size_to_echo.py" $((x + 100)) $((y - 10)) 7 3 | cut -d' ' -f1)
     echo "$which maximise $ms" | tee -a "$results"
-    ms=$(${PIN_REST:-} python3 "$here/size_to_echo.py" $((x + 100)) 5 8 3 | cut -d' ' -f1)
+    ms=$(${PIN_READER:-${PIN_REST:-}} python3 "$here/size_to_echo.py" $((x + 100)) 5 8 3 | cut -d' ' -f1)
     echo "$which restore $ms" | tee -a "$results"
     i=$((i + 1))
   done

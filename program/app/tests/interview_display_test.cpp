@@ -49,6 +49,19 @@ bool SameRect(const RECT& a, const RECT& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
+// The interview's window stands where the model has the form, at its
+// size, as the screen shows it now: the window manager is done placing it
+// (a manager may size a window and move it in steps, a while apart on a
+// loaded machine, and a click in between would land elsewhere).
+bool InterviewStands() {
+  Fl_Window* window = vclfltk::WindowOf(FrameWnd);
+  const POINT at = FrameWnd->ClientToScreen(POINT{0, 0});
+  int width = 0;
+  int height = 0;
+  return window != nullptr && vclxinput::ViewableSize(window, &width, &height) && width == FrameWnd->ClientWidth() &&
+         height == FrameWnd->ClientHeight() && vclxinput::StandsAt(window, at.x, at.y);
+}
+
 class InterviewAtTheDisplay : public ProgramFixture {
  protected:
   // The program with every page library, and a new return created through
@@ -502,7 +515,7 @@ TEST_F(InterviewAtTheDisplay, EveryItemOfTheHubsAndTheNavigatorsMenusOpensItsPag
       ASSERT_TRUE(PumpUntil([&] {
         return vclxinput::ShownMaximised(main_window) && Shown() == 401 &&
                FrameWnd->Width() == MainForm->ClientWidth() && frame_window->w() == FrameWnd->ClientWidth() &&
-               frame_window->x() <= 16 && vclxinput::Settled(frame_window);
+               frame_window->x() <= 16 && vclxinput::Settled(frame_window) && InterviewStands();
       }));
     }
     for (const TMenuOpener& opener : openers) {
@@ -596,7 +609,7 @@ TEST_F(InterviewAtTheDisplay, AClickOnAnEntryOfTheDroppedDownListChoosesIt) {
         Fl_Window* frame_window = vclfltk::WindowOf(FrameWnd);
         return vclxinput::ShownMaximised(main_window) && FrameWnd->ClientPanel->Width() > width &&
                vclxinput::Settled(main_window) && frame_window != nullptr &&
-               frame_window->w() == FrameWnd->ClientWidth() && vclxinput::Settled(frame_window);
+               frame_window->w() == FrameWnd->ClientWidth() && vclxinput::Settled(frame_window) && InterviewStands();
       }));
     }
     ASSERT_TRUE(ShowStep(17, 7)) << Shown();
@@ -993,7 +1006,7 @@ void MaximiseByTheManager(bool maximise) {
     Fl_Window* frame_window = vclfltk::WindowOf(FrameWnd);
     return vclxinput::ShownMaximised(main_window) == maximise && (MainForm->WindowState == wsMaximized) == maximise &&
            frame_window != nullptr && frame_window->w() == FrameWnd->ClientWidth() && vclxinput::Settled(main_window) &&
-           vclxinput::Settled(frame_window) && vclxinput::IsAbove(frame_window, main_window);
+           vclxinput::Settled(frame_window) && vclxinput::IsAbove(frame_window, main_window) && InterviewStands();
   })) << (maximise ? "not maximised" : "not restored");
 }
 
@@ -1044,9 +1057,12 @@ TEST_F(InterviewAtTheDisplay, TheKeyboardStaysWhereItWasWhenTheWindowIsMaximised
     ASSERT_NE(grid, nullptr);
     POINT p{0, 0};
     Fl_Window* w = CellPoint(grid, col, row, 10, p);
+    const bool stood = InterviewStands();
     vclxinput::Click(w, p.x, p.y);
     ASSERT_TRUE(PumpUntil([&] { return grid->Col() == col && grid->Row() == row && KeyboardAt("XGrid1"); }))
-        << "(" << grid->Col() << ", " << grid->Row() << ") " << KeyboardAt("XGrid1");
+        << "(" << grid->Col() << ", " << grid->Row() << ") " << KeyboardAt("XGrid1") << "; the interview "
+        << (stood ? "stood" : "did not stand") << " where the model has it as the cell was clicked"
+        << WhereTheKeyboardIs(grid);
     vclxinput::Type(keys);
     vclxinput::Settle();
   };
@@ -1109,23 +1125,35 @@ TEST_F(InterviewAtTheDisplay, TheKeyboardStaysWhereItWasWhenTheWindowIsMaximised
     return view != nullptr && view->ItemIndex() == 1;
   }));
   CurrentDepreciationKind = 181;  // the pool's block
+  // Where the keys go in the control that has them (for a failure's message).
+  std::string caret;
+  const auto noteCaret = [&caret](const char* when) {
+    TWinControl* focused = FrameWnd->FocusedControl();
+    auto* edit = dynamic_cast<TCustomEdit*>(focused);
+    caret += std::string("; ") + when + ": " + (focused != nullptr ? focused->Name() : "nothing");
+    if (edit != nullptr) caret += " \"" + edit->Text() + "\" at " + std::to_string(edit->SelStart());
+  };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.what);
+    caret.clear();
     ASSERT_TRUE(ShowStep(c.section, c.step)) << Shown();
     c.enter();
     if (HasFatalFailure()) return;
     ASSERT_TRUE(PumpUntil([&] { return KeyboardAt(c.control); }));
+    noteCaret("entered");
     MaximiseByTheManager(true);
     if (HasFatalFailure()) return;
     ASSERT_TRUE(PumpUntil([&] { return KeyboardAt(c.control); })) << "maximised, the keyboard went elsewhere";
+    noteCaret("maximised");
     vclxinput::Type(c.maximised);
     vclxinput::Settle();
     MaximiseByTheManager(false);
     if (HasFatalFailure()) return;
     ASSERT_TRUE(PumpUntil([&] { return KeyboardAt(c.control); })) << "restored, the keyboard went elsewhere";
+    noteCaret("restored");
     vclxinput::Type(c.restored);
     vclxinput::Settle();
-    EXPECT_TRUE(PumpUntil([&] { return c.result() == c.expected; })) << c.result();
+    EXPECT_TRUE(PumpUntil([&] { return c.result() == c.expected; })) << c.result() << caret;
     c.putRight();
   }
   CurrentDepreciationKind = 0;

@@ -258,6 +258,16 @@ bool Settled(Fl_Window* window) {
   return still;
 }
 
+bool StandsAt(Fl_Window* window, int x, int y) {
+  if (window == nullptr || !window->shown()) return false;
+  XWindowAttributes attributes{};
+  if (!XGetWindowAttributes(Connection(), fl_xid(window), &attributes) || attributes.map_state != IsViewable)
+    return false;
+  int rx = 0;
+  int ry = 0;
+  return RootPoint(window, 0, 0, &rx, &ry) && rx == x && ry == y;
+}
+
 namespace {
 
 Atom AtomNamed(const char* name) { return XInternAtom(Connection(), name, False); }

@@ -64,6 +64,10 @@ bool IsTransientFor(Fl_Window* window, Fl_Window* owner);
 // window it has just mapped). Call it until it holds.
 bool Settled(Fl_Window* window);
 
+// The window shows with the top left corner of its client area at that
+// point of the screen (as the X server has it now, not as the program last
+// heard).
+bool StandsAt(Fl_Window* window, int x, int y);
 // A window manager runs on the display.
 bool AWindowManagerRuns();
 // The window manager has taken the window on (it set the window's state):
