@@ -19,25 +19,23 @@
 #
 # e.g. bench/app/maximise_at_display.sh old/morvane2001 build-rel/program/app/morvane2001 :51 10 3
 #
-# Measured (Release builds, PIN_APP="taskset -c 2" PIN_REST="taskset -c 3",
-# 8 rounds of 3 pairs, the machine otherwise quiet), 5f70dea against the
-# tree, medians of 24 readings each:
+# Measured (Release builds, PIN_APP="taskset -c 2" PIN_REST="taskset -c 3"
+# PIN_READER="taskset -c 4", 8 rounds of 3 pairs, the machine otherwise
+# quiet), 5f70dea against 9358ddc, medians of 24 readings each:
 #
-#   maximise   5f70dea 90 ms   now 77 ms     now / 5f70dea 0.86
-#   restore    5f70dea 52 ms   now 45.5 ms   now / 5f70dea 0.88
+#   maximise   5f70dea 66 ms     9358ddc 57.5 ms   ratio 0.87
+#   restore    5f70dea 42.5 ms   9358ddc 29 ms     ratio 0.68
 #
-# The readings spread widely (45-150 ms for both; medians of the same build
-# differ by 20 ms from one run to the next), so only a ratio of one run
-# says much. The first maximise after the start is the slowest. Of a
-# maximise, the program's own part (timed inside it) is now about 8 ms: the
-# main form and the interview painted at the new size (1 + 2.5 ms) and
-# compared with what showed, their pictures put as they are (no conversion;
-# 5f70dea converted each twice, 11 ms). The rest is the X server taking the
-# two pictures (10 MB) while it also answers the reader's whole-screen
-# reads, and the window manager: about 25 ms of a maximise even with no
-# program time. The first page is scaled where it stands on the way to the
-# screen's size and made anew on the way back (well under a millisecond for
-# it); the page is painted once per size.
+# The readings spread widely (40-115 ms for a maximise, for both builds),
+# so only a ratio of one run says much. Where a maximise goes (9358ddc, its
+# calls to the X library timed as they were made, the screen read beside):
+# the window manager maximises the main window and tells the program about
+# 15-20 ms after the double click; the program lays out and paints both
+# windows at the new size (about 12 ms, much of it filling new 5 MB
+# pictures and the kernel zeroing their pages) and asks for the
+# interview's new size; the window manager gives it 20-25 ms later; the
+# program paints again as the interview is made the active form once more
+# (about 14 ms) and puts it. The screen stands about 60 ms after the click.
 set -eu
 here=$(dirname "$(realpath "$0")")
 old=$(realpath "$1")
