@@ -28,7 +28,8 @@
 //
 // The time from a maximise or restore by the title bar to the page at its
 // new scale with a typed key showing: bench/app/maximise_at_display.sh
-// (5f70dea 90 / 52 ms, now 77 / 45.5 ms, medians of alternated rounds).
+// (5f70dea 66 / 42.5 ms, 9358ddc 57.5 / 29 ms, medians of alternated
+// rounds, the screen read on a core of its own).
 //
 // bench_display here (Release, plain Xvfb 1280x1024, taskset -c 2,3, load
 // about 8): a key into an edit puts 110 pixels (866 bytes) of the window's
