@@ -54,12 +54,9 @@ bool SameRect(const RECT& a, const RECT& b) {
 // (a manager may size a window and move it in steps, a while apart on a
 // loaded machine, and a click in between would land elsewhere).
 bool InterviewStands() {
-  Fl_Window* window = vclfltk::WindowOf(FrameWnd);
   const POINT at = FrameWnd->ClientToScreen(POINT{0, 0});
-  int width = 0;
-  int height = 0;
-  return window != nullptr && vclxinput::ViewableSize(window, &width, &height) && width == FrameWnd->ClientWidth() &&
-         height == FrameWnd->ClientHeight() && vclxinput::StandsAt(window, at.x, at.y);
+  return vclxinput::StandsAt(vclfltk::WindowOf(FrameWnd), at.x, at.y, FrameWnd->ClientWidth(),
+                             FrameWnd->ClientHeight());
 }
 
 class InterviewAtTheDisplay : public ProgramFixture {

@@ -258,10 +258,11 @@ bool Settled(Fl_Window* window) {
   return still;
 }
 
-bool StandsAt(Fl_Window* window, int x, int y) {
+bool StandsAt(Fl_Window* window, int x, int y, int width, int height) {
   if (window == nullptr || !window->shown()) return false;
   XWindowAttributes attributes{};
-  if (!XGetWindowAttributes(Connection(), fl_xid(window), &attributes) || attributes.map_state != IsViewable)
+  if (!XGetWindowAttributes(Connection(), fl_xid(window), &attributes) || attributes.map_state != IsViewable ||
+      attributes.width != width || attributes.height != height)
     return false;
   int rx = 0;
   int ry = 0;

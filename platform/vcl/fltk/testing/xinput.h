@@ -65,9 +65,9 @@ bool IsTransientFor(Fl_Window* window, Fl_Window* owner);
 bool Settled(Fl_Window* window);
 
 // The window shows with the top left corner of its client area at that
-// point of the screen (as the X server has it now, not as the program last
-// heard).
-bool StandsAt(Fl_Window* window, int x, int y);
+// point of the screen, and at that size (as the X server has it now, not as
+// the program last heard).
+bool StandsAt(Fl_Window* window, int x, int y, int width, int height);
 // A window manager runs on the display.
 bool AWindowManagerRuns();
 // The window manager has taken the window on (it set the window's state):
