@@ -9,8 +9,10 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/vcl/forms.h"
 #include "platform/vcl/graphics.h"
@@ -67,10 +69,59 @@ struct TMappedPixels {
 
 const cairo_user_data_key_t kMappedPixels{};
 
+// The mappings of the bitmaps that went last, kept for the next bitmaps of
+// their size: a form painted again at the same size (each change, each turn
+// of a maximise) takes the pages of an earlier picture, already in place,
+// instead of new ones that the system must find, fault in and clear. At
+// most kKeptBytes are kept; the oldest go first.
+constexpr std::size_t kKeptBytes = std::size_t{32} << 20;
+
+struct TKeptMappings {
+  std::mutex lock;
+  std::vector<TMappedPixels> kept;  // the oldest first
+  std::size_t bytes = 0;
+};
+
+TKeptMappings& KeptMappings() {
+  static auto* kept = new TKeptMappings;  // (used by bitmaps freed at exit)
+  return *kept;
+}
+
+// A kept mapping of `size` bytes, cleared as a new one is; null where none is kept.
+void* TakeKeptMapping(std::size_t size) {
+  void* at = nullptr;
+  {
+    TKeptMappings& k = KeptMappings();
+    const std::lock_guard<std::mutex> hold(k.lock);
+    const auto it = std::find_if(k.kept.begin(), k.kept.end(), [&](const TMappedPixels& m) { return m.size == size; });
+    if (it == k.kept.end()) return nullptr;
+    at = it->at;
+    k.bytes -= it->size;
+    k.kept.erase(it);
+  }
+  std::memset(at, 0, size);
+  return at;
+}
+
 void UnmapPixels(void* data) {
-  auto* pixels = static_cast<TMappedPixels*>(data);
-  munmap(pixels->at, pixels->size);
-  delete pixels;
+  const std::unique_ptr<TMappedPixels> pixels(static_cast<TMappedPixels*>(data));
+  std::vector<TMappedPixels> gone;
+  {
+    TKeptMappings& k = KeptMappings();
+    const std::lock_guard<std::mutex> hold(k.lock);
+    if (pixels->size > kKeptBytes) {
+      gone.push_back(*pixels);
+    } else {
+      k.kept.push_back(*pixels);
+      k.bytes += pixels->size;
+      while (k.bytes > kKeptBytes) {
+        gone.push_back(k.kept.front());
+        k.bytes -= k.kept.front().size;
+        k.kept.erase(k.kept.begin());
+      }
+    }
+  }
+  for (const TMappedPixels& m : gone) munmap(m.at, m.size);
 }
 
 // A surface on pixels of its own mapping, aligned to a large page; null when
@@ -79,16 +130,19 @@ cairo_surface_t* MappedSurface(int width, int height, int stride) {
   const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
   const std::size_t size = (bytes + kLargePage - 1) / kLargePage * kLargePage;
   auto pixels = std::make_unique<TMappedPixels>(TMappedPixels{nullptr, size});
-  void* mapped = mmap(nullptr, size + kLargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (mapped == MAP_FAILED) return nullptr;
-  // Keep the aligned `size` bytes of the mapping and give back the ends.
-  auto* const first = static_cast<unsigned char*>(mapped);
-  const std::size_t lead = (kLargePage - reinterpret_cast<std::uintptr_t>(first) % kLargePage) % kLargePage;
-  unsigned char* const at = first + lead;
-  if (lead > 0) munmap(first, lead);
-  munmap(at + size, kLargePage - lead);
+  auto* at = static_cast<unsigned char*>(TakeKeptMapping(size));
+  if (at == nullptr) {
+    void* mapped = mmap(nullptr, size + kLargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) return nullptr;
+    // Keep the aligned `size` bytes of the mapping and give back the ends.
+    auto* const first = static_cast<unsigned char*>(mapped);
+    const std::size_t lead = (kLargePage - reinterpret_cast<std::uintptr_t>(first) % kLargePage) % kLargePage;
+    at = first + lead;
+    if (lead > 0) munmap(first, lead);
+    munmap(at + size, kLargePage - lead);
+    madvise(at, size, MADV_HUGEPAGE);  // a hint: refused, the pages stay small
+  }
   pixels->at = at;
-  madvise(at, size, MADV_HUGEPAGE);  // a hint: refused, the pages stay small
   cairo_surface_t* s = cairo_image_surface_create_for_data(at, CAIRO_FORMAT_RGB24, width, height, stride);
   if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS ||
       cairo_surface_set_user_data(s, &kMappedPixels, pixels.get(), &UnmapPixels) != CAIRO_STATUS_SUCCESS) {

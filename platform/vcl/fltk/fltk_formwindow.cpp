@@ -142,7 +142,7 @@ FormWindow::FormWindow(TCustomForm* form)
 
 FormWindow::~FormWindow() = default;
 
-void FormWindow::Follow(bool picture) {
+bool FormWindow::Follow(bool picture) {
   following_ = true;
   struct Followed {  // (also when the model's answer to a question raises)
     bool& flag;
@@ -158,8 +158,17 @@ void FormWindow::Follow(bool picture) {
   const int ch = std::max(1, form_->BareClientHeight());
   if (bounds.left != applied_.left || bounds.top != applied_.top || cw != applied_w_ || ch != applied_h_) {
     // A window of a new size shows the form at that size, also while
-    // the pictures are otherwise kept (a box shows over it).
-    if (cw != w() || ch != h()) picture = true;
+    // the pictures are otherwise kept (a box shows over it). A picture of
+    // that size is there already where the window system only reported
+    // another size for a moment (the interview over a main window being
+    // maximised): the window puts it again.
+    if (cw != w() || ch != h()) {
+      const TPixels shown = PixelsOf(picture_.get());
+      if (shown.width == cw && shown.height == ch)
+        redraw();
+      else
+        picture = true;
+    }
     const POINT offset = ClientOffset(form_);
     resize(bounds.left + offset.x, bounds.top + offset.y, cw, ch);
     applied_ = bounds;
@@ -217,7 +226,7 @@ void FormWindow::Follow(bool picture) {
     picture = true;
   }
   if (decoration_ && decoration_->shown()) decoration_->Follow(form_);
-  if (picture) Render();
+  return picture;
 }
 
 void FormWindow::hide() {
@@ -261,9 +270,10 @@ void FormWindow::resize(int x, int y, int w, int h) {
     // A window without a border is moved and sized by the program alone:
     // what the window system reports otherwise is a late answer to an
     // earlier request (the interview over a main window being
-    // maximised). The window takes the model's bounds again.
+    // maximised). The window takes the model's bounds again at the next
+    // Sync (which follows every turn of the loop); the model did not
+    // change, so its picture is not painted anew.
     applied_w_ = -1;
-    MarkDirty();
     return;
   }
   // Moved or sized by the user (the window manager): the model follows at

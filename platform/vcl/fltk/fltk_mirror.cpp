@@ -115,6 +115,7 @@ using vclfltk_internal::ApplyPendingActivation;
 using vclfltk_internal::Blink;
 using vclfltk_internal::CloseWindow;
 using vclfltk_internal::DisplayOpens;
+using vclfltk_internal::FlushRequests;
 using vclfltk_internal::FollowKeyboard;
 using vclfltk_internal::FollowPopups;
 using vclfltk_internal::FormAlive;
@@ -373,15 +374,19 @@ void Sync() {
     }
   }
   // Forms that stay on top come last, so that the main window they keep above is there.
+  std::vector<FormWindow*> paint;
   for (const bool on_top : {false, true}) {
     for (int i = 0; i < Screen->FormCount(); ++i) {
       TCustomForm* f = Screen->Forms(i);
       if (f->Parent() != nullptr || !f->Showing() || StaysOnTop(f) != on_top) continue;
       auto& w = windows[f];
       if (!w) w = std::make_unique<FormWindow>(f);
-      w->Follow(picture);
+      if (w->Follow(picture)) paint.push_back(w.get());
     }
   }
+  // The window system places the windows while their pictures are painted.
+  FlushRequests();
+  for (FormWindow* w : paint) w->Render();
   FollowPopups(picture);
   if (picture) {
     if (s.dirty)

@@ -134,8 +134,13 @@ class FormWindow : public Fl_Double_Window {
   explicit FormWindow(TCustomForm* form);
   ~FormWindow() override;
 
-  // Model -> window. `picture`: draw the model again.
-  void Follow(bool picture);
+  // Model -> window: the window's place, size, caption and state. True when
+  // the model's picture is due: `picture` (draw the model again), a new size,
+  // or a window just shown. The window system is asked for every window's
+  // place before any picture is painted, so that it works on them meanwhile.
+  [[nodiscard]] bool Follow(bool picture);
+  // The model's picture of the form, what changed in it to be put.
+  void Render();
 
   void hide() override;
 
@@ -219,7 +224,6 @@ class FormWindow : public Fl_Double_Window {
   // the user positive).
   void Wheel(int notches);
   void Key(bool up);
-  void Render();
 
   TCustomForm* form_;
   std::string label_;

@@ -8,6 +8,9 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace vclfltk_internal {
@@ -68,6 +72,10 @@ bool DisplayOpens() {
 void OpenDisplay() {
   if (fl_display == nullptr) fl_open_display();
   InstallErrorHandlers();
+}
+
+void FlushRequests() {
+  if (fl_display != nullptr) XFlush(fl_display);
 }
 
 void RaiseWindow(Fl_Window* window) {
@@ -400,6 +408,7 @@ namespace {
 
 unsigned long long pixels_put = 0;
 bool force_conversion = false;
+bool force_socket = false;
 
 // The display takes the pictures' words as they are: a 24-bit true-colour
 // visual whose pixels are 32 bits, red, green and blue where the words
@@ -420,6 +429,164 @@ bool WordsAsTheyAre() {
   return answer == 1 && !force_conversion;
 }
 
+// The X image of `width` x `height` words at `data`, `stride` words a row,
+// laid out as the pictures are; false where Xlib refuses it.
+bool PictureImage(XImage& image, char* data, int width, int height, int stride) {
+  image = XImage{};
+  image.width = width;
+  image.height = height;
+  image.format = ZPixmap;
+  image.data = data;
+  image.byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
+  image.bitmap_unit = 32;
+  image.bitmap_bit_order = image.byte_order;
+  image.bitmap_pad = 32;
+  image.depth = 24;
+  image.bytes_per_line = stride * static_cast<int>(sizeof(std::uint32_t));
+  image.bits_per_pixel = 32;
+  image.red_mask = 0xFF0000;
+  image.green_mask = 0x00FF00;
+  image.blue_mask = 0x0000FF;
+  return XInitImage(&image) != 0;
+}
+
+// The segment of memory shared with the X server that large parts are
+// staged in. Parts are written one after another; once the segment is full
+// the next part starts again at its beginning, after the server has read
+// every part put from it (it reads a part when it handles its request).
+class TSharedStage {
+ public:
+  // A part this large (pixels) or larger goes through the segment: a
+  // smaller one costs the connection less than the copy.
+  static constexpr long long kLeast = 16384;
+
+  // (At the end the server lets the segment go with the connection.)
+  ~TSharedStage() {
+    if (info_.shmaddr != nullptr) shmdt(info_.shmaddr);
+  }
+
+  // Puts the `w` x `h` part at (`sx`, `sy`) of the picture at (`x`, `y`) of
+  // the current window; false when the part goes through the connection.
+  bool Put(const TPixels& p, int sx, int sy, int w, int h, int x, int y) {
+    const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * sizeof(std::uint32_t);
+    if (force_socket || static_cast<long long>(w) * h < kLeast || !Ready(bytes)) return false;
+    // Back to the beginning once the server has read every part put before
+    // (as far as its last answer or event tells), or where the segment is
+    // full (then after waiting for it to read them).
+    const bool read = LastKnownRequestProcessed(display_) >= last_put_;
+    if (read || used_ + bytes > size_) {
+      if (!read) XSync(display_, False);
+      used_ = 0;
+    }
+    char* at = info_.shmaddr + used_;
+    for (int row = 0; row < h; ++row)
+      std::memcpy(at + static_cast<std::size_t>(row) * w * sizeof(std::uint32_t), p.Row(sy + row) + sx,
+                  static_cast<std::size_t>(w) * sizeof(std::uint32_t));
+    XImage image;
+    if (!PictureImage(image, at, w, h, w)) return false;
+    image.obdata = reinterpret_cast<char*>(&info_);
+    last_put_ = NextRequest(display_);
+    XShmPutImage(display_, fl_window, fl_gc, &image, 0, 0, x, y, static_cast<unsigned>(w), static_cast<unsigned>(h),
+                 False);
+    used_ += (bytes + 63) & ~std::size_t{63};
+    return true;
+  }
+
+  bool InUse() { return Ready(0); }
+
+  void SetBytes(std::size_t bytes) {
+    Release();
+    wanted_ = bytes;
+    tried_ = nullptr;
+  }
+
+ private:
+  // The segment is there (made and attached at the first large part), and
+  // holds `bytes`.
+  bool Ready(std::size_t bytes) {
+    if (tried_ != fl_display) {
+      Release();
+      tried_ = fl_display;
+      if (fl_display != nullptr) Attach();
+    }
+    return info_.shmaddr != nullptr && display_ == fl_display && bytes <= size_;
+  }
+
+  static int NoteRefusal(Display*, XErrorEvent*) {
+    refusal_seen_ = true;
+    return 0;
+  }
+
+  void Attach() {
+    int major = 0;
+    int minor = 0;
+    Bool pixmaps = False;
+    if (!XShmQueryVersion(fl_display, &major, &minor, &pixmaps)) return;
+    const std::size_t screen =
+        static_cast<std::size_t>(std::max(1, DisplayWidth(fl_display, DefaultScreen(fl_display)))) *
+        static_cast<std::size_t>(std::max(1, DisplayHeight(fl_display, DefaultScreen(fl_display)))) *
+        sizeof(std::uint32_t);
+    const std::size_t size = wanted_ > 0 ? wanted_ : 2 * screen;
+    // Private to this process and removed at once: only the server, which
+    // attaches now, shares it.
+    const int id = shmget(IPC_PRIVATE, size, IPC_CREAT | 0600);
+    if (id < 0) return;
+    void* at = shmat(id, nullptr, 0);
+    if (at == reinterpret_cast<void*>(-1)) {
+      shmctl(id, IPC_RMID, nullptr);
+      return;
+    }
+    info_.shmid = id;
+    info_.shmaddr = static_cast<char*>(at);
+    info_.readOnly = True;
+    // A server elsewhere (a remote display) cannot attach: the parts take
+    // the connection.
+    XSync(fl_display, False);
+    refusal_seen_ = false;
+    XErrorHandler previous = XSetErrorHandler(NoteRefusal);
+    const Status attached = XShmAttach(fl_display, &info_);
+    XSync(fl_display, False);
+    XSetErrorHandler(previous);
+    shmctl(id, IPC_RMID, nullptr);
+    if (!attached || refusal_seen_) {
+      shmdt(at);
+      info_ = XShmSegmentInfo{};
+      return;
+    }
+    display_ = fl_display;
+    size_ = size;
+    used_ = 0;
+    last_put_ = 0;
+  }
+
+  void Release() {
+    if (info_.shmaddr == nullptr) return;
+    if (display_ != nullptr && display_ == fl_display) {
+      XShmDetach(display_, &info_);
+      XSync(display_, False);
+    }
+    shmdt(info_.shmaddr);
+    info_ = XShmSegmentInfo{};
+    display_ = nullptr;
+    size_ = 0;
+    used_ = 0;
+  }
+
+  static inline bool refusal_seen_ = false;
+  XShmSegmentInfo info_{};
+  Display* display_ = nullptr;
+  std::size_t size_ = 0;
+  std::size_t used_ = 0;
+  std::size_t wanted_ = 0;
+  unsigned long last_put_ = 0;
+  Display* tried_ = nullptr;  // the display the segment was offered to
+};
+
+TSharedStage& SharedStage() {
+  static TSharedStage stage;
+  return stage;
+}
+
 // Puts the `w` x `h` part at (`sx`, `sy`) of the picture at (`x`, `y`) of
 // the current window, within the current clip.
 void PutPart(const TPixels& p, int sx, int sy, int w, int h, int x, int y) {
@@ -432,24 +599,15 @@ void PutPart(const TPixels& p, int sx, int sy, int w, int h, int x, int y) {
   sx += cx - x;
   sy += cy - y;
   if (WordsAsTheyAre()) {
-    XImage image{};
-    image.width = p.width;
-    image.height = p.height;
-    image.format = ZPixmap;
-    image.data = reinterpret_cast<char*>(const_cast<std::uint32_t*>(p.words));
-    image.byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
-    image.bitmap_unit = 32;
-    image.bitmap_bit_order = image.byte_order;
-    image.bitmap_pad = 32;
-    image.depth = 24;
-    image.bytes_per_line = p.stride * static_cast<int>(sizeof(std::uint32_t));
-    image.bits_per_pixel = 32;
-    image.red_mask = 0xFF0000;
-    image.green_mask = 0x00FF00;
-    image.blue_mask = 0x0000FF;
-    if (XInitImage(&image) != 0) {
+    bool put = SharedStage().Put(p, sx, sy, cw, ch, cx, cy);
+    XImage image;
+    if (!put && PictureImage(image, reinterpret_cast<char*>(const_cast<std::uint32_t*>(p.words)), p.width, p.height,
+                             p.stride)) {
       XPutImage(fl_display, fl_window, fl_gc, &image, sx, sy, cx, cy, static_cast<unsigned>(cw),
                 static_cast<unsigned>(ch));
+      put = true;
+    }
+    if (put) {
       pixels_put += static_cast<unsigned long long>(cw) * static_cast<unsigned long long>(ch);
       return;
     }
@@ -473,6 +631,14 @@ void PutPart(const TPixels& p, int sx, int sy, int w, int h, int x, int y) {
 unsigned long long PixelsPut() { return pixels_put; }
 
 void ForcePictureConversion(bool converted) { force_conversion = converted; }
+
+void ForceSocketPuts(bool socket) { force_socket = socket; }
+
+bool PutsThroughSharedMemory() {
+  return !force_socket && fl_display != nullptr && WordsAsTheyAre() && SharedStage().InUse();
+}
+
+void SetSharedStageBytes(std::size_t bytes) { SharedStage().SetBytes(bytes); }
 
 void DrawPicture(const TPixels& picture, int x, int y) {
   if (picture.Empty()) return;

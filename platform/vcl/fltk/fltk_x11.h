@@ -1,6 +1,7 @@
 // The X11 calls of the mirror (see fltk_x11.cpp).
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ namespace vclfltk_internal {
 bool DisplayOpens();
 void OpenDisplay();
 void SetDisplayLost(void (*lost)());
+// Sends the requests made so far to the X server now.
+void FlushRequests();
 // Puts a shown window above its siblings.
 void RaiseWindow(Fl_Window* window);
 // Puts a shown window just below another shown one.
@@ -113,6 +116,17 @@ void DrawInverted(const TPixels& picture, int left, int top, int right, int bott
 // are; elsewhere each part is converted first. `converted` forces the
 // conversion (a test draws both ways).
 void ForcePictureConversion(bool converted);
+// Where the X server runs on this machine and offers shared memory (MIT-SHM),
+// large parts of pictures reach it through a memory segment that both map,
+// not through the connection; small parts (a caret, a key) and a server
+// elsewhere take the connection. `socket` forces the connection for every
+// part (a test draws both ways). True when a segment is in use.
+void ForceSocketPuts(bool socket);
+bool PutsThroughSharedMemory();
+// The size of the segment the parts are staged in (at least a picture of the
+// whole screen, twice over, by default); a test makes it small, so that it
+// is used again and again.
+void SetSharedStageBytes(std::size_t bytes);
 // The current window's pixels, RGB (delete[] by the caller); null on failure.
 unsigned char* ReadCurrentWindow(int width, int height);
 // The size of a one-line label in an FLTK font and size.

@@ -13,6 +13,8 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/vcl/streaming.h"
 #include "platform/vcl/tests/bitmap_compare.h"
@@ -421,6 +423,29 @@ TEST(Bitmap, ALargeBitmapDrawsGrowsAndCopiesAsASmallOne) {
   EXPECT_EQ(copy.Canvas()->Pixel(1099, 699), clBlue);
   copy.SetSize(100, 100);  // small again: cairo's own pixels
   EXPECT_EQ(copy.Canvas()->Pixel(99, 99), clRed);
+}
+
+// Large bitmaps take the pixels of large bitmaps that went before (a form
+// painted again at its size): each new one is as a new bitmap is, and no
+// two bitmaps alive at once share their pixels.
+TEST(Bitmap, LargeBitmapsMadeAfterOthersWentHoldTheirOwnPixels) {
+  for (const auto& [width, height] : {std::pair{1000, 600}, std::pair{1100, 700}, std::pair{1500, 1000}}) {
+    SCOPED_TRACE(width);
+    std::vector<std::unique_ptr<TBitmap>> alive;
+    for (const TColor colour : {clRed, clLime, clBlue}) {
+      auto bitmap = std::make_unique<TBitmap>(width, height);
+      EXPECT_EQ(bitmap->Canvas()->Pixel(width / 2, height / 2), clWhite);
+      EXPECT_EQ(bitmap->Canvas()->Pixel(width - 1, height - 1), clWhite);
+      bitmap->Canvas()->Brush()->SetColor(colour);
+      bitmap->Canvas()->FillRect(RECT{0, 0, width, height});
+      alive.push_back(std::move(bitmap));
+    }
+    for (const TColor colour : {clRed, clLime, clBlue}) {
+      EXPECT_EQ(alive.front()->Canvas()->Pixel(width - 1, height - 1), colour);
+      EXPECT_EQ(alive.front()->Canvas()->Pixel(0, 0), colour);
+      alive.erase(alive.begin());  // (its pixels kept for the next)
+    }
+  }
 }
 
 TEST(Bitmap, SavesAndLoadsPngAndBmp) {

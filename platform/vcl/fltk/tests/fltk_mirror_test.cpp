@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -193,14 +194,22 @@ TEST_F(FltkMirror, TheDisplaySettlesThoughEveryTurnOutlastsTheCaretsBlink) {
 }
 
 // The picture goes to the display as it is where the display's pixels are
-// laid out as the picture's, converted elsewhere: both show the same.
+// laid out as the picture's (through memory shared with the X server, or
+// through the connection), converted elsewhere: all show the same.
 TEST_F(FltkMirror, ScreenshotShowsWhatTheModelPaints) {
   edit->SetText("Painted text");
   Fl_Window* w = ShowForm();
   ASSERT_NE(w, nullptr);
-  for (const bool converted : {false, true}) {
-    SCOPED_TRACE(converted ? "converted" : "as it is");
-    vclfltk_internal::ForcePictureConversion(converted);
+  struct Path {
+    const char* name;
+    bool socket;
+    bool converted;
+  };
+  for (const Path& path :
+       {Path{"shared memory", false, false}, Path{"connection", true, false}, Path{"converted", false, true}}) {
+    SCOPED_TRACE(path.name);
+    vclfltk_internal::ForceSocketPuts(path.socket);
+    vclfltk_internal::ForcePictureConversion(path.converted);
     w->redraw();
     vclfltk::Pump(0.05);
     const std::string png = TempPng("shot");
@@ -217,8 +226,75 @@ TEST_F(FltkMirror, ScreenshotShowsWhatTheModelPaints) {
     auto model = vcltest::Render(form);
     EXPECT_LT(vcltest::PixelDifference(&shot, model.get(), 8), 0.001);
     unlink(png.c_str());
+    // (The test display is the X server on this machine: it shares memory.)
+    EXPECT_EQ(vclfltk_internal::PutsThroughSharedMemory(), !path.socket && !path.converted);
   }
+  vclfltk_internal::ForceSocketPuts(false);
   vclfltk_internal::ForcePictureConversion(false);
+}
+
+// Pictures put one after another, in one batch of requests, through shared
+// memory too small for both: the second waits until the X server has read
+// the first before it takes its place, and each window shows its own.
+TEST_F(FltkMirror, PicturesStagedInSharedMemoryEachShowTheirOwn) {
+  // The screen is read over the windows as they were put, with nothing
+  // handled meanwhile: a window manager's frames, which it draws and moves
+  // meanwhile, may lie over them.
+  if (vclfltk_internal::WindowManagerRunning()) GTEST_SKIP() << "read where no window manager draws";
+  Fl_Window* w = ShowForm();
+  ASSERT_NE(w, nullptr);
+  TForm* other = CreateNew<TForm>(Application);
+  other->SetBounds(form->Left() + form->Width() + 20, form->Top(), form->Width(), form->Height());
+  other->Show();
+  vclfltk::Pump(0);
+  Fl_Window* ow = vclfltk::WindowOf(other);
+  ASSERT_NE(ow, nullptr);
+  ASSERT_TRUE(vclfltk_internal::WaitForExpose(w, 30.0));
+  ASSERT_TRUE(vclfltk_internal::WaitForExpose(ow, 30.0));
+  vclfltk_internal::SyncDisplay();
+  const auto filled = [](Fl_Window* window, TColor colour) {
+    auto bmp = std::make_unique<TBitmap>(window->w(), window->h());
+    bmp->Canvas()->Brush()->SetColor(colour);
+    bmp->Canvas()->FillRect(RECT{0, 0, window->w(), window->h()});
+    return bmp;
+  };
+  const auto shows = [](Fl_Window* window, TColor colour) -> ::testing::AssertionResult {
+    std::vector<unsigned char> rgb(static_cast<std::size_t>(window->w()) * window->h() * 3);
+    if (!vclfltk_internal::ReadScreenOverWindow(window, rgb.data(), window->w(), window->h()))
+      return ::testing::AssertionFailure() << "the screen was not read";
+    RECT other{window->w(), window->h(), 0, 0};
+    int count = 0;
+    for (std::size_t i = 0; i < rgb.size(); i += 3)
+      if (static_cast<TColor>(rgb[i] | (rgb[i + 1] << 8) | (rgb[i + 2] << 16)) != colour) {
+        const int x = static_cast<int>(i / 3 % window->w());
+        const int y = static_cast<int>(i / 3 / window->w());
+        other = RECT{std::min<int>(other.left, x), std::min<int>(other.top, y), std::max<int>(other.right, x + 1),
+                     std::max<int>(other.bottom, y + 1)};
+        ++count;
+      }
+    if (count == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << count << " pixels of other colours within " << other.left << ","
+                                         << other.top << "-" << other.right << "," << other.bottom
+                                         << " of the window at " << window->x() << "," << window->y();
+  };
+  const std::size_t picture = static_cast<std::size_t>(w->w()) * static_cast<std::size_t>(w->h()) * 4;
+  vclfltk_internal::SetSharedStageBytes(picture + picture / 2);
+  for (const auto& [mine, its] : {std::pair{clLime, clNavy}, std::pair{clFuchsia, clSilver}}) {
+    SCOPED_TRACE(static_cast<int>(mine));
+    auto first = filled(w, mine);
+    auto second = filled(ow, its);
+    // Both put before any request reaches the server.
+    w->make_current();
+    vclfltk_internal::DrawFramePart(vclfltk_internal::PixelsOf(first.get()), 0, 0, w->w(), w->h());
+    ow->make_current();
+    vclfltk_internal::DrawFramePart(vclfltk_internal::PixelsOf(second.get()), 0, 0, ow->w(), ow->h());
+    EXPECT_TRUE(vclfltk_internal::PutsThroughSharedMemory());
+    vclfltk_internal::SyncDisplay();
+    EXPECT_TRUE(shows(w, mine));
+    EXPECT_TRUE(shows(ow, its));
+  }
+  vclfltk_internal::SetSharedStageBytes(0);
+  other->Free();
 }
 
 TEST_F(FltkMirror, FormLaidOverAClientAreaShowsWhereTheModelPutsIt) {
