@@ -107,7 +107,9 @@ void TDamagedParts::Take(Fl_Window& window, std::unique_ptr<TBitmap>& shown, std
 
 bool TDamagedParts::Draw(Fl_Window& window, const TPixels& picture, const RECT& over, const std::vector<RECT>& covered,
                          bool* left) {
-  const bool whole = (window.damage() & FL_DAMAGE_ALL) != 0 || rects_.empty();
+  // What the window system exposed is drawn again too (the drawing is
+  // clipped to the damaged region): the window keeps no copy of its own.
+  const bool whole = (window.damage() & (FL_DAMAGE_ALL | FL_DAMAGE_EXPOSE)) != 0 || rects_.empty();
   bool met = whole;
   if (whole) {
     const RECT all{0, 0, window.w(), window.h()};
@@ -125,10 +127,16 @@ bool TDamagedParts::Draw(Fl_Window& window, const TPixels& picture, const RECT& 
 }
 
 void FormWindow::flush() {
-  // Parts left out while covered are drawn from the picture when uncovered
-  // (the window's own copy of them is stale).
+  // Parts left out while covered are drawn from the picture when the window
+  // system tells of them uncovered: the whole window, less what covers it now.
   if (partly_put_ && (damage() & FL_DAMAGE_EXPOSE) != 0) redraw();
-  Fl_Double_Window::flush();
+  Fl_Window::flush();
+}
+
+void FormWindow::PutExposed() {
+  if (!shown() || !visible_r() || damage() != FL_DAMAGE_EXPOSE) return;
+  flush();
+  clear_damage();
 }
 
 std::vector<RECT> FormWindow::Covered() const {
@@ -138,10 +146,11 @@ std::vector<RECT> FormWindow::Covered() const {
     if (window.get() == this || window->IsModal() || !window->shown() || !window->visible() || !FormAlive(form) ||
         !StaysOnTop(form))
       continue;
-    const RECT r = window->Reported();
+    // (Both places as last asked or reported, so that windows that move
+    // together cover each other as they will.)
+    const RECT r = window->Covers();
     if (r.right <= r.left || r.bottom <= r.top) continue;
-    covered.push_back(
-        RECT{r.left - reported_.left, r.top - reported_.top, r.right - reported_.left, r.bottom - reported_.top});
+    covered.push_back(RECT{r.left - x(), r.top - y(), r.right - x(), r.bottom - y()});
   }
   return covered;
 }

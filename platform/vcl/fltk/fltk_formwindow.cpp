@@ -117,8 +117,8 @@ TCustomForm* ShowingModalForm() {
 bool StaysOnTop(const TCustomForm* form) { return form->FormStyle == fsStayOnTop; }
 
 FormWindow::FormWindow(TCustomForm* form)
-    : Fl_Double_Window(form->Left() + ClientOffset(form).x, form->Top() + ClientOffset(form).y,
-                       std::max(1, form->BareClientWidth()), std::max(1, form->BareClientHeight())),
+    : Fl_Window(form->Left() + ClientOffset(form).x, form->Top() + ClientOffset(form).y,
+                std::max(1, form->BareClientWidth()), std::max(1, form->BareClientHeight())),
       form_(form) {
   end();
   callback(
@@ -170,7 +170,12 @@ bool FormWindow::Follow(bool picture) {
         picture = true;
     }
     const POINT offset = ClientOffset(form_);
+    const RECT covered = Covers();
     resize(bounds.left + offset.x, bounds.top + offset.y, cw, ch);
+    // The windows below may show parts that this window covered until now.
+    if (const RECT covers = Covers(); std::memcmp(&covered, &covers, sizeof covers) != 0)
+      for (auto& [form, window] : Windows())
+        if (window.get() != this) window->CoverMoved();
     applied_ = bounds;
     applied_w_ = cw;
     applied_h_ = ch;
@@ -232,7 +237,7 @@ bool FormWindow::Follow(bool picture) {
 void FormWindow::hide() {
   reported_ = RECT{0, 0, 0, 0};  // reported again once shown
   if (decoration_) decoration_->hide();
-  Fl_Double_Window::hide();
+  Fl_Window::hide();
 }
 
 Fl_Window* FormWindow::Decoration() const { return decoration_ && decoration_->shown() ? decoration_.get() : nullptr; }
@@ -253,18 +258,18 @@ void FormWindow::resize(int x, int y, int w, int h) {
   // The window system also reports the geometry the window already has (a
   // restack, an answer to our own request): that is no change by the user.
   const bool changed = x != this->x() || y != this->y() || w != this->w() || h != this->h();
-  Fl_Double_Window::resize(x, y, w, h);
+  const RECT covered = Covers();
+  Fl_Window::resize(x, y, w, h);
   if (following_) return;
-  // The window system's report of where the window is. Where it moved or
-  // changed size, the windows below it may show parts that they left out
-  // while it covered them (a window manager may tell of the move after the
-  // parts were uncovered).
-  const RECT reported{x, y, x + w, y + h};
-  if (std::memcmp(&reported, &reported_, sizeof reported) != 0) {
-    reported_ = reported;
+  // The window system's report of where the window is. Where that is not
+  // where the windows below took it to be (a window manager moved it, or
+  // placed it elsewhere than asked), they may show parts that they left
+  // out while it covered them (a window manager may tell of the move after
+  // the parts were uncovered).
+  reported_ = RECT{x, y, x + w, y + h};
+  if (const RECT covers = Covers(); std::memcmp(&covered, &covers, sizeof covers) != 0)
     for (auto& [form, window] : Windows())
       if (window.get() != this) window->CoverMoved();
-  }
   if (!changed) return;
   if (form_->BorderStyle() == bsNone) {
     // A window without a border is moved and sized by the program alone:

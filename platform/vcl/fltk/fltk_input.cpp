@@ -125,7 +125,7 @@ void PostWheel(TWinControl* target, int notches) {
 }
 
 int FormWindow::handle(int event) {
-  if (!FormAlive(form_)) return Fl_Double_Window::handle(event);
+  if (!FormAlive(form_)) return Fl_Window::handle(event);
   UpdateKeyState();
   switch (event) {
     case FL_FOCUS:
@@ -182,7 +182,7 @@ int FormWindow::handle(int event) {
     case FL_SHORTCUT:
       return 0;
     default:
-      return Fl_Double_Window::handle(event);
+      return Fl_Window::handle(event);
   }
 }
 

@@ -433,6 +433,7 @@ void Pump(double maxWaitSeconds) {
     if (Application->Terminated()) return;
     FollowWatched();
     Fl::wait(win32msg::QueueLength() > 0 ? 0.0 : WaitTime(maxWaitSeconds));
+    for (auto& [form, window] : Windows()) window->PutExposed();
     // Input posted by the display is handled at once.
     HandleMessages();
     Sync();

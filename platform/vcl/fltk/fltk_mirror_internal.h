@@ -7,6 +7,7 @@
 #pragma once
 
 #include <FL/Fl_Double_Window.H>
+#include <FL/Fl_Window.H>
 
 #include <chrono>
 #include <exception>
@@ -129,7 +130,11 @@ class TDamagedParts {
 
 class FrameDecoration;
 
-class FormWindow : public Fl_Double_Window {
+// The window puts the model's picture, whole or the parts that changed, as
+// it stands: it keeps no buffer of its own on the X server, which would be
+// copied to the screen again at each drawing (five megabytes for a
+// maximised window).
+class FormWindow : public Fl_Window {
  public:
   explicit FormWindow(TCustomForm* form);
   ~FormWindow() override;
@@ -152,10 +157,21 @@ class FormWindow : public Fl_Double_Window {
   // Draws what is damaged; parts left out while covered are drawn when the
   // window system tells of them uncovered.
   void flush() override;
+  // What the window system exposed meanwhile, and nothing else damaged
+  // (a window that the window manager grew), is put at once from the
+  // picture the window has, before the model is asked for a new one.
+  void PutExposed();
 
   // Where the window system last reported the window (screen coordinates);
   // empty until it did.
   const RECT& Reported() const { return reported_; }
+  // What the window covers on the screen, or is about to: the place last
+  // asked of the window system or last reported by it, whichever came last
+  // (empty until the window system first reported the window).
+  RECT Covers() const {
+    if (reported_.right <= reported_.left) return RECT{0, 0, 0, 0};
+    return RECT{x(), y(), x() + w(), y() + h()};
+  }
   // The pixels this window put to the display (PixelsPut, of this window).
   unsigned long long PixelsPutHere() const { return pixels_put_; }
   // A window that may have covered this one moved: the parts left out are
@@ -214,7 +230,10 @@ class FormWindow : public Fl_Double_Window {
   // The caret inverts what lies under it.
   void DrawCaret() const;
   // The parts of the window that the program's windows kept above it
-  // (those that stay on top) cover, as the window system last reported them.
+  // (those that stay on top) cover or are about to: where they were last
+  // asked to be or last reported, whichever came last (the interview over
+  // a main window being maximised is asked for its new place before the
+  // main window is painted).
   std::vector<RECT> Covered() const;
   // The form takes input: enabled, and no other form is modal.
   bool TakesInput() const;

@@ -432,6 +432,71 @@ TEST_F(FltkMirror, WhatAWindowThatStaysOnTopCoveredShowsOnceUncovered) {
   pane->Free();
 }
 
+// A window that stays on top and a window below it change in one turn (the
+// interview over a main window being maximised): the window below leaves
+// out what the one on top was asked to cover, before the window system
+// reports it there.
+TEST_F(FltkMirror, AWindowBelowLeavesOutWhatAWindowOnTopWasAskedToCover) {
+  Fl_Window* w = ShowForm();
+  ASSERT_NE(w, nullptr);
+  TForm* pane = CreateNew<TForm>(Application);
+  pane->SetBorderStyle(bsNone);
+  pane->FormStyle = fsStayOnTop;
+  pane->SetColor(clRed);
+  // Over the lower `part` of the form's client area, as wide as it.
+  const auto cover = [&](double part) {
+    const int top = static_cast<int>(form->ClientHeight() * (1.0 - part));
+    const POINT at = form->ClientToScreen(POINT{0, top});
+    pane->SetBounds(at.x, at.y, form->ClientWidth(), form->ClientHeight() - top);
+  };
+  cover(0.25);
+  pane->Show();
+  vclfltk::Pump(0);
+  auto* main = dynamic_cast<vclfltk_internal::FormWindow*>(w);
+  auto* over = dynamic_cast<vclfltk_internal::FormWindow*>(vclfltk::WindowOf(pane));
+  ASSERT_NE(main, nullptr);
+  ASSERT_NE(over, nullptr);
+  const auto stands = [&] {
+    for (vclfltk_internal::FormWindow* window : {main, over}) {
+      const RECT r = window->Reported();
+      if (r.right - r.left != window->w() || r.bottom - r.top != window->h() ||
+          !vclfltk_internal::ShownWhereReported(window))
+        return false;
+    }
+    return main->w() == form->ClientWidth() && over->y() + over->h() == main->y() + main->h();
+  };
+  ASSERT_TRUE(PumpUntil(stands));
+  ASSERT_TRUE(vclfltk_internal::WaitForExpose(over, 30.0));
+  vclfltk::Pump(0.05);
+
+  const unsigned long long before = main->PixelsPutHere();
+  form->SetBounds(form->Left(), form->Top(), form->Width() + 40, form->Height());
+  cover(0.75);
+  ASSERT_TRUE(PumpUntil(stands));
+  vclfltk::Pump(0.05);
+  // A quarter of the form shows (at most twice); what the pane covered
+  // before is three quarters. (A window manager tells of a borderless
+  // window's old place again as it takes the request, and the window below
+  // is drawn for that place meanwhile: the count is the X server's alone.)
+  if (!vclfltk_internal::WindowManagerRunning()) {
+    const unsigned long long area =
+        static_cast<unsigned long long>(main->w()) * static_cast<unsigned long long>(main->h());
+    EXPECT_LE(main->PixelsPutHere() - before, area / 2);
+  }
+  // What shows of the form is the model's picture.
+  const std::string png = TempPng("below");
+  ASSERT_TRUE(vclfltk::ScreenshotForm(form, png));
+  TBitmap shot;
+  shot.LoadFromFile(png);
+  unlink(png.c_str());
+  auto model = vcltest::Render(form);
+  ASSERT_EQ(shot.Width(), model->Width());
+  ASSERT_LT(label->Top() + label->Height(), main->h() / 4);
+  for (const POINT p : {POINT{2, 2}, POINT{label->Left() + 2, label->Top() + 2}, POINT{main->w() - 2, 2}})
+    EXPECT_EQ(shot.Canvas()->Pixel(p.x, p.y), model->Canvas()->Pixel(p.x, p.y)) << p.x << "," << p.y;
+  pane->Free();
+}
+
 TEST_F(FltkMirror, ModalFormGetsARealModalWindow) {
   TForm* ask = CreateNew<TForm>(Application);
   ask->SetCaption("Ask");
