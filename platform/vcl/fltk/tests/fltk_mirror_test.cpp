@@ -353,6 +353,23 @@ TEST_F(FltkMirror, FormLaidOverAClientAreaShowsWhereTheModelPutsIt) {
   pane->Free();
 }
 
+// A borderless form that stays on top, in red (a pane laid over a main
+// window's client area, as the interview is).
+TForm* NewPaneOnTop() {
+  TForm* pane = CreateNew<TForm>(Application);
+  pane->SetBorderStyle(bsNone);
+  pane->FormStyle = fsStayOnTop;
+  pane->SetColor(clRed);
+  return pane;
+}
+
+// The window system reported the window at the size it has, where it shows.
+bool StandsWhereReported(vclfltk_internal::FormWindow* window) {
+  const RECT r = window->Reported();
+  return r.right - r.left == window->w() && r.bottom - r.top == window->h() &&
+         vclfltk_internal::ShownWhereReported(window);
+}
+
 // What a window that stays on top covers is left out when the window below
 // is drawn whole (a main window maximised under the interview), and shows
 // as the model paints it once uncovered: the covering window hidden, or
@@ -362,10 +379,7 @@ TEST_F(FltkMirror, WhatAWindowThatStaysOnTopCoveredShowsOnceUncovered) {
   edit->SetText("Under the pane");
   Fl_Window* w = ShowForm();
   ASSERT_NE(w, nullptr);
-  TForm* pane = CreateNew<TForm>(Application);
-  pane->SetBorderStyle(bsNone);
-  pane->FormStyle = fsStayOnTop;
-  pane->SetColor(clRed);
+  TForm* pane = NewPaneOnTop();
   const auto over_the_lower_part = [&] {
     const POINT at = form->ClientToScreen(POINT{0, form->ClientHeight() / 4});
     pane->SetBounds(at.x, at.y, form->ClientWidth(), form->ClientHeight() - form->ClientHeight() / 4);
@@ -382,11 +396,6 @@ TEST_F(FltkMirror, WhatAWindowThatStaysOnTopCoveredShowsOnceUncovered) {
   // program is told of.
   form->SetBounds(form->Left() + 10, form->Top(), form->Width(), form->Height());
   over_the_lower_part();
-  const auto reported = [](vclfltk_internal::FormWindow* window) {
-    const RECT r = window->Reported();
-    return r.right - r.left == window->w() && r.bottom - r.top == window->h() &&
-           vclfltk_internal::ShownWhereReported(window);
-  };
   // What the screen shows over the form's window (not drawn anew for the
   // asking) is the model's picture of the form.
   const auto shows_the_model = [&] {
@@ -406,14 +415,17 @@ TEST_F(FltkMirror, WhatAWindowThatStaysOnTopCoveredShowsOnceUncovered) {
 
   for (const bool hide : {true, false}) {
     SCOPED_TRACE(hide ? "hidden" : "moved away");
-    ASSERT_TRUE(PumpUntil([&] { return reported(main) && reported(over) && over->y() == main->y() + main->h() / 4; }));
+    ASSERT_TRUE(PumpUntil([&] {
+      return StandsWhereReported(main) && StandsWhereReported(over) && over->y() == main->y() + main->h() / 4;
+    }));
     ASSERT_TRUE(vclfltk_internal::WaitForExpose(over, 30.0));
     vclfltk::Pump(0.05);
     // The form grows under the pane: drawn whole, but for the part covered
     // (at most twice: a window manager may tell of the new size twice).
     const unsigned long long before = main->PixelsPutHere();
     form->SetBounds(form->Left(), form->Top(), form->Width() + 20, form->Height());
-    ASSERT_TRUE(PumpUntil([&] { return reported(main) && reported(over) && main->w() == form->ClientWidth(); }));
+    ASSERT_TRUE(PumpUntil(
+        [&] { return StandsWhereReported(main) && StandsWhereReported(over) && main->w() == form->ClientWidth(); }));
     vclfltk::Pump(0.05);
     EXPECT_LT(main->PixelsPutHere() - before,
               static_cast<unsigned long long>(main->w()) * static_cast<unsigned long long>(main->h()));
@@ -439,10 +451,7 @@ TEST_F(FltkMirror, WhatAWindowThatStaysOnTopCoveredShowsOnceUncovered) {
 TEST_F(FltkMirror, AWindowBelowLeavesOutWhatAWindowOnTopWasAskedToCover) {
   Fl_Window* w = ShowForm();
   ASSERT_NE(w, nullptr);
-  TForm* pane = CreateNew<TForm>(Application);
-  pane->SetBorderStyle(bsNone);
-  pane->FormStyle = fsStayOnTop;
-  pane->SetColor(clRed);
+  TForm* pane = NewPaneOnTop();
   // Over the lower `part` of the form's client area, as wide as it.
   const auto cover = [&](double part) {
     const int top = static_cast<int>(form->ClientHeight() * (1.0 - part));
@@ -457,13 +466,8 @@ TEST_F(FltkMirror, AWindowBelowLeavesOutWhatAWindowOnTopWasAskedToCover) {
   ASSERT_NE(main, nullptr);
   ASSERT_NE(over, nullptr);
   const auto stands = [&] {
-    for (vclfltk_internal::FormWindow* window : {main, over}) {
-      const RECT r = window->Reported();
-      if (r.right - r.left != window->w() || r.bottom - r.top != window->h() ||
-          !vclfltk_internal::ShownWhereReported(window))
-        return false;
-    }
-    return main->w() == form->ClientWidth() && over->y() + over->h() == main->y() + main->h();
+    return StandsWhereReported(main) && StandsWhereReported(over) && main->w() == form->ClientWidth() &&
+           over->y() + over->h() == main->y() + main->h();
   };
   ASSERT_TRUE(PumpUntil(stands));
   ASSERT_TRUE(vclfltk_internal::WaitForExpose(over, 30.0));
