@@ -20,22 +20,38 @@
 # e.g. bench/app/maximise_at_display.sh old/morvane2001 build-rel/program/app/morvane2001 :51 10 3
 #
 # Measured (Release builds, PIN_APP="taskset -c 2" PIN_REST="taskset -c 3"
-# PIN_READER="taskset -c 4", 8 rounds of 3 pairs, the machine otherwise
-# quiet), 5f70dea against 9358ddc, medians of 24 readings each:
+# PIN_READER="taskset -c 4", 8 rounds of 3 pairs), medians of 24 readings each:
 #
+#   5f70dea against 9358ddc, the machine otherwise quiet
 #   maximise   5f70dea 66 ms     9358ddc 57.5 ms   ratio 0.87
 #   restore    5f70dea 42.5 ms   9358ddc 29 ms     ratio 0.68
 #
-# The readings spread widely (40-115 ms for a maximise, for both builds),
-# so only a ratio of one run says much. Where a maximise goes (9358ddc, its
-# calls to the X library timed as they were made, the screen read beside):
-# the window manager maximises the main window and tells the program about
-# 15-20 ms after the double click; the program lays out and paints both
-# windows at the new size (about 12 ms, much of it filling new 5 MB
-# pictures and the kernel zeroing their pages) and asks for the
-# interview's new size; the window manager gives it 20-25 ms later; the
-# program paints again as the interview is made the active form once more
-# (about 14 ms) and puts it. The screen stands about 60 ms after the click.
+#   5f70dea against b26c8c0 (PIN_READER="taskset -c 5", display tests
+#   running on two other cores)
+#   maximise   5f70dea 65 ms     b26c8c0 29 ms     ratio 0.45
+#   restore    5f70dea 41.5 ms   b26c8c0 26 ms     ratio 0.63
+#
+# The readings spread widely (46-82 ms for a maximise by 5f70dea; 24-32 ms
+# for two thirds of b26c8c0's, 46-76 ms for the rest), so only a ratio of
+# one run says much. Where a maximise went (9358ddc, its calls to the X
+# library timed as they were made, the screen read beside): the window
+# manager maximises the main window and tells the program about 15-20 ms
+# after the double click; the program laid out and painted both windows at
+# the new size (about 12 ms, much of it filling new 5 MB pictures and the
+# kernel clearing their pages), put them through the X connection (about
+# 2 ms a megabyte, on the X server's core), and only then asked for the
+# interview's new size; the window manager gave it 20-25 ms later; the
+# program painted again as the interview was made the active form once more
+# (about 14 ms) and put it. Since then the interview's new place is asked
+# for before any painting, the main window leaves out what the interview
+# was asked to cover, large parts go through memory shared with the X
+# server into windows that keep no buffer of their own, a picture takes the
+# pages of an earlier one, and what the grown interview exposes is put from
+# the picture it has before anything is painted again: the screen stands
+# about 25-30 ms after the click, 10-15 ms after the window manager tells
+# of the maximise. The slow third waits on round trips that FLTK makes for
+# each report of a window's place while the X server and the window manager
+# are still busy with the maximise.
 set -eu
 here=$(dirname "$(realpath "$0")")
 old=$(realpath "$1")
