@@ -31,8 +31,12 @@
 #   maximise   5f70dea 65 ms     b26c8c0 29 ms     ratio 0.45
 #   restore    5f70dea 41.5 ms   b26c8c0 26 ms     ratio 0.63
 #
-# The readings spread widely (46-82 ms for a maximise by 5f70dea; 24-32 ms
-# for two thirds of b26c8c0's, 46-76 ms for the rest), so only a ratio of
+#   5f70dea against b26c8c0 again (a build and its tests on two other cores)
+#   maximise   5f70dea 58.5 ms   b26c8c0 25 ms     ratio 0.43
+#   restore    5f70dea 37.5 ms   b26c8c0 26 ms     ratio 0.69
+#
+# The readings spread widely (39-82 ms for a maximise by 5f70dea; 22-32 ms
+# for two thirds of b26c8c0's, 38-76 ms for the rest), so only a ratio of
 # one run says much. Where a maximise went (9358ddc, its calls to the X
 # library timed as they were made, the screen read beside): the window
 # manager maximises the main window and tells the program about 15-20 ms
