@@ -161,21 +161,13 @@ bool FormWindow::Follow(bool picture) {
     // the pictures are otherwise kept (a box shows over it). A picture of
     // that size is there already where the window system only reported
     // another size for a moment (the interview over a main window being
-    // maximised): the window puts it again.
+    // maximised): the window, drawn anew at its new size, puts it again.
     if (cw != w() || ch != h()) {
       const TPixels shown = PixelsOf(picture_.get());
-      if (shown.width == cw && shown.height == ch)
-        redraw();
-      else
-        picture = true;
+      if (shown.width != cw || shown.height != ch) picture = true;
     }
     const POINT offset = ClientOffset(form_);
-    const RECT covered = Covers();
     resize(bounds.left + offset.x, bounds.top + offset.y, cw, ch);
-    // The windows below may show parts that this window covered until now.
-    if (const RECT covers = Covers(); std::memcmp(&covered, &covers, sizeof covers) != 0)
-      for (auto& [form, window] : Windows())
-        if (window.get() != this) window->CoverMoved();
     applied_ = bounds;
     applied_w_ = cw;
     applied_h_ = ch;
@@ -260,16 +252,18 @@ void FormWindow::resize(int x, int y, int w, int h) {
   const bool changed = x != this->x() || y != this->y() || w != this->w() || h != this->h();
   const RECT covered = Covers();
   Fl_Window::resize(x, y, w, h);
-  if (following_) return;
-  // The window system's report of where the window is. Where that is not
-  // where the windows below took it to be (a window manager moved it, or
-  // placed it elsewhere than asked), they may show parts that they left
+  // Not a request of the model's: the window system's report of where the
+  // window is.
+  if (!following_) reported_ = RECT{x, y, x + w, y + h};
+  // Where the place asked for or reported is not where the windows below
+  // took the window to be (the model moved it; a window manager moved it,
+  // or placed it elsewhere than asked), they may show parts that they left
   // out while it covered them (a window manager may tell of the move after
   // the parts were uncovered).
-  reported_ = RECT{x, y, x + w, y + h};
   if (const RECT covers = Covers(); std::memcmp(&covered, &covers, sizeof covers) != 0)
     for (auto& [form, window] : Windows())
       if (window.get() != this) window->CoverMoved();
+  if (following_) return;
   if (!changed) return;
   if (form_->BorderStyle() == bsNone) {
     // A window without a border is moved and sized by the program alone:

@@ -353,16 +353,6 @@ TEST_F(FltkMirror, FormLaidOverAClientAreaShowsWhereTheModelPutsIt) {
   pane->Free();
 }
 
-// A borderless form that stays on top, in red (a pane laid over a main
-// window's client area, as the interview is).
-TForm* NewPaneOnTop() {
-  TForm* pane = CreateNew<TForm>(Application);
-  pane->SetBorderStyle(bsNone);
-  pane->FormStyle = fsStayOnTop;
-  pane->SetColor(clRed);
-  return pane;
-}
-
 // The window system reported the window at the size it has, where it shows.
 bool StandsWhereReported(vclfltk_internal::FormWindow* window) {
   const RECT r = window->Reported();
@@ -379,12 +369,9 @@ TEST_F(FltkMirror, WhatAWindowThatStaysOnTopCoveredShowsOnceUncovered) {
   edit->SetText("Under the pane");
   Fl_Window* w = ShowForm();
   ASSERT_NE(w, nullptr);
-  TForm* pane = NewPaneOnTop();
-  const auto over_the_lower_part = [&] {
-    const POINT at = form->ClientToScreen(POINT{0, form->ClientHeight() / 4});
-    pane->SetBounds(at.x, at.y, form->ClientWidth(), form->ClientHeight() - form->ClientHeight() / 4);
-  };
-  over_the_lower_part();
+  TForm* pane = PaneOver(form->ClientHeight() / 4);
+  pane->SetColor(clRed);
+  const auto over_the_lower_part = [&] { LayOver(pane, form->ClientHeight() / 4); };
   pane->Show();
   vclfltk::Pump(0);
   auto* main = dynamic_cast<vclfltk_internal::FormWindow*>(w);
@@ -451,14 +438,10 @@ TEST_F(FltkMirror, WhatAWindowThatStaysOnTopCoveredShowsOnceUncovered) {
 TEST_F(FltkMirror, AWindowBelowLeavesOutWhatAWindowOnTopWasAskedToCover) {
   Fl_Window* w = ShowForm();
   ASSERT_NE(w, nullptr);
-  TForm* pane = NewPaneOnTop();
-  // Over the lower `part` of the form's client area, as wide as it.
-  const auto cover = [&](double part) {
-    const int top = static_cast<int>(form->ClientHeight() * (1.0 - part));
-    const POINT at = form->ClientToScreen(POINT{0, top});
-    pane->SetBounds(at.x, at.y, form->ClientWidth(), form->ClientHeight() - top);
-  };
-  cover(0.25);
+  // Over the lower `part` of the form's client area.
+  const auto top_of = [&](double part) { return static_cast<int>(form->ClientHeight() * (1.0 - part)); };
+  TForm* pane = PaneOver(top_of(0.25));
+  pane->SetColor(clRed);
   pane->Show();
   vclfltk::Pump(0);
   auto* main = dynamic_cast<vclfltk_internal::FormWindow*>(w);
@@ -475,7 +458,7 @@ TEST_F(FltkMirror, AWindowBelowLeavesOutWhatAWindowOnTopWasAskedToCover) {
 
   const unsigned long long before = main->PixelsPutHere();
   form->SetBounds(form->Left(), form->Top(), form->Width() + 40, form->Height());
-  cover(0.75);
+  LayOver(pane, top_of(0.75));
   ASSERT_TRUE(PumpUntil(stands));
   vclfltk::Pump(0.05);
   // A quarter of the form shows (at most twice); what the pane covered

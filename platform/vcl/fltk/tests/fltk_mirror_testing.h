@@ -76,16 +76,25 @@ class FltkMirror : public ::testing::Test {
     vclfltk::Uninstall();
     Application->Reset();
   }
-  // A pane laid over the form's client area from `top` down, on top of it
-  // and without a border, as the program's interview lies over its main
-  // window, holding an edit at its top left.
-  TForm* PaneOver(int top, TEdit*& field) {
+  // Lays `pane` over the form's client area from `top` down, as wide as it.
+  void LayOver(TForm* pane, int top) {
     const int side = (form->Width() - form->ClientWidth()) / 2;
     const int caption = form->Height() - form->ClientHeight() - side;
+    pane->SetBounds(form->Left() + side, form->Top() + caption + top, form->ClientWidth(), form->ClientHeight() - top);
+  }
+  // A pane laid over the form's client area from `top` down, on top of it
+  // and without a border, as the program's interview lies over its main
+  // window.
+  TForm* PaneOver(int top) {
     TForm* pane = CreateNew<TForm>(form);
     pane->FormStyle = fsStayOnTop;
     pane->SetBorderStyle(bsNone);
-    pane->SetBounds(form->Left() + side, form->Top() + caption + top, form->ClientWidth(), form->ClientHeight() - top);
+    LayOver(pane, top);
+    return pane;
+  }
+  // The same, holding an edit at its top left.
+  TForm* PaneOver(int top, TEdit*& field) {
+    TForm* pane = PaneOver(top);
     field = new TEdit(pane);
     field->SetParent(pane);
     field->SetBounds(10, 10, 150, 24);
