@@ -1218,6 +1218,7 @@ TEST_F(InterviewAtTheDisplay, ARefusedAmountKeepsTheUserInItsCellWhileTheWindowI
   std::string message;
   int widthUnderTheBox = 0;
   std::string headingUnderTheBox = "never seen";
+  std::string restoring = "not looked at";  // where the restore stood when last looked at
   vclxinput::Script box;
   box.Step(
          "the refusal's box", [&] { return BoxReady("OK", &message); },
@@ -1227,13 +1228,20 @@ TEST_F(InterviewAtTheDisplay, ARefusedAmountKeepsTheUserInItsCellWhileTheWindowI
           [&] {
             widthUnderTheBox = FrameWnd->Width();
             headingUnderTheBox = Heading();
-            return !vclxinput::ShownMaximised(main_window) && MainForm->WindowState == wsNormal &&
-                   FrameWnd->Width() < maximisedWidth && vclfltk::WindowOf(FrameWnd)->w() == FrameWnd->ClientWidth();
+            const bool held = vclxinput::ShownMaximised(main_window);
+            const int shown = vclfltk::WindowOf(FrameWnd)->w();
+            restoring = "held maximised " + std::to_string(held) + ", main form's state " +
+                        std::to_string(static_cast<int>(MainForm->WindowState)) + ", interview " +
+                        std::to_string(FrameWnd->Width()) + " wide of " + std::to_string(maximisedWidth) +
+                        ", its window " + std::to_string(shown) + " for " + std::to_string(FrameWnd->ClientWidth());
+            return !held && MainForm->WindowState == wsNormal && FrameWnd->Width() < maximisedWidth &&
+                   shown == FrameWnd->ClientWidth();
           },
           [] { vclxinput::Press("Return"); });
   box.Start();
   vclxinput::Press("Tab");
-  ASSERT_TRUE(PumpUntil([&] { return box.Finished() && !DialogBoxShown(); })) << "waiting for " << box.Waiting();
+  ASSERT_TRUE(PumpUntil([&] { return box.Finished() && !DialogBoxShown(); }))
+      << "waiting for " << box.Waiting() << " (" << restoring << ")";
   ASSERT_EQ(box.Failed(), "");
   EXPECT_EQ(message, "Value must be between 0 and 9999999");
   EXPECT_LT(widthUnderTheBox, maximisedWidth);
