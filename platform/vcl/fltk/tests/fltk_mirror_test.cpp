@@ -462,9 +462,10 @@ TEST_F(FltkMirror, AWindowBelowLeavesOutWhatAWindowOnTopWasAskedToCover) {
   ASSERT_TRUE(PumpUntil(stands));
   vclfltk::Pump(0.05);
   // A quarter of the form shows (at most twice); what the pane covered
-  // before is three quarters. (A window manager tells of a borderless
-  // window's old place again as it takes the request, and the window below
-  // is drawn for that place meanwhile: the count is the X server's alone.)
+  // before is three quarters. (A window manager may size a growing window
+  // where it stood before it moves it, as openbox does, and the window below
+  // is drawn for the place the pane is reported at meanwhile: the count is
+  // the X server's alone.)
   if (!vclfltk_internal::WindowManagerRunning()) {
     const unsigned long long area =
         static_cast<unsigned long long>(main->w()) * static_cast<unsigned long long>(main->h());
