@@ -77,7 +77,10 @@ long double NotBelowZero(long double value) { return value < 0 ? 0 : value; }
 
 long double RoundDollars(long double value) { return std::nearbyint(value); }
 
-std::string FieldDollarsText(int field) { return "$" + FormatFloat("#,##0", RoundDollars(GetFieldVal(field, true))); }
+std::string FieldDollarsText(int field) {
+  const std::string dollars = FormatFloat("#,##0", RoundDollars(GetFieldVal(field, true)));
+  return "$" + dollars;
+}
 
 // ------------------------------------------------------------ owners
 

@@ -152,7 +152,9 @@ namespace {
 // A button's name by the ID or modal result it gives.
 std::string ButtonOf(int result) {
   const std::string name = DialogButtonName(result);
-  return name.empty() ? "(" + std::to_string(result) + ")" : name;
+  if (!name.empty()) return name;
+  const std::string number = std::to_string(result);
+  return "(" + number + ")";
 }
 
 // Answers every dialog with its default button, keeping its record.
