@@ -353,6 +353,23 @@ TEST_F(FltkMirror, FormLaidOverAClientAreaShowsWhereTheModelPutsIt) {
   pane->Free();
 }
 
+// Where a window stands, for a failure's message: as the toolkit has it, as
+// the window system last reported it, and as the X server has it now.
+std::string Standing(vclfltk_internal::FormWindow* window) {
+  const auto place = [](int x, int y, int w, int h) {
+    return std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(w) + "x" + std::to_string(h);
+  };
+  const RECT r = window->Reported();
+  int x = 0;
+  int y = 0;
+  int w = 0;
+  int h = 0;
+  const bool viewable = vclfltk_internal::WhereShown(window, &x, &y, &w, &h);
+  return "at " + place(window->x(), window->y(), window->w(), window->h()) + ", reported " +
+         place(r.left, r.top, r.right - r.left, r.bottom - r.top) + ", shown " +
+         (viewable ? place(x, y, w, h) : std::string("nowhere"));
+}
+
 // The window system reported the window at the size it has, where it shows.
 bool StandsWhereReported(vclfltk_internal::FormWindow* window) {
   const RECT r = window->Reported();
@@ -452,14 +469,18 @@ TEST_F(FltkMirror, AWindowBelowLeavesOutWhatAWindowOnTopWasAskedToCover) {
     return StandsWhereReported(main) && StandsWhereReported(over) && main->w() == form->ClientWidth() &&
            over->y() + over->h() == main->y() + main->h();
   };
-  ASSERT_TRUE(PumpUntil(stands));
+  const auto where = [&] {
+    return "the form " + Standing(main) + " for " + std::to_string(form->ClientWidth()) + " wide; the pane " +
+           Standing(over);
+  };
+  ASSERT_TRUE(PumpUntil(stands)) << where();
   ASSERT_TRUE(vclfltk_internal::WaitForExpose(over, 30.0));
   vclfltk::Pump(0.05);
 
   const unsigned long long before = main->PixelsPutHere();
   form->SetBounds(form->Left(), form->Top(), form->Width() + 40, form->Height());
   LayOver(pane, top_of(0.75));
-  ASSERT_TRUE(PumpUntil(stands));
+  ASSERT_TRUE(PumpUntil(stands)) << where();
   vclfltk::Pump(0.05);
   // A quarter of the form shows (at most twice); what the pane covered
   // before is three quarters. (A window manager may size a growing window

@@ -101,12 +101,25 @@ class FltkMirror : public ::testing::Test {
     field->TabStop = true;
     return pane;
   }
+  // Shows the form, drawn and standing where it was put: a window manager,
+  // as it takes the window into its frame, may report it elsewhere for a
+  // moment, and the form follows each report (what a test lays over the
+  // form is laid where the form stands). A form shown maximised stands where
+  // the window manager holds it.
   Fl_Window* ShowForm() {
+    const int left = form->Left();
+    const int top = form->Top();
     form->Show();
     vclfltk::Pump(0);
     Fl_Window* w = vclfltk::WindowOf(form);
     if (w != nullptr) {
       EXPECT_TRUE(vclfltk_internal::WaitForExpose(w, 30.0)) << "the window was never drawn";
+      if (form->WindowState != wsMaximized) {
+        EXPECT_TRUE(PumpUntil([&] {
+          return vclfltk_internal::ShownWhereReported(w) && form->Left() == left && form->Top() == top;
+        })) << "the form stands at "
+            << form->Left() << "," << form->Top() << ", put at " << left << "," << top;
+      }
     }
     return w;
   }
