@@ -110,25 +110,17 @@ void SyncDisplay() {
   if (fl_display != nullptr) XSync(fl_display, False);
 }
 
-bool WhereShown(Fl_Window* window, int* x, int* y, int* width, int* height) {
+bool ShownWhereReported(Fl_Window* window) {
   if (fl_display == nullptr || window == nullptr || !window->shown()) return false;
   XSync(fl_display, False);
   XWindowAttributes attributes{};
   if (!XGetWindowAttributes(fl_display, fl_xid(window), &attributes) || attributes.map_state != IsViewable)
     return false;
-  ::Window child = 0;
-  if (!XTranslateCoordinates(fl_display, fl_xid(window), attributes.root, 0, 0, x, y, &child)) return false;
-  *width = attributes.width;
-  *height = attributes.height;
-  return true;
-}
-
-bool ShownWhereReported(Fl_Window* window) {
   int x = 0;
   int y = 0;
-  int width = 0;
-  int height = 0;
-  return WhereShown(window, &x, &y, &width, &height) && x == window->x() && y == window->y();
+  ::Window child = 0;
+  if (!XTranslateCoordinates(fl_display, fl_xid(window), attributes.root, 0, 0, &x, &y, &child)) return false;
+  return x == window->x() && y == window->y();
 }
 
 namespace {

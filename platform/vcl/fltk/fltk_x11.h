@@ -34,9 +34,6 @@ void SyncDisplay();
 // heard of (a window manager's placing has reached the toolkit): the X
 // server is asked where the window is.
 bool ShownWhereReported(Fl_Window* window);
-// Where the X server has a shown window, viewable, now (its client area's
-// top left corner on the screen, and its size); false when it is not viewable.
-bool WhereShown(Fl_Window* window, int* x, int* y, int* width, int* height);
 // A window manager runs on the display (it names itself on the root window).
 bool WindowManagerRunning();
 // Gives a shown window the keyboard: through the window manager when one

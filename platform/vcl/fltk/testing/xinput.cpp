@@ -326,6 +326,10 @@ bool ViewableSize(Fl_Window* window, int* width, int* height) {
   return true;
 }
 
+bool ViewablePlace(Fl_Window* window, int* x, int* y, int* width, int* height) {
+  return ViewableSize(window, width, height) && RootPoint(window, 0, 0, x, y);
+}
+
 bool HasFocus(Fl_Window* window) {
   if (window == nullptr || !window->shown()) return false;
   ::Window focus = 0;

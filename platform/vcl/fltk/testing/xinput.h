@@ -85,6 +85,9 @@ void AskToMaximise(Fl_Window* window, bool maximise);
 bool ShownMaximised(Fl_Window* window);
 // The window's size on the screen once it is viewable; false before.
 bool ViewableSize(Fl_Window* window, int* width, int* height);
+// The window's client area on the screen (its top left corner and its
+// size) once it is viewable; false before.
+bool ViewablePlace(Fl_Window* window, int* x, int* y, int* width, int* height);
 
 // The window has the keyboard (the X server's input focus, or, where the
 // keyboard follows the pointer, the pointer).

@@ -364,7 +364,7 @@ std::string Standing(vclfltk_internal::FormWindow* window) {
   int y = 0;
   int w = 0;
   int h = 0;
-  const bool viewable = vclfltk_internal::WhereShown(window, &x, &y, &w, &h);
+  const bool viewable = vclxinput::ViewablePlace(window, &x, &y, &w, &h);
   return "at " + place(window->x(), window->y(), window->w(), window->h()) + ", reported " +
          place(r.left, r.top, r.right - r.left, r.bottom - r.top) + ", shown " +
          (viewable ? place(x, y, w, h) : std::string("nowhere"));
@@ -389,10 +389,8 @@ TEST_F(FltkMirror, WhatAWindowThatStaysOnTopCoveredShowsOnceUncovered) {
   TForm* pane = PaneOver(form->ClientHeight() / 4);
   pane->SetColor(clRed);
   const auto over_the_lower_part = [&] { LayOver(pane, form->ClientHeight() / 4); };
-  pane->Show();
-  vclfltk::Pump(0);
+  auto* over = ShowPane(pane);
   auto* main = dynamic_cast<vclfltk_internal::FormWindow*>(w);
-  auto* over = dynamic_cast<vclfltk_internal::FormWindow*>(vclfltk::WindowOf(pane));
   ASSERT_NE(main, nullptr);
   ASSERT_NE(over, nullptr);
   ASSERT_TRUE(vclfltk_internal::WaitForExpose(over, 30.0));
@@ -440,9 +438,7 @@ TEST_F(FltkMirror, WhatAWindowThatStaysOnTopCoveredShowsOnceUncovered) {
     }
     EXPECT_TRUE(PumpUntil(shows_the_model));
     over_the_lower_part();
-    pane->Show();
-    vclfltk::Pump(0);
-    over = dynamic_cast<vclfltk_internal::FormWindow*>(vclfltk::WindowOf(pane));
+    over = ShowPane(pane);
     ASSERT_NE(over, nullptr);
   }
   pane->Free();
@@ -459,10 +455,8 @@ TEST_F(FltkMirror, AWindowBelowLeavesOutWhatAWindowOnTopWasAskedToCover) {
   const auto top_of = [&](double part) { return static_cast<int>(form->ClientHeight() * (1.0 - part)); };
   TForm* pane = PaneOver(top_of(0.25));
   pane->SetColor(clRed);
-  pane->Show();
-  vclfltk::Pump(0);
+  auto* over = ShowPane(pane);
   auto* main = dynamic_cast<vclfltk_internal::FormWindow*>(w);
-  auto* over = dynamic_cast<vclfltk_internal::FormWindow*>(vclfltk::WindowOf(pane));
   ASSERT_NE(main, nullptr);
   ASSERT_NE(over, nullptr);
   const auto stands = [&] {

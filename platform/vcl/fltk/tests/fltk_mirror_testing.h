@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/vcl/fltk/fltk_mirror.h"
+#include "platform/vcl/fltk/fltk_mirror_internal.h"
 #include "platform/vcl/fltk/fltk_x11.h"
 #include "platform/vcl/fltk/testing/xinput.h"
 #include "platform/vcl/vcl.h"
@@ -100,6 +101,12 @@ class FltkMirror : public ::testing::Test {
     field->SetBounds(10, 10, 150, 24);
     field->TabStop = true;
     return pane;
+  }
+  // Shows `pane` and gives its window (null when it does not show).
+  vclfltk_internal::FormWindow* ShowPane(TForm* pane) {
+    pane->Show();
+    vclfltk::Pump(0);
+    return dynamic_cast<vclfltk_internal::FormWindow*>(vclfltk::WindowOf(pane));
   }
   // Shows the form, drawn and standing where it was put: a window manager,
   // as it takes the window into its frame, may report it elsewhere for a
