@@ -212,10 +212,8 @@ TEST_F(FltkMirror, ScreenshotShowsWhatTheModelPaints) {
     vclfltk_internal::ForcePictureConversion(path.converted);
     w->redraw();
     vclfltk::Pump(0.05);
-    const std::string png = TempPng("shot");
-    ASSERT_TRUE(vclfltk::ScreenshotForm(form, png));
     TBitmap shot;
-    shot.LoadFromFile(png);
+    ASSERT_TRUE(Screenshot(form, shot));
     ASSERT_EQ(shot.Width(), form->ClientWidth());
     ASSERT_EQ(shot.Height(), form->ClientHeight());
     const TColor first = shot.Canvas()->Pixel(0, 0);
@@ -225,7 +223,6 @@ TEST_F(FltkMirror, ScreenshotShowsWhatTheModelPaints) {
     EXPECT_GT(other, 100);
     auto model = vcltest::Render(form);
     EXPECT_LT(vcltest::PixelDifference(&shot, model.get(), 8), 0.001);
-    unlink(png.c_str());
     // (The test display is the X server on this machine: it shares memory.)
     EXPECT_EQ(vclfltk_internal::PutsThroughSharedMemory(), !path.socket && !path.converted);
   }
@@ -331,10 +328,7 @@ TEST_F(FltkMirror, FormLaidOverAClientAreaShowsWhereTheModelPutsIt) {
   // has stacked it there), and the form's own picture above the pane.
   TBitmap shot;
   auto pane_shows = [&] {
-    const std::string png = TempPng("overlay");
-    if (!vclfltk::ScreenshotForm(form, png)) return false;
-    shot.LoadFromFile(png);
-    unlink(png.c_str());
+    if (!Screenshot(form, shot)) return false;
     return shot.Canvas()->Pixel(5, 100) == clRed && shot.Canvas()->Pixel(shot.Width() - 1, shot.Height() - 1) == clRed;
   };
   EXPECT_TRUE(PumpUntil(pane_shows));
@@ -487,11 +481,8 @@ TEST_F(FltkMirror, AWindowBelowLeavesOutWhatAWindowOnTopWasAskedToCover) {
     EXPECT_LE(main->PixelsPutHere() - before, area / 2);
   }
   // What shows of the form is the model's picture.
-  const std::string png = TempPng("below");
-  ASSERT_TRUE(vclfltk::ScreenshotForm(form, png));
   TBitmap shot;
-  shot.LoadFromFile(png);
-  unlink(png.c_str());
+  ASSERT_TRUE(Screenshot(form, shot));
   auto model = vcltest::Render(form);
   ASSERT_EQ(shot.Width(), model->Width());
   ASSERT_LT(label->Top() + label->Height(), main->h() / 4);
@@ -559,11 +550,8 @@ TEST_F(FltkMirror, RunOnRealTimeUntilTheMainFormCloses) {
 // The columns where the window's picture differs from the model's: the
 // caret, which the window draws over the model's picture. Empty when they agree.
 std::vector<int> ColumnsOverThePicture(TForm* form, int* rows) {
-  const std::string png = TempPng("caret");
-  EXPECT_TRUE(vclfltk::ScreenshotForm(form, png));
   TBitmap shot;
-  shot.LoadFromFile(png);
-  unlink(png.c_str());
+  EXPECT_TRUE(Screenshot(form, shot));
   auto model = vcltest::Render(form);
   std::vector<int> columns;
   *rows = 0;
@@ -762,11 +750,8 @@ TEST_F(FltkMirror, ALetterChoosesInADroppedDownList) {
   // The list as the window shows it marks the item chosen.
   const int list_top = combo->Top() + combo->Height();
   auto marked = [&](int item) {
-    const std::string png = TempPng("droplist");
-    if (!vclfltk::ScreenshotForm(form, png)) return false;
     TBitmap shot;
-    shot.LoadFromFile(png);
-    unlink(png.c_str());
+    if (!Screenshot(form, shot)) return false;
     const int y = list_top + 2 + item * combo->ItemHeight;  // above the item's text
     return ColorToRGB(shot.Canvas()->Pixel(combo->Left() + 4, y)) == ColorToRGB(clHighlight);
   };
@@ -851,11 +836,8 @@ TEST_F(FltkMirror, TheWheelAndTheBarScrollAMemo) {
   ASSERT_TRUE(PumpUntil([&] { return first() == 4; })) << first();
   // The picture shows the lines from there.
   vclfltk::Pump(0.05);
-  const std::string png = TempPng("memo");
-  ASSERT_TRUE(vclfltk::ScreenshotForm(form, png));
   TBitmap shot;
-  shot.LoadFromFile(png);
-  unlink(png.c_str());
+  ASSERT_TRUE(Screenshot(form, shot));
   auto model = vcltest::Render(form);
   EXPECT_LT(vcltest::PixelDifference(&shot, model.get(), 8), 0.001);
 }

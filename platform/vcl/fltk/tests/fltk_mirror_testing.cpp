@@ -98,6 +98,14 @@ std::unique_ptr<TBitmap> WindowPicture(Fl_Window* window) {
   return bmp;
 }
 
+bool Screenshot(TCustomForm* form, TBitmap& shot) {
+  const std::string png = TempPng("shot");
+  if (!vclfltk::ScreenshotForm(form, png)) return false;
+  shot.LoadFromFile(png);
+  unlink(png.c_str());
+  return true;
+}
+
 void AnswerBox(void* data) {
   auto* a = static_cast<BoxAnswer*>(data);
   ++a->tries;

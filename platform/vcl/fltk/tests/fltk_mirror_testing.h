@@ -38,6 +38,10 @@ Fl_Widget* MessageOf(Fl_Window* box);
 Fl_Window* ShownBox();
 // A window's picture as it shows.
 std::unique_ptr<TBitmap> WindowPicture(Fl_Window* window);
+// The form's window as the screen shows it, taken as the program's
+// screenshot takes it (through a file of this run's own, removed once read);
+// false when none could be taken.
+bool Screenshot(TCustomForm* form, TBitmap& shot);
 
 // Waits for the message box captioned with the application title, reads its
 // text and presses Enter in it.
