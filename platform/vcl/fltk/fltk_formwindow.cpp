@@ -121,6 +121,11 @@ FormWindow::FormWindow(TCustomForm* form)
                 std::max(1, form->BareClientWidth()), std::max(1, form->BareClientHeight())),
       form_(form) {
   end();
+  // The sizes the window may take are the form's (Follow), also while the
+  // program sizes it: the toolkit would otherwise tell the window manager,
+  // with each new size, that the window keeps that size alone (and a
+  // manager holding it maximised down would let it go).
+  resizable(this);
   callback(
       [](Fl_Widget*, void* data) {
         // The close box (the window manager's close): the model decides
@@ -140,7 +145,7 @@ FormWindow::FormWindow(TCustomForm* form)
       this);
 }
 
-FormWindow::~FormWindow() = default;
+FormWindow::~FormWindow() { Fl::remove_timeout(AnswerOverdue, this); }
 
 bool FormWindow::Follow(bool picture) {
   following_ = true;
@@ -166,11 +171,8 @@ bool FormWindow::Follow(bool picture) {
       const TPixels shown = PixelsOf(picture_.get());
       if (shown.width != cw || shown.height != ch) picture = true;
     }
-    const POINT offset = ClientOffset(form_);
-    resize(bounds.left + offset.x, bounds.top + offset.y, cw, ch);
-    applied_ = bounds;
-    applied_w_ = cw;
-    applied_h_ = ch;
+    // The sizes the window may take go to the window manager before the
+    // request for the new size, which it would otherwise hold to the old.
     const bool fixed = form_->BorderStyle() != bsSizeable && form_->BorderStyle() != bsSizeToolWin;
     if (fixed) {
       size_range(cw, ch, cw, ch);
@@ -181,6 +183,11 @@ bool FormWindow::Follow(bool picture) {
       size_range(std::max(1, static_cast<int>(least.x) - (form_->Width() - cw)),
                  std::max(1, static_cast<int>(least.y) - (form_->Height() - ch)));
     }
+    const POINT offset = ClientOffset(form_);
+    resize(bounds.left + offset.x, bounds.top + offset.y, cw, ch);
+    applied_ = bounds;
+    applied_w_ = cw;
+    applied_h_ = ch;
     TellFunctions();
   }
   const bool modal = form_->Modal();
@@ -228,6 +235,8 @@ bool FormWindow::Follow(bool picture) {
 
 void FormWindow::hide() {
   reported_ = RECT{0, 0, 0, 0};  // reported again once shown
+  placing_.Forget();
+  Fl::remove_timeout(AnswerOverdue, this);
   if (decoration_) decoration_->hide();
   Fl_Window::hide();
 }
@@ -247,14 +256,41 @@ void FormWindow::ApplyDropList() {
 }
 
 void FormWindow::resize(int x, int y, int w, int h) {
-  // The window system also reports the geometry the window already has (a
-  // restack, an answer to our own request): that is no change by the user.
-  const bool changed = x != this->x() || y != this->y() || w != this->w() || h != this->h();
+  const TPlace place{x, y, w, h};
+  if (!following_) {
+    switch (placing_.Judge(place)) {
+      case TPlacing::TReport::OnTheWay:
+        // The window manager is still at work on the program's requests:
+        // the window keeps the place asked, and the model its bounds (a
+        // user's size of the moment would only be taken back). The resize
+        // to the window's own place changes nothing: it only tells the
+        // toolkit that this report is done with.
+        reported_ = RECT{x, y, x + w, y + h};
+        Fl_Window::resize(this->x(), this->y(), this->w(), this->h());
+        AwaitAnswer();
+        return;
+      case TPlacing::TReport::Answered:
+      case TPlacing::TReport::Elsewhere:
+        Fl::remove_timeout(AnswerOverdue, this);
+        break;
+      case TPlacing::TReport::Unasked:
+        break;
+    }
+  }
+  const TPlace before = Place();
   const RECT covered = Covers();
   Fl_Window::resize(x, y, w, h);
+  if (following_ && place != before && shown() && AnswersAwaited()) {
+    placing_.Ask(before, place);
+    AwaitAnswer();
+  }
+  Placed(place != before, covered);
+}
+
+void FormWindow::Placed(bool changed, const RECT& covered) {
   // Not a request of the model's: the window system's report of where the
   // window is.
-  if (!following_) reported_ = RECT{x, y, x + w, y + h};
+  if (!following_) reported_ = RECT{x(), y(), x() + w(), y() + h()};
   // Where the place asked for or reported is not where the windows below
   // took the window to be (the model moved it; a window manager moved it,
   // or placed it elsewhere than asked), they may show parts that they left
@@ -264,6 +300,8 @@ void FormWindow::resize(int x, int y, int w, int h) {
     for (auto& [form, window] : Windows())
       if (window.get() != this) window->CoverMoved();
   if (following_) return;
+  // The window system also reports the geometry the window already has (a
+  // restack, an answer to our own request): that is no change by the user.
   if (!changed) return;
   if (form_->BorderStyle() == bsNone) {
     // A window without a border is moved and sized by the program alone:
@@ -277,8 +315,38 @@ void FormWindow::resize(int x, int y, int w, int h) {
   }
   // Moved or sized by the user (the window manager): the model follows at
   // the next Sync, outside FLTK's event handling.
-  user_bounds_ = RECT{x, y, w, h};
+  user_bounds_ = RECT{x(), y(), w(), h()};
   user_changed_ = true;
+  MarkDirty();
+}
+
+bool FormWindow::AnswersAwaited() const {
+  // (A window that the manager holds maximised is the manager's to size.)
+  return !held_maximised_ && form_->WindowState != wsMaximized && WindowManagerRunning();
+}
+
+void FormWindow::AwaitAnswer() {
+  Fl::remove_timeout(AnswerOverdue, this);
+  Fl::add_timeout(kAnswerSeconds, AnswerOverdue, this);
+}
+
+void FormWindow::AnswerOverdue(void* data) {
+  // The window manager left a request as it was, or put the window part of
+  // the way and told no more: where the window stands is its last word.
+  auto* self = static_cast<FormWindow*>(data);
+  if (!self->placing_.Waiting()) return;
+  self->placing_.Forget();
+  const std::optional<TPlace> stands = PlaceShown(self);
+  if (!stands || *stands == self->Place()) {
+    if (stands) self->reported_ = RECT{stands->x, stands->y, stands->x + stands->w, stands->y + stands->h};
+    return;
+  }
+  // Taken as a report of the window system's (the toolkit asks it nothing).
+  const RECT covered = self->Covers();
+  const bool sized = stands->w != self->w() || stands->h != self->h();
+  self->Fl_Group::resize(stands->x, stands->y, stands->w, stands->h);
+  if (sized) self->redraw();
+  self->Placed(true, covered);
   MarkDirty();
 }
 

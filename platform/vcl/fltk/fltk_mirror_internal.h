@@ -20,6 +20,7 @@
 #include "platform/vcl/fltk/fltk_droplist.h"
 #include "platform/vcl/fltk/fltk_idle.h"
 #include "platform/vcl/fltk/fltk_keyboard.h"
+#include "platform/vcl/fltk/fltk_placing.h"
 #include "platform/vcl/forms.h"
 #include "platform/win32/win32.h"
 
@@ -207,6 +208,14 @@ class FormWindow : public Fl_Window {
   // window then takes the model's answer.
   void ApplyUserChanges();
 
+  // Where the window stands on the screen as the toolkit has it, and its
+  // size.
+  TPlace Place() const { return TPlace{x(), y(), w(), h()}; }
+  // How long a request to the window manager to place the window may wait
+  // for its answer (it answers at once, unless it left the window as it
+  // was): then the place where the window stands is taken as the answer.
+  static constexpr double kAnswerSeconds = 1.0;
+
   // Bounds that the form's own size rules (OnCanResize) do not change.
   void SetBoundsAsIs(const RECT& b);
 
@@ -218,6 +227,13 @@ class FormWindow : public Fl_Window {
   int handle(int event) override;
 
  private:
+  // After the window's place changed (`changed`; it covered `covered`
+  // before): the windows below, and the model where the user placed it.
+  void Placed(bool changed, const RECT& covered);
+  // The window manager answers the program's requests to place the window.
+  bool AnswersAwaited() const;
+  void AwaitAnswer();
+  static void AnswerOverdue(void* data);
   // The window manager offers what the form's border allows: a dialog
   // border, or border icons without them, no minimise or maximise.
   void TellFunctions();
@@ -253,6 +269,7 @@ class FormWindow : public Fl_Window {
   bool following_ = false;
   bool user_changed_ = false;
   RECT user_bounds_{0, 0, 0, 0};
+  TPlacing placing_;
   // The window manager holds the window maximised; the form's bounds and
   // state before.
   bool held_maximised_ = false;

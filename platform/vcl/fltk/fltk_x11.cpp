@@ -113,14 +113,20 @@ void SyncDisplay() {
 bool ShownWhereReported(Fl_Window* window) {
   if (fl_display == nullptr || window == nullptr || !window->shown()) return false;
   XSync(fl_display, False);
+  const std::optional<TPlace> place = PlaceShown(window);
+  return place && place->x == window->x() && place->y == window->y();
+}
+
+std::optional<TPlace> PlaceShown(Fl_Window* window) {
+  if (fl_display == nullptr || window == nullptr || !window->shown()) return std::nullopt;
   XWindowAttributes attributes{};
   if (!XGetWindowAttributes(fl_display, fl_xid(window), &attributes) || attributes.map_state != IsViewable)
-    return false;
+    return std::nullopt;
   int x = 0;
   int y = 0;
   ::Window child = 0;
-  if (!XTranslateCoordinates(fl_display, fl_xid(window), attributes.root, 0, 0, &x, &y, &child)) return false;
-  return x == window->x() && y == window->y();
+  if (!XTranslateCoordinates(fl_display, fl_xid(window), attributes.root, 0, 0, &x, &y, &child)) return std::nullopt;
+  return TPlace{x, y, attributes.width, attributes.height};
 }
 
 namespace {

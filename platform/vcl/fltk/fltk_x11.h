@@ -2,10 +2,12 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/vcl/fltk/fltk_idle.h"
+#include "platform/vcl/fltk/fltk_placing.h"
 
 class Fl_Window;
 
@@ -34,6 +36,9 @@ void SyncDisplay();
 // heard of (a window manager's placing has reached the toolkit): the X
 // server is asked where the window is.
 bool ShownWhereReported(Fl_Window* window);
+// Where a shown window stands on the screen as the X server has it now, and
+// its size; nothing when it is not viewable.
+std::optional<TPlace> PlaceShown(Fl_Window* window);
 // A window manager runs on the display (it names itself on the root window).
 bool WindowManagerRunning();
 // Gives a shown window the keyboard: through the window manager when one

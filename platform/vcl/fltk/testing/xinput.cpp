@@ -299,7 +299,7 @@ bool Placed(Fl_Window* window) {
   return window->override() || !AWindowManagerRuns() || Managed(window);
 }
 
-void AskToMaximise(Fl_Window* window, bool maximise) {
+void AskToMaximise(Fl_Window* window, bool maximise, bool across) {
   Display* d = Connection();
   XEvent e{};
   e.xclient.type = ClientMessage;
@@ -308,7 +308,7 @@ void AskToMaximise(Fl_Window* window, bool maximise) {
   e.xclient.format = 32;
   e.xclient.data.l[0] = maximise ? 1 : 0;  // add, remove
   e.xclient.data.l[1] = static_cast<long>(AtomNamed("_NET_WM_STATE_MAXIMIZED_VERT"));
-  e.xclient.data.l[2] = static_cast<long>(AtomNamed("_NET_WM_STATE_MAXIMIZED_HORZ"));
+  e.xclient.data.l[2] = across ? static_cast<long>(AtomNamed("_NET_WM_STATE_MAXIMIZED_HORZ")) : 0;
   e.xclient.data.l[3] = 1;  // asked for by an application
   XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
   XFlush(d);

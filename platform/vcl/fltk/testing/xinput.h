@@ -78,9 +78,10 @@ bool Managed(Fl_Window* window);
 // manages once the manager has taken it on (where one runs), a window of the
 // program's own placing (a pop-up) at once.
 bool Placed(Fl_Window* window);
-// Asks the window manager to maximise the window (both ways), or to give it
-// back the size it had before, as its title bar's button asks.
-void AskToMaximise(Fl_Window* window, bool maximise);
+// Asks the window manager to maximise the window (both ways; down alone
+// where not `across`), or to give it back the size it had before, as its
+// title bar's button asks.
+void AskToMaximise(Fl_Window* window, bool maximise, bool across = true);
 // The window manager holds the window maximised.
 bool ShownMaximised(Fl_Window* window);
 // The window's size on the screen once it is viewable; false before.

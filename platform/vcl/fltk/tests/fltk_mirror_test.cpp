@@ -371,6 +371,27 @@ bool StandsWhereReported(vclfltk_internal::FormWindow* window) {
          vclfltk_internal::ShownWhereReported(window);
 }
 
+// A window manager that leaves the program's request to size a window as
+// it was (it holds the window maximised down, not across, so the form stays
+// a normal one): the form takes the size the window kept, once the manager
+// has had time to answer, and the window stands where it is reported. (The
+// manager holds it still: the request did not tell it, for a moment, that
+// the window keeps one size alone, which would have made it let go.)
+TEST_F(FltkMirror, AFormTakesTheSizeThatTheWindowManagerKeeps) {
+  if (!vclfltk_internal::WindowManagerRunning()) GTEST_SKIP() << "only a window manager leaves a request as it was";
+  auto* w = dynamic_cast<vclfltk_internal::FormWindow*>(ShowForm());
+  ASSERT_NE(w, nullptr);
+  const int shown = form->ClientHeight();
+  vclxinput::AskToMaximise(w, true, false);
+  ASSERT_TRUE(PumpUntil([&] { return form->ClientHeight() > shown && StandsWhereReported(w); }));
+  const int held = form->ClientHeight();
+  EXPECT_EQ(form->WindowState, wsNormal);
+  form->SetBounds(form->Left(), form->Top(), form->Width(), form->Height() - 40);
+  EXPECT_NE(form->ClientHeight(), held);
+  EXPECT_TRUE(PumpUntil([&] { return form->ClientHeight() == held && w->h() == held && StandsWhereReported(w); }))
+      << "the form is " << form->ClientHeight() << " high, its window " << w->h() << ", the manager's " << held;
+}
+
 // What a window that stays on top covers is left out when the window below
 // is drawn whole (a main window maximised under the interview), and shows
 // as the model paints it once uncovered: the covering window hidden, or
