@@ -321,8 +321,10 @@ void FormWindow::Placed(bool changed, const RECT& covered) {
 }
 
 bool FormWindow::AnswersAwaited() const {
-  // (A window that the manager holds maximised is the manager's to size.)
-  return !held_maximised_ && form_->WindowState != wsMaximized && WindowManagerRunning();
+  // A window that the manager holds maximised is the manager's to size.
+  // (Where no window manager runs, the X server does each request at once,
+  // and the first report after it tells where the last one put the window.)
+  return !held_maximised_ && form_->WindowState != wsMaximized;
 }
 
 void FormWindow::AwaitAnswer() {

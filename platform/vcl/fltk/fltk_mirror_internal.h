@@ -230,7 +230,7 @@ class FormWindow : public Fl_Window {
   // After the window's place changed (`changed`; it covered `covered`
   // before): the windows below, and the model where the user placed it.
   void Placed(bool changed, const RECT& covered);
-  // The window manager answers the program's requests to place the window.
+  // The program's requests to place the window wait for their answers.
   bool AnswersAwaited() const;
   void AwaitAnswer();
   static void AnswerOverdue(void* data);
