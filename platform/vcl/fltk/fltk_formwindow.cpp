@@ -48,6 +48,9 @@ POINT MinTrackSize(TCustomForm* form) {
   return info.ptMinTrackSize;
 }
 
+// The screen's area that a window standing at `p` covers.
+RECT ScreenArea(const TPlace& p) { return RECT{p.x, p.y, p.x + p.w, p.y + p.h}; }
+
 }  // namespace
 
 // Where no window manager frames the windows, a modal form's window gets
@@ -265,7 +268,7 @@ void FormWindow::resize(int x, int y, int w, int h) {
         // user's size of the moment would only be taken back). The resize
         // to the window's own place changes nothing: it only tells the
         // toolkit that this report is done with.
-        reported_ = RECT{x, y, x + w, y + h};
+        reported_ = ScreenArea(place);
         Fl_Window::resize(this->x(), this->y(), this->w(), this->h());
         AwaitAnswer();
         return;
@@ -290,7 +293,7 @@ void FormWindow::resize(int x, int y, int w, int h) {
 void FormWindow::Placed(bool changed, const RECT& covered) {
   // Not a request of the model's: the window system's report of where the
   // window is.
-  if (!following_) reported_ = RECT{x(), y(), x() + w(), y() + h()};
+  if (!following_) reported_ = ScreenArea(Place());
   // Where the place asked for or reported is not where the windows below
   // took the window to be (the model moved it; a window manager moved it,
   // or placed it elsewhere than asked), they may show parts that they left
@@ -340,7 +343,7 @@ void FormWindow::AnswerOverdue(void* data) {
   self->placing_.Forget();
   const std::optional<TPlace> stands = PlaceShown(self);
   if (!stands || *stands == self->Place()) {
-    if (stands) self->reported_ = RECT{stands->x, stands->y, stands->x + stands->w, stands->y + stands->h};
+    if (stands) self->reported_ = ScreenArea(*stands);
     return;
   }
   // Taken as a report of the window system's (the toolkit asks it nothing).

@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -317,17 +318,19 @@ void AskToMaximise(Fl_Window* window, bool maximise, bool across) {
 bool ShownMaximised(Fl_Window* window) { return vclfltk_internal::HeldMaximised(window); }
 
 bool ViewableSize(Fl_Window* window, int* width, int* height) {
-  if (window == nullptr || !window->shown()) return false;
-  XWindowAttributes attributes{};
-  if (!XGetWindowAttributes(Connection(), fl_xid(window), &attributes) || attributes.map_state != IsViewable)
-    return false;
-  *width = attributes.width;
-  *height = attributes.height;
-  return true;
+  int x = 0;
+  int y = 0;
+  return ViewablePlace(window, &x, &y, width, height);
 }
 
 bool ViewablePlace(Fl_Window* window, int* x, int* y, int* width, int* height) {
-  return ViewableSize(window, width, height) && RootPoint(window, 0, 0, x, y);
+  const std::optional<vclfltk_internal::TPlace> place = vclfltk_internal::PlaceShown(window);
+  if (!place) return false;
+  *x = place->x;
+  *y = place->y;
+  *width = place->w;
+  *height = place->h;
+  return true;
 }
 
 bool HasFocus(Fl_Window* window) {
